@@ -2,6 +2,8 @@
 
 #include "vavorari/statement/statement_problem_message.h"
 
+#include <QRegularExpression>
+
 QString ClassifyImportMessage(const QString &message, const QString &fallback)
 {
     for (quint32 code = 0; code < 20; ++code) {
@@ -17,6 +19,12 @@ QString ClassifyImportMessage(const QString &message, const QString &fallback)
         if (message.contains(mark))
             return message;
     }
+    // So do the refusals that name what the file holds: its sheets, lines or
+    // headings in quotes (所选文件含多套报表…：“合并资产负债表”、…), or the
+    // periods it was read as (…不匹配：资产负债表 报送日期 2023-12-31；…).
+    static const QRegularExpression namesTheFile(QStringLiteral("“[^”]+”|(?:19|20)[0-9]{2}-[0-9]{2}-[0-9]{2}"));
+    if (message.contains(namesTheFile))
+        return message;
     struct Rule {
         QStringList keywords;
         const char *headline;

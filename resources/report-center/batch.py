@@ -434,11 +434,15 @@ def stage(sources, staging_parent):
 
 # ---------------------------------------------------------------- classification
 
-# A day, never the months of a range such as 2024年1-12月.
-PERIOD_PATTERN = re.compile(r"(?:19|20)\d{2}\s*[年/.-]\s*\d{1,2}\s*[月/.-]\s*\d{1,2}(?!\d|\s*月)\s*日?")
-# The label an issuer's name follows (编制单位（盖章）： as well).
-COMPANY_LABEL = re.compile(r"(?:编制单位|^\s*(?:企业名称|单位名称|纳税人名称))\s*(?:[（(]\s*(?:盖章|公章|签章)\s*[)）])?"
-                           r"\s*[:：]\s*([^\r\n]*)", re.MULTILINE)
+# A day, never the months or quarters of a range such as 2024年1-12月 or
+# 2024年2-3季度.
+PERIOD_PATTERN = re.compile(r"(?:19|20)\d{2}\s*[年/.-]\s*\d{1,2}\s*[月/.-]\s*\d{1,2}(?!\d|\s*[月季])\s*日?")
+# The label an issuer's name follows (编制单位（盖章）： as well), also at a
+# line's start without its colon, white space after it (编制单位    甲乙有限公司).
+COMPANY_SEAL = r"(?:[（(]\s*(?:盖章|公章|签章)\s*[)）])?"
+COMPANY_LABEL = re.compile(r"(?:(?:编制单位|^\s*(?:企业名称|单位名称|纳税人名称))\s*" + COMPANY_SEAL + r"\s*[:：]"
+                           r"|^[^\S\r\n]*(?:编制单位|企业名称|单位名称|纳税人名称)[^\S\r\n]*" + COMPANY_SEAL
+                           + r"[^\S\r\n]+(?=[^\s:：]))\s*([^\r\n]*)", re.MULTILINE)
 # Unicode white space, as the statement import's \\s reads it.
 SPACE = "[\\t\\n\\x0b\\x0c\\r \\x85\\xa0\\u1680\\u2000-\\u200a\\u2028\\u2029\\u202f\\u205f\\u3000]"
 # The company line's fields are cut as the statement import cuts them: a run
@@ -457,7 +461,7 @@ COMPANY_CUT_LABELS = re.compile(
 # seal's note (（盖章）).
 COMPANY_CUT_YEAR = re.compile(
     "(?:截[至止]" + SPACE + "*)?(?:19|20|１９|２０)[0-9０-９]{2}" + SPACE + "*(?:年|[-/.－／．]" + SPACE
-    + "*[0-9０-９]{1,2})|(?:第" + SPACE + "*)?[一二三四1-4１-４]" + SPACE + "*季度|前三季度|[上下]半年|半年度"
+    + "*[0-9０-９]{1,2})|(?:第" + SPACE + "*)?[一二三四1-4１-４]" + SPACE + "*季度|前[一二两三]季度|[上下]半年|半年度"
     "|(?:会小企|小企会|会企|企会)" + SPACE + "*[0-9０-９]+" + SPACE + "*表"
     "|[（(]" + SPACE + "*(?:盖章|公章|签章)" + SPACE + "*[)）]")
 # The label of a period cut off above, left behind the company (截止日期：,
@@ -466,6 +470,15 @@ COMPANY_CUT_PERIOD_LABEL = re.compile(
     SPACE + "*(?:[（(]" + SPACE + "*)?(?:(?:截止|截至)(?:至|日期)?|本?年初至|税款所属期|所属期间?|报告期间?|"
     "(?:会计|编制|报表|报告)?(?:日期|期间))" + SPACE + "*[:：]?" + SPACE + "*$|" + SPACE + "*[（(]" + SPACE + "*$")
 FORM_CODE = re.compile(r"(?:会小企|小企会|会企|企会)\d+表")
+# The label of a header field, at a text's start.
+FIELD_LABEL = re.compile(r"[^:：]{1,8}[:：]")
+# A name label split over two cells by a scan's text layer: 编制单位 | （盖章）：.
+SPLIT_LABEL_WORD = re.compile(r"编制单位|企业名称|单位名称|纳税人名称")
+SPLIT_LABEL_REST = re.compile(r"(?:[（(](?:盖章|公章|签章)[)）])?[:：]")
+# A name's bracketed end alone (（特殊普通合伙）, （集团）, （苏州）), not the
+# statement's scope, a seal's or an audit's note, a unit or a period in brackets.
+NAME_REMARK = re.compile(r"[（(]([^()（）:：]{1,12})[)）]")
+NOT_NAME_REMARK = re.compile(r"^(?:合并|母公司|本公司|续|盖章|公章|签章)$|审|单位|元|币")
 # The heading of an opening or comparison column, whose date is its own.
 COLUMN_OF_BEFORE = re.compile(r"期初|年初|月初|季初|上期|上年|去年|往年|往期")
 # An amount heading in words (期末余额, 本期金额 …): beside it a heading dated
@@ -478,7 +491,9 @@ DATE_HEADING = re.compile(
 # The first line of a statement's table ends its heading.
 TABLE_START = re.compile(r"^流动资产|营业收入|主营业务收入")
 LEADING_LABEL = re.compile(r"^(?:单位|日期|期间|会计期间|报表日期|编制日期|币种|表号|纳税人识别号|统一社会信用代码)[:：]")
-NUMBER_OR_DATE = re.compile(r"\d+(?:[年/月.\-]\d+){0,2}[月日]?")
+# A date or a period alone (2024年12月31日, 2024年度, 第四季度), as the statement
+# import tells a text that names no issuer.
+NUMBER_OR_DATE = re.compile(r"(?:截[至止]|本?年初至)?[0-9年月日季度第期至到一二两三四上下半前./~—–\-]+")
 NOT_COMPANY = {"元", "万元", "人民币", "人民币元", "人民币万元", "CNY", "资产负债表", "利润表", "现金流量表",
                "科目余额表", "项目", "行次"}
 STATEMENT_TITLES = (("资产负债表", "balance"), ("利润表", "profit"), ("现金流量表", "cashflow"),
@@ -512,9 +527,11 @@ def cell_text(cell):
 
 
 def heading_periods(heading):
-    """The days a statement heading names, full-width digits read as ASCII."""
+    """The days a statement heading names, full-width digits read as ASCII
+    and without the spaces a scan's text layer leaves between the words of
+    a date (2023年 12月 31日)."""
     narrow = unicodedata.normalize("NFKC", heading)
-    return unique(match.strip() for match in PERIOD_PATTERN.findall(narrow))
+    return unique(re.sub(r"\s", "", match) for match in PERIOD_PATTERN.findall(narrow))
 
 
 def is_label_heading(word):
@@ -639,9 +656,37 @@ def company_name(value):
     value = value.strip()
     compact = re.sub(r"\s", "", value)
     if (not compact or FORM_CODE.fullmatch(compact) or LEADING_LABEL.match(compact)
-            or NUMBER_OR_DATE.fullmatch(compact) or compact in NOT_COMPANY):
+            or NUMBER_OR_DATE.fullmatch(unicodedata.normalize("NFKC", compact)) or compact in NOT_COMPANY):
         return ""
     return value
+
+
+def joined_label_cells(cells):
+    """A row's cells, a name label that a scan's text layer split over two
+    cells (编制单位 | （盖章）：) joined into the first."""
+    joined = []
+    for column, text in cells:
+        if (joined and SPLIT_LABEL_WORD.fullmatch(re.sub(r"\s", "", joined[-1][1]))
+                and SPLIT_LABEL_REST.fullmatch(re.sub(r"\s", "", text))):
+            joined[-1] = (joined[-1][0], re.sub(r"\s", "", joined[-1][1]) + re.sub(r"\s", "", text))
+        else:
+            joined.append((column, text))
+    return joined
+
+
+def name_remark_after(rest, later):
+    """The bracketed end of a name that a scan's text layer gives a line or a
+    cell of its own (…事务所 | （特殊普通合伙）), when it follows: rest is the
+    text after the name, later the row's cells after it; else ""."""
+    lines = rest.split("\n")[1:] if "\n" in rest else [text for _, text in later]
+    following = next((line for line in lines if line.strip()), "")
+    compact = re.sub(r"\s", "", following.strip().split("\n")[0])
+    match = NAME_REMARK.fullmatch(compact)
+    inner = match.group(1) if match else ""
+    if (not match or NOT_NAME_REMARK.search(inner)
+            or NUMBER_OR_DATE.fullmatch(unicodedata.normalize("NFKC", inner))):
+        return ""
+    return compact
 
 
 def heading_companies(rows, ordered, statement=False):
@@ -649,12 +694,19 @@ def heading_companies(rows, ordered, statement=False):
     sheet or an income statement also an unlabelled one."""
     found = []
     for row in ordered[:8]:
-        cells = rows[row]
+        cells = joined_label_cells(rows[row])
         for position, (_, text) in enumerate(cells):
             for match in COMPANY_LABEL.finditer(text):
                 value = match.group(1).strip()
-                if not value:
-                    value = next((later.strip() for _, later in cells[position + 1:] if later.strip()), "")
+                if value:
+                    value += name_remark_after(text[match.end():], cells[position + 1:])
+                else:
+                    # The name in the row's next cell that holds anything.
+                    after = next((index for index in range(position + 1, len(cells)) if cells[index][1].strip()),
+                                 len(cells))
+                    # Another field there (纳税人识别号：…) names no company.
+                    if after < len(cells) and not FIELD_LABEL.match(re.sub(r"\s", "", cells[after][1])):
+                        value = cells[after][1].strip() + name_remark_after("", cells[after + 1:])
                 value = company_name(value)
                 if value and value not in found:
                     found.append(value)

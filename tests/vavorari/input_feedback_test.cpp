@@ -57,6 +57,17 @@ private slots:
         };
         for (const QString &own : ownRemedies)
             QTest::newRow(qPrintable(own.left(12))) << own << own;
+        // The refusals that name what the file holds: its sheets, or the periods read.
+        const QStringList namingTheFile = {
+            QStringLiteral("所选文件含多套报表，无法确定采用哪一套：“合并资产负债表”、“母公司资产负债表”、“合并利润表”、"
+                           "“母公司利润表”。请只保留要分析的一套报表后重新导入。"),
+            QStringLiteral("所选文件中有未配对的报表：“母公司资产负债表”。请只选择一份完整报表，或分别选择同一期间的一张资产负债表和一张利润表。"),
+            QStringLiteral("同一文件中的资产负债表与利润表报告期间不匹配：报送日期 2023-12-31；2024-01-01 至 2024-12-31"),
+            QStringLiteral("资产负债表与利润表报告期间不匹配：资产负债表 报送日期 2023-12-31；利润表 2024-01-01 至 2024-12-31"),
+            QStringLiteral("同一报告期间存在多份候选报表，无法唯一配对：报送日期 2023-12-31"),
+        };
+        for (const QString &named : namingTheFile)
+            QTest::newRow(qPrintable(named.left(16))) << named << named;
         QTest::newRow("no rule") << QStringLiteral("未知错误") << QStringLiteral("兜底");
         QTest::newRow("empty") << QString() << QStringLiteral("兜底");
     }

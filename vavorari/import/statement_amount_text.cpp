@@ -14,9 +14,11 @@ const QRegularExpression &StatementWhiteSpace()
 
 QString TakeTrailingUnit(QString *text)
 {
-    // Longer units first: 百万元 is not 万元.
-    static const QRegularExpression trailingUnit(QStringLiteral("\\s*(?:人民币)?(千万元|百万元|亿元|万元|千元|百元|元)$"),
-                                                 QRegularExpression::UseUnicodePropertiesOption);
+    // Longer units first: 百万元 is not 万元. A sum written out as on a
+    // cheque ends 元整 (or 元正).
+    static const QRegularExpression trailingUnit(
+        QStringLiteral("\\s*(?:人民币)?(千万元|百万元|亿元|万元|千元|百元|元)[整正]?$"),
+        QRegularExpression::UseUnicodePropertiesOption);
     const QRegularExpressionMatch match = trailingUnit.match(*text);
     if (!match.hasMatch() || match.capturedStart() == 0)
         return QString();

@@ -572,7 +572,10 @@ bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set,
     }
     set->periodStart = period.periodStart;
     set->periodEnd = period.periodEnd;
-    set->reportDate = period.reportDate;
+    // The balances are those of the closing day, also where the sheet gives
+    // a range (所属期起 and 所属期止, a dated opening heading): the report is
+    // dated by it.
+    set->reportDate = period.HasCompleteRange() ? period.periodEnd : period.reportDate;
     if (set->periodStart.isValid()) {
         set->fullYear = set->periodStart.year() == set->periodEnd.year() && set->periodStart.month() == 1
                         && set->periodEnd.month() == 12;

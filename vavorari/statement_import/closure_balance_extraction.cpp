@@ -101,6 +101,13 @@ bool IsAmountWordHeading(const QString &text)
     return ClassifyPeriodHeader(text) != 0 || period.match(text).hasMatch();
 }
 
+// A header field's label awaiting its value in the next cell: 所属期起：.
+bool LabelsAField(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    return trimmed.endsWith(QLatin1Char(':')) || trimmed.endsWith(QChar(0xFF1A));
+}
+
 struct Candidate
 {
     int column = 0;
@@ -227,12 +234,16 @@ ClosureSheetAnalysis AnalyseClosureSheet(const WorkbookSheet &sheet)
     bool itemSeen = false;
     for (int r = 0; r < rows; ++r) {
         int dated = 0;
+        bool afterLabel = false;
         for (int c = 0; c < columns; ++c) {
             const QString w = NormalizeClosureText(sheet.CellText(r, c));
             if (w.isEmpty())
                 continue;
-            if (DateOnlyHeading(sheet.CellText(r, c)).isValid())
+            // A date after a field's label (所属期起： | 2024-01-01, as the
+            // e-filing client exports it) is the field's value, no heading.
+            if (DateOnlyHeading(sheet.CellText(r, c)).isValid() && !afterLabel)
                 ++dated;
+            afterLabel = LabelsAField(sheet.CellText(r, c));
             if (r < kNamedRows && w.contains(QStringLiteral("资产负债表")))
                 analysis.namedBalanceSheet = true;
             const int kind = ClassifyPeriodHeader(w);

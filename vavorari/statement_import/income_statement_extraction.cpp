@@ -500,8 +500,12 @@ bool ExtractIncomeStatement(const WorkbookSheet &sheet, StatementFigures *figure
         figures->fullYear = byYearToDate ? figures->reportDate.month() == 12 : currentYearWord;
     }
     const bool periodFullYear = figures->fullYear;
+    // A whole year's period whose figures are its year to date beside the
+    // last month (本年累计金额 | 本月金额, as small companies export a year)
+    // covers the year without a prior period's heading.
+    const bool yearToDate = figures->periodStart.isValid() && monthAndYear.monthBesideYear;
     if (!decided) {
-        if (figures->fullYear && !priorWord) {
+        if (figures->fullYear && !priorWord && !yearToDate) {
             figures->fullYear = false;
             AppendVavorariLog(kLogInterimIncome);
         } else {

@@ -32,9 +32,22 @@ void ReportPeriodCollector::Add(const QString &raw)
         m_annualYear = AnnualHeadingYear(text);
     QDate first;
     QDate second;
+    // The e-filing client's fields in one cell: 所属期起：2024-01-01 所属期止：2024-12-31.
+    static const QRegularExpression fromTo(
+        QStringLiteral("期起[:：]?\\s*((?:19|20)[0-9]{2}[-/.年][0-9]{1,2}[-/.月][0-9]{1,2}日?)"
+                       ".*期止[:：]?\\s*((?:19|20)[0-9]{2}[-/.年][0-9]{1,2}[-/.月][0-9]{1,2}日?)"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    const QRegularExpressionMatch fields = fromTo.match(text);
+    if (fields.hasMatch()) {
+        if (ParseReportDate(fields.captured(1), &first, &m_conflict)
+            && ParseReportDate(fields.captured(2), &second, &m_conflict))
+            AddRange(first, second);
+        return;
+    }
     // A quarter or half in a cell of its own beside the year's (2023年 | 第三季度)
     // is that year's quarter.
-    static const QRegularExpression bareQuarter(QStringLiteral("^(?:第?[一二三四1-4]季度?|前三季度|[上下]半年|半年度)$"));
+    static const QRegularExpression bareQuarter(QStringLiteral(
+        "^(?:(?:前[一二两三四1-4]|第?[一二三四1-4](?:季度?)?[-~至到—–]第?[一二三四1-4]|第?[一二三四1-4])季度?|[上下]半年|半年度)$"));
     const bool bare = bareQuarter.match(text).hasMatch();
     if (bare)
         m_bareQuarter = text;
@@ -141,11 +154,12 @@ PeriodComparison ComparePeriods(const StatementPeriod &balance, const StatementP
 {
     const bool balanceRange = balance.HasCompleteRange();
     const bool incomeRange = income.HasCompleteRange();
-    if (balanceRange && incomeRange) {
-        return balance.periodStart == income.periodStart && balance.periodEnd == income.periodEnd
-                   ? PeriodComparison::SameRange
-                   : PeriodComparison::Different;
-    }
+    // A balance sheet pairs by its closing day: one whose opening headings
+    // or 所属期起 give it a range from the year's start stands beside the
+    // quarter or the month that ends on that day as well.
+    if (balanceRange && incomeRange)
+        return SameMonth(balance.periodEnd, income.periodEnd) ? PeriodComparison::SameRange
+                                                              : PeriodComparison::Different;
     // One range and one lone date pair when the date falls in the range's
     // last month: a balance sheet at the end of the income statement's
     // period, or one whose opening headings date its range beside the

@@ -27,10 +27,11 @@ class ReportPeriodCollector
 {
 public:
     // Records the dates a text holds: a range (2023年1-12月, two dates joined
-    // by "至", 本年初至2023年6月30日, a quarter, also one in a cell apart from
-    // its year's: 2023年 | 第三季度), or a date (截至, 截止 and 截止至 a day
-    // date it). A date after 编制日期 or a like label is the day the
-    // statement was made: it dates the statement only when nothing else does.
+    // by "至", 本年初至2023年6月30日, 所属期起：… 所属期止：… in one cell, a
+    // quarter, also one in a cell apart from its year's: 2023年 | 第三季度),
+    // or a date (截至, 截止 and 截止至 a day date it). A date after 编制日期 or
+    // a like label is the day the statement was made: it dates the statement
+    // only when nothing else does.
     void Add(const QString &text);
 
     // An invalid date, a broken or a second differing range, or more than
@@ -79,11 +80,12 @@ private:
 QString PeriodText(const StatementPeriod &period);
 
 // Whether a balance sheet and an income statement cover the same period.
-// A balance sheet dated in the last month of the income statement's range
-// (2023-12-31 beside 2023-01-01 至 2023-12-31, 2023-06-30 beside 1-6月)
-// compares SameRange; a balance range beside the lone month of its end,
-// SameMonth. Incomplete only when either period is missing: two known
-// periods that do not pair are Different.
+// A balance sheet pairs by its closing day: dated in the last month of the
+// income statement's range (2023-12-31 beside 2023-01-01 至 2023-12-31,
+// 2023-06-30 beside 1-6月), also where its own range ends there (2023-01-01
+// 至 2023-09-30 beside 2023年第三季度), it compares SameRange; a balance range
+// beside the lone month of its end, SameMonth. Incomplete only when either
+// period is missing: two known periods that do not pair are Different.
 PeriodComparison ComparePeriods(const StatementPeriod &balance, const StatementPeriod &income);
 
 // ReadDatedHeadings over a heading row of the sheet: the statement's end is

@@ -58,13 +58,27 @@ const QRegularExpression &FieldLabel()
     return label;
 }
 
+// The number of a quarter written 3, 三 or 两 (前两季度).
+int QuarterNumber(const QString &digit)
+{
+    static const QStringList names = {QStringLiteral("1一"), QStringLiteral("2二两"), QStringLiteral("3三"),
+                                      QStringLiteral("4四")};
+    for (int quarter = 0; quarter < names.size() && digit.size() == 1; ++quarter) {
+        if (names.at(quarter).contains(digit))
+            return quarter + 1;
+    }
+    return 0;
+}
+
 // The quarter or half of a year as interim statements head them:
-// 2024年第三季度, 2024年3季度, 2024年Q3, 2024年前三季度 (or 1-3季度, from the
-// year's start), 2024年上半年 (or 半年度), 2024年下半年.
+// 2024年第三季度, 2024年3季度, 2024年Q3, 2024年前三季度 (前两季度, from the
+// year's start), quarters from one to another (1-3季度, 2-3季度,
+// 第三季度至第四季度), 2024年上半年 (or 半年度), 2024年下半年.
 bool ParseQuarterOrHalf(const QString &narrow, QDate *start, QDate *end)
 {
-    static const QRegularExpression quarter(QStringLiteral(
-        "((?:19|20)[0-9]{2})\\s*年?度?\\s*(?:(前|[1一]\\s*[-~至到—–]\\s*)?第?([一二三四1-4])\\s*季度?(?![0-9])|[Qq]([1-4]))"),
+    static const QRegularExpression quarter(
+        QStringLiteral("((?:19|20)[0-9]{2})\\s*年?度?\\s*(?:(?:(前)|第?([一二三四1-4])\\s*(?:季度?)?\\s*[-~至到—–]\\s*)?"
+                       "第?([一二两三四1-4])\\s*季度?(?![0-9])|[Qq]([1-4]))"),
         QRegularExpression::UseUnicodePropertiesOption);
     static const QRegularExpression half(QStringLiteral("((?:19|20)[0-9]{2})\\s*年度?\\s*(上半年|半年度|下半年)"),
                                          QRegularExpression::UseUnicodePropertiesOption);
@@ -79,11 +93,17 @@ bool ParseQuarterOrHalf(const QString &narrow, QDate *start, QDate *end)
     const QRegularExpressionMatch match = quarter.match(narrow);
     if (!match.hasMatch())
         return false;
-    const QString digit = match.captured(4).isEmpty() ? match.captured(3) : match.captured(4);
-    const int lastMonth = (QStringLiteral("1一2二3三4四").indexOf(digit) / 2 + 1) * 3;
+    const int last = QuarterNumber(match.captured(5).isEmpty() ? match.captured(4) : match.captured(5));
+    int first = last;
+    if (!match.captured(2).isEmpty())
+        first = 1;  // 前三季度
+    else if (!match.captured(3).isEmpty())
+        first = QuarterNumber(match.captured(3));
+    if (first == 0 || last == 0)
+        return false;
     const int year = match.captured(1).toInt();
-    *start = QDate(year, match.captured(2).isEmpty() ? lastMonth - 2 : 1, 1);
-    *end = QDate(year, lastMonth, LastDay(year, lastMonth, QString()));
+    *start = QDate(year, first * 3 - 2, 1);
+    *end = QDate(year, last * 3, LastDay(year, last * 3, QString()));
     return true;
 }
 
@@ -220,7 +240,7 @@ QString CleanCompanyName(const QString &text)
     static const QRegularExpression period(
         QStringLiteral("(?:截[至止]\\s*)?(?:19|20|１９|２０)[0-9０-９]{2}\\s*"
                        "(?:年|[-/.－／．]\\s*[0-9０-９]{1,2})"
-                       "|(?:第\\s*)?[一二三四1-4１-４]\\s*季度|前三季度|[上下]半年|半年度"
+                       "|(?:第\\s*)?[一二三四1-4１-４]\\s*季度|前[一二两三]季度|[上下]半年|半年度"
                        "|(?:会小企|小企会|会企|企会)\\s*[0-9０-９]+\\s*表|[（(]\\s*(?:盖章|公章|签章)\\s*[)）]"),
         QRegularExpression::UseUnicodePropertiesOption);
     // The label of a period cut off above, left behind the company (截止日期,
@@ -265,6 +285,48 @@ const QRegularExpression &IssuerLabel()
         QStringLiteral("^\\s*(?:编制单位|企业名称|单位名称|纳税人名称)\\s*(?:[（(]\\s*(?:盖章|公章|签章)\\s*[)）])?\\s*[:：]"),
         QRegularExpression::UseUnicodePropertiesOption);
     return label;
+}
+
+QString WithIssuerColon(const QString &text)
+{
+    // The label, then white space and no colon: 编制单位    甲乙有限公司.
+    static const QRegularExpression spaced(
+        QStringLiteral("^(\\s*(?:编制单位|企业名称|单位名称|纳税人名称)\\s*(?:[（(]\\s*(?:盖章|公章|签章)\\s*[)）])?)"
+                       "\\s+(?=[^\\s:：])"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    const QRegularExpressionMatch match = spaced.match(text);
+    if (!match.hasMatch())
+        return text;
+    return match.captured(1) + QStringLiteral("：") + text.mid(match.capturedEnd());
+}
+
+QString IssuerLabelSplit(const QString &label, const QString &next)
+{
+    static const QRegularExpression word(QStringLiteral("^(?:编制单位|企业名称|单位名称|纳税人名称)$"));
+    static const QRegularExpression rest(QStringLiteral("^(?:[（(](?:盖章|公章|签章)[)）])?[:：]$"));
+    const QString first = QString(label).remove(StatementWhiteSpace());
+    const QString second = QString(next).remove(StatementWhiteSpace());
+    if (!word.match(first).hasMatch() || !rest.match(second).hasMatch())
+        return QString();
+    return first + second;
+}
+
+bool IsNameRemark(const QString &text)
+{
+    // Not the statement's scope, a seal's or an audit's note, a unit or a
+    // period in brackets.
+    static const QRegularExpression remark(QStringLiteral("^[（(]([^()（）:：]{1,12})[)）]$"));
+    static const QRegularExpression notName(
+        QStringLiteral("^(?:合并|母公司|本公司|续|盖章|公章|签章)$|审|单位|元|币"));
+    const QRegularExpressionMatch match = remark.match(QString(text).remove(StatementWhiteSpace()));
+    return match.hasMatch() && !match.captured(1).contains(notName) && !NamesOnlyAPeriod(match.captured(1));
+}
+
+bool NamesOnlyAPeriod(const QString &text)
+{
+    static const QRegularExpression period(
+        QStringLiteral("^(?:截[至止]|本?年初至)?[0-9年月日季度第期至到一二两三四上下半前./~—–-]+$"));
+    return period.match(Narrowed(text).remove(StatementWhiteSpace())).hasMatch();
 }
 
 QString UnitFromText(const QString &text)

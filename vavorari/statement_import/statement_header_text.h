@@ -64,6 +64,24 @@ QString CleanCompanyName(const QString &text);
 // 编制单位：, 企业名称：, 单位名称：, 纳税人名称：, also 编制单位（盖章）：.
 const QRegularExpression &IssuerLabel();
 
+// A name label written without its colon, white space after it
+// (编制单位    甲乙有限公司, also with U+3000), with the colon put in
+// (编制单位：甲乙有限公司); any other text as it is.
+QString WithIssuerColon(const QString &text);
+
+// A name label a scan's text layer splits over two cells (编制单位 |
+// （盖章）：, or 编制单位 | ：) as the label whole; empty for other cells.
+QString IssuerLabelSplit(const QString &label, const QString &next);
+
+// A bracketed end of a name in a cell of its own, as a scan's text layer
+// gives （特殊普通合伙）, （集团） or （苏州） apart from the name before it;
+// not a scope (（合并）), a seal's note, a unit or a period in brackets.
+bool IsNameRemark(const QString &text);
+
+// True for a text that is only a date or a period (2023年12月31日, 2023年度,
+// 2023年1-12月, 第四季度, 上半年): beside a name label it names no issuer.
+bool NamesOnlyAPeriod(const QString &text);
+
 // "万元", "元" or "".
 QString UnitFromText(const QString &text);
 
@@ -80,7 +98,8 @@ bool ParseReportDate(const QString &text, QDate *date, bool *invalidSeen, bool *
 // 2023年1期至2023年12期), or two numeric dates so joined (2023/01-2023/12,
 // 2023.01.01-2023.12.31, 2023-01至2023-12). A range without its last day
 // ends on the last day of its last month. A quarter or half of a year
-// (2023年第三季度, 2023年Q3, 2023年前三季度, 2023年上半年) is its months. A month
+// (2023年第三季度, 2023年Q3, 2023年前三季度, 2023年上半年), or quarters from one
+// to another (2023年2-3季度, 2023年第三季度至第四季度), are their months. A month
 // or day that does not exist sets *invalidSeen and leaves the dates null.
 bool ParseReportRange(const QString &text, QDate *start, QDate *end, bool *invalidSeen);
 

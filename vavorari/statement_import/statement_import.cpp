@@ -22,6 +22,19 @@ QString CellWords(const WorkbookSheet &sheet, int row, int column)
     return sheet.CellText(row, column).remove(StatementWhiteSpace());
 }
 
+// The row's next cell that holds anything, when it is the bracketed end of
+// the name before it (…事务所 | （特殊普通合伙）, as a scan's text layer
+// gives it); else empty.
+QString NameRemarkAfter(const WorkbookSheet &sheet, int row, int column)
+{
+    for (int next = column + 1; next < sheet.LastColumn(); ++next) {
+        const QString words = CellWords(sheet, row, next);
+        if (!words.isEmpty())
+            return IsNameRemark(words) ? words : QString();
+    }
+    return QString();
+}
+
 StatementPeriod BalancePeriod(const FinancialStatementSet &set)
 {
     return {set.periodStart, set.periodEnd, set.reportDate};
@@ -159,11 +172,11 @@ QString DetectStatementCompany(const WorkbookSheet &sheet)
 {
     static const QRegularExpression accountSet(QStringLiteral("^账套名称[:：]"));
     const QRegularExpression &nameLabel = IssuerLabel();
-    static const QRegularExpression dateOrNumber(QStringLiteral("^[0-9年月日季第期至一二三四./~—-]+$"));
     static const QRegularExpression formNumber(QStringLiteral("(?:会小企|小企会|会企|企会)\\d+表$"),
                                                QRegularExpression::UseUnicodePropertiesOption);
     static const QRegularExpression brackets(QStringLiteral("[()（）]"));
     static const QRegularExpression colon(QStringLiteral("[:：]"));
+    static const QRegularExpression otherField(QStringLiteral("^[^:：]{1,8}[:：]"));
     static const QRegularExpression forbidden(QStringLiteral("[*＊…:：]"));
     static const QRegularExpression letter(QStringLiteral("[a-z\\x{4e00}-\\x{9fa5}]"));
     static const QStringList notNames = {
@@ -177,13 +190,18 @@ QString DetectStatementCompany(const WorkbookSheet &sheet)
     for (int row = 0; row < rows; ++row) {
         bool skipNext = false;
         bool nameNext = false;
+        QString last;  // the row's cell before, as written
         for (int column = 0; column < sheet.LastColumn(); ++column) {
             // The words decide; the name is cleaned from the cell as written,
-            // where a run of spaces ends it.
-            QString raw = sheet.CellText(row, column);
-            QString text = QString(raw).remove(StatementWhiteSpace());
-            if (text.isEmpty())
+            // where a run of spaces ends it. A scan's text layer splits the
+            // label (编制单位 | （盖章）：).
+            const QString cell = sheet.CellText(row, column);
+            if (QString(cell).remove(StatementWhiteSpace()).isEmpty())
                 continue;
+            const QString split = IssuerLabelSplit(last, cell);
+            last = cell;
+            QString raw = split.isEmpty() ? WithIssuerColon(cell) : split;
+            QString text = QString(raw).remove(StatementWhiteSpace());
             if (text.startsWith(QStringLiteral("流动资产")) || text.contains(QStringLiteral("营业收入"))
                 || text.contains(QStringLiteral("主营业务收入")))
                 return company;  // the table has begun
@@ -199,6 +217,11 @@ QString DetectStatementCompany(const WorkbookSheet &sheet)
                 skipNext = false;
                 continue;
             }
+            // Another field beside a lone label (纳税人识别号：…) names no company.
+            if (nameNext && !label.hasMatch() && otherField.match(text).hasMatch()) {
+                nameNext = false;
+                continue;
+            }
             const bool labelled = nameNext || label.hasMatch();
             if (label.hasMatch()) {
                 text = text.mid(label.capturedLength());
@@ -210,7 +233,7 @@ QString DetectStatementCompany(const WorkbookSheet &sheet)
             }
             nameNext = false;
             skipNext = false;
-            if (text.isEmpty() || dateOrNumber.match(text).hasMatch())
+            if (text.isEmpty() || NamesOnlyAPeriod(text))
                 continue;
             // CleanCompanyName cuts the header fields after the name (单位：,
             // 所属期：, 纳税人识别号：, a form number …).
@@ -224,6 +247,7 @@ QString DetectStatementCompany(const WorkbookSheet &sheet)
             if (text.isEmpty() || text.contains(forbidden) || text.contains(QStringLiteral("未识别"))
                 || text.startsWith(QStringLiteral("未知")) || notNames.contains(text) || !text.contains(letter))
                 continue;
+            text += NameRemarkAfter(sheet, row, column).remove(brackets).toLower();
             if (labelled)
                 return text;
             if (!text.contains(QStringLiteral("归属于")))

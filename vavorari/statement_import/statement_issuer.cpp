@@ -12,12 +12,12 @@ QString Cleaned(const QString &raw)
     return CleanCompanyName(raw).remove(StatementWhiteSpace());
 }
 
-// A date, a number or another field (单位：元) beside a lone name label.
+// A date or a period (2023年度), a number or another field (单位：元)
+// beside a lone name label.
 bool NamesNoIssuer(const QString &words)
 {
-    static const QRegularExpression dateOrNumber(QStringLiteral("^[0-9年月日季第期至一二三四./~—-]+$"));
     static const QRegularExpression field(QStringLiteral("^[^:：]{1,8}[:：]"));
-    return dateOrNumber.match(words).hasMatch() || field.match(words).hasMatch();
+    return NamesOnlyAPeriod(words) || field.match(words).hasMatch();
 }
 
 // The first colon of either width: the label's, also where a later field
@@ -30,25 +30,40 @@ int FirstColon(const QString &text)
 
 } // namespace
 
-bool StatementIssuer::Add(int row, const QString &text)
+bool StatementIssuer::Add(int row, const QString &cell)
 {
+    // A scan's text layer splits the label (编制单位 | （盖章）：).
+    const QString split = m_lastRow == row ? IssuerLabelSplit(m_lastText, cell) : QString();
+    const QString text = split.isEmpty() ? WithIssuerColon(cell) : split;
     const QString words = QString(text).remove(StatementWhiteSpace());
     if (words.isEmpty())
         return false;
+    const bool named = m_nameRow == row;
     const bool nameAwaited = m_labelRow == row;
+    m_lastRow = row;
+    m_lastText = cell;
     m_labelRow = -1;
+    m_nameRow = -1;
+    // …and gives a name's bracketed end (（特殊普通合伙）) a cell of its own.
+    if (named && IsNameRemark(words)) {
+        m_name += words;
+        return true;
+    }
     if (words.indexOf(QStringLiteral("公司")) >= 1 && !words.contains(QStringLiteral("归属于"))) {
         m_name = Cleaned(text);
         m_found = true;
+        m_nameRow = row;
         return true;
     }
-    if (FromLabelOrPlace(text, words)) {
-        if (m_name == QLatin1String("***"))
-            m_labelRow = row;
+    if (FromLabelOrPlace(row, text, words)) {
+        if (m_labelRow != row)
+            m_nameRow = row;
         return true;
     }
     if (nameAwaited && !NamesNoIssuer(words)) {
         m_name = Cleaned(text);
+        m_found = true;
+        m_nameRow = row;
         return true;
     }
     return false;
@@ -56,8 +71,9 @@ bool StatementIssuer::Add(int row, const QString &text)
 
 // No colon: a text starting with a known place name. Else the part after
 // the first colon (of either width), when it starts with a place name or follows a name
-// label; a label alone gives "***" until its row names the issuer.
-bool StatementIssuer::FromLabelOrPlace(const QString &raw, const QString &words)
+// label; a label alone awaits the name in its row's next cell, 编制单位：
+// giving "***" until then.
+bool StatementIssuer::FromLabelOrPlace(int row, const QString &raw, const QString &words)
 {
     const CitySet &cities = CityMap();
     const int colon = FirstColon(words);
@@ -70,13 +86,17 @@ bool StatementIssuer::FromLabelOrPlace(const QString &raw, const QString &words)
     }
     const QString before = words.left(colon);
     const QString after = words.mid(colon + 1);
-    if (!after.isEmpty()) {
-        if (LongestKnownPrefix(cities, after).isEmpty() && IssuerLabel().match(words).capturedLength() != colon + 1)
+    const bool labelled = IssuerLabel().match(words).capturedLength() == colon + 1;
+    // A label before a period alone (编制单位：2023年度) names no issuer yet.
+    if (!after.isEmpty() && !(labelled && NamesOnlyAPeriod(after))) {
+        if (LongestKnownPrefix(cities, after).isEmpty() && !labelled)
             return false;
         m_name = Cleaned(raw.mid(FirstColon(raw) + 1));
         m_found = true;
         return true;
     }
+    if (labelled)
+        m_labelRow = row;
     if (!before.contains(QStringLiteral("编制单位")))
         return false;
     m_name = QStringLiteral("***");

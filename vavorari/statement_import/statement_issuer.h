@@ -7,23 +7,29 @@
 // 公司 after its first character (not 归属于…), or an issuer written after a
 // name label (IssuerLabel: 编制单位：甲乙五金厂, 纳税人名称：…) or starting with
 // a known place name. A label alone in its cell (编制单位：) takes the name from the next
-// cell of its row. The name is cleaned (CleanCompanyName) from the cell as
-// the sheet holds it, so that a run of spaces ends it, and kept without
-// white space. The last naming cell wins.
+// cell of its row; a date or a period there names none. The name is cleaned
+// (CleanCompanyName) from the cell as the sheet holds it, so that a run of
+// spaces ends it, and kept without white space. A scan's text layer may
+// split the label (编制单位 | （盖章）：) or give the name's bracketed end a
+// cell of its own (…事务所 | （特殊普通合伙）): they are read as one. The last
+// naming cell wins.
 class StatementIssuer
 {
 public:
     // One cell's text as the sheet holds it; true when it named the issuer.
-    bool Add(int row, const QString &text);
+    bool Add(int row, const QString &cell);
 
     bool Found() const { return m_found; }
     // "***" for a label whose name no cell of its row gives.
     QString Name() const { return m_name; }
 
 private:
-    bool FromLabelOrPlace(const QString &raw, const QString &words);
+    bool FromLabelOrPlace(int row, const QString &raw, const QString &words);
 
     QString m_name;
     bool m_found = false;
     int m_labelRow = -1;  // the row of a label alone, awaiting its name
+    int m_nameRow = -1;   // the row of the cell that named the issuer, until the next cell
+    int m_lastRow = -1;   // the cell before, as the sheet holds it
+    QString m_lastText;
 };

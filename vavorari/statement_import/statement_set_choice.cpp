@@ -6,13 +6,12 @@
 #include "vavorari/statement_import/report_period.h"
 #include "vavorari/statement_import/statement_import.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
 
 namespace {
-
-constexpr int kTitleRows = 8;
 
 // Whose statements a sheet holds: the group's, the parent company's alone,
 // or neither said.
@@ -27,20 +26,37 @@ Scope ScopeOf(const QString &text)
     return Scope::Unsaid;
 }
 
-// The scope a statement's title says (合并资产负债表, 利润表（母公司）), else
-// its sheet's name.
+// The scope a statement's own title says: its name with the scope right
+// before it or in brackets after it (合并资产负债表, 公司利润表,
+// 资产负债表（母公司）, 利润表（本公司）（续）), the company or the date
+// perhaps before them. A sentence that names statements is no title: an
+// audit opinion above the first statement lists "…包括2024年12月31日的合并
+// 及母公司资产负债表…".
+Scope TitleScope(const QString &text)
+{
+    static const QRegularExpression title(
+        QStringLiteral("^(?:[^，。；、：:,;]*?(?:公司|年度|年|月|日)){0,1}?(合并|母公司|本公司|公司)?"
+                       "(?:资产负债表|利润表|损益表)(?:[(（](合并|母公司|本公司|公司)[)）])?(?:[(（]续[)）])?$"));
+    const QRegularExpressionMatch match = title.match(text);
+    const QString before = match.captured(1);
+    const QString after = match.captured(2);
+    if (!match.hasMatch() || before.isEmpty() == after.isEmpty())
+        return Scope::Unsaid;  // no scope said, or two
+    return before + after == QStringLiteral("合并") ? Scope::Group : Scope::Parent;
+}
+
+// The scope the statement's title above its table says, else its sheet's
+// name.
 Scope SheetScope(const WorkbookSheet &sheet)
 {
     for (const auto &position : sheet.CellPositions()) {
-        if (position.first >= kTitleRows)
-            break;
         const QString text = StatementScanText(sheet, position.first, position.second);
-        if (text.contains(QStringLiteral("资产负债表")) || text.contains(QStringLiteral("利润表"))
-            || text.contains(QStringLiteral("损益表"))) {
-            const Scope scope = ScopeOf(text);
-            if (scope != Scope::Unsaid)
-                return scope;
-        }
+        if (text.startsWith(QStringLiteral("流动资产")) || text.contains(QStringLiteral("营业收入"))
+            || text.contains(QStringLiteral("主营业务收入")))
+            break;  // the table has begun
+        const Scope scope = TitleScope(text);
+        if (scope != Scope::Unsaid)
+            return scope;
     }
     return ScopeOf(sheet.Name());
 }

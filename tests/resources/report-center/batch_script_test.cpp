@@ -120,6 +120,8 @@ private slots:
     void ExportsOfOneListInOtherWritings();
     void CompanyLinesAsTheImportReadsThem_data();
     void CompanyLinesAsTheImportReadsThem();
+    void CompanyRowsAsTheImportReadsThem_data();
+    void CompanyRowsAsTheImportReadsThem();
     void PeriodTextsListTheirDays_data();
     void PeriodTextsListTheirDays();
     void DateHeadingsListTheStatementsDays_data();
@@ -688,6 +690,9 @@ void BatchScriptTest::OrdinaryStatementsNameOneCompany_data()
                                                                  << jiayi;
     QTest::newRow("under the balance sheet, its title spaced") << QStringList{"stacked-spaced.xlsx"} << jiayiYearEnd
                                                                << jiayi;
+    // The days of the last dated statement of the sheet are the record's.
+    QTest::newRow("a half year's income statement under the year-end balance sheet")
+        << QStringList{"stacked-halfyear.xlsx"} << QStringList{"2023年1月1日 ~ 2023年6月30日"} << jiayi;
 }
 
 // The company line of an exported statement holds the company, the period
@@ -1474,7 +1479,7 @@ void BatchScriptTest::VoidMarksAsTheImportReadsThem()
 // What the script's heading readers make of every row of the table of forms
 // the statement import is tested on, each line in a statement's heading,
 // read once through the runtime:
-// {"companies": [[names] per line], "periods": [period text per text]}.
+// {"companies": [[names] per line], "companyCells": [[names] per row], "periods": [period text per text]}.
 QJsonObject BatchScriptTest::HeadingAnswers()
 {
     if (!m_headingAnswers.isEmpty())
@@ -1483,12 +1488,15 @@ QJsonObject BatchScriptTest::HeadingAnswers()
         "with open(sys.argv[2], encoding='utf-8') as table:\n"
         "    forms = json.load(table)\n"
         "companies = [batch.heading_companies({0: [(0, line)]}, [0], True) for line, _ in forms['companies']]\n"
+        "company_rows = [batch.heading_companies({0: list(enumerate(cells))}, [0], True)\n"
+        "                for cells, _ in forms['companyCells']]\n"
         "periods = [' ~ '.join(batch.heading_periods(row['text'])) for row in forms['periods']]\n"
         "dated = [' ~ '.join(batch.heading_periods(batch.dated_heading(\n"
         "    {0: [(0, '编制单位：甲乙有限公司'), (2, row['title'])], 1: [(0, '资产'), (1, '附注')]\n"
         "     + [(2 + i, text) for i, text in enumerate(row['headings'])]}, [0, 1])))\n"
         "    for row in forms['dateHeadings']]\n"
-        "print(json.dumps({'companies': companies, 'periods': periods, 'dateHeadings': dated},\n"
+        "print(json.dumps({'companies': companies, 'companyCells': company_rows, 'periods': periods,\n"
+        "                  'dateHeadings': dated},\n"
         "                 ensure_ascii=False))\n";
     QString error;
     const QByteArray out = RunInRuntime(m_runtime, QString::fromUtf8(kLoadBatchScript) + QString::fromUtf8(program),
@@ -1518,6 +1526,27 @@ void BatchScriptTest::CompanyLinesAsTheImportReadsThem()
     const QJsonArray answers = HeadingAnswers().value(QStringLiteral("companies")).toArray();
     QCOMPARE(answers.size(), CompanyLineForms().size());
     QCOMPARE(StringList(answers.at(row)), QStringList{company});
+}
+
+void BatchScriptTest::CompanyRowsAsTheImportReadsThem_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("company");
+    const QList<CompanyCellsForm> forms = CompanyCellsForms();
+    QVERIFY(!forms.isEmpty());
+    for (int row = 0; row < forms.size(); ++row)
+        QTest::newRow(qPrintable(forms.at(row).cells.join(QLatin1Char('|')))) << row << forms.at(row).company;
+}
+
+// A label alone in its cell names the company of the next, and no date or
+// period there, as the import reads the row.
+void BatchScriptTest::CompanyRowsAsTheImportReadsThem()
+{
+    QFETCH(int, row);
+    QFETCH(QString, company);
+    const QJsonArray answers = HeadingAnswers().value(QStringLiteral("companyCells")).toArray();
+    QCOMPARE(answers.size(), CompanyCellsForms().size());
+    QCOMPARE(StringList(answers.at(row)), company.isEmpty() ? QStringList() : QStringList{company});
 }
 
 void BatchScriptTest::PeriodTextsListTheirDays_data()
@@ -1589,6 +1618,12 @@ void BatchScriptTest::PdfPagesListTheStatementsDays_data()
     QTest::newRow("amounts headed by their dates")
         << QStringList{title, company + QStringLiteral("|2023年12月31日@320-360"),
                        QStringLiteral("资产@120-140|附注@200-220|2023年12月31日@260-300|2022年12月31日@320-360"),
+                       QStringLiteral("流动资产：@50-90")}
+        << "2023年12月31日";
+    // A scan's text layer: each run of digits and each ideograph a word of its own.
+    QTest::newRow("a scan's date, word by word")
+        << QStringList{title, company + QStringLiteral("|2023@320-334|年@336-342|12@344-352|月@354-360|31@362-370|日@372-378"),
+                       QStringLiteral("资产@120-140|期末余额@260-290|上年年末余额@300-360"),
                        QStringLiteral("流动资产：@50-90")}
         << "2023年12月31日";
     QTest::newRow("printed: the date under its column's heading") << QStringList() << "2024年12月31日";

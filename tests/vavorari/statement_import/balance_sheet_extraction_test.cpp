@@ -736,7 +736,8 @@ void BalanceSheetExtractionTest::DatedHeadings()
     QVERIFY2(ExtractBalanceSheet(SheetFromRows(QStringLiteral("资产负债表"), rows), &set, &error), qPrintable(error));
     QCOMPARE(set.periodStart, start);
     QCOMPARE(set.periodEnd, end);
-    QCOMPARE(set.reportDate, reportDate);
+    // A sheet dated by a range is dated by its closing day as well.
+    QCOMPARE(set.reportDate, start.isValid() ? end : reportDate);
     QCOMPARE(set.fullYear, fullYear);
     QCOMPARE(set.closingLabel, closing);
     QCOMPARE(set.openingLabel, opening);

@@ -83,6 +83,8 @@ private slots:
     void Texts();
     void HeadedByDatesAlone_data();
     void HeadedByDatesAlone();
+    void DatedFieldsAboveTheHeadings_data();
+    void DatedFieldsAboveTheHeadings();
 };
 
 void ClosureBalanceExtractionTest::KeysInTextOrder()
@@ -395,6 +397,7 @@ void ClosureBalanceExtractionTest::TextAmounts_data()
     // A unit typed after the number is part of it, when it is the sheet's.
     QTest::newRow("yuan after it") << "3,562,480.25元" << true << 3562480.25;
     QTest::newRow("yuan after a bracket") << "(1,234.50)元" << true << -1234.5;
+    QTest::newRow("yuan to the whole") << "1,901,560.40元整" << true << 1901560.4;
     QTest::newRow("renminbi yuan after it") << "1,000 人民币元" << true << 1000.0;
     QTest::newRow("another unit after it") << "356.25万元" << false << 0.0;
     QTest::newRow("a unit alone") << "元" << false << 0.0;
@@ -510,6 +513,31 @@ void ClosureBalanceExtractionTest::HeadedByDatesAlone()
         QVERIFY2(error.contains(QStringLiteral("无法区分期末和期初")), qPrintable(error));
         return;
     }
+    QCOMPARE(values, Expected());
+}
+
+void ClosureBalanceExtractionTest::DatedFieldsAboveTheHeadings_data()
+{
+    QTest::addColumn<QStringList>("fields");
+    // The e-filing client's export: its period in labelled cells above the headings.
+    QTest::newRow("所属期起： | date | 所属期止： | date")
+        << QStringList{"所属期起：", "2024-01-01", "所属期止：", "2024-12-31"};
+    QTest::newRow("labels with ASCII colons and spaces")
+        << QStringList{"税款所属期起: ", "2024年1月1日", "税款所属期止: ", "2024年12月31日"};
+    QTest::newRow("among the filer's fields")
+        << QStringList{"纳税人识别号：", "913200001234567890", "所属期起：", "2024-01-01", "所属期止：", "2024-12-31"};
+}
+
+// Dated fields above the headings date the statement, not its columns:
+// the headings (期末余额 | 年初余额) read as written.
+void ClosureBalanceExtractionTest::DatedFieldsAboveTheHeadings()
+{
+    QFETCH(QStringList, fields);
+    Rows rows = SideBySide();
+    rows.insert(2, fields);
+    QMap<QString, double> values;
+    QString error;
+    QVERIFY2(ExtractClosureBalances(Book({{QStringLiteral("资产负债表"), rows}}), &values, &error), qPrintable(error));
     QCOMPARE(values, Expected());
 }
 

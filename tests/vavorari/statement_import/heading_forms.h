@@ -1,6 +1,6 @@
 #pragma once
 
-// The company lines, period texts and date headings of heading_forms.json:
+// The company lines and rows, period texts and date headings of heading_forms.json:
 // the statement import's tests and the report centre's batch script tests
 // read the same rows, so that the two readers cannot drift apart.
 
@@ -19,6 +19,12 @@ struct CompanyLineForm
 {
     QString line;     // a statement's company cell
     QString company;  // the name both readers take from it
+};
+
+struct CompanyCellsForm
+{
+    QStringList cells;  // a statement's company row, cell by cell
+    QString company;    // the name both readers take from it; empty: none
 };
 
 struct PeriodTextForm
@@ -60,6 +66,18 @@ inline QList<CompanyLineForm> CompanyLineForms()
     QList<CompanyLineForm> forms;
     for (const QJsonValue &row : HeadingFormsTable().value(QStringLiteral("companies")).toArray())
         forms.append({row.toArray().at(0).toString(), row.toArray().at(1).toString()});
+    return forms;
+}
+
+inline QList<CompanyCellsForm> CompanyCellsForms()
+{
+    QList<CompanyCellsForm> forms;
+    for (const QJsonValue &row : HeadingFormsTable().value(QStringLiteral("companyCells")).toArray()) {
+        QStringList cells;
+        for (const QJsonValue &cell : row.toArray().at(0).toArray())
+            cells << cell.toString();
+        forms.append({cells, row.toArray().at(1).toString()});
+    }
     return forms;
 }
 

@@ -39,6 +39,8 @@ private slots:
     void PeriodForms();
     void SmallEnterpriseForms_data();
     void SmallEnterpriseForms();
+    void EFilingExport();
+    void AnnualReportPages();
     void ThirdIncomeColumn_data();
     void ThirdIncomeColumn();
     void ThousandYuan_data();
@@ -568,6 +570,52 @@ void StatementFilesTest::SmallEnterpriseForms()
     QVERIFY(figures.hasCityTaxLine);
 }
 
+// The e-filing client's export of a small company's year: 所属期起 and
+// 所属期止 in cells of their own above the headings, the year to date beside
+// December. The year is the statements' period: the report is the year's,
+// dated by its last day, and the closure page reads the headings as written.
+void StatementFilesTest::EFilingExport()
+{
+    FinancialStatementSet set;
+    ImportOne({QStringLiteral("small-enterprise-efiling.xlsx")}, &set);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(set.companyName, QStringLiteral("宁波小溪五金有限公司"));
+    QCOMPARE(set.periodStart, QDate(2023, 1, 1));
+    QCOMPARE(set.periodEnd, QDate(2023, 12, 31));
+    QCOMPARE(set.reportDate, QDate(2023, 12, 31));
+    QVERIFY(set.fullYear);
+    QCOMPARE(set.Amount(QStringLiteral("货币资金"), false), 86500.2);
+    QCOMPARE(set.Amount(QStringLiteral("货币资金"), true), 62300.0);
+    const StatementFigures &figures = set.figures;
+    QCOMPARE(figures.periodStart, QDate(2023, 1, 1));
+    QCOMPARE(figures.periodEnd, QDate(2023, 12, 31));
+    QVERIFY(figures.fullYear);
+    QVERIFY(figures.comparisonCumulative);
+    QCOMPARE(figures.Reported(IncomeLine::Revenue), 980000.0);
+    QCOMPARE(figures.Line(IncomeLine::Revenue).current, 96000.0);
+    QCOMPARE(figures.Reported(IncomeLine::NetProfit), 81130.0);
+    QMap<QString, double> values;
+    QString error;
+    QVERIFY2(ClosureOf(QStringLiteral("small-enterprise-efiling.xlsx"), &values, &error), qPrintable(error));
+    QCOMPARE(values.value(QStringLiteral("cash")), 86500.2);
+    QCOMPARE(values.value(QStringLiteral("totalAssets")), 548700.2);
+}
+
+// An annual report's pages as a converter exports them, the audit opinion
+// above the group's balance sheet naming both scopes: the statements' own
+// titles tell the group's from the parent company's.
+void StatementFilesTest::AnnualReportPages()
+{
+    FinancialStatementSet set;
+    ImportOne({QStringLiteral("annual-report.xlsx")}, &set);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(set.choiceNote, QStringLiteral("文件含合并报表与母公司报表，已采用合并报表"));
+    QCOMPARE(set.Amount(QStringLiteral("货币资金"), false), 125000.5);
+    QCOMPARE(set.figures.Line(IncomeLine::Revenue).current, 500000.0);
+}
+
 // December's statement with the month, the year to date and the prior
 // year's cumulative figures: the year's figures are the year to date, and
 // the prior year's are their comparison, also where the column is hidden.
@@ -818,13 +866,16 @@ void StatementFilesTest::HeadingForms_data()
     const StatementPeriod year{QDate(2023, 1, 1), QDate(2023, 12, 31), QDate()};
     const StatementPeriod half{QDate(2023, 1, 1), QDate(2023, 6, 30), QDate()};
     const StatementPeriod yearEnd{QDate(), QDate(), QDate(2023, 12, 31)};
-    QTest::newRow("2023年12月, 年初余额(2023年1月1日)") << QStringList{"month-title.xlsx"} << jiayi << year << year;
+    // A balance sheet whose opening headings date its range is dated by its closing day.
+    const StatementPeriod yearSheet{year.periodStart, year.periodEnd, year.periodEnd};
+    const StatementPeriod halfSheet{half.periodStart, half.periodEnd, half.periodEnd};
+    QTest::newRow("2023年12月, 年初余额(2023年1月1日)") << QStringList{"month-title.xlsx"} << jiayi << yearSheet << year;
     QTest::newRow("2023年12月, 上年年末余额(2022年12月31日), xls") << QStringList{"month-title-prior.xls"} << jiayi
-                                                                 << year << year;
-    QTest::newRow("2023年12月, 年初余额(2023年1月1日), text PDF") << QStringList{"month-title.pdf"} << jiayi << year
-                                                               << year;
-    QTest::newRow("dated headings, text PDF") << QStringList{"dated-headings.pdf"} << jiayi << year << year;
-    QTest::newRow("2023年6月, 2023年1-6月") << QStringList{"month-title-midyear.xlsx"} << jiayi << half << half;
+                                                                 << yearSheet << year;
+    QTest::newRow("2023年12月, 年初余额(2023年1月1日), text PDF") << QStringList{"month-title.pdf"} << jiayi
+                                                               << yearSheet << year;
+    QTest::newRow("dated headings, text PDF") << QStringList{"dated-headings.pdf"} << jiayi << yearSheet << year;
+    QTest::newRow("2023年6月, 2023年1-6月") << QStringList{"month-title-midyear.xlsx"} << jiayi << halfSheet << half;
     QTest::newRow("截止至2023年12月31日") << QStringList{"cutoff-through.xlsx"} << jiayi << yearEnd << year;
     QTest::newRow("本年初至2023年6月30日, xls") << QStringList{"year-to-date.xls"} << jiayi
                                               << StatementPeriod{QDate(), QDate(), QDate(2023, 6, 30)} << half;
@@ -833,9 +884,9 @@ void StatementFilesTest::HeadingForms_data()
     QTest::newRow("a factory, 编制日期：") << QStringList{"company-factory.xlsx"} << QStringLiteral("甲乙五金厂") << yearEnd
                                         << year;
     const StatementPeriod december{QDate(), QDate(), QDate(2023, 12, 1)};
-    QTest::newRow("a month's pack, 所属期：") << QStringList{"month-pack.xlsx"} << jiayi << year << december;
+    QTest::newRow("a month's pack, 所属期：") << QStringList{"month-pack.xlsx"} << jiayi << yearSheet << december;
     QTest::newRow("a month's pack in two files, 税款所属期：")
-        << QStringList{"month-pack-balance.xlsx", "month-pack-income.xls"} << jiayi << year << december;
+        << QStringList{"month-pack-balance.xlsx", "month-pack-income.xls"} << jiayi << yearSheet << december;
     QTest::newRow("the income statement under the balance sheet") << QStringList{"stacked.xlsx"} << jiayi << yearEnd
                                                                  << year;
     QTest::newRow("under the balance sheet, its title spaced") << QStringList{"stacked-spaced.xlsx"} << jiayi

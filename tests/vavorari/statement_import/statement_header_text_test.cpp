@@ -237,6 +237,8 @@ void StatementHeaderTextTest::Amounts_data()
     QTest::newRow("yuan after thousands") << "3,562,480.25元" << number << 3562480.25;
     QTest::newRow("ten thousand yuan after it") << "356.2480万元" << number << 356.248;
     QTest::newRow("renminbi yuan after a bracket") << "(1,234.00)人民币元" << number << -1234.0;
+    QTest::newRow("yuan to the whole, as a cheque writes it") << "1,901,560.40元整" << number << 1901560.4;
+    QTest::newRow("yuan to the whole, 正") << "1,901,560.40 元正" << number << 1901560.4;
     QTest::newRow("a unit alone") << "元" << none << 99.0;
     QTest::newRow("a foreign currency after it") << "1234美元" << none << 99.0;
     QTest::newRow("a note") << "见附注" << none << 99.0;
@@ -427,6 +429,15 @@ void StatementHeaderTextTest::CollectorReadings_data()
     QTest::newRow("前三季度") << QStringList{"2024年前三季度"} << false << QDate(2024, 1, 1) << september
                               << QDate();
     QTest::newRow("1-3季度") << QStringList{"2024年1-3季度"} << false << QDate(2024, 1, 1) << september << QDate();
+    QTest::newRow("2-3季度") << QStringList{"2024年2-3季度"} << false << QDate(2024, 4, 1) << september << QDate();
+    QTest::newRow("第三季度至第四季度") << QStringList{"2024年第三季度至第四季度"} << false << july
+                                        << QDate(2024, 12, 31) << QDate();
+    QTest::newRow("第一至第三季度") << QStringList{"2024年第一至第三季度"} << false << QDate(2024, 1, 1) << september
+                                    << QDate();
+    QTest::newRow("前两季度") << QStringList{"2024年前两季度"} << false << QDate(2024, 1, 1) << QDate(2024, 6, 30)
+                              << QDate();
+    QTest::newRow("quarters backwards") << QStringList{"2024年第四季度至第三季度"} << true << QDate() << QDate()
+                                        << QDate();
     QTest::newRow("上半年") << QStringList{"2024年上半年"} << false << QDate(2024, 1, 1) << QDate(2024, 6, 30)
                             << QDate();
     QTest::newRow("半年度") << QStringList{"2024年半年度"} << false << QDate(2024, 1, 1) << QDate(2024, 6, 30)
@@ -443,6 +454,20 @@ void StatementHeaderTextTest::CollectorReadings_data()
                                                << QDate();
     QTest::newRow("a half beside its year") << QStringList{"2024年", "上半年"} << false << QDate(2024, 1, 1)
                                             << QDate(2024, 6, 30) << QDate();
+    QTest::newRow("quarters beside their year") << QStringList{"2024年", "第三季度至第四季度"} << false << july
+                                                << QDate(2024, 12, 31) << QDate();
+    QTest::newRow("前两季度 beside its year") << QStringList{"2024年度", "前两季度"} << false << QDate(2024, 1, 1)
+                                              << QDate(2024, 6, 30) << QDate();
+    // The e-filing client's period fields, in one cell or in cells of their own.
+    QTest::newRow("所属期起 and 所属期止 in one cell")
+        << QStringList{"所属期起：2024-01-01 所属期止：2024-12-31"} << false << QDate(2024, 1, 1)
+        << QDate(2024, 12, 31) << QDate();
+    QTest::newRow("税款所属期起 and 税款所属期止, Chinese dates")
+        << QStringList{"税款所属期起：2024年1月1日税款所属期止：2024年3月31日"} << false << QDate(2024, 1, 1)
+        << QDate(2024, 3, 31) << QDate();
+    QTest::newRow("所属期起 and 所属期止 in cells of their own")
+        << QStringList{"所属期起：", "2024-01-01", "所属期止：", "2024-12-31"} << false << QDate(2024, 1, 1)
+        << QDate(2024, 12, 31) << QDate();
     // Ledger programs number their periods: 第12期 is December.
     QTest::newRow("第12期") << QStringList{"2024年第12期"} << false << QDate() << QDate() << QDate(2024, 12, 1);
     QTest::newRow("第1期至第12期") << QStringList{"2024年第1期至第12期"} << false << QDate(2024, 1, 1)
@@ -538,6 +563,14 @@ void StatementHeaderTextTest::Compare_data()
         << year << StatementPeriod{QDate(), QDate(), QDate(2023, 12, 31)} << PeriodComparison::SameMonth;
     QTest::newRow("balance range with an earlier month")
         << year << StatementPeriod{QDate(), QDate(), QDate(2023, 11, 30)} << PeriodComparison::Different;
+    // A balance sheet pairs by its closing day, also where its opening day gives it a range.
+    QTest::newRow("year-to-date balance range with its quarter")
+        << StatementPeriod{QDate(2023, 1, 1), QDate(2023, 9, 30), QDate()}
+        << StatementPeriod{QDate(2023, 7, 1), QDate(2023, 9, 30), QDate()} << PeriodComparison::SameRange;
+    QTest::newRow("year's balance range with its last quarter")
+        << year << StatementPeriod{QDate(2023, 10, 1), QDate(2023, 12, 31), QDate()} << PeriodComparison::SameRange;
+    QTest::newRow("balance range with an earlier quarter")
+        << year << StatementPeriod{QDate(2023, 7, 1), QDate(2023, 9, 30), QDate()} << PeriodComparison::Different;
     QTest::newRow("range against nothing") << year << StatementPeriod{} << PeriodComparison::Incomplete;
     QTest::newRow("nothing against a range") << StatementPeriod{} << year << PeriodComparison::Incomplete;
     QTest::newRow("date against nothing")

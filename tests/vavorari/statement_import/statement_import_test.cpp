@@ -96,6 +96,8 @@ private slots:
     void CompanyLineHoldsThePeriod();
     void CompanyLines_data();
     void CompanyLines();
+    void CompanyRows_data();
+    void CompanyRows();
     void PeriodTexts_data();
     void PeriodTexts();
     void StatementsOfOnePeriodPair_data();
@@ -374,6 +376,51 @@ void StatementImportTest::CompanyLines()
     QCOMPARE(sets.first().companyName, company);
 }
 
+void StatementImportTest::CompanyRows_data()
+{
+    QTest::addColumn<QStringList>("cells");
+    QTest::addColumn<QString>("company");
+    const QList<CompanyCellsForm> forms = CompanyCellsForms();
+    QVERIFY(!forms.isEmpty());
+    for (const CompanyCellsForm &form : forms)
+        QTest::newRow(qPrintable(form.cells.join(QLatin1Char('|')))) << form.cells << form.company;
+}
+
+// A label alone in its cell takes the name from the next one; a date or a
+// period there names no company, so that the statement pairs with one that
+// names it.
+void StatementImportTest::CompanyRows()
+{
+    QFETCH(QStringList, cells);
+    QFETCH(QString, company);
+    Rows balance = BalanceRows(QString());
+    balance[1] = cells;
+    balance[0] << QString() << QStringLiteral("2023年12月31日");
+    Rows income = IncomeRows(QString());
+    income[1] = cells;
+    income[0] << QStringLiteral("2023年1月1日至2023年12月31日");
+    // The pairing's check compares names without brackets, in lower case.
+    const QString compared = QString(company).remove(QRegularExpression(QStringLiteral("[()（）]"))).toLower();
+    QCOMPARE(DetectStatementCompany(SheetFromRows(QStringLiteral("s"), balance)), compared);
+    QCOMPARE(DetectStatementCompany(SheetFromRows(QStringLiteral("s"), income)), compared);
+    FinancialStatementSet set;
+    QString error;
+    QVERIFY2(ExtractBalanceSheet(SheetFromRows(QStringLiteral("资产负债表"), balance), &set, &error), qPrintable(error));
+    QCOMPARE(set.companyName, company.isEmpty() ? QStringLiteral("***") : company);
+    StatementFigures figures;
+    QVERIFY2(ExtractIncomeStatement(SheetFromRows(QStringLiteral("利润表"), income), &figures, &error), qPrintable(error));
+    QCOMPARE(figures.companyName, company);
+    // Beside a balance sheet that names the company plainly.
+    Rows named = BalanceRows(QStringLiteral("2023年12月31日"), QStringLiteral("编制单位：甲乙有限公司"));
+    MemoryReader reader;
+    reader.files.insert("a.xlsx", Book({{"资产负债表", named}, {"利润表", income}}));
+    QList<FinancialStatementSet> sets;
+    const bool read = ImportFinancialStatements({"a.xlsx"}, &sets, &error, &reader);
+    QCOMPARE(read, company.isEmpty() || company == QStringLiteral("甲乙有限公司"));
+    if (!read)
+        QCOMPARE(error, StatementProblemMessage(kProblemCompanyMismatch));
+}
+
 void StatementImportTest::PeriodTexts_data()
 {
     QTest::addColumn<PeriodTextForm>("form");
@@ -408,8 +455,9 @@ void StatementImportTest::StatementsOfOnePeriodPair_data()
     QTest::addColumn<StatementPeriod>("balance");
     const QString yearStart = QStringLiteral("年初余额(2023年1月1日)");
     const QString priorYearEnd = QStringLiteral("上年年末余额(2022年12月31日)");
-    const StatementPeriod year{QDate(2023, 1, 1), QDate(2023, 12, 31), QDate()};
-    const StatementPeriod half{QDate(2023, 1, 1), QDate(2023, 6, 30), QDate()};
+    // A balance sheet whose opening headings date its range is dated by its closing day.
+    const StatementPeriod year{QDate(2023, 1, 1), QDate(2023, 12, 31), QDate(2023, 12, 31)};
+    const StatementPeriod half{QDate(2023, 1, 1), QDate(2023, 6, 30), QDate(2023, 6, 30)};
     const StatementPeriod yearEnd{QDate(), QDate(), QDate(2023, 12, 31)};
     const StatementPeriod midYear{QDate(), QDate(), QDate(2023, 6, 30)};
     // A month title beside dated opening headings ends on the month's last day.
@@ -431,6 +479,14 @@ void StatementImportTest::StatementsOfOnePeriodPair_data()
     QTest::newRow("2023年9月30日, 2023年前三季度") << "2023年9月30日" << "年初余额" << "2023年前三季度" << quarterEnd;
     QTest::newRow("2023年6月30日, 2023年上半年") << "2023年6月30日" << "年初余额" << "2023年上半年" << midYear;
     QTest::newRow("2023年12月31日, 2023年") << "2023年12月31日" << "年初余额" << "2023年" << yearEnd;
+    // An interim income statement beside a balance sheet whose dated opening gives it a range.
+    const StatementPeriod toSeptember{QDate(2023, 1, 1), QDate(2023, 9, 30), QDate(2023, 9, 30)};
+    QTest::newRow("2023年9月30日, 上年年末余额(2022年12月31日), 2023年第三季度")
+        << "2023年9月30日" << priorYearEnd << "2023年第三季度" << toSeptember;
+    QTest::newRow("2023年9月30日, 年初余额(2023年1月1日), 2023年7月1日至2023年9月30日")
+        << "2023年9月30日" << yearStart << "2023年7月1日至2023年9月30日" << toSeptember;
+    QTest::newRow("2023年12月31日, 年初余额(2023年1月1日), 2023年第四季度")
+        << "2023年12月31日" << yearStart << "2023年第四季度" << year;
 }
 
 // A balance sheet and an income statement of one period, in one file and
@@ -595,6 +651,40 @@ void StatementImportTest::SeveralSetsInOneFile_data()
                                        group("合并利润表", "1000")}
         << 0.0 << 0.0
         << "所选文件中有未配对的报表：“母公司资产负债表”。请只选择一份完整报表，或分别选择同一期间的一张资产负债表和一张利润表。";
+    // An annual report's pages: the audit opinion above the first statement
+    // names both scopes; the statements' own titles tell them apart.
+    const QString opinion = QStringLiteral("我们审计了甲乙有限公司财务报表，包括2023年12月31日的合并及母公司资产负债表，"
+                                           "2023年度的合并及母公司利润表、合并及母公司现金流量表以及相关财务报表附注。");
+    const QString opinionLine = QStringLiteral("包括2023年12月31日的合并及母公司资产负债表");
+    for (const QString &above : {opinion, opinionLine}) {
+        NamedSheets pages{group("合并资产负债表", "1000"), group("母公司资产负债表", "600"), group("合并利润表", "1000"),
+                          group("母公司利润表", "600")};
+        for (int i = 0; i < pages.size(); ++i)
+            pages[i].first = QStringLiteral("报告-PDF-%1").arg(i + 1);
+        pages[0].second.prepend({QStringLiteral("审计报告")});
+        pages[0].second.insert(1, {above});
+        QTest::newRow(qPrintable(QStringLiteral("an audit opinion above the group's: ") + above.left(8)))
+            << pages << 1000.0 << 1000.0 << "文件含合并报表与母公司报表，已采用合并报表";
+    }
+    // The parent's statements as some programs title them, on sheets named alike.
+    NamedSheets own{group("合并资产负债表", "1000"), group("资产负债表（本公司）", "600"), group("合并利润表", "1000"),
+                    group("利润表（本公司）", "600")};
+    for (int i = 0; i < own.size(); ++i)
+        own[i].first = QStringLiteral("Sheet%1").arg(i + 1);
+    QTest::newRow("the parent's titled （本公司）") << own << 1000.0 << 1000.0
+                                               << "文件含合并报表与母公司报表，已采用合并报表";
+    NamedSheets parentFirst{group("公司资产负债表", "600"), group("合并资产负债表", "1000"), group("公司利润表", "600"),
+                            group("合并利润表", "1000")};
+    for (int i = 0; i < parentFirst.size(); ++i)
+        parentFirst[i].first = QStringLiteral("Sheet%1").arg(i + 1);
+    QTest::newRow("the parent's titled 公司…") << parentFirst << 1000.0 << 1000.0
+                                           << "文件含合并报表与母公司报表，已采用合并报表";
+    // Income statements without a company line pair with the balance sheets of their scope.
+    NamedSheets unnamed{group("合并资产负债表", "1000"), group("母公司资产负债表", "600")};
+    unnamed << QPair<QString, Rows>{"合并利润表", Titled(IncomeRows(year, QString()), "合并利润表", "1000")}
+            << QPair<QString, Rows>{"母公司利润表", Titled(IncomeRows(year, QString()), "母公司利润表", "600")};
+    QTest::newRow("income statements without a company line") << unnamed << 1000.0 << 1000.0
+                                                              << "文件含合并报表与母公司报表，已采用合并报表";
     QTest::newRow("the parent's of another year")
         << NamedSheets{group("合并资产负债表", "1000"), group("合并利润表", "1000"),
                                        {"母公司资产负债表", Titled(BalanceRows("2022年12月31日"), "母公司资产负债表", "600")},

@@ -60,6 +60,14 @@ for 2023 unless named):
                             (本年累计金额, 本月金额) of 2023年12月
   small-enterprise-annual.xls  xlwt: the same forms for 2023年度, 本年累计金额
                             and 上年金额
+  annual-report.xlsx        an annual report's pages as a converter exports
+                            them (Table 1 …): 合并资产负债表 under the end of
+                            the audit opinion ("…包括2023年12月31日的合并及母公司
+                            资产负债表…"), 母公司资产负债表 and 母公司利润表 (half
+                            the figures), 合并利润表
+  small-enterprise-efiling.xlsx  the same year as the e-filing client exports
+                            it: 所属期起： | 2023-01-01 | 所属期止： | 2023-12-31
+                            above 期末余额 | 上年年末余额 and 本年累计金额 | 本月金额
   company-line forms (COMPANY_LINE_FILES): the balance date in the company's
                       cell: 截至2023年12月31日, full-width digits, 2023.12.31
   heading forms (HEADING_FILES): a balance sheet titled 2023年12月 or
@@ -102,6 +110,8 @@ The 甲乙 statements one below the other on one sheet:
                             lines and a blank row between)
   stacked-spaced.xlsx       the same, the income statement's title spaced
                             to align (利  润  表)
+  stacked-halfyear.xlsx     the balance sheet of 2023年12月31日 above an income
+                            statement of 2023年1月1日至2023年6月30日
 
 The 甲乙 balance sheet one-sided, as small enterprises export it and many
 bookkeeping programs print it: one column of items, the liabilities and
@@ -907,6 +917,38 @@ def small_enterprise_sheets(income_period, second_heading):
     return [("资产负债表", balance), ("利润表", income)]
 
 
+def efiling_sheets():
+    """The small-enterprise year as the e-filing client exports it: the
+    filer's fields in labelled cells, the period in 所属期起 and 所属期止
+    cells above the headings, 本年累计金额 before 本月金额."""
+    fields = [["纳税人识别号：", "913302001234567890", None, "纳税人名称：", SMALL_COMPANY],
+              ["所属期起：", "2023-01-01", None, "所属期止：", "2023-12-31", None, None, "单位：元"]]
+    (_, balance), (_, income) = small_enterprise_sheets(None, "本月金额")
+    balance = [balance[0]] + fields + [["资产", "行次", "期末余额", "上年年末余额", "负债和所有者权益", "行次",
+                                        "期末余额", "上年年末余额"]] + balance[4:]
+    income = [income[0]] + fields + income[3:]
+    return [("资产负债表", balance), ("利润表", income)]
+
+
+def annual_report_sheets():
+    """An annual report's statements as a converter exports its pages, one
+    sheet a page (Table 1 …): the group's statements and the parent
+    company's (half the figures), the end of the audit opinion above the
+    first, naming both scopes in one sentence."""
+    def halved(rows, columns):
+        return [[value / 2 if index in columns and isinstance(value, (int, float)) else value
+                 for index, value in enumerate(row)] for row in rows]
+    (_, balance), (_, income) = jiayi_sheets("2023年12月31日", "2023年度")
+    opinion = [["我们审计了" + COMPANY + "财务报表，包括2023年12月31日的合并及母公司资产负债表，2023年度的合并及"
+                "母公司利润表、合并及母公司现金流量表以及相关财务报表附注。"], []]
+    parent_balance = balance[:3] + halved(balance[3:], (2, 3, 6, 7))
+    parent_income = income[:3] + halved(income[3:], (2, 3))
+    return [("Table 1", opinion + [["合并资产负债表"]] + balance[1:]),
+            ("Table 2", [["母公司资产负债表"]] + parent_balance[1:]),
+            ("Table 3", [["合并利润表"]] + income[1:]),
+            ("Table 4", [["母公司利润表"]] + parent_income[1:])]
+
+
 def write_other_programs(folder):
     write_rows_openpyxl(os.path.join(folder, "textamounts.xlsx"), text_amount_sheets())
     write_rows_xlwt(os.path.join(folder, "textamounts.xls"), text_amount_sheets())
@@ -938,6 +980,9 @@ def write_other_programs(folder):
     spaced = [[cell.replace("利润表", "利  润  表") if isinstance(cell, str) else cell for cell in below[0]]] + below[1:]
     write_rows_openpyxl(os.path.join(folder, "stacked-spaced.xlsx"),
                         [("财务报表", balance + [[], []] + spaced + income[2:])])
+    (_, balance), (_, income) = jiayi_sheets("2023年12月31日", "2023年1月1日至2023年6月30日")
+    write_rows_openpyxl(os.path.join(folder, "stacked-halfyear.xlsx"),
+                        [("财务报表", balance + [[], []] + [income[0], [None, None, None, "会企02表"]] + income[1:])])
     for name, writer, balance_text, opening, income_text, balance_line, income_line in HEADING_FILES:
         sheets = jiayi_sheets(balance_text, income_text, company_line=balance_line, income_company_line=income_line,
                               balance_columns=("期末余额", opening))
@@ -947,6 +992,8 @@ def write_other_programs(folder):
                         small_enterprise_sheets("2023年12月", "本月金额"))
     write_rows_xlwt(os.path.join(folder, "small-enterprise-annual.xls"),
                     small_enterprise_sheets("2023年度", "上年金额"))
+    write_rows_openpyxl(os.path.join(folder, "small-enterprise-efiling.xlsx"), efiling_sheets())
+    write_rows_openpyxl(os.path.join(folder, "annual-report.xlsx"), annual_report_sheets())
 
 
 # Monthly income statements of December 2023 with three amount columns: the
