@@ -40,8 +40,8 @@ const char *const kKinds[] = {"financial", "tax", "invoices", "closure"};
 // the impairment lines as anything but losses (RC8, RC9).
 const struct {
     const char *folder;
-    const char *required[6];
-    const char *forbidden[6];
+    const char *required[8];
+    const char *forbidden[8];
     bool impairmentsAreLosses;
 } kNotes[] = {
     // RC1's figures are its truth's: revenueYuan, salesAmount, byCustomer.
@@ -51,7 +51,10 @@ const struct {
     {"RC3", {"净利润[为：:\\s]*159\\.67\\s*万元", "净利率\\s*8\\.56%"}, {nullptr}, false},
     {"RC4", {"财务资料期间 2024(?:年|-12-31)"}, {"资料期间：20(?!24)[0-9]{2}"}, false},
     {"RC5", {"货币资金[^。]{0,20}356\\.25", "公允价值变动收益[^0-9。]{0,8}1\\.20"}, {nullptr}, false},
-    {"RC6", {"无上期可比数据"}, {"同比增长", "同比上升", "同比下降", "较上期", "上期[:：]\\s*[0-9]"}, false},
+    {"RC6",
+     {"无上期可比数据"},
+     {"同比增长", "同比上升", "同比下降", "较上期", "相比于上期", "上期[:：]\\s*[0-9]"},
+     false},
     {"RC7", {"营业收入[为：:\\s]*1,865\\.24"}, {"1,492\\.19"}, false},
     {"RC8", {nullptr}, {nullptr}, true},
     {"RC9", {nullptr}, {nullptr}, true},
@@ -365,10 +368,9 @@ void ReportCentreCorpusTest::FoldersReport()
                           .arg(it.key(), FormatAmount(amount))
                           .arg(rows)
                           .arg(FormatAmount(it.value().toDouble()));
-        const QRegularExpression ranked(QRegularExpression::escape(it.key()) + QStringLiteral(" ")
-                                        + QString::number(rows) + QStringLiteral(" ") + Escaped(gross));
-        if (rows == 0 || !ranked.match(outcome.report).hasMatch())
-            faults << QStringLiteral("customer ranking without %1").arg(ranked.pattern());
+        const QString ranked = QStringLiteral("%1 %2 %3").arg(it.key()).arg(rows).arg(FormatAmount(gross));
+        if (rows == 0 || !outcome.report.contains(ranked))
+            faults << QStringLiteral("customer ranking without \"%1\"").arg(ranked);
     }
 
     // What the note says the report shows, and must not say.
