@@ -313,12 +313,15 @@ QStringList SetFaults(const QString &file, const QJsonObject &truth, const Finan
 
 // The overview and the result page: company, the revenue card and the
 // notes shown beside the figures.
-QStringList ShownFaults(const QString &file, const QJsonObject &truth, const QString &company,
+QStringList ShownFaults(const QString &file, const QJsonObject &truth, const QString &company, const QString &period,
                         const QVector<VavorariSummaryMetric> &metrics, const QStringList &notes, const QString &where)
 {
     QStringList out = NoteFaults(notes, where + QStringLiteral(" notes"));
     if (company != truth.value(QStringLiteral("company")).toString())
         out << QStringLiteral("%1 company \"%2\"").arg(where, company);
+    const QString year = truth.value(QStringLiteral("reportDate")).toString().left(4) + QStringLiteral("年");
+    if (!period.startsWith(year))
+        out << QStringLiteral("%1 period \"%2\"").arg(where, period);
     // The period's revenue; where the second column is the year to date,
     // the year's so far is the period's too.
     const QPair<double, double> revenues =
@@ -415,7 +418,7 @@ void StatementsCorpusTest::AnalysisImport()
         faults << QStringLiteral("validation: ") + message;
     QCOMPARE(previews.size(), 1);
     const FinancialPreviewData preview = previews.first().at(2).value<FinancialPreviewData>();
-    faults << ShownFaults(key, meant, preview.companyName, preview.metrics, preview.statementNotes,
+    faults << ShownFaults(key, meant, preview.companyName, preview.periodLabel, preview.metrics, preview.statementNotes,
                           QStringLiteral("overview"));
     if (truth.contains(QStringLiteral("months"))) {
         // The latest month's set, and the user is told which it is.
@@ -438,7 +441,7 @@ void StatementsCorpusTest::AnalysisImport()
     QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed.first().at(2).toString()));
     QCOMPARE(reviewed.size(), 1);
     const VavorariSummary summary = reviewed.first().at(2).value<VavorariSummary>();
-    faults << ShownFaults(key, meant, summary.companyName, summary.metrics, summary.statementNotes,
+    faults << ShownFaults(key, meant, summary.companyName, summary.periodLabel, summary.metrics, summary.statementNotes,
                           QStringLiteral("result page"));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
