@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -34,6 +35,8 @@
 namespace {
 
 const char *const kKinds[] = {"financial", "tax", "invoices", "closure"};
+// One company throughout the corpus.
+const QString kCompany = QStringLiteral("浙江瑞丰新材料股份有限公司");
 
 // What each folder's note says the report must show, as patterns over its
 // text (required), what it must not say (forbidden), and the words naming
@@ -72,6 +75,7 @@ struct Outcome {
     bool ready = false;
     QString panelMessage;
     QStringList kinds;
+    QStringList companies;   // each statement file's, as the import lists them
     QStringList questions;   // before saving
     QStringList reviewed;   // the review's, where it asked which statements
     QString status;
@@ -251,6 +255,14 @@ void ReportCentreCorpusTest::Take(const QString &folder, Outcome *outcome)
     pick->click();
     QVERIFY2(ended.wait(300000), "the import did not end");
     Review(panel, outcome);
+    // What the import tells of each statement file: its company.
+    for (const QJsonValue &value : panel->ImportRecord().value(QStringLiteral("files")).toArray()) {
+        const QJsonObject inspection = value.toObject().value(QStringLiteral("inspection")).toObject();
+        const QJsonArray roles = inspection.value(QStringLiteral("roles")).toArray();
+        if (roles.contains(QStringLiteral("balance")) || roles.contains(QStringLiteral("profit")))
+            outcome->companies << QJsonDocument(inspection.value(QStringLiteral("companies")).toArray())
+                                      .toJson(QJsonDocument::Compact);
+    }
     outcome->panelMessage = panel->Message();
     outcome->ready = panel->IsReady();
     QTRY_VERIFY_WITH_TIMEOUT(!page.property("reportReadinessBusy").toBool(), 240000);
@@ -305,6 +317,13 @@ void ReportCentreCorpusTest::FoldersReport()
                              .arg(outcome.panelMessage, outcome.kinds.join(QStringLiteral(" | ")),
                                   (outcome.reviewed + outcome.questions).join(QStringLiteral(" | ")), outcome.status);
     const bool financial = outcome.html.contains(QStringLiteral("data-report-key='financial' data-status='ready'"));
+
+    const QString named = QStringLiteral("[\"%1\"]").arg(kCompany);
+    for (const QString &companies : qAsConst(outcome.companies))
+        if (companies != named)
+            faults << QStringLiteral("a statement file of companies %1").arg(companies);
+    if (outcome.companies.isEmpty())
+        faults << QStringLiteral("no statement file among the import's");
 
     if (key == QLatin1String("RC2")) {
         // A balance sheet of 2023 beside an income statement of 2024: the
