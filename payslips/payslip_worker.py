@@ -519,11 +519,37 @@ def cell_entry(value, number_format, error):
         return raw_text(value), error or str(refusal)
 
 
-def read_xlsx_full(path):
+def formulas_without_results(path, runtime):
+    """The (sheet, row, column) of the formulas the spreadsheet worker finds
+    saved without their result, or None where it cannot tell. A writer that
+    calculates nothing saves 0 for every formula (XlsxWriter); the worker
+    tells such a workbook from one whose totals truly come to 0."""
+    program = worker_program(runtime)
+    if program is None:
+        return None
+    try:
+        process = start_worker(program, {"schemaVersion": 1, "requestId": "payslip", "path": os.path.abspath(path),
+                                         "includePresentation": True})
+        code, output = finish_worker(process)
+        answer = json.loads(output.decode("utf-8"))
+    except (OSError, ValueError):
+        return None
+    if code != 0 or not isinstance(answer, dict) or answer.get("status") != "ok":
+        return None
+    marked = set()
+    for sheet in answer.get("workbook", {}).get("sheets", []):
+        for formula in (sheet.get("presentation") or {}).get("formulas", []):
+            if formula.get("cached") is False:
+                marked.add((sheet.get("name"), formula.get("row"), formula.get("column")))
+    return marked
+
+
+def read_xlsx_full(path, runtime):
     import openpyxl
     from openpyxl.utils import column_index_from_string
     book = openpyxl.load_workbook(path, data_only=False, keep_links=False)
     cached = None
+    unsaved = None
     sheets = []
     visible = 0
     for sheet in book.worksheets:
@@ -556,7 +582,18 @@ def read_xlsx_full(path):
                 elif cell.data_type == "f" or (isinstance(value, str) and value.startswith("=")):
                     if cached is None:
                         cached = openpyxl.load_workbook(path, data_only=True, keep_links=False)
+                        unsaved = formulas_without_results(path, runtime)
+                        if unsaved is None:
+                            # Without the worker: a saved 0 of a workbook
+                            # marked to be calculated on open may be none.
+                            on_open = bool(book.calculation is not None and book.calculation.fullCalcOnLoad)
                     value = cached[sheet.title].cell(row=r, column=c).value
+                    if unsaved is not None:
+                        no_result = (sheet.title, r, c) in unsaved
+                    else:
+                        no_result = on_open and not isinstance(value, bool) and value == 0
+                    if no_result:
+                        value = None
                     if value is None or (isinstance(value, str) and value.startswith("#")):
                         error = XLSX_CELL_ERROR
                 cells.append(cell_entry(value, cell.number_format, error))
@@ -902,7 +939,7 @@ def read_xlsx(path, runtime):
         cells = read_fast(path, package, runtime)
     if cells is not None:
         return sheets_from_cells([(name or "Sheet1", cells, [], set())], 1, XLSX_MERGED)
-    return sheets_from_cells(*read_xlsx_full(path))
+    return sheets_from_cells(*read_xlsx_full(path, runtime))
 
 
 def has_controls(text, single_line):

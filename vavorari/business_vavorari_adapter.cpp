@@ -70,6 +70,11 @@ QString StatementNotesMessage(const QStringList &notes)
            + QStringLiteral("。");
 }
 
+QString StatementReadNotesMessage(const QStringList &notes)
+{
+    return QStringLiteral("报表已读取，请留意：") + notes.join(QStringLiteral("；")) + QStringLiteral("。");
+}
+
 struct LegacyBusinessVavorariAdapter::State {
     QString reportRoot;
     QString moduleId;
@@ -225,9 +230,15 @@ ValidationOutcome LegacyBusinessVavorariAdapter::Validate(const QString &moduleI
         outcome.message += QStringLiteral("；") + state.statements.choiceNote;
     outcome.financialPreview = BuildFinancialPreview(state.statements);
     outcome.financialPreview.statementNotes = state.statements.Notes();
+    outcome.financialPreview.statementReadNotes = state.statements.ReadNotes();
     outcome.financialPreview.choiceNote = state.statements.choiceNote;
-    if (!outcome.financialPreview.statementNotes.isEmpty()) {
-        outcome.message = StatementNotesMessage(outcome.financialPreview.statementNotes);
+    QStringList said;
+    if (!outcome.financialPreview.statementNotes.isEmpty())
+        said << StatementNotesMessage(outcome.financialPreview.statementNotes);
+    if (!outcome.financialPreview.statementReadNotes.isEmpty())
+        said << StatementReadNotesMessage(outcome.financialPreview.statementReadNotes);
+    if (!said.isEmpty()) {
+        outcome.message = said.join(QString());
         if (!state.statements.choiceNote.isEmpty())
             outcome.message += QStringLiteral("；") + state.statements.choiceNote;
     }
@@ -371,6 +382,7 @@ ReviewOutcome LegacyBusinessVavorariAdapter::Review(const QString &moduleId, con
     summary.amountUnit = preview.amountUnit;
     summary.metrics = preview.metrics;
     summary.statementNotes = state.statements.Notes();
+    summary.statementReadNotes = state.statements.ReadNotes();
     summary.choiceNote = state.statements.choiceNote;
     outcome.ok = true;
     return outcome;

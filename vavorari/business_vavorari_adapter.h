@@ -60,6 +60,9 @@ QStringList FileFingerprints(const QStringList &paths);
 // The validation's message for statements read whose own figures disagree
 // (StatementIdentityCheck), naming each line and both figures.
 QString StatementNotesMessage(const QStringList &notes);
+// The message for cells read as 0 and lines left unchecked: what the
+// reading says, without a word of the figures disagreeing.
+QString StatementReadNotesMessage(const QStringList &notes);
 // The counts, the summary and the first 1000 rows of each side as the
 // twelve preview column texts.
 InvoicePreviewData BuildInvoicePreview(const InvoiceDataSet &invoices);

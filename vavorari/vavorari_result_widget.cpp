@@ -266,6 +266,9 @@ void VavorariResultWidget::RenderSummary()
     if (!m_summary.statementNotes.isEmpty())
         checks = QStringLiteral("<h3>报表自身的数字不一致，请核对原表</h3>")
                  + Paragraph(m_summary.statementNotes.join(QStringLiteral("；")) + QStringLiteral("。"));
+    if (!m_summary.statementReadNotes.isEmpty())
+        checks += QStringLiteral("<h3>读取报表时请留意</h3>")
+                  + Paragraph(m_summary.statementReadNotes.join(QStringLiteral("；")) + QStringLiteral("。"));
     if (!m_summary.choiceNote.isEmpty())
         checks += Paragraph(m_summary.choiceNote + QStringLiteral("。"));
     QString body = QStringLiteral("<h2><a name=\"financial\"></a>财务状况分析结论如下：</h2>") + checks

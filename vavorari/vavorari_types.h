@@ -63,6 +63,8 @@ struct VavorariSummary {
     // What the statements' own figures say against each other (勾稽关系):
     // shown beside the figures; empty when they agree.
     QStringList statementNotes;
+    // The cells read as 0 and the lines left unchecked (no break).
+    QStringList statementReadNotes;
     // Which of a file's several statement sets the figures are of (文件含合并
     // 报表与母公司报表，已采用合并报表); empty for a file of one set.
     QString choiceNote;
@@ -96,6 +98,7 @@ struct FinancialPreviewData {
     QString amountUnit;
     QVector<VavorariSummaryMetric> metrics;
     QStringList statementNotes;  // as VavorariSummary::statementNotes
+    QStringList statementReadNotes;
     QString choiceNote;          // as VavorariSummary::choiceNote
 };
 

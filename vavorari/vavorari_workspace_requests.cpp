@@ -217,6 +217,8 @@ void VavorariWorkspace::SetValidationResult(qulonglong requestId, bool passed, c
         }
         if (m_financialOverview && !m_financialPreview.statementNotes.isEmpty())
             ShowStatus(QStringLiteral("warning"), QStringLiteral("文件校验通过，但报表自身的数字不一致"), message);
+        else if (m_financialOverview && !m_financialPreview.statementReadNotes.isEmpty())
+            ShowStatus(QStringLiteral("warning"), QStringLiteral("文件校验通过，部分单元格请留意"), message);
         else if (m_financialOverview && !m_financialPreview.choiceNote.isEmpty())
             // The file held other statements too: the user sees which set the figures are of.
             ShowStatus(QStringLiteral("warning"), QStringLiteral("文件校验通过，文件含多套报表，已采用其中一套"), message);

@@ -38,7 +38,9 @@ QMap<QString, QStringList> BuildAliases()
     // The tax-control software and the selection platform head the parties
     // 购方企业名称 and 购方税号, and a summary list's amounts 合计金额 and 合计税额.
     aliases.insert(QStringLiteral("sellerTaxId"), list({"销方识别号", "销售方纳税人识别号", "销方税号"}));
-    aliases.insert(QStringLiteral("sellerName"), list({"销方名称", "销售方名称", "销方企业名称"}));
+    // The motor-vehicle sales invoice's list heads the seller 销货单位名称, the
+    // amount 不含税价 and the tax 增值税税额 at 增值税税率或征收率.
+    aliases.insert(QStringLiteral("sellerName"), list({"销方名称", "销售方名称", "销方企业名称", "销货单位名称"}));
     aliases.insert(QStringLiteral("buyerTaxId"), list({"购方识别号", "购买方纳税人识别号", "购方税号"}));
     aliases.insert(QStringLiteral("buyerName"), list({"购方名称", "购买方名称", "购方企业名称"}));
     aliases.insert(QStringLiteral("issueDate"), list({"开票日期", "发票日期"}));
@@ -51,9 +53,10 @@ QMap<QString, QStringList> BuildAliases()
     aliases.insert(QStringLiteral("unit"), list({"单位"}));
     aliases.insert(QStringLiteral("quantity"), list({"数量"}));
     aliases.insert(QStringLiteral("unitPrice"), list({"单价", "单价(元)"}));
-    aliases.insert(QStringLiteral("amount"), list({"金额", "不含税金额", "金额(元)", "不含税金额(元)", "合计金额"}));
-    aliases.insert(QStringLiteral("taxRate"), list({"税率", "征收率"}));
-    aliases.insert(QStringLiteral("taxAmount"), list({"税额", "税额(元)", "合计税额"}));
+    aliases.insert(QStringLiteral("amount"),
+                   list({"金额", "不含税金额", "金额(元)", "不含税金额(元)", "合计金额", "不含税价"}));
+    aliases.insert(QStringLiteral("taxRate"), list({"税率", "征收率", "增值税税率或征收率"}));
+    aliases.insert(QStringLiteral("taxAmount"), list({"税额", "税额(元)", "合计税额", "增值税税额"}));
     aliases.insert(QStringLiteral("totalAmount"), list({"价税合计", "含税金额", "价税合计(元)", "含税金额(元)"}));
     aliases.insert(QStringLiteral("source"), list({"发票来源"}));
     aliases.insert(QStringLiteral("invoiceType"), list({"发票票种", "发票类型"}));

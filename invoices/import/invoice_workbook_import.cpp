@@ -10,12 +10,21 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTime>
 
 #include <cmath>
 
 namespace {
+
+// The reader is the report centre's script on its runtime: the root the
+// report centre is given (QRX_REPORT_RUNTIME_ROOT), else the program's folder.
+QString ReaderRuntimeRoot()
+{
+    const QString root = QProcessEnvironment::systemEnvironment().value(QStringLiteral("QRX_REPORT_RUNTIME_ROOT"));
+    return root.isEmpty() ? QCoreApplication::applicationDirPath() : root;
+}
 
 // Invoice codes and numbers are digits, at times with Latin letters; a 合计
 // or a 制表人：… written into such a column names no invoice.
@@ -170,7 +179,7 @@ bool ImportInvoiceWorkbook(const QString &path, QVector<InvoiceDetailRow> *rows,
             // Too large for the worker's answer: the report centre's reader
             // streams the table instead.
             if (reader->HitResourceLimit() && (suffix == QLatin1String("xlsx") || suffix == QLatin1String("xls")))
-                return ReadLargeInvoiceTable(path, QCoreApplication::applicationDirPath(), rows, error, side);
+                return ReadLargeInvoiceTable(path, ReaderRuntimeRoot(), rows, error, side);
             return false;
         }
     }

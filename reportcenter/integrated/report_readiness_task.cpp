@@ -21,11 +21,13 @@ void ReportReadinessTask::run()
         const ReviewOutcome review =
             adapter.Review(QStringLiteral("financial-statements"), request.financialFiles, request.parameters);
         const QStringList &notes = review.summary.statementNotes;
+        const QStringList &readNotes = review.summary.statementReadNotes;
         for (int slot : {0, 1}) {
             moduleReady[slot] = review.ok;
-            moduleMessages[slot] = !review.ok         ? review.message
-                                   : notes.isEmpty() ? QString()
-                                                     : StatementNotesMessage(notes);
+            moduleMessages[slot] = !review.ok              ? review.message
+                                   : !notes.isEmpty()     ? StatementNotesMessage(notes)
+                                   : !readNotes.isEmpty() ? StatementReadNotesMessage(readNotes)
+                                                          : QString();
         }
     }
     if (cancelRequested.load())

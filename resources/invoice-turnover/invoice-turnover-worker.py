@@ -82,11 +82,51 @@ def invoice_amount(text):
 
 
 def sheet_grid(sheet, batch):
-    """{row: {column: text}} of a sheet of the spreadsheet worker's answer."""
+    """{row: {column: text}} of a sheet of the spreadsheet worker's answer,
+    a date cell as the sheet shows it."""
+    dates = {(int(date["row"]), int(date["column"])): str(date.get("display", ""))
+             for date in (sheet.get("presentation") or {}).get("dates") or []}
     grid = {}
     for cell in sheet.get("cells") or []:
-        grid.setdefault(int(cell.get("row", 0)), {})[int(cell.get("column", 0))] = batch.cell_text(cell)
+        position = (int(cell.get("row", 0)), int(cell.get("column", 0)))
+        text = dates[position] if position in dates else batch.cell_text(cell)
+        grid.setdefault(position[0], {})[position[1]] = text
     return grid
+
+
+def worker_tables(answer, batch):
+    """The invoice tables of the spreadsheet worker's answer and the fields
+    of a table's rows below its header."""
+    sheets = (answer.get("workbook") or {}).get("sheets") or []
+    tables = (batch.describe_workbook(answer.get("workbook") or {}, keep_headers=True).get("invoice") or {}).get(
+        "tables") or []
+    grids = {}
+
+    def data_rows(table):
+        index = table["sheetIndex"]
+        if index not in grids:
+            grids[index] = sheet_grid(sheets[index], batch)
+        grid = grids[index]
+        for row in sorted(grid):
+            if row > table["headerRow"]:
+                yield {field: grid[row].get(column, "").strip() for field, column in table["columns"].items()}
+
+    return tables, data_rows
+
+
+def streamed_tables(sheets, batch):
+    """The same of a workbook streamed by the report centre's reader."""
+    tables = (batch.describe_workbook(batch.preview_workbook(sheets), keep_headers=True).get("invoice") or {}).get(
+        "tables") or []
+
+    def data_rows(table):
+        _, rows = sheets[table["sheetIndex"]]
+        in_order = sorted(table["columns"].items())
+        for read, values in enumerate(rows(), 1):
+            if read > table["headerRow"] and any(values):
+                yield batch.projected(values, in_order)
+
+    return tables, data_rows
 
 
 def read_invoices(path, parser, direction=None, policy=None):
@@ -104,7 +144,10 @@ def read_invoices(path, parser, direction=None, policy=None):
             batch.configure_policy(policy)
     except batch.ImportFailure as failure:
         raise TurnoverError(failure.message)
-    request = json.dumps({"schemaVersion": 1, "requestId": "turnover", "path": path}, ensure_ascii=False)
+    # With its presentation the worker gives date cells (an issue date typed
+    # as a date) instead of refusing them.
+    request = json.dumps({"schemaVersion": 1, "requestId": "turnover", "path": path, "includePresentation": True},
+                         ensure_ascii=False)
     completed = subprocess.run([parser], input=request.encode("utf-8"), stdout=subprocess.PIPE,
                                stderr=subprocess.DEVNULL, timeout=WORKER_SECONDS,
                                creationflags=getattr(subprocess, "CREATE_NO_WINDOW", 0))
@@ -112,24 +155,23 @@ def read_invoices(path, parser, direction=None, policy=None):
         answer = json.loads(completed.stdout.decode("utf-8"))
     except ValueError:
         answer = {}
-    if answer.get("status") != "ok":
-        message = ((answer.get("error") or {}).get("message")) or "发票文件无法读取，请检查文件后重试。"
-        raise TurnoverError(message)
-    workbook = answer.get("workbook") or {}
-    sheets = workbook.get("sheets") or []
-    tables = (batch.describe_workbook(workbook, keep_headers=True).get("invoice") or {}).get("tables") or []
+    if answer.get("status") == "ok":
+        return goods_lines(path, batch, direction, *worker_tables(answer, batch))
+    error = answer.get("error") or {}
+    if error.get("code") == "RESOURCE_LIMIT" and os.path.splitext(path)[1].lower() in (".xlsx", ".xls"):
+        # Past the worker's limits the invoice import streams the list through
+        # the report centre's reader; so does the turnover.
+        try:
+            with batch.checked_invoice_rows(path, presentation=True) as sheets:
+                return goods_lines(path, batch, direction, *streamed_tables(sheets, batch))
+        except batch.ImportFailure as failure:
+            raise TurnoverError(failure.message)
+    raise TurnoverError(error.get("message") or "发票文件无法读取，请检查文件后重试。")
+
+
+def goods_lines(path, batch, direction, tables, data_rows):
     if not tables:
         raise TurnoverError("%s 未找到包含发票号码、开票日期和金额的明细表" % os.path.basename(path))
-    grids = {}
-
-    def data_rows(table):
-        index = table["sheetIndex"]
-        if index not in grids:
-            grids[index] = sheet_grid(sheets[index], batch)
-        grid = grids[index]
-        for row in sorted(grid):
-            if row > table["headerRow"]:
-                yield {field: grid[row].get(column, "").strip() for field, column in table["columns"].items()}
 
     def has_number(table):
         return any(batch.names_an_invoice(fields.get("invoiceNumber", ""))

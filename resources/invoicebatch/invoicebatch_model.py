@@ -71,6 +71,29 @@ def _text(value):
     return "" if value is None else str(value)
 
 
+def _extent(cells):
+    return (min(float(c.get("bottom", 0)) for c in cells),
+            max(float(c.get("top", c.get("bottom", 0))) for c in cells))
+
+
+def _lines_of(rows):
+    """The rows merged where two share most of their height. Boxes are the
+    glyphs' ink: a segment of raised marks (a 税额 printed "***") stands
+    higher than its line and may start a row of its own."""
+    rows = sorted(rows, key=lambda r: -r["y"])
+    lines = []
+    for row in rows:
+        if lines:
+            low, high = _extent(lines[-1]["cells"])
+            own_low, own_high = _extent(row["cells"])
+            smaller = min(high - low, own_high - own_low)
+            if smaller > 0 and min(high, own_high) - max(low, own_low) > smaller / 2:
+                lines[-1]["cells"] += row["cells"]
+                continue
+        lines.append(row)
+    return lines
+
+
 def rows_of(page):
     segments = [s for s in (page.get("segments") or []) if _text(s.get("text")).strip()]
     segments.sort(key=lambda s: (-float(s.get("bottom", 0)), float(s.get("left", 0))))
@@ -83,6 +106,7 @@ def rows_of(page):
                 break
         else:
             rows.append({"y": bottom, "cells": [segment]})
+    rows = _lines_of(rows)
     for row in rows:
         row["cells"].sort(key=lambda s: float(s.get("left", 0)))
         row["text"] = " ".join(_text(c.get("text")) for c in row["cells"])
@@ -109,10 +133,21 @@ _ITEM_LABELS = [
 TOLL_ITEM = ["plate", "vehicleType", "passFrom", "passTo"]
 # The item fields that hold numbers, checked as the head's amounts are.
 _ITEM_NUMBERS = ("quantity", "price", "amount", "tax")
+# A line free of tax (免税, 不征税) prints its 税额 as stars.
+_NO_TAX = re.compile(r"\*+")
 _HAN = re.compile("[\u4e00-\u9fff]")
+# The headings of an air itinerary's fare table, and how far below them its
+# amounts stand at most, in points.
+_FARE_HEADINGS = {"票价", "燃油附加费", "增值税税率", "增值税税额", "民航发展基金", "其他税费", "合计"}
+_FARE_REACH = 30
+# How far apart, in widths of the glyph before, the glyphs of one heading
+# printed letter spaced stand at most.
+_SPACED_GAP = 2.0
 _PEOPLE = [("issuer", "开票人"), ("reviewer", "复核"), ("payee", "收款人")]
 _PEOPLE_TAIL = r"(?:人)?:([^:;；]+?)(?=收款人:|复核(?:人)?:|开票人:|[;；]|$)"
-_ID_PATTERN = re.compile(r"(?:识别号|信用代码):?([A-Z0-9]{15,20})(?![A-Z0-9])")
+# Code labels: 纳税人识别号, 统一社会信用代码, 购方税号.
+_ID_LABEL = r"识别号|信用代码|税号"
+_ID_PATTERN = re.compile("(?:" + _ID_LABEL + r"):?([A-Z0-9]{15,20})(?![A-Z0-9])")
 # A red-letter invoice names in its 备注 the blue invoice it reverses
 # (被红冲蓝字数电发票号码, 对应正数发票代码…号码…, 原发票号码): the words glued
 # before the label say that number and code are another invoice's.
@@ -149,6 +184,25 @@ def _right(cell):
     return float(cell.get("right", 0))
 
 
+def _one_glyph(cell):
+    return len(compact(cell.get("text"))) == 1
+
+
+def _label_at(cells, start):
+    """(end, column) of the longest item heading the header cells from start
+    spell, joined as they follow each other; None when they spell none."""
+    joined = ""
+    found = None
+    for j in range(start, len(cells)):
+        joined += compact(cells[j].get("text"))
+        for label, column in _ITEM_LABELS:
+            if joined == label:
+                found = (j, column)
+        if not any(label.startswith(joined) for label, _ in _ITEM_LABELS):
+            break
+    return found
+
+
 class _Parser:
     def __init__(self):
         self.fields = {key: "" for key, _ in HEAD}
@@ -159,6 +213,9 @@ class _Parser:
         self.kind = "digital"
         self.conflicts = set()
         self.worded = {}   # side of the page (left: True) → (party, page, y) of a name named by word
+        self.row_names = {}   # side of the page → party of each name on the row in hand
+        self.fares = []   # (heading → amount text, page, row) of a ticket's fare
+        self.other_charges = ""
 
     def put(self, key, value, page, row):
         value = _text(value).strip()
@@ -203,6 +260,7 @@ class _Parser:
 
     def party_names(self, row, page, width):
         half = width / 2
+        self.row_names = {}
         for cell in row["cells"]:
             if not re.search(r"名\s*称\s*[:：]", _text(cell.get("text"))):
                 continue
@@ -220,11 +278,12 @@ class _Parser:
             name = value_after(joined, r"名\s*称")
             name = re.split("统一社会|纳税人|税号", name, maxsplit=1)[0].strip()
             if name:
+                self.row_names[left] = key
                 self.put(key, name, page, row)
 
     def tax_ids(self, row, page, width):
         t = row["compact"]
-        if "识别号" not in t and "信用代码" not in t:
+        if not re.search(_ID_LABEL, t):
             return
         if self.kind == "traditional":
             halves = [row["cells"]]
@@ -233,9 +292,14 @@ class _Parser:
                       [c for c in row["cells"] if _left(c) >= width / 2]]
         # A row that names one party alone by word (a ticket's 购买方名称：…
         # 统一社会信用代码：… across the page) holds that party's code
-        # wherever it stands; a code below a name so named, on its side of
-        # the page, is that party's too.
+        # wherever it stands; so does a row of one party's name alone (a
+        # ticket's 名称：… 统一社会信用代码：…). A code below a name named by
+        # word, on its side of the page, is that party's too.
         in_row = _parties_named(t)
+        codes = sum(1 for cells in halves
+                    if _ID_PATTERN.search(compact("".join(_text(c.get("text")) for c in cells))))
+        if len(in_row) != 1 and len(self.row_names) == 1 and codes == 1:
+            in_row = list(self.row_names.values())
         for index, cells in enumerate(halves):
             joined = compact("".join(_text(c.get("text")) for c in cells))
             match = _ID_PATTERN.search(joined)
@@ -245,7 +309,7 @@ class _Parser:
             if len(named) != 1 and len(in_row) == 1:
                 named = in_row
             if len(named) != 1:
-                labels = [c for c in cells if re.search("识别号|信用代码", compact(c.get("text")))]
+                labels = [c for c in cells if re.search(_ID_LABEL, compact(c.get("text")))]
                 above = self.worded.get(_left(labels[0] if labels else cells[0]) < width / 2)
                 if above and above[1] == page and 0 < above[2] - row["y"] <= _BLOCK_REACH:
                     named = [above[0]]
@@ -276,6 +340,53 @@ class _Parser:
             else:
                 self.notes.append("合计金额或税额格式不明确，请按原票核对")
 
+    def ticket_fares(self, rows, page):
+        """A ticket's fare: 票价 beside its amount (a railway e-ticket), or a
+        fare table (an air itinerary: 票价, 燃油附加费, 增值税税额, 民航发展基金,
+        其他税费 and 合计 over their amounts). Kept until the document is read;
+        taken only where no 价税合计 was."""
+        for index, row in enumerate(rows):
+            heads = [c for c in row["cells"] if compact(c.get("text")) in _FARE_HEADINGS]
+            names = [compact(c.get("text")) for c in heads]
+            if "票价" in names:
+                below = next((r for r in rows[index + 1:] if row["y"] - r["y"] > ROW_TOLERANCE), None)
+                if below is None or row["y"] - below["y"] > _FARE_REACH:
+                    continue
+                centres = sorted(((_left(c) + _right(c)) / 2, n) for c, n in zip(heads, names))
+                bounds = [(centres[k][0] + centres[k + 1][0]) / 2 for k in range(len(centres) - 1)]
+                values = {}
+                for cell in below["cells"]:
+                    centre = (_left(cell) + _right(cell)) / 2
+                    name = centres[sum(1 for b in bounds if centre > b)][1]
+                    values[name] = values.get(name, "") + compact(cell.get("text"))
+                self.fares.append((values, page, below))
+                return
+            match = re.search(r"票价:?(\u00a5?[0-9][0-9,]*(?:\.[0-9]+)?)", row["compact"])
+            if match and decimal(match.group(1)) is not None:
+                self.fares.append(({"合计": match.group(1)}, page, row))
+                return
+
+    def take_fare(self):
+        if self.fields["total"] or len(self.fares) != 1:
+            return
+        values, page, row = self.fares[0]
+        amounts = {name: decimal(text) for name, text in values.items()}
+        total, tax = amounts.get("合计"), amounts.get("增值税税额")
+        if total is None:
+            return
+        self.put("total", format(total, "f"), page, row)
+        if tax is None:
+            return
+        self.put("tax", format(tax, "f"), page, row)
+        # The fare and the fuel surcharge hold the VAT; the airport fund and
+        # other charges are outside amount and tax.
+        fare = [amounts.get(name) for name in ("票价", "燃油附加费") if name in values]
+        other = [amounts.get(name) for name in ("民航发展基金", "其他税费") if name in values]
+        if fare and all(v is not None for v in fare + other):
+            self.put("amount", format(sum(fare) - tax, "f"), page, row)
+            if sum(other):
+                self.other_charges = format(sum(other), "f")
+
     def remarks(self, rows, page):
         total_row = next((i for i, r in enumerate(rows) if "价税合计" in r["compact"]), None)
         issuer_row = next((i for i, r in enumerate(rows) if "开票人" in r["compact"]), None)
@@ -304,26 +415,26 @@ class _Parser:
         columns = []
         i = 0
         while i < len(cells):
-            joined = ""
-            found = None
-            for j in range(i, len(cells)):
-                joined += compact(cells[j].get("text"))
-                for label, column in _ITEM_LABELS:
-                    if joined == label:
-                        found = (j, column)
-                if not any(label.startswith(joined) for label, _ in _ITEM_LABELS):
-                    break
+            found = _label_at(cells, i)
             if found:
                 end, column = found
                 columns.append(((_left(cells[i]) + _right(cells[end])) / 2, column))
                 i = end + 1
             else:
                 # A heading of no known column (a ticket's own) bounds its
-                # column, so its values join no neighbour.
-                text = compact(cells[i].get("text"))
+                # column, so its values join no neighbour. Printed letter
+                # spaced, its glyphs come one a cell: they join while each
+                # follows the one before within two of its widths.
+                end = i
+                while (end + 1 < len(cells) and _label_at(cells, end + 1) is None
+                       and _one_glyph(cells[end]) and _one_glyph(cells[end + 1])
+                       and _left(cells[end + 1]) - _right(cells[end])
+                       <= _SPACED_GAP * max(_right(cells[end]) - _left(cells[end]), 1.0)):
+                    end += 1
+                text = "".join(compact(c.get("text")) for c in cells[i:end + 1])
                 if len(_HAN.findall(text)) >= 2:
-                    columns.append(((_left(cells[i]) + _right(cells[i])) / 2, "?" + text))
-                i += 1
+                    columns.append(((_left(cells[i]) + _right(cells[end])) / 2, "?" + text))
+                i = end + 1
         return columns
 
     def read_items(self, rows, page):
@@ -388,11 +499,18 @@ class _Parser:
 def parse_document(document):
     parser = _Parser()
     raw = []
+    seen = {}   # a page's rows → its number
     for page in (document or {}).get("pages") or []:
         number = int(page.get("number") or 1)
         width = float(page.get("width") or 595)
         rows = rows_of(page)
         raw.append(_text(page.get("text")))
+        # A page printed twice is one page: its lines are not counted again.
+        content = "\n".join(r["compact"] for r in rows)
+        if content and content in seen:
+            parser.notes.append("第%d页与第%d页内容相同，未重复识别" % (number, seen[content]))
+            continue
+        seen.setdefault(content, number)
         if parser.kind != "traditional":
             # A digital red-letter invoice may name a paper invoice's code.
             if any(_own_matches("发票代码|校验码", r["compact"]) for r in rows):
@@ -402,6 +520,8 @@ def parse_document(document):
         if parser.kind == "digital":
             parser.remarks(rows, number)
         parser.read_items(rows, number)
+        parser.ticket_fares(rows, number)
+    parser.take_fare()
     record = {
         "kind": parser.kind,
         "fields": parser.fields,
@@ -412,6 +532,8 @@ def parse_document(document):
         "requiresSplit": False,
         "reviewed": False,
     }
+    if parser.other_charges:
+        record["otherCharges"] = parser.other_charges
     if len(parser.numbers) > 1:
         parser.notes.append("同一文件包含多个票号，请拆分后重新导入")
         for key in ("total", "amount", "tax"):
@@ -439,7 +561,8 @@ def validate_records(records):
                 warnings.append("待核对：" + HEAD_LABELS[key])
         amount, tax, total = (decimal(_field(record, k)) if _field(record, k) else None
                               for k in ("amount", "tax", "total"))
-        if amount is not None and tax is not None and total is not None and amount + tax != total:
+        other = decimal(_text(record.get("otherCharges")) or "0") or 0
+        if amount is not None and tax is not None and total is not None and amount + tax + other != total:
             warnings.append("金额加税额不等于价税合计")
         for key in ("amount", "tax", "total"):
             if _field(record, key) and decimal(_field(record, key)) is None:
@@ -460,7 +583,7 @@ def validate_records(records):
         for line, item in enumerate(items, start=1):
             for key in _ITEM_NUMBERS:
                 value = _text(item.get(key))
-                if value and decimal(value) is None:
+                if value and decimal(value) is None and not (key == "tax" and _NO_TAX.fullmatch(value)):
                     warnings.append("商品行格式异常：第%d行%s" % (line, labels[key]))
         if items and amount is not None:
             item_amounts = [decimal(_text(item.get("amount"))) for item in items]

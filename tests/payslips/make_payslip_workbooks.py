@@ -45,6 +45,10 @@ accounting_formats_<stem>.xlsx is accounting_formats.xlsx with the name
 column headed as in NAME_HEADERS (员工姓名, …), accounting_formats_yuangong.xls
 its Calc conversion, accounting_renyuan.xlsx accounting.xlsx with 人员姓名.
 
+xlsxwriter_uncached.xlsx and xlsxwriter_results.xlsx are payroll.xlsx as
+XlsxWriter writes it with formulas, saved without their results (0 each)
+and with them (one of them 0).
+
 mail_*.xlsx are payroll.xlsx under the address titles of MAIL_HEADERS
 (电子邮箱, E-mail, …); mail_two_columns.xlsx has 邮箱 and 电子邮箱 both.
 
@@ -85,6 +89,33 @@ def payroll(path, edit=None):
     if edit:
         edit(book, sheet)
     book.save(path)
+
+
+def payroll_xlsxwriter(path, results):
+    """payroll.xlsx as XlsxWriter writes it, 张三's 实发 a formula of his
+    工号 and 李四's a formula too. results: the true results saved with them
+    (张三's comes to 0), else none: XlsxWriter then saves 0 for each."""
+    book = xlsxwriter.Workbook(path)
+    sheet = book.add_worksheet("工资")
+    code, money = book.add_format({"num_format": "000"}), book.add_format({"num_format": "#,##0.00"})
+    share, day = book.add_format({"num_format": "0.0%"}), book.add_format({"num_format": "yyyy-mm-dd"})
+    sheet.write_row(0, 0, ["姓名", "邮箱", "工号", "实发", "比例", "发薪日"])
+    people = [("张三", "zhang@example.com", 7, "=C2*0" if results else "=C2*100+534.5", 0),
+              ("隐藏", "hidden@example.com", 8, 1, None), ("李四", "li@example.com", -7, "=-C4", 7)]
+    for r, (name, address, number, pay, result) in enumerate(people, 1):
+        sheet.write_string(r, 0, name)
+        sheet.write_string(r, 1, address)
+        sheet.write_number(r, 2, number, code)
+        if isinstance(pay, str) and results:
+            sheet.write_formula(r, 3, pay, money, result)
+        elif isinstance(pay, str):
+            sheet.write_formula(r, 3, pay, money)
+        else:
+            sheet.write_number(r, 3, pay, money)
+        sheet.write_number(r, 4, 0.256, share)
+        sheet.write_datetime(r, 5, datetime.datetime(2026, 11, 30), day)
+    sheet.set_row(2, None, None, {"hidden": True})
+    book.close()
 
 
 def column_letters(index):
@@ -625,6 +656,8 @@ def main():
             lambda book, sheet: setattr(sheet.cell(2, 4), "number_format", "[>=1000]#,##0.00;0.00"))
     payroll(join("merged.xlsx"), lambda book, sheet: sheet.merge_cells("A2:B2"))
     payroll(join("uncached.xlsx"), lambda book, sheet: sheet.cell(2, 4, "=1+1"))
+    payroll_xlsxwriter(join("xlsxwriter_uncached.xlsx"), results=False)
+    payroll_xlsxwriter(join("xlsxwriter_results.xlsx"), results=True)
     payroll(join("empty_header.xlsx"), lambda book, sheet: setattr(sheet["B1"], "value", None))
 
     def hidden_first(book, sheet):

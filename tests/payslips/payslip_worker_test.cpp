@@ -52,6 +52,8 @@ private slots:
     void Load_data();
     void Load();
     void FastPathAndItsFallback();
+    void SavedFormulaResults_data();
+    void SavedFormulaResults();
     void HiddenColumns_data();
     void HiddenColumns();
     void FastPathWorkerRunsWhileThePackageIsInspected_data();
@@ -298,6 +300,47 @@ void PayslipWorkerTest::FastPathAndItsFallback()
     QCOMPARE(Run(QJsonObject{{"operation", "load"}, {"path", File("payroll.xls")}}, nullptr, empty.path())
                  .value("error").toString(),
              QStringLiteral("XLS公式检查组件缺失，请使用完整运行包。"));
+}
+
+void PayslipWorkerTest::SavedFormulaResults_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("worker");
+    QTest::addColumn<QStringList>("pay");  // 张三's and 李四's 实发
+    QTest::addColumn<QString>("error");    // of 张三's row
+    const QString uncached = QStringLiteral("单元格错误或公式缺少缓存，请重新计算后保存");
+    QTest::newRow("0 saved for every formula") << "xlsxwriter_uncached.xlsx" << true << QStringList{"", ""}
+                                               << uncached;
+    QTest::newRow("true results, one of them 0") << "xlsxwriter_results.xlsx" << true << QStringList{"0.00", "7.00"}
+                                                 << QString();
+    // Without the spreadsheet worker a saved 0 of such a workbook is none.
+    QTest::newRow("0 saved for every formula, no worker") << "xlsxwriter_uncached.xlsx" << false
+                                                          << QStringList{"", ""} << uncached;
+    QTest::newRow("true results, no worker") << "xlsxwriter_results.xlsx" << false << QStringList{"", "7.00"}
+                                             << uncached;
+}
+
+// XlsxWriter marks every workbook to be calculated on open and saves 0 for
+// a formula it is given no result for: such a 0 is no pay, and the row says
+// so, while a true result of 0 reads as the sheet shows it.
+void PayslipWorkerTest::SavedFormulaResults()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, worker);
+    QFETCH(QStringList, pay);
+    QFETCH(QString, error);
+    QTemporaryDir empty;
+    const QJsonObject answer = Run(QJsonObject{{"operation", "load"}, {"path", File(file)}}, nullptr,
+                                   worker ? QString() : empty.path());
+    QVERIFY2(answer.value("ok").toBool(), qPrintable(answer.value("error").toString()));
+    const QJsonArray rows =
+        answer.value("result").toObject().value("sheets").toArray().at(0).toObject().value("rows").toArray();
+    QCOMPARE(rows.size(), 2);
+    QStringList read;
+    for (const QJsonValue &row : rows)
+        read << row.toObject().value("values").toArray().at(3).toString();
+    QCOMPARE(read, pay);
+    QCOMPARE(rows.at(0).toObject().value("error").toString(), error);
 }
 
 void PayslipWorkerTest::HiddenColumns_data()

@@ -17,6 +17,7 @@ class BusinessVavorariWorkerTest : public QObject
 private slots:
     void initTestCase();
     void ValidationPreviewThenVerdict();
+    void WordsReadAsZero();
     void OtherProgramsFiles_data();
     void OtherProgramsFiles();
     void ValidationFailures_data();
@@ -74,6 +75,31 @@ void BusinessVavorariWorkerTest::ValidationPreviewThenVerdict()
 
 // Statements as other bookkeeping programs write them pass the check a
 // user's 开始分析 runs, and the preview shows their figures and period.
+// Words in a cell of statements that add up (见附注五, read as 0) are
+// said as what they are, never as figures that disagree.
+void BusinessVavorariWorkerTest::WordsReadAsZero()
+{
+    BusinessVavorariWorker worker(new LegacyBusinessVavorariAdapter(m_tree.Path(QStringLiteral("out"))));
+    QSignalSpy previews(&worker, &BusinessVavorariWorker::FinancialPreviewReady);
+    QSignalSpy finished(&worker, &BusinessVavorariWorker::ValidationFinished);
+    const QStringList files{File(QStringLiteral("noted.xlsx"))};
+    worker.Validate(QStringLiteral("financial-statements"), 3, files, Parameters());
+    QCOMPARE(finished.size(), 1);
+    QVERIFY2(finished[0][2].toBool(), qPrintable(finished[0][3].toString()));
+    const QString message = finished[0][3].toString();
+    QVERIFY2(message.contains(QStringLiteral("“见附注五”，已按0读取")), qPrintable(message));
+    QVERIFY2(!message.contains(QStringLiteral("数字不一致")), qPrintable(message));
+    const FinancialPreviewData preview = previews[0][2].value<FinancialPreviewData>();
+    QVERIFY2(preview.statementNotes.isEmpty(), qPrintable(preview.statementNotes.join(QLatin1Char('\n'))));
+    QCOMPARE(preview.statementReadNotes.size(), 1);
+    QSignalSpy reviewed(&worker, &BusinessVavorariWorker::VavorariReady);
+    worker.Review(QStringLiteral("financial-statements"), 4, files, Parameters());
+    QCOMPARE(reviewed.size(), 1);
+    const VavorariSummary summary = reviewed[0][2].value<VavorariSummary>();
+    QVERIFY(summary.statementNotes.isEmpty());
+    QCOMPARE(summary.statementReadNotes, preview.statementReadNotes);
+}
+
 void BusinessVavorariWorkerTest::OtherProgramsFiles_data()
 {
     QTest::addColumn<QString>("files");  // one file, or several joined by "+"

@@ -191,6 +191,14 @@ void VavorariResultWidgetTest::BodyOrderAndEscaping()
     QVERIFY(note < shown.indexOf(QStringLiteral("经营优势")));
     QVERIFY(shown.contains(QStringLiteral("而“负债和所有者权益总计”为 1,000.00。")));
 
+    // Cells read as 0 in statements that add up: said as they are, not as figures that disagree.
+    VavorariSummary words = Summary(QStringLiteral("甲乙科技"));
+    words.statementReadNotes << QStringLiteral("资产负债表“应收账款”一行的期末余额为“见附注五”，已按0读取");
+    page.page.SetSummary(words);
+    const QString read = page.Body();
+    QVERIFY(read.contains(QStringLiteral("资产负债表“应收账款”一行的期末余额为“见附注五”，已按0读取。")));
+    QVERIFY(!read.contains(QStringLiteral("报表自身的数字不一致")));
+
     // Of a file's several sets, the one taken is named above the conclusions too.
     VavorariSummary group = Summary(QStringLiteral("甲乙科技"));
     group.choiceNote = QStringLiteral("文件含合并报表与母公司报表，已采用合并报表");

@@ -357,6 +357,20 @@ void VavorariWorkspaceTest::StaleValidationIsDropped()
     QCOMPARE(page.BannerDetail(), QStringLiteral("报表已读取，但报表自身的数字不一致，请核对原表：…"));
     QVERIFY(page.Generate()->isEnabled());
 
+    // A word read as 0 in statements that add up: said as it is, no word of
+    // the figures disagreeing.
+    page.workspace->ApplyFinancialSelection({File(QStringLiteral("w.xlsx"))}, false);
+    const qulonglong words = page.LastId(page.validations);
+    FinancialPreviewData noted = Preview(QStringLiteral("甲乙"), QStringLiteral("2024年"), QStringLiteral("万元"));
+    noted.statementReadNotes << QStringLiteral("资产负债表“应收账款”一行的期末余额为“见附注五”，已按0读取");
+    page.workspace->SetFinancialPreview(words, noted);
+    page.workspace->SetValidationResult(words, true,
+                                        QStringLiteral("报表已读取，请留意：资产负债表“应收账款”一行的期末余额为“见附注五”，已按0读取。"));
+    QCOMPARE(page.BannerState(), QStringLiteral("warning"));
+    QCOMPARE(page.BannerTitle(), QStringLiteral("文件校验通过，部分单元格请留意"));
+    QVERIFY(!page.BannerDetail().contains(QStringLiteral("数字不一致")));
+    QVERIFY(page.Generate()->isEnabled());
+
     // A file of several statement sets: passed, and the banner says which set was taken.
     page.workspace->ApplyFinancialSelection({File(QStringLiteral("d.xlsx"))}, false);
     const qulonglong fourth = page.LastId(page.validations);

@@ -122,7 +122,7 @@ QList<StatementLine> FinancialStatementSet::BalanceLines() const
 {
     QList<StatementLine> lines;
     for (const StatementItem &item : items)
-        lines.append({item.name, {{item.closing, item.opening}}, {{true, true}}});
+        lines.append({item.name, {{item.closing, item.opening}}, {{true, true}}, {{!item.closingGiven, !item.openingGiven}}});
     return lines;
 }
 
@@ -133,5 +133,10 @@ QStringList FinancialStatementSet::Notes() const
         for (const StatementIdentityBreak &found : *breaks)
             notes << found.Text();
     }
-    return notes + readNotes + figures.readNotes;
+    return notes;
+}
+
+QStringList FinancialStatementSet::ReadNotes() const
+{
+    return readNotes + figures.readNotes;
 }

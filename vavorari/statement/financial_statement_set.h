@@ -65,6 +65,10 @@ struct FinancialStatementSet
     QList<StatementLine> BalanceLines() const;
 
     // The sentences to show beside the figures: the identities both
-    // statements break, then the cells read as 0; empty when none.
+    // statements break; empty when their figures agree.
     QStringList Notes() const;
+    // What else the reading says of the figures: the cells read as 0, the
+    // lines the statement's form does not know that leave a total
+    // unchecked. No break: a statement that adds up may have them.
+    QStringList ReadNotes() const;
 };

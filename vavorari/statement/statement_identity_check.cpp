@@ -1,80 +1,21 @@
 #include "vavorari/statement/statement_identity_check.h"
 
+#include "vavorari/statement/statement_form_match.h"
+
+#include <QHash>
 #include <QLocale>
-#include <QRegularExpression>
-#include <QVector>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-constexpr int kNone = -1;
-// Readings of the 其中 runs tried for one total; past it a total is judged
-// by the readings tried so far.
-constexpr qint64 kMaxReadings = 20000;
+using Prefix = StatementLineName::Prefix;
+using Role = StatementFormLine::Role;
 
-enum class Prefix { None, Add, Subtract, Within };
-
-// A line's name as the form knows it: numbering (一、 (一) 1.), the words
-// 加：减：其中： and remarks in brackets ((或股东权益), (损失以“－”号填列),
-// also one a print cut short) removed, 股东权益 spelled 所有者权益.
-struct FormName
-{
-    QString canon;
-    Prefix prefix = Prefix::None;
-    bool numbered = false;
-    bool lossNegative = false;  // (损失以“－”号填列): a loss shown negative, added
-};
-
-FormName ReadFormName(const QString &name)
-{
-    static const QRegularExpression space(QStringLiteral("\\s"), QRegularExpression::UseUnicodePropertiesOption);
-    static const QRegularExpression numbering(
-        QStringLiteral("^(?:[一二三四五六七八九十]+[、.]|\\([一二三四五六七八九十0-9]+\\)[、.]?|[0-9]+[、.)])"));
-    static const QRegularExpression word(QStringLiteral("^(加|减|其中):|^其中"));
-    static const QRegularExpression remark(QStringLiteral("\\([^()]*\\)"));
-    // Quotes and signs say nothing of a line (“－” inside its remark), and a
-    // print's pieces can leave them anywhere in its name.
-    static const QRegularExpression marks(QStringLiteral("[\"'“”‘’「」\\-－—–]"));
-    FormName form;
-    QString t = name.normalized(QString::NormalizationForm_KC).remove(space).remove(marks);
-    form.lossNegative = t.contains(QStringLiteral("号填列"));
-    for (;;) {
-        const QRegularExpressionMatch number = numbering.match(t);
-        if (number.hasMatch()) {
-            form.numbered = true;
-            t.remove(0, number.capturedLength());
-            continue;
-        }
-        const QRegularExpressionMatch prefix = word.match(t);
-        if (prefix.hasMatch()) {
-            const QString w = prefix.captured(1);
-            form.prefix = w == QStringLiteral("加")   ? Prefix::Add
-                          : w == QStringLiteral("减") ? Prefix::Subtract
-                                                       : Prefix::Within;
-            t.remove(0, prefix.capturedLength());
-            continue;
-        }
-        break;
-    }
-    int before = -1;
-    while (before != t.size()) {
-        before = t.size();
-        t.remove(remark);
-    }
-    // A print cuts a name at its cell's edge, inside its remark.
-    static const QRegularExpression cutRemark(QStringLiteral("(?<=.)\\([^()]*$"));
-    t.remove(cutRemark);
-    while (t.endsWith(QLatin1Char(':')))
-        t.chop(1);
-    static const QRegularExpression shareholders(QStringLiteral("(?<!少数)股东权益"));
-    t.replace(shareholders, QStringLiteral("所有者权益"));
-    t.replace(QStringLiteral("负债及所有者权益"), QStringLiteral("负债和所有者权益"));
-    t.replace(QStringLiteral("负债与所有者权益"), QStringLiteral("负债和所有者权益"));
-    form.canon = t;
-    return form;
-}
+// Readings of the lines a total leaves open; past it the total is taken as
+// unchecked, never as broken.
+constexpr qint64 kMaxReadings = 6561;
 
 QString Money(double value)
 {
@@ -112,380 +53,382 @@ QString Quoted(const QString &name)
     return QStringLiteral("“") + name + QStringLiteral("”");
 }
 
-// The lines of one statement with their form names, and the breaks found.
-class Checker
+// A statement line in a sum, with the weights it may enter it with: the
+// first is the form's reading, the others what the words leave open.
+struct Contribution
+{
+    int line = -1;
+    QVector<int> weights;
+    bool known = true;  // a line of the form, not one it does not know
+};
+
+// The lines of one statement with the form they follow, and what the
+// check finds of them.
+class FormCheck
 {
 public:
-    Checker(const QList<StatementLine> &lines, QString statement, QStringList columns)
-            : m_lines(lines), m_statement(std::move(statement)), m_columns(std::move(columns)),
-              m_rounding(Rounding(lines))
+    FormCheck(const QList<StatementLine> &lines, QString statement, QStringList columns)
+        : m_lines(lines), m_statement(std::move(statement)), m_columns(std::move(columns)),
+          m_match(MatchStatementForm(lines, m_statement)), m_rounding(Rounding(lines))
     {
-        for (const StatementLine &line : lines)
-            m_forms.append(ReadFormName(line.name));
-    }
-
-    int Find(const QStringList &names, int from = 0, int to = -1) const
-    {
-        const int end = to < 0 ? m_lines.size() : std::min(to, int(m_lines.size()));
-        for (int i = std::max(0, from); i < end; ++i) {
-            if (names.contains(m_forms.at(i).canon))
-                return i;
-        }
-        return kNone;
-    }
-    const FormName &Form(int i) const { return m_forms.at(i); }
-    double Amount(int i, int column) const { return m_lines.at(i).amounts[column]; }
-    bool Held(int i, int column) const { return i != kNone && m_lines.at(i).held[column]; }
-    int Size() const { return m_lines.size(); }
-    // The tolerance of a figure made of terms shown amounts.
-    double Tolerance(int terms, double scale) const
-    {
-        return m_rounding * (terms + 1) + 1e-9 * std::fabs(scale);
-    }
-
-    void Break(int line, int column, double expected, const QString &from, double read)
-    {
-        StatementIdentityBreak found;
-        found.statement = m_statement;
-        found.line = m_lines.at(line).name;
-        found.column = m_columns.value(column);
-        found.read = read;
-        found.expected = expected;
-        found.from = from;
-        m_breaks.append(found);
-    }
-    void Break(int line, int column, double expected, const QString &from)
-    {
-        Break(line, column, expected, from, Amount(line, column));
-    }
-
-    // total = the sum of the lines' figures, each a part named by its line.
-    void SumOf(int total, const QList<int> &parts, int column)
-    {
-        if (!Held(total, column))
+        m_result.parts.fill(false, lines.size());
+        m_chosen.fill(QVector<int>(2, 0), lines.size());
+        m_decided.fill(QVector<bool>(2, false), lines.size());
+        if (!m_match.form)
             return;
-        double sum = 0.0;
-        QStringList names;
-        for (const int part : parts) {
-            if (!Held(part, column))
-                return;
-            sum += Amount(part, column);
-            names << Quoted(m_lines.at(part).name);
-        }
-        if (std::fabs(sum - Amount(total, column)) <= Tolerance(int(parts.size()), sum))
-            return;
-        Break(total, column, sum, parts.size() == 1 ? names.first() : names.join(QStringLiteral("与")) + QStringLiteral("之和"));
+        m_result.form = m_match.form->name;
+        PlaceUnknownLines();
     }
 
-    // Whether the lines [begin, end) with the given signs and parts, and
-    // any reading of the 其中 runs, sum to target; *first is the sum of the
-    // first reading, each run only its 其中 line.
-    bool SomeReadingHolds(int begin, int end, int column, double start, const QVector<int> &signs,
-                          const QVector<bool> &parts, const QList<QPair<int, int>> &runs, double target,
-                          double *first, QVector<bool> *reading = nullptr) const
+    bool HasForm() const { return m_match.form != nullptr; }
+    const StatementFormMatch &Match() const { return m_match; }
+
+    // The sign the print's words give a line: 减 subtracts it and the lines
+    // after it, 加 or a numbered line ends that.
+    QVector<int> WordSigns() const
     {
-        QVector<int> lengths(runs.size(), 1);
-        qint64 readings = 1;
-        for (const auto &run : runs)
-            readings = std::min(kMaxReadings, readings * run.second);
-        int terms = 1;
-        for (int i = begin; i < end; ++i)
-            terms += parts.at(i - begin) ? 0 : 1;
-        for (qint64 n = 0; n < readings; ++n) {
-            QVector<bool> taken = parts;
-            for (int r = 0; r < runs.size(); ++r) {
-                for (int k = 0; k < lengths.at(r); ++k)
-                    taken[runs.at(r).first + k - begin] = true;
+        QVector<int> signs(m_lines.size(), 1);
+        int sign = 1;
+        for (int i = 0; i < m_lines.size(); ++i) {
+            const StatementLineName &name = m_match.names.at(i);
+            if (name.prefix == Prefix::Add || name.numbered)
+                sign = 1;
+            if (name.prefix == Prefix::Subtract)
+                sign = -1;
+            signs[i] = sign;
+        }
+        return signs;
+    }
+
+    // The weight a line enters with wherever the form puts it, in place of
+    // the form's (an impairment loss its own words enter otherwise).
+    void Override(int line, int sign) { m_override.insert(line, sign); }
+
+    void CheckTotals(int column)
+    {
+        const StatementForm &form = *m_match.form;
+        for (int f = 0; f < form.lines.size(); ++f) {
+            const StatementFormLine &line = form.lines.at(f);
+            const int total = m_match.statementLine.at(f);
+            if (total < 0 || !Given(total, column))
+                continue;
+            if (line.IsTotal())
+                CheckSum(total, form.TermsOf(f), Unknowns(f), column, false);
+            for (const QList<StatementFormTerm> &parts : line.also)
+                CheckSum(total, parts, {}, column, true);
+            if (!line.equals.isEmpty()) {
+                const int other = m_match.LineOf(line.equals);
+                if (other >= 0 && Given(other, column)
+                    && std::fabs(Amount(other, column) - Amount(total, column)) > Tolerance(1, Amount(total, column)))
+                    Break(other, column, Amount(total, column), Quoted(m_lines.at(total).name), {m_lines.at(total).name});
             }
-            double sum = start;
-            for (int i = begin; i < end; ++i) {
-                if (!taken.at(i - begin))
-                    sum += signs.at(i - begin) * Amount(i, column);
+        }
+    }
+
+    void CompareKeyLines(const QList<StatementIdentityCheck::KeyLine> &keyLines)
+    {
+        for (const StatementIdentityCheck::KeyLine &key : keyLines) {
+            int line = m_match.LineOf(key.name);
+            if (line < 0 && key.name == QStringLiteral("所得税费用"))
+                line = m_match.LineOf(QStringLiteral("所得税"));
+            if (line < 0)
+                continue;
+            for (int column = 0; column < 2; ++column) {
+                if (m_lines.at(line).held[column]
+                    && std::fabs(Amount(line, column) - key.amounts[column]) > Tolerance(0, key.amounts[column]))
+                    Break(line, column, key.amounts[column], QStringLiteral("读取的“%1”").arg(key.name), {});
             }
-            if (n == 0) {
-                *first = sum;
-                if (reading)
-                    *reading = taken;
+        }
+    }
+
+    // The parts of other lines: the form's, the 其中 lines it does not know,
+    // and the lines whose reading as a part is the one that held.
+    void DecideParts()
+    {
+        for (int i = 0; i < m_lines.size(); ++i) {
+            const int f = m_match.formLine.at(i);
+            if (f >= 0 && m_match.form->lines.at(f).role == Role::Part) {
+                m_result.parts[i] = true;
+                continue;
             }
-            if (std::fabs(sum - target) <= Tolerance(terms, sum)) {
-                if (reading)
-                    *reading = taken;
-                return true;
+            if (f < 0 && m_match.names.at(i).prefix == Prefix::Within) {
+                m_result.parts[i] = true;
+                continue;
             }
-            for (int r = 0; r < lengths.size(); ++r) {
-                if (++lengths[r] <= runs.at(r).second)
+            for (int column = 0; column < 2; ++column) {
+                if (m_decided.at(i).at(column)) {
+                    m_result.parts[i] = m_chosen.at(i).at(column) == 0;
                     break;
-                lengths[r] = 1;
+                }
             }
         }
-        return false;
     }
 
-    // Every line of [begin, end) holds the column.
-    bool AllHeld(int begin, int end, int column) const
+    StatementCheck &Result() { return m_result; }
+
+    double Amount(int line, int column) const { return m_lines.at(line).amounts[column]; }
+
+private:
+    bool Given(int line, int column) const
     {
-        for (int i = begin; i < end; ++i) {
-            if (!Held(i, column))
+        return m_lines.at(line).held[column] && !m_lines.at(line).blank[column];
+    }
+
+    double Tolerance(int terms, double scale) const { return m_rounding * (terms + 1) + 1e-9 * std::fabs(scale); }
+
+    // Where each line the form does not know stands among the form's lines:
+    // the totals whose lines surround it, and not those of a total within.
+    void PlaceUnknownLines()
+    {
+        const StatementForm &form = *m_match.form;
+        const int m = form.lines.size();
+        QVector<int> low(m, -1);
+        for (int f = 0; f < m; ++f)
+            low[f] = Low(f);
+        m_unknowns.fill({}, m);
+        for (int i = 0; i < m_lines.size(); ++i) {
+            if (m_match.formLine.at(i) >= 0 || m_match.names.at(i).prefix == Prefix::Within
+                || m_match.names.at(i).canon.isEmpty())
+                continue;
+            int before = -1;
+            for (int k = i - 1; k >= 0 && before < 0; --k)
+                before = m_match.formLine.at(k);
+            int after = m;
+            for (int k = i + 1; k < m_lines.size() && after == m; ++k) {
+                if (m_match.formLine.at(k) >= 0)
+                    after = m_match.formLine.at(k);
+            }
+            if (before > after)
+                std::swap(before, after);
+            const auto inside = [&](int f) { return form.lines.at(f).IsTotal() && low.at(f) <= before && after <= f; };
+            for (int f = 0; f < m; ++f) {
+                if (!inside(f))
+                    continue;
+                bool within = false;
+                for (const StatementFormTerm &term : form.TermsOf(f)) {
+                    const int t = form.Find(term.key);
+                    within = within || (t >= 0 && inside(t));
+                }
+                if (!within)
+                    m_unknowns[f].append(i);
+            }
+        }
+    }
+
+    // The first line of the form a total's lines may start at.
+    int Low(int f) const
+    {
+        const StatementForm &form = *m_match.form;
+        const StatementFormLine &line = form.lines.at(f);
+        if (!line.IsTotal())
+            return f;
+        if (line.section) {
+            int first = f;
+            while (first > 0 && form.lines.at(first - 1).role != Role::Heading && !form.lines.at(first - 1).section)
+                --first;
+            return std::max(0, first - 1);
+        }
+        int low = f;
+        for (const StatementFormTerm &term : line.terms) {
+            const int t = form.Find(term.key);
+            if (t >= 0 && t != f)
+                low = std::min(low, Low(t));
+        }
+        return low;
+    }
+
+    QList<int> Unknowns(int f) const { return m_unknowns.value(f); }
+
+    // The statement lines a term is made of, with their weights: its own
+    // line, else the lines of a total the statement lacks; false where a
+    // line's figure is not held.
+    bool Gather(const QString &key, int sign, int column, QList<Contribution> *out, int depth = 0) const
+    {
+        const StatementForm &form = *m_match.form;
+        const int f = form.Find(key);
+        if (f < 0 || depth > 16)
+            return true;
+        const int line = m_match.statementLine.at(f);
+        if (line >= 0) {
+            if (!m_lines.at(line).held[column])
+                return false;
+            Contribution c;
+            c.line = line;
+            const int weight = m_override.contains(line) ? m_override.value(line) : sign;
+            c.weights = {weight};
+            // A line the form adds that the print lists as a part (其中：研发
+            // 费用 under 管理费用) may be the part it says it is.
+            if (form.lines.at(f).role == Role::Item && m_match.names.at(line).prefix == Prefix::Within)
+                c.weights.append(0);
+            out->append(c);
+            return true;
+        }
+        if (!form.lines.at(f).IsTotal())
+            return true;
+        for (const StatementFormTerm &term : form.TermsOf(f)) {
+            if (!Gather(term.key, sign * term.sign, column, out, depth + 1))
                 return false;
         }
         return true;
     }
 
-    QList<StatementIdentityBreak> Breaks() const { return m_breaks; }
+    void CheckSum(int total, const QList<StatementFormTerm> &terms, const QList<int> &unknowns, int column, bool parts)
+    {
+        QList<Contribution> sum;
+        bool direct = false;  // a line the total is made of is printed itself, not only what makes it
+        for (const StatementFormTerm &term : terms) {
+            direct = direct || m_match.LineOf(term.key) >= 0;
+            if (!Gather(term.key, term.sign, column, &sum))
+                return;
+        }
+        if (sum.isEmpty() || !direct)
+            return;
+        // A breakdown left blank is not given.
+        if (std::all_of(sum.cbegin(), sum.cend(), [&](const Contribution &c) { return m_lines.at(c.line).blank[column]; }))
+            return;
+        for (const int line : unknowns) {
+            if (!m_lines.at(line).held[column]) {
+                if (m_lines.at(line).blank[column])
+                    continue;
+                return;
+            }
+            if (Amount(line, column) == 0.0)
+                continue;
+            Contribution c;
+            c.line = line;
+            c.known = false;
+            const Prefix prefix = m_match.names.at(line).prefix;
+            c.weights = prefix == Prefix::Subtract ? QVector<int>{0, -1}
+                        : prefix == Prefix::Add    ? QVector<int>{0, 1}
+                                                   : QVector<int>{0, 1, -1};
+            sum.append(c);
+        }
+        const double read = Amount(total, column);
+        const double tolerance = Tolerance(int(sum.size()), read);
+        double expected = 0.0;
+        for (const Contribution &c : sum)
+            expected += c.weights.first() * Amount(c.line, column);
+        QVector<int> chosen;
+        if (!SomeReadingHolds(sum, column, read, tolerance, &chosen)) {
+            const bool open = std::any_of(sum.cbegin(), sum.cend(), [](const Contribution &c) { return !c.known; });
+            if (open) {
+                Note(total, sum);
+                return;
+            }
+            QStringList names;
+            for (const Contribution &c : sum)
+                names << m_lines.at(c.line).name;
+            Break(total, column, expected, From(total, sum, terms, parts), names);
+            return;
+        }
+        for (int k = 0; k < sum.size(); ++k) {
+            const int line = sum.at(k).line;
+            if (sum.at(k).weights.size() > 1 && !m_decided.at(line).at(column)) {
+                m_chosen[line][column] = chosen.at(k);
+                m_decided[line][column] = true;
+            }
+        }
+    }
 
-private:
-    QList<StatementLine> m_lines;
-    QVector<FormName> m_forms;
+    bool SomeReadingHolds(const QList<Contribution> &sum, int column, double read, double tolerance,
+                          QVector<int> *chosen) const
+    {
+        qint64 readings = 1;
+        for (const Contribution &c : sum) {
+            readings *= c.weights.size();
+            if (readings > kMaxReadings)
+                return true;
+        }
+        QVector<int> at(sum.size(), 0);
+        for (qint64 n = 0; n < readings; ++n) {
+            double value = 0.0;
+            for (int k = 0; k < sum.size(); ++k)
+                value += sum.at(k).weights.at(at.at(k)) * Amount(sum.at(k).line, column);
+            if (std::fabs(value - read) <= tolerance) {
+                chosen->resize(sum.size());
+                for (int k = 0; k < sum.size(); ++k)
+                    (*chosen)[k] = sum.at(k).weights.at(at.at(k));
+                return true;
+            }
+            for (int k = 0; k < at.size(); ++k) {
+                if (++at[k] < sum.at(k).weights.size())
+                    break;
+                at[k] = 0;
+            }
+        }
+        return false;
+    }
+
+    // What gives the expected figure, in words.
+    QString From(int total, const QList<Contribution> &sum, const QList<StatementFormTerm> &terms, bool parts) const
+    {
+        const StatementFormLine &line = m_match.form->lines.at(m_match.formLine.at(total));
+        const bool added = std::all_of(sum.cbegin(), sum.cend(), [](const Contribution &c) { return c.weights.first() > 0; });
+        if ((parts || !line.section) && added && sum.size() <= 3) {
+            QStringList names;
+            for (const Contribution &c : sum)
+                names << Quoted(m_lines.at(c.line).name);
+            return names.size() == 1 ? names.first() : names.join(QStringLiteral("与")) + QStringLiteral("之和");
+        }
+        if (line.section || m_statement == QStringLiteral("资产负债表"))
+            return QStringLiteral("其上所列各项目之和");
+        // 利润总额 from 营业利润 and the lines below it.
+        const int first = terms.isEmpty() ? -1 : m_match.LineOf(terms.first().key);
+        if (first >= 0 && first < total && m_match.form->lines.at(m_match.formLine.at(first)).IsTotal())
+            return Quoted(m_lines.at(first).name) + QStringLiteral("与其下各项目按报表加减所得");
+        return QStringLiteral("其上所列各项目按报表加减所得");
+    }
+
+    void Break(int line, int column, double expected, const QString &from, const QStringList &terms)
+    {
+        StatementIdentityBreak found;
+        found.statement = m_statement;
+        found.line = m_lines.at(line).name;
+        found.column = m_columns.value(column);
+        found.read = Amount(line, column);
+        found.expected = expected;
+        found.from = from;
+        found.terms = terms;
+        m_result.breaks.append(found);
+    }
+
+    void Note(int total, const QList<Contribution> &sum)
+    {
+        QStringList unknown;
+        for (const Contribution &c : sum) {
+            if (!c.known)
+                unknown << Quoted(m_lines.at(c.line).name);
+        }
+        const QString note = QStringLiteral("%1%2不在所识别的报表格式（%3）中，%4未能据以核对")
+                                 .arg(m_statement, unknown.join(QStringLiteral("、")), m_match.form->name,
+                                      Quoted(m_lines.at(total).name));
+        if (!m_result.notes.contains(note))
+            m_result.notes << note;
+    }
+
+    const QList<StatementLine> &m_lines;
     QString m_statement;
     QStringList m_columns;
+    StatementFormMatch m_match;
     double m_rounding;
-    QList<StatementIdentityBreak> m_breaks;
+    QVector<QList<int>> m_unknowns;  // per line of the form: the unknown lines that may enter it
+    QHash<int, int> m_override;
+    QVector<QVector<int>> m_chosen;  // per line and column: the weight of the reading that held
+    QVector<QVector<bool>> m_decided;
+    StatementCheck m_result;
 };
 
-// The 其中 runs of [begin, end): each from its 其中 line to at most the line
-// before the next that ends every run (hard).
-template <typename Hard>
-QList<QPair<int, int>> WithinRuns(const Checker &checker, int begin, int end, const QVector<bool> &parts, Hard hard)
+bool IsImpairment(const QString &key)
 {
-    QList<QPair<int, int>> runs;
-    for (int i = begin; i < end; ++i) {
-        if (parts.at(i - begin) || checker.Form(i).prefix != Prefix::Within)
-            continue;
-        int last = i + 1;
-        while (last < end && !hard(last))
-            ++last;
-        runs.append({i, last - i});
-    }
-    return runs;
-}
-
-// ---------------------------------------------------------------- balance sheet
-
-const QStringList kTotalAssets = {QStringLiteral("资产总计"), QStringLiteral("资产合计")};
-const QStringList kCurrentAssets = {QStringLiteral("流动资产合计")};
-const QStringList kNonCurrentAssets = {QStringLiteral("非流动资产合计")};
-const QStringList kCurrentLiabilities = {QStringLiteral("流动负债合计")};
-const QStringList kNonCurrentLiabilities = {QStringLiteral("非流动负债合计")};
-const QStringList kLiabilities = {QStringLiteral("负债合计"), QStringLiteral("负债总计")};
-const QStringList kEquity = {QStringLiteral("所有者权益合计"), QStringLiteral("所有者权益总计")};
-const QStringList kParentEquity = {QStringLiteral("归属于母公司所有者权益合计"),
-                                   QStringLiteral("归属于母公司所有者权益")};
-const QStringList kMinorityEquity = {QStringLiteral("少数股东权益")};
-const QStringList kClaims = {QStringLiteral("负债和所有者权益总计"), QStringLiteral("负债和所有者权益合计")};
-
-bool IsHeading(const QString &canon)
-{
-    static const QStringList headings = {
-        QStringLiteral("流动资产"), QStringLiteral("非流动资产"), QStringLiteral("流动负债"),
-        QStringLiteral("非流动负债"), QStringLiteral("长期负债"), QStringLiteral("所有者权益"),
-        QStringLiteral("资产"), QStringLiteral("负债和所有者权益"),
-    };
-    return headings.contains(canon);
-}
-
-bool IsSubtotal(const QString &canon)
-{
-    return canon.contains(QStringLiteral("合计")) || canon.contains(QStringLiteral("小计"))
-           || canon.contains(QStringLiteral("总计"));
-}
-
-bool IsNetValue(const QString &canon)
-{
-    return canon.endsWith(QStringLiteral("净值")) || canon.endsWith(QStringLiteral("净额"))
-           || canon.endsWith(QStringLiteral("账面价值"));
-}
-
-// A section's total against its items: 减 lines subtract, headings count
-// nothing, 原价 − 累计折旧 (− 减值准备) build the net value that counts, a
-// subtotal stands for the lines above it, and 其中 runs are parts.
-// *within (when given) marks the lines of the reading taken that are parts
-// of another line: 其中 runs and what builds a net value.
-bool SectionHolds(Checker &checker, int begin, int end, int column, QVector<bool> *within = nullptr)
-{
-    if (begin == kNone || end == kNone || begin >= end || !checker.AllHeld(begin, end + 1, column))
-        return false;
-    const int count = end - begin;
-    QVector<int> signs(count, 1);
-    QVector<bool> parts(count, false);
-    QVector<bool> chains(count, false);
-    int since = begin;  // the first line a subtotal below would stand for
-    for (int i = begin; i < end; ++i) {
-        const FormName &form = checker.Form(i);
-        if (form.prefix == Prefix::Subtract)
-            signs[i - begin] = -1;
-        if (IsHeading(form.canon)) {
-            parts[i - begin] = true;
-            continue;
-        }
-        if (IsSubtotal(form.canon)) {
-            for (int k = since; k < i; ++k)
-                parts[k - begin] = true;
-            since = i + 1;
-            continue;
-        }
-        if (form.canon.contains(QStringLiteral("原价")) || form.canon.contains(QStringLiteral("原值"))) {
-            int last = i + 1;
-            int net = kNone;
-            while (last < end
-                   && (checker.Form(last).prefix == Prefix::Subtract || IsNetValue(checker.Form(last).canon))) {
-                if (IsNetValue(checker.Form(last).canon))
-                    net = last;
-                ++last;
-            }
-            if (net != kNone) {
-                for (int k = i; k < last; ++k)
-                    parts[k - begin] = chains[k - begin] = k != net;
-                signs[net - begin] = 1;
-                i = last - 1;
-            }
-        }
-    }
-    const auto hard = [&](int i) {
-        const FormName &form = checker.Form(i);
-        return form.prefix == Prefix::Add || form.prefix == Prefix::Subtract || IsSubtotal(form.canon);
-    };
-    const QList<QPair<int, int>> runs = WithinRuns(checker, begin, end, parts, hard);
-    double first = 0.0;
-    QVector<bool> reading;
-    const bool holds =
-        checker.SomeReadingHolds(begin, end, column, 0.0, signs, parts, runs, checker.Amount(end, column), &first, &reading);
-    if (!holds)
-        checker.Break(end, column, first, QStringLiteral("其上所列各项目之和"));
-    if (within) {
-        for (int i = begin; i < end; ++i)
-            (*within)[i] = chains.at(i - begin) || (reading.at(i - begin) && !parts.at(i - begin));
-    }
-    return holds;
-}
-
-// The balance sheet's sections: each total with the first line it adds up.
-QList<QPair<int, int>> BalanceSections(const Checker &c)
-{
-    const int totalAssets = c.Find(kTotalAssets);
-    const int currentAssets = c.Find(kCurrentAssets);
-    const int nonCurrentAssets = c.Find(kNonCurrentAssets);
-    const int currentLiabilities = c.Find(kCurrentLiabilities);
-    const int nonCurrentLiabilities = c.Find(kNonCurrentLiabilities);
-    const int liabilities = c.Find(kLiabilities);
-    const int equity = c.Find(kEquity);
-    const int parentEquity = c.Find(kParentEquity);
-    const auto after = [&](const QStringList &heading, int from, int to) {
-        const int at = c.Find(heading, from, to);
-        return at == kNone ? from : at + 1;
-    };
-    const int claimsStart = totalAssets == kNone || totalAssets > currentLiabilities ? 0 : totalAssets + 1;
-    QList<QPair<int, int>> sections;
-    if (currentAssets != kNone)
-        sections.append({after({QStringLiteral("流动资产")}, 0, currentAssets), currentAssets});
-    if (nonCurrentAssets != kNone && currentAssets != kNone && currentAssets < nonCurrentAssets)
-        sections.append({after({QStringLiteral("非流动资产")}, currentAssets + 1, nonCurrentAssets), nonCurrentAssets});
-    if (currentLiabilities != kNone)
-        sections.append({after({QStringLiteral("流动负债")}, claimsStart, currentLiabilities), currentLiabilities});
-    if (nonCurrentLiabilities != kNone && currentLiabilities != kNone && currentLiabilities < nonCurrentLiabilities)
-        sections.append({after({QStringLiteral("非流动负债")}, currentLiabilities + 1, nonCurrentLiabilities),
-                         nonCurrentLiabilities});
-    const int equityEnd = parentEquity != kNone ? parentEquity : equity;
-    if (equityEnd != kNone && liabilities != kNone && liabilities < equityEnd)
-        sections.append({after({QStringLiteral("所有者权益")}, liabilities + 1, equityEnd), equityEnd});
-    return sections;
-}
-
-// ---------------------------------------------------------------- income statement
-
-const QStringList kRevenue = {QStringLiteral("营业总收入"), QStringLiteral("营业收入"), QStringLiteral("主营业务收入")};
-const QStringList kOperatingProfit = {QStringLiteral("营业利润")};
-const QStringList kTotalProfit = {QStringLiteral("利润总额")};
-const QStringList kNetProfit = {QStringLiteral("净利润")};
-const QStringList kIncomeTax = {QStringLiteral("所得税费用"), QStringLiteral("所得税")};
-
-// Lines a form subtracts where it prints no 减 before them.
-bool IsExpense(const QString &canon)
-{
-    static const QStringList expenses = {
-        QStringLiteral("营业成本"), QStringLiteral("营业总成本"), QStringLiteral("主营业务成本"),
-        QStringLiteral("税金及附加"), QStringLiteral("营业税金及附加"), QStringLiteral("主营业务税金及附加"),
-        QStringLiteral("销售费用"), QStringLiteral("营业费用"), QStringLiteral("管理费用"),
-        QStringLiteral("研发费用"), QStringLiteral("财务费用"), QStringLiteral("营业外支出"),
-        QStringLiteral("所得税费用"), QStringLiteral("所得税"), QStringLiteral("少数股东损益"),
-    };
-    return expenses.contains(canon);
-}
-
-bool IsImpairment(const QString &canon)
-{
-    return canon == QStringLiteral("资产减值损失") || canon == QStringLiteral("信用减值损失");
-}
-
-// The signs of [begin, end) by the form's words: 减 subtracts the lines
-// from it on, 加 adds them; 营业总成本 is subtracted.
-QVector<int> SignsByWords(const Checker &checker, int begin, int end)
-{
-    QVector<int> signs(end - begin, 1);
-    int sign = 1;
-    for (int i = begin; i < end; ++i) {
-        const FormName &form = checker.Form(i);
-        if (form.prefix == Prefix::Add)
-            sign = 1;
-        else if (form.prefix == Prefix::Subtract)
-            sign = -1;
-        else if (form.numbered)
-            sign = 1;
-        signs[i - begin] = form.canon == QStringLiteral("营业总成本") ? -1 : sign;
-    }
-    return signs;
-}
-
-// The signs by the lines' names, where the words are missing: expenses
-// subtract, an impairment loss takes impairment (the 2018 form subtracts
-// it, the 2019 form adds it as a negative figure and says so), other
-// lines add.
-QVector<int> SignsByNames(const Checker &checker, int begin, int end, int impairment)
-{
-    QVector<int> signs(end - begin, 1);
-    for (int i = begin; i < end; ++i) {
-        const FormName &form = checker.Form(i);
-        if (IsImpairment(form.canon))
-            signs[i - begin] = form.lossNegative ? 1 : impairment;
-        else
-            signs[i - begin] = IsExpense(form.canon) ? -1 : 1;
-    }
-    return signs;
-}
-
-// total = start + the signed lines of (begin, total), by some reading of the form.
-void SegmentHolds(Checker &checker, int startLine, int begin, int total, int column, const QString &from)
-{
-    if (begin == kNone || total == kNone || begin > total || !checker.AllHeld(begin, total + 1, column)
-        || (startLine != kNone && !checker.Held(startLine, column)))
-        return;
-    const double start = startLine == kNone ? 0.0 : checker.Amount(startLine, column);
-    const QVector<bool> parts(total - begin, false);
-    const auto hard = [&](int i) {
-        const FormName &form = checker.Form(i);
-        return form.prefix == Prefix::Add || form.prefix == Prefix::Subtract || form.numbered;
-    };
-    const QList<QPair<int, int>> runs = WithinRuns(checker, begin, total, parts, hard);
-    const QList<QVector<int>> readings = {SignsByWords(checker, begin, total),
-                                          SignsByNames(checker, begin, total, -1),
-                                          SignsByNames(checker, begin, total, 1)};
-    double first = 0.0;
-    for (int r = 0; r < readings.size(); ++r) {
-        double sum = 0.0;
-        if (checker.SomeReadingHolds(begin, total, column, start, readings.at(r), parts, runs,
-                                     checker.Amount(total, column), &sum))
-            return;
-        if (r == 0)
-            first = sum;
-    }
-    checker.Break(total, column, first, from);
+    return key == QStringLiteral("资产减值损失") || key == QStringLiteral("信用减值损失");
 }
 
 } // namespace
 
 QString StatementIdentityBreak::Text() const
 {
-    return QStringLiteral("%1%2（%3）为 %4，而%5为 %6")
-        .arg(statement, Quoted(line), column, Money(read), from, Money(expected));
+    return QStringLiteral("%1%2（%3）为 %4，而%5为 %6，相差 %7")
+        .arg(statement, Quoted(line), column, Money(read), from, Money(expected), Money(std::fabs(read - expected)));
 }
 
 StatementIdentityCheck::StatementIdentityCheck(QStringList columns) : m_columns(std::move(columns)) {}
@@ -500,106 +443,66 @@ QString StatementIdentityCheck::Column(int column, bool balance) const
     return column == 0 ? QStringLiteral("本期金额") : QStringLiteral("上期金额");
 }
 
+StatementCheck StatementIdentityCheck::CheckBalanceSheet(const QList<StatementLine> &lines) const
+{
+    FormCheck check(lines, QStringLiteral("资产负债表"), {Column(0, true), Column(1, true)});
+    if (!check.HasForm())
+        return check.Result();
+    for (int column = 0; column < 2; ++column)
+        check.CheckTotals(column);
+    check.DecideParts();
+    return check.Result();
+}
+
 QList<StatementIdentityBreak> StatementIdentityCheck::BalanceSheet(const QList<StatementLine> &lines) const
 {
-    Checker c(lines, QStringLiteral("资产负债表"), {Column(0, true), Column(1, true)});
-    const int totalAssets = c.Find(kTotalAssets);
-    const int currentAssets = c.Find(kCurrentAssets);
-    const int nonCurrentAssets = c.Find(kNonCurrentAssets);
-    const int currentLiabilities = c.Find(kCurrentLiabilities);
-    const int nonCurrentLiabilities = c.Find(kNonCurrentLiabilities);
-    const int liabilities = c.Find(kLiabilities);
-    const int equity = c.Find(kEquity);
-    const int parentEquity = c.Find(kParentEquity);
-    const int minority = parentEquity == kNone ? kNone : c.Find(kMinorityEquity, parentEquity + 1);
-    const int claims = c.Find(kClaims);
-    const QList<QPair<int, int>> sections = BalanceSections(c);
-    for (int column = 0; column < 2; ++column) {
-        if (totalAssets != kNone && claims != kNone)
-            c.SumOf(totalAssets, {claims}, column);
-        if (currentAssets != kNone && nonCurrentAssets != kNone)
-            c.SumOf(totalAssets, {currentAssets, nonCurrentAssets}, column);
-        if (liabilities != kNone && equity != kNone)
-            c.SumOf(claims, {liabilities, equity}, column);
-        if (currentLiabilities != kNone && nonCurrentLiabilities != kNone)
-            c.SumOf(liabilities, {currentLiabilities, nonCurrentLiabilities}, column);
-        if (minority != kNone && equity > minority)
-            c.SumOf(equity, {parentEquity, minority}, column);
-        for (const auto &section : sections)
-            SectionHolds(c, section.first, section.second, column);
-    }
-    return c.Breaks();
+    return CheckBalanceSheet(lines).breaks;
 }
 
 QVector<bool> StatementIdentityCheck::PartsOfItems(const QList<StatementLine> &lines)
 {
-    Checker c(lines, QString(), {});
-    QVector<bool> within(lines.size(), false);
-    for (const auto &section : BalanceSections(c)) {
-        // The reading that keeps the closing total, else the opening's, else the form's first.
-        if (!SectionHolds(c, section.first, section.second, 0, &within))
-            SectionHolds(c, section.first, section.second, 1, &within)
-                || SectionHolds(c, section.first, section.second, 0, &within);
+    return StatementIdentityCheck().CheckBalanceSheet(lines).parts;
+}
+
+StatementCheck StatementIdentityCheck::CheckIncomeStatement(const QList<StatementLine> &lines,
+                                                           const QList<KeyLine> &keyLines) const
+{
+    FormCheck check(lines, QStringLiteral("利润表"), {Column(0, false), Column(1, false)});
+    if (!check.HasForm())
+        return check.Result();
+    const StatementFormMatch &match = check.Match();
+    const StatementForm &form = *match.form;
+    // An impairment loss enters as its own words say (损失以“－”号填列, or
+    // listed among what 减 subtracts), else as the form enters it.
+    const int formSign = form.lossPrinted == QStringLiteral("positive") ? -1 : 1;
+    int impairmentSign = 0;  // the sign of the first impairment line with a figure, else of the first
+    bool figured = false;
+    const QVector<int> words = check.WordSigns();
+    for (int i = 0; i < lines.size(); ++i) {
+        const int f = match.formLine.at(i);
+        if (f < 0 || !IsImpairment(form.lines.at(f).key))
+            continue;
+        const int sign = match.names.at(i).lossNegative ? 1 : words.at(i) < 0 ? -1 : formSign;
+        check.Override(i, sign);
+        const bool hasFigure = check.Amount(i, 0) != 0.0 || check.Amount(i, 1) != 0.0;
+        if (impairmentSign == 0 || (hasFigure && !figured)) {
+            impairmentSign = sign;
+            figured = hasFigure;
+        }
     }
-    return within;
+    for (int column = 0; column < 2; ++column)
+        check.CheckTotals(column);
+    check.CompareKeyLines(keyLines);
+    check.DecideParts();
+    StatementCheck &result = check.Result();
+    result.impairmentSign = impairmentSign != 0 ? impairmentSign : formSign;
+    return result;
 }
 
 QList<StatementIdentityBreak> StatementIdentityCheck::IncomeStatement(const QList<StatementLine> &lines,
                                                                       const QList<KeyLine> &keyLines) const
 {
-    Checker c(lines, QStringLiteral("利润表"), {Column(0, false), Column(1, false)});
-    const int revenue = c.Find(kRevenue);
-    const int operating = revenue == kNone ? c.Find(kOperatingProfit) : c.Find(kOperatingProfit, revenue + 1);
-    const int total = c.Find(kTotalProfit, operating == kNone ? 0 : operating + 1);
-    const int net = total == kNone ? kNone : c.Find(kNetProfit, total + 1);
-    const int tax = net == kNone ? kNone : c.Find(kIncomeTax, total + 1, net);
-    int parent = kNone;
-    int minority = kNone;
-    int continuing = kNone;
-    int discontinued = kNone;
-    for (int i = net == kNone ? c.Size() : net + 1; i < c.Size(); ++i) {
-        const QString &canon = c.Form(i).canon;
-        if (canon.startsWith(QStringLiteral("归属于母公司")) && canon.contains(QStringLiteral("净利润")))
-            parent = parent == kNone ? i : parent;
-        else if (canon == QStringLiteral("少数股东损益"))
-            minority = minority == kNone ? i : minority;
-        else if (canon == QStringLiteral("持续经营净利润"))
-            continuing = continuing == kNone ? i : continuing;
-        else if (canon == QStringLiteral("终止经营净利润"))
-            discontinued = discontinued == kNone ? i : discontinued;
-    }
-    const auto quoted = [&](int line) { return Quoted(lines.at(line).name); };
-    for (int column = 0; column < 2; ++column) {
-        if (revenue != kNone && operating != kNone)
-            SegmentHolds(c, kNone, revenue, operating, column, QStringLiteral("其上所列各项目按报表加减所得"));
-        if (operating != kNone && total != kNone)
-            SegmentHolds(c, operating, operating + 1, total, column,
-                         quoted(operating) + QStringLiteral("与其下各项目按报表加减所得"));
-        if (total != kNone && net != kNone)
-            SegmentHolds(c, total, total + 1, net, column,
-                         quoted(total) + QStringLiteral("与其下各项目按报表加减所得"));
-        if (parent != kNone && minority != kNone)
-            c.SumOf(net, {parent, minority}, column);
-        if (continuing != kNone && discontinued != kNone)
-            c.SumOf(net, {continuing, discontinued}, column);
-    }
-    // The figures read for the totals are those of the totals' own lines.
-    for (const KeyLine &key : keyLines) {
-        const int line = key.name == QStringLiteral("营业收入")       ? c.Find({key.name})
-                         : key.name == QStringLiteral("营业利润")     ? operating
-                         : key.name == QStringLiteral("利润总额")     ? total
-                         : key.name == QStringLiteral("所得税费用")   ? tax
-                         : key.name == QStringLiteral("净利润")       ? net
-                                                                      : kNone;
-        if (line == kNone)
-            continue;
-        for (int column = 0; column < 2; ++column) {
-            if (c.Held(line, column)
-                && std::fabs(c.Amount(line, column) - key.amounts[column]) > c.Tolerance(0, key.amounts[column]))
-                c.Break(line, column, key.amounts[column], QStringLiteral("读取的“%1”").arg(key.name));
-        }
-    }
-    return c.Breaks();
+    return CheckIncomeStatement(lines, keyLines).breaks;
 }
 
 QString StatementIdentityCheck::Summary(const QList<StatementIdentityBreak> &breaks)

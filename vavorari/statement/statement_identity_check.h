@@ -22,23 +22,40 @@ struct StatementIdentityBreak
     double Difference() const { return read - expected; }
 
     // 资产负债表“资产总计”（期末余额）为 9,700,000.00，而“负债和所有者权益总计”为
-    // 9,650,000.00
+    // 9,650,000.00，相差 50,000.00
     QString Text() const;
 };
 
-// The identities every statement form keeps, in both of its columns, over
-// the lines the statement has, within the rounding of its amounts:
-// 资产总计 = 负债和所有者权益总计 = 流动资产合计 + 非流动资产合计; 负债和所有者
-// 权益总计 = 负债合计 + 所有者权益合计; 负债合计 = 流动负债合计 + 非流动负债
-// 合计; 所有者权益合计 = 归属于母公司所有者权益合计 + 少数股东权益; each
-// section's total = its items; and 营业利润 from its lines, 利润总额 =
-// 营业利润 + 营业外收入 − 营业外支出, 净利润 = 利润总额 − 所得税费用 (and its
-// parts: 归属于母公司…, 少数股东损益; 持续经营…, 终止经营…). The form in
-// hand builds each total: 加/减 set the sign, 其中 lines are parts of an item,
-// 原价 − 累计折旧 build a net value; where the words leave the reading open
-// (a 其中 run's end, the sign of an impairment loss in the 2018 and 2019
-// forms), any reading of the form that keeps the identity holds. Totals the
-// statement lacks are not checked. Pure; safe from any thread.
+// What the check finds of one statement.
+struct StatementCheck
+{
+    QString form;                          // the form its lines follow; empty: none
+    QList<StatementIdentityBreak> breaks;  // the figures its lines contradict
+    // The lines the form does not know that leave a total unchecked, where
+    // no reading of them makes it hold.
+    QStringList notes;
+    // An income statement's: +1 where its form adds an impairment loss as
+    // printed (shown negative), -1 where it subtracts it (shown positive).
+    int impairmentSign = 1;
+    // Per line: a part of another line (其中 lines, what builds a net
+    // value), by the form and the reading of the statement that holds.
+    QVector<bool> parts;
+};
+
+// A statement's totals as its form builds them, in both of its columns,
+// within the rounding of its amounts. The statement's lines are matched to
+// the form they follow (StatementForms: the 2019 general forms, the 2018
+// form and the one before it, the small-enterprise form, the 2001 form,
+// the consolidated forms); each total is then computed from the lines that
+// form makes it of: an item of its section, 加/减 as the form enters a line,
+// a 其中 part in its own line and in nothing after it, 原价 − 累计折旧 as
+// the net value it builds, and the parts a form adds up to their line
+// (营业总收入, 归属于母公司… and 少数股东…). A line the form does not know
+// may enter a total as an item, a subtracted item or a part: a total it
+// could enter is a break only where no reading holds, and then said as a
+// note, never as a break. A total left blank, or whose parts are all blank,
+// is not checked; a total the statement lacks is made of its lines.
+// Pure; safe from any thread.
 class StatementIdentityCheck
 {
 public:
@@ -46,6 +63,7 @@ public:
     // 本期金额/上期金额).
     explicit StatementIdentityCheck(QStringList columns = QStringList());
 
+    StatementCheck CheckBalanceSheet(const QList<StatementLine> &lines) const;
     QList<StatementIdentityBreak> BalanceSheet(const QList<StatementLine> &lines) const;
 
     // keyLines: the figures a reader took for the statement's totals, by the
@@ -56,13 +74,11 @@ public:
         QString name;
         std::array<double, 2> amounts{};
     };
+    StatementCheck CheckIncomeStatement(const QList<StatementLine> &lines, const QList<KeyLine> &keyLines = {}) const;
     QList<StatementIdentityBreak> IncomeStatement(const QList<StatementLine> &lines,
                                                   const QList<KeyLine> &keyLines = {}) const;
 
-    // The balance sheet's lines that are parts of another line, by the
-    // reading of its form that keeps each section's total: 其中 lines and
-    // what builds a net value (固定资产原价, 减：累计折旧). A line list of a
-    // section's items leaves them out.
+    // The balance sheet's lines that are parts of another line (StatementCheck::parts).
     static QVector<bool> PartsOfItems(const QList<StatementLine> &lines);
 
     // The texts of the breaks, one sentence, or empty for none.

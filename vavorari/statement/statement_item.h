@@ -11,6 +11,10 @@ struct StatementItem
     QString name;          // white space removed, "(" ")" for full-width parentheses
     double opening = 0.0;  // opening column (期初, 年初 …)
     double closing = 0.0;  // closing column (期末 …)
+    // The sheet gives the amount (a figure, not an empty cell or a dash);
+    // a total left without one is not checked.
+    bool openingGiven = true;
+    bool closingGiven = true;
     int firstRow = 0;
     int firstColumn = 0;
     int lastRow = 0;

@@ -9,10 +9,13 @@
 // amounts in the statement's two columns (closing then opening, or current
 // then comparison), in the sheet's own unit. A column the reader has no
 // amount of for the line (no such column, or a cell it could not read) is
-// not held; a line with an empty cell holds 0.
+// not held; a line with an empty cell holds 0 and is blank there (also a
+// dash): a total left blank, or a breakdown whose parts are all blank, is
+// not given, so there is nothing to check.
 struct StatementLine
 {
     QString name;
     std::array<double, 2> amounts{};
     std::array<bool, 2> held{{true, true}};
+    std::array<bool, 2> blank{{false, false}};
 };

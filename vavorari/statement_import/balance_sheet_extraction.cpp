@@ -359,6 +359,7 @@ void AssignBalanceValue(FinancialStatementSet *set, const QList<StatementItem> &
         StatementItem &item = set->items[i];
         if (item.name == rowName) {
             (opening ? item.opening : item.closing) = amount;
+            (opening ? item.openingGiven : item.closingGiven) = true;
             continue;
         }
         if (row <= item.firstRow || row >= item.lastRow)
@@ -367,6 +368,7 @@ void AssignBalanceValue(FinancialStatementSet *set, const QList<StatementItem> &
         for (StatementItem &child : item.children) {
             if (child.name == rowName) {
                 (opening ? child.opening : child.closing) = amount;
+                (opening ? child.openingGiven : child.closingGiven) = true;
                 stored = true;
                 break;
             }
@@ -374,6 +376,8 @@ void AssignBalanceValue(FinancialStatementSet *set, const QList<StatementItem> &
         if (!stored) {
             StatementItem child;
             child.name = rowName;
+            child.openingGiven = opening;
+            child.closingGiven = !opening;
             (opening ? child.opening : child.closing) = amount;
             item.children.append(child);
         }
@@ -543,6 +547,8 @@ bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set,
     // Step 5: the item tree, assets first.
     BuildBalanceItems(left, set);
     BuildBalanceItems(right, set);
+    for (StatementItem &item : set->items)
+        item.openingGiven = item.closingGiven = false;
 
     // Step 6: labels and amounts. Words in amount columns are told of down
     // to the statement's grand totals; below them stand its signatures.
@@ -606,6 +612,8 @@ bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set,
         for (const StatementItem &child : item.children) {
             item.opening += child.opening;
             item.closing += child.closing;
+            item.openingGiven = item.openingGiven || child.openingGiven;
+            item.closingGiven = item.closingGiven || child.closingGiven;
         }
     }
     // A first year's sheet leaves its opening column empty.
@@ -620,8 +628,10 @@ bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set,
     if (!units.Decide(QStringLiteral("资产负债表"), &set->unit, &factor, errorText)
         || !StatementCellUnitsAgree(QStringLiteral("资产负债表"), cellUnits, units, errorText))
         return false;
-    set->identityBreaks =
-        StatementIdentityCheck({set->closingLabel, set->openingLabel}).BalanceSheet(set->BalanceLines());
+    const StatementCheck check =
+        StatementIdentityCheck({set->closingLabel, set->openingLabel}).CheckBalanceSheet(set->BalanceLines());
+    set->identityBreaks = check.breaks;
+    set->readNotes << check.notes;
     if (factor != 1.0)
         ScaleStatementAmounts(set->items, factor, set->unit);
     return true;

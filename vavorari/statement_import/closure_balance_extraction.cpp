@@ -150,7 +150,8 @@ QList<StatementIdentityBreak> ClosureIdentityBreaks(const WorkbookSheet &sheet, 
         const StatementAmount read = ReadStatementCell(sheet, line.row, line.column, &amount);
         const bool empty = sheet.CellText(line.row, line.column).trimmed().isEmpty();
         lines.append({line.name, {{read == StatementAmount::Number ? amount : 0.0, 0.0}},
-                      {{read != StatementAmount::NotAmount || empty, false}}});
+                      {{read != StatementAmount::NotAmount || empty, false}},
+                      {{read == StatementAmount::Nil || empty, true}}});
     }
     return StatementIdentityCheck({QStringLiteral("期末余额")}).BalanceSheet(lines);
 }
@@ -160,7 +161,9 @@ QList<StatementIdentityBreak> ClosureIdentityBreaks(const WorkbookSheet &sheet, 
 const QVector<ClosureBalanceKey> &ClosureBalanceKeys()
 {
     static const QVector<ClosureBalanceKey> keys = {
-        {QStringLiteral("capital"), {QStringLiteral("实收资本"), QStringLiteral("实收资本或股本"), QStringLiteral("股本")}},
+        {QStringLiteral("capital"),
+         {QStringLiteral("实收资本"), QStringLiteral("实收资本或股本"), QStringLiteral("股本"),
+          QStringLiteral("实收资本或股本净额"), QStringLiteral("实收资本净额")}},
         {QStringLiteral("capitalReserve"), {QStringLiteral("资本公积")}},
         {QStringLiteral("cash"), {QStringLiteral("货币资金")}},
         {QStringLiteral("fixedAssets"),
@@ -283,8 +286,13 @@ ClosureSheetAnalysis AnalyseClosureSheet(const WorkbookSheet &sheet)
                 if (found && (kind == -1 || itemColumns.contains(g)))
                     break;
                 if (kind == 1) {
-                    const int priority =
-                        text.contains(QStringLiteral("净")) || text.contains(QStringLiteral("账面价值")) ? 1 : 0;
+                    // The carrying amount before what it is built of: 固定资产净额 (净值 less
+                    // 减值准备) or 账面价值, then 净值, then the line itself; 实收资本净额
+                    // (the capital less what was returned) before 实收资本.
+                    const int priority = text.contains(QStringLiteral("净额")) || text.contains(QStringLiteral("账面价值"))
+                                             ? 2
+                                         : text.contains(QStringLiteral("净")) ? 1
+                                                                                : 0;
                     int column = g;
                     if (pdf && sheet.CellType(r, g) == 0 && PdfShiftApplies(sheet, r, label, g, kinds, lineNumbers))
                         column = g - 1;

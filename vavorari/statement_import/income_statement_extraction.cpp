@@ -284,6 +284,19 @@ bool ReadIncomeAmounts(const WorkbookSheet &sheet, const std::array<int, kIncome
             lastRow = std::max(lastRow, row);
         }
     }
+    // Every line of the statement from its first on: a group's 一、营业总收入
+    // stands above the 其中：营业收入 the analysis reads.
+    for (int row = firstRow - 1; row >= 0; --row) {
+        bool heading = false;
+        for (int column = 0; column < sheet.LastColumn() && !heading; ++column) {
+            const QString text = StatementScanText(sheet, row, column);
+            heading = text.startsWith(QStringLiteral("项目")) || text.startsWith(QStringLiteral("科目"));
+        }
+        if (heading) {
+            firstRow = row + 1;
+            break;
+        }
+    }
     const int columns[2] = {current, comparison};
     const QString labels[2] = {figures->currentLabel, figures->comparisonLabel};
     const int columnCount = comparison == kNone ? 1 : 2;  // no comparison: a statement of one column
@@ -295,6 +308,7 @@ bool ReadIncomeAmounts(const WorkbookSheet &sheet, const std::array<int, kIncome
             QString unit;
             const QString text = StatementScanText(sheet, row, columns[c]);
             const StatementAmount read = ReadStatementCell(sheet, row, columns[c], &amount, &unit);
+            line.blank[c] = read == StatementAmount::Nil || text.isEmpty();
             if (read == StatementAmount::NotAmount && !text.isEmpty()) {
                 if (name.isEmpty())
                     continue;
@@ -331,13 +345,17 @@ bool ReadIncomeAmounts(const WorkbookSheet &sheet, const std::array<int, kIncome
         const IncomeLineAmounts &amounts = figures->Line(line);
         return StatementIdentityCheck::KeyLine{QString::fromUtf8(name), {{amounts.current, amounts.comparison}}};
     };
-    figures->identityBreaks = StatementIdentityCheck({figures->currentLabel, figures->comparisonLabel})
-                                  .IncomeStatement(figures->sheetLines,
-                                                   {key("营业收入", IncomeLine::Revenue),
-                                                    key("营业利润", IncomeLine::OperatingProfit),
-                                                    key("利润总额", IncomeLine::TotalProfit),
-                                                    key("所得税费用", IncomeLine::IncomeTaxExpense),
-                                                    key("净利润", IncomeLine::NetProfit)});
+    const StatementCheck check = StatementIdentityCheck({figures->currentLabel, figures->comparisonLabel})
+                                     .CheckIncomeStatement(figures->sheetLines,
+                                                           {key("营业收入", IncomeLine::Revenue),
+                                                            key("营业利润", IncomeLine::OperatingProfit),
+                                                            key("利润总额", IncomeLine::TotalProfit),
+                                                            key("所得税费用", IncomeLine::IncomeTaxExpense),
+                                                            key("净利润", IncomeLine::NetProfit)});
+    figures->identityBreaks = check.breaks;
+    figures->readNotes << check.notes;
+    figures->formName = check.form;
+    figures->impairmentSign = check.impairmentSign;
     return true;
 }
 

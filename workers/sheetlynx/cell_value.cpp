@@ -116,4 +116,14 @@ void NormaliseFormulas(std::vector<FormulaCell> &formulas)
     SortKeepLast(formulas);
 }
 
+const SheetCell *FindCell(const std::vector<SheetCell> &cells, uint32_t row, uint32_t column)
+{
+    const auto it = std::lower_bound(cells.begin(), cells.end(), std::make_pair(row, column),
+                                     [](const SheetCell &cell, const std::pair<uint32_t, uint32_t> &key) {
+                                         return cell.row != key.first ? cell.row < key.first
+                                                                      : cell.column < key.second;
+                                     });
+    return it != cells.end() && it->row == row && it->column == column ? &*it : nullptr;
+}
+
 } // namespace sheetlynx

@@ -159,6 +159,8 @@ struct FormulaCell
 // the list reads like the rectangle visited row by row with empties skipped.
 void NormaliseCells(std::vector<SheetCell> &cells);
 void NormaliseFormulas(std::vector<FormulaCell> &formulas);
+// The cell at a 0-based position of a normalised list, or null.
+const SheetCell *FindCell(const std::vector<SheetCell> &cells, uint32_t row, uint32_t column);
 
 enum class Visibility : uint8_t { Visible, Hidden, VeryHidden };
 

@@ -1,5 +1,6 @@
 #include "workers/sheetlynx/read_workbook.h"
 
+#include "workers/sheetlynx/formula_results.h"
 #include "workers/sheetlynx/serial_date.h"
 #include "workers/sheetlynx/text_utf.h"
 #include "workers/sheetlynx/workbook_limits.h"
@@ -112,27 +113,12 @@ const char *VisibilityText(Visibility visibility)
     return "visible";
 }
 
-const SheetCell *CellAt(const std::vector<SheetCell> &cells, uint32_t row, uint32_t column)
+// Whether a formula's saved value stands in its cell; whether it is a
+// result is decided over the whole workbook (DropUnsavedResults).
+bool HasResultAt(const std::vector<SheetCell> &cells, uint32_t row, uint32_t column)
 {
-    const auto it = std::lower_bound(cells.begin(), cells.end(), std::make_pair(row, column),
-                                     [](const SheetCell &cell, const std::pair<uint32_t, uint32_t> &key) {
-                                         return cell.row != key.first ? cell.row < key.first
-                                                                      : cell.column < key.second;
-                                     });
-    return it != cells.end() && it->row == row && it->column == column ? &*it : nullptr;
-}
-
-// Whether a formula's saved value is its result: a value is, except a 0 in
-// a workbook marked to be calculated on open, which is what writers that
-// calculate nothing save (a total would read 0).
-bool HasResultAt(const std::vector<SheetCell> &cells, uint32_t row, uint32_t column, bool calculatedOnOpen)
-{
-    const SheetCell *cell = CellAt(cells, row, column);
-    if (!cell || cell->value.kind == ValueKind::Empty)
-        return false;
-    const bool zero = (cell->value.kind == ValueKind::Integer && cell->value.integer == 0)
-                      || (cell->value.kind == ValueKind::Float && cell->value.number == 0.0);
-    return !(calculatedOnOpen && zero);
+    const SheetCell *cell = FindCell(cells, row, column);
+    return cell && cell->value.kind != ValueKind::Empty;
 }
 
 Failure BuildPresentation(WorkbookSource &source, size_t index, const std::string &name,
@@ -171,7 +157,7 @@ Failure BuildPresentation(WorkbookSource &source, size_t index, const std::strin
         if (row > kMaxLastRow || column > kMaxLastColumn || row * column > kMaxArea)
             return ResourceLimit(kRangeMessage);
         FormulaEntry entry;
-        entry.cached = HasResultAt(cells, formula.row, formula.column, source.CalculatedOnOpen());
+        entry.cached = HasResultAt(cells, formula.row, formula.column);
         entry.row = static_cast<uint32_t>(row);
         entry.column = static_cast<uint32_t>(column);
         entry.formula = std::move(formula.formula);
@@ -289,6 +275,8 @@ std::variant<ParsedWorkbook, ParseFailure> read_workbook(const std::string &path
         sheet.cells = std::move(cells);
         workbook.sheets.push_back(std::move(sheet));
     }
+    if (includePresentation && source.CalculatedOnOpen())
+        DropUnsavedResults(workbook.sheets);
     return workbook;
 }
 

@@ -20,6 +20,20 @@
 namespace sheetlynx {
 namespace {
 
+bool IsTrimmedSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+std::string_view TrimSpace(std::string_view text)
+{
+    while (!text.empty() && IsTrimmedSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsTrimmedSpace(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
 // A plain decimal of at most 15 digits: its digits and the power of ten
 // are exact doubles, so their quotient is the correctly rounded value, as
 // std::from_chars gives it.
@@ -98,6 +112,14 @@ bool ErrorFromText(std::string_view text, ErrorKind &out)
     return false;
 }
 
+// An xsd:boolean attribute: "true" or "1", white space around it allowed
+// (the type collapses it, and Excel reads it so).
+bool XsdTrue(const char *value)
+{
+    const std::string_view v = TrimSpace(value);
+    return v == "1" || v == "true";
+}
+
 // Workbook part: sheet list and the date system.
 class WorkbookPartReader : public XmlReader
 {
@@ -117,10 +139,10 @@ protected:
     {
         if (name == "calcPr") {
             if (const char *value = Attribute(attributes, "fullCalcOnLoad"))
-                calculatedOnOpen = std::strcmp(value, "1") == 0 || std::strcmp(value, "true") == 0;
+                calculatedOnOpen = XsdTrue(value);
         } else if (name == "workbookPr") {
             if (const char *value = Attribute(attributes, "date1904"))
-                date1904 = std::strcmp(value, "1") == 0 || std::strcmp(value, "true") == 0;
+                date1904 = XsdTrue(value);
         } else if (name == "sheet") {
             Sheet sheet;
             const char *sheetName = Attribute(attributes, "name");
@@ -270,20 +292,6 @@ bool SharedStringsCollector::Finish(std::vector<SharedText> &strings)
 }
 
 namespace {
-
-bool IsTrimmedSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
-
-std::string_view TrimSpace(std::string_view text)
-{
-    while (!text.empty() && IsTrimmedSpace(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsTrimmedSpace(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
 
 // Whether a number that std::from_chars finds out of range lies below the
 // smallest double rather than above the largest. The two lie some 630

@@ -33,6 +33,8 @@ private slots:
     void HeaderTexts();
     void AmountsHeadedWithTheirUnit_data();
     void AmountsHeadedWithTheirUnit();
+    void MotorVehicleList_data();
+    void MotorVehicleList();
     void PolicyObject();
     void EveryKeyInOrder();
 };
@@ -365,6 +367,43 @@ void InvoiceHeaderPolicyTest::AmountsHeadedWithTheirUnit()
         QCOMPARE(match.columns.value(key, -1), column);
 }
 
+void InvoiceHeaderPolicyTest::MotorVehicleList_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("column");   // -1: none
+    QTest::newRow("不含税价 is the amount") << "amount" << 17;
+    QTest::newRow("增值税税额 the tax") << "taxAmount" << 16;
+    QTest::newRow("增值税税率或征收率 the rate") << "taxRate" << 15;
+    QTest::newRow("价税合计 the total") << "totalAmount" << 12;
+    QTest::newRow("销货单位名称 the seller") << "sellerName" << 13;
+    // The buyer's 身份证号码/组织机构代码 and the seller's bare 纳税人识别号
+    // name no party's code.
+    QTest::newRow("no buyer's code") << "buyerTaxId" << -1;
+    QTest::newRow("no seller's code") << "sellerTaxId" << -1;
+}
+
+// The tax-control software's list of motor-vehicle sales invoices, under its
+// title and the buyer's line.
+void InvoiceHeaderPolicyTest::MotorVehicleList()
+{
+    QFETCH(QString, key);
+    QFETCH(int, column);
+    const QStringList header {"序号", "发票代码", "发票号码", "开票日期", "购买方名称", "身份证号码/组织机构代码", "车辆类型",
+                              "厂牌型号", "产地", "合格证号", "发动机号码", "车辆识别代号/车架号码", "价税合计", "销货单位名称",
+                              "纳税人识别号", "增值税税率或征收率", "增值税税额", "不含税价", "主管税务机关及代码", "作废标志"};
+    const QStringList data {"1", "133002320611", "45012301", "2024-03-08", "甲公司", "91330481MA2B7QXH5C", "小型普通客车",
+                            "吉利牌", "浙江省宁波市", "WAC0123400081234", "JLB-4G1520451", "LB378Y4W0PA301250",
+                            "118800", "乙汽车销售服务有限公司", "91330212MA2AH3K76P", "13%", "13667.26", "105132.74",
+                            "国家税务总局宁波市北仑区税务局", "正常"};
+    SpreadsheetWorkbook workbook;
+    workbook.AppendSheet(SheetFromRows(QStringLiteral("机动车销售统一发票"),
+                                       {{"机动车销售统一发票查询结果"}, {"购买方：甲公司"}, header, data}));
+    InvoiceHeaderMatch match;
+    QVERIFY(RecognizeInvoiceHeader(workbook, &match));
+    QCOMPARE(match.headerRow, 2);
+    QCOMPARE(match.columns.value(key, -1), column);
+}
+
 void InvoiceHeaderPolicyTest::PolicyObject()
 {
     const QJsonObject policy = BuildInvoiceHeaderPolicy();
@@ -386,8 +425,8 @@ void InvoiceHeaderPolicyTest::PolicyObject()
             forms.insert(NormalizeInvoiceHeaderText(alias.toString()));
         }
     }
-    QCOMPARE(count, 54);
-    QCOMPARE(forms.size(), 54);
+    QCOMPARE(count, 58);
+    QCOMPARE(forms.size(), 58);
     QCOMPARE(aliases.value("productName").toArray(),
              QJsonArray({"货物或应税劳务名称", "商品名称", "项目名称", "货物或应税劳务、服务名称"}));
     QCOMPARE(aliases.keys(), InvoiceHeaderAliases().keys());
@@ -400,7 +439,9 @@ void InvoiceHeaderPolicyTest::EveryKeyInOrder()
     const QList<QPair<QString, QStringList>> expected {
         // Amounts headed with their unit 元.
         // The tax-control software's summary list: 合计金额, 合计税额.
-        {"amount", {"金额", "不含税金额", "金额(元)", "不含税金额(元)", "合计金额"}},
+        // The motor-vehicle sales invoice's list: 不含税价, 增值税税额 at
+        // 增值税税率或征收率, 销货单位名称.
+        {"amount", {"金额", "不含税金额", "金额(元)", "不含税金额(元)", "合计金额", "不含税价"}},
         {"businessType", {"特定业务类型"}},
         // The tax-control software and the selection platform: 购方企业名称, 购方税号.
         {"buyerName", {"购方名称", "购买方名称", "购方企业名称"}},
@@ -417,14 +458,14 @@ void InvoiceHeaderPolicyTest::EveryKeyInOrder()
         {"quantity", {"数量"}},
         {"remarks", {"备注"}},
         {"riskLevel", {"发票风险等级", "风险等级"}},
-        {"sellerName", {"销方名称", "销售方名称", "销方企业名称"}},
+        {"sellerName", {"销方名称", "销售方名称", "销方企业名称", "销货单位名称"}},
         {"sellerTaxId", {"销方识别号", "销售方纳税人识别号", "销方税号"}},
         {"source", {"发票来源"}},
         {"specification", {"规格型号"}},
         {"status", {"发票状态"}},
-        {"taxAmount", {"税额", "税额(元)", "合计税额"}},
+        {"taxAmount", {"税额", "税额(元)", "合计税额", "增值税税额"}},
         {"taxClassCode", {"税收分类编码"}},
-        {"taxRate", {"税率", "征收率"}},
+        {"taxRate", {"税率", "征收率", "增值税税率或征收率"}},
         {"totalAmount", {"价税合计", "含税金额", "价税合计(元)", "含税金额(元)"}},
         {"unit", {"单位"}},
         {"unitPrice", {"单价", "单价(元)"}},

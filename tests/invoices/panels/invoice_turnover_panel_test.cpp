@@ -61,6 +61,8 @@ private slots:
     void RealWorker();
     void CountsAsTheInvoiceImport();
     void RefusedAsTheInvoiceImportRefuses();
+    void DatedListsAndListsPastTheWorkersLimits_data();
+    void DatedListsAndListsPastTheWorkersLimits();
     void EachLayoutTurnsOverAlike_data();
     void EachLayoutTurnsOverAlike();
 
@@ -385,6 +387,52 @@ wb.save(sys.argv[1] + "/goods.xlsx")
     QString failure;
     QVERIFY(RealTurnover(m_sources.filePath("goods.xlsx"), QString(), &failure).isEmpty());
     QCOMPARE(failure, QStringLiteral("goods.xlsx 未找到包含发票号码、开票日期和金额的明细表"));
+}
+
+void InvoiceTurnoverPanelTest::DatedListsAndListsPastTheWorkersLimits_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::newRow("issue dates typed as dates") << 2;
+    // 30,000 lines of 18 to 20 cells: past the spreadsheet worker's 500,000 cells.
+    QTest::newRow("past the spreadsheet worker's limits") << 30000;
+}
+
+// The platform's lists type their issue dates as dates with a time, and a
+// busy year's list is more than the spreadsheet worker answers: each turns
+// over as the invoice import reads it (the large list streamed).
+void InvoiceTurnoverPanelTest::DatedListsAndListsPastTheWorkersLimits()
+{
+    QFETCH(int, lines);
+    WriteBooks(QStringLiteral(R"(
+import sys, datetime, xlsxwriter
+book = xlsxwriter.Workbook(sys.argv[1] + "/dated.xlsx", {"constant_memory": True})
+sheet = book.add_worksheet("进项发票")
+sheet.write_row(0, 0, ["序号", "发票代码", "发票号码", "开票日期", "销方名称", "销方识别号", "购方名称", "购方识别号",
+                       "货物或应税劳务名称", "规格型号", "单位", "数量", "单价", "金额", "税率", "税额", "价税合计",
+                       "发票状态", "开票人", "备注"])
+dated = book.add_format({"num_format": "yyyy-mm-dd hh:mm:ss"})
+for row in range(1, LINES + 1):
+    goods = ("*钢材*螺纹钢", "Φ12", 1, 100) if row % 2 else ("*钢材*线材", "", 2, 50)
+    sheet.write_number(row, 0, row)
+    sheet.write_string(row, 1, "3300241130")
+    sheet.write_string(row, 2, "%08d" % row)
+    sheet.write_datetime(row, 3, datetime.datetime(2024, 1 + row % 12, 2, 14, 23, 11), dated)
+    sheet.write_row(row, 4, ["甲公司", "91330100MA2B00002Y", "乙公司", "91330481MA2B7QXH5C", goods[0], goods[1], "吨"])
+    sheet.write_row(row, 11, [goods[2], goods[3], 100, "13%", 13, 113, "正常", "沈丽", ""])
+book.close()
+)").replace(QStringLiteral("LINES"), QString::number(lines)));
+    QString failure;
+    const QStringList rows = RealTurnover(m_sources.filePath("dated.xlsx"), QString(), &failure);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    const int half = lines / 2;
+    QCOMPARE(rows, (QStringList {QStringLiteral("*钢材*线材|None|吨|50|0|0|0|%1|%2|%3|0|0|0|%1|%2|%3")
+                                     .arg(2 * half)
+                                     .arg(100 * half)
+                                     .arg(113 * half),
+                                 QStringLiteral("*钢材*螺纹钢|Φ12|吨|100|0|0|0|%1|%2|%3|0|0|0|%1|%2|%3")
+                                     .arg(half)
+                                     .arg(100 * half)
+                                     .arg(113 * half)}));
 }
 
 void InvoiceTurnoverPanelTest::EachLayoutTurnsOverAlike_data()

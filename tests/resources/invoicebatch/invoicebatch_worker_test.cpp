@@ -497,6 +497,14 @@ void InvoiceBatchWorkerTest::Layouts_data()
                                                  "待核对：合计税额", "待核对：价税合计"};
     QTest::newRow("total a cent off") << QStringList {"total-off.pdf"} << QStringList {"*计算机配套产品*键盘"}
                                       << QStringList {"100.00"} << QStringList {"金额加税额不等于价税合计"};
+    // A ticket's fare is its total only where no 价税合计 is printed.
+    QTest::newRow("a fare in the remarks")
+        << QStringList {"fare-in-remarks.pdf"} << QStringList {"*计算机配套产品*键盘"} << QStringList {"100.00"}
+        << QStringList {};
+    // A page printed again is no second page of goods.
+    QTest::newRow("one page printed three times")
+        << QStringList {"three-pages.pdf"} << QStringList {"*计算机配套产品*键盘"} << QStringList {"100.00"}
+        << QStringList {"第2页与第1页内容相同，未重复识别", "第3页与第1页内容相同，未重复识别"};
     // Code and number make the key; the first of the same pair is named.
     QTest::newRow("repeated number") << QStringList {"traditional-other-code.pdf", "traditional.pdf", "traditional.pdf",
                                                      "traditional.pdf"}
@@ -638,38 +646,65 @@ void InvoiceBatchWorkerTest::TollAndTicketInvoices_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QStringList>("parties");   // buyer, buyerId, seller, sellerId
     QTest::addColumn<QStringList>("items");     // name|plate|vehicleType|passFrom|passTo|amount|rate|tax
+    QTest::addColumn<QString>("totals");   // amount|tax|total
     QTest::addColumn<QStringList>("warnings");
     const QStringList toll {"浙江云岫科技有限公司", "91330106MA2K8X7Q3D", "浙江甬金高速公路有限公司", "91330700MA29R4T61B"};
     const QStringList passages {"*经营租赁*通行费|浙B·7K2M9|货车|20240410|20240410|213.59|3%|6.41",
                                 "*经营租赁*通行费|浙B·7K2M9|货车|20240411|20240412|97.09|3%|2.91"};
+    const QString tolls = QStringLiteral("310.68|9.32|320.00");
     const QStringList ticket {"浙江云岫科技有限公司", "91330106MA2K8X7Q3D", "", ""};
-    const QStringList unread {"第1页未识别商品表，需核对", "待核对：销售方名称", "待核对：合计金额", "待核对：合计税额",
-                              "待核对：价税合计"};
+    const QStringList railwayBuyer {"杭州营销方略文化传媒有限公司", "91330102MA2J5C8W4E", "", ""};
+    // A ticket prints no goods table, no seller's block and no amount net of
+    // tax; a railway ticket no tax either.
+    const QStringList fareOnly {"第1页未识别商品表，需核对", "待核对：销售方名称", "待核对：合计金额",
+                                "待核对：合计税额"};
     // The plate, the vehicle type and the days of the passage are read as
     // what they are, not as the name and the amount.
-    QTest::newRow("toll, digital") << "toll.pdf" << "digital" << toll << passages << QStringList {};
-    QTest::newRow("toll, paper-style") << "toll-paper.pdf" << "traditional" << toll << passages << QStringList {};
+    QTest::newRow("toll, digital") << "toll.pdf" << "digital" << toll << passages << tolls << QStringList {};
+    QTest::newRow("toll, paper-style") << "toll-paper.pdf" << "traditional" << toll << passages << tolls << QStringList {};
     // A column headed by a word of no known column keeps its values to
-    // itself, and says so.
+    // itself, and says so; also where its heading is printed letter spaced.
     QTest::newRow("toll, a column of another heading")
         << "toll-other-heading.pdf" << "digital" << toll
         << QStringList {"*经营租赁*通行费|浙B·7K2M9||20240410|20240410|213.59|3%|6.41",
                         "*经营租赁*通行费|浙B·7K2M9||20240411|20240412|97.09|3%|2.91"}
-        << QStringList {"第1页商品表“车型”列未能识别，需核对"};
+        << tolls << QStringList {"第1页商品表“车型”列未能识别，需核对"};
+    QTest::newRow("toll, other headings letter spaced")
+        << "toll-letter-spaced.pdf" << "digital" << toll
+        << QStringList {"*经营租赁*通行费|||20240410|20240410|213.59|3%|6.41",
+                        "*经营租赁*通行费|||20240411|20240412|97.09|3%|2.91"}
+        << tolls << QStringList {"第1页商品表“车牌”列未能识别，需核对", "第1页商品表“车型”列未能识别，需核对"};
     QTest::newRow("an item amount with a letter")
         << "item-letters.pdf" << "digital" << toll
-        << QStringList {"*经营租赁*通行费|浙B·7K2M9|货车|20240410|20240410|2l3.59|3%|6.41", passages.at(1)}
+        << QStringList {"*经营租赁*通行费|浙B·7K2M9|货车|20240410|20240410|2l3.59|3%|6.41", passages.at(1)} << tolls
         << QStringList {"商品行格式异常：第1行金额"};
+    // A line free of tax prints its 税额 as stars: no tax, and no fault of
+    // the line, whether the stars stand above the line's row or on it.
+    const QStringList notTaxed {passages.at(0), "*经营租赁*通行费|浙B·7K2M9|货车|20240411|20240412|100.00|不征税|***"};
+    QTest::newRow("toll, a line not taxed") << "toll-not-taxed.pdf" << "digital" << toll << notTaxed
+                                            << "313.59|6.41|320.00" << QStringList {};
+    QTest::newRow("toll, a line not taxed, small stars") << "toll-not-taxed-small-stars.pdf" << "digital" << toll
+                                                         << notTaxed << "313.59|6.41|320.00" << QStringList {};
     // Tickets print the buyer's name and code on one line across the page
-    // and no seller's block: the code is the buyer's, the seller is to check.
-    QTest::newRow("railway e-ticket") << "railway.pdf" << "digital"
-                                      << QStringList {"杭州营销方略文化传媒有限公司", "91330102MA2J5C8W4E", "", ""}
-                                      << QStringList {} << unread;
-    QTest::newRow("air itinerary") << "air-itinerary.pdf" << "digital" << ticket << QStringList {} << unread;
+    // and no seller's block: the code is the buyer's, the seller is to check,
+    // with or without the word 购买方 and whatever the code's label. The
+    // railway ticket's fare is its total; the itinerary's fare table gives
+    // the total, the VAT and the fare net of it (its airport fund outside).
+    QTest::newRow("railway e-ticket") << "railway.pdf" << "digital" << railwayBuyer << QStringList {} << "||73.00"
+                                      << fareOnly;
+    QTest::newRow("railway, buyer as 名称") << "railway-name-only.pdf" << "digital" << railwayBuyer << QStringList {}
+                                          << "||73.00" << fareOnly;
+    QTest::newRow("railway, code as 购方税号") << "railway-buyer-tax-number.pdf" << "digital" << railwayBuyer
+                                            << QStringList {} << "||73.00" << fareOnly;
+    QTest::newRow("railway, 名称 and 税号") << "railway-name-only-tax-number.pdf" << "digital" << railwayBuyer
+                                          << QStringList {} << "||73.00" << fareOnly;
+    QTest::newRow("air itinerary") << "air-itinerary.pdf" << "digital" << ticket << QStringList {}
+                                   << "1137.61|102.39|1290.00"
+                                   << QStringList {"第1页未识别商品表，需核对", "待核对：销售方名称"};
     // One party's code is never the other's.
     QTest::newRow("the seller's block with the buyer's code")
         << "same-code.pdf" << "digital"
-        << QStringList {"浙江云岫科技有限公司", "91330106MA2K8X7Q3D", "浙江甬金高速公路有限公司", ""} << passages
+        << QStringList {"浙江云岫科技有限公司", "91330106MA2K8X7Q3D", "浙江甬金高速公路有限公司", ""} << passages << tolls
         << QStringList {"购买方与销售方的名称或税号相同，请按原票核对"};
 }
 
@@ -679,6 +714,7 @@ void InvoiceBatchWorkerTest::TollAndTicketInvoices()
     QFETCH(QString, kind);
     QFETCH(QStringList, parties);
     QFETCH(QStringList, items);
+    QFETCH(QString, totals);
     QFETCH(QStringList, warnings);
     const QJsonArray records = Recognised({file});
     QCOMPARE(records.size(), 1);
@@ -688,6 +724,9 @@ void InvoiceBatchWorkerTest::TollAndTicketInvoices()
     QCOMPARE((QStringList {fields.value("buyer").toString(), fields.value("buyerId").toString(),
                            fields.value("seller").toString(), fields.value("sellerId").toString()}),
              parties);
+    QCOMPARE((QStringList {fields.value("amount").toString(), fields.value("tax").toString(),
+                           fields.value("total").toString()}).join(QLatin1Char('|')),
+             totals);
     QStringList read;
     for (const QJsonValue &value : record.value("items").toArray()) {
         const QJsonObject item = value.toObject();

@@ -1,22 +1,29 @@
 """Draws the invoice PDFs the batch worker tests read, with ReportLab.
 
-Usage: make_invoice_pdfs.py OUTDIR. Every field is written where an
-invoice prints it; numbers are right-aligned in their columns like real
-invoices. Writes digital-special.pdf, digital-ordinary.pdf, traditional.pdf,
-traditional-other-code.pdf, total-off.pdf, glyph-split.pdf, wrapped-name.pdf,
-discount.pdf, two-numbers.pdf, red-letter.pdf and red-letter-two-pages.pdf
-(a red-letter digital invoice whose 备注 names the blue invoice it
-reverses; the second spreads its items over two pages), red-letter-of-paper.pdf
-(one reversing a paper invoice, by its code and number), red-letter-paper.pdf
-(a red-letter paper-style invoice naming its blue invoice's code and number),
-toll.pdf and toll-paper.pdf (a toll invoice, digital and paper-style, its
-lines naming plate, vehicle type and the days of the passage),
-toll-other-heading.pdf (one column headed 车型), item-letters.pdf (an item
-amount printed with a letter), same-code.pdf (the seller's block printed
-with the buyer's code), railway.pdf and air-itinerary.pdf (ticket
-e-invoices without a seller's block: the buyer's name and code on one line
-across the page, or on two lines in the page's right half), encrypted.pdf, truncated.pdf (digital-special.pdf cut
-short), pages-100.pdf and pages-101.pdf."""
+Usage: make_invoice_pdfs.py OUTDIR. Every field is written where an invoice
+prints it; numbers are right-aligned in their columns like real invoices.
+Writes digital-special.pdf, digital-ordinary.pdf, traditional.pdf,
+traditional-other-code.pdf, total-off.pdf, glyph-split.pdf,
+wrapped-name.pdf, discount.pdf, fare-in-remarks.pdf (a fare named in 备注),
+two-numbers.pdf, red-letter.pdf and red-letter-two-pages.pdf (a red-letter
+digital invoice whose 备注 names the blue invoice it reverses; the second
+spreads its items over two pages), red-letter-of-paper.pdf (one reversing a
+paper invoice, by its code and number), red-letter-paper.pdf (a red-letter
+paper-style invoice naming its blue invoice's code and number), toll.pdf and
+toll-paper.pdf (a toll invoice, digital and paper-style, its lines naming
+plate, vehicle type and the days of the passage), toll-other-heading.pdf
+(one column headed 车型), item-letters.pdf (an item amount printed with a
+letter), same-code.pdf (the seller's block printed with the buyer's code),
+toll-not-taxed.pdf and toll-not-taxed-small-stars.pdf (a line of 税额 "***",
+its stars standing above the line or, printed small, on it),
+toll-letter-spaced.pdf (headings 车牌 and 车型 printed letter spaced),
+railway.pdf and air-itinerary.pdf (ticket e-invoices without a seller's
+block: the buyer's name and code on one line across the page, or on two
+lines in the page's right half), railway-name-only.pdf,
+railway-buyer-tax-number.pdf and railway-name-only-tax-number.pdf (the
+buyer's line as 名称：… or its code as 购方税号：…/税号：…), encrypted.pdf,
+truncated.pdf (digital-special.pdf cut short), pages-100.pdf and
+pages-101.pdf."""
 
 import os
 import subprocess
@@ -54,9 +61,21 @@ class Sheet:
         self.canvas.setFont(FONT, size)
         self.canvas.drawString(x, y, value)
 
-    def right(self, x, y, value):
-        self.canvas.setFont(FONT, SIZE)
+    def right(self, x, y, value, size=SIZE):
+        self.canvas.setFont(FONT, size)
         self.canvas.drawRightString(x, y, value)
+
+    def spaced(self, centre, y, value, space):
+        """value centred on centre, each glyph space points after the one
+        before (letter spacing), as one text run."""
+        self.canvas.setFont(FONT, SIZE)
+        width = pdfmetrics.stringWidth(value, FONT, SIZE) + space * (len(value) - 1)
+        run = self.canvas.beginText(centre - width / 2, y)
+        run.setFont(FONT, SIZE)
+        run.setCharSpace(space)
+        run.textOut(value)
+        run.setCharSpace(0)   # the spacing is text state: it would outlast the run
+        self.canvas.drawText(run)
 
     def page(self):
         self.canvas.showPage()
@@ -73,7 +92,7 @@ TOLL_LABELS = [("name", "项目名称"), ("plate", "车牌号"), ("vehicleType",
                ("passTo", "通行日期止"), ("amount", "金额"), ("rate", "税率/征收率"), ("tax", "税额")]
 
 
-def header_row(sheet, y, traditional=False, split=False, toll=None):
+def header_row(sheet, y, traditional=False, split=False, toll=None, spaced={}):
     labels = [("name", "货物或应税劳务、服务名称" if traditional else "项目名称"), ("spec", "规格型号"),
               ("unit", "单位"), ("quantity", "数量"), ("price", "单价"), ("amount", "金额"),
               ("rate", "税率" if traditional else "税率/征收率"), ("tax", "税额")]
@@ -82,7 +101,9 @@ def header_row(sheet, y, traditional=False, split=False, toll=None):
         labels, columns = toll, TOLL_COLUMNS
     for key, label in labels:
         width = pdfmetrics.stringWidth(label, FONT, SIZE)
-        if toll:
+        if toll and key in spaced:
+            sheet.spaced(columns[key], y, label, spaced[key])
+        elif toll:
             sheet.text(columns[key] - width / 2, y, label)
         elif split and key in ("unit", "rate"):
             # one glyph per text run, far enough apart to stay separate
@@ -104,7 +125,7 @@ def item_row(sheet, y, item):
             sheet.text(centre - width / 2, y, item[key])
     for key in ("quantity", "price", "amount", "tax"):
         if item.get(key):
-            sheet.right(RIGHT[key], y, item[key])
+            sheet.right(RIGHT[key], y, item[key], item.get(key + "Size", SIZE))
 
 
 def digital(path, invoice, encrypt=None, pages=1):
@@ -125,7 +146,8 @@ def digital(path, invoice, encrypt=None, pages=1):
         sheet.text(185, 304, invoice["buyerId"])
         sheet.text(360, 304, "统一社会信用代码/纳税人识别号：")
         sheet.text(505, 304, invoice["sellerId"])
-        header_row(sheet, 272, split=invoice.get("split", False), toll=invoice.get("toll"))
+        header_row(sheet, 272, split=invoice.get("split", False), toll=invoice.get("toll"),
+                   spaced=invoice.get("spaced", {}))
         y = 254
         for item in spread[page] if spread else invoice["items"]:
             item_row(sheet, y, item)
@@ -208,7 +230,7 @@ def ticket(path, invoice):
     for x, y, text in invoice["lines"]:
         sheet.text(x, y, text)
     x, y = invoice.get("buyerX", 40), invoice["buyerY"]
-    sheet.text(x, y, "购买方名称：" + invoice["buyer"])
+    sheet.text(x, y, invoice.get("nameLabel", "购买方名称：") + invoice["buyer"])
     if "buyerX" in invoice:
         sheet.text(x, y - 18, invoice["idLabel"] + invoice["buyerId"])
     else:
@@ -251,13 +273,36 @@ def write_tolls_and_tickets(out):
             dict(TOLL, number="24332000000045670004", items=[dict(TOLL_ITEMS[0], amount="2l3.59"), TOLL_ITEMS[1]]))
     # A seller's block printed with the buyer's code.
     digital(os.path.join(out, "same-code.pdf"), dict(TOLL, number="24332000000045670005", sellerId=TRAVELLER[1]))
-    ticket(os.path.join(out, "railway.pdf"), {
+    # A line free of tax: its rate 不征税 and its 税额 printed "***".
+    digital(os.path.join(out, "toll-not-taxed.pdf"),
+            dict(TOLL, number="24332000000045670006",
+                 items=[TOLL_ITEMS[0], dict(TOLL_ITEMS[1], amount="100.00", rate="不征税", tax="***")],
+                 amount="313.59", tax="6.41"))
+    # The same with its stars printed small, so they stand on the line's row.
+    digital(os.path.join(out, "toll-not-taxed-small-stars.pdf"),
+            dict(TOLL, number="24332000000045670008",
+                 items=[TOLL_ITEMS[0], dict(TOLL_ITEMS[1], amount="100.00", rate="不征税", tax="***", taxSize=6)],
+                 amount="313.59", tax="6.41"))
+    # Headings of two glyphs printed letter spaced, one glyph a text piece;
+    # 车牌 and 车型 are headings no invoice of ours prints.
+    digital(os.path.join(out, "toll-letter-spaced.pdf"),
+            dict(TOLL, number="24332000000045670007",
+                 toll=[(key, {"plate": "车牌", "vehicleType": "车型"}.get(key, label)) for key, label in TOLL_LABELS],
+                 spaced={"plate": 9, "vehicleType": 9, "amount": 9, "tax": 9}))
+    railway = {
         "title": "电子发票（铁路电子客票）", "number": "24339100000012340001", "dateText": "2024年04月10日",
         "lines": [(60, 320, "杭州东站"), (250, 320, "G7512"), (420, 320, "上海虹桥站"),
                   (60, 300, "2024年04月10日 08:15开"), (250, 300, "05车12A号"), (420, 300, "二等座"),
                   (60, 280, "票价：¥73.00"), (60, 260, "3301061990****1234 张三"),
                   (60, 240, "电子客票号：6530161234041012345678")],
-        "buyer": RAIL_TRAVELLER[0], "buyerId": RAIL_TRAVELLER[1], "buyerY": 200, "idLabel": "统一社会信用代码："})
+        "buyer": RAIL_TRAVELLER[0], "buyerId": RAIL_TRAVELLER[1], "buyerY": 200, "idLabel": "统一社会信用代码："}
+    ticket(os.path.join(out, "railway.pdf"), railway)
+    # The buyer's line without the word 购买方, and its code labelled 购方税号.
+    ticket(os.path.join(out, "railway-name-only.pdf"), dict(railway, nameLabel="名称：", number="24339100000012340002"))
+    ticket(os.path.join(out, "railway-buyer-tax-number.pdf"),
+           dict(railway, idLabel="购方税号：", number="24339100000012340003"))
+    ticket(os.path.join(out, "railway-name-only-tax-number.pdf"),
+           dict(railway, nameLabel="名称：", idLabel="税号：", number="24339100000012340004"))
     ticket(os.path.join(out, "air-itinerary.pdf"), {
         "title": "电子发票（航空运输电子客票行程单）", "number": "24339100000087650001", "dateText": "2024年04月12日",
         "lines": [(40, 340, "国内国际标识：国内"), (40, 322, "旅客姓名：张三"),
@@ -296,6 +341,9 @@ def main():
     # A total one cent above amount plus tax.
     digital(os.path.join(out, "total-off.pdf"), dict(ordinary, total="113.01", number="24322000000000000014"))
     digital(os.path.join(out, "glyph-split.pdf"), dict(ordinary, split=True, number="24322000000000000011"))
+    # A fare named in the remarks is no total of an invoice that prints one.
+    digital(os.path.join(out, "fare-in-remarks.pdf"),
+            dict(ordinary, remarks="客运服务 票价：¥50.00", number="24322000000000000015"))
     wrapped = dict(GOODS, name="*计算机配套产品*无线")
     digital(os.path.join(out, "wrapped-name.pdf"),
             dict(ordinary, items=[wrapped, {"name": "键盘鼠标套装"}], number="24322000000000000012"))

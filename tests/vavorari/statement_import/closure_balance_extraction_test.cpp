@@ -64,6 +64,9 @@ class ClosureBalanceExtractionTest : public QObject
     Q_OBJECT
 private slots:
     void KeysInTextOrder();
+    void Form2001();
+    void WhatTheIdentitiesTake_data();
+    void WhatTheIdentitiesTake();
     void SideBySideSheet();
     void Failures_data();
     void Failures();
@@ -227,6 +230,90 @@ void ClosureBalanceExtractionTest::PriorityOfNetValues()
         QCOMPARE(values.value("fixedAssets"), 80.0);
         QCOMPARE(values.size(), 18);
         QCOMPARE(values.value("cash"), 0.0);
+    }
+}
+
+// The 2001 form: the capital net of what was returned, and the fixed
+// assets' carrying amount (净额) over the 净值 it is built from.
+void ClosureBalanceExtractionTest::Form2001()
+{
+    const Rows rows = {
+        {"资产负债表", "", "", "会企01表"},
+        {"编制单位：甲有限公司", "", "", "单位：元"},
+        {"资产", "行次", "期末数", "年初数"},
+        {"货币资金", "1", "#100", "#90"},
+        {"应收账款", "2", "#60", "#50"},
+        {"存货", "3", "#40", "#40"},
+        {"流动资产合计", "4", "#200", "#180"},
+        {"固定资产原价", "5", "#300", "#280"},
+        {"减：累计折旧", "6", "#100", "#80"},
+        {"固定资产净值", "7", "#200", "#200"},
+        {"减：固定资产减值准备", "8", "#10", "#10"},
+        {"固定资产净额", "9", "#190", "#190"},
+        {"固定资产合计", "10", "#190", "#190"},
+        {"资产总计", "11", "#390", "#370"},
+        {"应付工资", "12", "#20", "#20"},
+        {"应交税金", "13", "#10", "#10"},
+        {"流动负债合计", "14", "#30", "#30"},
+        {"负债合计", "15", "#30", "#30"},
+        {"实收资本（或股本）", "16", "#350", "#350"},
+        {"减：已归还投资", "17", "#50", "#50"},
+        {"实收资本（或股本）净额", "18", "#300", "#300"},
+        {"盈余公积", "19", "#20", "#10"},
+        {"其中：法定公益金", "20", "#5", "#3"},
+        {"未分配利润", "21", "#40", "#30"},
+        {"所有者权益（或股东权益）合计", "22", "#360", "#340"},
+        {"负债和所有者权益（或股东权益）总计", "23", "#390", "#370"},
+    };
+    QMap<QString, double> values;
+    QString error;
+    QStringList notes;
+    QVERIFY2(ExtractClosureBalances(Book({{"资产负债表", rows}}), &values, &error, &notes), qPrintable(error));
+    QVERIFY2(notes.isEmpty(), qPrintable(notes.join(QLatin1Char('\n'))));
+    QCOMPARE(values.value("capital"), 300.0);
+    QCOMPARE(values.value("fixedAssets"), 190.0);
+    QCOMPARE(values.value("payroll"), 20.0);
+    QCOMPARE(values.value("taxPayable"), 10.0);
+    QCOMPARE(values.value("surplusReserve"), 20.0);
+}
+
+void ClosureBalanceExtractionTest::WhatTheIdentitiesTake_data()
+{
+    QTest::addColumn<Rows>("rows");
+    QTest::addColumn<QString>("noted");  // the line the notes name; empty: none
+    const Rows rows = {
+        {"资产", "期末余额"},     {"货币资金", "#100"},   {"存货", "#50"},         {"其中：原材料", "#20"},
+        {"流动资产合计", "#150"}, {"固定资产", "#200"},   {"非流动资产合计", "#200"}, {"资产总计", "#350"},
+        {"短期借款", "#50"},      {"流动负债合计", "#50"}, {"负债合计", "#50"},      {"实收资本", "#300"},
+        {"所有者权益合计", "#300"}, {"负债和所有者权益总计", "#350"},
+    };
+    QTest::newRow("adds up") << rows << QString();
+    Rows part = rows;
+    part[3][1] = QStringLiteral("见附注五");
+    QTest::newRow("a part in words under a total in figures") << part << QString();
+    Rows total = rows;
+    total[4][1] = QStringLiteral("见附注五");
+    QTest::newRow("a section's total in words") << total << QString();
+    Rows empty = rows;
+    empty[2][1] = QString();
+    QTest::newRow("an empty item in a section that does not add up") << empty << QStringLiteral("流动资产合计");
+}
+
+// The identities of what the page reads: a line held in words is no
+// figure to add (a part of it is none either), an empty cell is 0.
+void ClosureBalanceExtractionTest::WhatTheIdentitiesTake()
+{
+    QFETCH(Rows, rows);
+    QFETCH(QString, noted);
+    QMap<QString, double> values;
+    QString error;
+    QStringList notes;
+    QVERIFY2(ExtractClosureBalances(Book({{"资产负债表", rows}}), &values, &error, &notes), qPrintable(error));
+    if (noted.isEmpty()) {
+        QVERIFY2(notes.isEmpty(), qPrintable(notes.join(QLatin1Char('\n'))));
+    } else {
+        QCOMPARE(notes.size(), 1);
+        QVERIFY2(notes.first().contains(QStringLiteral("“") + noted + QStringLiteral("”")), qPrintable(notes.first()));
     }
 }
 

@@ -62,6 +62,10 @@ private slots:
     void BinaryWorkbook();
     void DatesAndFormulas_data();
     void DatesAndFormulas();
+    void DateSystemSpellings_data();
+    void DateSystemSpellings();
+    void FormulaResults_data();
+    void FormulaResults();
     void FormulaTexts_data();
     void FormulaTexts();
     void TextResults();
@@ -345,6 +349,107 @@ void SheetlynxWorkbookTest::DatesAndFormulas()
     const QJsonObject formula = EntryAt(sheet, "formulas", 1, 2);
     QCOMPARE(formula.value("formula").toString(), QStringLiteral("A6*2"));
     QCOMPARE(formula.value("cached").toBool(), true);
+}
+
+void SheetlynxWorkbookTest::DateSystemSpellings_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("date1904");
+    QTest::newRow("1") << "date1904_1.xlsx" << true;
+    QTest::newRow("true") << "date1904_true.xlsx" << true;
+    QTest::newRow("spaces around true") << "date1904_spaced_true.xlsx" << true;
+    QTest::newRow("tab and line feed around 1") << "date1904_tab_1.xlsx" << true;
+    QTest::newRow("0") << "date1904_0.xlsx" << false;
+    QTest::newRow("false") << "date1904_false.xlsx" << false;
+    QTest::newRow("spaces around false") << "date1904_spaced_false.xlsx" << false;
+}
+
+// The date system is an xsd:boolean: white space around its value does not
+// change what it says. The serials are the 1904 workbook's own.
+void SheetlynxWorkbookTest::DateSystemSpellings()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, date1904);
+    const QJsonObject answer = ReadWithWorker(File(file), true);
+    QCOMPARE(ErrorMessage(answer), QString());
+    const QJsonObject sheet = SheetNamed(answer, QStringLiteral("日期"));
+    QCOMPARE(EntryAt(sheet, "dates", 1, 1).value("display").toString(),
+             date1904 ? QStringLiteral("2023-03-15") : QStringLiteral("2019-03-14"));
+    QCOMPARE(CellAt(sheet, 1, 1).value("number").toDouble(), date1904 ? 45000.0 : 43538.0);
+}
+
+void SheetlynxWorkbookTest::FormulaResults_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("sheetName");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("cached");
+    QTest::addColumn<double>("number");  // of a cached result
+    const QString balance = QStringLiteral("资产负债表");
+    const QString summary = QStringLiteral("摘要");
+    QTest::newRow("true results saved: a total of 0") << "results_saved.xlsx" << balance << 7 << 2 << true << 0.0;
+    QTest::newRow("true results saved: the grand total") << "results_saved.xlsx" << balance << 8 << 2 << true << 1500.0;
+    QTest::newRow("true results saved: a check of 0 of figures") << "results_saved.xlsx" << balance << 8 << 3 << true
+                                                                 << 0.0;
+    QTest::newRow("0 saved for all: a total of figures") << "results_none.xlsx" << balance << 4 << 2 << false << 0.0;
+    QTest::newRow("0 saved for all: a total of empty items") << "results_none.xlsx" << balance << 7 << 2 << false
+                                                             << 0.0;
+    QTest::newRow("0 saved for all: a date") << "results_none.xlsx" << balance << 9 << 2 << false << 0.0;
+    QTest::newRow("0 saved for all, mark spaced") << "results_none_spaced_mark.xlsx" << balance << 4 << 2 << false
+                                                  << 0.0;
+    QTest::newRow("0 saved for all, not marked") << "results_none_unmarked.xlsx" << balance << 4 << 2 << true << 0.0;
+    QTest::newRow("0 saved for all, every input 0: a total") << "results_all_zero.xlsx" << balance << 4 << 2 << true
+                                                             << 0.0;
+    QTest::newRow("every input 0: a total of totals") << "results_all_zero.xlsx" << balance << 8 << 2 << true << 0.0;
+    QTest::newRow("every input 0: a whole column") << "results_all_zero.xlsx" << balance << 1 << 3 << true << 0.0;
+    QTest::newRow("every input 0: a whole row") << "results_all_zero.xlsx" << balance << 2 << 3 << true << 0.0;
+    QTest::newRow("every input 0: a quoted sheet") << "results_all_zero.xlsx" << summary << 1 << 1 << true << 0.0;
+    QTest::newRow("every input 0: a sheet unquoted") << "results_all_zero.xlsx" << summary << 2 << 1 << true << 0.0;
+    QTest::newRow("every input 0: a sheet with a space") << "results_all_zero.xlsx" << summary << 3 << 1 << true
+                                                         << 0.0;
+    QTest::newRow("every input 0: a sheet in other letters") << "results_all_zero.xlsx" << summary << 4 << 1 << true
+                                                             << 0.0;
+    QTest::newRow("every input 0 but a formula of none") << "results_constant.xlsx" << balance << 4 << 2 << false
+                                                         << 0.0;
+    QTest::newRow("0 saved for another sheet's figure") << "results_other_sheet.xlsx" << summary << 1 << 1 << false
+                                                        << 0.0;
+    QTest::newRow("openpyxl saves none") << "results_openpyxl.xlsx" << balance << 4 << 2 << false << 0.0;
+}
+
+// A saved 0 is a formula's result unless the workbook shows its writer
+// saved none; where the answer says a formula has no result, its cell holds
+// no value.
+void SheetlynxWorkbookTest::FormulaResults()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, sheetName);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(bool, cached);
+    QFETCH(double, number);
+    const QJsonObject answer = ReadWithWorker(File(file), true);
+    QCOMPARE(ErrorMessage(answer), QString());
+    const QJsonObject sheet = SheetNamed(answer, sheetName);
+    const QJsonObject entry = EntryAt(sheet, "formulas", row, column);
+    QVERIFY(!entry.isEmpty());
+    QCOMPARE(entry.value("cached").toBool(), cached);
+    QCOMPARE(CellAt(sheet, row, column).isEmpty(), !cached);
+    if (cached)
+        QCOMPARE(CellAt(sheet, row, column).value("number").toDouble(), number);
+    for (const QJsonValue &value : answer.value("workbook").toObject().value("sheets").toArray()) {
+        const QJsonObject each = value.toObject();
+        const QJsonObject presentation = each.value("presentation").toObject();
+        for (const QJsonValue &formula : presentation.value("formulas").toArray()) {
+            const QJsonObject f = formula.toObject();
+            QVERIFY2(CellAt(each, f.value("row").toInt(), f.value("column").toInt()).isEmpty()
+                         != f.value("cached").toBool(),
+                     qPrintable(f.value("formula").toString()));
+        }
+        for (const QJsonValue &date : presentation.value("dates").toArray())
+            QVERIFY(!CellAt(each, date.toObject().value("row").toInt(), date.toObject().value("column").toInt())
+                         .isEmpty());
+    }
 }
 
 void SheetlynxWorkbookTest::FormulaTexts_data()

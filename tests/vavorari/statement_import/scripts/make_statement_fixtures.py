@@ -1123,6 +1123,16 @@ def write_unbalanced(folder):
     write_rows_openpyxl(os.path.join(folder, "unbalanced.xlsx"), printed_sheets(False, False, add_up=False))
 
 
+def write_noted(folder):
+    """The printed statements' workbook, adding up, with words in a cell the
+    totals count as nothing (无形资产's opening amount): 见附注五, read as 0."""
+    sheets = printed_sheets(False, False)
+    for row in sheets[0][1]:
+        if row and row[0] == "无形资产":
+            row[3] = "见附注五"
+    write_rows_openpyxl(os.path.join(folder, "noted.xlsx"), sheets)
+
+
 def write_printed(folder):
     sources = []
     for name, orientation, whole_page, width, centred, amounts, older in PRINTED_FILES:
@@ -1392,6 +1402,7 @@ def main():
     write_qianyuan(folder)
     write_printed(folder)
     write_unbalanced(folder)
+    write_noted(folder)
     write_one_sided(folder)
 
 

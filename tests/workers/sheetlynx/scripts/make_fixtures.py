@@ -24,6 +24,8 @@ import openpyxl
 import xlrd
 import xlsxwriter
 
+import make_result_workbooks
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 # What the worker gives for a formula whose tokens it cannot read.
 UNREAD_FORMULA = "无法解读的公式"
@@ -1224,6 +1226,7 @@ def main():
     formulas_openpyxl(os.path.join(out, "formulas.xlsx"))
     text_results_openpyxl(os.path.join(out, "text_results.xlsx"))
     dated_xlsxwriter(os.path.join(out, "dated1904.xlsx"), date1904=True)
+    make_result_workbooks.write_all(out, os.path.join(out, "dated1904.xlsx"))
     payslip_openpyxl(os.path.join(out, "payslip.xlsx"))
     payslip_openpyxl(os.path.join(out, "payslip_two_sheets.xlsx"), extra_sheet=True)
     payslip_openpyxl(os.path.join(out, "payslip_error.xlsx"), error=True)

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// The statement forms companies file (statement_forms.json): each form's
+// lines in the order it prints them, with the role of each (an item of its
+// section, a part of another line, a heading, a line no total takes), how
+// an item enters (减 subtracts it), the lines a total is made of, and the
+// names a line is printed under. Read once; safe from any thread.
+
+struct StatementFormTerm
+{
+    QString key;
+    int sign = 1;
+};
+
+struct StatementFormLine
+{
+    enum class Role { Item, Part, Heading, Memo };
+
+    QString key;          // the line's name as the form knows it (StatementLineName::canon)
+    QString printed;      // as the form prints it
+    QStringList names;    // every canonical name it is printed under, key first
+    Role role = Role::Item;
+    QString partOf;       // a part: the line it is a part of
+    int sign = 1;         // an item: how it enters its section's total
+    bool section = false; // a total of the items of its section
+    QList<StatementFormTerm> terms;         // a total of these lines
+    QList<QList<StatementFormTerm>> also;   // other lines it is the sum of (its parts)
+    QString equals;       // a line whose figure it is too
+    QString loss;         // "negative" or "positive": how the line prints a loss
+
+    bool IsTotal() const { return section || !terms.isEmpty(); }
+};
+
+struct StatementForm
+{
+    QString name;
+    QString statement;    // 资产负债表 or 利润表
+    QString scope;        // 合并, or empty
+    QString lossPrinted;  // "negative", "positive" or empty: how the form prints an impairment loss
+    QVector<StatementFormLine> lines;
+
+    // The line of that key, or -1.
+    int Find(const QString &key) const;
+    // What a total is made of: its terms, or the items of its section (the
+    // lines since the section's heading or the total before it).
+    QList<StatementFormTerm> TermsOf(int line) const;
+};
+
+// The forms of the table, in its order; empty when the table cannot be read.
+const QVector<StatementForm> &StatementForms();

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "vavorari/statement/statement_form.h"
+#include "vavorari/statement/statement_line.h"
+#include "vavorari/statement/statement_line_name.h"
+
+#include <QList>
+#include <QString>
+#include <QVector>
+
+// A statement's lines matched to the form they follow: the form of its
+// kind whose lines, in their printed order, the statement's lines are most
+// of (a line printed out of the form's order is still its line where its
+// name is the form's only one of that name), and which line of that form
+// each statement line is. Pure; safe from any thread.
+struct StatementFormMatch
+{
+    const StatementForm *form = nullptr;  // none: too few of the lines are a form's
+    QVector<StatementLineName> names;     // per statement line
+    QVector<int> formLine;                // per statement line: its line of the form, or -1
+    QVector<int> statementLine;           // per line of the form: the statement line, or -1
+
+    // The statement line of the form's line of that key, or -1.
+    int LineOf(const QString &key) const;
+};
+
+// statement: 资产负债表 or 利润表.
+StatementFormMatch MatchStatementForm(const QList<StatementLine> &lines, const QString &statement);
