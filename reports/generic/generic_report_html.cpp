@@ -35,6 +35,9 @@ const QStringList &StyleRules()
         QStringLiteral(".card.guidance{border-color:#2674bd;background:#f2f7fc}"),
         QStringLiteral(".card h3{margin:0 0 4px}"),
         QStringLiteral(".empty{color:#657484}"),
+        QStringLiteral(".checks{border-left:4px solid #ffbc52;padding:10px 14px;margin:14px 0;background:#fffbe6;"
+                       "color:#5c4400}"),
+        QStringLiteral(".checks h2{margin:0 0 4px;color:#5c4400}"),
         QStringLiteral(
             ".notice{margin-top:38px;padding-top:16px;border-top:1px solid #d8e1ea;font-size:10pt;color:#5f6b76}"),
         QStringLiteral(".page-break{page-break-before:always}"),
@@ -73,6 +76,15 @@ const QStringList &TaxDimensionLabels()
 QString Plain(double value, int decimals)
 {
     return QString::number(value, 'f', decimals);
+}
+
+// The statements' own figures that do not add up, said before any figure.
+QString StatementCheckBlock(const QString &breaks)
+{
+    if (breaks.isEmpty())
+        return QString();
+    return QStringLiteral("<div class=\"checks\"><h2>报表自身的数字不一致，请核对原表</h2><p>%1</p></div>")
+        .arg(EscapeReportHtml(breaks));
 }
 
 // The dimension's cards followed by its level heading.
@@ -222,7 +234,7 @@ QList<StatementTrendRow> TaxDimensionRows(const TaxRiskScore &score)
     return rows;
 }
 
-QString BuildFinancialReportHtml(const FinancialVavorariResult &r)
+QString BuildFinancialReportHtml(const FinancialVavorariResult &r, const QString &statementBreaks)
 {
     const auto balanceTable = [&r](const QString &caption, const QList<StatementTrendRow> &rows) {
         return StatementTrendTable(caption, rows, r.openingLabel, r.closingLabel, r.amountUnit);
@@ -235,7 +247,7 @@ QString BuildFinancialReportHtml(const FinancialVavorariResult &r)
     position += SelectTrendRows(r.equityItems, {QStringLiteral("所有者权益合计")});
     const FinancialRuleResults &rules = r.ruleResults;
 
-    QString html = BuildReportHead(QStringLiteral("财务状况分析报告"), r);
+    QString html = BuildReportHead(QStringLiteral("财务状况分析报告"), r) + StatementCheckBlock(statementBreaks);
     html += QStringLiteral("<p class=\"lead\">本报告从资产负债结构、经营成果和关键财务指标三个层面展开分析。</p>");
     html += QStringLiteral("<h1>1、资产负债表分析</h1>");
     html += QStringLiteral("<h2>1.1、资产端：%1</h2>").arg(EscapeReportHtml(r.assetTrend));
@@ -279,7 +291,7 @@ QString BuildFinancialReportHtml(const FinancialVavorariResult &r)
     return html;
 }
 
-QString BuildTaxReportHtml(const FinancialVavorariResult &r)
+QString BuildTaxReportHtml(const FinancialVavorariResult &r, const QString &statementBreaks)
 {
     const auto balanceTable = [&r](const QString &caption, const QList<StatementTrendRow> &rows) {
         return StatementTrendTable(caption, rows, r.openingLabel, r.closingLabel, r.amountUnit);
@@ -295,7 +307,7 @@ QString BuildTaxReportHtml(const FinancialVavorariResult &r)
     const QList<StatementTrendRow> payable = SelectTrendRows(
         r.liabilityItems, {QStringLiteral("应交税费"), QStringLiteral("流动负债合计"), QStringLiteral("负债合计")});
 
-    QString html = BuildReportHead(QStringLiteral("税务风险评估报告"), r);
+    QString html = BuildReportHead(QStringLiteral("税务风险评估报告"), r) + StatementCheckBlock(statementBreaks);
     html +=
         QStringLiteral("<div class=\"panel\"><div class=\"score\">%1 分</div><h2>%2</h2><p>%3</p></div>")
             .arg(QString::number(score.overallScore), EscapeReportHtml(score.verdict), EscapeReportHtml(score.summary));

@@ -7,9 +7,11 @@
 #include <QStringList>
 
 // The plain, script-free report pages built from one indicator result. Data
-// texts are HTML-escaped; page building cannot fail.
-QString BuildFinancialReportHtml(const FinancialVavorariResult &result);
-QString BuildTaxReportHtml(const FinancialVavorariResult &result);
+// texts are HTML-escaped; page building cannot fail. statementBreaks, where
+// the statements' own figures do not add up, is said under the cover
+// (StatementCheckTexts::BreaksSentence).
+QString BuildFinancialReportHtml(const FinancialVavorariResult &result, const QString &statementBreaks = QString());
+QString BuildTaxReportHtml(const FinancialVavorariResult &result, const QString &statementBreaks = QString());
 
 QString BuildReportHead(const QString &title, const FinancialVavorariResult &result);
 QString ReportChartImageTag(const QString &fileName, const QString &caption);

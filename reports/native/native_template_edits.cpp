@@ -7,6 +7,7 @@ void NativeTemplateEdits::Append(const NativeTemplateEdits &other)
     cellEdits += other.cellEdits;
     rowHeights += other.rowHeights;
     pictures += other.pictures;
+    textBoxes += other.textBoxes;
     shapeWidths += other.shapeWidths;
     shapeEdits += other.shapeEdits;
     deletedPages += other.deletedPages;

@@ -77,6 +77,20 @@ struct NativeShapeEdit {
     qint64 cx = -1;   // -1 keeps the width
 };
 
+// A text box laid over the page's shapes, with its own fill and colour: one
+// paragraph per line of text, the first one bold.
+struct NativeTextBox {
+    int page = 0;
+    QString text;   // at most 10000 code units
+    qint64 x = 0;
+    qint64 y = 0;
+    qint64 cx = 0;
+    qint64 cy = 0;
+    int fontSize = 1200;   // 100 .. 400000
+    QString colour;   // of the text
+    QString fill;   // of the box
+};
+
 // A copy of a template page shown after an anchor page, with its own edits;
 // the page members of the nested records are ignored.
 struct NativeContinuationPage {
@@ -97,6 +111,7 @@ struct NativeTemplateEdits {
     QVector<NativeCellEdit> cellEdits;
     QVector<NativeRowHeight> rowHeights;
     QVector<NativePicture> pictures;
+    QVector<NativeTextBox> textBoxes;
     QVector<NativeShapeWidth> shapeWidths;
     QVector<NativeShapeEdit> shapeEdits;
     QVector<int> deletedPages;

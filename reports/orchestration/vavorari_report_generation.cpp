@@ -7,6 +7,7 @@
 #include "reports/orchestration/chart_template_report.h"
 #include "reports/orchestration/report_routes.h"
 #include "reports/pptx/pptx_report_writer.h"
+#include "textengine/phrases/statement_check_texts.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -81,8 +82,9 @@ bool GenerateVavorariReports(const FinancialStatementSet &statements, const Fina
     RunFolder run {runDir};
 
     const FinancialVavorariResult result = BuildIndicatorCommentary(statements, rules, taxScore, parameterSummary);
-    const QString financialPage = BuildFinancialReportHtml(result);
-    const QString taxPage = BuildTaxReportHtml(result);
+    const QString breaks = StatementCheckTexts::BreaksSentence(statements);
+    const QString financialPage = BuildFinancialReportHtml(result, breaks);
+    const QString taxPage = BuildTaxReportHtml(result, breaks);
     const QString financialHtmlPath = runDir.filePath(QStringLiteral("财务状况分析报告.html"));
     const QString financialPptxPath = runDir.filePath(QStringLiteral("财务状况分析报告.pptx"));
     const QString taxHtmlPath = runDir.filePath(QStringLiteral("税务风险评估报告.html"));

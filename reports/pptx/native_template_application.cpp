@@ -180,6 +180,10 @@ bool ApplyEdits(PptxTemplatePackage &package, const NativeTemplateEdits &edits, 
         if (!package.InsertPicture(edit, error))
             return false;
     }
+    for (const NativeTextBox &edit : edits.textBoxes) {
+        if (!package.InsertTextBox(edit, error))
+            return false;
+    }
     return true;
 }
 

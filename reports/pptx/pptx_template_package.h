@@ -64,6 +64,7 @@ struct PptxTemplatePackage {
     bool SetShapeGeometry(const NativeShapeEdit &edit, QString &error);
     bool SetShapeWidth(const NativeShapeWidth &edit, QString &error);
     bool InsertPicture(const NativePicture &picture, QString &error);
+    bool InsertTextBox(const NativeTextBox &box, QString &error);
 
     bool FillTable(const NativeTableFill &fill, QString &error);
     bool SetTableCell(const NativeCellEdit &edit, QString &error);

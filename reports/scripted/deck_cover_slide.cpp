@@ -3,6 +3,7 @@
 #include "common/company_city.h"
 #include "reports/scripted/deck_slide_support.h"
 #include "reports/scripted/script_snippets.h"
+#include "textengine/phrases/statement_check_texts.h"
 #include "vavorari/statement/financial_statement_set.h"
 
 QString DeckPeriodTitle(const FinancialStatementSet &statements)
@@ -51,6 +52,25 @@ void AppendDeckCoverLines(const FinancialStatementSet &statements, bool mask, Sc
     lines << ReplaceRunTextSnippet(QStringLiteral("slide0"), QStringLiteral("replace_map0_1"));
     lines << QStringLiteral("    replace_map0_2 = {\"%1\": \"***\"}").arg(presenter);
     lines << ReplaceRunTextSnippet(QStringLiteral("slide0"), QStringLiteral("replace_map0_2"));
+    AppendStatementCheckNote(statements, lines);
+}
+
+void AppendStatementCheckNote(const FinancialStatementSet &statements, ScriptLines &lines)
+{
+    const QString breaks = StatementCheckTexts::BreaksSentence(statements);
+    if (breaks.isEmpty())
+        return;
+    // Amber reads on the dark covers and the light ones alike.
+    lines << QStringLiteral("    check_note = slide0.shapes.add_textbox(Inches(0.5), prs.slide_height - Inches(1.7), "
+                            "prs.slide_width - Inches(1.0), Inches(1.4))");
+    lines << QStringLiteral("    check_note.text_frame.word_wrap = True");
+    lines << QStringLiteral("    check_note.text_frame.text = ")
+            + Quoted(StatementCheckTexts::Heading() + QStringLiteral("\\n") + breaks);
+    lines << QStringLiteral("    for paragraph in check_note.text_frame.paragraphs:\n"
+                            "        paragraph.font.name = 'Microsoft YaHei'\n"
+                            "        paragraph.font.size = Pt(12)\n"
+                            "        paragraph.font.color.rgb = RGBColor(230, 126, 34)\n"
+                            "    check_note.text_frame.paragraphs[0].font.bold = True");
 }
 
 bool BuildFinancialCoverSlide(const FinancialStatementSet &statements, bool mask, ScriptLines &lines,

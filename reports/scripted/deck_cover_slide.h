@@ -19,6 +19,11 @@ void AppendDeckCoverLines(const FinancialStatementSet &statements, bool mask, Sc
                           const QString &title, const QString &presenter,
                           CoverNameMask form = CoverNameMask::MiddleMasked);
 
+// Where the statements' own figures do not add up, a note on the cover that
+// says so (the import's heading and the breaks); nothing when they add up.
+// The statement set's texts are escaped for the script.
+void AppendStatementCheckNote(const FinancialStatementSet &statements, ScriptLines &lines);
+
 // "2024年二季度" and the like from the statement set's dates: the year for
 // a full year, else the quarter of the period end, else the month of the
 // single statement date; empty without a valid date.

@@ -45,6 +45,17 @@ double Reported(const FinancialStatementSet &s, int line)
     return s.figures.Reported(static_cast<IncomeLine>(line));
 }
 
+// An amount of a side's line as the side counts it: an impairment line by its
+// effect on the profit, a loss negative whatever the form prints.
+double Counted(const FinancialStatementSet &s, const QString &name, double amount)
+{
+    if (name == QStringLiteral("信用减值损失"))
+        return s.figures.ProfitSign(IncomeLine::CreditImpairmentLoss) * amount;
+    if (name == QStringLiteral("资产减值损失"))
+        return s.figures.ProfitSign(IncomeLine::AssetImpairmentLoss) * amount;
+    return amount;
+}
+
 // X0 against X1: the rise or fall and, when X1 is not 0, the rate.
 QString ChangeTail(double x0, double x1, const QString &unit)
 {
@@ -104,7 +115,7 @@ bool WriteSideChart(const FinancialStatementSet &s, const SideLine (&side)[N], c
     const QString unit = s.figures.unit;
     QStringList labels, values;
     for (size_t i = 0; i < N; ++i) {
-        const double value = Reported(s, side[i].index);
+        const double value = Counted(s, QString::fromUtf8(side[i].name), Reported(s, side[i].index));
         if (i > 0 && !NotZero(value))
             continue;
         labels << Quoted(QString::fromUtf8(side[i].name));
@@ -359,7 +370,7 @@ void AppendIncomeItemRow(const FinancialStatementSet &s, const QString &name, bo
                          QList<IncomeItemRow> &rows, int industryIndex)
 {
     const auto shown = [yuan](double value) { return FormatAmount(yuan ? value / 10000.0 : value); };
-    row << name << shown(current) << FormatRatioPercent(current, sideTotal);
+    row << name << shown(current) << FormatRatioPercent(Counted(s, name, current), sideTotal);
     if (!cumulative)
         row << shown(comparison);
     row << FinancialTexts().IncomeItemTextByName(s, name, current, comparison, sideTotal,
@@ -478,10 +489,8 @@ bool WriteProfitabilitySlide(const FinancialStatementSet &s, ScriptLines &lines,
         if (e1 != 0)
             rate = e1 < e0 ? QStringLiteral("↑") + FormatRatioPercent(e0 - e1, std::fabs(e1))
                            : QStringLiteral("↓") + FormatRatioPercent(e1 - e0, std::fabs(e1));
-        else   // a zero base has no relative change: the change itself
-            rate = e0 > 0   ? QStringLiteral("↑") + A(e0) + QStringLiteral("万元")
-                   : e0 < 0 ? QStringLiteral("↓") + A(-e0) + QStringLiteral("万元")
-                            : QStringLiteral("0.00%");
+        else
+            rate = e0 > 0 ? QStringLiteral("↑100.00%") : e0 < 0 ? QStringLiteral("↓100.00%") : QStringLiteral("0.00%");
         const QString move = e0 > e1 ? QStringLiteral("从") + F(e1) + QStringLiteral("万元升至") + F(e0) + QStringLiteral("万元")
             : e0 < e1 ? QStringLiteral("从") + F(e1) + QStringLiteral("万元降至") + F(e0) + QStringLiteral("万元")
                       : QStringLiteral("保持") + F(e1) + QStringLiteral("万元");

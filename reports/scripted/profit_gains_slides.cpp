@@ -106,8 +106,8 @@ QString BarForm(const GainsChart &g)
 
 // Both texts of a detail row in one unit: 元 when 万 would hide a small
 // amount or a small difference, else 万.
-void DetailAmountTexts(const QString &name, bool yuan, bool twoColumns, double first, double second,
-                       QString &firstText, QString &secondText)
+void DetailAmountTexts(const StatementFigures &figures, IncomeLine line, bool yuan, bool twoColumns, double first,
+                       double second, QString &firstText, QString &secondText)
 {
     bool inYuan = false;
     if (yuan) {
@@ -116,13 +116,9 @@ void DetailAmountTexts(const QString &name, bool yuan, bool twoColumns, double f
             || (twoColumns && std::fabs(first - second) < 100 && !AmountsEqual(first, second));
     }
     const auto text = [&](double v) {
-        QString t = inYuan ? FormatAmount(v) + QStringLiteral("元")
-                           : FormatAmount(yuan ? v / 10000 : v) + QStringLiteral("万");
-        if (t.startsWith(QLatin1Char('-')))
-            t += QStringLiteral("（损失）");
-        else if (name == QStringLiteral("信用减值损失") || name == QStringLiteral("资产减值损失"))
-            t += QStringLiteral("（转回/收益）");
-        return t;
+        const QString t =
+            inYuan ? FormatAmount(v) + QStringLiteral("元") : FormatAmount(yuan ? v / 10000 : v) + QStringLiteral("万");
+        return t + GainAmountRemark(figures, line, t);
     };
     firstText = text(first);
     secondText = text(second);
@@ -160,8 +156,15 @@ void AppendGainLossChartLine(const FinancialStatementSet &statements, const QStr
         currentSeries += FormatTwoDecimals(current / divisor) + QStringLiteral(", ");
     ++lineCount;
     table << QStringList {name, FormatAmount(comparison / divisor), FormatAmount(current / divisor)};
-    comparisonSum += comparison;
-    currentSum += current;
+    // The total of what the lines add to the profit: an impairment loss
+    // subtracts on every form.
+    int sign = 1;
+    for (const ProfitGainLine &line : ProfitGainLines()) {
+        if (name == QString::fromUtf8(line.name))
+            sign = statements.figures.ProfitSign(line.line);
+    }
+    comparisonSum += sign * comparison;
+    currentSum += sign * current;
     reportingAmount = reporting;
     values << comparison;
     if (!cumulative)
@@ -240,8 +243,13 @@ void AppendGainLossDetailRow(const FinancialStatementSet &statements, const QStr
     const bool twoColumns = !statements.figures.comparisonCumulative;
     const double first = twoColumns ? current : comparison;
     const double second = twoColumns ? comparison : current;
+    IncomeLine which = IncomeLine::OtherIncome;
+    for (const ProfitGainLine &line : ProfitGainLines()) {
+        if (name == QString::fromUtf8(line.name))
+            which = line.line;
+    }
     QString firstText, secondText;
-    DetailAmountTexts(name, yuan, twoColumns, first, second, firstText, secondText);
+    DetailAmountTexts(statements.figures, which, yuan, twoColumns, first, second, firstText, secondText);
     if (twoColumns && statements.figures.comparisonEmpty)
         secondText = QStringLiteral("--");   // the sheet's empty comparison column
     QStringList titles, texts;

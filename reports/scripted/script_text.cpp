@@ -69,6 +69,16 @@ void EscapeStatementSetTexts(FinancialStatementSet &statements)
     EscapeScriptText(statements.figures.comparisonLabel);
     EscapeScriptText(statements.figures.unit);
     EscapeScriptText(statements.figures.companyName);
+    // The statements' own breaks, which the cover tells of.
+    for (QList<StatementIdentityBreak> *breaks : {&statements.identityBreaks, &statements.figures.identityBreaks}) {
+        for (StatementIdentityBreak &found : *breaks) {
+            EscapeScriptText(found.statement);
+            EscapeScriptText(found.line);
+            EscapeScriptText(found.column);
+            EscapeScriptText(found.from);
+            EscapeScriptTextList(found.terms);
+        }
+    }
 }
 
 void EscapeRuleResultTexts(FinancialRuleResults &rules)

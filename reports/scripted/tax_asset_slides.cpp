@@ -254,13 +254,15 @@ void BuildAssetDetailRow(const FinancialStatementSet &statements, const QString 
     const QStringList risks = TaxRiskTexts::AssetItemTaxRiskByName(
         statements, name, opening, closing, static_cast<IndustryIndex>(industryIndex), taxpayerType, enterpriseType);
     const double divisor = yuan ? 10000.0 : 1.0;
-    // A zero base has no relative change: a new balance, or none to compare.
+    // A first year's empty opening column is nothing to compare with.
     const bool withOpening = statements.HasOpeningBalances();
     QString rate;
-    if (opening != 0)
+    if (!withOpening)
+        rate = QStringLiteral("--");
+    else if (opening != 0)
         rate = FormatChangePercent(closing, opening);
     else
-        rate = withOpening && closing > 0 ? QStringLiteral("新增") : QStringLiteral("--");
+        rate = closing > 0 ? QStringLiteral("+100%") : QStringLiteral("-100%");
     row << name << (withOpening ? FormatAmount(opening / divisor) : QStringLiteral("--"))
         << FormatAmount(closing / divisor) << rate
         << NumberedScriptItems(risks, QStringLiteral("\n"));

@@ -2,6 +2,7 @@
 
 #include "common/company_city.h"
 #include "common/number_format.h"
+#include "textengine/phrases/statement_check_texts.h"
 #include "vavorari/statement/strip_measure_suffix.h"
 
 #include <cmath>
@@ -124,6 +125,20 @@ QString ArrowChangeText(double opening, double closing, bool yuan)
 QString HundredsCeiling(double largest)
 {
     return QString::number(static_cast<qlonglong>(std::ceil(largest / 100.0) * 100.0));
+}
+
+QStringList StatementCheckLines(const FinancialStatementSet &statements)
+{
+    const QString breaks = StatementCheckTexts::BreaksSentence(statements);
+    if (breaks.isEmpty())
+        return {};
+    // Its own colours, so it reads alike on every theme.
+    return {QStringLiteral("        <div class=\"statement-check\" style=\"background: #fffbe6; border-left: 4px solid "
+                           "#ffbc52; border-radius: 8px; padding: 1rem 1.25rem; margin: 1rem 0; color: #5c4400;\">"),
+            QStringLiteral("            <p style=\"font-weight: bold; margin-bottom: 0.5rem;\">")
+                + EscapeTemplateText(StatementCheckTexts::Heading()) + QStringLiteral("</p>"),
+            QStringLiteral("            <p>") + EscapeTemplateText(breaks) + QStringLiteral("</p>"),
+            QStringLiteral("        </div>"), QString()};
 }
 
 QStringList ReportHeadLines(const QString &styles, const FinancialStatementSet &statements, bool hideCompany,

@@ -44,6 +44,10 @@ QString ReportDateText(const FinancialStatementSet &statements);
 // and the subtitle.
 QStringList ReportHeadLines(const QString &styles, const FinancialStatementSet &statements, bool hideCompany,
                             const QString &title, const QString &subtitle);
+// Where the statements' own figures do not add up, the notice that says so,
+// right under the header, before any figure: the import's heading and the
+// breaks; no lines when they add up.
+QStringList StatementCheckLines(const FinancialStatementSet &statements);
 // The lines, each followed by a line feed.
 QString JoinedLines(const QStringList &lines);
 

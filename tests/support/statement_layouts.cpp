@@ -63,15 +63,56 @@ double YuanPerUnit(const QString &text)
     return 0;
 }
 
-const StatementItem *FindItem(const QList<StatementItem> &items, const QString &name)
+const StatementItem *FindItem(const QList<StatementItem> &items, const QString &name, int *skip)
 {
     for (const StatementItem &item : items) {
-        if (item.name.trimmed() == name)
+        if (item.name.trimmed() == name && (*skip)-- == 0)
             return &item;
-        if (const StatementItem *child = FindItem(item.children, name))
+        if (const StatementItem *child = FindItem(item.children, name, skip))
             return child;
     }
     return nullptr;
+}
+
+// The item of a truth's name; "name#2" is the second item so named.
+const StatementItem *FindItem(const QList<StatementItem> &items, const QString &key)
+{
+    const int mark = key.lastIndexOf(QLatin1Char('#'));
+    int skip = mark > 0 ? key.mid(mark + 1).toInt() - 1 : 0;
+    return FindItem(items, mark > 0 ? key.left(mark) : key, &skip);
+}
+
+QList<StatementFormSheet> FormSheets(const QJsonValue &value)
+{
+    QList<StatementFormSheet> sheets;
+    for (const QJsonValue &statement : value.toArray()) {
+        const QJsonObject object = statement.toObject();
+        StatementFormSheet sheet;
+        sheet.statement = object.value(QStringLiteral("statement")).toString();
+        sheet.title = object.value(QStringLiteral("title")).toString();
+        for (const QJsonValue &entry : object.value(QStringLiteral("lines")).toArray()) {
+            const QJsonObject line = entry.toObject();
+            StatementFormLine form;
+            form.name = line.value(QStringLiteral("name")).toString();
+            form.role = line.value(QStringLiteral("role")).toString();
+            form.of = line.value(QStringLiteral("of")).toInt(-1);
+            for (const QJsonValue &identity : line.value(QStringLiteral("sums")).toArray()) {
+                QList<QPair<int, int>> terms;
+                for (const QJsonValue &term : identity.toArray())
+                    terms.append({term.toArray().at(0).toInt(), term.toArray().at(1).toInt()});
+                form.sums << terms;
+            }
+            for (const QJsonValue &total : line.value(QStringLiteral("enters")).toArray())
+                form.enters << total.toInt();
+            const QJsonArray amounts = line.value(QStringLiteral("amounts")).toArray();
+            form.amounts[0] = amounts.at(0).toDouble();
+            form.amounts[1] = amounts.at(1).toDouble();
+            form.identity = line.value(QStringLiteral("identity")).toBool();
+            sheet.lines << form;
+        }
+        sheets << sheet;
+    }
+    return sheets;
 }
 
 QString PlainName(QString name)
@@ -194,11 +235,10 @@ VavorariParameters StatementLayoutParameters()
     return parameters;
 }
 
-QString MakeStatementLayouts(const QString &folder)
+QString MakeStatementLayouts(const QString &folder, const QStringList &layouts)
 {
-    return RunFixtureScript(
-        QStringLiteral(QRX_SOURCE_ROOT "/tests/support/layouts/make_statement_layouts.py"), {folder},
-        600000);
+    return RunFixtureScript(QStringLiteral(QRX_SOURCE_ROOT "/tests/support/layouts/make_statement_layouts.py"),
+                            QStringList {folder} + layouts, 600000);
 }
 
 QList<StatementLayout> ReadStatementLayouts(const QString &folder, QString *error)
@@ -251,6 +291,9 @@ QList<StatementLayout> ReadStatementLayouts(const QString &folder, QString *erro
         layout.closureNoted = entry.value(QStringLiteral("closureNoted")).toString();
         for (const QJsonValue &name : entry.value(QStringLiteral("lineNames")).toArray())
             layout.lineNames << name.toString();
+        layout.form = entry.value(QStringLiteral("form")).toString();
+        layout.formSheets = FormSheets(entry.value(QStringLiteral("formStatements")));
+        layout.closure = Numbers(entry.value(QStringLiteral("closure")));
         if (layout.name.isEmpty() || layout.files.isEmpty() || layout.balance.isEmpty()
             || layout.yearLines.isEmpty() || layout.ratios.isEmpty()) {
             *error = QStringLiteral("incomplete manifest entry ") + layout.name;
@@ -360,6 +403,9 @@ QStringList StatementLayoutMismatches(const StatementLayout &layout, const Finan
     QString error;
     EmitKeyIndicatorsSection(set, chart, page, error, 0, 0);
     for (const QString &name : {QStringLiteral("应收账款周转率"), QStringLiteral("存货周转率")}) {
+        // A form without the line (应收票据及应收账款 on the 2018 form) tells no truth of it.
+        if (!layout.ratios.contains(name))
+            continue;
         const QString shown = KeyIndicatorShown(page, name);
         const QString want = QString::number(layout.ratios.value(name), 'f', 2);
         if (shown != want)
@@ -445,6 +491,15 @@ QStringList ClosureMismatches(const StatementLayout &layout, const QMap<QString,
     };
     QStringList out;
     for (const auto &item : items) {
+        if (!layout.closure.isEmpty()) {
+            const double want = layout.closure.value(item.first);
+            if (!values.contains(item.first))
+                out << QStringLiteral("closure: no %1").arg(item.first);
+            else if (!Same(values.value(item.first), want))
+                out << QStringLiteral("closure: %1 %2 for %3")
+                           .arg(item.first, Money(values.value(item.first)), Money(want));
+            continue;
+        }
         // The small-enterprise form's 固定资产 is its 账面价值 line.
         const QString name = item.second == QStringLiteral("固定资产") && !layout.balance.contains(item.second)
                                  ? QStringLiteral("固定资产账面价值")

@@ -10,6 +10,27 @@ struct FinancialStatementSet;
 struct FinancialPreviewData;
 struct VavorariParameters;
 
+// One line of a statement form as a layout prints it (statement_forms.py):
+// its name, its role in the form and, but for a heading, its figures in
+// yuan (closing then opening, or current then prior).
+struct StatementFormLine {
+    QString name;
+    QString role;   // heading | item | part | subtotal | total | none (in no sum: 每股收益)
+    int of = -1;   // a part: the line it tells of (an index into the statement's lines)
+    QList<QList<QPair<int, int>>> sums;   // a total: each identity it keeps, (sign, line) terms
+    QList<int> enters;   // the totals whose sums take the line
+    double amounts[2] = {0, 0};
+    bool identity = false;   // it enters an identity: a changed figure breaks one
+};
+
+// One statement of a form's layout, in the files' order: "balance" or
+// "income", its title, its lines in the form's order.
+struct StatementFormSheet {
+    QString statement;
+    QString title;
+    QList<StatementFormLine> lines;
+};
+
 // One layout of make_statement_layouts.py: its files and what an import of
 // them must give. Amounts are the yuan the file shows (an amount of a 万元
 // file times 10000); ratios are fractions, turnovers times a year.
@@ -38,6 +59,9 @@ struct StatementLayout {
     QString noted;            // not empty: the file's own figures break an identity; the notes name this line
     QString closureNoted;     // the same of the balance sheet alone, as the company-closure page reads it
     QStringList lineNames;    // the statements' lines as the files name them, white space aside
+    QString form;   // not empty: a statement form's layout (its statements in formSheets)
+    QList<StatementFormSheet> formSheets;
+    QMap<QString, double> closure;   // not empty: the company-closure page's balances, by key
 };
 
 // The analysis settings every layout is imported with (the ratios do not
@@ -45,8 +69,9 @@ struct StatementLayout {
 VavorariParameters StatementLayoutParameters();
 
 // Writes the layouts and their manifest into folder; empty on success, else
-// what the generator printed.
-QString MakeStatementLayouts(const QString &folder);
+// what the generator printed. layouts: only those (a name, or "--forms" for
+// the statement forms' layouts).
+QString MakeStatementLayouts(const QString &folder, const QStringList &layouts = QStringList());
 // The layouts of the manifest in folder; empty with the reason on failure.
 QList<StatementLayout> ReadStatementLayouts(const QString &folder, QString *error);
 

@@ -8,7 +8,6 @@
 
 #include <QVector>
 
-#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -175,15 +174,8 @@ QString ShareholderText(const FinancialStatementSet &statements, unsigned indust
         "资金来源集中于股东投入",
         "货币资金主要来自股东缴纳的资本",
     }));
-    // The owners' own contributions; retained earnings and the surplus
-    // reserve are the business's earnings, not what the shareholders put in.
-    QList<StatementItem> contributions;
-    for (const StatementItem &line : qAsConst(lines)) {
-        if (!line.name.contains(QStringLiteral("未分配利润")) && !line.name.contains(QStringLiteral("盈余公积")))
-            contributions.append(line);
-    }
-    if (std::any_of(contributions.cbegin(), contributions.cend(), [](const StatementItem &line) { return line.closing > 0.0; }))
-        text += ListEquityLines(contributions, true, yuan);
+    if (anyPositive)
+        text += ListEquityLines(lines, true, yuan);
     text += QStringLiteral("，");
     if (anyNegative) {
         text += Pick(Phrases({
@@ -205,15 +197,7 @@ QString ShareholderText(const FinancialStatementSet &statements, unsigned indust
     double limit = BenchmarkValue(kStartUpRevenue, industry) / 10.0;
     if (!statements.figures.fullYear)
         limit *= 0.25;
-    if (statements.figures.Reported(IncomeLine::NetProfit) > 0.0) {
-        // A profit of the period: no loss to suppose.
-        text += Pick(Phrases({
-            "企业虽已实现盈利，但经营积累尚不足以成为资金的主要来源",
-            "经营已有盈利，但资金来源仍以股东投入为主",
-            "企业已实现盈利，资金仍主要依靠股东投入支撑",
-            "盈利尚处积累阶段，资金来源仍以股东资本为主",
-        }));
-    } else if (revenue < limit) {
+    if (revenue < limit) {
         text += Pick(Phrases({
             "企业资金来源高度依赖股东资本注入，常见于企业初创期",
             "企业资金主要依靠股东注资，符合初创期企业的典型特征",
@@ -222,6 +206,14 @@ QString ShareholderText(const FinancialStatementSet &statements, unsigned indust
             "资金几乎全部来自股东注资，反映企业处于初创期",
             "企业营收规模尚小，资金依赖股东投入，常见于初创企业",
             "股东资本注入是企业资金的主要来源，多见于创业初期",
+        }));
+    } else if (statements.figures.Reported(IncomeLine::NetProfit) > 0.0) {
+        // A profit of the period: no loss stage to suppose.
+        text += Pick(Phrases({
+            "企业虽已实现盈利，但经营积累尚不足以成为资金的主要来源",
+            "经营已有盈利，但资金来源仍以股东投入为主",
+            "企业已实现盈利，资金仍主要依靠股东投入支撑",
+            "盈利尚处积累阶段，资金来源仍以股东资本为主",
         }));
     } else {
         text += Pick(Phrases({

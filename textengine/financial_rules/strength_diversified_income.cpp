@@ -24,7 +24,8 @@ enum class GainLine {
 // non-operating income is larger still.
 GainLine StandOutLine(const FinancialStatementSet &statements)
 {
-    const auto line = [&](IncomeLine income) { return RuleFigures::Line(statements, income); };
+    // By the effect on the profit: an impairment line stands out as a reversal.
+    const auto line = [&](IncomeLine income) { return RuleFigures::Effect(statements, income); };
     double best = 0.0;
     GainLine chosen = GainLine::None;
     const std::pair<IncomeLine, GainLine> lines[] = {
@@ -107,6 +108,16 @@ QStringList FairValuePool(bool trading, bool property)
                   "公允价值变动收益较大，表明企业持有的相关衍生金融工具交易获利较多，对当期利润形成较大贡献"});
 }
 
+// An impairment reversal on a form that prints it negative (减：信用减值损失
+// on the 2018 form and those before it): the pool's opening clauses, which
+// speak of a high or positive line, name the reversal instead.
+QStringList PrintedNegative(QStringList pool, const char *line, const char *const (&heads)[7])
+{
+    for (int i = 0; i < pool.size() && i < 7; ++i)
+        pool[i] = QString::fromUtf8(line) + QString::fromUtf8(heads[i]) + pool[i].mid(pool[i].indexOf(QChar(0xFF0C)));
+    return pool;
+}
+
 }   // namespace
 
 namespace StrengthDescriptionPools {
@@ -157,36 +168,50 @@ QStringList DiversifiedIncome(const FinancialStatementSet &statements, const Rul
     case GainLine::FairValue:
         return FairValuePool(f.tradingAssetsClosing > 0.0 || f.tradingAssetsOpening > 0.0,
                              f.investmentPropertyOpening > 0.0 || f.investmentPropertyClosing > 0.0);
-    case GainLine::CreditImpairment:
-        return Fixed({"信用减值损失较高，说明企业收回了部分原以为无法收回的款项，或信用风险降低，导致前期计提的减值损失"
-                      "被冲回，从而增加了当期利润",
-                      "信用减值损失为正且金额较大，表明企业收回了部分原本认为难以收回的款项，或信用风险下降，前期计提的"
-                      "减值损失得以转回，增加了当期利润",
-                      "信用减值损失较高，反映企业追回了部分原以为无法收回的款项，或客户信用状况改善，使前期计提的减值被"
-                      "冲回，增厚了当期利润",
-                      "信用减值损失金额较大，说明部分原被认为无法收回的款项已经收回，或信用风险有所降低，前期计提的减值"
-                      "损失被冲回，提升了当期利润",
-                      "信用减值损失较高，意味着企业收回了部分原先判断无法收回的款项，或信用风险减小，导致前期减值计提转"
-                      "回，从而提高了当期利润",
-                      "信用减值损失表现为较大的正数，表明企业收回了部分原以为无法收回的款项，或信用风险降低，前期计提的"
-                      "减值损失转回，增加了当期利润",
-                      "信用减值损失较高，体现企业收回了部分原以为难以收回的款项，或信用风险下降，前期计提的减值损失被冲"
-                      "回，从而增加了当期利润"});
-    case GainLine::AssetImpairment:
-        return Fixed({"资产减值损失较大，说明企业转回或冲销了之前计提的减值准备，可能因资产价值回升、经营改善或前期过度"
-                      "谨慎导致当期利润增加",
-                      "资产减值损失为正且金额较大，表明企业转回或冲销了前期计提的减值准备，可能源于资产价值回升、经营改"
-                      "善或前期计提过于谨慎，使当期利润增加",
-                      "资产减值损失较大，反映企业转回了以前计提的减值准备，可能是资产价值回升、经营好转或前期过度谨慎所"
-                      "致，增厚了当期利润",
-                      "资产减值损失金额较大，说明企业冲销或转回了之前计提的减值准备，或因资产价值回升、经营改善、前期过"
-                      "度谨慎，带来当期利润增加",
-                      "资产减值损失较大，意味着企业转回或冲销了前期减值准备，可能得益于资产价值回升、经营改善或此前计提"
-                      "偏于谨慎，当期利润因此增加",
-                      "资产减值损失表现为较大的正数，表明企业转回或冲销了之前计提的减值准备，可能因资产价值回升、经营改"
-                      "善或前期过度谨慎而增加当期利润",
-                      "资产减值损失较大，体现企业转回或冲销了之前计提的减值准备，可能因资产价值回升、经营改善或前期过度"
-                      "谨慎，使当期利润增加"});
+    case GainLine::CreditImpairment: {
+        static const char *const heads[7] = {"冲回较多", "为负且金额较大",   "冲回较多", "冲回金额较大",
+                                             "冲回较多", "表现为较大的负数", "冲回较多"};
+        const QStringList pool =
+            Fixed({"信用减值损失较高，说明企业收回了部分原以为无法收回的款项，或信用风险降低，导致前期计提的减值损失"
+                   "被冲回，从而增加了当期利润",
+                   "信用减值损失为正且金额较大，表明企业收回了部分原本认为难以收回的款项，或信用风险下降，前期计提的"
+                   "减值损失得以转回，增加了当期利润",
+                   "信用减值损失较高，反映企业追回了部分原以为无法收回的款项，或客户信用状况改善，使前期计提的减值被"
+                   "冲回，增厚了当期利润",
+                   "信用减值损失金额较大，说明部分原被认为无法收回的款项已经收回，或信用风险有所降低，前期计提的减值"
+                   "损失被冲回，提升了当期利润",
+                   "信用减值损失较高，意味着企业收回了部分原先判断无法收回的款项，或信用风险减小，导致前期减值计提转"
+                   "回，从而提高了当期利润",
+                   "信用减值损失表现为较大的正数，表明企业收回了部分原以为无法收回的款项，或信用风险降低，前期计提的"
+                   "减值损失转回，增加了当期利润",
+                   "信用减值损失较高，体现企业收回了部分原以为难以收回的款项，或信用风险下降，前期计提的减值损失被冲"
+                   "回，从而增加了当期利润"});
+        return statements.figures.ProfitSign(IncomeLine::CreditImpairmentLoss) < 0
+            ? PrintedNegative(pool, "信用减值损失", heads)
+            : pool;
+    }
+    case GainLine::AssetImpairment: {
+        static const char *const heads[7] = {"转回较多", "为负且金额较大",   "转回较多", "转回金额较大",
+                                             "转回较多", "表现为较大的负数", "转回较多"};
+        const QStringList pool =
+            Fixed({"资产减值损失较大，说明企业转回或冲销了之前计提的减值准备，可能因资产价值回升、经营改善或前期过度"
+                   "谨慎导致当期利润增加",
+                   "资产减值损失为正且金额较大，表明企业转回或冲销了前期计提的减值准备，可能源于资产价值回升、经营改"
+                   "善或前期计提过于谨慎，使当期利润增加",
+                   "资产减值损失较大，反映企业转回了以前计提的减值准备，可能是资产价值回升、经营好转或前期过度谨慎所"
+                   "致，增厚了当期利润",
+                   "资产减值损失金额较大，说明企业冲销或转回了之前计提的减值准备，或因资产价值回升、经营改善、前期过"
+                   "度谨慎，带来当期利润增加",
+                   "资产减值损失较大，意味着企业转回或冲销了前期减值准备，可能得益于资产价值回升、经营改善或此前计提"
+                   "偏于谨慎，当期利润因此增加",
+                   "资产减值损失表现为较大的正数，表明企业转回或冲销了之前计提的减值准备，可能因资产价值回升、经营改"
+                   "善或前期过度谨慎而增加当期利润",
+                   "资产减值损失较大，体现企业转回或冲销了之前计提的减值准备，可能因资产价值回升、经营改善或前期过度"
+                   "谨慎，使当期利润增加"});
+        return statements.figures.ProfitSign(IncomeLine::AssetImpairmentLoss) < 0
+            ? PrintedNegative(pool, "资产减值损失", heads)
+            : pool;
+    }
     case GainLine::AssetDisposal:
         return Fixed(
             {"资产处置收益较大，说明企业当期通过出售或处置长期资产获得显著收益，可能是在优化资产结构或主动调整经营战略",

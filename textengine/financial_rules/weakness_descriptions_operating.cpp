@@ -375,7 +375,7 @@ QStringList ProfitAndEquityRisks(const FinancialStatementSet &statements, int id
         double best = 0.0;
         QString name;
         for (const auto &[line, lineName] : lines) {
-            const double value = Line(statements, line);
+            const double value = RuleFigures::Effect(statements, line);
             if (value > best) {
                 best = value;
                 name = QString::fromUtf8(lineName);

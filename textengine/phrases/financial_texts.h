@@ -251,6 +251,10 @@ public:
     enum DriverDirection : int { Any = 1, RaisesProfit = 2, LowersProfit = 3 };
     // The driver's name; empty outside 1 to 16.
     QString IncomeItemNameByIndex(int driver) const;
+    // Whether the driver's rise raises the profit: the income side, but an
+    // impairment line (6 and 7) only on a form that prints its loss negative;
+    // the 2018 form and those before it subtract it as a cost.
+    bool DriverOnIncomeSide(const FinancialStatementSet &statements, int driver) const;
     // The accepted driver (other than excluded) with the largest amount of the
     // reported period, or with the largest change from the comparison column; ties keep
     // the earlier index. The out arguments are set only for a found driver.

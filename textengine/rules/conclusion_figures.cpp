@@ -95,7 +95,9 @@ ConclusionFigures::ConclusionFigures(const FinancialStatementSet &s, IndustryInd
     financeExpenses = line(IncomeLine::FinanceExpenses);
     netProfit = line(IncomeLine::NetProfit);
     for (int i = 0; i < kNonRecurringCount; ++i) {
-        nonRecurring[static_cast<size_t>(i)] = line(NonRecurringLines()[static_cast<size_t>(i)]);
+        // Each by its effect on the profit: an impairment reversal positive.
+        const IncomeLine which = NonRecurringLines()[static_cast<size_t>(i)];
+        nonRecurring[static_cast<size_t>(i)] = Line {Effect(s, which), Effect(s, which, true)};
         nonRecurringSum += nonRecurring[static_cast<size_t>(i)].current;
     }
 

@@ -74,8 +74,13 @@ double OtherGains(const FinancialStatementSet &statements)
                             IncomeLine::FairValueChangeGain, IncomeLine::CreditImpairmentLoss,
                             IncomeLine::AssetImpairmentLoss, IncomeLine::AssetDisposalGain,
                             IncomeLine::NonOperatingIncome})
-        sum += Line(statements, line);
+        sum += Effect(statements, line);
     return sum;
+}
+
+double Effect(const FinancialStatementSet &statements, IncomeLine line, bool comparison)
+{
+    return statements.figures.ProfitSign(line) * Line(statements, line, comparison);
 }
 
 } // namespace RuleFigures

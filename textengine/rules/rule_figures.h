@@ -43,7 +43,12 @@ double Line(const FinancialStatementSet &statements, IncomeLine line, bool compa
 double TotalCost(const FinancialStatementSet &statements, bool comparison);
 
 // The current other gains: 投资收益, 其他收益, 净敞口套期收益, 公允价值变动收益,
-// 信用减值损失, 资产减值损失, 资产处置收益 and 营业外收入, each as stored.
+// 信用减值损失, 资产减值损失, 资产处置收益 and 营业外收入, each by its effect on
+// the profit (an impairment loss negative on every form).
 double OtherGains(const FinancialStatementSet &statements);
+
+// A line's effect on the profit over the reported period: the amount as the
+// form enters it, so an impairment loss is negative whatever is printed.
+double Effect(const FinancialStatementSet &statements, IncomeLine line, bool comparison = false);
 
 } // namespace RuleFigures

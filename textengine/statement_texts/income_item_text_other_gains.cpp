@@ -98,6 +98,44 @@ QStringList NegativePool(const QString &name)
     return QStringList();
 }
 
+// The forms before 2019 subtract an impairment loss printed positive
+// (减：资产减值损失): the period's provision, told without a sign.
+QStringList ProvisionPool(const QString &name)
+{
+    if (name == QStringLiteral("信用减值损失")) {
+        return Phrases({
+            "本期计提了信用减值准备，表明应收款项等的信用风险有所上升，减少了当期利润",
+            "本期为计提的信用减值损失，反映应收款项回收风险上升",
+            "本期新增计提的信用减值准备冲减了利润",
+            "本期计提了减值准备，反映应收款项等信用风险上升",
+            "说明本期计提了信用减值准备，需关注应收款项的回收",
+            "本期新增计提的坏账准备减少了营业利润",
+            "本期计提信用减值准备形成损失，需关注客户信用风险",
+        });
+    }
+    return Phrases({
+        "本期存货、固定资产等资产发生减值，计提的资产减值准备减少了当期利润",
+        "本期存货、固定资产等资产价值下降，计提了减值准备",
+        "本期资产价值下降形成减值损失，冲减了利润",
+        "反映资产价值下降，本期计提了资产减值准备",
+        "说明相关资产发生减值，减值损失减少了营业利润",
+        "本期计提了资产减值准备，需关注存货跌价及长期资产的减值风险",
+        "本期资产减值准备的计提形成损失",
+    });
+}
+
+// The impairment line of that name, if it is one.
+bool ImpairmentLine(const QString &name, IncomeLine &line)
+{
+    if (name == QStringLiteral("信用减值损失"))
+        line = IncomeLine::CreditImpairmentLoss;
+    else if (name == QStringLiteral("资产减值损失"))
+        line = IncomeLine::AssetImpairmentLoss;
+    else
+        return false;
+    return true;
+}
+
 struct ShareClauses {
     QString of, in, ofInverted, inBare, nonRecurringOf, nonRecurringIn;
 };
@@ -139,10 +177,22 @@ QString FinancialTexts::IncomeItemTextOtherGains(const FinancialStatementSet &st
                                                  double current, double comparison, double /*shareBase*/,
                                                  IndustryIndex industry) const
 {
+    const StatementFigures &figures = statements.figures;
+    // An impairment line is read by its effect on the profit, as the form
+    // enters it: a loss is negative, a reversal positive, whatever is printed.
+    IncomeLine impairment = IncomeLine::CreditImpairmentLoss;
+    const bool lossPrintedPositive = ImpairmentLine(name, impairment) && figures.ProfitSign(impairment) < 0;
+    QString shownName = name;
+    if (lossPrintedPositive) {
+        current = -current;
+        comparison = -comparison;
+        if (current < 0.0)
+            return Pick(ProvisionPool(name));
+        shownName += QStringLiteral("转回");
+    }
     if (current < 0.0)
         return Pick(NegativePool(name));
 
-    const StatementFigures &figures = statements.figures;
     // Operating profit of the period the line's amount is of, the reported one.
     const double profit = figures.Reported(IncomeLine::OperatingProfit);
     const bool yuan = IsYuan(figures.unit);
@@ -163,13 +213,14 @@ QString FinancialTexts::IncomeItemTextOtherGains(const FinancialStatementSet &st
     }
     if (profit == 0.0) {
         return Pick({
-            name + U("虽为正但未能覆盖其他业务亏损，最终营业利润整体为零，反映出企业盈利结构失衡或主业盈利能力不足"),
-            name + U("为正却未能弥补其他业务的亏损，营业利润为零，盈利结构失衡"),
-            name + U("虽有收益，但营业利润最终为零，说明主业盈利能力不足"),
-            name + U("未能覆盖其他亏损，营业利润整体为零，盈利结构有待改善"),
-            name + U("为正，但其他业务亏损使营业利润归零，主业盈利能力偏弱"),
-            name + U("的收益被其他业务亏损抵消，营业利润为零，反映盈利结构失衡"),
-            name + U("虽为正数，营业利润仍为零，企业主业盈利能力不足"),
+            shownName
+                + U("虽为正但未能覆盖其他业务亏损，最终营业利润整体为零，反映出企业盈利结构失衡或主业盈利能力不足"),
+            shownName + U("为正却未能弥补其他业务的亏损，营业利润为零，盈利结构失衡"),
+            shownName + U("虽有收益，但营业利润最终为零，说明主业盈利能力不足"),
+            shownName + U("未能覆盖其他亏损，营业利润整体为零，盈利结构有待改善"),
+            shownName + U("为正，但其他业务亏损使营业利润归零，主业盈利能力偏弱"),
+            shownName + U("的收益被其他业务亏损抵消，营业利润为零，反映盈利结构失衡"),
+            shownName + U("虽为正数，营业利润仍为零，企业主业盈利能力不足"),
         });
     }
 
@@ -181,9 +232,9 @@ QString FinancialTexts::IncomeItemTextOtherGains(const FinancialStatementSet &st
             pool = FullDependence(c);
             pool.removeLast();
         } else if (comparison == 0.0) {
-            const QString added = U("本期新增") + name;
+            const QString added = U("本期新增") + shownName;
             pool = QStringList {
-                U("本期新增的") + name + c.in + U("，盈利完全依赖非经常性损益"),
+                U("本期新增的") + shownName + c.in + U("，盈利完全依赖非经常性损益"),
                 added + c.of + U("，利润完全依靠新增的非经常性损益"),
                 added + U("占比达 ") + s + U("（营业利润口径），盈利全部来源于非经常性损益"),
                 added + c.of + U("，盈利全部来自新增非经常性损益"),

@@ -294,14 +294,14 @@ QStringList SmallCostLoss()
     });
 }
 
-bool DriverRaisesProfit(int driver, bool flag)
+bool DriverRaisesProfit(const FinancialStatementSet &statements, int driver, bool flag)
 {
-    return driver <= 9 ? flag : !flag;
+    return FinancialTexts().DriverOnIncomeSide(statements, driver) ? flag : !flag;
 }
 
-int Opposite(int driver, bool flag)
+int Opposite(const FinancialStatementSet &statements, int driver, bool flag)
 {
-    return DriverRaisesProfit(driver, flag) ? FinancialTexts::LowersProfit : FinancialTexts::RaisesProfit;
+    return DriverRaisesProfit(statements, driver, flag) ? FinancialTexts::LowersProfit : FinancialTexts::RaisesProfit;
 }
 
 QStringList PairPool(bool first, bool second, bool level)
@@ -335,7 +335,7 @@ QString FinancialTexts::NetProfitChangeCause(const FinancialStatementSet &statem
             if (first == 0) {
                 pool = NothingChanged();
             } else {
-                second = LargestDriverByChange(statements, Opposite(first, rose1), first, rose2);
+                second = LargestDriverByChange(statements, Opposite(statements, first, rose1), first, rose2);
                 pool = second == 0 ? (rose1 ? OneRose() : OneFell()) : PairPool(rose1, rose2, true);
             }
         } else {
@@ -357,7 +357,8 @@ QString FinancialTexts::NetProfitChangeCause(const FinancialStatementSet &statem
                 pool = AllZero();
             } else {
                 double ignored = 0.0;
-                second = LargestDriverByValue(statements, Opposite(first, positive1), positive2, ignored, 0);
+                second =
+                    LargestDriverByValue(statements, Opposite(statements, first, positive1), positive2, ignored, 0);
                 if (second == 0)
                     pool = positive1 ? OnePositive() : OneNegative();
                 else if (positive1)
@@ -372,7 +373,7 @@ QString FinancialTexts::NetProfitChangeCause(const FinancialStatementSet &statem
                 return QString();   // no driver line carries the result
             const double threshold = IsYuan(statements.unit) ? 10000.0 : 1.0;
             const bool large = std::fabs(amount) > threshold;
-            const bool income = first <= 9;
+            const bool income = DriverOnIncomeSide(statements, first);
             if (n > 0.0) {
                 pool = large ? (income ? LargeIncomeProfit() : LargeCostProfit())
                              : (income ? SmallIncomeProfit() : SmallCostProfit());

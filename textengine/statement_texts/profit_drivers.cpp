@@ -33,10 +33,16 @@ const Driver kDrivers[] = {
 constexpr int kDriverCount = 16;
 constexpr int kLastIncomeDriver = 9;
 
-// Whether a line moving by delta (its amount, or its change) suits the direction.
-bool Accepted(int direction, int driver, double delta)
+// Whether a line rising raises the profit: the income side, and of it the
+// impairment lines only where the form prints a loss negative.
+bool IncomeSide(const StatementFigures &figures, int driver)
 {
-    const bool income = driver <= kLastIncomeDriver;
+    return driver <= kLastIncomeDriver && figures.ProfitSign(kDrivers[driver - 1].line) > 0;
+}
+
+// Whether a line moving by delta (its amount, or its change) suits the direction.
+bool Accepted(int direction, bool income, double delta)
+{
     switch (direction) {
     case FinancialTexts::Any:
         return delta != 0.0;
@@ -49,7 +55,7 @@ bool Accepted(int direction, int driver, double delta)
     }
 }
 
-template<class Delta> int Largest(int direction, int excluded, Delta delta)
+template<class Delta> int Largest(const StatementFigures &figures, int direction, int excluded, Delta delta)
 {
     int best = 0;
     double bestMagnitude = 0.0;
@@ -57,7 +63,7 @@ template<class Delta> int Largest(int direction, int excluded, Delta delta)
         if (driver == excluded)
             continue;
         const double d = delta(kDrivers[driver - 1].line);
-        if (!Accepted(direction, driver, d))
+        if (!Accepted(direction, IncomeSide(figures, driver), d))
             continue;
         if (std::fabs(d) > bestMagnitude) {
             bestMagnitude = std::fabs(d);
@@ -76,11 +82,16 @@ QString FinancialTexts::IncomeItemNameByIndex(int driver) const
     return QString::fromUtf8(kDrivers[driver - 1].name);
 }
 
+bool FinancialTexts::DriverOnIncomeSide(const FinancialStatementSet &statements, int driver) const
+{
+    return driver >= 1 && driver <= kDriverCount && IncomeSide(statements.figures, driver);
+}
+
 int FinancialTexts::LargestDriverByValue(const FinancialStatementSet &statements, int direction, bool &isPositive,
                                          double &amount, int excluded) const
 {
     const StatementFigures &figures = statements.figures;
-    const int best = Largest(direction, excluded, [&](IncomeLine line) { return figures.Reported(line); });
+    const int best = Largest(figures, direction, excluded, [&](IncomeLine line) { return figures.Reported(line); });
     if (best != 0) {
         amount = figures.Reported(kDrivers[best - 1].line);
         isPositive = amount > 0.0;
@@ -92,7 +103,7 @@ int FinancialTexts::LargestDriverByChange(const FinancialStatementSet &statement
                                           bool &rose) const
 {
     const StatementFigures &figures = statements.figures;
-    const int best = Largest(direction, excluded, [&](IncomeLine line) {
+    const int best = Largest(figures, direction, excluded, [&](IncomeLine line) {
         const IncomeLineAmounts &amounts = figures.Line(line);
         return amounts.current - amounts.comparison;
     });

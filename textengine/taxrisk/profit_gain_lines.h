@@ -19,3 +19,9 @@ struct ProfitGainLine {
 };
 
 const std::array<ProfitGainLine, 7> &ProfitGainLines();
+
+// What a gain line's amount, as shown, is: "（损失）" after a loss,
+// "（转回/收益）" after an impairment line that is no loss, else nothing. An
+// impairment line is read by its form: on the 2018 form and those before it
+// a loss is printed positive and a reversal negative.
+QString GainAmountRemark(const StatementFigures &figures, IncomeLine line, const QString &shown);

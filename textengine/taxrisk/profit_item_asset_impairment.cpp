@@ -220,12 +220,15 @@ void TaxRiskTexts::ProfitItemTaxRiskAssetImpairment(const FinancialStatementSet 
                                                     QStringList &advice, IndustryIndex, int, int)
 {
     const StatementFigures &figures = statements.figures;
-    const double amount = ReportingValue(figures, IncomeLine::AssetImpairmentLoss);
+    const double printed = ReportingValue(figures, IncomeLine::AssetImpairmentLoss);
+    // By its effect on the profit: a reversal positive, a provision negative,
+    // on every form; the provision's figure is shown as printed.
+    const double amount = figures.ProfitSign(IncomeLine::AssetImpairmentLoss) * printed;
     const bool yuan = IsYuan(figures.unit);
     const bool yuanForm = UsesYuanForm(yuan, amount);
-    const QString amountText = FormAmount(yuan, amount);
 
     if (amount > 0.0) {
+        const QString amountText = FormAmount(yuan, amount);
         AppendDrawn(risks, ReversalPool(amountText, yuanForm));
         AppendDrawn(risks, ReversalEvidencePool(amountText, yuanForm));
         // The report kit's engine, not this unit's, chooses the follow-up.
@@ -237,6 +240,7 @@ void TaxRiskTexts::ProfitItemTaxRiskAssetImpairment(const FinancialStatementSet 
         return;
     }
 
+    const QString amountText = FormAmount(yuan, printed);
     AppendDrawn(risks, ProvisionPool(Unsigned(amountText), yuanForm));
     AppendDrawn(risks, FutureDeductionPool());
     AppendDrawn(risks, RandomUpTo(1) == 1 ? PeriodPool(PeriodLabel(figures)) : ProvisionBasisPool());

@@ -217,10 +217,13 @@ void TaxRiskTexts::ProfitItemTaxRiskCreditImpairment(const FinancialStatementSet
                                                      QStringList &advice, IndustryIndex, int, int)
 {
     const StatementFigures &figures = statements.figures;
-    const double amount = ReportingValue(figures, IncomeLine::CreditImpairmentLoss);
+    const double printed = ReportingValue(figures, IncomeLine::CreditImpairmentLoss);
+    // By its effect on the profit: a reversal positive, a provision negative,
+    // on every form; a provision's figure is shown as printed.
+    const double amount = figures.ProfitSign(IncomeLine::CreditImpairmentLoss) * printed;
     const bool yuan = IsYuan(figures.unit);
     const bool yuanForm = UsesYuanForm(yuan, amount);
-    const QString amountText = FormAmount(yuan, amount);
+    const QString amountText = FormAmount(yuan, amount > 0.0 ? amount : printed);
     const QString unsignedAmount = Unsigned(amountText);
 
     // The follow-up choices come from the report kit's own engine.

@@ -20,12 +20,30 @@ struct RiskPointPhrasing
 QStringList RiskPointPool(const QString &sources, bool dividends)
 {
     static const QList<RiskPointPhrasing> phrasings = {
-        {QStringLiteral("潜在风险点：投资收益来源是否合规（如"), QStringLiteral("等），是否按税法规定足额计缴企业所得税（如居民企业之间的分红是否符合免税政策条件、其他类型投资收益是否按规定计税等）"), QStringLiteral("等），是否按税法规定足额计缴企业所得税")},
-        {QStringLiteral("潜在隐患点：投资收益来源是否合规（例如"), QStringLiteral("等），是否按税法规定足额计缴企业所得税（例如居民企业之间的分红是否契合免税政策条件、其他类型投资收益是否依照规定计税等）"), QStringLiteral("等），是否按税法规定足额计缴企业所得税")},
-        {QStringLiteral("潜在风险点：投资收益来源是否合规（如"), QStringLiteral("等），是否按税法规定足额计缴企业所得税（如居民企业之间的分红是否符合免税政策条件、其他类型投资收益是否按照规定计税等）"), QStringLiteral("等），是否按税法规定足额计缴企业所得税")},
-        {QStringLiteral("潜在风险点：投资收益来源是否真正合规（如"), QStringLiteral("等），是否真正按税法规定足额计缴企业所得税（如居民企业之间的分红是否真正符合免税政策条件、其他类型投资收益是否真正按照规定计税等）"), QStringLiteral("等），是否真正按税法规定足额计缴企业所得税")},
-        {QStringLiteral("潜在风险点：投资收益来源是否真正合规（如"), QStringLiteral("等），是否真正按税收法规要求全额计缴企业所得税（如居民企业之间的分红是否真正符合免税政策条件、其他类型投资收益是否真正按相关要求计税等）"), QStringLiteral("等），是否真正按税收法规要求全额计缴企业所得税")},
-        {QStringLiteral("潜在隐患点：投资收益来源是否合规（例如"), QStringLiteral("等），是否按税收法规要求全额计缴企业所得税（例如居民企业之间的分红是否契合免税政策条件、其他类型投资收益是否按要求计税等）"), QStringLiteral("等），是否按税收法规要求全额计缴企业所得税")},
+        {QStringLiteral("潜在风险点：投资收益来源是否合规（如"),
+         QStringLiteral(
+             "等），是否按税法规定足额计缴企业所得税（如居民企业之间的分红是否符合免税政策条件、其他类型投资收益是否按规定计税等）"),
+         QStringLiteral("等），是否按税法规定足额计缴企业所得税")},
+        {QStringLiteral("潜在隐患点：投资收益来源是否合规（例如"),
+         QStringLiteral(
+             "等），是否按税法规定足额计缴企业所得税（例如居民企业之间的分红是否契合免税政策条件、其他类型投资收益是否依照规定计税等）"),
+         QStringLiteral("等），是否按税法规定足额计缴企业所得税")},
+        {QStringLiteral("潜在风险点：投资收益来源是否合规（如"),
+         QStringLiteral(
+             "等），是否按税法规定足额计缴企业所得税（如居民企业之间的分红是否符合免税政策条件、其他类型投资收益是否按照规定计税等）"),
+         QStringLiteral("等），是否依照税法规定足额计缴企业所得税")},
+        {QStringLiteral("潜在风险点：投资收益来源是否真正合规（如"),
+         QStringLiteral(
+             "等），是否真正按税法规定足额计缴企业所得税（如居民企业之间的分红是否真正符合免税政策条件、其他类型投资收益是否真正按照规定计税等）"),
+         QStringLiteral("等），是否真正按税法规定足额计缴企业所得税")},
+        {QStringLiteral("潜在风险点：投资收益来源是否真正合规（如"),
+         QStringLiteral(
+             "等），是否真正按税收法规要求全额计缴企业所得税（如居民企业之间的分红是否真正符合免税政策条件、其他类型投资收益是否真正按相关要求计税等）"),
+         QStringLiteral("等），是否真正按税收法规要求全额计缴企业所得税")},
+        {QStringLiteral("潜在隐患点：投资收益来源是否合规（例如"),
+         QStringLiteral(
+             "等），是否按税收法规要求全额计缴企业所得税（例如居民企业之间的分红是否契合免税政策条件、其他类型投资收益是否按要求计税等）"),
+         QStringLiteral("等），是否按税收法规要求全额计缴企业所得税")},
     };
     QStringList pool;
     for (const RiskPointPhrasing &phrasing : phrasings)

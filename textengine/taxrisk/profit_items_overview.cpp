@@ -113,6 +113,27 @@ LineSentence Classify(double v, double limit, double profit, double revenue)
     return sentence;
 }
 
+// A line's sentences, with the line read by its effect on the profit. An
+// impairment line of a form that prints its loss positive is a loss when
+// positive: its loss sentences drop their words of a negative figure, and a
+// reversal sentence that names the reversal itself shows its amount.
+QStringList LinePool(const StatementFigures &figures, IncomeLine line, const LineSentence &sentence, double v,
+                     bool yuan, const QString &share)
+{
+    const double effect = figures.ProfitSign(line) * v;
+    const bool printedAsLoss = effect != v;
+    const bool namesReversal = line == IncomeLine::CreditImpairmentLoss
+        && (sentence.lineCase == LineCase::SmallGainProfitShare
+            || sentence.lineCase == LineCase::SmallGainRevenueShare);
+    const QString amount = FormatAmount(InWan(yuan, printedAsLoss && namesReversal ? effect : v));
+    QStringList pool = ProfitItemsOverviewLines::Pool(line, sentence.lineCase, amount, share);
+    if (printedAsLoss && effect < 0.0) {
+        for (QString &phrasing : pool)
+            phrasing.replace(QStringLiteral("负数金额"), QStringLiteral("金额")).remove(QStringLiteral("绝对值"));
+    }
+    return pool;
+}
+
 } // namespace
 
 QString TaxRiskTexts::ProfitItemsTaxRiskOverview(const FinancialStatementSet &statements, int *riskLevel,
@@ -132,7 +153,8 @@ QString TaxRiskTexts::ProfitItemsTaxRiskOverview(const FinancialStatementSet &st
 
     bool anySentence = false;
     for (const IncomeLine line : lines)
-        anySentence = anySentence || Classify(ReportingValue(figures, line), limit, profit, revenue).written;
+        anySentence = anySentence
+            || Classify(figures.ProfitSign(line) * ReportingValue(figures, line), limit, profit, revenue).written;
 
     QString text;
     if (!anySentence && ReportingValue(figures, IncomeLine::AssetDisposalGain) != 0.0) {
@@ -147,12 +169,11 @@ QString TaxRiskTexts::ProfitItemsTaxRiskOverview(const FinancialStatementSet &st
     } else {
         for (const IncomeLine line : lines) {
             const double v = ReportingValue(figures, line);
-            const LineSentence sentence = Classify(v, limit, profit, revenue);
+            const LineSentence sentence = Classify(figures.ProfitSign(line) * v, limit, profit, revenue);
             if (!sentence.written)
                 continue;
-            const QString amount = FormatAmount(InWan(yuan, v));
             const QString share = sentence.base > 0.0 ? FormatRatioPercent(std::fabs(v), sentence.base) : QString();
-            text += Draw(ProfitItemsOverviewLines::Pool(line, sentence.lineCase, amount, share));
+            text += Draw(LinePool(figures, line, sentence, v, yuan, share));
             text += ParagraphSeparator();
             level = std::max(level, sentence.risk);
         }

@@ -79,6 +79,8 @@ struct Income {
 Income CurrentIncome(const StatementFigures &figures)
 {
     auto v = [&figures](IncomeLine line) { return TaxRiskSupport::ReportingValue(figures, line); };
+    // The impairment lines by their effect on the profit: a loss negative on every form.
+    auto effect = [&](IncomeLine line) { return figures.ProfitSign(line) * v(line); };
     return {v(IncomeLine::Revenue),
             v(IncomeLine::CostOfRevenue),
             v(IncomeLine::TaxesAndSurcharges),
@@ -92,8 +94,8 @@ Income CurrentIncome(const StatementFigures &figures)
             v(IncomeLine::OtherIncome),
             v(IncomeLine::NetExposureHedgingGain),
             v(IncomeLine::FairValueChangeGain),
-            v(IncomeLine::CreditImpairmentLoss),
-            v(IncomeLine::AssetImpairmentLoss),
+            effect(IncomeLine::CreditImpairmentLoss),
+            effect(IncomeLine::AssetImpairmentLoss),
             v(IncomeLine::AssetDisposalGain),
             v(IncomeLine::TotalProfit),
             v(IncomeLine::IncomeTaxExpense)};

@@ -3,6 +3,7 @@
 #include "vavorari/import/text_box_rows.h"
 
 #include <QRegularExpression>
+#include <QVector>
 
 #include <algorithm>
 #include <cmath>
@@ -52,6 +53,19 @@ bool IsHeadingWord(const QString &word)
            || IsMonthHeading(word) || IsMonthsTotal(word);
 }
 
+// Two amount headings run together (期末余额年初余额) are no one heading,
+// though the period headings' pattern takes them.
+bool IsOneHeading(const QString &word)
+{
+    if (!IsHeadingWord(word))
+        return false;
+    for (int k = 1; k < word.size(); ++k) {
+        if (IsAmountHeading(word.left(k)) && IsAmountHeading(word.mid(k)))
+            return false;
+    }
+    return true;
+}
+
 // The heading words of one row, and how many of each kind.
 struct HeadingRow
 {
@@ -94,7 +108,8 @@ HeadingRow ReadHeadingRow(const TextRow &row)
         const TextBox box = SpreadHeading(row.boxes, i, &last);
         i = last;
         QList<TextBox> words{box};
-        if (!IsHeadingWord(RemoveWhitespace(box.text)))
+        // Two headings a scan's glyphs run together come apart by its parts.
+        if (!IsOneHeading(RemoveWhitespace(box.text)))
             words = HeadingWords(box);
         for (TextBox word : qAsConst(words)) {
             const QString text = RemoveWhitespace(word.text);
@@ -118,6 +133,48 @@ HeadingRow ReadHeadingRow(const TextRow &row)
         heading.words.append(totals);
     }
     return heading;
+}
+
+// A scan's text layer spaces every glyph, so the white space of a box of
+// two headings (科 目 编 码 行次, 上 年 年末 余 额 (2022年12 月31日 ) 负 债 …)
+// shows no border between them: its parts are cut into the fewest runs
+// that each make one heading. Empty unless there are two or more.
+QList<TextBox> HeadingRuns(const QList<TextBox> &parts)
+{
+    constexpr int kMostParts = 64;
+    constexpr int kLongestHeading = 40;
+    const int n = parts.size();
+    if (n < 2 || n > kMostParts)
+        return {};
+    // fewest[i]: the fewest runs parts i… make (-1: none); end[i]: where
+    // the first of them ends.
+    QVector<int> fewest(n + 1, -1);
+    QVector<int> end(n + 1, n);
+    fewest[n] = 0;
+    for (int i = n - 1; i >= 0; --i) {
+        QString text;
+        for (int j = i; j < n && text.size() <= kLongestHeading; ++j) {
+            text += RemoveWhitespace(parts.at(j).text);
+            if (fewest.at(j + 1) < 0 || (fewest.at(i) >= 0 && fewest.at(j + 1) + 1 >= fewest.at(i))
+                || !IsOneHeading(text))
+                continue;
+            fewest[i] = fewest.at(j + 1) + 1;
+            end[i] = j + 1;
+        }
+    }
+    if (fewest.at(0) < 2)
+        return {};
+    QList<TextBox> words;
+    for (int i = 0; i < n; i = end.at(i)) {
+        TextBox word = parts.at(i);
+        word.text = RemoveWhitespace(word.text);
+        for (int j = i + 1; j < end.at(i); ++j) {
+            word.text += RemoveWhitespace(parts.at(j).text);
+            UniteTextBox(word, parts.at(j));
+        }
+        words.append(word);
+    }
+    return words;
 }
 
 } // namespace
@@ -145,13 +202,10 @@ QList<TextBox> HeadingWords(const TextBox &box)
         }
         at = found + piece.size();
     }
-    if (words.size() < 2)
-        return {};
-    for (const TextBox &word : qAsConst(words)) {
-        if (!IsHeadingWord(RemoveWhitespace(word.text)))
-            return {};
-    }
-    return words;
+    const bool headings = std::all_of(words.begin(), words.end(), [](const TextBox &word) {
+        return IsHeadingWord(RemoveWhitespace(word.text));
+    });
+    return words.size() >= 2 && headings ? words : HeadingRuns(box.parts);
 }
 
 // Step 2: the first row with a label word and two period words. Headings

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 namespace {
 
@@ -156,6 +157,191 @@ bool HoldsOnlyPiecesOfALine(const TextRow &row)
     });
 }
 
+bool IsLoneMinus(const QString &text)
+{
+    const QString word = RemoveWhitespace(text);
+    return word.size() == 1
+           && (word.at(0) == QLatin1Char('-') || word.at(0) == QChar(0xFF0D) || word.at(0) == QChar(0x2212));
+}
+
+// Whether a box of a shares more than a unit of its width with a box of b;
+// in n log n, as a crafted page's rows can hold thousands of boxes.
+bool Overlap(const QList<TextBox> &a, QList<TextBox> b)
+{
+    const auto byLeft = [](const TextBox &x, const TextBox &y) { return x.left < y.left; };
+    std::sort(b.begin(), b.end(), byLeft);
+    QVector<double> reach(b.size());  // the furthest right of b's boxes up to each
+    for (int i = 0; i < b.size(); ++i)
+        reach[i] = i == 0 ? b.at(i).right : std::max(reach.at(i - 1), b.at(i).right);
+    return std::any_of(a.begin(), a.end(), [&](const TextBox &box) {
+        TextBox edge;
+        edge.left = box.right - 1;
+        const int before = std::lower_bound(b.begin(), b.end(), edge, byLeft) - b.begin();
+        return before > 0 && reach.at(before - 1) - box.left > 1;
+    });
+}
+
+// A line that names an item: a section's heading (流动资产：) has no amounts.
+bool NamesAnItem(const TextRow &row)
+{
+    if (HoldsOnlyPiecesOfALine(row))
+        return false;
+    QString line;
+    for (const TextBox &box : row.boxes)
+        line += RemoveWhitespace(box.text);
+    return !line.endsWith(QChar(0xFF1A)) && !line.endsWith(QLatin1Char(':'));
+}
+
+bool IsSeparatorPiece(const TextBox &box)
+{
+    const QString word = RemoveWhitespace(box.text);
+    return word == QStringLiteral(",") || word == QStringLiteral(".") || word == QStringLiteral("，");
+}
+
+bool IsDigitsPiece(const TextBox &box)
+{
+    static const QRegularExpression digits(QStringLiteral("^[(（+-]?[0-9]+$"));
+    return digits.match(RemoveWhitespace(box.text)).hasMatch();
+}
+
+// How far a separator stands from the foot of the digits it follows (-1
+// when it follows none): a font that gives an amount in glyph pieces sets
+// its separators on the baseline, below its digits' middle.
+double SeatOn(const TextBox &separator, const TextBox &digits)
+{
+    constexpr double kFollowGap = 2.5;
+    constexpr double kFootPerHeight = 0.4;
+    const double gap = separator.left - digits.right;
+    const double foot = std::fabs(digits.bottom - separator.bottom);
+    if (!IsSeparatorPiece(separator) || !IsDigitsPiece(digits) || gap < -1
+        || gap > std::max(kFollowGap, kFootPerHeight * digits.Height()) || foot > kFootPerHeight * digits.Height())
+        return -1;
+    return foot;
+}
+
+// Where the amounts of a line stand part of a row off it, a separator can
+// fall on another line's row (SeatOn): each one below the header goes on
+// the row of the digits it follows, those whose foot it stands at.
+// Separators on a row of their own join a line by the label lines' rule.
+void SeatSeparators(QList<TextRow> &rows, double headerLine)
+{
+    constexpr int kRowsAround = 2;
+    constexpr int kLookedBack = 4;
+    const auto byLeft = [](const TextBox &a, const TextBox &b) { return a.left < b.left; };
+    for (int r = 0; r < rows.size(); ++r) {
+        const QList<TextBox> &own = rows.at(r).boxes;
+        if (rows.at(r).centre >= headerLine || std::none_of(own.begin(), own.end(), IsDigitsPiece))
+            continue;
+        for (int j = 0; j < rows.at(r).boxes.size(); ++j) {
+            const TextBox separator = rows.at(r).boxes.at(j);
+            if (!IsSeparatorPiece(separator))
+                continue;
+            int seat = -1;
+            double nearest = 0.0;
+            for (int d = std::max(r - kRowsAround, 0); d <= std::min(r + kRowsAround, int(rows.size()) - 1); ++d) {
+                // The digits it follows end at its left: among the few boxes
+                // of the row (left to right) that start before it.
+                const QList<TextBox> &boxes = rows.at(d).boxes;
+                const auto end = std::upper_bound(boxes.begin(), boxes.end(), separator, byLeft);
+                for (auto it = end; it != boxes.begin() && end - it < kLookedBack;) {
+                    const double foot = SeatOn(separator, *--it);
+                    if (foot >= 0 && (seat < 0 || foot < nearest)) {
+                        seat = d;
+                        nearest = foot;
+                    }
+                }
+            }
+            if (seat < 0 || seat == r)
+                continue;
+            rows[r].boxes.removeAt(j--);
+            QList<TextBox> &boxes = rows[seat].boxes;
+            boxes.insert(std::upper_bound(boxes.begin(), boxes.end(), separator, byLeft), separator);
+        }
+    }
+}
+
+// A printer that sets a row's cells at different heights (a name at the foot
+// of its cell, the amounts at its top) puts a line's amounts part of a row
+// off it, their separators (set low) sometimes on a row of their own: a row
+// of amounts alone below the header goes on the one line next to it, above
+// or below, that names an item and has nothing where they stand, with the
+// rows of separators between them. The digits under a lone minus a cell's
+// line above are that minus's (JoinWrappedSigns); where two lines could
+// take them, the label lines' rule decides or the page is refused
+// (NamelessAmount).
+void MergeStrayAmounts(QList<TextRow> &rows, double headerLine)
+{
+    constexpr double kStrayReach = 2.0;  // row heights
+    const auto below = [headerLine](const TextRow &row) { return row.centre < headerLine - 1; };
+    const auto stray = [&below](const TextRow &row) {
+        return below(row) && HoldsAmount(row) && HoldsOnlyPiecesOfALine(row);
+    };
+    for (int i = 0; i < rows.size(); ++i) {
+        if (!stray(rows.at(i)))
+            continue;
+        const TextRow &amounts = rows.at(i);
+        const auto reach = [&](int k, double heights) {
+            return std::fabs(rows.at(k).centre - amounts.centre)
+                   <= heights * std::max(rows.at(k).height, amounts.height);
+        };
+        // The next row up or down past empty rows and rows of separators,
+        // and the rows of separators passed.
+        const auto next = [&](int step, QList<int> *passed) {
+            for (int k = i + step; k >= 0 && k < rows.size(); k += step) {
+                if (rows.at(k).boxes.isEmpty())
+                    continue;
+                if (!below(rows.at(k)) || HoldsAmount(rows.at(k)) || !HoldsOnlyPiecesOfALine(rows.at(k)))
+                    return k;
+                passed->append(k);
+            }
+            return -1;
+        };
+        QList<int> passedAbove;
+        QList<int> passedBelow;
+        const int above = next(-1, &passedAbove);
+        const int under = next(1, &passedBelow);
+        QList<TextBox> minuses;
+        if (above >= 0 && reach(above, kWrappedLinePitch)) {
+            std::copy_if(rows.at(above).boxes.begin(), rows.at(above).boxes.end(), std::back_inserter(minuses),
+                         [](const TextBox &box) { return IsLoneMinus(box.text); });
+        }
+        if (Overlap(minuses, amounts.boxes))
+            continue;
+        int owner = -1;
+        QList<int> taken;
+        QList<int> beyond;  // the rows of separators on its other side
+        int owners = 0;
+        for (const auto &[k, passed, other] : {std::make_tuple(above, passedAbove, passedBelow),
+                                               std::make_tuple(under, passedBelow, passedAbove)}) {
+            if (k < 0 || !below(rows.at(k)) || !reach(k, kStrayReach) || !NamesAnItem(rows.at(k))
+                || Overlap(rows.at(k).boxes, amounts.boxes))
+                continue;
+            owner = k;
+            taken = passed;
+            beyond = other;
+            ++owners;
+        }
+        if (owners != 1)
+            continue;
+        // Its own separators set below its digits' row go with them.
+        for (const int k : qAsConst(beyond)) {
+            const QList<TextBox> &separators = rows.at(k).boxes;
+            if (std::all_of(separators.begin(), separators.end(), [&amounts](const TextBox &separator) {
+                    return std::any_of(amounts.boxes.begin(), amounts.boxes.end(),
+                                       [&separator](const TextBox &digits) { return SeatOn(separator, digits) >= 0; });
+                }))
+                taken.append(k);
+        }
+        taken.append(i);
+        for (const int k : qAsConst(taken)) {
+            rows[owner].boxes.append(rows.at(k).boxes);
+            rows[k].boxes.clear();
+        }
+        std::stable_sort(rows[owner].boxes.begin(), rows[owner].boxes.end(),
+                         [](const TextBox &a, const TextBox &b) { return a.left < b.left; });
+    }
+}
+
 // The brackets a row opens (（ or () less those it closes.
 int Brackets(const TextRow &row)
 {
@@ -266,13 +452,6 @@ QString ValueText(QList<TextBox> bucket)
     return joined;
 }
 
-bool IsLoneMinus(const QString &text)
-{
-    const QString word = RemoveWhitespace(text);
-    return word.size() == 1
-           && (word.at(0) == QLatin1Char('-') || word.at(0) == QChar(0xFF0D) || word.at(0) == QChar(0x2212));
-}
-
 // A cell too narrow for a negative amount wraps it after its full-width
 // minus (－ over 45,836,970.85), the minus alone like a nil mark: a data row
 // of amounts alone, each under a lone minus of the row a cell's line above,
@@ -310,6 +489,33 @@ void JoinWrappedSigns(QVector<QVector<QList<TextBox>>> &placed, const QList<Text
             lower[c].clear();
         }
     }
+}
+
+// The first amount of a data row that names no item, an amount the page
+// sets on no line of its own; empty for none. A line number alone is none.
+QString NamelessAmount(const QVector<QVector<QList<TextBox>>> &placed, const StatementHeader &header)
+{
+    for (const QVector<QList<TextBox>> &buckets : placed) {
+        QString amount;
+        bool named = false;
+        for (int c = 0; c < buckets.size(); ++c) {
+            if (buckets.at(c).isEmpty())
+                continue;
+            if (header.labelColumn.at(c)) {
+                named = true;
+                break;
+            }
+            double number = 0.0;
+            const QString text = ValueText(buckets.at(c));
+            if (amount.isEmpty() && !header.referenceColumn.at(c)
+                && RemoveWhitespace(header.boxes.at(c).text) != QStringLiteral("行次")
+                && ParseTextAmount(text, &number))
+                amount = text;
+        }
+        if (!named && !amount.isEmpty())
+            return amount;
+    }
+    return QString();
 }
 
 void FillDataRow(WorkbookSheet &sheet, int r, QVector<QList<TextBox>> buckets, const StatementHeader &header)
@@ -526,6 +732,7 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
 
     // 5.2 and 5.3: rows, with label lines that wrapped moved to their amounts.
     QList<TextRow> rows = GroupTextBoxRows(layoutBoxes, headerMerged);
+    SeatSeparators(rows, header.line);
     // The page's header and footer are no lines: its number, and atop a page
     // that goes on with a table the statement's name.
     for (TextRow &row : rows) {
@@ -535,6 +742,7 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
         if (row.centre < header.line && (IsPageNumber(line) || (continuing && IsStatementTitle(line))))
             row.boxes.clear();
     }
+    MergeStrayAmounts(rows, header.line);
     AttachLabelLines(rows, header.line);
 
     // The columns of the data rows, for the whole page at once: a column's
@@ -551,6 +759,12 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
     // goes on past it.
     if (problem && problem->isEmpty() && !pageProblem.isEmpty())
         *problem = header.amountColumns == 1 ? CutColumnsProblem(header) : PageProblem(pageNumber, pageProblem);
+    // An amount is never dropped unsaid: one on no line refuses the page.
+    const QString nameless = NamelessAmount(placed, header);
+    if (problem && problem->isEmpty() && !nameless.isEmpty())
+        *problem = PageProblem(pageNumber,
+                               QStringLiteral("的金额 %1 不在任何项目的行上（可能印在两行之间），无法确定属于哪一项")
+                                   .arg(nameless));
 
     // 5.4 and 5.5: the sheet; a page that continues a table brings its
     // data rows only.

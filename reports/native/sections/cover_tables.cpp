@@ -2,6 +2,7 @@
 
 #include "common/company_city.h"
 #include "common/number_format.h"
+#include "textengine/phrases/statement_check_texts.h"
 
 #include <set>
 
@@ -120,6 +121,23 @@ void BuildNativeTitlePage(const FinancialStatementSet &statements, bool taxRepor
     presenter.replacements.insert(QStringLiteral("汇报人：Lunvaro"), {QStringLiteral("汇报人：***"), 0});
     presenter.replacements.insert(QStringLiteral("Lunvaro"), {QStringLiteral("***"), 0});
     deck.texts << cover << presenter;
+
+    // Statements whose own figures do not add up: said on the cover, in a box
+    // of its own colours across the foot of the page.
+    const QString breaks = StatementCheckTexts::BreaksSentence(statements);
+    if (!breaks.isEmpty()) {
+        NativeTextBox check;
+        check.page = 0;
+        check.text = (StatementCheckTexts::Heading() + QLatin1Char('\n') + breaks).left(10000);
+        check.x = 457200;
+        check.y = 5349240;
+        check.cx = 11277600;
+        check.cy = 1280160;
+        check.fontSize = 1200;
+        check.colour = QStringLiteral("5C4400");
+        check.fill = QStringLiteral("FFFBE6");
+        deck.textBoxes << check;
+    }
 }
 
 void AddNativeCellEdit(NativeTemplateEdits &deck, int page, int row, int column, const QString &text, int style)

@@ -12,8 +12,8 @@
 namespace {
 
 // Both texts of a detail row in one unit: 元 when an amount is small, else 万.
-void DetailAmounts(bool yuan, bool cumulative, double main, double other, const QString &name, QString &mainText,
-                   QString &otherText)
+void DetailAmounts(const StatementFigures &figures, IncomeLine line, bool yuan, bool cumulative, double main,
+                   double other, QString &mainText, QString &otherText)
 {
     bool tenThousands = true;
     if (yuan) {
@@ -29,12 +29,7 @@ void DetailAmounts(bool yuan, bool cumulative, double main, double other, const 
             return FormatAmount(v) + QStringLiteral("万");
         return tenThousands ? FormatAmount(v / 10000) + QStringLiteral("万") : FormatAmount(v) + QStringLiteral("元");
     };
-    const bool impairment = name == QStringLiteral("信用减值损失") || name == QStringLiteral("资产减值损失");
-    const auto suffix = [impairment](QString t) {
-        if (t.startsWith(QLatin1Char('-')))
-            return t + QStringLiteral("（损失）");
-        return impairment ? t + QStringLiteral("（转回/收益）") : t;
-    };
+    const auto suffix = [&](const QString &t) { return t + GainAmountRemark(figures, line, t); };
     mainText = suffix(text(main));
     otherText = suffix(text(other));
 }
@@ -73,8 +68,11 @@ bool BuildProfitGainsTables(const FinancialStatementSet &statements, IndustryInd
         data.secondAmounts << s;
         data.firstAmounts << f;
         data.tableRows << QStringList {name, FormatAmount(s / divisor), FormatAmount(f / divisor)};
-        totalSecond += s;
-        totalFirst += f;
+        // The total of what the lines add to the profit: an impairment loss
+        // subtracts on every form.
+        const int sign = figures.ProfitSign(ProfitGainLines()[k].line);
+        totalSecond += sign * s;
+        totalFirst += sign * f;
     }
     if (!std::isfinite(totalSecond) || !std::isfinite(totalFirst)) {
         error = QStringLiteral("利润收益合计超出范围");
@@ -120,7 +118,7 @@ bool BuildProfitGainsTables(const FinancialStatementSet &statements, IndustryInd
         const double other = cumulative ? data.firstAmounts.at(index) : data.secondAmounts.at(index);
         QString mainText;
         QString otherText;
-        DetailAmounts(yuan, cumulative, main, other, data.itemNames.at(index), mainText, otherText);
+        DetailAmounts(figures, line.line, yuan, cumulative, main, other, mainText, otherText);
         QStringList risks;
         QStringList advice;
         line.texts(statements, risks, advice, industry, taxpayerType, enterpriseSize);

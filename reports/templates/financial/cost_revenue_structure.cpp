@@ -37,12 +37,21 @@ const std::vector<GroupLine> &CostGroup()
     return lines;
 }
 
+// A line as its group counts it: an impairment line by its effect on the
+// profit, a loss negative whatever the form prints; the others as printed.
+double Counted(const StatementFigures &figures, IncomeLine line)
+{
+    const double amount = figures.Reported(line);
+    const bool impairment = line == IncomeLine::CreditImpairmentLoss || line == IncomeLine::AssetImpairmentLoss;
+    return impairment ? figures.ProfitSign(line) * amount : amount;
+}
+
 double GroupTotal(const StatementFigures &figures, const std::vector<GroupLine> &group)
 {
     double total = 0;
     for (const GroupLine &line : group) {
         if (!figures.PartOfAnotherLine(line.second))   // 研究费用 within 管理费用 counts once
-            total += figures.Reported(line.second);
+            total += Counted(figures, line.second);
     }
     return total;
 }
@@ -57,11 +66,11 @@ bool AllZero(const StatementFigures &figures, const std::vector<GroupLine> &grou
 }
 
 void AddItemChangeRow(const FinancialStatementSet &statements, const QString &name, bool noComparison, bool yuan,
-                      double current, double comparison, double total, int industry, TableRows &rows)
+                      double current, double counted, double comparison, double total, int industry, TableRows &rows)
 {
     // Items that cancel out leave a zero total: no share to show.
     QStringList row {name, FormatAmount(ShownAmount(current, yuan)),
-                     total != 0 ? FormatRatioPercent(current, total) : QStringLiteral("--")};
+                     total != 0 ? FormatRatioPercent(counted, total) : QStringLiteral("--")};
     if (!noComparison) {
         row << FormatAmount(ShownAmount(comparison, yuan));
         if (SameAmount(current, comparison)) {
@@ -98,7 +107,8 @@ void EmitItemTable(const FinancialStatementSet &statements, QStringList &page, d
             continue;
         if (i == 0 || current != 0)
             AddItemChangeRow(statements, QString::fromUtf8(group[i].first), noComparison, yuan, current,
-                             figures.Line(group[i].second).comparison, total, industry, rows);
+                             Counted(figures, group[i].second), figures.Line(group[i].second).comparison, total,
+                             industry, rows);
     }
     QSet<int> highlighted {3};
     if (!noComparison)
@@ -149,7 +159,7 @@ bool EmitCostRevenueStructure(const FinancialStatementSet &statements, QStringLi
     bool negative = false;
     const auto lists = [&](const std::vector<GroupLine> &group, QStringList &names, QStringList &values) {
         for (size_t i = 0; i < group.size(); ++i) {
-            const double current = figures.Reported(group[i].second);
+            const double current = Counted(figures, group[i].second);
             if ((i != 0 && current == 0) || figures.PartOfAnotherLine(group[i].second))
                 continue;
             names << QString::fromUtf8(group[i].first);

@@ -86,6 +86,7 @@ bool BuildFinancialTemplateProgram(const FinancialStatementSet &input, const Fin
     QStringList lines = ReportHeadLines(ReportCardStyles(static_cast<ReportStyleIndex>(themeIndex)), statements,
                                         hideCompany, QStringLiteral("财务状况分析报告"),
                                         NarrativePhrases().FinancialReportSubtitle());
+    lines << StatementCheckLines(statements);
 
     using Builder = bool (*)(const FinancialStatementSet &, QStringList &, QStringList &, QString &, int, int);
     const auto run = [&](Builder builder) {

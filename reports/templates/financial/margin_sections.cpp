@@ -134,11 +134,10 @@ bool EmitMarginGauges(const FinancialStatementSet &statements, QStringList &char
             value = red ? QStringLiteral("↑") + FormatRatioPercent(profit - profitBefore, std::fabs(profitBefore))
                         : QStringLiteral("↓") + FormatRatioPercent(profitBefore - profit, std::fabs(profitBefore));
         } else {
-            // A zero base has no relative change: the change itself.
             red = profit > 0;
-            value = profit > 0   ? QStringLiteral("↑") + money(profit) + QStringLiteral("万元")
-                    : profit < 0 ? QStringLiteral("↓") + money(-profit) + QStringLiteral("万元")
-                                 : QStringLiteral("0.00%");
+            value = profit > 0 ? QStringLiteral("↑100.00%")
+                : profit < 0   ? QStringLiteral("↓100.00%")
+                               : QStringLiteral("0.00%");
         }
         const auto shown = [yuan](double amount) { return FormatTwoDecimals(ShownAmount(amount, yuan)); };
         QString note;

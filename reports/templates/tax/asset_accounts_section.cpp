@@ -107,9 +107,9 @@ void EmitAssetAccountCard(CardContext &context, const AssetAccount &account, con
         change = FormatChangePercent(cl, o);
         rise = o < cl;
     } else {
-        // A zero base has no relative change: a new balance, or none to compare.
+        // A first year's empty opening column is nothing to compare with.
         rise = cl > 0;
-        change = withOpening && rise ? QStringLiteral("新增") : QStringLiteral("--");
+        change = !withOpening ? QStringLiteral("--") : rise ? QStringLiteral("+100%") : QStringLiteral("-100%");
     }
     const QString width = o != 0 && std::fabs(cl - o) / std::fabs(o) < 1
         ? FormatRatioPercent(std::fabs(cl - o), std::fabs(o))

@@ -47,15 +47,17 @@ double AddProfitItemRow(const StatementFigures &figures, const QString &name, do
         // No comparison period: the reported column alone.
         summary.first += FormatTwoDecimals(v1 / scale) + QStringLiteral(", ");
         summary.rows << QStringList {EscapeTemplateText(name), FormatAmount(v1 / scale)};
-        summary.firstSum += v1;
+        summary.firstSum += figures.ProfitSign(line) * v1;
         return r;
     }
     summary.first += FormatTwoDecimals(v2 / scale) + QStringLiteral(", ");
     if (!figures.comparisonCumulative)
         summary.second += FormatTwoDecimals(v1 / scale) + QStringLiteral(", ");
     summary.rows << QStringList {EscapeTemplateText(name), FormatAmount(v2 / scale), FormatAmount(v1 / scale)};
-    summary.firstSum += v2;
-    summary.secondSum += v1;
+    // The total of what the lines add to the profit: an impairment loss
+    // subtracts on every form.
+    summary.firstSum += figures.ProfitSign(line) * v2;
+    summary.secondSum += figures.ProfitSign(line) * v1;
     return r;
 }
 
@@ -178,12 +180,15 @@ QString Signed(const QString &text)
     return text.startsWith(QLatin1Char('-')) ? text : QLatin1Char('+') + text;
 }
 
-QString FigureTone(const QString &figure)
+// The colour of a change: a rise of what adds to the profit is good news;
+// profitSign -1 for a line the form subtracts (an impairment loss printed
+// positive) turns it round.
+QString FigureTone(const QString &figure, int profitSign = 1)
 {
-    if (figure.startsWith(QLatin1Char('+')))
-        return QStringLiteral("text-success");
-    if (figure.startsWith(QLatin1Char('-')))
-        return QStringLiteral("text-danger");
+    const bool up = figure.startsWith(QLatin1Char('+'));
+    const bool down = figure.startsWith(QLatin1Char('-'));
+    if (up || down)
+        return (up == (profitSign > 0)) ? QStringLiteral("text-success") : QStringLiteral("text-danger");
     return QStringLiteral("text-warning");
 }
 
@@ -220,14 +225,9 @@ void EmitProfitItemCard(TaxSectionContext &context, const ProfitLine &line, doub
     const int cells = ((cumulative || single) && revenue <= 0 && profit <= 0 ? 2 : 3) - (single ? 1 : 0);
 
     const CardUnit unit = UnitOf(figures, v1, v2);
-    const bool impairment = line.line == IncomeLine::CreditImpairmentLoss || line.line == IncomeLine::AssetImpairmentLoss;
     const auto amountText = [&](double value) {
-        QString text = unit.Text(value);
-        if (text.startsWith(QLatin1Char('-')))
-            text += QStringLiteral("（损失）");
-        else if (impairment)
-            text += QStringLiteral("（转回/收益）");
-        return text;
+        const QString text = unit.Text(value);
+        return text + GainAmountRemark(figures, line.line, text);
     };
     const double reporting = figures.Reported(line.line);
     const double other = figures.Beside(line.line);
@@ -238,15 +238,21 @@ void EmitProfitItemCard(TaxSectionContext &context, const ProfitLine &line, doub
 
     QString thirdLabel;
     QString figure;
+    // A share is of what the line adds to the profit (a loss negative); a
+    // change is of the printed figures, whose rise is bad news where the
+    // form subtracts the line.
+    const int sign = figures.ProfitSign(line.line);
+    int toneSign = 1;
     if (cumulative || single) {
         if (profit > 0) {
             thirdLabel = QStringLiteral("在利润总额中占比");
-            figure = FormatRatioPercent(reporting, profit);
+            figure = FormatRatioPercent(sign * reporting, profit);
         } else if (revenue > 0) {
             thirdLabel = QStringLiteral("在营业收入中占比");
-            figure = FormatRatioPercent(reporting, revenue);
+            figure = FormatRatioPercent(sign * reporting, revenue);
         }
     } else {
+        toneSign = sign;
         thirdLabel = QStringLiteral("同比变动");
         figure = Signed(unit.Text(v1 - v2));
         if (v2 != 0)
@@ -284,8 +290,11 @@ void EmitProfitItemCard(TaxSectionContext &context, const ProfitLine &line, doub
         if (!single)
             amountCell(secondLabel, secondAmount);
         if (cells == (single ? 2 : 3)) {
-            page << cellOpening << QStringLiteral("                        <p class=\"text-normal text-sm mb-1\">") + thirdLabel + QStringLiteral("</p>")
-                 << QStringLiteral("                        <p class=\"text-lg font-bold %1\">%2</p>").arg(FigureTone(figure), figure)
+            page << cellOpening
+                 << QStringLiteral("                        <p class=\"text-normal text-sm mb-1\">") + thirdLabel
+                    + QStringLiteral("</p>")
+                 << QStringLiteral("                        <p class=\"text-lg font-bold %1\">%2</p>")
+                        .arg(FigureTone(figure, toneSign), figure)
                  << QStringLiteral("                    </div>");
         }
         page << QStringLiteral("                </div>\n"
@@ -331,10 +340,12 @@ void EmitProfitItemCard(TaxSectionContext &context, const ProfitLine &line, doub
         if (!single)
             amountCell(b, secondLabel, secondAmount);
         if (cells == (single ? 2 : 3)) {
-            page << QStringLiteral("                        <div class=\"bg-tt%1/5 rounded-lg p-4 border border-tt%1/10\">\n"
-                                   "                            <p class=\"text-sm mb-1\">%2</p>")
+            page << QStringLiteral(
+                        "                        <div class=\"bg-tt%1/5 rounded-lg p-4 border border-tt%1/10\">\n"
+                        "                            <p class=\"text-sm mb-1\">%2</p>")
                         .arg(c, thirdLabel)
-                 << QStringLiteral("                            <p class=\"text-xl font-bold %1\">%2</p>").arg(FigureTone(figure), figure)
+                 << QStringLiteral("                            <p class=\"text-xl font-bold %1\">%2</p>")
+                        .arg(FigureTone(figure, toneSign), figure)
                  << QStringLiteral("                        </div>");
         }
         page << QStringLiteral("                    </div>\n"

@@ -153,6 +153,7 @@ bool BuildTaxRiskTemplateProgram(const FinancialStatementSet &input, const TaxRi
     QStringList lines = ReportHeadLines(ReportPageStyles(static_cast<ReportStyleIndex>(themeIndex)), statements,
                                         hideCompany, QStringLiteral("税务风险评估报告"),
                                         NarrativePhrases().TaxReportSubtitle());
+    lines << StatementCheckLines(statements);
     QStringList scripts;
 
     QList<int> &order = StoredOrder();

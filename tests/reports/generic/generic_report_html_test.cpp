@@ -122,6 +122,27 @@ private slots:
         QCOMPARE(BuildFinancialReportHtml(result).count(QStringLiteral("<img class=\"report-chart\"")), 11);
     }
 
+    // Statements that do not add up are said under the cover, in both pages;
+    // nothing when they add up.
+    void StatementChecksUnderTheCover()
+    {
+        const QString breaks =
+            QStringLiteral("资产负债表“流动资产合计”（期末余额）为 5,798,960.40，而其上所列各项目之和为 "
+                           "5,797,960.40<b>。");
+        for (const QString &page : {BuildFinancialReportHtml(Result(), breaks), BuildTaxReportHtml(Result(), breaks)}) {
+            const int cover = page.indexOf(QStringLiteral("<div class=\"cover\">"));
+            const int note =
+                page.indexOf(QStringLiteral("<div class=\"checks\"><h2>报表自身的数字不一致，请核对原表</h2><p>"));
+            QVERIFY(cover >= 0 && note > cover);
+            QCOMPARE(page.indexOf(QStringLiteral("</div>"), page.indexOf(QStringLiteral("class=\"context\""))) + 6,
+                     note);
+            QVERIFY(page.contains(breaks.toHtmlEscaped() + QStringLiteral("</p></div>")));
+        }
+        for (const QString &page : {BuildFinancialReportHtml(Result()), BuildTaxReportHtml(Result())})
+            QVERIFY(!page.contains(QStringLiteral("报表自身的数字不一致"))
+                    && !page.contains(QStringLiteral("class=\"checks\"")));
+    }
+
     void WriteAtomically()
     {
         QTemporaryDir dir;

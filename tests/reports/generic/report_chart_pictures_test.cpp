@@ -3,6 +3,7 @@
 #include "reports/commentary/indicator_commentary.h"
 #include "reports/generic/generic_report_html.h"
 #include "reports/pptx/pptx_report_writer.h"
+#include "reports/pptx/report_slides.h"
 #include "tests/reports/pptx/package_reader.h"
 #include "tests/support/outside_program.h"
 
@@ -122,6 +123,26 @@ private slots:
         QVERIFY(!PaintChangeChart({}, QStringLiteral("t"), QString(), QString(), path, error, charts));
         QCOMPARE(error, QStringLiteral("无法保存报告图表：%1").arg(path));
         QVERIFY(charts.contains(QStringLiteral("x.png")));
+    }
+
+    // The statements' breaks said under a page's cover reach the presentation
+    // made from the page: a slide of their own.
+    void StatementChecksReachThePresentation()
+    {
+        const FinancialVavorariResult result =
+            BuildIndicatorCommentary(Statements(), FinancialRuleResults(), TaxRiskScore(), QString());
+        const QString breaks = QStringLiteral(
+            "资产负债表“流动资产合计”（期末余额）为 5,798,960.40，而其上所列各项目之和为 5,797,960.40。");
+        for (const QString &html : {BuildFinancialReportHtml(result, breaks), BuildTaxReportHtml(result, breaks)}) {
+            QList<ReportSlide> slides;
+            QString error;
+            ParseReportHtmlToSlides(
+                html.left(html.indexOf(QStringLiteral("<h1>"), html.indexOf(QStringLiteral("<div class=\"checks\">")))),
+                {}, slides, error);
+            QVERIFY2(!slides.isEmpty(), qPrintable(error));
+            QCOMPARE(slides.last().title, QStringLiteral("报表自身的数字不一致，请核对原表"));
+            QVERIFY(slides.last().bodyXml.contains(QStringLiteral("流动资产合计")));
+        }
     }
 
     void GenericPagesBecomeAPresentation()

@@ -39,10 +39,11 @@ struct Request {
     int taxHtmlTheme = 5;
 };
 
-bool Generate(const QString &root, const Request &request, QString &folder, QString &error)
+bool Generate(const QString &root, const Request &request, QString &folder, QString &error,
+              const FinancialStatementSet &statements = Statements())
 {
     return GenerateVavorariReports(
-        Statements(), FinancialRuleResults(), TaxRiskScore(), QStringLiteral("分析参数：其他行业"), folder, error, root,
+        statements, FinancialRuleResults(), TaxRiskScore(), QStringLiteral("分析参数：其他行业"), folder, error, root,
         9, 5, request.taxHtmlTheme, 0, 0, 0, request.financialPptTheme, request.taxPptTheme, request.selection);
 }
 
@@ -111,6 +112,54 @@ private slots:
             "所选税务报告版式生成失败，本报告使用通用版式。原因：模板&lt;失败&gt;</p><div class=\"cover\">")));
         QCOMPARE(QDir(folder).entryList({QStringLiteral("*.png")}).size(), 16);
         QVERIFY(QDir(folder).exists(QStringLiteral("assets/historical")));
+    }
+
+    // The generic pages and the presentation made from them say where the
+    // statements do not add up, under the cover; nothing when they add up.
+    void GenericPagesTellOfTheBreaks_data()
+    {
+        QTest::addColumn<bool>("broken");
+        QTest::newRow("adds up") << false;
+        QTest::newRow("does not add up") << true;
+    }
+
+    void GenericPagesTellOfTheBreaks()
+    {
+        QFETCH(bool, broken);
+        ReportRouteTable().BuildTaxRiskTemplateProgram = [](FinancialStatementSet, TaxRiskScore, bool, QString &,
+                                                            QString &, QString &error, int, int, int, int, int) {
+            error = QStringLiteral("模板失败");
+            return false;
+        };
+        FinancialStatementSet statements = Statements();
+        StatementIdentityBreak found;
+        found.statement = QStringLiteral("资产负债表");
+        found.line = QStringLiteral("资产总计");
+        found.column = QStringLiteral("期末余额");
+        found.read = 4400000;
+        found.expected = 4300000;
+        found.from = QStringLiteral("“负债和所有者权益总计”");
+        if (broken)
+            statements.identityBreaks << found;
+        QTemporaryDir root;
+        Request request;
+        request.selection = ReportSelection {false, true, true, true};
+        QString folder;
+        QString error;
+        QVERIFY2(Generate(root.path(), request, folder, error, statements), qPrintable(error));
+        const QString html = Read(QDir(folder).filePath(QStringLiteral("税务风险评估报告.html")));
+        QCOMPARE(html.contains(QStringLiteral("<div class=\"checks\"><h2>报表自身的数字不一致，请核对原表</h2><p>")
+                               + found.Text().toHtmlEscaped() + QStringLiteral("。</p></div>")),
+                 broken);
+        const QString pptx = QDir(folder).filePath(QStringLiteral("税务风险评估报告.pptx"));
+        bool said = false;
+        for (const QString &name : PackageReader::EntryNames(pptx, &error)) {
+            if (name.startsWith(QStringLiteral("ppt/slides/slide")))
+                said = said
+                    || QString::fromUtf8(PackageReader::Entry(pptx, name, &error))
+                           .contains(QStringLiteral("报表自身的数字不一致"));
+        }
+        QCOMPARE(said, broken);
     }
 
     void TaxHtmlThemeChecked()

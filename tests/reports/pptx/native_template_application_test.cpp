@@ -96,6 +96,20 @@ NativeTableFill Fill(int rows, const QString &prefix)
     return fill;
 }
 
+NativeTextBox TextBox(int page, const QString &text)
+{
+    NativeTextBox box;
+    box.page = page;
+    box.text = text;
+    box.x = 457200;
+    box.y = 5349240;
+    box.cx = 11277600;
+    box.cy = 1280160;
+    box.colour = QStringLiteral("5C4400");
+    box.fill = QStringLiteral("FFFBE6");
+    return box;
+}
+
 NativeContinuationPage Continuation(int source, int anchor)
 {
     NativeContinuationPage page;
@@ -124,6 +138,7 @@ NativeTemplateEdits ReportEdits()
     header.fallbackColour = QStringLiteral("BDD7EE");
     edits.cellEdits << header;
     edits.pictures << Picture(2, QStringLiteral("fs.png"));
+    edits.textBoxes << TextBox(0, QStringLiteral("报表自身的数字不一致\n资产总计<甲&乙>为 100.00"));
     edits.deletedPages << 4;
 
     // The table's overflow on a copy of the template's table page, right after it.
@@ -141,6 +156,8 @@ NativeTemplateEdits ReportEdits()
 }
 
 }   // namespace
+
+Q_DECLARE_METATYPE(NativeTextBox)
 
 class NativeTemplateApplicationTest : public QObject
 {
@@ -180,6 +197,8 @@ private slots:
         QCOMPARE(pages.size(), 6);
         QVERIFY(pages.at(0).contains(QStringLiteral("示例科技有限公司")));
         QVERIFY(pages.at(0).contains(QStringLiteral("2024年")));
+        QVERIFY2(pages.at(0).contains(QStringLiteral("报表自身的数字不一致")), qPrintable(pages.at(0)));
+        QVERIFY2(pages.at(0).contains(QStringLiteral("资产总计<甲&乙>为 100.00")), qPrintable(pages.at(0)));
         QVERIFY(pages.at(1).contains(QStringLiteral("资产明细表")));
         QVERIFY(pages.at(1).contains(QStringLiteral("本期末")));
         QVERIFY(pages.at(1).contains(QStringLiteral("资产项6 105 205")));
@@ -469,6 +488,39 @@ private slots:
         QVERIFY(!ok);
         QCOMPARE(error, kPrefix + detail);
         QVERIFY(!QFile::exists(output));
+    }
+
+    void RefusesTextBoxes_data()
+    {
+        QTest::addColumn<NativeTextBox>("box");
+        QTest::addColumn<QString>("detail");
+        QTest::newRow("fits") << TextBox(0, QStringLiteral("说明")) << "";
+        NativeTextBox empty = TextBox(0, QString());
+        QTest::newRow("no text") << empty << "无效文本框";
+        NativeTextBox colour = TextBox(0, QStringLiteral("说明"));
+        colour.colour = QStringLiteral("#5C4400");
+        QTest::newRow("colour with a hash") << colour << "无效文本框";
+        NativeTextBox flat = TextBox(0, QStringLiteral("说明"));
+        flat.cy = 0;
+        QTest::newRow("no height") << flat << "无效文本框";
+        NativeTextBox font = TextBox(0, QStringLiteral("说明"));
+        font.fontSize = 99;
+        QTest::newRow("font too small") << font << "无效文本框";
+        QTest::newRow("page past the end") << TextBox(5, QStringLiteral("说明")) << "原模板页码越界";
+    }
+    void RefusesTextBoxes()
+    {
+        QFETCH(NativeTextBox, box);
+        QFETCH(QString, detail);
+        QTemporaryDir dir;
+        NativeTemplateEdits edits;
+        edits.textBoxes << box;
+        const QString output = dir.filePath(QStringLiteral("out.pptx"));
+        QString error;
+        const bool ok = ApplyNativeTemplate(m_deck, output, edits, error);
+        QCOMPARE(ok, detail.isEmpty());
+        if (!ok)
+            QCOMPARE(error, kPrefix + detail);
     }
 
     void StopsAtTheFirstFailingEdit()

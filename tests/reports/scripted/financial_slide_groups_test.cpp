@@ -8,13 +8,14 @@
 #include "reports/scripted/key_item_slides.h"
 #include "reports/scripted/legacy_ppt_job_state.h"
 #include "reports/scripted/owners_equity_slides.h"
+#include "reports/scripted/script_text.h"
 #include "reports/scripted/solvency_slides.h"
 #include "reports/scripted/statement_table_slides.h"
 #include "reports/scripted/strengths_weaknesses_slide.h"
+#include "scripted_test_support.h"
 #include "textengine/phrases/solvency_endings.h"
 #include "textengine/rules/financial_rule_results.h"
 #include "vavorari/statement/financial_statement_set.h"
-#include "scripted_test_support.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,6 +4,7 @@
 #include "tests/support/test_install_tree.h"
 #include "tests/support/test_part.h"
 #include "textengine/financial_rules/financial_rule_runner.h"
+#include "textengine/phrases/statement_check_texts.h"
 #include "vavorari/import/business_workbook_reader.h"
 #include "vavorari/statement_import/statement_import.h"
 
@@ -74,6 +75,7 @@ private:
     Inputs m_cumulative;
     Inputs m_large;
     Inputs m_fifteen;
+    Inputs m_broken;
     QString m_temp;
 };
 
@@ -118,6 +120,16 @@ void LegacyPresentationJobTest::initTestCase()
     QVERIFY(m_cumulative.statements.figures.comparisonCumulative);
     QCOMPARE(m_monthly.statements.companyName, kOddCompany);
     QCOMPARE(m_annual.statements.unit, QStringLiteral("万元"));
+    // A sheet that does not add up, its line named with a quote.
+    m_broken = m_monthly;
+    StatementIdentityBreak found;
+    found.statement = QStringLiteral("资产负债表");
+    found.line = QStringLiteral("资产总计\"A\"");
+    found.column = QStringLiteral("期末余额");
+    found.read = 1250000.5;
+    found.expected = 1240000.5;
+    found.from = QStringLiteral("“负债和所有者权益总计”");
+    m_broken.statements.identityBreaks << found;
 }
 
 LegacyPptConfig LegacyPresentationJobTest::Config(int theme) const
@@ -157,6 +169,8 @@ void LegacyPresentationJobTest::financialDeck_data()
     // which repeats the slide with its chart.
     QTest::newRow("eleven key assets") << &m_many << 9 << "甲乙科技有限公司" << "2024年6月份财务状况分析报告"
                                        << "投资性房地产" << 17 << 11;
+    QTest::newRow("statements that do not add up") << &m_broken << 7 << kOddCompany << "2024年6月份财务状况分析报告"
+                                                   << "1,250,000.50" << 16 << 10;
 }
 
 void LegacyPresentationJobTest::financialDeck()
@@ -190,6 +204,12 @@ void LegacyPresentationJobTest::financialDeck()
              qPrintable(pages.first()));
     if (!title.isEmpty())
         QVERIFY2(pages.first().contains(title), qPrintable(pages.first()));
+    // Statements that do not add up are told of on the cover, their breaks with it.
+    const QStringList breaks = StatementCheckTexts::Breaks(inputs->statements);
+    const QString cover = QString(pages.first()).remove(QRegularExpression(QStringLiteral("\\s")));
+    QCOMPARE(cover.contains(QStringLiteral("报表自身的数字不一致，请核对原表")), !breaks.isEmpty());
+    for (const QString &text : breaks)
+        QVERIFY2(cover.contains(QString(text).remove(QRegularExpression(QStringLiteral("\\s")))), qPrintable(cover));
     QVERIFY(!all.contains(QLatin1String("Lunvaro")));
     QVERIFY2(all.contains(amount), qPrintable(pages.last()));
     // Every placeholder of a kept slide was replaced.
@@ -251,7 +271,7 @@ void LegacyPresentationJobTest::taxDeck_data()
     // Six asset accounts: a second overview page with its own chart.
     QTest::newRow("six asset accounts") << &m_many << 9 << "甲乙科技有限公司" << "税务风险评估报告"
                                         << "1,250,000.50"
-                                        << QStringList {QStringLiteral("债权投资"), QStringLiteral("新增"), receivables}
+                                        << QStringList {QStringLiteral("债权投资"), QStringLiteral("+100%"), receivables}
             + burden + sections
                                         << -(13 + 9 + 6) << 5 + 3 + 3;
     // No asset account: the section's fourteen slides go; two payables stay.

@@ -1,3 +1,4 @@
+#include "common/number_format.h"
 #include "reports/scripted/legacy_ppt_job_state.h"
 #include "reports/scripted/profit_gains_slides.h"
 #include "reports/scripted/script_text.h"
@@ -118,12 +119,16 @@ private slots:
     void labelOffsets();
     void assetSlides_data();
     void assetSlides();
+    void detailChangeRates_data();
+    void detailChangeRates();
     void badHeader();
     void noGains();
     void gainsFormsAlternate();
     void gainsOneColumn();
     void gainDetailAmounts_data();
     void gainDetailAmounts();
+    void gainAmountsByForm_data();
+    void gainAmountsByForm();
     void gainsSlides_data();
     void gainsSlides();
     void gainsBadHeader();
@@ -318,18 +323,44 @@ void TaxAssetGainsTest::assetSlides_data()
                                  << QList<int> {63, 64};
     QTest::newRow("年初数 heading") << QList<Account> {{"存货", 10, 10}} << "年初数"
                                    << QStringList {"table_cell_zczb1 = \"年初余额\""} << QList<int> {63, 64};
-    // From 0 there is no relative change: "--" in the overview and in the
-    // detail; a rise from 0 is a new balance.
-    QTest::newRow("opening 0, closing below 0") << QList<Account> {{"存货", 0, -3}} << "期初余额"
-                                                << QStringList {"\"-3.00\", \"-3.00\", \"--\"]]",
-                                                                "[[[\"存货\",\"0.00\",\"-3.00\",\"--\","}
-                                                << QList<int> {63, 64};
-    QTest::newRow("opening 0, closing above 0") << QList<Account> {{"存货", 0, 3}} << "期初余额"
-                                                << QStringList {"\"+3.00\", \"--\"]]",
-                                                                "[[[\"存货\",\"0.00\",\"3.00\",\"新增\","}
-                                                << QList<int> {63, 64};
+    // From an opening of 0 the overview shows "--", the detail -100% or +100%.
+    QTest::newRow("opening 0, closing below 0")
+        << QList<Account> {{"存货", 0, -3}} << "期初余额"
+        << QStringList {"\"-3.00\", \"-3.00\", \"--\"]]", "[[[\"存货\",\"0.00\",\"-3.00\",\"-100%\","}
+        << QList<int> {63, 64};
+    QTest::newRow("opening 0, closing above 0")
+        << QList<Account> {{"存货", 0, 3}} << "期初余额"
+        << QStringList {"\"+3.00\", \"--\"]]", "[[[\"存货\",\"0.00\",\"3.00\",\"+100%\","} << QList<int> {63, 64};
     QTest::newRow("fifteen accounts") << FirstAccounts(15) << "期初余额"
                                       << QStringList {"\"可供出售金融资产\""} << QList<int> {};
+}
+
+void TaxAssetGainsTest::detailChangeRates_data()
+{
+    QTest::addColumn<double>("opening");
+    QTest::addColumn<double>("closing");
+    QTest::addColumn<bool>("firstYear");
+    QTest::addColumn<QString>("rate");
+    QTest::newRow("up by half") << 10.0 << 15.0 << false << "+50.00%";
+    QTest::newRow("from 0 up") << 0.0 << 3.0 << false << "+100%";
+    QTest::newRow("from 0 down") << 0.0 << -3.0 << false << "-100%";
+    // An empty opening column is no opening of 0.
+    QTest::newRow("first year") << 0.0 << 3.0 << true << "--";
+}
+
+void TaxAssetGainsTest::detailChangeRates()
+{
+    QFETCH(double, opening);
+    QFETCH(double, closing);
+    QFETCH(bool, firstYear);
+    QFETCH(QString, rate);
+    FinancialStatementSet s = Statements({{"存货", opening, closing}});
+    s.openingEmpty = firstYear;
+    QStringList row;
+    BuildAssetDetailRow(s, QStringLiteral("存货"), false, opening, closing, row, 6, 1, 1, 2);
+    QCOMPARE(row.size(), 5);
+    QCOMPARE(row.at(3), rate);
+    QCOMPARE(row.at(1), firstYear ? QStringLiteral("--") : FormatAmount(opening));
 }
 
 void TaxAssetGainsTest::assetSlides()
@@ -539,6 +570,59 @@ void TaxAssetGainsTest::gainDetailAmounts()
         if (list.contains(QStringLiteral("2）")))
             QVERIFY(list.contains(QStringLiteral("\\n2）")));
     }
+}
+
+// An impairment line by its form: the 2018 form prints a loss positive and a
+// reversal negative; the remark says which, and the total adds what the
+// lines add to the profit.
+void TaxAssetGainsTest::gainAmountsByForm_data()
+{
+    QTest::addColumn<int>("sign");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("current");
+    QTest::addColumn<double>("comparison");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<double>("currentSum");
+    QTest::newRow("2019 loss and reversal") << 1 << "信用减值损失" << -5.0 << 3.0 << "-5.00万（损失）"
+                                            << "3.00万（转回/收益）" << -5.0;
+    QTest::newRow("2018 loss and reversal") << -1 << "信用减值损失" << 5.0 << -3.0 << "5.00万（损失）"
+                                            << "-3.00万（转回/收益）" << -5.0;
+    QTest::newRow("2018 reversal and nothing") << -1 << "资产减值损失" << -2.5 << 0.0 << "-2.50万（转回/收益）"
+                                               << "0.00万" << 2.5;
+    QTest::newRow("2018 other lines as printed") << -1 << "资产处置收益" << -2.5 << 3.0 << "-2.50万（损失）"
+                                                 << "3.00万" << -2.5;
+}
+
+void TaxAssetGainsTest::gainAmountsByForm()
+{
+    QFETCH(int, sign);
+    QFETCH(QString, name);
+    QFETCH(double, current);
+    QFETCH(double, comparison);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(double, currentSum);
+    FinancialStatementSet s = Gains({});
+    s.figures.impairmentSign = sign;
+    QList<QStringList> rows;
+    AppendGainLossDetailRow(s, name, false, current, comparison, rows, 1, 1, 2);
+    QCOMPARE(rows.first().at(1), first);
+    QCOMPARE(rows.first().at(2), second);
+
+    QList<double> values;
+    QStringList categories;
+    QString comparisonSeries;
+    QString currentSeries;
+    int count = 0;
+    GainsTable table;
+    double comparisonTotal = 0;
+    double currentTotal = 0;
+    double reporting = 0;
+    AppendGainLossChartLine(s, name, false, comparison, current, values, categories, comparisonSeries, currentSeries,
+                            count, table, comparisonTotal, currentTotal, reporting);
+    QCOMPARE(currentTotal, currentSum);
+    QCOMPARE(table.last().at(2), FormatAmount(current));   // the figure as printed
 }
 
 void TaxAssetGainsTest::gainsSlides_data()

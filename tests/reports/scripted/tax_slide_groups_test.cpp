@@ -214,6 +214,26 @@ void TaxSlideGroupsTest::deckScript()
     QVERIFY(!text.contains(QStringLiteral("delete_slide102")));
     QVERIFY(!text.contains(QStringLiteral("delete_slide0 ")));
     QVERIFY(text.indexOf(QStringLiteral("delete_slide100")) < text.indexOf(QStringLiteral("delete_slide1 ")));
+    QVERIFY(!text.contains(QStringLiteral("check_note")));
+
+    // Statements that do not add up: the cover says so.
+    StatementIdentityBreak found;
+    found.statement = QStringLiteral("资产负债表");
+    found.line = QStringLiteral("资产总计");
+    found.column = QStringLiteral("期末余额");
+    found.read = 100;
+    found.expected = 90;
+    found.from = QStringLiteral("“负债和所有者权益总计”");
+    statements.identityBreaks << found;
+    QVERIFY2(BuildTaxPresentationScript(statements, TaxRiskScore(), false, script, deck, error, 1, 8, 1, 2, 0),
+             qPrintable(error));
+    QFile broken(script);
+    QVERIFY(broken.open(QIODevice::ReadOnly));
+    const QString told = QString::fromUtf8(broken.readAll());
+    const int cover = told.indexOf(QStringLiteral("slide0 = prs.slides[0]"));
+    const int note = told.indexOf(QStringLiteral("check_note = slide0.shapes.add_textbox("));
+    QVERIFY(cover >= 0 && note > cover && note < told.indexOf(QStringLiteral("prs.slides[1]")));
+    QVERIFY(told.contains(QStringLiteral("报表自身的数字不一致，请核对原表\\n") + found.Text() + QStringLiteral("。")));
 }
 
 void TaxSlideGroupsTest::scoreBands()

@@ -240,3 +240,25 @@ QList<QPair<QString, FinancialStatementSet>> ChartBranchSets()
     sets << qMakePair(QStringLiteral("万元, annual, negative line"), wan);
     return sets;
 }
+
+FinancialStatementSet WithStatementBreaks(FinancialStatementSet set)
+{
+    StatementIdentityBreak balance;
+    balance.statement = QStringLiteral("资产负债表");
+    balance.line = QStringLiteral("流动资产合计");
+    balance.column = QStringLiteral("期末余额");
+    balance.read = 5798960.4;
+    balance.expected = 5797960.4;
+    balance.from = QStringLiteral("其上所列各项目之和");
+    set.identityBreaks << balance;
+    StatementIdentityBreak income;
+    income.statement = QStringLiteral("利润表");
+    income.line = QStringLiteral("营业利润");
+    income.column = QStringLiteral("本期金额");
+    income.read = 2130380;
+    income.expected = 2129380;
+    income.from = QStringLiteral("其上所列各项目按报表加减所得");
+    set.figures.identityBreaks << income;
+    set.readNotes << QStringLiteral("“存货”（期末余额）为文字，已按 0 读入");
+    return set;
+}

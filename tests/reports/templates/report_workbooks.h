@@ -27,3 +27,7 @@ bool CheckReportInBrowser(const QString &html, const QString &extraScripts, QStr
 // Hand-made statements that take each branch of the sections' chart scripts:
 // negative, zero and missing lines, by a short name.
 QList<QPair<QString, FinancialStatementSet>> ChartBranchSets();
+
+// The set with one break of each statement's own identities and a cell read
+// as 0, as the import leaves a statement that does not add up.
+FinancialStatementSet WithStatementBreaks(FinancialStatementSet set);

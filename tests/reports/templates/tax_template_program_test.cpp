@@ -383,10 +383,52 @@ void TaxTemplateProgramTest::SectionFigures_data()
     QTest::newRow("fixed assets from their net line")
         << fixed << 0 << QStringList {"\"固定资产\", ", ">固定资产</h3>", "-25.00%"} << QStringList {"固定资产净额"};
 
+    // From an opening of 0 an asset's change reads +100% or -100%; a first
+    // year's empty opening column is nothing to compare with.
+    FinancialStatementSet newAsset = BareSet();
+    newAsset.items = {Line("无形资产", 0, 5000)};
+    QTest::newRow("asset from an opening of 0")
+        << newAsset << 0 << QStringList {">+100%</span>"} << QStringList {"新增"};
+    FinancialStatementSet negativeAsset = BareSet();
+    negativeAsset.items = {Line("无形资产", 0, -5000)};
+    QTest::newRow("asset below 0 from an opening of 0")
+        << negativeAsset << 0 << QStringList {">-100%</span>"} << QStringList();
+    FinancialStatementSet firstYear = newAsset;
+    firstYear.openingEmpty = true;
+    QTest::newRow("asset in a first year")
+        << firstYear << 0 << QStringList {">--</span>"} << QStringList {">+100%</span>", "新增"};
+
     FinancialStatementSet payable = BareSet();
     payable.items = {Line("应交税金", 2000, 1500)};
     QTest::newRow("taxes payable under their older name")
         << payable << 0 << QStringList {"¥0.15万", "25%</span>", "较年初下降"} << QStringList {"应交税费期初期末均为 0"};
+
+    // An impairment loss by its form: the 2018 form prints it positive, the
+    // 2019 form negative; either way a loss, its rise bad news, and the
+    // lines' total what they add to the profit.
+    FinancialStatementSet loss2019 = BareSet();
+    loss2019.figures.Line(IncomeLine::OtherIncome).current = 200000;
+    loss2019.figures.Line(IncomeLine::CreditImpairmentLoss).current = -128000;
+    QTest::newRow("2019 impairment loss")
+        << loss2019 << 0 << QStringList {"-12.80万（损失）", "font-bold text-danger\">-12.80万", ">7.20<"}
+        << QStringList();
+    FinancialStatementSet loss2018 = BareSet();
+    loss2018.figures.impairmentSign = -1;
+    loss2018.figures.Line(IncomeLine::OtherIncome).current = 200000;
+    loss2018.figures.Line(IncomeLine::CreditImpairmentLoss).current = 128000;
+    QTest::newRow("2018 impairment loss")
+        << loss2018 << 0 << QStringList {"12.80万（损失）", "font-bold text-danger\">+12.80万", ">7.20<"}
+        << QStringList {"（转回/收益）"};
+    FinancialStatementSet firstYear2018 = loss2018;
+    firstYear2018.figures.comparisonEmpty = true;
+    firstYear2018.figures.Line(IncomeLine::TotalProfit).current = 1000000;
+    QTest::newRow("2018 impairment loss, its share of the profit")
+        << firstYear2018 << 0 << QStringList {"在利润总额中占比", "font-bold text-danger\">-12.8%"} << QStringList();
+    FinancialStatementSet reversal2018 = loss2018;
+    reversal2018.figures.Line(IncomeLine::CreditImpairmentLoss).current = -128000;
+    QTest::newRow("2018 impairment reversal")
+        << reversal2018 << 0 << QStringList {"-12.80万（转回/收益）", "font-bold text-success\">-12.80万", ">32.80<"}
+        << QStringList {"（损失）"};
 
     FinancialStatementSet accounts = BareSet();
     accounts.items = {Line("应收账款", 0, -900), Line("应收票据", 0, 100), Line("预付款项", 0, 500),

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes one company's 2023 statements in many layouts, and a manifest.
-Usage: make_statement_layouts.py <folder> [layout …]
+Usage: make_statement_layouts.py <folder> [layout … | --forms]
 (with layout names, only those layouts; QRX_STATEMENT_LAYOUTS="first-year
 quarter.ocr" writes only the layouts and prints it names; see chosen_layouts.)
 
@@ -25,7 +25,9 @@ quarter's statement, the small-enterprise form headed by its year alone, a
 ledger program's 第12期, the form's code or a seal's note in the company
 line, issuers not named …公司, the small-enterprise income statement
 (研究费用 among the 其中 lines of 管理费用); and another company's loss year
-(LOSS_FIGURES), its negative amounts in brackets or after a minus. Each
+(LOSS_FIGURES), its negative amounts in brackets or after a minus; and the
+statement forms companies file (statement_forms.py, form_figures.py), each
+its own company's, every line of the form with its role in it. Each
 layout is written by one or more writers: openpyxl,
 XlsxWriter, LibreOffice's .xls, LibreOffice's PDF print (landscape fitted
 to the page, or portrait), ReportLab (in an embedded font or its built-in
@@ -68,6 +70,7 @@ from reportlab.pdfgen import canvas
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import other_prints  # noqa: E402
 import other_writers  # noqa: E402
+from form_figures import closure_balances, form_figures, parent_figures  # noqa: E402
 from company import COMPANY_NAME, YEAR  # noqa: E402
 
 PRIOR = YEAR - 1
@@ -273,6 +276,8 @@ DEFAULT = {
     "figures": "company",        # company | loss: the loss year's figures (LOSS_FIGURES), another company's
     "negatives": "brackets",     # brackets | minus | fullwidth: a negative amount as (1,234.00), -1,234.00 or
                                  # －1,234.00, in number formats and text cells alike
+    "statementForm": None,       # None | a form of form_figures.FORMS: its company's statements on it, every
+                                 # line of the form (its loss year with figures="loss")
 }
 
 SCALES = {"元": 1, "万元": 10000, "千元": 1000}
@@ -518,6 +523,54 @@ LAYOUTS += [
            negatives="minus", text=True),
     layout("loss-wanyuan", XL + ["pdf-landscape"], figures="loss", unit="万元", negatives="minus"),
     layout("loss-month", XL + ["pdf-landscape", "reportlab", "ocr"], figures="loss", kind="month", third="visible"),
+]
+
+# The statement forms companies file (form_figures.FORMS), each its own
+# company's: every writer and print, the balance sheet one-sided too, amounts
+# as text, the group's statements alone and beside the parent company's, and
+# two loss years (the 2019 form's impairment a negative figure, the 2018
+# form's a positive one, a reversal the year before).
+FORM_WRITERS = ALL_SHEETS + ["pdf-landscape", "pdf-portrait", "reportlab"] + CID + SCAN + OTHER_PRINTS
+
+
+def form_layout(name, writers, form, figures="company", **changes):
+    """A form's layout: its company, its headings and 行次 as the form prints them."""
+    heads = {"2019": ("期末余额", "上年年末余额"), "2018": ("期末余额", "上年年末余额"),
+             "2001": ("期末数", "年初数")}.get(form.replace("-old", "").replace("group-", ""), ("期末余额", "年初余额"))
+    laid = dict(statementForm=form, figures=figures, company=form_figures(form, figures).company.name,
+                balanceHeads=heads, lineColumn=form in ("small", "2001"))
+    if form == "small":
+        laid["forms"] = "small"
+    if form == "2001":
+        # 年初数 before 期末数; the year's income beside the same months of the year before.
+        laid.update(openingFirst=True, incomeHeads=("本年累计数", "上年同期数"))
+    laid.update(changes)
+    return layout(name, writers, **laid)
+
+
+LAYOUTS += [
+    form_layout("forms-2019", FORM_WRITERS, "2019"),
+    form_layout("forms-2019-one-sided", ["openpyxl", "pdf-portrait", "reportlab", "word-pdf"], "2019", sides="one"),
+    form_layout("forms-2019-text", ["openpyxl", "reportlab-cid"], "2019", text=True),
+    form_layout("forms-2019-old", FORM_WRITERS, "2019-old"),
+    form_layout("forms-2018", FORM_WRITERS, "2018"),
+    form_layout("forms-2018-one-sided", ["xls", "pdf-portrait", "reportlab"], "2018", sides="one"),
+    form_layout("forms-2006", FORM_WRITERS, "2006"),
+    form_layout("forms-small", FORM_WRITERS, "small"),
+    form_layout("forms-small-one-sided", ["openpyxl", "pdf-portrait", "ocr"], "small", sides="one"),
+    form_layout("forms-2001", FORM_WRITERS, "2001"),
+    form_layout("forms-2001-one-sided", ["openpyxl", "reportlab"], "2001", sides="one"),
+    # Other programs' workbooks and prints stored turned (the web page and
+    # Excel 2003 XML tables are refused as no workbook, the formulas without
+    # their results as unreadable: those are the refusals' layouts, not a form's).
+    form_layout("forms-2019-other-writers", ["plain-xlsx", "noref-xlsx", "biff5", "xlwt"] + TURNED[:2], "2019"),
+    form_layout("forms-2001-other-writers", ["plain-xlsx", "biff5", "xlwt", TURNED[2]], "2001"),
+    form_layout("forms-group-2019", FORM_WRITERS, "group-2019"),
+    form_layout("forms-group-2019-parent", FORM_WRITERS, "group-2019", sets="group"),
+    form_layout("forms-2019-loss", FORM_WRITERS, "2019", "loss"),
+    form_layout("forms-2019-loss-minus-text", ["openpyxl", "pdf-landscape", "reportlab"], "2019", "loss",
+                negatives="minus", text=True),
+    form_layout("forms-2018-loss", FORM_WRITERS, "2018", "loss"),
 ]
 
 # ---------------------------------------------------------------- sheets
@@ -1418,6 +1471,8 @@ class figures_of:
 
 def figures_in(spec):
     """The true figures the layout lays out, while it lasts."""
+    if spec["statementForm"]:
+        return figures_of(**form_figures(spec["statementForm"], spec["figures"]).generator_figures())
     return figures_of(**LOSS_FIGURES) if spec["figures"] == "loss" else figures_of()
 
 
@@ -1480,7 +1535,9 @@ def dated_cells(spec, balance, income):
 def group_sheets(spec, balance, income):
     """The group's statements and the parent company's own, as annual
     reports order them."""
-    with figures_of(PARENT_BALANCES, *PARENT_INCOME):
+    parent = figures_of(**parent_figures().generator_figures()) if spec["statementForm"] \
+        else figures_of(PARENT_BALANCES, *PARENT_INCOME)
+    with parent:
         parent_balance, _ = balance_sheet(spec)
         parent_income, _ = income_sheet(spec)
     return [retitled(balance, "合并资产负债表", "会合01表"), retitled(parent_balance, "母公司资产负债表", "会企01表"),
@@ -1840,7 +1897,11 @@ def expected_balance(spec, scale):
         # minority's line spans both rows, as the import reads the form.
         if closing is not None and name != PARENT_EQUITY:
             opening = 0.0 if spec["firstYear"] else opening
-            out[item_name(name)] = [shown_value(opening, scale, spec["decimals"]),
+            key = item_name(name)
+            # A name the form gives two lines (其中：优先股 of 应付债券 and of
+            # 其他权益工具): the second is its name's second item.
+            key = key + "#2" if key in out else key
+            out[key] = [shown_value(opening, scale, spec["decimals"]),
                                     shown_value(closing, scale, spec["decimals"])]
     return out
 
@@ -1904,7 +1965,8 @@ def describe(spec):
                 "monthly", "stacked", "unitLabel", "protected", "company", "dateCells", "date1904", "sets",
                 "forms", "companyLine", "quarter", "firstYear", "oneColumn", "currentEmpty", "codes",
                 "consolidated", "unitSuffix", "decimals", "unbalanced", "form", "incomeForm", "letterSpacing",
-                "pageMargins", "figures", "negatives", "comparisonFirst", "offset", "totalNames"):
+                "pageMargins", "figures", "negatives", "comparisonFirst", "offset", "totalNames",
+                "statementForm"):
         if spec[key] != DEFAULT[key] and not (spec["kind"] == "month" and key in ("incomePeriod", "incomeHeads")
                                               and spec[key] == layout("", [], kind="month")[key]):
             value = spec[key]
@@ -1952,7 +2014,10 @@ def expectation(spec, writer):
         entry["month_lines"] = expected_lines(month, scale, places)
         if spec["third"]:
             entry["prior_lines"] = expected_lines(prior, scale, places)
-    entry["ratios"] = ratios(balance, entry["year_lines"], spec)
+    if spec["statementForm"]:
+        entry.update(form_expectation(spec, balance, entry["year_lines"]))
+    else:
+        entry["ratios"] = ratios(balance, entry["year_lines"], spec)
     if kind == "month":
         entry["month_ratios"] = ratios(balance, entry["month_lines"], spec)
     if spec["company"] and entry["company"]:
@@ -1967,7 +2032,7 @@ def expectation(spec, writer):
         # and says what else the file holds; the report centre asks which
         # sheets; the company-closure page refuses balance sheets that differ.
         entry["notice"] = "已采用合并报表" if spec["sets"] == "group" else "已采用最近一期"
-        if not writer.startswith(("pdf-", "reportlab")):
+        if not writer.startswith(("pdf-", "reportlab")) and writer not in ("ocr", "word-pdf", "chromium"):
             entry["choose"] = {"balance": "合并资产负债表", "profit": "合并利润表"} if spec["sets"] == "group" \
                 else {"balance": "12月", "profit": "12月"}
         entry["closureRefusal"] = "多个资产负债表的期末余额不一致"
@@ -2006,6 +2071,39 @@ def expectation(spec, writer):
         # workbook the readers open: the refusal says what the file is.
         entry["refusal"] = "网页或文本表格"
     return entry
+
+def form_expectation(spec, balance, year_lines):
+    """What a form's layout adds to its truth: the form, each statement's
+    lines with their roles and figures (form_figures.manifest_lines), the
+    company-closure page's balances and the ratios the form's lines give."""
+    figures = form_figures(spec["statementForm"], spec["figures"])
+    statements = [("balance", figures), ("income", figures)]
+    titles = {"balance": "资产负债表", "income": "利润表"}
+    if spec["statementForm"].startswith("group"):
+        titles = {"balance": "合并资产负债表", "income": "合并利润表"}
+    out = []
+    sets = [(figures, titles)]
+    if spec["sets"] == "group":
+        sets.append((parent_figures(), {"balance": "母公司资产负债表", "income": "母公司利润表"}))
+    for kind in ("balance", "income"):
+        for owner, named in sets:
+            out.append({"statement": kind, "title": named[kind],
+                        "lines": owner.balance_lines if kind == "balance" else owner.income_lines})
+    lines = dict(year_lines)
+    lines.update({key: lines.get(key, 0.0) for key in ("Revenue", "CostOfRevenue", "SellingExpenses",
+                                                       "AdministrativeExpenses", "FinanceExpenses",
+                                                       "ResearchExpenses", "OperatingProfit", "NetProfit")})
+    ratio_spec = dict(spec, incomeForm="small" if spec["statementForm"] == "small" else "general")
+    names = ("负债合计", "资产总计", "流动资产合计", "流动负债合计", "存货", "应收账款")
+    shown = dict(balance)
+    for name in names:
+        shown.setdefault(name, [1.0, 1.0])   # (its ratios are left out below)
+    computed = ratios(shown, lines, ratio_spec)
+    # A ratio over a line the form does not have (应收账款 on the 2018 form) is no truth of it.
+    missing = {name for name in names if name not in balance}
+    needs = {"应收账款周转率": "应收账款", "存货周转率": "存货", "速动比率": "存货"}
+    return {"form": spec["statementForm"], "formStatements": out, "closure": closure_balances(figures),
+            "ratios": {name: value for name, value in computed.items() if needs.get(name) not in missing}}
 
 # ---------------------------------------------------------------- main
 
@@ -2077,6 +2175,9 @@ def sheet_groups(spec):
     if spec["offset"] != (0, 0):
         moved(balance, *spec["offset"], "注：本表数据摘自企业财务系统，仅供内部管理使用。")
         moved(income, *spec["offset"], "注：本表数据摘自企业财务系统，仅供内部管理使用。")
+    if spec["statementForm"] and spec["statementForm"].startswith("group"):
+        retitled(balance, "合并资产负债表", "会合01表")
+        retitled(income, "合并利润表", "会合02表")
     statements = [stacked_sheet(balance, income)] if spec["stacked"] else [balance, income]
     statements = period_sheets(spec, balance, income, statements)
     if spec["pack"]:
@@ -2110,6 +2211,9 @@ def chosen_layouts():
 def main():
     folder = os.path.abspath(sys.argv[1])
     chosen = set(sys.argv[2:])
+    if "--forms" in chosen:
+        # The statement forms' layouts alone.
+        chosen = (chosen - {"--forms"}) | {spec["name"] for spec in LAYOUTS if spec["statementForm"]}
     unknown = chosen - {spec["name"] for spec in LAYOUTS}
     if unknown:
         sys.exit("no such layout: " + ", ".join(sorted(unknown)))

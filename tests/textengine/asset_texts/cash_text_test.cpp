@@ -30,6 +30,23 @@ ItemTextFixture ShareholderFunded()
     return fixture;
 }
 
+// Shareholder-funded with the year's profit kept: every positive equity
+// line stands in the bracket, the earnings among them.
+ItemTextFixture ProfitableShareholders()
+{
+    ItemTextFixture fixture;
+    fixture.CurrentAsset(kCash, 0, 600)
+        .Equity(QStringLiteral("实收资本"), 0, 500)
+        .Equity(QStringLiteral("资本公积"), 0, 100)
+        .Equity(QStringLiteral("盈余公积"), 0, 10)
+        .Equity(QStringLiteral("未分配利润"), 0, 30)
+        .Income(IncomeLine::NetProfit, 40);
+    return fixture;
+}
+
+const char kProfitableOpening[] =
+    "资金主要来自股东投入（实收资本500.00万元，资本公积100.00万元，盈余公积10.00万元，未分配利润30.00万元），";
+
 const char kShareholderOpening[] =
     "资金主要来自股东投入（实收资本500.00万元，资本公积100.00万元），但已产生亏损（未分配利润-30.00万元），";
 const char kStartUp[] = "企业资金来源高度依赖股东资本注入，常见于企业初创期";
@@ -113,6 +130,20 @@ void CashTextTest::CaseAndText_data()
     QTest::newRow("shareholders, index above 9, negative revenue: start-up")
         << ShareholderFunded().Income(IncomeLine::Revenue, -1).Set() << 0.0 << 600.0 << 10u << Picks{}
         << QString::fromUtf8(kShareholderOpening) + QString::fromUtf8(kStartUp) << Picks{8, 11, 6};
+    // A profitable start-up is still a start-up; past the start-up revenue a
+    // profit is no loss stage.
+    QTest::newRow("shareholders, profitable start-up")
+        << ProfitableShareholders().Set() << 0.0 << 600.0 << 0u << Picks {}
+        << QString::fromUtf8(kProfitableOpening) + QString::fromUtf8(kStartUp) << Picks {8, 6};
+    QTest::newRow("shareholders, profitable past the start-up revenue")
+        << ProfitableShareholders().Income(IncomeLine::Revenue, 200000).Set() << 0.0 << 600.0 << 0u << Picks {}
+        << QString::fromUtf8(kProfitableOpening)
+            + QStringLiteral("企业虽已实现盈利，但经营积累尚不足以成为资金的主要来源")
+        << Picks {8, 3};
+    QTest::newRow("shareholders, no profit past the start-up revenue: loss stage")
+        << ProfitableShareholders().Income(IncomeLine::Revenue, 200000).Income(IncomeLine::NetProfit, 0).Set() << 0.0
+        << 600.0 << 0u << Picks {} << QString::fromUtf8(kProfitableOpening) + QString::fromUtf8(kLossStage)
+        << Picks {8, 5};
 
     // Jumps: 50 → 150 万元 is a change of 100 (above twice the opening).
     QTest::newRow("jump: capital 150 covers more than profit 120")

@@ -95,6 +95,12 @@ ItemTextFixture &ItemTextFixture::FullYear(bool fullYear)
     return *this;
 }
 
+ItemTextFixture &ItemTextFixture::ImpairmentSign(int sign)
+{
+    m_set.figures.impairmentSign = sign;
+    return *this;
+}
+
 ItemTextFixture &ItemTextFixture::Add(int block, const QString &name, double opening, double closing)
 {
     m_set.items[block].children.append(ItemLine(name, opening, closing));

@@ -39,6 +39,9 @@ public:
     ItemTextFixture &Reported(IncomeLine line, double reported, double other = 0.0);
     ItemTextFixture &Cumulative(bool cumulative);
     ItemTextFixture &FullYear(bool fullYear);
+    // How the income statement's form enters its impairment lines: -1 for
+    // the 2018 form and those before it, which print a loss positive.
+    ItemTextFixture &ImpairmentSign(int sign);
 
     const FinancialStatementSet &Set() const { return m_set; }
     operator const FinancialStatementSet &() const { return m_set; }

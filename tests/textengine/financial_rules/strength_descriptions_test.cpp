@@ -308,6 +308,20 @@ void StrengthDescriptionsTest::DiversifiedIncome_data()
     QTest::newRow("hedging") << Gains({{IncomeLine::NetExposureHedgingGain, 3}}) << hedging;
     QTest::newRow("credit impairment written back") << Gains({{IncomeLine::CreditImpairmentLoss, 9}}) << credit;
     QTest::newRow("asset impairment written back") << Gains({{IncomeLine::AssetImpairmentLoss, 9}}) << impairment;
+    // The 2018 form prints a reversal negative and a loss positive.
+    QTest::newRow("2018 credit impairment written back")
+        << Gains({{IncomeLine::CreditImpairmentLoss, -9}}).ImpairmentSign(-1)
+        << Utf8("信用减值损失冲回较多，说明企业收回了部分原以为无法收回的款项，或信用风险降低，导致前期计提"
+                "的减值损失被冲回，从而增加了当期利润");
+    QTest::newRow("2018 asset impairment written back")
+        << Gains({{IncomeLine::AssetImpairmentLoss, -9}}).ImpairmentSign(-1)
+        << Utf8("资产减值损失转回较多，说明企业转回或冲销了之前计提的减值准备，可能因资产价值回升、经营"
+                "改善或前期过度谨慎导致当期利润增加");
+    QTest::newRow("2018 impairment losses stand out for nothing") << Gains({{IncomeLine::CreditImpairmentLoss, 9},
+                                                                            {IncomeLine::AssetImpairmentLoss, 9},
+                                                                            {IncomeLine::InvestmentIncome, 1}})
+                                                                         .ImpairmentSign(-1)
+                                                                  << investment;
     QTest::newRow("disposal and non-operating tie") << Gains(
         {{IncomeLine::OtherIncome, 10}, {IncomeLine::AssetDisposalGain, 80}, {IncomeLine::NonOperatingIncome, 80}})
                                                     << disposal;

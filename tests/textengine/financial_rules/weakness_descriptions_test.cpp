@@ -534,6 +534,18 @@ void WeaknessDescriptionsTest::DominantGainLine_data()
     QTest::newRow("other income first on a tie")
         << StatementFixture().Income(IncomeLine::OtherIncome, 7).Income(IncomeLine::InvestmentIncome, 7)
         << Utf8("过度依赖其他收益导致主业抗风险能力弱，其他收益归零后或陷入更大亏损");
+    QTest::newRow("2018 impairment loss is no gain")
+        << StatementFixture()
+               .Income(IncomeLine::InvestmentIncome, 5)
+               .Income(IncomeLine::CreditImpairmentLoss, 9)
+               .ImpairmentSign(-1)
+        << Utf8("过度依赖投资收益导致主业抗风险能力弱，投资收益归零后或陷入更大亏损");
+    QTest::newRow("2018 impairment reversal")
+        << StatementFixture()
+               .Income(IncomeLine::InvestmentIncome, 5)
+               .Income(IncomeLine::AssetImpairmentLoss, -9)
+               .ImpairmentSign(-1)
+        << Utf8("过度依赖资产减值损失导致主业抗风险能力弱，资产减值损失归零后或陷入更大亏损");
     QTest::newRow("none positive") << StatementFixture().Income(IncomeLine::InvestmentIncome, -5)
                                    << Utf8("过度依赖导致主业抗风险能力弱，归零后或陷入更大亏损");
 }

@@ -56,6 +56,19 @@ public:
         m_set.figures.comparisonCumulative = cumulative;
         return *this;
     }
+    // A first year: the balance sheet's opening column is empty (read as 0).
+    StatementFixture &OpeningEmpty(bool empty = true)
+    {
+        m_set.openingEmpty = empty;
+        return *this;
+    }
+    // How the income statement's form enters its impairment lines: -1 for
+    // the 2018 form and those before it, which print a loss positive.
+    StatementFixture &ImpairmentSign(int sign)
+    {
+        m_set.figures.impairmentSign = sign;
+        return *this;
+    }
     StatementFixture &Dates(const QDate &reportDate, const QDate &periodStart)
     {
         m_set.reportDate = reportDate;

@@ -99,6 +99,8 @@ private slots:
     void CollapseAndSelfRescue();
     void GoingConcernNames_data();
     void GoingConcernNames();
+    void ImpairmentReliance_data();
+    void ImpairmentReliance();
     void PeriodLabel_data();
     void PeriodLabel();
     void VerdictClauses_data();
@@ -417,6 +419,44 @@ void ConclusionTest::GoingConcernNames()
              Utf8("若缺乏持续经营能力，需警惕") + names
                  + Utf8("耗尽后的再度亏损风险，建议优先通过业务重组或战略并购实现可持续发展"));
     QCOMPARE(drawn.bounds, std::vector<quint32> {5});
+}
+
+// Profit relies on an impairment reversal (tags 43 and 44) by the form's
+// sign: the 2019 form prints the reversal positive, the 2018 form negative;
+// a loss on either form is no reversal to rely on.
+void ConclusionTest::ImpairmentReliance_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<int>("sign");
+    QTest::addColumn<bool>("relies");
+    const int credit = static_cast<int>(IncomeLine::CreditImpairmentLoss);
+    const int asset = static_cast<int>(IncomeLine::AssetImpairmentLoss);
+    QTest::newRow("2019 credit reversal") << credit << 30.0 << 1 << true;
+    QTest::newRow("2018 credit reversal") << credit << -30.0 << -1 << true;
+    QTest::newRow("2019 credit loss") << credit << -30.0 << 1 << false;
+    QTest::newRow("2018 credit loss") << credit << 30.0 << -1 << false;
+    QTest::newRow("2019 asset reversal") << asset << 30.0 << 1 << true;
+    QTest::newRow("2018 asset reversal") << asset << -30.0 << -1 << true;
+    QTest::newRow("2018 asset loss") << asset << 30.0 << -1 << false;
+}
+
+void ConclusionTest::ImpairmentReliance()
+{
+    QFETCH(int, line);
+    QFETCH(double, amount);
+    QFETCH(int, sign);
+    QFETCH(bool, relies);
+    const IncomeLine impairment = static_cast<IncomeLine>(line);
+    StatementFixture statements = Established(10, 100);
+    statements.Income(impairment, amount).ImpairmentSign(sign);
+    const int tag = impairment == IncomeLine::CreditImpairmentLoss ? 43 : 44;
+    QCOMPARE(TagsOf(statements).concerns.count(tag) > 0, relies);
+    // A loss is no non-recurring gain to name where the profit needs one.
+    StatementFixture deficit = Established(-31, 20);
+    deficit.Income(impairment, amount).ImpairmentSign(sign);
+    const QString name = Utf8(tag == 43 ? "信用减值损失转回" : "资产减值损失转回");
+    QCOMPARE(Conclusion(deficit).text.contains(name), relies);
 }
 
 void ConclusionTest::PeriodLabel_data()

@@ -108,6 +108,20 @@ void StrengthRulesTest::SingleRules_data()
     QTest::newRow("16 losses reduce the gains")
         << Trading().Income(IncomeLine::InvestmentIncome, 40).Income(IncomeLine::CreditImpairmentLoss, -11) << 0u
         << QList<int> {};
+    // The 2018 form prints the same loss positive, a reversal negative.
+    QTest::newRow("16 a 2018 loss reduces the gains") << Trading()
+                                                             .Income(IncomeLine::InvestmentIncome, 40)
+                                                             .Income(IncomeLine::CreditImpairmentLoss, 11)
+                                                             .ImpairmentSign(-1)
+                                                      << 0u << QList<int> {};
+    QTest::newRow("16 a 2019 reversal is a gain")
+        << Trading().Income(IncomeLine::InvestmentIncome, 20).Income(IncomeLine::AssetImpairmentLoss, 10) << 0u
+        << QList<int> {16};
+    QTest::newRow("16 a 2018 reversal is a gain") << Trading()
+                                                         .Income(IncomeLine::InvestmentIncome, 20)
+                                                         .Income(IncomeLine::AssetImpairmentLoss, -10)
+                                                         .ImpairmentSign(-1)
+                                                  << 0u << QList<int> {16};
     // 3: asset turnover at least midpoint + width / 5 (2.2 for industry 0).
     QTest::newRow("3 turnover exactly 2.2")
         << Balanced().Income(IncomeLine::Revenue, 220, 220).Income(IncomeLine::CostOfRevenue, 160, 160) << 0u

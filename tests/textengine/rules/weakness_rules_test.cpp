@@ -81,6 +81,14 @@ void WeaknessRulesTest::SingleRules_data()
         << QuietWith({{IncomeLine::OtherIncome, Amounts {60.01, 0}}}) << 0u << QList<int> {42};
     QTest::newRow("42 other gains 0.6 of revenue")
         << QuietWith({{IncomeLine::OtherIncome, Amounts {60, 0}}}) << 0u << QList<int> {};
+    // An impairment line by its form: a reversal is a gain, a loss none.
+    QTest::newRow("42 a 2019 credit impairment reversal")
+        << QuietWith({{IncomeLine::CreditImpairmentLoss, Amounts {70, 0}}}) << 0u << QList<int> {42};
+    QTest::newRow("42 a 2018 credit impairment reversal")
+        << QuietWith({{IncomeLine::CreditImpairmentLoss, Amounts {-70, 0}}}).ImpairmentSign(-1) << 0u
+        << QList<int> {42};
+    QTest::newRow("42 a 2018 credit impairment loss")
+        << QuietWith({{IncomeLine::CreditImpairmentLoss, Amounts {70, 0}}}).ImpairmentSign(-1) << 0u << QList<int> {};
 
     // Group 3: expenses.
     QTest::newRow("24 R&D above revenue, 31 its share")
@@ -139,6 +147,10 @@ void WeaknessRulesTest::SingleRules_data()
         << StatementFixture(capital).Equity(QStringLiteral("未分配利润"), 0, -2.5) << 0u << QList<int> {39};
     QTest::newRow("39 retained profit -2.4 from 0")
         << StatementFixture(capital).Equity(QStringLiteral("未分配利润"), 0, -2.4) << 0u << QList<int> {};
+    // A first year's empty opening column is no opening of 0 to fall from.
+    QTest::newRow("39 retained profit -2.5 in a first year")
+        << StatementFixture(capital).Equity(QStringLiteral("未分配利润"), 0, -2.5).OpeningEmpty() << 0u
+        << QList<int> {};
     QTest::newRow("41 capital cut to 0") << Quiet().Equity(QStringLiteral("实收资本"), 100, 0) << 0u << QList<int> {40};
 
     // Groups 9 to 22.
@@ -167,6 +179,8 @@ void WeaknessRulesTest::SingleRules_data()
         << Quiet().Liability(QStringLiteral("短期借款"), 0, 6) << 0u << QList<int> {72};
     QTest::newRow("72 new loans below 5 万元")
         << Quiet().Liability(QStringLiteral("短期借款"), 0, 4.99) << 0u << QList<int> {};
+    QTest::newRow("72 loans in a first year")
+        << Quiet().Liability(QStringLiteral("短期借款"), 0, 6).OpeningEmpty() << 0u << QList<int> {};
     QTest::newRow("75 taxes payable 0.1 is below 0.1*")
         << Quiet().Liability(QStringLiteral("应交税费"), 0, 0.1) << 0u << QList<int> {};
     QTest::newRow("75 taxes payable 0.11")

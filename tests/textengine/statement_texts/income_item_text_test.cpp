@@ -78,6 +78,15 @@ FinancialStatementSet Profit(double profit, bool cumulative = false, const QStri
     return set.Set();
 }
 
+// The same on a form that subtracts its impairment lines, a loss printed
+// positive (the 2018 form and those before it).
+FinancialStatementSet Profit2018(double profit)
+{
+    ItemTextFixture set;
+    set.ImpairmentSign(-1).Reported(IncomeLine::OperatingProfit, profit, -1);
+    return set.Set();
+}
+
 const QString kTaxes = QStringLiteral("税金及附加");
 const QString kOther = QStringLiteral("其他收益");
 const QString kSelling = QStringLiteral("销售费用");
@@ -132,6 +141,36 @@ void IncomeItemTextTest::OtherGains_data()
     QTest::newRow("negative asset impairment: a provision")
         << Profit(100) << QStringLiteral("资产减值损失") << -265.0 << 0.0 << 0u << Picks {4}
         << QStringLiteral("为负数，说明相关资产发生减值，减值损失减少了营业利润") << Picks {6};
+    // The 2018 form prints the same provision positive and a reversal
+    // negative: the same meaning from the other sign.
+    QTest::newRow("2018 form: positive credit impairment, a provision")
+        << Profit2018(100) << QStringLiteral("信用减值损失") << 4.82 << 3.15 << 0u << Picks {1}
+        << QStringLiteral("本期为计提的信用减值损失，反映应收款项回收风险上升") << Picks {6};
+    QTest::newRow("2018 form: positive asset impairment, a provision")
+        << Profit2018(100) << QStringLiteral("资产减值损失") << 265.0 << 0.0 << 0u << Picks {4}
+        << QStringLiteral("说明相关资产发生减值，减值损失减少了营业利润") << Picks {6};
+    QTest::newRow("2019 form: positive credit impairment, a reversal")
+        << Profit(100) << QStringLiteral("信用减值损失") << 5.0 << 0.0 << 0u << Picks {}
+        << QStringLiteral("占营业利润（100.00 万元）的 5%，虽占比不高但体现多元化收益来源") << Picks {6};
+    QTest::newRow("2018 form: negative credit impairment, the same reversal")
+        << Profit2018(100) << QStringLiteral("信用减值损失") << -5.0 << 0.0 << 0u << Picks {}
+        << QStringLiteral("占营业利润（100.00 万元）的 5%，虽占比不高但体现多元化收益来源") << Picks {6};
+    QTest::newRow("2019 form: a new asset impairment reversal above profit")
+        << Profit(100) << QStringLiteral("资产减值损失") << 200.0 << 0.0 << 0u << Picks {}
+        << QStringLiteral("本期新增的资产减值损失在营业利润（100.00 万元）中占比 200%，盈利完全依赖非经常性损益")
+        << Picks {6};
+    QTest::newRow("2018 form: the same reversal printed negative")
+        << Profit2018(100) << QStringLiteral("资产减值损失") << -200.0 << 0.0 << 0u << Picks {}
+        << QStringLiteral("本期新增的资产减值损失转回在营业利润（100.00 万元）中占比 200%，盈利完全依赖非经常性损益")
+        << Picks {6};
+    QTest::newRow("2018 form: a reversal that fell is a decline")
+        << Profit2018(100) << QStringLiteral("资产减值损失") << -200.0 << -400.0 << 0u << Picks {}
+        << QStringLiteral("同比下降 50%，但仍占营业利润（100.00 万元）的 200%，主业盈利能力偏弱，利润结构不均衡")
+        << Picks {12};
+    QTest::newRow("2018 form: other lines keep their sign")
+        << Profit2018(100) << QStringLiteral("投资收益") << -5.0 << 0.0 << 0u << Picks {}
+        << QStringLiteral("本期为负数，表明企业对外投资（如股票、债券等）取得的净收益为负，即投资损失超过投资收益")
+        << Picks {6};
     QTest::newRow("negative under another name")
         << Profit(100) << QStringLiteral("营业外收入") << -5.0 << 0.0 << 0u << Picks {} << QString() << Picks {};
     QTest::newRow("operating loss: negative share")

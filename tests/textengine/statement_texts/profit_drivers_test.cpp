@@ -19,6 +19,8 @@ private slots:
     void ChangeRanking();
     void NetProfitCause_data();
     void NetProfitCause();
+    void ImpairmentByItsForm_data();
+    void ImpairmentByItsForm();
 };
 
 namespace {
@@ -37,6 +39,14 @@ FinancialStatementSet Figures(const Lines &lines, bool cumulative = false, const
     for (const Line &l : lines)
         set.Reported(l.line, l.current, l.comparison);   // the first figure is the reported period's
     return set.Set();
+}
+
+// The same on a form that subtracts its impairment lines (the 2018 form).
+FinancialStatementSet Figures2018(const Lines &lines, bool cumulative = false)
+{
+    FinancialStatementSet set = Figures(lines, cumulative);
+    set.figures.impairmentSign = -1;
+    return set;
 }
 
 }   // namespace
@@ -205,6 +215,53 @@ void ProfitDriversTest::NetProfitCause()
                  text);
         QCOMPARE(drawn, bounds);
     }
+}
+
+// An impairment line drives the profit by its form: the 2019 form prints a
+// loss negative on the income side, the 2018 form positive, subtracted like
+// a cost. The same loss is told the same way on both.
+void ProfitDriversTest::ImpairmentByItsForm_data()
+{
+    QTest::addColumn<FinancialStatementSet>("set");
+    QTest::addColumn<bool>("incomeSide");
+    QTest::addColumn<int>("lowering");   // the driver that lowers profit most by value
+    QTest::addColumn<QString>("cause");
+    const IncomeLine credit = IncomeLine::CreditImpairmentLoss;
+    const IncomeLine net = IncomeLine::NetProfit;
+    QTest::newRow("2019 loss grew") << Figures({{net, 70, 100}, {credit, -40, -10}}) << true << 6
+                                    << QStringLiteral("主要因信用减值损失下滑导致");
+    QTest::newRow("2018 loss grew") << Figures2018({{net, 70, 100}, {credit, 40, 10}}) << false << 6
+                                    << QStringLiteral("主要因信用减值损失上涨导致");
+    QTest::newRow("2018 reversal: lowers nothing") << Figures2018({{net, 130, 100}, {credit, -40, -10}}) << false << 0
+                                                   << QStringLiteral("主要因信用减值损失下滑导致");
+    // Net profit level: the larger move and the move that offset it.
+    QTest::newRow("2019 level: the loss grew, revenue offset it")
+        << Figures({{net, 100, 100}, {credit, -60, -10}, {IncomeLine::Revenue, 140, 100}}) << true << 6
+        << QStringLiteral("主要因信用减值损失的下滑以及营业收入的上升共同叠加造成");
+    QTest::newRow("2018 level: the loss grew, revenue offset it")
+        << Figures2018({{net, 100, 100}, {credit, 60, 10}, {IncomeLine::Revenue, 140, 100}}) << false << 6
+        << QStringLiteral("主要因信用减值损失的上涨以及同时营业收入也在上升共同造成");
+    QTest::newRow("2019 single period loss")
+        << Figures({{net, -30, 0}, {credit, -30, 0}}, true) << true << 6
+        << QStringLiteral("其中信用减值损失为负值，且绝对值规模较大，是本期净利润为负的最大贡献者");
+    QTest::newRow("2018 single period loss") << Figures2018({{net, -30, 0}, {credit, 30, 0}}, true) << false << 6
+                                             << QStringLiteral("其中信用减值损失较高是本期净利润为负的最大贡献者");
+}
+
+void ProfitDriversTest::ImpairmentByItsForm()
+{
+    QFETCH(FinancialStatementSet, set);
+    QFETCH(bool, incomeSide);
+    QFETCH(int, lowering);
+    QFETCH(QString, cause);
+    const FinancialTexts texts;
+    QCOMPARE(texts.DriverOnIncomeSide(set, 6), incomeSide);
+    QCOMPARE(texts.DriverOnIncomeSide(set, 7), incomeSide);
+    QVERIFY(texts.DriverOnIncomeSide(set, 1) && !texts.DriverOnIncomeSide(set, 10));
+    bool positive = false;
+    double amount = 0.0;
+    QCOMPARE(texts.LargestDriverByValue(set, FinancialTexts::LowersProfit, positive, amount, 0), lowering);
+    QCOMPARE(Drawn({}, [&] { return texts.NetProfitChangeCause(set, 0); }), cause);
 }
 
 QTEST_GUILESS_MAIN(ProfitDriversTest)

@@ -113,6 +113,29 @@ void AssetImpairmentTest::Notes_data()
         << QStringList{Provision(QStringLiteral("30.00"), false), kFutureDeduction} << provisionFollowUps
         << QStringList{LossCheck(QStringLiteral("-30.00"), false), kProvisionLedgerAdvice}
         << Bounds{5, 5, 5, 5, 1, 5, 1};
+    // The 2018 form prints the provision positive and the reversal negative:
+    // the same notes, the provision's figure as printed.
+    const auto impairment2018 = [](double amount) {
+        return StatementBuilder()
+            .Unit(QStringLiteral("万元"))
+            .ImpairmentSign(-1)
+            .Line(IncomeLine::AssetImpairmentLoss, amount)
+            .Set();
+    };
+    QTest::newRow("2018 form: reversal -12.8 万元")
+        << impairment2018(-12.8) << Bounds {0, 0, 0, 0, 0, 1}
+        << QStringList {Reversal(QStringLiteral("12.80"), false), ReversalEvidence(QStringLiteral("12.80"), false)}
+        << reversalFollowUps << QStringList {kReversalEvidenceAdvice, kReversalLedgerAdvice}
+        << Bounds {5, 5, 5, 5, 5, 1};
+    QTest::newRow("2018 form: provision 12.8 万元")
+        << impairment2018(12.8) << Bounds {0, 0, 0, 0, 0, 0}
+        << QStringList {Provision(QStringLiteral("12.80"), false), kFutureDeduction} << provisionFollowUps
+        << QStringList {LossCheck(QStringLiteral("12.80"), false), kLossFilingAdvice} << Bounds {5, 5, 5, 5, 1, 5};
+    QTest::newRow("2018 form: provision 30.01 万元 is large")
+        << impairment2018(30.01) << Bounds {0, 0, 0, 0, 0, 0, 0}
+        << QStringList {Provision(QStringLiteral("30.01"), false), kFutureDeduction} << provisionFollowUps
+        << QStringList {LossCheck(QStringLiteral("30.01"), false), kLossFilingAdvice, kLargeProvisionAdvice}
+        << Bounds {5, 5, 5, 5, 1, 5, 1, 5};
     QTest::newRow("second column 本年累计金额 names the period")
         << StatementBuilder()
                .SecondColumn()

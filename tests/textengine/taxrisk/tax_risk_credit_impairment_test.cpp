@@ -92,6 +92,22 @@ void CreditImpairmentTest::Notes_data()
     QTest::newRow("reversal 1234567.891 元")
         << credit(yuan, 1234567.891) << Bounds{} << QStringList{ReversalAmount(QStringLiteral("123.46"), false)}
         << kReversalFollowUps << QStringList{ReversalLedger(QStringLiteral("123.46"), false)} + kReversalAdviceTail;
+    // The 2018 form prints the provision positive and the reversal negative:
+    // the same notes, the provision's figure as printed.
+    const auto credit2018 = [](double amount) {
+        return StatementBuilder()
+            .Unit(QStringLiteral("万元"))
+            .ImpairmentSign(-1)
+            .Line(IncomeLine::CreditImpairmentLoss, amount)
+            .Set();
+    };
+    QTest::newRow("2018 form: provision 12.5 万元")
+        << credit2018(12.5) << Bounds {0, 0, 1}
+        << QStringList {ProvisionAmount(QStringLiteral("12.50"), QStringLiteral("12.50"), false), kFutureDeduction}
+        << QStringList {} << QStringList {ProvisionAdjustment(QStringLiteral("12.50"), false)} + kProvisionAdviceTail;
+    QTest::newRow("2018 form: reversal -12.8 万元")
+        << credit2018(-12.8) << Bounds {} << QStringList {ReversalAmount(QStringLiteral("12.80"), false)}
+        << kReversalFollowUps << QStringList {ReversalLedger(QStringLiteral("12.80"), false)} + kReversalAdviceTail;
     QTest::newRow("second column 本年累计金额")
         << StatementBuilder()
                .SecondColumn()

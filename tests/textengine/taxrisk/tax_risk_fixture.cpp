@@ -33,6 +33,12 @@ StatementBuilder &StatementBuilder::SecondColumn(bool on)
     return *this;
 }
 
+StatementBuilder &StatementBuilder::ImpairmentSign(int sign)
+{
+    m_set.figures.impairmentSign = sign;
+    return *this;
+}
+
 StatementBuilder &StatementBuilder::Labels(const QString &first, const QString &second)
 {
     m_set.figures.currentLabel = first;

@@ -24,6 +24,9 @@ public:
     // The reporting period in the second column (and its label).
     StatementBuilder &SecondColumn(bool on = true);
     StatementBuilder &Labels(const QString &first, const QString &second);
+    // How the form enters its impairment lines: -1 for the 2018 form and
+    // those before it, which print a loss positive.
+    StatementBuilder &ImpairmentSign(int sign);
     // Both columns of an income line.
     StatementBuilder &Line(IncomeLine line, double first, double second = 0.0);
     // A top-level balance-sheet item.

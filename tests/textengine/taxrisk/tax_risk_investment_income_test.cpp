@@ -26,6 +26,8 @@ private slots:
     void Notes();
     void AccountPhrasings_data();
     void AccountPhrasings();
+    void RiskPointPhrasings_data();
+    void RiskPointPhrasings();
 };
 
 void InvestmentIncomeTest::ShareSentence_data()
@@ -241,6 +243,52 @@ void InvestmentIncomeTest::AccountPhrasings()
                                          .Item(QStringLiteral("应收股利"), 0, 20));
     QVERIFY2(one.contains(QStringLiteral("该科目")), qPrintable(one));
     QCOMPARE(QString(one).replace(QStringLiteral("该科目"), QStringLiteral("这些科目")), two);
+}
+
+// Each risk-point pool holds six different sentences, its first the plain
+// wording, each with the sources between its opening and its closing.
+void InvestmentIncomeTest::RiskPointPhrasings_data()
+{
+    QTest::addColumn<FinancialStatementSet>("statements");
+    QTest::addColumn<QString>("sources");
+    QTest::addColumn<QString>("first");
+
+    QTest::newRow("dividends")
+        << StatementBuilder().Item(QStringLiteral("长期股权投资"), 0, 500).Set() << QStringLiteral("股权投资分红")
+        << QStringLiteral(
+               "潜在风险点：投资收益来源是否合规（如股权投资分红等），是否按税法规定足额计缴企业所得税（如居民企业之间的分红是否符合免税政策条件、其他类型投资收益是否按规定计税等）");
+    QTest::newRow("interest")
+        << StatementBuilder().Item(QStringLiteral("应收利息"), 0, 50).Set() << QStringLiteral("应收利息")
+        << QStringLiteral("潜在风险点：投资收益来源是否合规（如应收利息等），是否按税法规定足额计缴企业所得税");
+    QTest::newRow("general") << StatementBuilder().Set() << QString()
+                             << QStringLiteral("潜在风险点：投资收益来源是否合规，是否按税法规定足额计缴企业所得税");
+}
+
+void InvestmentIncomeTest::RiskPointPhrasings()
+{
+    QFETCH(FinancialStatementSet, statements);
+    QFETCH(QString, sources);
+    QFETCH(QString, first);
+
+    QStringList phrasings;
+    for (quint32 i = 0; i < 6; ++i) {
+        FixedIndexPicker picker(i);
+        const ScopedRandomPicker installed(picker);
+        QStringList risks;
+        QStringList advice;
+        TaxRiskTexts::ProfitItemTaxRiskInvestmentIncome(statements, risks, advice, 0, 0, 0);
+        const QString point = risks.at(1);
+        phrasings << point.left(point.indexOf(QStringLiteral("；")));
+    }
+    QCOMPARE(phrasings.first(), first);
+    QCOMPARE(QSet<QString>(phrasings.cbegin(), phrasings.cend()).size(), 6);
+    for (const QString &phrasing : qAsConst(phrasings)) {
+        QVERIFY2(phrasing.startsWith(QStringLiteral("潜在")), qPrintable(phrasing));
+        if (!sources.isEmpty())
+            QVERIFY2(phrasing.contains(QStringLiteral("（如") + sources + QStringLiteral("等），"))
+                         || phrasing.contains(QStringLiteral("（例如") + sources + QStringLiteral("等），")),
+                     qPrintable(phrasing));
+    }
 }
 
 QTEST_GUILESS_MAIN(InvestmentIncomeTest)

@@ -1,4 +1,5 @@
 #include "tax_risk_fixture.h"
+#include "textengine/taxrisk/profit_gain_lines.h"
 #include "textengine/taxrisk/tax_risk_texts.h"
 
 #include <QtTest>
@@ -35,6 +36,10 @@ private slots:
     void Overview_data();
     void Overview();
     void ParametersChangeNothing();
+    void TheFormsSayTheSame_data();
+    void TheFormsSayTheSame();
+    void AmountRemarks_data();
+    void AmountRemarks();
 };
 
 void ProfitItemsOverviewTest::Overview_data()
@@ -161,6 +166,100 @@ void ProfitItemsOverviewTest::ParametersChangeNothing()
         QCOMPARE(level, 2);
     }
     QVERIFY(first.contains(QStringLiteral("-40.00")) && first.contains(QStringLiteral("40%")));
+}
+
+using Replacements = QList<QPair<QString, QString>>;
+
+// An impairment line on the 2018 form (a loss printed positive, a reversal
+// negative) gets the 2019 form's sentence of the same loss or reversal, with
+// its figure as printed and no word of a negative figure for a loss.
+void ProfitItemsOverviewTest::TheFormsSayTheSame_data()
+{
+    QTest::addColumn<FinancialStatementSet>("form2019");
+    QTest::addColumn<FinancialStatementSet>("form2018");
+    QTest::addColumn<Replacements>("replacements");
+    const QString wan = QStringLiteral("万元");
+    const QString yuan = QStringLiteral("元");
+    const auto both = [](StatementBuilder bases, IncomeLine line, double amount) {
+        StatementBuilder printed2018 = bases;
+        return qMakePair(bases.Line(line, amount).Set(), printed2018.ImpairmentSign(-1).Line(line, -amount).Set());
+    };
+    auto add = [&](const char *name, const QPair<FinancialStatementSet, FinancialStatementSet> &sets,
+                   const Replacements &replacements) {
+        QTest::newRow(name) << sets.first << sets.second << replacements;
+    };
+    add("asset impairment loss at half the profit",
+        both(Bases(yuan, 1000000, 0), IncomeLine::AssetImpairmentLoss, -500000),
+        {{QStringLiteral("-50.00"), QStringLiteral("50.00")},
+         {QStringLiteral("负数金额"), QStringLiteral("金额")},
+         {QStringLiteral("绝对值"), QString()}});
+    add("credit impairment loss without bases",
+        both(Bases(yuan, -100000, 0), IncomeLine::CreditImpairmentLoss, -400000),
+        {{QStringLiteral("-40.00"), QStringLiteral("40.00")}, {QStringLiteral("负数金额"), QStringLiteral("金额")}});
+    add("small credit reversal at a revenue share", both(Bases(wan, 0, 10), IncomeLine::CreditImpairmentLoss, 2), {});
+    add("large asset reversal at half the profit",
+        both(Bases(yuan, 1000000, 0), IncomeLine::AssetImpairmentLoss, 500000),
+        {{QStringLiteral("为 50.00 万"), QStringLiteral("为 -50.00 万")}});
+}
+
+void ProfitItemsOverviewTest::TheFormsSayTheSame()
+{
+    QFETCH(FinancialStatementSet, form2019);
+    QFETCH(FinancialStatementSet, form2018);
+    QFETCH(Replacements, replacements);
+
+    int level2019 = 9;
+    int level2018 = 9;
+    QString expected;
+    QString got;
+    {
+        ScriptedPicker picker;
+        const ScopedRandomPicker installed(picker);
+        expected = TaxRiskTexts::ProfitItemsTaxRiskOverview(form2019, &level2019, 0, 0, 0);
+    }
+    {
+        ScriptedPicker picker;
+        const ScopedRandomPicker installed(picker);
+        got = TaxRiskTexts::ProfitItemsTaxRiskOverview(form2018, &level2018, 0, 0, 0);
+    }
+    QVERIFY(expected.contains(kSeparator));
+    for (const auto &[from, to] : replacements)
+        expected.replace(from, to);
+    QCOMPARE(got, expected);
+    QCOMPARE(level2018, level2019);
+}
+
+// The remark after a gain line's amount in the reports' tables: a loss, or
+// for an impairment line a reversal; by the form's sign.
+void ProfitItemsOverviewTest::AmountRemarks_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("sign");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("remark");
+    const int credit = static_cast<int>(IncomeLine::CreditImpairmentLoss);
+    const int asset = static_cast<int>(IncomeLine::AssetImpairmentLoss);
+    const int other = static_cast<int>(IncomeLine::OtherIncome);
+    const QString loss = QStringLiteral("（损失）");
+    const QString reversal = QStringLiteral("（转回/收益）");
+    QTest::newRow("2019 impairment loss") << credit << 1 << "-12.80万" << loss;
+    QTest::newRow("2019 impairment reversal") << asset << 1 << "12.80万" << reversal;
+    QTest::newRow("2018 impairment loss") << credit << -1 << "12.80万" << loss;
+    QTest::newRow("2018 impairment reversal") << asset << -1 << "-12.80万" << reversal;
+    QTest::newRow("2018 impairment of 0") << asset << -1 << "0.00万" << QString();
+    QTest::newRow("a loss of another line") << other << -1 << "-3.00元" << loss;
+    QTest::newRow("a gain of another line") << other << 1 << "3.00元" << QString();
+}
+
+void ProfitItemsOverviewTest::AmountRemarks()
+{
+    QFETCH(int, line);
+    QFETCH(int, sign);
+    QFETCH(QString, shown);
+    QFETCH(QString, remark);
+    StatementFigures figures;
+    figures.impairmentSign = sign;
+    QCOMPARE(GainAmountRemark(figures, static_cast<IncomeLine>(line), shown), remark);
 }
 
 QTEST_GUILESS_MAIN(ProfitItemsOverviewTest)

@@ -314,6 +314,17 @@ void TaxHealthTest::Dimension_data()
     QTest::newRow("large loss on a loss-making company, revenue share")
         << Yuan().Line(IncomeLine::Revenue, 1000000).Line(IncomeLine::CreditImpairmentLoss, -400000).Set() << 1u << 0
         << 2 << Expected {gains, true, 1.0 - Single(0.2f)};
+    // The 2018 form prints the same losses positive.
+    QTest::newRow("2018 small loss above its profit share")
+        << Plain().ImpairmentSign(-1).Line(IncomeLine::AssetImpairmentLoss, 300000).Set() << 1u << 0 << 2
+        << Expected {gains, true, 1.0 - Single(0.3f)};
+    QTest::newRow("2018 large loss on a loss-making company, revenue share")
+        << Yuan()
+               .ImpairmentSign(-1)
+               .Line(IncomeLine::Revenue, 1000000)
+               .Line(IncomeLine::CreditImpairmentLoss, 400000)
+               .Set()
+        << 1u << 0 << 2 << Expected {gains, true, 1.0 - Single(0.2f)};
 }
 
 void TaxHealthTest::Dimension()

@@ -81,6 +81,56 @@ int RowOf(const WorkbookSheet &sheet, const QString &text)
     return -1;
 }
 
+// Words spread over left..right on a row, a gap of 1 between them, each as
+// wide as its letters.
+QList<TextBox> Spread(const QStringList &words, double left, double right, double bottom, double top)
+{
+    int letters = 0;
+    for (const QString &word : words)
+        letters += word.size();
+    const double letter = (right - left - (words.size() - 1)) / letters;
+    QList<TextBox> boxes;
+    for (const QString &word : words) {
+        boxes << Box(word, left, bottom, left + letter * word.size(), top);
+        left += letter * word.size() + 1;
+    }
+    return boxes;
+}
+
+// A scan's text layer as the PDF worker gives it: the words an OCR engine
+// placed one by one, close enough to make one segment, its text spaced
+// between them and joined as the reader joins it.
+TextBox ScannedSegment(const QList<TextBox> &words)
+{
+    TextBox segment = words.first();
+    QStringList texts;
+    for (const TextBox &word : words) {
+        UniteTextBox(segment, word);
+        texts << word.text;
+    }
+    segment.text = JoinSpacedIdeographs(texts.join(QLatin1Char(' ')));
+    segment.parts = words;
+    return segment;
+}
+
+QStringList Glyphs(const QString &text)
+{
+    QStringList glyphs;
+    for (const QChar c : text)
+        glyphs << QString(c);
+    return glyphs;
+}
+
+// The boxes moved up by.
+QList<TextBox> Raised(QList<TextBox> boxes, double by)
+{
+    for (TextBox &box : boxes) {
+        box.bottom += by;
+        box.top += by;
+    }
+    return boxes;
+}
+
 } // namespace
 
 class StatementPageLayoutTest : public QObject
@@ -93,6 +143,7 @@ private slots:
     void OnePeriodColumnIsNoHeader();
     void LineNumberHeaderOnTwoLines();
     void WrappedLabelJoinsItsAmountRow();
+    void NameWrappedOverThreeLines_data();
     void NameWrappedOverThreeLines();
     void WrappedNameClosesItsBracket();
     void ItemNumberRunStaysInTheLabel();
@@ -128,6 +179,10 @@ private slots:
     void AMinusWrappedOverItsDigitsSignsThem_data();
     void AMinusWrappedOverItsDigitsSignsThem();
     void RowsApartAreNoWrappedAmount();
+    void PageNumbersAreNoLines_data();
+    void PageNumbersAreNoLines();
+    void AmountsOffTheirLineGoOnIt_data();
+    void AmountsOffTheirLineGoOnIt();
 };
 
 void StatementPageLayoutTest::TwoSidedBalanceSheet()
@@ -537,6 +592,28 @@ void StatementPageLayoutTest::UnreadableAmountsAreNamed_data()
     two << Box("2.00", 140, 680, 148, 690);
     QTest::newRow("two amounts under one heading")
         << two << QStringLiteral("PDF第2页“货币资金”一行有两个金额（2.00、1,000.00）落在“期末余额”列下，无法区分各列") + tail;
+    // Between two lines that could both take it, or far from any: no line
+    // of the page is its own.
+    QList<TextBox> between = TwoSidedPage().mid(0, 9);
+    between << Box("应收票据", 20, 684, 60, 694) << Box("7.00", 160, 672, 180, 682)
+            << Box("应收账款", 20, 660, 60, 670);
+    QTest::newRow("an amount between two lines")
+        << between
+        << QStringLiteral("PDF第2页的金额 7.00 不在任何项目的行上（可能印在两行之间），无法确定属于哪一项") + tail;
+    QList<TextBox> apart = TwoSidedPage();
+    apart << Box("7.00", 160, 640, 180, 650);
+    QTest::newRow("an amount on no line")
+        << apart
+        << QStringLiteral("PDF第2页的金额 7.00 不在任何项目的行上（可能印在两行之间），无法确定属于哪一项") + tail;
+    // A line's account code and line number without it say nothing of its
+    // amounts.
+    QList<TextBox> numbers = {Box("资产", 20, 700, 40, 710),      Box("科目编码", 80, 700, 120, 710),
+                              Box("行次", 130, 700, 145, 710),    Box("期末余额", 160, 700, 200, 710),
+                              Box("年初余额", 220, 700, 260, 710), Box("货币资金", 20, 680, 60, 690),
+                              Box("1001", 90, 680, 110, 690),     Box("1", 135, 680, 140, 690),
+                              Box("1,000.00", 170, 680, 200, 690), Box("800.00", 235, 680, 260, 690),
+                              Box("1002", 90, 640, 110, 650),     Box("2", 135, 640, 140, 650)};
+    QTest::newRow("an account code and a line number on no line") << numbers << QString();
     QList<TextBox> hashes = TwoSidedPage();
     hashes[11].text = QStringLiteral("###");
     QTest::newRow("###") << hashes
@@ -670,6 +747,9 @@ void StatementPageLayoutTest::OneAmountColumnReadsUnlessThePrintCutIt_data()
     side << Box("资产负债表", 200, 820, 260, 830) << Box("负债和所有者权益", 20, 800, 100, 810)
          << Box("行次", 200, 800, 215, 810) << Box("期末余额", 260, 800, 300, 810);
     QTest::newRow("the claims' side on the next page") << "资产" << side << QString() << 500.0;
+    QList<TextBox> sideHeadedAnd = side;
+    sideHeadedAnd[sideHeadedAnd.size() - 3].text = QStringLiteral("负债及所有者权益");
+    QTest::newRow("the claims' side headed 负债及所有者权益") << "资产" << sideHeadedAnd << QString() << 500.0;
     const QString cut = QStringLiteral("PDF第1页的表头只有“期末余额”一个金额列，报表的各列可能在打印时被分到了几页上，未导入。"
                                        "请导入原始 Excel 报表，或打印时将报表缩放为一页宽后重新打印为 PDF。");
     // Printed wider than its page: the opening balances on the page after,
@@ -767,14 +847,21 @@ void StatementPageLayoutTest::NoteColumnHoldsItsReferences_data()
     QTest::addColumn<QString>("opening");
     QTest::addColumn<QStringList>("assetNote");  // the pieces of each side's reference
     QTest::addColumn<QStringList>("claimNote");
+    QTest::addColumn<bool>("scanned");  // the heading and 行次 a scan's words, one segment
     QTest::newRow("with 行次") << "附注" << true << "期末余额" << "年初余额" << QStringList{"五、", "1"}
-                             << QStringList{"25"};
+                             << QStringList{"25"} << false;
     QTest::newRow("headed by dates, no 行次") << "附注" << false << "2023年12月31日" << "2022年12月31日"
-                                          << QStringList{"五、", "1"} << QStringList{"25", "、", "26"};
+                                          << QStringList{"五、", "1"} << QStringList{"25", "、", "26"} << false;
     // An export's account codes beside the items, numbers as the line
     // numbers after them are.
     QTest::newRow("account codes") << "科目编码" << true << "期末余额" << "年初余额" << QStringList{"1001"}
-                                   << QStringList{"2001"};
+                                   << QStringList{"2001"} << false;
+    QTest::newRow("account codes headed 科目代码") << "科目代码" << true << "期末余额" << "年初余额"
+                                                 << QStringList{"1001"} << QStringList{"2001"} << false;
+    // Its glyphs a word each, 科 目 编 码 行次 come as one segment whose
+    // text the reader joins to 科目编码行次.
+    QTest::newRow("account codes and 行次 in a scan's words") << "科目编码" << true << "期末余额" << "年初余额"
+                                                           << QStringList{"1001"} << QStringList{"2001"} << true;
 }
 
 // An audited report's 附注 column, its references (五、1) printed as two
@@ -788,6 +875,7 @@ void StatementPageLayoutTest::NoteColumnHoldsItsReferences()
     QFETCH(QString, opening);
     QFETCH(QStringList, assetNote);
     QFETCH(QStringList, claimNote);
+    QFETCH(bool, scanned);
     QList<TextBox> boxes = {
         Box("资产", 20, 700, 40, 710),         Box(heading, 100, 700, 113, 710),
         Box(closing, 160, 700, 205, 710),      Box(opening, 230, 700, 275, 710),
@@ -807,6 +895,15 @@ void StatementPageLayoutTest::NoteColumnHoldsItsReferences()
     if (lineColumn) {
         boxes << Box("行次", 125, 700, 139, 710) << Box("行次", 425, 700, 439, 710) << Box("1", 132, 680, 135, 690)
               << Box("31", 430, 680, 437, 690);
+    }
+    if (scanned) {
+        boxes.erase(std::remove_if(boxes.begin(), boxes.end(),
+                                   [&](const TextBox &box) { return box.text == heading || box.text == "行次"; }),
+                    boxes.end());
+        for (const double left : {100.0, 400.0}) {
+            boxes << ScannedSegment(Spread(Glyphs(heading), left, left + 13, 700, 710)
+                                    + QList<TextBox>{Box("行次", left + 25, 700, left + 39, 710)});
+        }
     }
     QString problem;
     const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), boxes, &problem);
@@ -871,6 +968,24 @@ QList<TextBox> SignInNamePage()
     return page;
 }
 
+// The same page with a name longer than its column, as a statement
+// printer draws it (no cell clips it): its “－” under the 行次 heading, on a
+// line the form leaves without a line number.
+QList<TextBox> LongSignInNamePage()
+{
+    QList<TextBox> page = SignInNamePage().mid(0, 7);
+    TextBox name = Box("以摊余成本计量的金融资产终止确认收益（损失以", 20, 664, 124, 673);
+    name.parts << Box("以摊余成本计量的金融资产终止确认收益", 20, 664, 100, 673) << Box("（", 102, 664, 105, 673)
+               << Box("损失以", 107, 664, 124, 673);
+    TextBox tail = Box("号填列）", 149, 664, 163, 673);
+    tail.parts << Box("号填列", 149, 664, 160, 673) << Box("）", 160.5, 664, 163, 673);
+    page << name << Box("“", 128, 670.5, 131, 673) << Box("－", 134, 668.2, 141, 668.6)
+         << Box("”", 142.5, 670.5, 145.5, 673) << tail;
+    page << LowPieces(QStringLiteral("12,580,000.00"), 296, 680) << LowPieces(QStringLiteral("10,960,000.00"), 396, 680)
+         << LowPieces(QStringLiteral("35,000.00"), 296, 665) << LowPieces(QStringLiteral("28,000.00"), 396, 665);
+    return page;
+}
+
 // A scan's word layer: each ideograph a word of its own, the name's
 // bracket the first piece of the segment after 所有者权益.
 QList<TextBox> ScannedBracketPage()
@@ -921,6 +1036,9 @@ void StatementPageLayoutTest::SignsAndBracketsInNamesStayInTheName_data()
     QTest::addColumn<double>("comparison");
     QTest::newRow("“－” printed in STSong-Light") << SignInNamePage() << QStringLiteral("投资收益（损失以“－”号填列）") << 0
                                                   << 35000.0 << 28000.0;
+    QTest::newRow("a long name's “－” under the 行次 heading")
+        << LongSignInNamePage() << QStringLiteral("以摊余成本计量的金融资产终止确认收益（损失以“－”号填列）") << 0
+        << 35000.0 << 28000.0;
     QTest::newRow("a scan's bracket") << ScannedBracketPage() << QStringLiteral("所有者权益（或股东权益）合计") << 4
                                       << 5000.0 << 4000.0;
     QTest::newRow("the quotes of a numbered line set high")
@@ -992,6 +1110,21 @@ void StatementPageLayoutTest::HeadingRowsAsFormsPrintThem_data()
                           Box("期末余额", 260, 696, 300, 704), Box("年初余额", 340, 696, 380, 704)}
                + OneSidedLines()
         << QStringList{"项目", "行次", "期末余额", "年初余额"} << two;
+    // Three heading rows, each a line apart: the names and 行次 atop, 金额
+    // below them, the amount headings under it.
+    QTest::newRow("项目 over 金额 over the amount headings")
+        << QList<TextBox>{Box("项目", 20, 720, 40, 728), Box("行次", 200, 720, 215, 728),
+                          Box("金额", 310, 711.5, 330, 719.5), Box("期末余额", 260, 703, 300, 711),
+                          Box("年初余额", 340, 703, 380, 711)}
+               + OneSidedLines()
+        << QStringList{"项目", "行次", "期末余额", "年初余额"} << two;
+    // The amount headings a scan's words, near enough to make one segment:
+    // its text 期末余额年初余额, as one period heading reads.
+    QTest::newRow("two amount headings in a scan's words")
+        << names + OneSidedLines()
+               + QList<TextBox>{ScannedSegment(Spread(Glyphs(QStringLiteral("期末余额")), 260, 300, 700, 710)
+                                               + Spread(Glyphs(QStringLiteral("年初余额")), 304, 380, 700, 710))}
+        << QStringList{"项目", "行次", "期末余额", "年初余额"} << two;
     QTest::newRow("the year by month")
         << names + OneSidedLines(3)
                + QList<TextBox>{Box("1月", 280, 700, 292, 710), Box("2月", 360, 700, 372, 710),
@@ -1041,6 +1174,14 @@ void StatementPageLayoutTest::HeadingsWiderThanTheirColumns_data()
                                   Box("-", 314.9, 663, 316.8, 664), Box("-", 396.8, 663, 398.7, 664)};
     QTest::newRow("centred, past its cell") << names + centred + lines << QStringLiteral("上年年末余额(2022年12月31日)");
     QTest::newRow("cut at its cell's edge") << names + cut + lines << QStringLiteral("上年年末余额");
+    // A scan's words, so near the claims' heading after it that both come
+    // as one segment, its text joined between the ideographs only.
+    const TextBox runOn = ScannedSegment(
+        Spread(Glyphs(QStringLiteral("上年年末余额")) + QStringList{"(2022", "年", "12", "月", "31", "日", ")"}, 296,
+               416, 700, 710)
+        + Spread(Glyphs(QStringLiteral("负债和所有者权益")), 420, 500, 700, 710));
+    QTest::newRow("a scan's words, the claims' heading run on")
+        << names + QList<TextBox>{runOn} + lines << QStringLiteral("上年年末余额(2022年12月31日)");
 }
 
 // A heading wider than its column says nothing of where the column before
@@ -1239,16 +1380,30 @@ void StatementPageLayoutTest::RowsApartAreNoWrappedAmount()
     QCOMPARE(sheet.CellNumber(row + 1, 6), 1000.0);
 }
 
-// A Word table's narrow cell wraps a long name over three lines, a line
-// 1.24 glyph heights below the one before, the line number and amounts on
-// the first; the table's rows stand 1.45 heights apart.
+void StatementPageLayoutTest::NameWrappedOverThreeLines_data()
+{
+    QTest::addColumn<double>("glyph");  // the name's height
+    QTest::addColumn<double>("pitch");  // how far its lines stand apart, in glyph heights
+    QTest::newRow("as high as its amounts") << 7.5 << 1.24;
+    // A print that shrinks a long name to fit its cell, not its amounts, its
+    // lines a little further apart for their size.
+    QTest::newRow("in smaller print than its amounts") << 5.6 << 1.3;
+}
+
+// A Word table's narrow cell wraps a long name over three lines, the line
+// number and amounts on the first; the table's rows stand 1.45 heights
+// apart.
 void StatementPageLayoutTest::NameWrappedOverThreeLines()
 {
+    QFETCH(double, glyph);
+    QFETCH(double, pitch);
+    pitch *= glyph;
     QList<TextBox> page = TwoSidedPage();
-    page << Box("负债和所有者权益", 280, 652.5, 343, 660) << Box("46", 384, 652.5, 391, 659)
-         << LowPieces(QStringLiteral("10,360,160.40"), 460, 652.5) << Box("（或股东权益）总", 280, 643.2, 343, 650.7)
-         << Box("计", 280, 633.9, 288, 641.4) << Box("递延收益", 280, 622, 312, 629.5) << Box("47", 384, 622, 391, 629.5)
-         << Box("9.00", 440, 622, 460, 629.5);
+    page << Box("负债和所有者权益", 280, 652.5, 343, 652.5 + glyph) << Box("46", 384, 652.5, 391, 659)
+         << LowPieces(QStringLiteral("10,360,160.40"), 460, 652.5)
+         << Box("（或股东权益）总", 280, 652.5 - pitch, 343, 652.5 - pitch + glyph)
+         << Box("计", 280, 652.5 - 2 * pitch, 288, 652.5 - 2 * pitch + glyph) << Box("递延收益", 280, 622, 312, 629.5)
+         << Box("47", 384, 622, 391, 629.5) << Box("9.00", 440, 622, 460, 629.5);
     const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QString(), page);
     const int total = RowOf(sheet, QStringLiteral("负债和所有者权益（或股东权益）总计"));
     QVERIFY(total > 0);
@@ -1286,6 +1441,118 @@ void StatementPageLayoutTest::WrappedNameClosesItsBracket()
     QCOMPARE(sheet.CellNumber(total, 3), 886100.0);
     QCOMPARE(RowOf(sheet, QStringLiteral("减：所得税费用")), total + 1);
     QCOMPARE(RowOf(sheet, QStringLiteral("（二）按所有权归属分类")), total + 2);
+}
+
+void StatementPageLayoutTest::PageNumbersAreNoLines_data()
+{
+    QTest::addColumn<QString>("footer");
+    QTest::newRow("1/2") << "1/2";
+    QTest::newRow("第1页/共2页") << "第1页/共2页";
+    QTest::newRow("共2页") << "共2页";
+    QTest::newRow("- 1 -") << "- 1 -";
+    QTest::newRow("Page 1 of 2") << "Page 1 of 2";
+}
+
+// A print's page number under the table, centred on the page, is no line of
+// the statement.
+void StatementPageLayoutTest::PageNumbersAreNoLines()
+{
+    QFETCH(QString, footer);
+    QList<TextBox> page = TwoSidedPage();
+    page << Box(footer, 250, 640, 280, 650);
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QCOMPARE(RowOf(sheet, footer), -1);
+    QCOMPARE(sheet.CellText(RowOf(sheet, QStringLiteral("货币资金")), 4), QStringLiteral("短期借款"));
+}
+
+namespace {
+
+// An income page whose amounts come in glyph pieces (LowPieces), its lines
+// 15 apart: 营业收入 at 680, 营业成本 at 665 with the given line number and
+// amounts, 研发费用 at 650.
+QList<TextBox> IncomeWithCost(const QList<TextBox> &cost)
+{
+    QList<TextBox> page = PrintedIncomePage().mid(0, 10);
+    page.removeAt(7);  // 营业成本's line number
+    page << LowPieces(QStringLiteral("12,580,000.00"), 296, 680) << LowPieces(QStringLiteral("10,567,200.00"), 396, 680)
+         << LowPieces(QStringLiteral("503,200.00"), 296, 650) << cost;
+    return page;
+}
+
+QList<TextBox> CostAmounts()
+{
+    return LowPieces(QStringLiteral("7,548,000.00"), 296, 665) + LowPieces(QStringLiteral("6,541,600.00"), 396, 665);
+}
+
+QList<TextBox> CostLineNumber()
+{
+    return {Box("2", 192, 665, 196, 672)};
+}
+
+} // namespace
+
+void StatementPageLayoutTest::AmountsOffTheirLineGoOnIt_data()
+{
+    QTest::addColumn<QList<TextBox>>("page");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("nameColumn");
+    QTest::addColumn<QList<double>>("cells");  // the line's, from the column after its name on
+    const QList<double> cost = {2.0, 7548000.0, 6541600.0};
+    // A printer that sets a line's amounts at the top of a taller cell puts
+    // them nearer the line above than their own.
+    QTest::newRow("0.64 of a row above their line")
+        << IncomeWithCost(CostLineNumber() + Raised(CostAmounts(), 9.6)) << "营业成本" << 0 << cost;
+    QTest::newRow("0.64 of a row below their line")
+        << IncomeWithCost(CostLineNumber() + Raised(CostAmounts(), -9.6)) << "营业成本" << 0 << cost;
+    QTest::newRow("their line number with them")
+        << IncomeWithCost(Raised(CostLineNumber() + CostAmounts(), 9.6)) << "营业成本" << 0 << cost;
+    // Glyph pieces: the digits part of a row above the separators, which
+    // stay on the line; set below it, the separators still lower, on a row
+    // nearer the next line.
+    QList<TextBox> digitsRaised = CostAmounts();
+    for (TextBox &piece : digitsRaised) {
+        if (piece.text.at(0).isDigit())
+            piece = Raised({piece}, 4.5).first();
+    }
+    QTest::newRow("the digits 0.3 of a row above their separators")
+        << IncomeWithCost(CostLineNumber() + digitsRaised) << "营业成本" << 0 << cost;
+    QTest::newRow("0.36 of a row below, the separators lower")
+        << IncomeWithCost(CostLineNumber() + Raised(CostAmounts(), -5.4)) << "营业成本" << 0 << cost;
+    // Nearer a section's heading above, which carries no amounts.
+    QList<TextBox> underHeading = OneSidedFirstPage();
+    underHeading[8] = Raised({underHeading.at(8)}, 12.8).first();
+    underHeading[9] = Raised({underHeading.at(9)}, 12.8).first();
+    QTest::newRow("under a section's heading") << underHeading << "货币资金" << 0 << QList<double>{1.0, 1000.0, 800.0};
+    // The digits a cell's line under a lone minus are its amount, though
+    // an unfilled line below could take them.
+    QList<TextBox> wrappedSign = TwoSidedPage();
+    wrappedSign << Box("未分配利润", 280, 665, 330, 673) << Box("44", 385, 665, 392, 673)
+                << Box(QStringLiteral("－"), 452, 665, 460, 673) << Box("45,836,970.85", 425, 655, 460, 663)
+                << Box(QStringLiteral("－"), 512, 665, 520, 673) << Box("22,000,000.00", 485, 655, 520, 663)
+                << Box("减：库存股", 280, 643, 330, 651) << Box("45", 385, 643, 392, 651);
+    QTest::newRow("under a lone minus, an unfilled line below")
+        << wrappedSign << "未分配利润" << 4 << QList<double>{44.0, -45836970.85, -22000000.0};
+}
+
+// Amounts a print sets off their line, nearer another line or their
+// separators on another row, are read on their own line.
+void StatementPageLayoutTest::AmountsOffTheirLineGoOnIt()
+{
+    QFETCH(QList<TextBox>, page);
+    QFETCH(QString, name);
+    QFETCH(int, nameColumn);
+    QFETCH(QList<double>, cells);
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(2, TextOf(page), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int row = RowOf(sheet, name);
+    QVERIFY2(row > 0, qPrintable(name));
+    for (int i = 0; i < cells.size(); ++i) {
+        QCOMPARE(sheet.CellType(row, nameColumn + 1 + i), int(WorkbookCell::Number));
+        QCOMPARE(sheet.CellNumber(row, nameColumn + 1 + i), cells.at(i));
+    }
 }
 
 QTEST_GUILESS_MAIN(StatementPageLayoutTest)

@@ -109,6 +109,34 @@ private slots:
         QVERIFY(masked.texts.at(0).replacements.value(QStringLiteral("2")).text.endsWith(QStringLiteral("财务状况分析报告")));
     }
 
+    // Statements that do not add up: a box across the cover's foot says so;
+    // a cell of words is no break.
+    void statementCheckOnTheCover()
+    {
+        FinancialStatementSet set;
+        set.companyName = QStringLiteral("测试有限公司");
+        set.readNotes << QStringLiteral("“存货”（期末余额）为文字，已按 0 读入");
+        NativeTemplateEdits clean;
+        BuildNativeTitlePage(set, true, false, clean);
+        QVERIFY(clean.textBoxes.isEmpty());
+
+        StatementIdentityBreak found;
+        found.statement = QStringLiteral("利润表");
+        found.line = QStringLiteral("营业利润");
+        found.column = QStringLiteral("本期金额");
+        found.read = 2130380;
+        found.expected = 2129380;
+        found.from = QStringLiteral("其上所列各项目按报表加减所得");
+        set.figures.identityBreaks << found;
+        NativeTemplateEdits deck;
+        BuildNativeTitlePage(set, true, false, deck);
+        QCOMPARE(deck.textBoxes.size(), 1);
+        const NativeTextBox &box = deck.textBoxes.first();
+        QCOMPARE(box.page, 0);
+        QCOMPARE(box.text, QStringLiteral("报表自身的数字不一致，请核对原表\n") + found.Text() + QStringLiteral("。"));
+        QVERIFY(box.y + box.cy <= 6858000 && box.x + box.cx <= 12192000);
+    }
+
     void summaryTable()
     {
         FinancialStatementSet set;

@@ -301,6 +301,18 @@ private slots:
         QVERIFY(deck.deletedPages.contains(90) && deck.deletedPages.contains(91));
         QCOMPARE(deck.pictures.first().name, QStringLiteral("lrcs.png"));
 
+        // The 2018 form prints the same reversal negative and loss positive:
+        // the same remarks, and the total of what the lines add to the profit.
+        FinancialStatementSet form2018 = set;
+        form2018.figures.impairmentSign = -1;
+        form2018.figures.Line(IncomeLine::CreditImpairmentLoss) = {-1500000, 300000};
+        NativeTemplateEdits printed2018;
+        QVERIFY2(BuildProfitGainsPages(form2018, 1, 1, 2, 6, 1, {}, printed2018, error), qPrintable(error));
+        QCOMPARE(printed2018.tableFills.at(1).rows.at(1).at(1), QStringLiteral("-150.00万（转回/收益）"));
+        QCOMPARE(printed2018.tableFills.at(1).rows.at(1).at(2), QStringLiteral("30.00万（损失）"));
+        QCOMPARE(printed2018.tableFills.first().rows.last(), deck.tableFills.first().rows.last());
+        QCOMPARE(printed2018.tableFills.first().rows.at(1).at(2), QStringLiteral("-150.00"));   // as printed
+
         // Seven lines: row height 457200, three detail rows on 89 and 90, one on 91.
         FinancialStatementSet seven = Balance({});
         for (const IncomeLine line :

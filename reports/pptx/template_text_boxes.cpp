@@ -1,0 +1,90 @@
+#include "reports/pptx/pptx_template_package.h"
+
+#include <QRegularExpression>
+
+#include <limits>
+
+namespace {
+
+constexpr int kMaxTextLength = 10000;
+
+bool ValidColour(const QString &colour)
+{
+    static const QRegularExpression hex(QStringLiteral("^[0-9A-Fa-f]{6}$"));
+    return hex.match(colour).hasMatch();
+}
+
+bool ValidTextBox(const NativeTextBox &box)
+{
+    const qint64 max = TemplateXml::kMaxLength;
+    return box.cx >= 1 && box.cx <= max && box.cy >= 1 && box.cy <= max && box.x >= -max && box.x <= max
+        && box.y >= -max && box.y <= max && box.fontSize >= 100 && box.fontSize <= TemplateXml::kMaxFontSize
+        && !box.text.isEmpty() && box.text.size() <= kMaxTextLength && ValidColour(box.colour) && ValidColour(box.fill);
+}
+
+void AppendSolidFill(QDomDocument &slide, QDomElement parent, const QString &colour)
+{
+    AppendChildElement(slide, AppendChildElement(slide, parent, QStringLiteral("a:solidFill")),
+                       QStringLiteral("a:srgbClr"))
+        .setAttribute(QStringLiteral("val"), colour.toUpper());
+}
+
+}   // namespace
+
+bool PptxTemplatePackage::InsertTextBox(const NativeTextBox &box, QString &error)
+{
+    if (!ValidTextBox(box))
+        return FailTemplateEdit(error, QStringLiteral("无效文本框"));
+    QDomDocument slide;
+    if (!LoadSlideShapeTree(box.page, slide, error))
+        return false;
+    QDomElement tree = SlideShapeTree(slide);
+    QList<QDomElement> properties;
+    CollectDescendantsByName(tree, QStringLiteral("cNvPr"), properties);
+    quint32 largest = 1;
+    for (const QDomElement &element : properties)
+        largest = qMax(largest, ReadShapeId(element));
+    if (largest == std::numeric_limits<quint32>::max())
+        return FailTemplateEdit(error, QStringLiteral("形状编号耗尽"));
+
+    // Last among the shapes, so drawn on top; the tree's extension list stays its last child.
+    QDomElement shape = AddChildElementBefore(slide, tree, QStringLiteral("p:sp"), QStringLiteral("extLst"));
+    QDomElement nonVisual = AppendChildElement(slide, shape, QStringLiteral("p:nvSpPr"));
+    QDomElement identity = AppendChildElement(slide, nonVisual, QStringLiteral("p:cNvPr"));
+    identity.setAttribute(QStringLiteral("id"), QString::number(largest + 1));
+    identity.setAttribute(QStringLiteral("name"), QStringLiteral("Text %1").arg(largest + 1));
+    AppendChildElement(slide, nonVisual, QStringLiteral("p:cNvSpPr"))
+        .setAttribute(QStringLiteral("txBox"), QStringLiteral("1"));
+    AppendChildElement(slide, nonVisual, QStringLiteral("p:nvPr"));
+    QDomElement shapeProperties = AppendChildElement(slide, shape, QStringLiteral("p:spPr"));
+    QDomElement transform = AppendChildElement(slide, shapeProperties, QStringLiteral("a:xfrm"));
+    QDomElement offset = AppendChildElement(slide, transform, QStringLiteral("a:off"));
+    offset.setAttribute(QStringLiteral("x"), QString::number(box.x));
+    offset.setAttribute(QStringLiteral("y"), QString::number(box.y));
+    QDomElement extent = AppendChildElement(slide, transform, QStringLiteral("a:ext"));
+    extent.setAttribute(QStringLiteral("cx"), QString::number(box.cx));
+    extent.setAttribute(QStringLiteral("cy"), QString::number(box.cy));
+    QDomElement geometry = AppendChildElement(slide, shapeProperties, QStringLiteral("a:prstGeom"));
+    geometry.setAttribute(QStringLiteral("prst"), QStringLiteral("rect"));
+    AppendChildElement(slide, geometry, QStringLiteral("a:avLst"));
+    AppendSolidFill(slide, shapeProperties, box.fill);
+
+    QDomElement body = AppendChildElement(slide, shape, QStringLiteral("p:txBody"));
+    QDomElement bodyProperties = AppendChildElement(slide, body, QStringLiteral("a:bodyPr"));
+    bodyProperties.setAttribute(QStringLiteral("wrap"), QStringLiteral("square"));
+    AppendChildElement(slide, bodyProperties, QStringLiteral("a:normAutofit"));
+    AppendChildElement(slide, body, QStringLiteral("a:lstStyle"));
+    const QStringList paragraphs = box.text.split(QLatin1Char('\n'));
+    for (int i = 0; i < paragraphs.size(); ++i) {
+        QDomElement paragraph = AppendChildElement(slide, body, QStringLiteral("a:p"));
+        QDomElement run = AppendChildElement(slide, paragraph, QStringLiteral("a:r"));
+        QDomElement runProperties = AppendChildElement(slide, run, QStringLiteral("a:rPr"));
+        runProperties.setAttribute(QStringLiteral("lang"), QStringLiteral("zh-CN"));
+        runProperties.setAttribute(QStringLiteral("sz"), QString::number(box.fontSize));
+        if (i == 0)
+            runProperties.setAttribute(QStringLiteral("b"), QStringLiteral("1"));
+        AppendSolidFill(slide, runProperties, box.colour);
+        SetElementText(slide, AppendChildElement(slide, run, QStringLiteral("a:t")), paragraphs.at(i));
+    }
+    return true;
+}

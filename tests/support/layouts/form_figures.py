@@ -1,0 +1,277 @@
+"""Figures of the statement forms (statement_forms.py) for the companies
+that file them, each adding up by its form's own arithmetic, and what the
+manifest says of each line.
+
+A company's figures come from its form's weights: every item a share of the
+company's size (the balance sheet's of its assets, the income statement's
+of its revenue), each of the year and the year before; a part a share of
+its line; every total added up from its lines; 未分配利润 closes the balance
+sheet; 所得税费用 is a share of the total profit. Every figure of the year
+is its statement's own (no two lines show the same amount), and differs from
+the year before, so a reader of the files finds each line by its figure.
+"""
+import random
+
+import statement_forms as forms
+
+
+class Company:
+    def __init__(self, name, seed, assets, revenue, weights=None, flipped=(), tax=(0.22, 0.24)):
+        self.name = name
+        self.seed = seed
+        self.assets = assets        # the balance sheet's size, yuan
+        self.revenue = revenue      # the income statement's size, yuan
+        self.weights = weights or {}   # key -> weight, over the form's
+        self.flipped = set(flipped)    # keys whose figure of the year before has the other sign
+        self.tax = tax
+
+
+def statement_figures(lines, size, company, rng, plug=None):
+    """{key: [year, prior]} of one statement's lines (a balance sheet: its
+    asset and claim lines together)."""
+    explicit = {key for line in lines if line.kind == "total" for _, key in line.sums}
+    sections = {}
+    since = []
+    for line in lines:
+        if line.kind in ("heading",):
+            since = []
+        elif line.kind == "section":
+            sections[line.key] = [(-1 if item.label.startswith("减：") else 1, item.key) for item in since]
+            since = []
+        elif line.kind in ("item", "total") and line.key not in explicit:
+            since.append(line)
+    draws = {}
+    growth = rng.uniform(0.82, 0.93)   # the year before, against the year
+    for line in lines:
+        if line.kind == "item" and not line.derive:
+            weight = company.weights.get(line.key, line.weight)
+            year = round(weight * size * rng.uniform(0.94, 1.06), 2)
+            prior = round(year * growth * rng.uniform(0.97, 1.03), 2)
+            draws[line.key] = [year, -prior if line.key in company.flipped else prior]
+        elif line.kind == "part":
+            draws[line.key] = [line.weight * rng.uniform(0.85, 1.1), line.weight * rng.uniform(0.85, 1.1)]
+    by_key = {line.key: line for line in lines}
+
+    def evaluate(extra):
+        values = {}
+
+        def value(key):
+            if key in values:
+                return values[key]
+            line = by_key[key]
+            if line.kind == "item" and not line.derive:
+                out = [round(v + extra.get(key, 0.0), 2) for v in draws[key]]
+            elif line.kind == "part":
+                out = [round(v * share, 2) for v, share in zip(value(line.of), draws[key])]
+            elif line.kind in ("total", "section"):
+                parts = line.sums if line.kind == "total" else sections[key]
+                out = [round(sum(sign * value(k)[c] for sign, k in parts), 2) for c in (0, 1)]
+            else:
+                kind = line.derive[0]
+                if kind == "share":
+                    out = [round(v * line.derive[2], 2) for v in value(line.derive[1])]
+                elif kind == "rest":
+                    out = [round(value(line.derive[1])[c] - sum(value(k)[c] for k in line.derive[2]), 2)
+                           for c in (0, 1)]
+                elif kind == "tax":
+                    out = [round(t * (rate if t > 0 else 0.04), 2)
+                           for t, rate in zip(value(line.derive[1]), company.tax)]
+                else:   # eps: over shares of a fifth of the revenue
+                    out = [round(net / (company.revenue * 0.2), 2) - line.derive[1] for net in value("NetProfit")]
+                    out = [round(v, 2) for v in out]
+            values[key] = out
+            return out
+        for line in lines:
+            if line.kind != "heading":
+                value(line.key)
+        return values
+    values = evaluate({})
+    if plug:
+        gap = [values["资产总计"][c] - values["负债和所有者权益总计"][c] for c in (0, 1)]
+        draws[plug] = [draws[plug][c] + gap[c] for c in (0, 1)]
+        values = evaluate({})
+    for line in lines:
+        for identity in line.also:
+            for c in (0, 1):
+                assert abs(values[line.key][c] - sum(s * values[k][c] for s, k in identity)) < 0.005, line.label
+    return values, sections
+
+
+def well_told(lines, values):
+    """Whether every figure of the year is its own and differs from the year before."""
+    # A total the form shows twice (资产总计 = 负债和所有者权益总计) is told by its name.
+    twins = {key for line in lines for identity in line.also if len(identity) == 1
+             for key in (line.key, identity[0][1])}
+    seen = set()
+    for line in lines:
+        if line.kind == "heading":
+            continue
+        year, prior = values[line.key]
+        if abs(year) < 0.005 or abs(abs(year) - abs(prior)) < 0.005:
+            return False
+        if line.key in twins:
+            continue
+        if round(abs(year), 2) in seen:
+            return False
+        seen.add(round(abs(year), 2))
+    return True
+
+
+def company_figures(lines, size, company, salt, plug=None):
+    for attempt in range(200):
+        rng = random.Random("%s/%s/%d" % (company.seed, salt, attempt))
+        values, sections = statement_figures(lines, size, company, rng, plug)
+        if well_told(lines, values):
+            return values, sections
+    raise ValueError("no figures of %s tell every line apart" % salt)
+
+
+def manifest_lines(lines, values, sections):
+    """Each line of a statement with its role in the form, its figures and
+    the identities it enters, by index."""
+    index = {}
+    for n, line in enumerate(lines):
+        if line.kind != "heading":
+            index.setdefault(line.key, n)
+    sums = {}
+    for n, line in enumerate(lines):
+        if line.kind == "total":
+            sums[n] = [line.sums] + line.also
+        elif line.kind == "section":
+            sums[n] = [sections[line.key]]
+    enters = {}
+    for total, identities in sums.items():
+        for identity in identities:
+            for _, key in identity:
+                enters.setdefault(index[key], []).append(total)
+    out = []
+    for n, line in enumerate(lines):
+        entry = {"name": line.label}
+        if line.kind == "heading":
+            entry["role"] = "heading"
+        else:
+            entry["amounts"] = values[line.key]
+            if line.kind == "part":
+                entry["role"] = "part"
+                entry["of"] = index[line.of]
+            elif n in sums:
+                entry["role"] = "subtotal" if n in enters else "total"
+                entry["sums"] = [[[sign, index[key]] for sign, key in identity] for identity in sums[n]]
+            else:
+                entry["role"] = "item" if n in enters else "none"
+            if n in enters:
+                entry["enters"] = sorted(set(enters[n]))
+            entry["identity"] = n in sums or n in enters
+        out.append(entry)
+    return out
+
+
+class FormFigures:
+    """One company's statements on one form: the rows the layout generator
+    lays out and what the manifest says of them."""
+
+    def __init__(self, name, assets, claims, income, company):
+        self.name = name
+        self.company = company
+        balance = assets + claims
+        values, sections = company_figures(balance, company.assets, company, name + "/balance", plug="未分配利润")
+        self.balance_values = values
+        self.balance_lines = manifest_lines(balance, values, sections)
+        numbered = [line for line in balance if line.kind != "heading"]
+        numbers = {id(line): n for n, line in enumerate(numbered, 1)}
+
+        def rows(lines):
+            return [(line.label, None, None, None) if line.kind == "heading" else
+                    (line.label, numbers[id(line)], *values[line.key]) for line in lines]
+        self.assets = rows(assets)
+        self.claims = rows(claims)
+        values, sections = company_figures(income, company.revenue, company, name + "/income")
+        self.income_values = values
+        self.income_lines = manifest_lines(income, values, sections)
+        self.income = [(line.label, "" if line.kind == "heading" else line.key,
+                        *(values[line.key] if line.kind != "heading" else (0.0, 0.0))) for line in income]
+        self.year = {line.key: values[line.key][0] for line in income if line.kind != "heading"}
+        self.prior = {line.key: values[line.key][1] for line in income if line.kind != "heading"}
+
+    def generator_figures(self):
+        """The figures_of arguments of make_statement_layouts.py."""
+        income = [(label, key, year, prior, year) for label, key, year, prior in self.income]
+        return dict(balances=(self.assets, self.claims), year=dict(self.year), prior=dict(self.prior),
+                    month=dict(self.year), income=income)
+
+
+# ---------------------------------------------------------------- the companies and their forms
+
+LOSS_WEIGHTS = {"CostOfRevenue": 0.93, "SellingExpenses": 0.06, "AdministrativeExpenses": 0.085,
+                "InvestmentIncome": -0.018, "FairValueChangeGain": -0.015, "CreditImpairmentLoss": -0.033,
+                "AssetImpairmentLoss": -0.021, "AssetDisposalGain": -0.002, "NonOperatingExpense": 0.01,
+                # Borrowed heavily, its equity eaten by the losses of years past.
+                "短期借款": 0.26, "长期借款": 0.3, "应付账款": 0.2, "实收资本": 0.05, "资本公积": 0.01, "盈余公积": 0.005}
+# The 2018 form prints its impairment losses positive: a loss of the year
+# and, the year before, a reversal (negative).
+LOSS_WEIGHTS_2018 = dict(LOSS_WEIGHTS, AssetImpairmentLoss=0.035, CreditImpairmentLoss=0.026)
+
+FORMS = {
+    "2019": ("一般企业财务报表（2019年，已执行新金融准则、新收入准则和新租赁准则）",
+             forms.ASSETS_2019, forms.claims_2019(), forms.income_2019()),
+    "2019-old": ("一般企业财务报表（2019年，未执行新金融准则、新收入准则和新租赁准则）",
+                 forms.ASSETS_2019_OLD, forms.claims_2019(False, "以公允价值计量且其变动计入当期损益的金融负债"),
+                 forms.income_2019(False)),
+    "2018": ("一般企业财务报表（2018年）", forms.ASSETS_2018, forms.claims_2018(), forms.income_2018()),
+    "2006": ("一般企业财务报表（2018年以前）", forms.ASSETS_2006, forms.CLAIMS_2006, forms.INCOME_2006),
+    "small": ("小企业会计准则财务报表", forms.SMALL_ASSETS, forms.SMALL_CLAIMS, forms.SMALL_INCOME),
+    "2001": ("企业会计制度财务报表", forms.ASSETS_2001, forms.CLAIMS_2001, forms.INCOME_2001),
+    "group-2019": ("合并财务报表（2019年）", forms.group_assets(), forms.group_claims(), forms.group_income()),
+}
+
+COMPANIES = {
+    ("2019", "company"): Company("浙江禾丰新材料股份有限公司", "hefeng", 186e6, 154e6),
+    ("2019", "loss"): Company("辽宁辽北重型机械有限公司", "liaobei", 240e6, 126e6, LOSS_WEIGHTS),
+    ("2019-old", "company"): Company("安徽江淮塑业有限公司", "jianghuai", 64e6, 58e6),
+    ("2018", "company"): Company("湖南湘联机电设备有限公司", "xianglian", 92e6, 77e6, flipped={"CreditImpairmentLoss"}),
+    ("2018", "loss"): Company("吉林长白山矿泉饮品有限公司", "changbai", 75e6, 40e6, LOSS_WEIGHTS_2018,
+                              flipped={"AssetImpairmentLoss"}),
+    ("2006", "company"): Company("河北冀中纺织有限公司", "jizhong", 48e6, 52e6),
+    ("small", "company"): Company("成都锦程食品有限公司", "jincheng", 8.6e6, 11.2e6),
+    ("2001", "company"): Company("山西晋源煤机配件有限公司", "jinyuan", 36e6, 29e6),
+    ("group-2019", "company"): Company("广东粤海智能科技股份有限公司", "yuehai", 680e6, 590e6),
+}
+# The group's parent company files its own statements on the general form.
+PARENT = Company("广东粤海智能科技股份有限公司", "yuehai-parent", 410e6, 300e6)
+
+_made = {}
+
+
+def form_figures(form, figures="company"):
+    """The figures of the company that files form (its loss year: figures="loss")."""
+    if (form, figures) not in _made:
+        title, assets, claims, income = FORMS[form]
+        _made[(form, figures)] = FormFigures(title, assets, claims, income, COMPANIES[(form, figures)])
+    return _made[(form, figures)]
+
+
+def parent_figures():
+    if "parent" not in _made:
+        title, assets, claims, income = FORMS["2019"]
+        _made["parent"] = FormFigures(title, assets, claims, income, PARENT)
+    return _made["parent"]
+
+
+# The closure page's keys: the lines of each form that hold them, the first found.
+CLOSURE_LINES = {
+    "cash": ["货币资金"], "receivables": ["应收账款", "应收票据及应收账款"], "inventory": ["存货"],
+    "fixedAssets": ["固定资产净额", "固定资产账面价值", "固定资产"], "intangibles": ["无形资产"],
+    "otherReceivables": ["其他应收款"], "shortLoans": ["短期借款"], "longLoans": ["长期借款"],
+    "payables": ["应付账款", "应付票据及应付账款"], "payroll": ["应付职工薪酬", "应付工资"],
+    "taxPayable": ["应交税费", "应交税金"], "otherPayables": ["其他应付款"], "capital": ["实收资本"],
+    "capitalReserve": ["资本公积"], "surplusReserve": ["盈余公积"], "retainedProfit": ["未分配利润"],
+    "totalAssets": ["资产总计"], "totalLiabilities": ["负债合计"],
+}
+
+
+def closure_balances(figures):
+    out = {}
+    for key, names in CLOSURE_LINES.items():
+        name = next((name for name in names if name in figures.balance_values), None)
+        out[key] = figures.balance_values[name][0] if name else 0.0
+    return out

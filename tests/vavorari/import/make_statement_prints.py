@@ -1,0 +1,108 @@
+#!/usr/bin/env python3
+"""Prints one company's statements as scans and printers leave them, and a
+manifest in the form of make_statement_layouts.py's.
+Usage: make_statement_prints.py <folder>
+
+The statements, their figures and the writers are make_statement_layouts.py's
+(tests/support/layouts): a scan of ReportLab's print with an OCR engine's
+text layer (each word drawn on its own, invisible, over the page's image),
+and ReportLab's prints in an embedded font and in its built-in STSong-Light
+(which the PDF text worker gives in glyph pieces). Beside their layouts,
+prints whose amounts of one line stand between two lines: a printer that
+sets a row's cells at different heights (a name at the foot of its cell,
+its amounts at the top) raises them part of a row above their name.
+"""
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support", "layouts"))
+import make_statement_layouts as layouts  # noqa: E402
+
+layout = layouts.layout
+PRIOR_END_DATED = dict(balanceHeads=("期末余额", "上年年末余额(2022年12月31日)"), balanceDate="2023年12月",
+                       incomePeriod="2023年1-12月")
+
+INTEREST = "其中：利息费用"
+INVESTMENT = "投资收益（损失以“－”号填列）"
+
+# (layout, {writer: None, or (the line whose amounts stand off it, by how
+# much of a row they are raised, whether its line number is raised too)}).
+PRINTS = [
+    # A scan's account codes beside 行次, and its long dated opening heading
+    # next to the claims' heading, with the layouts' other dimensions.
+    (layout("codes", [], text=True, numberLines=True, codes="shown"), {"ocr": None}),
+    (layout("prior-end-dated", [], **PRIOR_END_DATED), {"ocr": None}),
+    (layout("prior-end-dated-no-title", [], title=False, **PRIOR_END_DATED), {"ocr": None}),
+    (layout("prior-end-dated-offset", [], offset=(3, 1), **PRIOR_END_DATED), {"ocr": None}),
+    (layout("prior-end-dated-wanyuan", [], unit="万元", **PRIOR_END_DATED), {"ocr": None}),
+    (layout("prior-end-dated-人民币", [], unitLabel="金额单位：人民币", **PRIOR_END_DATED), {"ocr": None}),
+    # Amounts nearer the line above than their own, or their digits part of
+    # a row above their separators (glyph pieces).
+    (layout("raised", []), {"reportlab": (INTEREST, 0.64, False), "reportlab-cid": (INTEREST, 0.64, False),
+                            "ocr": (INTEREST, 0.64, False)}),
+    (layout("raised-line-number", []), {"reportlab": (INTEREST, 0.64, True),
+                                        "reportlab-cid": (INVESTMENT, 0.64, True)}),
+    (layout("raised-0.3", []), {"reportlab": (INTEREST, 0.3, False), "reportlab-cid": (INTEREST, 0.3, False)}),
+    (layout("raised-0.42", []), {"reportlab": (INTEREST, 0.42, False), "reportlab-cid": (INTEREST, 0.42, False)}),
+    (layout("raised-name-signs", []), {"reportlab-cid": (INVESTMENT, 0.36, False)}),
+    (layout("lowered", []), {"reportlab": (INTEREST, -0.64, False), "reportlab-cid": (INTEREST, -0.36, False)}),
+]
+
+plain_plan = layouts.reportlab_plan
+
+
+def raised_plan(name, part, line_number):
+    """reportlab_plan with the amounts of the line called name (and its line
+    number, with line_number) set part of a row higher."""
+    def plan(sheet, right_headings, page_width, page_height):
+        drawn = plain_plan(sheet, right_headings, page_width, page_height)
+        lines = [y for text, _, y, _, align, _ in drawn if text.strip() == name and align == "left"]
+        if not lines:
+            return drawn   # another statement's page
+        plan.found = True
+        y0 = lines[0]
+        step = y0 - max(y for _, _, y, _, _, _ in drawn if y < y0)
+        raised = []
+        for text, x, y, size, align, room in drawn:
+            if y == y0 and (align == "right" or (line_number and align == "centre")):
+                y += part * step
+            raised.append((text, x, y, size, align, room))
+        return raised
+    plan.found = False
+    return plan
+
+
+def main():
+    folder = os.path.abspath(sys.argv[1])
+    os.makedirs(folder, exist_ok=True)
+    manifest = []
+    for spec, writers in PRINTS:
+        with layouts.figures_in(spec):
+            groups = layouts.sheet_groups(spec)
+        for writer, raise_line in writers.items():
+            layouts.reportlab_plan = raised_plan(*raise_line) if raise_line else plain_plan
+            files = []
+            for suffix, sheets in groups:
+                name = "%s%s.%s.pdf" % (spec["name"], suffix, writer)
+                path = os.path.join(folder, name)
+                if writer == "ocr":
+                    layouts.write_ocr_scan(path, sheets, spec["rightHeadings"])
+                else:
+                    layouts.write_reportlab(path, sheets, spec["rightHeadings"],
+                                            "cid" if writer == "reportlab-cid" else "embedded")
+                files.append(name)
+            if raise_line and not layouts.reportlab_plan.found:
+                sys.exit("no line %s in %s" % (raise_line[0], spec["name"]))
+            layouts.reportlab_plan = plain_plan
+            with layouts.figures_in(spec):
+                entry = layouts.expectation(spec, writer)
+            entry["name"] = spec["name"] + "." + writer
+            entry["files"] = files
+            manifest.append(entry)
+    with open(os.path.join(folder, "manifest.json"), "w", encoding="utf-8") as out:
+        json.dump(manifest, out, ensure_ascii=False, indent=1)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,464 @@
+// Every line of every statement form, in every layout the generator writes
+// of it: the statement that adds up is read without a word against its own
+// figures, and a statement with one line changed by 1,000.00 (an item, a
+// part, a subtotal, a total), or with a total that leaves one of its lines
+// out, is told of naming that line. A part that only says what its line
+// holds (利息费用 of 财务费用, 其中：原材料 of 存货) enters no sum: changing it
+// is no break.
+//
+// Each file is read once with the real reader; each change is made to the
+// read workbook in memory (the one cell of the line's figure) and the
+// changed sheet is read as the analysis reads it (ExtractBalanceSheet,
+// ExtractIncomeStatement) and as the company-closure page does
+// (ExtractClosureBalances).
+#include "tests/support/statement_layouts.h"
+#include "tests/support/test_install_tree.h"
+#include "tests/support/test_part.h"
+#include "vavorari/import/business_workbook_reader.h"
+#include "vavorari/statement_import/balance_sheet_extraction.h"
+#include "vavorari/statement_import/closure_balance_extraction.h"
+#include "vavorari/statement_import/income_statement_extraction.h"
+#include "vavorari/statement_import/statement_header_text.h"
+#include "vavorari/statement_import/statement_import.h"
+
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+constexpr double kChange = 1000.0;
+
+QString Plain(const QString &name)
+{
+    static const QRegularExpression space(QStringLiteral("\\s"), QRegularExpression::UseUnicodePropertiesOption);
+    QString plain = name.normalized(QString::NormalizationForm_KC).remove(space);
+    while (plain.endsWith(QLatin1Char(':')))
+        plain.chop(1);
+    return plain;
+}
+
+// Whether a name read (a break's line or term) is the form's line: the same
+// name, or its start where a print cut it short.
+bool Names(const QString &read, const QString &line)
+{
+    const QString got = Plain(read);
+    const QString want = Plain(line);
+    return !got.isEmpty() && (got == want || (got.size() >= 6 && want.startsWith(got)));
+}
+
+bool HasHan(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Han; });
+}
+
+// A cell's amount as the file writes it: a number, or a text such as
+// 1,234.00, (1,234.00), -1,234.00, －1,234.00 or a dash for nothing.
+bool CellAmount(const WorkbookSheet &sheet, int row, int column, double *amount)
+{
+    if (sheet.CellType(row, column) == WorkbookCell::Number) {
+        *amount = sheet.CellNumber(row, column);
+        return true;
+    }
+    if (sheet.CellType(row, column) != WorkbookCell::Text)
+        return false;
+    QString text = Plain(sheet.CellText(row, column)).remove(QLatin1Char(','));
+    text.replace(QChar(0x2212), QLatin1Char('-'));
+    if (text.endsWith(QStringLiteral("万元")))
+        text.chop(2);
+    else if (text.endsWith(QStringLiteral("元")))
+        text.chop(1);
+    bool negative = false;
+    if (text.startsWith(QLatin1Char('(')) && text.endsWith(QLatin1Char(')'))) {
+        negative = true;
+        text = text.mid(1, text.size() - 2);
+    } else if (text.startsWith(QLatin1Char('-')) && text.size() > 1) {
+        negative = true;
+        text = text.mid(1);
+    }
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok)
+        return false;
+    *amount = negative ? -value : value;
+    return true;
+}
+
+// The cell as the file would write another amount: a number cell a number,
+// a text in the same places, grouping and sign.
+WorkbookCell Rewritten(const WorkbookSheet &sheet, int row, int column, double amount)
+{
+    WorkbookCell cell;
+    if (sheet.CellType(row, column) == WorkbookCell::Number) {
+        cell.type = WorkbookCell::Number;
+        cell.number = amount;
+        return cell;
+    }
+    const QString old = sheet.CellText(row, column).trimmed();
+    const int point = old.lastIndexOf(QLatin1Char('.'));
+    int places = 0;
+    while (point >= 0 && point + 1 + places < old.size() && old.at(point + 1 + places).isDigit())
+        ++places;
+    QString digits = QString::number(std::fabs(amount), 'f', places);
+    if (old.contains(QLatin1Char(','))) {
+        const int whole = digits.indexOf(QLatin1Char('.')) < 0 ? digits.size() : digits.indexOf(QLatin1Char('.'));
+        for (int at = whole - 3; at > 0; at -= 3)
+            digits.insert(at, QLatin1Char(','));
+    }
+    QString text = digits;
+    if (amount < 0) {
+        if (old.startsWith(QLatin1Char('(')) || old.startsWith(QChar(0xFF08)))
+            text = QLatin1Char('(') + digits + QLatin1Char(')');
+        else if (old.startsWith(QChar(0xFF0D)))
+            text = QChar(0xFF0D) + digits;
+        else
+            text = QLatin1Char('-') + digits;
+    }
+    if (old.endsWith(QStringLiteral("元")))
+        text += old.endsWith(QStringLiteral("万元")) ? QStringLiteral("万元") : QStringLiteral("元");
+    cell.type = WorkbookCell::Text;
+    cell.text = text;
+    return cell;
+}
+
+struct Place {
+    int sheet = -1;
+    int row = -1;
+    int column = -1;
+};
+
+// The cell of a line's figure: the one cell reading it, or of several (资产
+// 总计 and 负债和所有者权益总计) the one whose row names the line.
+Place Locate(const QList<const WorkbookSheet *> &sheets, double amount, const QString &name)
+{
+    Place best;
+    int bestScore = -1;
+    for (int s = 0; s < sheets.size(); ++s) {
+        const WorkbookSheet &sheet = *sheets.at(s);
+        for (const auto &position : sheet.CellPositions()) {
+            double read = 0.0;
+            if (!CellAmount(sheet, position.first, position.second, &read) || std::fabs(read - amount) > 0.005)
+                continue;
+            int score = 0;
+            for (int column = position.second - 1; column >= 0; --column) {
+                const QString text = sheet.CellText(position.first, column);
+                if (!HasHan(text))
+                    continue;
+                score = Plain(text) == Plain(name) ? 2 : Names(text, name) || Names(name, text) ? 1 : 0;
+                break;
+            }
+            if (score > bestScore) {
+                bestScore = score;
+                best = {s, position.first, position.second};
+            }
+        }
+    }
+    return best;
+}
+
+// One change of a statement: the line whose figure is changed, by how
+// much, and the lines a break may name for it.
+struct Change {
+    QString what;
+    int line = -1;
+    double by = 0.0;
+    QList<int> named;
+    bool breaks = true;
+};
+
+QString Money(double value)
+{
+    return QString::number(value, 'f', 2);
+}
+
+QStringList Described(const QList<StatementIdentityBreak> &breaks)
+{
+    QStringList out;
+    for (const StatementIdentityBreak &found : breaks)
+        out << QStringLiteral("%1（%2）%3 by %4 of %5 [%6]")
+                   .arg(found.line, found.column, Money(found.read), Money(found.Difference()), Money(found.expected),
+                        found.terms.join(QLatin1Char(',')));
+    return out;
+}
+
+// What the breaks a change gave say otherwise than the truth: none for a
+// line in no sum; else one in the changed column naming a line of the
+// change, each off by the change.
+QString Judged(const Change &change, const StatementFormSheet &form, const QList<StatementIdentityBreak> &breaks,
+               const QString &column, double perUnit)
+{
+    const QString shown = Described(breaks).join(QStringLiteral("; "));
+    if (!change.breaks)
+        return breaks.isEmpty() ? QString() : QStringLiteral("a break where the line enters no sum: ") + shown;
+    if (breaks.isEmpty())
+        return QStringLiteral("not caught");
+    bool named = false;
+    for (const StatementIdentityBreak &found : breaks) {
+        if (found.column != column)
+            return QStringLiteral("a break in the other column: ") + shown;
+        if (std::fabs(std::fabs(found.Difference() * perUnit) - std::fabs(change.by)) > 0.5)
+            return QStringLiteral("a break off by another figure: ") + shown;
+        for (const int line : change.named) {
+            const QString &name = form.lines.at(line).name;
+            named = named || Names(found.line, name)
+                || std::any_of(found.terms.begin(), found.terms.end(),
+                               [&name](const QString &term) { return Names(term, name); });
+        }
+    }
+    return named ? QString() : QStringLiteral("caught without naming the line: ") + shown;
+}
+
+// The changes of one statement: each line by 1,000.00, and each total
+// without each line it adds up.
+QList<Change> Changes(const StatementFormSheet &form)
+{
+    QList<Change> changes;
+    for (int i = 0; i < form.lines.size(); ++i) {
+        const StatementFormLine &line = form.lines.at(i);
+        if (line.role == QLatin1String("heading"))
+            continue;
+        changes.append(
+            {QStringLiteral("%1 (%2) + 1,000.00").arg(line.name, line.role), i, kChange, {i}, line.identity});
+        if (line.sums.isEmpty())
+            continue;
+        for (const auto &term : line.sums.first()) {
+            const double left = form.lines.at(term.second).amounts[0];
+            changes.append({QStringLiteral("%1 without %2").arg(line.name, form.lines.at(term.second).name),
+                            i,
+                            -term.first * left,
+                            {i, term.second},
+                            true});
+        }
+    }
+    return changes;
+}
+
+// The breaks of the changes that were not there before.
+QList<StatementIdentityBreak> New(const QList<StatementIdentityBreak> &breaks,
+                                  const QList<StatementIdentityBreak> &before)
+{
+    QList<StatementIdentityBreak> out;
+    for (const StatementIdentityBreak &found : breaks) {
+        const bool old = std::any_of(before.begin(), before.end(), [&found](const StatementIdentityBreak &b) {
+            return b.line == found.line && b.column == found.column && b.read == found.read
+                && b.expected == found.expected;
+        });
+        if (!old)
+            out << found;
+    }
+    return out;
+}
+
+// The closure page's notes and refusal as breaks: the line named, the two figures.
+QList<StatementIdentityBreak> ClosureBreaks(const QString &said, const QString &column)
+{
+    static const QRegularExpression sentence(
+        QStringLiteral("“([^”]+)”（([^）]+)）为 ([-0-9,.]+)，而(.*?)为 ([-0-9,.]+)"));
+    QList<StatementIdentityBreak> out;
+    for (auto it = sentence.globalMatch(said); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        StatementIdentityBreak found;
+        found.line = match.captured(1);
+        found.column = match.captured(2) == column ? column : match.captured(2);
+        found.read = QString(match.captured(3)).remove(QLatin1Char(',')).toDouble();
+        found.expected = QString(match.captured(5)).remove(QLatin1Char(',')).toDouble();
+        static const QRegularExpression quoted(QStringLiteral("“([^”]+)”"));
+        for (auto term = quoted.globalMatch(match.captured(4)); term.hasNext();)
+            found.terms << term.next().captured(1);
+        out << found;
+    }
+    return out;
+}
+
+}   // namespace
+
+class StatementFormsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void EveryLineOfEveryForm_data();
+    void EveryLineOfEveryForm();
+
+private:
+    QStringList Statements(const StatementLayout &layout, const SpreadsheetWorkbook &workbook);
+    QStringList Closure(const StatementLayout &layout, const SpreadsheetWorkbook &workbook);
+
+    TestInstallTree m_tree;
+    QList<StatementLayout> m_layouts;
+};
+
+void StatementFormsTest::initTestCase()
+{
+    m_tree.KeepOnFailure();
+    m_tree.UseOwnLocalAppData();
+    m_tree.Environment().Set("QRX_SHEETLYNX_PATH", BuiltProgramPath(QStringLiteral("sheetlynx")).toUtf8());
+    m_tree.Environment().Set("QRX_PAGEGLEAM_PATH", BuiltProgramPath(QStringLiteral("pagegleam")).toUtf8());
+    const QString folder = m_tree.Path(QStringLiteral("forms"));
+    const QString made = MakeStatementLayouts(folder, {QStringLiteral("--forms")});
+    QVERIFY2(made.isEmpty(), qPrintable(made));
+    QString error;
+    m_layouts = ReadStatementLayouts(folder, &error);
+    QVERIFY2(!m_layouts.isEmpty(), qPrintable(error));
+    for (const StatementLayout &layout : qAsConst(m_layouts))
+        QVERIFY2(!layout.formSheets.isEmpty() && layout.files.size() == 1, qPrintable(layout.name));
+}
+
+void StatementFormsTest::EveryLineOfEveryForm_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < m_layouts.size(); ++i)
+        if (InTestPart(i))
+            QTest::newRow(qPrintable(m_layouts.at(i).name)) << i;
+}
+
+// The analysis's reading of each statement of the file, as read and with
+// each change.
+QStringList StatementFormsTest::Statements(const StatementLayout &layout, const SpreadsheetWorkbook &workbook)
+{
+    QStringList faults;
+    QList<WorkbookSheet> sheets;
+    QList<bool> balance;
+    for (const WorkbookSheet &sheet : StatementSheets(workbook)) {
+        const StatementSheetKind kind = ClassifyStatementSheet(sheet);
+        if (kind == StatementSheetKind::BalanceSheet || kind == StatementSheetKind::IncomeStatement) {
+            sheets << sheet;
+            balance << (kind == StatementSheetKind::BalanceSheet);
+        }
+    }
+    QMap<QString, int> used;
+    for (const StatementFormSheet &form : layout.formSheets) {
+        const bool isBalance = form.statement == QLatin1String("balance");
+        int at = -1;
+        for (int i = 0, seen = 0; i < sheets.size() && at < 0; ++i)
+            if (balance.at(i) == isBalance && seen++ == used.value(form.statement))
+                at = i;
+        used[form.statement] += 1;
+        if (at < 0) {
+            faults << QStringLiteral("%1: no such statement read").arg(form.title);
+            continue;
+        }
+        const auto read = [&](const WorkbookSheet &sheet, QList<StatementIdentityBreak> *breaks, QStringList *notes,
+                              QString *column, double *perUnit) {
+            QString error;
+            FinancialStatementSet set;
+            const bool ok = isBalance ? ExtractBalanceSheet(sheet, &set, &error)
+                                      : ExtractIncomeStatement(sheet, &set.figures, &error);
+            *breaks = isBalance ? set.identityBreaks : set.figures.identityBreaks;
+            *notes = isBalance ? set.readNotes : set.figures.readNotes;
+            *column = isBalance ? set.closingLabel : set.figures.currentLabel;
+            *perUnit = (isBalance ? set.unit : set.figures.unit) == QStringLiteral("万元") ? 10000.0 : 1.0;
+            return ok ? QString() : error;
+        };
+        QList<StatementIdentityBreak> before;
+        QStringList notes;
+        QString column;
+        double perUnit = 1;
+        const QString refused = read(sheets.at(at), &before, &notes, &column, &perUnit);
+        if (!refused.isEmpty()) {
+            faults << QStringLiteral("%1: refused: %2").arg(form.title, refused);
+            continue;
+        }
+        for (const QString &line : Described(before))
+            faults << QStringLiteral("%1: a break of the statement that adds up: %2").arg(form.title, line);
+        for (const QString &note : qAsConst(notes))
+            faults << QStringLiteral("%1: a note of the statement that adds up: %2").arg(form.title, note);
+        const QList<const WorkbookSheet *> within {&sheets.at(at)};
+        for (const Change &change : Changes(form)) {
+            const StatementFormLine &line = form.lines.at(change.line);
+            const Place place = Locate(within, line.amounts[0] / perUnit, line.name);
+            if (place.row < 0) {
+                faults
+                    << QStringLiteral("%1: no cell reads %2 (%3)").arg(form.title, line.name, Money(line.amounts[0]));
+                continue;
+            }
+            WorkbookSheet changed = sheets.at(at);
+            changed.SetCell(place.row, place.column,
+                            Rewritten(changed, place.row, place.column, (line.amounts[0] + change.by) / perUnit));
+            QList<StatementIdentityBreak> breaks;
+            QStringList changedNotes;
+            const QString error = read(changed, &breaks, &changedNotes, &column, &perUnit);
+            const QString fault = error.isEmpty() ? Judged(change, form, New(breaks, before), column, perUnit)
+                                                  : QStringLiteral("refused: ") + error;
+            if (!fault.isEmpty())
+                faults << QStringLiteral("%1: %2: %3").arg(form.title, change.what, fault);
+        }
+    }
+    return faults;
+}
+
+// The company-closure page's reading of the file's balance sheet, as read
+// and with each change of its closing figures.
+QStringList StatementFormsTest::Closure(const StatementLayout &layout, const SpreadsheetWorkbook &workbook)
+{
+    QStringList faults;
+    if (!layout.closureRefusal.isEmpty())
+        return faults;   // the file's balance sheets differ: the page refuses it, as it should
+    QMap<QString, double> values;
+    QString error;
+    QStringList before;
+    if (!ExtractClosureBalances(workbook, &values, &error, &before))
+        return {QStringLiteral("closure: refused: ") + error};
+    for (const QString &note : qAsConst(before))
+        faults << QStringLiteral("closure: a note of the balance sheet that adds up: ") + note;
+    QList<const WorkbookSheet *> sheets;
+    for (int i = 0; i < workbook.SheetCount(); ++i)
+        sheets << workbook.SheetAt(i);
+    const StatementFormSheet &form = layout.formSheets.first();
+    const QString column = QStringLiteral("期末余额");
+    const QList<StatementIdentityBreak> old = ClosureBreaks(before.join(QLatin1Char('\n')), column);
+    for (Change change : Changes(form)) {
+        const StatementFormLine &line = form.lines.at(change.line);
+        const Place place = Locate(sheets, line.amounts[0], line.name);
+        if (place.row < 0) {
+            faults << QStringLiteral("closure: no cell reads %1 (%2)").arg(line.name, Money(line.amounts[0]));
+            continue;
+        }
+        SpreadsheetWorkbook changed = workbook;
+        WorkbookSheet sheet = *workbook.SheetAt(place.sheet);
+        sheet.SetCell(place.row, place.column, Rewritten(sheet, place.row, place.column, line.amounts[0] + change.by));
+        changed.ReplaceSheet(place.sheet, sheet);
+        QStringList notes;
+        const bool read = ExtractClosureBalances(changed, &values, &error, &notes);
+        // Its sentences name the line a total's figure contradicts; the
+        // lines it enters are named by their totals.
+        for (const int total : line.enters)
+            change.named << total;
+        const QList<StatementIdentityBreak> breaks =
+            ClosureBreaks(read ? notes.join(QLatin1Char('\n')) : error, column);
+        QString fault = Judged(change, form, New(breaks, old), column, 1.0);
+        if (!read && breaks.isEmpty())
+            fault = QStringLiteral("refused: ") + error;
+        if (!fault.isEmpty())
+            faults << QStringLiteral("closure: %1: %2").arg(change.what, fault);
+    }
+    return faults;
+}
+
+void StatementFormsTest::EveryLineOfEveryForm()
+{
+    QFETCH(int, index);
+    const StatementLayout &layout = m_layouts.at(index);
+    BusinessWorkbookReader reader;
+    SpreadsheetWorkbook workbook;
+    QString error;
+    QVERIFY2(reader.ReadWorkbook(layout.files.first(), &workbook, &error), qPrintable(error));
+    const QStringList faults = Statements(layout, workbook) + Closure(layout, workbook);
+    // One line a kind of fault, with its count and first case (a test
+    // message is cut short); QRX_FORM_FAULTS=all lists every case.
+    QMap<QString, QStringList> kinds;
+    for (const QString &fault : faults) {
+        const QStringList parts = fault.split(QStringLiteral(": "));
+        kinds[parts.first() + QStringLiteral(": ") + parts.value(2).section(QLatin1Char(':'), 0, 0)] << fault;
+    }
+    const bool all = qgetenv("QRX_FORM_FAULTS") == "all";
+    for (auto it = kinds.begin(); it != kinds.end(); ++it) {
+        for (const QString &fault : all ? it.value() : it.value().mid(0, 1))
+            qInfo().noquote() << QStringLiteral("%1 × %2 — %3").arg(it.value().size()).arg(it.key(), fault);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults (listed above)").arg(faults.size())));
+}
+
+QTEST_GUILESS_MAIN(StatementFormsTest)
+#include "statement_forms_test.moc"
