@@ -4,6 +4,7 @@
 #include "vavorari/import/text_box.h"
 #include "vavorari/statement/statement_identity_check.h"
 #include "vavorari/statement_import/report_period.h"
+#include "vavorari/statement_import/statement_set_choice.h"
 #include "vavorari/statement_import/statement_header_text.h"
 #include "vavorari/statement_import/statement_unit.h"
 
@@ -440,6 +441,23 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &workbook, QMap<QString, d
         analyses.append(AnalyseClosureSheet(sheet));
         anyBalanceSheet = anyBalanceSheet || (analyses.last().namedBalanceSheet && !analyses.last().namedOtherStatement);
     }
+    // The group's balance sheet beside the parent company's own: two
+    // companies' figures, of which the page cannot know the one meant.
+    QStringList group;
+    QStringList parent;
+    for (int i = 0; i < analyses.size(); ++i) {
+        const ClosureSheetAnalysis &analysis = analyses.at(i);
+        if (analysis.namedOtherStatement || (anyBalanceSheet ? !analysis.namedBalanceSheet : analysis.located.size() < 2))
+            continue;
+        const StatementScope scope = StatementSheetScope(*workbook.SheetAt(i));
+        if (scope != StatementScope::Unsaid)
+            (scope == StatementScope::Group ? group : parent) << workbook.SheetAt(i)->Name();
+    }
+    if (!group.isEmpty() && !parent.isEmpty())
+        return Fail(values, errorText,
+                    QStringLiteral("所选文件同时含合并资产负债表（%1）与母公司资产负债表（%2），无法确定回填哪一张，"
+                                   "请另存只含要回填的那张资产负债表后重新导入。")
+                        .arg(group.join(QStringLiteral("、")), parent.join(QStringLiteral("、"))));
     for (int i = 0; i < analyses.size(); ++i) {
         const ClosureSheetAnalysis &analysis = analyses.at(i);
         const WorkbookSheet &sheet = *workbook.SheetAt(i);
