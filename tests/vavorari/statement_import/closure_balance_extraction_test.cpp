@@ -298,13 +298,18 @@ void ClosureBalanceExtractionTest::Form2018CombinedLines()
 }
 
 // A listed company's workbook of the group's and the parent's own balance
-// sheets: two companies' figures, refused naming both.
+// sheets whose figures differ: two companies' figures, refused naming both.
 void ClosureBalanceExtractionTest::GroupBesideParent()
 {
     const Rows rows = SideBySide();
+    Rows parent = rows;
+    parent[3][2] = QStringLiteral("#100000");  // the parent's own cash
     QMap<QString, double> values;
     QString error;
-    QVERIFY(!ExtractClosureBalances(Book({{"合并资产负债表", rows}, {"母公司资产负债表", rows}}), &values, &error));
+    // The same closing balances in both: one company's figures, read.
+    QVERIFY2(ExtractClosureBalances(Book({{"合并资产负债表", rows}, {"母公司资产负债表", rows}}), &values, &error),
+             qPrintable(error));
+    QVERIFY(!ExtractClosureBalances(Book({{"合并资产负债表", rows}, {"母公司资产负债表", parent}}), &values, &error));
     QVERIFY2(error.contains(QStringLiteral("合并资产负债表（合并资产负债表）"))
                  && error.contains(QStringLiteral("母公司资产负债表（母公司资产负债表）")),
              qPrintable(error));
