@@ -147,7 +147,8 @@ public:
     }
 
     // The parts of other lines: the form's, the 其中 lines it does not know,
-    // and the lines whose reading as a part is the one that held.
+    // and the form's items printed as 其中 lines whose reading as a part is
+    // the one that held.
     void DecideParts()
     {
         for (int i = 0; i < m_lines.size(); ++i) {
@@ -156,8 +157,9 @@ public:
                 m_result.parts[i] = true;
                 continue;
             }
-            if (f < 0 && m_match.names.at(i).prefix == Prefix::Within) {
-                m_result.parts[i] = true;
+            if (f < 0) {
+                // A line the form does not know is a part where its 其中 says so.
+                m_result.parts[i] = m_match.names.at(i).prefix == Prefix::Within;
                 continue;
             }
             for (int column = 0; column < 2; ++column) {

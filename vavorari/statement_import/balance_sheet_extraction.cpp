@@ -255,37 +255,49 @@ QString RawRowName(const QList<StatementItem> &raw, int row)
     return WithoutTrailingColon(name);
 }
 
-// The statement's lines for its check: the items, and each line held back
-// from them on its side before the first item that ends below it.
-QList<StatementLine> WithLinesHeldBack(const FinancialStatementSet &set, const QList<StatementItem> &heldLeft,
-                                       const QList<StatementItem> &heldRight)
+// The lines held back from the items that hold figures of their own
+// (归属于母公司所有者权益合计 beside 少数股东权益) are items all the same: each is
+// put in its place on its side, before the first item that ends below it,
+// and that item's span starts on its own row again.
+void PlaceHeldBackLines(FinancialStatementSet *set, const QList<StatementItem> &heldLeft,
+                        const QList<StatementItem> &heldRight)
 {
-    QList<StatementLine> lines = set.BalanceLines();
-    int split = set.items.size();
-    for (int i = 0; i < set.items.size(); ++i) {
-        if (set.items.at(i).name.contains(QStringLiteral("负债"))) {
+    int split = set->items.size();
+    for (int i = 0; i < set->items.size(); ++i) {
+        if (set->items.at(i).name.contains(QStringLiteral("负债"))) {
             split = i;
             break;
         }
     }
-    int inserted = 0;
-    const auto insert = [&](const StatementItem &held, int begin, int end) {
+    const auto place = [set](const StatementItem &held, int begin, int end) {
+        if (!held.openingGiven && !held.closingGiven)
+            return false;
         int at = end;
         for (int i = begin; i < end; ++i) {
-            if (set.items.at(i).lastRow > held.nameRow) {
+            if (set->items.at(i).lastRow > held.nameRow) {
                 at = i;
                 break;
             }
         }
-        lines.insert(at + inserted, {WithoutTrailingColon(held.name), {{held.closing, held.opening}}, {{true, true}},
-                                     {{!held.closingGiven, !held.openingGiven}}});
-        ++inserted;
+        if (at < set->items.size() && set->items.at(at).firstRow == held.nameRow) {
+            StatementItem &below = set->items[at];
+            below.firstRow = below.lastRow;
+            below.firstColumn = below.lastColumn;
+        }
+        StatementItem item = held;
+        item.name = WithoutTrailingColon(held.name);
+        item.firstRow = item.lastRow = held.nameRow;
+        item.firstColumn = item.lastColumn = held.nameColumn;
+        item.nameRow = item.nameColumn = 0;
+        set->items.insert(at, item);
+        return true;
     };
-    for (const StatementItem &held : heldLeft)
-        insert(held, 0, split);
+    for (const StatementItem &held : heldLeft) {
+        if (place(held, 0, split))
+            ++split;
+    }
     for (const StatementItem &held : heldRight)
-        insert(held, split, set.items.size());
-    return lines;
+        place(held, split, set->items.size());
 }
 
 } // namespace
@@ -598,8 +610,7 @@ bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set,
 
     // Step 5: the item tree, assets first.
     // The lines the items leave out (归属于母公司所有者权益合计, whose span the
-    // item below takes) are lines of the statement all the same: the check
-    // takes them in their places.
+    // item below takes) are lines of the statement all the same.
     QList<StatementItem> heldLeft;
     QList<StatementItem> heldRight;
     BuildBalanceItems(left, set, &heldLeft);
@@ -668,6 +679,8 @@ bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set,
         }
     }
 
+    PlaceHeldBackLines(set, heldLeft, heldRight);
+
     // Step 7: a group line without amounts of its own shows its children's sum.
     for (StatementItem &item : set->items) {
         if (item.opening != 0.0 || item.closing != 0.0)
@@ -691,8 +704,8 @@ bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set,
     if (!units.Decide(QStringLiteral("资产负债表"), &set->unit, &factor, errorText)
         || !StatementCellUnitsAgree(QStringLiteral("资产负债表"), cellUnits, units, errorText))
         return false;
-    const StatementCheck check = StatementIdentityCheck({set->closingLabel, set->openingLabel})
-                                     .CheckBalanceSheet(WithLinesHeldBack(*set, heldLeft, heldRight));
+    const StatementCheck check =
+        StatementIdentityCheck({set->closingLabel, set->openingLabel}).CheckBalanceSheet(set->BalanceLines());
     set->identityBreaks = check.breaks;
     set->readNotes << check.notes;
     if (factor != 1.0)

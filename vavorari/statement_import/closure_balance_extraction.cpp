@@ -4,6 +4,7 @@
 #include "vavorari/import/text_box.h"
 #include "vavorari/statement/statement_identity_check.h"
 #include "vavorari/statement_import/report_period.h"
+#include "vavorari/statement_import/statement_set_choice.h"
 #include "vavorari/statement_import/statement_header_text.h"
 #include "vavorari/statement_import/statement_unit.h"
 
@@ -440,6 +441,8 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &workbook, QMap<QString, d
         analyses.append(AnalyseClosureSheet(sheet));
         anyBalanceSheet = anyBalanceSheet || (analyses.last().namedBalanceSheet && !analyses.last().namedOtherStatement);
     }
+    // Which sheet gave each key, so that two that differ can be named.
+    QMap<QString, int> givenBy;
     for (int i = 0; i < analyses.size(); ++i) {
         const ClosureSheetAnalysis &analysis = analyses.at(i);
         const WorkbookSheet &sheet = *workbook.SheetAt(i);
@@ -469,9 +472,23 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &workbook, QMap<QString, d
             double amount = 0.0;
             if (!ParseClosureAmount(sheet, cell.first, cell.second, scale, &amount, &message))
                 return Fail(values, errorText, key.aliases.first() + QStringLiteral("：") + message);
-            if (values->contains(key.key) && values->value(key.key) != amount)
+            if (values->contains(key.key) && values->value(key.key) != amount) {
+                // The group's balance sheet beside the parent company's own:
+                // two companies' figures, of which the page cannot know the one meant.
+                const WorkbookSheet &other = *workbook.SheetAt(givenBy.value(key.key));
+                const StatementScope here = StatementSheetScope(sheet);
+                const StatementScope there = StatementSheetScope(other);
+                if (here != there && here != StatementScope::Unsaid && there != StatementScope::Unsaid) {
+                    const bool groupHere = here == StatementScope::Group;
+                    return Fail(values, errorText,
+                                QStringLiteral("所选文件同时含合并资产负债表（%1）与母公司资产负债表（%2），期末余额不同，"
+                                               "无法确定回填哪一张，请另存只含要回填的那张资产负债表后重新导入。")
+                                    .arg(groupHere ? sheet.Name() : other.Name(), groupHere ? other.Name() : sheet.Name()));
+                }
                 return Fail(values, errorText, QStringLiteral("多个资产负债表的期末余额不一致，请使用单一期间的资产负债表。"));
+            }
             values->insert(key.key, amount);
+            givenBy.insert(key.key, i);
         }
         const QList<StatementIdentityBreak> breaks = ClosureIdentityBreaks(sheet, analysis);
         if (!breaks.isEmpty() && sheet.Name().contains(QStringLiteral("-PDF-")))

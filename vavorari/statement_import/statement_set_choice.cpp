@@ -15,7 +15,7 @@ namespace {
 
 // Whose statements a sheet holds: the group's, the parent company's alone,
 // or neither said.
-enum class Scope { Unsaid = 0, Group = 1, Parent = 2 };
+using Scope = StatementScope;
 
 Scope ScopeOf(const QString &text)
 {
@@ -231,4 +231,9 @@ bool ChooseStatementSet(const QList<StatementSheet> &sheets, FinancialStatementS
     *balanceCompany = statements.at(chosen.balance).company;
     *incomeCompany = statements.at(chosen.income).company;
     return true;
+}
+
+StatementScope StatementSheetScope(const WorkbookSheet &sheet)
+{
+    return SheetScope(sheet);
 }

@@ -14,6 +14,12 @@ struct StatementSheet
     StatementSheetKind kind = StatementSheetKind::None;
 };
 
+// Whose statement a sheet is: the group's (合并), the parent company's own
+// (母公司, 本公司, 公司资产负债表), or unsaid; by the statement's title above
+// its table, else the sheet's name.
+enum class StatementScope { Unsaid = 0, Group = 1, Parent = 2 };
+StatementScope StatementSheetScope(const WorkbookSheet &sheet);
+
 // The statement set a file holding several means: the group's statements
 // beside the parent company's (合并资产负债表, 母公司资产负债表, 合并利润表,
 // 母公司利润表), or one set a month (tabs 1月 … 12月). Every statement is read

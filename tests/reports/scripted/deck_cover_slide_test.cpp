@@ -39,7 +39,7 @@ void DeckCoverSlideTest::coverStatementCheck_data()
         << broken
         << QStringLiteral(
                "报表自身的数字不一致，请核对原表\\n利润表“营业利润\\u0022甲\\u0022”（本期金额）为 2,130,380.00，"
-               "而其上所列各项目按报表加减所得为 2,129,380.00。");
+               "而其上所列各项目按报表加减所得为 2,129,380.00，相差 1,000.00。");
 }
 
 // A deck of statements that do not add up says so on its cover, its texts

@@ -265,7 +265,7 @@ CLOSURE_LINES = {
     "fixedAssets": ["固定资产净额", "固定资产账面价值", "固定资产"], "intangibles": ["无形资产"],
     "otherReceivables": ["其他应收款"], "shortLoans": ["短期借款"], "longLoans": ["长期借款"],
     "payables": ["应付账款", "应付票据及应付账款"], "payroll": ["应付职工薪酬", "应付工资"],
-    "taxPayable": ["应交税费", "应交税金"], "otherPayables": ["其他应付款"], "capital": ["实收资本净额", "实收资本"],
+    "taxPayable": ["应交税费", "应交税金"], "otherPayables": ["其他应付款"], "capital": ["实收资本（或股本）净额", "实收资本"],
     "capitalReserve": ["资本公积"], "surplusReserve": ["盈余公积"], "retainedProfit": ["未分配利润"],
     "totalAssets": ["资产总计"], "totalLiabilities": ["负债合计"],
 }

@@ -446,9 +446,9 @@ void BalanceSheetExtractionTest::HeldBackNameSpansTheNextLine()
     QCOMPARE(set.items[2].firstRow, 13);
 }
 
-// A group's equity: the line of the parent's owners is no item of its own
-// (the line below takes its span), but a line of the statement, checked;
-// the 其中 lines a side names twice keep each line's figures.
+// A group's equity: the line of the parent's owners, with figures of its
+// own, is an item and checked; the 其中 lines a side names twice keep each
+// line's figures.
 void BalanceSheetExtractionTest::GroupEquityAndTwinNames()
 {
     Rows rows = {
@@ -484,6 +484,17 @@ void BalanceSheetExtractionTest::GroupEquityAndTwinNames()
             preferred << item.closing;
     }
     QCOMPARE(preferred, (QList<double>{60, 20}));
+    // The parent's owners' line is an item of its own, 少数股东权益 one row.
+    int parent = -1;
+    for (int i = 0; i < set.items.size(); ++i) {
+        if (set.items.at(i).name == QStringLiteral("归属于母公司所有者权益合计"))
+            parent = i;
+    }
+    QVERIFY(parent >= 0);
+    QCOMPARE(set.items.at(parent).closing, 1000.0);
+    QCOMPARE(set.items.at(parent).opening, 700.0);
+    QCOMPARE(set.items.at(parent + 1).name, QStringLiteral("少数股东权益"));
+    QCOMPARE(set.items.at(parent + 1).firstRow, set.items.at(parent + 1).lastRow);
     // The parent's owners' line off its items: a break naming it.
     rows[17][6] = QStringLiteral("#1010");
     FinancialStatementSet off;

@@ -66,6 +66,7 @@ private slots:
     void KeysInTextOrder();
     void Form2001();
     void Form2018CombinedLines();
+    void GroupBesideParent();
     void WhatTheIdentitiesTake_data();
     void WhatTheIdentitiesTake();
     void SideBySideSheet();
@@ -294,6 +295,28 @@ void ClosureBalanceExtractionTest::Form2018CombinedLines()
     rows.insert(3, {"应收账款", "#200"});
     QVERIFY2(ExtractClosureBalances(Book({{"资产负债表", rows}}), &values, &error), qPrintable(error));
     QCOMPARE(values.value("receivables"), 200.0);
+}
+
+// A listed company's workbook of the group's and the parent's own balance
+// sheets whose figures differ: two companies' figures, refused naming both.
+void ClosureBalanceExtractionTest::GroupBesideParent()
+{
+    const Rows rows = SideBySide();
+    Rows parent = rows;
+    parent[3][2] = QStringLiteral("#100000");  // the parent's own cash
+    QMap<QString, double> values;
+    QString error;
+    // The same closing balances in both: one company's figures, read.
+    QVERIFY2(ExtractClosureBalances(Book({{"合并资产负债表", rows}, {"母公司资产负债表", rows}}), &values, &error),
+             qPrintable(error));
+    QVERIFY(!ExtractClosureBalances(Book({{"合并资产负债表", rows}, {"母公司资产负债表", parent}}), &values, &error));
+    QVERIFY2(error.contains(QStringLiteral("合并资产负债表（合并资产负债表）"))
+                 && error.contains(QStringLiteral("母公司资产负债表（母公司资产负债表）")),
+             qPrintable(error));
+    QVERIFY(values.isEmpty());
+    // A workbook of one scope reads as before.
+    QVERIFY2(ExtractClosureBalances(Book({{"合并资产负债表", rows}}), &values, &error), qPrintable(error));
+    QCOMPARE(values.value("cash"), 125000.5);
 }
 
 void ClosureBalanceExtractionTest::WhatTheIdentitiesTake_data()
