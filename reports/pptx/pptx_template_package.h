@@ -37,6 +37,9 @@ bool ParseTemplateXml(const QByteArray &bytes, QDomDocument &document);
 QByteArray SerializeTemplateXml(const QDomDocument &document);
 // Unsigned decimal attribute, 0 when absent or unreadable.
 quint32 ReadShapeId(const QDomElement &element);
+// The id a shape added to the slide's shape tree takes: one past the largest
+// there. False with the error when the ids are used up.
+bool NextShapeId(const QDomElement &tree, quint32 &id, QString &error);
 
 namespace TemplateXml {
 extern const QString kDrawingNamespace;

@@ -4,6 +4,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <limits>
 
 namespace TemplateXml {
 const QString kDrawingNamespace = QStringLiteral("http://schemas.openxmlformats.org/drawingml/2006/main");
@@ -250,6 +251,19 @@ quint32 ReadShapeId(const QDomElement &element)
     bool ok = false;
     const quint32 id = element.attribute(QStringLiteral("id")).toUInt(&ok, 10);
     return ok ? id : 0;
+}
+
+bool NextShapeId(const QDomElement &tree, quint32 &id, QString &error)
+{
+    QList<QDomElement> properties;
+    CollectDescendantsByName(tree, QStringLiteral("cNvPr"), properties);
+    quint32 largest = 1;
+    for (const QDomElement &element : properties)
+        largest = qMax(largest, ReadShapeId(element));
+    if (largest == std::numeric_limits<quint32>::max())
+        return FailTemplateEdit(error, QStringLiteral("形状编号耗尽"));
+    id = largest + 1;
+    return true;
 }
 
 QDomElement SlideShapeTree(const QDomDocument &slide)

@@ -30,14 +30,9 @@ bool PptxTemplatePackage::InsertPicture(const NativePicture &picture, QString &e
         return false;
     QDomElement tree = SlideShapeTree(slide);
 
-    QList<QDomElement> properties;
-    CollectDescendantsByName(tree, QStringLiteral("cNvPr"), properties);
-    quint32 largest = 1;
-    for (const QDomElement &element : properties)
-        largest = qMax(largest, ReadShapeId(element));
-    if (largest == std::numeric_limits<quint32>::max())
-        return FailTemplateEdit(error, QStringLiteral("形状编号耗尽"));
-    const quint32 shapeId = largest + 1;
+    quint32 shapeId = 0;
+    if (!NextShapeId(tree, shapeId, error))
+        return false;
 
     const QString slidePart = slides.at(picture.page);
     const QString relationshipsPart = RelationshipsPartName(slidePart);

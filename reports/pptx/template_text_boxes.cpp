@@ -39,20 +39,16 @@ bool PptxTemplatePackage::InsertTextBox(const NativeTextBox &box, QString &error
     if (!LoadSlideShapeTree(box.page, slide, error))
         return false;
     QDomElement tree = SlideShapeTree(slide);
-    QList<QDomElement> properties;
-    CollectDescendantsByName(tree, QStringLiteral("cNvPr"), properties);
-    quint32 largest = 1;
-    for (const QDomElement &element : properties)
-        largest = qMax(largest, ReadShapeId(element));
-    if (largest == std::numeric_limits<quint32>::max())
-        return FailTemplateEdit(error, QStringLiteral("形状编号耗尽"));
+    quint32 shapeId = 0;
+    if (!NextShapeId(tree, shapeId, error))
+        return false;
 
     // Last among the shapes, so drawn on top; the tree's extension list stays its last child.
     QDomElement shape = AddChildElementBefore(slide, tree, QStringLiteral("p:sp"), QStringLiteral("extLst"));
     QDomElement nonVisual = AppendChildElement(slide, shape, QStringLiteral("p:nvSpPr"));
     QDomElement identity = AppendChildElement(slide, nonVisual, QStringLiteral("p:cNvPr"));
-    identity.setAttribute(QStringLiteral("id"), QString::number(largest + 1));
-    identity.setAttribute(QStringLiteral("name"), QStringLiteral("Text %1").arg(largest + 1));
+    identity.setAttribute(QStringLiteral("id"), QString::number(shapeId));
+    identity.setAttribute(QStringLiteral("name"), QStringLiteral("Text %1").arg(shapeId));
     AppendChildElement(slide, nonVisual, QStringLiteral("p:cNvSpPr"))
         .setAttribute(QStringLiteral("txBox"), QStringLiteral("1"));
     AppendChildElement(slide, nonVisual, QStringLiteral("p:nvPr"));
