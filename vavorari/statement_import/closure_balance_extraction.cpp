@@ -481,8 +481,8 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &workbook, QMap<QString, d
                 if (here != there && here != StatementScope::Unsaid && there != StatementScope::Unsaid) {
                     const bool groupHere = here == StatementScope::Group;
                     return Fail(values, errorText,
-                                QStringLiteral("所选文件同时含合并资产负债表（%1）与母公司资产负债表（%2），期末余额不同，"
-                                               "无法确定回填哪一张，请另存只含要回填的那张资产负债表后重新导入。")
+                                QStringLiteral("多个资产负债表的期末余额不一致：所选文件同时含合并资产负债表（%1）与母公司"
+                                               "资产负债表（%2），无法确定回填哪一张，请另存只含要回填的那张资产负债表后重新导入。")
                                     .arg(groupHere ? sheet.Name() : other.Name(), groupHere ? other.Name() : sheet.Name()));
                 }
                 return Fail(values, errorText, QStringLiteral("多个资产负债表的期末余额不一致，请使用单一期间的资产负债表。"));
