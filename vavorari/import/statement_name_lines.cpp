@@ -11,9 +11,12 @@ constexpr double kLinePerHeight = 0.45;
 // much further apart than the lines of one cell.
 constexpr double kRuleGapPerHeight = 0.025;
 
+// A name's piece: no figure (a bracket of a remark, （, is the name's).
 bool IsText(const TextBox &box)
 {
-    return !LooksNumeric(box.text);
+    static const QString brackets = QStringLiteral("()（）");
+    const QString word = RemoveWhitespace(box.text);
+    return !LooksNumeric(word) || std::all_of(word.begin(), word.end(), [](QChar c) { return brackets.contains(c); });
 }
 
 // A row with a word of a name: neither figures nor marks alone.
@@ -37,51 +40,82 @@ bool StartsName(const QList<TextBox> &boxes, int j)
     return IsText(boxes.at(j)) && (j == 0 || !Follows(boxes.at(j - 1), boxes.at(j)));
 }
 
-// Where the name starting at boxes[j] ends on its line.
-double NameRight(const QList<TextBox> &boxes, int j)
-{
-    double right = boxes.at(j).right;
-    for (int k = j + 1; k < boxes.size() && Follows(boxes.at(k - 1), boxes.at(k)); ++k)
-        right = boxes.at(k).right;
-    return right;
-}
-
-struct NameSpan {
-    double left = 0.0;
+// A name on its line: its first box, and where its last ends.
+struct Name {
+    TextBox first;
     double right = 0.0;
 };
 
-// The names of the rows below the header line, by left.
-QVector<NameSpan> NameSpans(const QList<TextRow> &rows, double headerLine)
+// The names of a row, in the order of its boxes: left to right for a row
+// of one line.
+QVector<Name> NamesOf(const QList<TextBox> &boxes)
 {
-    QVector<NameSpan> spans;
-    for (const TextRow &row : rows) {
-        if (row.centre >= headerLine)
-            continue;
-        for (int j = 0; j < row.boxes.size(); ++j) {
-            if (StartsName(row.boxes, j))
-                spans.append({row.boxes.at(j).left, NameRight(row.boxes, j)});
+    QVector<Name> names;
+    bool inName = false;
+    for (int j = 0; j < boxes.size(); ++j) {
+        if (StartsName(boxes, j)) {
+            names.append({boxes.at(j), boxes.at(j).right});
+            inName = true;
+        } else if (inName && IsText(boxes.at(j))) {
+            names.last().right = boxes.at(j).right;
+        } else {
+            inName = false;
         }
     }
-    std::sort(spans.begin(), spans.end(), [](const NameSpan &a, const NameSpan &b) { return a.left < b.left; });
-    return spans;
+    return names;
 }
 
-// Whether a name from left to right fills its cell: another name starts
-// there (a glyph's ink, as a bracket's, stands right of its advance's
-// start), and none of them ends a glyph further right.
-bool FillsItsCell(const QVector<NameSpan> &spans, double left, double right, double glyph)
+// The names of a page's rows below its header line: whether a name fills
+// its cell, in log time, as a crafted page may hold thousands of names.
+class NameEdges
 {
-    const auto from = std::lower_bound(spans.begin(), spans.end(), left - glyph,
-                                       [](const NameSpan &span, double x) { return span.left < x; });
-    int names = 0;
-    double widest = right;
-    for (auto it = from; it != spans.end() && it->left <= left + 1; ++it) {
-        ++names;
-        widest = std::max(widest, it->right);
+public:
+    NameEdges(const QList<TextRow> &rows, double headerLine)
+    {
+        QVector<Name> names;
+        for (const TextRow &row : rows) {
+            if (row.centre < headerLine)
+                names += NamesOf(row.boxes);
+        }
+        std::sort(names.begin(), names.end(), [](const Name &a, const Name &b) { return a.first.left < b.first.left; });
+        QVector<double> rights;
+        for (const Name &name : qAsConst(names)) {
+            m_lefts.append(name.first.left);
+            rights.append(name.right);
+        }
+        // m_reach[k][i]: the furthest right of names i to i + 2^k - 1.
+        m_reach.append(rights);
+        for (int width = 2; width <= m_lefts.size(); width *= 2) {
+            const QVector<double> &half = m_reach.last();
+            QVector<double> level(m_lefts.size() - width + 1);
+            for (int i = 0; i < level.size(); ++i)
+                level[i] = std::max(half.at(i), half.at(i + width / 2));
+            m_reach.append(level);
+        }
     }
-    return names >= 2 && right >= widest - glyph;
-}
+
+    // Whether a name from left to right fills its cell: another name starts
+    // there (a glyph's ink, as a bracket's, stands right of its advance's
+    // start; rest, the start of the line taken for its rest, is none), and
+    // none of them ends a glyph further right.
+    bool Fills(double left, double right, double glyph, const TextBox *rest = nullptr) const
+    {
+        const int from = std::lower_bound(m_lefts.begin(), m_lefts.end(), left - glyph) - m_lefts.begin();
+        const int to = std::upper_bound(m_lefts.begin(), m_lefts.end(), left + 1) - m_lefts.begin();
+        const int own = rest && rest->left >= left - glyph && rest->left <= left + 1 ? 2 : 1;
+        if (to - from <= own)
+            return false;
+        int k = 0;
+        while ((2 << k) <= to - from)
+            ++k;
+        const double widest = std::max(m_reach.at(k).at(from), m_reach.at(k).at(to - (1 << k)));
+        return right >= widest - glyph;
+    }
+
+private:
+    QVector<double> m_lefts;
+    QVector<QVector<double>> m_reach;
+};
 
 // Whether box starts where name starts, as a cell's next line does: a
 // glyph's ink, as a bracket's, stands off its advance's start.
@@ -90,46 +124,55 @@ bool StartsUnder(const TextBox &box, const TextBox &name)
     return std::fabs(box.left - name.left) <= std::max(box.Height(), name.Height());
 }
 
-// Whether every name of row goes on with a name of above that fills its
-// cell, nearer it than the table's next line (next, when there is one).
-bool GoesOnWithNamesAbove(const TextRow &row, const TextRow &above, const TextRow *next, const QVector<NameSpan> &spans)
+// The entry of a list sorted by left (of its element's left, by key) whose
+// left is nearest x; end for an empty list.
+template<typename List, typename Left>
+typename List::const_iterator NearestByLeft(const List &list, double x, Left left)
 {
-    const QList<TextBox> &boxes = row.boxes;
-    bool any = false;
-    for (int j = 0; j < boxes.size(); ++j) {
-        const TextBox &box = boxes.at(j);
-        if (!IsText(box))
+    auto it = std::lower_bound(list.begin(), list.end(), x, [&left](const auto &a, double v) { return left(a) < v; });
+    if (it == list.end() || (it != list.begin() && x - left(*(it - 1)) < left(*it) - x))
+        return it == list.begin() ? it : it - 1;
+    return it;
+}
+
+// The rest of a name holds few pieces: a row of many is no such line.
+constexpr int kMostPiecesOfARest = 64;
+
+// The table's next line after a row: its text boxes by left, and its
+// centre for a line without any.
+struct NextLine {
+    QList<TextBox> texts;
+    double centre = 0.0;
+};
+
+// Whether every name of row goes on with a name of above (by left) that
+// fills its cell, nearer it than the table's next line (below, when there
+// is one).
+bool GoesOnWithNamesAbove(const TextRow &row, const QVector<Name> &above, const NextLine *below, const NameEdges &edges)
+{
+    if (row.boxes.size() > kMostPiecesOfARest
+        || !std::all_of(row.boxes.begin(), row.boxes.end(), [](const TextBox &box) { return IsText(box); }))
+        return false;
+    const QVector<Name> names = NamesOf(row.boxes);
+    for (const Name &rest : names) {
+        const TextBox &box = rest.first;
+        const auto over = NearestByLeft(above, box.left, [](const Name &name) { return name.first.left; });
+        if (over == above.end() || !StartsUnder(box, over->first))
             return false;
-        if (!StartsName(boxes, j))
-            continue;
-        int over = -1;
-        for (int k = 0; k < above.boxes.size(); ++k) {
-            if (StartsName(above.boxes, k) && StartsUnder(box, above.boxes.at(k))
-                && (over < 0
-                    || std::fabs(above.boxes.at(k).left - box.left) < std::fabs(above.boxes.at(over).left - box.left)))
-                over = k;
-        }
-        if (over < 0)
-            return false;
-        const TextBox &name = above.boxes.at(over);
+        const TextBox &name = over->first;
         const double height = std::max(name.Height(), box.Height());
         const double pitch = name.CentreY() - box.CentreY();
         if (pitch <= kLinePerHeight * height || pitch > kWrappedLinePitch * height
-            || !FillsItsCell(spans, name.left, NameRight(above.boxes, over), name.Height()))
+            || !edges.Fills(name.left, over->right, name.Height(), &box))
             return false;
-        if (next) {
-            const auto nearest =
-                std::min_element(next->boxes.begin(), next->boxes.end(), [&box](const TextBox &a, const TextBox &b) {
-                    return IsText(a) > IsText(b)
-                        || (IsText(a) == IsText(b) && std::fabs(a.left - box.left) < std::fabs(b.left - box.left));
-                });
-            const double below = nearest != next->boxes.end() && IsText(*nearest) ? nearest->CentreY() : next->centre;
-            if (box.CentreY() - below <= pitch + kRuleGapPerHeight * height)
+        if (below) {
+            const auto next = NearestByLeft(below->texts, box.left, [](const TextBox &text) { return text.left; });
+            const double line = next == below->texts.end() ? below->centre : next->CentreY();
+            if (box.CentreY() - line <= pitch + kRuleGapPerHeight * height)
                 return false;
         }
-        any = true;
     }
-    return any;
+    return !names.isEmpty();
 }
 
 }   // namespace
@@ -143,12 +186,12 @@ bool IsRaisedOrLoweredMark(const QString &text)
 
 namespace {
 
-// Whether mark stands inside a name of row: between two of its words, each
-// a glyph's advance from it at most.
+// Whether mark stands inside a name of row (its boxes by left): between
+// two of its words, each a glyph's advance from it at most.
 bool InsideNameOf(const TextBox &mark, const TextRow &row)
 {
-    const auto after = std::find_if(row.boxes.begin(), row.boxes.end(),
-                                    [&mark](const TextBox &box) { return box.left >= mark.right - 1; });
+    const auto after = std::lower_bound(row.boxes.begin(), row.boxes.end(), mark.right - 1,
+                                        [](const TextBox &box, double left) { return box.left < left; });
     if (after == row.boxes.begin() || after == row.boxes.end())
         return false;
     const TextBox &before = *(after - 1);
@@ -191,22 +234,40 @@ QVector<int> WrappedNameRows(const QList<TextRow> &rows, double headerLine, cons
 {
     const int n = rows.size();
     QVector<int> wraps(n, -1);
-    const QVector<NameSpan> spans = NameSpans(rows, headerLine);
-    const auto names = [&](int r) { return rows.at(r).centre < headerLine && NamesSomething(rows.at(r)); };
-    // From the foot up: the table's next line after a row is past the rest
-    // of its own names.
+    const NameEdges edges(rows, headerLine);
+    QVector<bool> names(n);
+    QVector<QVector<Name>> namesOf(n);   // by left
+    QVector<NextLine> lines(n);
+    for (int r = 0; r < n; ++r) {
+        const QList<TextBox> &boxes = rows.at(r).boxes;
+        lines[r].centre = rows.at(r).centre;
+        std::copy_if(boxes.begin(), boxes.end(), std::back_inserter(lines[r].texts), IsText);
+        std::sort(lines[r].texts.begin(), lines[r].texts.end(),
+                  [](const TextBox &a, const TextBox &b) { return a.left < b.left; });
+        names[r] = rows.at(r).centre < headerLine && NamesSomething(rows.at(r));
+        if (!names.at(r))
+            continue;
+        namesOf[r] = NamesOf(rows.at(r).boxes);
+        std::sort(namesOf[r].begin(), namesOf[r].end(),
+                  [](const Name &a, const Name &b) { return a.first.left < b.first.left; });
+    }
+    // The table's next line after each row, past the rest of its own names;
+    // n for none. Found from the foot up.
+    QVector<int> next(n, n);
     for (int i = n - 1; i >= 0; --i) {
-        if (amounts.at(i) || !names(i))
+        int k = i + 1;
+        while (k < n && !names.at(k) && !amounts.at(k))
+            ++k;
+        next[i] = k < n && wraps.at(k) == i ? next.at(k) : k;
+        if (amounts.at(i) || !names.at(i))
             continue;
         int above = i - 1;
-        while (above >= 0 && !names(above) && !amounts.at(above))
+        while (above >= 0 && !names.at(above) && !amounts.at(above))
             --above;
-        if (above < 0 || !names(above))
+        if (above < 0 || !names.at(above))
             continue;
-        int next = i + 1;
-        while (next < n && ((!names(next) && !amounts.at(next)) || wraps.at(next) >= i))
-            ++next;
-        if (GoesOnWithNamesAbove(rows.at(i), rows.at(above), next < n ? &rows.at(next) : nullptr, spans))
+        if (GoesOnWithNamesAbove(rows.at(i), namesOf.at(above), next.at(i) < n ? &lines.at(next.at(i)) : nullptr,
+                                 edges))
             wraps[i] = above;
     }
     return wraps;
@@ -219,8 +280,9 @@ QList<TextBox> NamesFillingTheirCells(const QList<TextRow> &rows, int row, const
         names.append(TextBox());
     if (row < 0 || row >= rows.size())
         return names;
-    const QVector<NameSpan> spans = NameSpans(rows, header.line);
+    const NameEdges edges(rows, header.line);
     const QList<TextBox> &boxes = rows.at(row).boxes;
+    const QVector<Name> starts = NamesOf(boxes);
     for (int c = 0; c < header.boxes.size(); ++c) {
         if (!header.labelColumn.at(c))
             continue;
@@ -241,12 +303,12 @@ QList<TextBox> NamesFillingTheirCells(const QList<TextRow> &rows, int row, const
                 && (last < 0 || box.left < boxes.at(last).left))
                 last = j;
         }
-        if (last < 0 || !StartsName(boxes, last))
-            continue;
-        TextBox name = boxes.at(last);
-        name.right = NameRight(boxes, last);
-        if (FillsItsCell(spans, name.left, name.right, name.Height()))
-            names[c] = name;
+        const auto name = std::find_if(starts.begin(), starts.end(),
+                                       [&](const Name &start) { return SameTextBox(start.first, boxes.at(last)); });
+        if (name != starts.end() && edges.Fills(name->first.left, name->right, name->first.Height())) {
+            names[c] = name->first;
+            names[c].right = name->right;
+        }
     }
     return names;
 }

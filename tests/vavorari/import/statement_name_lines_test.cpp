@@ -39,21 +39,32 @@ QList<TextBox> WordLine(const QString &name, double nameRight, double bottom, co
             Box(prior, 651.1, bottom + 0.6, 690.7, bottom + 6.6)};
 }
 
+// How the second line's name and the line under it are printed.
+struct TaxesPrint {
+    QString name = QStringLiteral("城镇土地使用税、房产税、车船税、印");
+    double nameRight = 225.5;
+    double indent = 0;   // of the name and the line under it
+    double restLowered = 0;   // the line under it, further down
+    double nextRaised = 0;   // the lines after it
+};
+
 // Its heading row and four lines, the second a name its cell wraps: the
 // rest (花税) a cell's line (9.3) under it, the next line (9.8) further.
 // The longest names end at the cell's right edge, 225.7.
-QList<TextBox> WrappedTaxesPage(const QString &name = QStringLiteral("城镇土地使用税、房产税、车船税、印"),
-                                double nameRight = 225.5, double nextLinesRaisedBy = 0)
+QList<TextBox> WrappedTaxesPage(const TaxesPrint &print = TaxesPrint())
 {
     QList<TextBox> page = {Box("利润表", 372.4, 523.5, 419.7, 538.6), Box("项目", 150, 500, 166, 507.4),
                            Box("行次", 240, 500, 256, 507.4), Box("本期金额", 490, 500, 526, 507.4),
                            Box("上期金额", 640, 500, 676, 507.4)};
-    page << WordLine("土地增值税", 129.8, 399.3, "8", "7,369.86", "6,643.80")
-         << WordLine(name, nameRight, 389.5, "9", "31,137.78", "25,130.11") << Box("花税", 90.3, 380.2, 105.8, 387.7);
+    QList<TextBox> wrapped = WordLine(print.name, print.nameRight, 389.5, "9", "31,137.78", "25,130.11");
+    wrapped[0].left += print.indent;
+    page << WordLine("土地增值税", 129.8, 399.3, "8", "7,369.86", "6,643.80") << wrapped
+         << Box("花税", 90.3 + print.indent, 380.2 - print.restLowered, 105.8 + print.indent,
+                387.7 - print.restLowered);
     for (TextBox box : WordLine("教育费附加、矿产资源补偿费、排污费", 225.7, 370.4, "10", "28,178.41", "22,229.51")
              + WordLine("销售费用", 121.2, 360.6, "11", "547,761.86", "465,508.94")) {
-        box.bottom += nextLinesRaisedBy;
-        box.top += nextLinesRaisedBy;
+        box.bottom += print.nextRaised;
+        box.top += print.nextRaised;
         page << box;
     }
     return page;
@@ -104,17 +115,32 @@ void StatementNameLinesTest::NamesTheirCellsWrap_data()
                                "教育费附加、矿产资源补偿费、排污费", "销售费用"};
     QTest::newRow("the rest under a name filling its cell")
         << WrappedTaxesPage() << taxes << QList<double> {8, 9, 10, 11} << QString();
+    const QStringList unwrapped = {"土地增值税", "城镇土地使用税、房产税、车船税、印",
+                                   "教育费附加、矿产资源补偿费、排污费", "销售费用"};
+    TaxesPrint print;
     // The same pitch above and below: a line of its own, as a
     // spreadsheet's rows all stand apart.
+    print.nextRaised = 0.55;
     QTest::newRow("as near the next line")
-        << WrappedTaxesPage(QStringLiteral("城镇土地使用税、房产税、车船税、印"), 225.5, 0.55)
-        << QStringList {"土地增值税", "城镇土地使用税、房产税、车船税、印", "教育费附加、矿产资源补偿费、排污费",
-                        "销售费用"}
-        << QList<double> {8, 9, 10, 11} << QStringLiteral("花税");
+        << WrappedTaxesPage(print) << unwrapped << QList<double> {8, 9, 10, 11} << QStringLiteral("花税");
+    print = TaxesPrint();
+    print.name = QStringLiteral("城镇土地使用税");
+    print.nameRight = 150;
     QTest::newRow("under a name short of its cell")
-        << WrappedTaxesPage(QStringLiteral("城镇土地使用税"), 150)
+        << WrappedTaxesPage(print)
         << QStringList {"土地增值税", "城镇土地使用税", "教育费附加、矿产资源补偿费、排污费", "销售费用"}
         << QList<double> {8, 9, 10, 11} << QStringLiteral("花税");
+    // No other name starts where it does: nothing tells its cell's edge.
+    print = TaxesPrint();
+    print.indent = 9;
+    QTest::newRow("under a name alone at its indent")
+        << WrappedTaxesPage(print) << unwrapped << QList<double> {8, 9, 10, 11} << QStringLiteral("花税");
+    // Further below it than a cell's lines stand, as rows of a print do.
+    print = TaxesPrint();
+    print.restLowered = 2.5;
+    print.nextRaised = -5;
+    QTest::newRow("further than a cell's line")
+        << WrappedTaxesPage(print) << unwrapped << QList<double> {8, 9, 10, 11} << QStringLiteral("花税");
     // The line numbers stand between a name's lines, no part of it.
     QTest::newRow("line numbers between a name's lines")
         << WrappedTotalsPage() << QStringList {"所有者权益（或股东权益）合计", "负债和所有者权益（或股东权益）总计"}
