@@ -81,6 +81,28 @@ bool ReadAsStatement(const QString &sheetName, const QString &pageText)
     return HoldsStatementLines(pageText);
 }
 
+// The rest of the names of a table's last line that a print broke over two
+// pages (restOfNames by column) goes on the names, in the last row that has
+// one in its column.
+void AppendRestOfNames(WorkbookSheet &sheet, const QStringList &rest)
+{
+    for (int c = 0; c < rest.size(); ++c) {
+        if (rest.at(c).isEmpty())
+            continue;
+        for (int r = sheet.LastRow() - 1; r >= 0; --r) {
+            const WorkbookCell *cell = sheet.FindCell(r, c);
+            if (!cell)
+                continue;
+            if (cell->type == WorkbookCell::Text) {
+                WorkbookCell name = *cell;
+                name.text += rest.at(c);
+                sheet.SetCell(r, c, name);
+            }
+            break;
+        }
+    }
+}
+
 // Turns the pages of an "ok" answer into sheets.
 bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QString *errorText)
 {
@@ -149,6 +171,7 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
                 RebuildSheetRowsFromTextBoxes(number, partText, part, &problem, &table, &continued);
             if (continued && workbook->SheetCount() > 0) {
                 WorkbookSheet joined = *workbook->SheetAt(workbook->SheetCount() - 1);
+                AppendRestOfNames(joined, table.restOfNames);
                 joined.AppendRows(sheet);
                 workbook->ReplaceSheet(workbook->SheetCount() - 1, joined);
             } else {

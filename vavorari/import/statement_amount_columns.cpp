@@ -24,6 +24,8 @@ constexpr double kAlignedEdgePerHeight = 0.2;
 // Within this much a box still counts as clear of a neighbour's heading.
 constexpr double kHeadingSlack = 1.0;
 constexpr int kConsistencyPasses = 4;
+// Boxes whose centres stand this far apart lie on two lines.
+constexpr double kLinePerHeight = 0.45;
 // The glyphs of a name stand closer than half a line.
 constexpr double kNameGapPerHeight = 0.5;
 
@@ -385,7 +387,8 @@ bool LeaveHeadingsPastTheAmounts(QList<Amount> &amounts, const StatementHeader &
 // A number kept with the name it follows (a long name filling its cell)
 // belongs to the next column after all where that column's numbers on two
 // other lines share its left or right edge: 行次 typed as text at its
-// cell's left, as a Word table prints it.
+// cell's left, as a Word table prints it; or where the name goes on under
+// it, wrapped by its cell: a name holds no figure between its lines.
 void TakeAlignedNumbers(const QList<Amount> &afterNames, const QList<Amount> &amounts, const StatementHeader &header,
                         QVector<QVector<QList<TextBox>>> &placed)
 {
@@ -400,9 +403,13 @@ void TakeAlignedNumbers(const QList<Amount> &afterNames, const QList<Amount> &am
                    && (std::fabs(a.box.left - number.box.left) <= kSharedEdge
                        || std::fabs(a.box.right - number.box.right) <= kSharedEdge);
         });
-        if (aligned < kAlignedLines)
-            continue;
         QList<TextBox> &bucket = placed[number.row][label];
+        const bool wrapsUnder = std::any_of(bucket.begin(), bucket.end(), [&number](const TextBox &box) {
+            return !IsAmountPiece(box) && box.left < number.box.left
+                && box.CentreY() < number.box.CentreY() - kLinePerHeight * std::max(box.Height(), number.box.Height());
+        });
+        if (aligned < kAlignedLines && !wrapsUnder)
+            continue;
         bucket.erase(std::remove_if(bucket.begin(), bucket.end(),
                                     [&](const TextBox &box) { return SameTextBox(box, number.box); }),
                      bucket.end());
@@ -429,6 +436,11 @@ QString HeadingText(const StatementHeader &header, int column)
 }
 
 } // namespace
+
+int LabelColumnOf(const TextBox &box, const StatementHeader &header)
+{
+    return TextColumn(box, header);
+}
 
 QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, const StatementHeader &header,
                                                     QString *problem)

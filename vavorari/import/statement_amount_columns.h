@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 // The header row of a statement page: box i heads column i.
@@ -16,9 +17,19 @@ struct StatementHeader
     QString statement;       // the statement the page names (资产负债表, 利润表), as its sheet is named
     int amountColumns = 0;   // its amount headings
     int page = 0;            // the page it heads
+    // By column: the last line of each name on the table's last line that
+    // fills its cell (NamesFillingTheirCells), for a page that goes on with
+    // the table; and the rest of them that page set atop it, for the
+    // caller to append to the names.
+    QList<TextBox> lastNames;
+    QStringList restOfNames;
 
     bool Found() const { return !boxes.isEmpty(); }
 };
+
+// The label column a name's box stands under: column 0 unless a later
+// label column's heading claims it.
+int LabelColumnOf(const TextBox &box, const StatementHeader &header);
 
 // The boxes of each data row, bucketed by the header column they stand
 // under (one list per column, in row order). An amount the PDF worker gave

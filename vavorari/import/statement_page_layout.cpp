@@ -3,6 +3,7 @@
 #include "vavorari/import/statement_amount_columns.h"
 #include "vavorari/import/statement_amount_text.h"
 #include "vavorari/import/statement_heading_row.h"
+#include "vavorari/import/statement_name_lines.h"
 #include "vavorari/import/text_box_rows.h"
 
 #include <QRegularExpression>
@@ -86,9 +87,6 @@ bool InsideLineNumberHeader(const TextBox &box, const StatementHeader &header)
     return false;
 }
 
-// A cell's lines stand closer than its table's rows.
-constexpr double kWrappedLinePitch = 1.35;
-
 bool OpensBracket(const QString &text)
 {
     const QString word = RemoveWhitespace(text);
@@ -112,12 +110,13 @@ bool IsPageNumber(const QString &line)
 }
 
 // A name printed past its cell runs into the line number of the next (一
-// run “－”号填列 then ）17): the number goes off the run, its place shared
-// out by the glyphs' widths (an ideograph's mark twice a digit's), and is
-// returned; an empty box for none.
+// run “－”号填列 then ）17), or into the start of a minus amount typed as
+// text at the left of the next cell (）-24): the number goes off the run,
+// its place shared out by the glyphs' widths (an ideograph's mark twice a
+// digit's), and is returned; an empty box for none.
 TextBox SplitNumberAfterName(TextBox *run)
 {
-    static const QRegularExpression shape(QStringLiteral("^([）)”’」』]+)([0-9]+)$"));
+    static const QRegularExpression shape(QStringLiteral("^([）)”’」』]+)(-?[0-9]+)$"));
     const QRegularExpressionMatch match = shape.match(RemoveWhitespace(run->text));
     if (!match.hasMatch())
         return TextBox();
@@ -132,18 +131,24 @@ TextBox SplitNumberAfterName(TextBox *run)
     return number;
 }
 
+// How many of the last parts of a segment are the start of an amount or
+// a line number that a name cut at its cell's edge runs into (损失以 then
+// -254, where -254,133.62 is typed at the next cell's left): figures after
+// a word, the first a digit or a sign and a digit.
+int TrailingFigures(const QList<TextBox> &parts)
+{
+    static const QRegularExpression start(QStringLiteral("^[(（+-]?[0-9]"));
+    int first = parts.size();
+    while (first > 0 && LooksNumeric(parts.at(first - 1).text))
+        --first;
+    if (first == 0 || first == parts.size() || !start.match(RemoveWhitespace(parts.at(first).text)).hasMatch())
+        return 0;
+    return parts.size() - first;
+}
+
 bool HoldsAmount(const TextRow &row)
 {
     return std::any_of(row.boxes.begin(), row.boxes.end(), [](const TextBox &box) { return ReadsAsAmount(box.text); });
-}
-
-// Quotes, dashes and the enumeration comma, which a print sets above or
-// below the middle of its line.
-bool IsRaisedOrLoweredMark(const QString &text)
-{
-    static const QString marks = QStringLiteral("“”‘’\"'「」－—–‐-、");
-    const QString word = RemoveWhitespace(text);
-    return !word.isEmpty() && std::all_of(word.begin(), word.end(), [](QChar c) { return marks.contains(c); });
 }
 
 // Whether every box of the row is a piece of an amount ("," "." "-") or a
@@ -355,7 +360,8 @@ int Brackets(const TextRow &row)
 
 // Step 5.3: a row below the header without an amount is a line of the
 // label of the amount row nearest it (within two rows, 1.1 row heights), or
-// of the row a line next to it went to.
+// of the row a line next to it went to, or the rest of names the row above
+// wrapped (WrappedNameRows).
 // The row's boxes then run line by line, top first, each line left to
 // right, whatever marks set high or low (“ ” －) make of single boxes'
 // centres; pieces of its amounts and marks on a row of their own join its
@@ -371,9 +377,18 @@ void AttachLabelLines(QList<TextRow> &rows, double headerLine)
         amounts[i] = HoldsAmount(rows.at(i));
     QVector<QList<int>> lines(rows.size());  // the rows whose boxes each row takes
     QVector<int> owner(rows.size(), -1);     // the row that takes each row's boxes
+    const QVector<int> wraps = WrappedNameRows(rows, headerLine, amounts);
     for (int i = 0; i < rows.size(); ++i) {
         if (amounts.at(i) || rows.at(i).centre >= headerLine || rows.at(i).boxes.isEmpty())
             continue;
+        // The rest of a name its cell wrapped, though further than the
+        // nearest rows' reach.
+        const int wrapped = wraps.at(i) < 0 ? -1 : amounts.at(wraps.at(i)) ? wraps.at(i) : owner.at(wraps.at(i));
+        if (wrapped >= 0) {
+            lines[wrapped].append(i);
+            owner[i] = wrapped;
+            continue;
+        }
         // The line under a name's first that closes the bracket it leaves
         // open (三、利润总额（亏损总额以“－”号填 over 列）) is the name's,
         // though as near the next row.
@@ -402,14 +417,16 @@ void AttachLabelLines(QList<TextRow> &rows, double headerLine)
         }
     }
     // A name wrapped over three lines (a Word table's narrow cell) goes on
-    // from the line already taken, though two lines from its amounts.
+    // from the line already taken, though two lines from its amounts; a row
+    // of separators or marks set low is no line of a name to go on from.
     for (bool grown = true; grown;) {
         grown = false;
         for (int i = 0; i < rows.size(); ++i) {
             if (amounts.at(i) || owner.at(i) >= 0 || rows.at(i).centre >= headerLine || rows.at(i).boxes.isEmpty())
                 continue;
             for (const int near : {i - 1, i + 1}) {
-                if (near < 0 || near >= rows.size() || owner.at(near) < 0 || !within(i, near, kWrappedLinePitch))
+                if (near < 0 || near >= rows.size() || owner.at(near) < 0 || HoldsOnlyPiecesOfALine(rows.at(near))
+                    || !within(i, near, kWrappedLinePitch))
                     continue;
                 owner[i] = owner.at(near);
                 lines[owner.at(i)].append(i);
@@ -648,6 +665,10 @@ QString PageProblem(int pageNumber, const QString &problem)
 WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageText, const QList<TextBox> &boxes,
                                             QString *problem, StatementHeader *carried, bool *continued)
 {
+    // The names the page before ended with, for the rest of them atop this one.
+    const QList<TextBox> namesBefore = carried ? carried->lastNames : QList<TextBox>();
+    if (carried)
+        carried->restOfNames.clear();
     QList<TextBox> working = boxes;
     const bool headerMerged = JoinSplitPeriodHeaders(working);
     StatementHeader header = FindStatementHeader(working, boxes);
@@ -716,13 +737,15 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
             continue;
         }
         bool tail = false;
+        const int figures = TrailingFigures(box.parts);
         for (int i = 0; i < box.parts.size(); ++i) {
             TextBox part = box.parts.at(i);
             // A bracket opening a remark (（或股东权益）) is the name's, as is
-            // all after the name's first word; an item number (1.) is not.
+            // all after the name's first word; an item number (1.) is not,
+            // nor the figures a name cut at its cell's edge runs into.
             tail = tail || !LooksNumeric(part.text)
                    || (OpensBracket(part.text) && i + 1 < box.parts.size() && !LooksNumeric(box.parts.at(i + 1).text));
-            part.labelTail = tail;
+            part.labelTail = tail && i < box.parts.size() - figures;
             const TextBox number = i + 1 == box.parts.size() ? SplitNumberAfterName(&part) : TextBox();
             layoutBoxes.append(part);
             if (!number.text.isEmpty())
@@ -733,6 +756,7 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
     // 5.2 and 5.3: rows, with label lines that wrapped moved to their amounts.
     QList<TextRow> rows = GroupTextBoxRows(layoutBoxes, headerMerged);
     SeatSeparators(rows, header.line);
+    SeatNameMarks(rows, header.line);
     // The page's header and footer are no lines: its number, and atop a page
     // that goes on with a table the statement's name.
     for (TextRow &row : rows) {
@@ -743,6 +767,21 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
             row.boxes.clear();
     }
     MergeStrayAmounts(rows, header.line);
+    // A page going on with a table whose row a Word print broke over the
+    // pages starts with the rest of that row's names.
+    QStringList restOfNames;
+    if (continuing) {
+        const auto first = std::find_if(rows.begin(), rows.end(), [&header](const TextRow &row) {
+            return !row.boxes.isEmpty() && row.centre < header.line - 1;
+        });
+        if (first != rows.end() && HoldsTheRestOf(*first, namesBefore, header)) {
+            for (int c = 0; c < header.boxes.size(); ++c)
+                restOfNames << QString();
+            for (const TextBox &box : qAsConst(first->boxes))
+                restOfNames[LabelColumnOf(box, header)] += box.text.trimmed();
+            first->boxes.clear();
+        }
+    }
     AttachLabelLines(rows, header.line);
 
     // The columns of the data rows, for the whole page at once: a column's
@@ -751,6 +790,10 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
     for (const TextRow &row : qAsConst(rows)) {
         if (!row.boxes.isEmpty() && row.centre < header.line - 1)
             dataRows.append(row);
+    }
+    if (carried) {
+        carried->lastNames = NamesFillingTheirCells(dataRows, dataRows.size() - 1, header);
+        carried->restOfNames = restOfNames;
     }
     QString pageProblem;
     QVector<QVector<QList<TextBox>>> placed = PlaceStatementRows(dataRows, header, &pageProblem);

@@ -30,7 +30,11 @@
 // its page), continues the table: its sheet then holds
 // only the rows below the header, laid out under the table's columns, for
 // the caller to append to the table's sheet, and *continued is set.
-// *carried becomes the header of the statement table the page ends in.
+// *carried becomes the header of the statement table the page ends in,
+// with the names of its last line that fill their cells (lastNames); where
+// a page going on with it starts with the rest of those names (a Word
+// table's row broken over the pages), that row is left out of the sheet
+// and its texts are in restOfNames, for the caller to append to the names.
 WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageText, const QList<TextBox> &boxes,
                                             QString *problem = nullptr, StatementHeader *carried = nullptr,
                                             bool *continued = nullptr);

@@ -77,6 +77,7 @@ private slots:
     void UnprintedAmountsRefuseAStatement_data();
     void UnprintedAmountsRefuseAStatement();
     void TableContinuedOnTheNextPage();
+    void RowBrokenOverTwoPages();
     void PieceLimit();
     void TimeOutKillsTheWorker();
     void EnvironmentRunsInTempAndInAJob();
@@ -289,6 +290,30 @@ void PdfiumFinancialWorkbookReaderTest::TableContinuedOnTheNextPage()
     QVERIFY(!refusing.ReadWorkbook(m_pdf, &workbook, &error));
     QCOMPARE(error, QStringLiteral("PDF第2页的金额印成了“###”（打印时金额列太窄，数字未全部印出），未导入。请导入原始 "
                                    "Excel 报表或财务软件导出的 PDF（打印的 PDF 可加宽金额列后重新打印）。"));
+}
+
+// A Word table breaks its last line's row over two pages: the rest of the
+// name, atop the page after, goes on the name of that line.
+void PdfiumFinancialWorkbookReaderTest::RowBrokenOverTwoPages()
+{
+    const QByteArray first = Segment("项目", 20, 700) + "," + Segment("期末余额", 150, 700) + ","
+        + Segment("年初余额", 250, 700) + "," + Segment("一年内到期的长期", 20, 680) + ","
+        + Segment("1,000.00", 150, 680) + "," + Segment("800.00", 250, 680) + "," + Segment("无形资产及其他资", 20, 660)
+        + "," + Segment("2,000.00", 150, 660) + "," + Segment("900.00", 250, 660);
+    const QByteArray next = Segment("产合计", 20, 780) + "," + Segment("短期借款", 20, 760) + ","
+        + Segment("500.00", 150, 760) + "," + Segment("400.00", 250, 760);
+    PdfiumFinancialWorkbookReader reader(
+        Fake(FakeWorker(OkPages("[" + Page(1, first) + "," + Page(2, next, "") + "]"))));
+    SpreadsheetWorkbook workbook;
+    QString error;
+    QVERIFY2(reader.ReadWorkbook(m_pdf, &workbook, &error), qPrintable(error));
+    QCOMPARE(workbook.SheetCount(), 1);
+    const WorkbookSheet &table = *workbook.SheetAt(0);
+    QCOMPARE(table.LastRow(), 4);
+    QCOMPARE(table.CellText(2, 0), QStringLiteral("无形资产及其他资产合计"));
+    QCOMPARE(table.CellNumber(2, 1), 2000.0);
+    QCOMPARE(table.CellText(3, 0), QStringLiteral("短期借款"));
+    QCOMPARE(table.CellNumber(3, 1), 500.0);
 }
 
 void PdfiumFinancialWorkbookReaderTest::PieceLimit()

@@ -183,6 +183,9 @@ private slots:
     void PageNumbersAreNoLines();
     void AmountsOffTheirLineGoOnIt_data();
     void AmountsOffTheirLineGoOnIt();
+    void FiguresANameRunsIntoAreItsAmount_data();
+    void FiguresANameRunsIntoAreItsAmount();
+    void AHeadingUnderALinesSeparatorsStaysALine();
 };
 
 void StatementPageLayoutTest::TwoSidedBalanceSheet()
@@ -1553,6 +1556,116 @@ void StatementPageLayoutTest::AmountsOffTheirLineGoOnIt()
         QCOMPARE(sheet.CellType(row, nameColumn + 1 + i), int(WorkbookCell::Number));
         QCOMPARE(sheet.CellNumber(row, nameColumn + 1 + i), cells.at(i));
     }
+}
+
+namespace {
+
+// One segment of the worker's, made of its runs.
+TextBox Runs(const QList<TextBox> &parts)
+{
+    TextBox segment = parts.first();
+    segment.text.clear();
+    for (const TextBox &part : parts) {
+        UniteTextBox(segment, part);
+        segment.text += part.text;
+    }
+    segment.parts = parts;
+    return segment;
+}
+
+// An income page as LibreOffice prints a sheet of minus amounts typed as
+// text at their cells' left: 项目, 本期金额 and 上期金额, and the line given.
+QList<TextBox> MinusTextPage(const QList<TextBox> &line)
+{
+    return QList<TextBox> {
+               Box("利润表", 200.4, 515.7, 221.0, 522.2),        Box("项目", 123.3, 487.0, 136.0, 493.2),
+               Box("本期金额", 232.9, 487.0, 260.4, 493.5),      Box("上期金额", 313.6, 487.0, 341.0, 493.5),
+               Box("一、营业收入", 54.9, 477.4, 96.4, 483.9),    Box("124,956,036.84", 207.7, 477.6, 262.5, 482.9),
+               Box("113,223,474.19", 288.4, 477.6, 343.1, 482.9)}
+    + line;
+}
+
+}   // namespace
+
+void StatementPageLayoutTest::FiguresANameRunsIntoAreItsAmount_data()
+{
+    QTest::addColumn<QList<TextBox>>("page");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<double>("comparison");
+    // The name cut at its cell's edge, the worker's segment running on into
+    // the start of the amount after it (-254 of -254,133.62).
+    QTest::newRow("a run of its own") << MinusTextPage(
+        {Runs({Box("以摊余成本计量的金融资产终止确认收益", 55.3, 362.2, 180.4, 368.8),
+               Box("（", 185.5, 362.1, 187.3, 368.8), Box("损失以", 187.9, 362.2, 208.4, 368.7),
+               Box("-254", 207.2, 362.4, 222.5, 367.7)}),
+         Box(",", 223.4, 361.7, 224.4, 363.4), Box("133", 225.9, 362.4, 238.0, 367.7),
+         Box(".", 239.3, 362.5, 240.1, 363.4), Box("62", 241.3, 362.4, 249.0, 367.7),
+         Box("-227,444.94", 287.9, 362.5, 330.0, 367.7)})
+                                      << QStringLiteral("以摊余成本计量的金融资产终止确认收益（损失以") << -254133.62
+                                      << -227444.94;
+    // The name's closing bracket and the amount's start in one run (）-24).
+    QTest::newRow("after the name's bracket in one run")
+        << MinusTextPage(
+               {Runs({Box("（一）持续经营净利润", 59.5, 246.9, 124.1, 253.6), Box("（", 129.5, 246.9, 131.3, 253.6),
+                      Box("净亏损以“－”号填列", 132.0, 247.0, 201.1, 253.5), Box("）-24", 202.0, 246.9, 218.0, 253.6)}),
+                Box(",", 218.9, 246.5, 219.9, 248.2), Box("777", 221.2, 247.3, 233.4, 252.4),
+                Box(",", 234.6, 246.5, 235.6, 248.2), Box("464", 236.6, 247.2, 249.3, 252.5),
+                Box(".", 250.5, 247.3, 251.2, 248.2), Box("01", 252.4, 247.2, 260.3, 252.5),
+                Box("-24,455,069.41", 287.9, 247.3, 341.0, 252.5)})
+        << QStringLiteral("（一）持续经营净利润（净亏损以“－”号填列）") << -24777464.01 << -24455069.41;
+}
+
+// An amount's sign and digits are the amount's, though the worker gives
+// them in the run of the name before it.
+void StatementPageLayoutTest::FiguresANameRunsIntoAreItsAmount()
+{
+    QFETCH(QList<TextBox>, page);
+    QFETCH(QString, name);
+    QFETCH(double, amount);
+    QFETCH(double, comparison);
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(2, QStringLiteral("利润表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int row = RowOf(sheet, name);
+    QVERIFY2(row > 0, qPrintable(name));
+    QCOMPARE(sheet.CellType(row, 1), int(WorkbookCell::Number));
+    QCOMPARE(sheet.CellNumber(row, 1), amount);
+    QCOMPARE(sheet.CellNumber(row, 2), comparison);
+}
+
+// A scan's text layer sets a line's separators so low that they make a row
+// of their own: a heading a row under them is no line of the name above.
+void StatementPageLayoutTest::AHeadingUnderALinesSeparatorsStaysALine()
+{
+    QList<TextBox> page = {Box("利润表", 398.5, 553.8, 443.9, 568.5),
+                           Box("项目", 175, 500, 191, 508),
+                           Box("本期金额", 560, 500, 596, 508),
+                           Box("上期金额", 760, 500, 796, 508),
+                           Box("六、综合收益总额", 32.7, 78.4, 101.6, 86.4),
+                           Box("七、每股收益：", 32.8, 65.1, 87.8, 73.6),
+                           Box("（一）基本每股收益", 35.5, 52.1, 110.2, 61.3),
+                           Box("0.50", 590.3, 53.9, 605.8, 60.3),
+                           Box("0.39", 791.6, 53.7, 807.6, 60.1)};
+    for (const auto &[amount, right] : {std::make_pair(QStringLiteral("5,808,561.84"), 606.9),
+                                        std::make_pair(QStringLiteral("4,609,026.21"), 806.4)}) {
+        for (TextBox piece : LowPieces(amount, right, 79.1)) {
+            if (!piece.text.at(0).isDigit()) {
+                piece.bottom = 77.5;
+                piece.top = 79.8;
+            }
+            page << piece;
+        }
+    }
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(2, QStringLiteral("利润表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int total = RowOf(sheet, QStringLiteral("六、综合收益总额"));
+    QVERIFY(total > 0);
+    QCOMPARE(sheet.CellNumber(total, 1), 5808561.84);
+    QCOMPARE(sheet.CellNumber(total, 2), 4609026.21);
+    QCOMPARE(RowOf(sheet, QStringLiteral("七、每股收益：")), total + 1);
+    QCOMPARE(RowOf(sheet, QStringLiteral("（一）基本每股收益")), total + 2);
 }
 
 QTEST_GUILESS_MAIN(StatementPageLayoutTest)

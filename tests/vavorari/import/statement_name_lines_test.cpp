@@ -1,0 +1,252 @@
+#include "vavorari/import/statement_page_layout.h"
+
+#include <QtTest>
+
+Q_DECLARE_METATYPE(QList<TextBox>)
+
+namespace {
+
+TextBox Box(const QString &text, double left, double bottom, double right, double top)
+{
+    TextBox box;
+    box.text = text;
+    box.left = left;
+    box.bottom = bottom;
+    box.right = right;
+    box.top = top;
+    return box;
+}
+
+int RowOf(const WorkbookSheet &sheet, const QString &text)
+{
+    for (int r = 0; r < sheet.LastRow(); ++r) {
+        for (int c = 0; c < sheet.LastColumn(); ++c) {
+            if (sheet.CellText(r, c) == text)
+                return r;
+        }
+    }
+    return -1;
+}
+
+// A line of an income statement as a Word table prints it: the name at its
+// cell's left (90.4), 8-point glyphs 7.5 high, the line number at the left
+// of its cell, the amounts at their cells' right.
+QList<TextBox> WordLine(const QString &name, double nameRight, double bottom, const QString &number,
+                        const QString &amount, const QString &prior)
+{
+    return {Box(name, 90.4, bottom, nameRight, bottom + 7.5), Box(number, 243.6, bottom + 0.6, 252.8, bottom + 6.6),
+            Box(amount, 498.2, bottom + 0.6, 537.8, bottom + 6.6),
+            Box(prior, 651.1, bottom + 0.6, 690.7, bottom + 6.6)};
+}
+
+// How the second line's name and the line under it are printed.
+struct TaxesPrint {
+    QString name = QStringLiteral("城镇土地使用税、房产税、车船税、印");
+    double nameRight = 225.5;
+    double indent = 0;   // of the name and the line under it
+    double restLowered = 0;   // the line under it, further down
+    double nextRaised = 0;   // the lines after it
+};
+
+// Its heading row and four lines, the second a name its cell wraps: the
+// rest (花税) a cell's line (9.3) under it, the next line (9.8) further.
+// The longest names end at the cell's right edge, 225.7.
+QList<TextBox> WrappedTaxesPage(const TaxesPrint &print = TaxesPrint())
+{
+    QList<TextBox> page = {Box("利润表", 372.4, 523.5, 419.7, 538.6), Box("项目", 150, 500, 166, 507.4),
+                           Box("行次", 240, 500, 256, 507.4), Box("本期金额", 490, 500, 526, 507.4),
+                           Box("上期金额", 640, 500, 676, 507.4)};
+    QList<TextBox> wrapped = WordLine(print.name, print.nameRight, 389.5, "9", "31,137.78", "25,130.11");
+    wrapped[0].left += print.indent;
+    page << WordLine("土地增值税", 129.8, 399.3, "8", "7,369.86", "6,643.80") << wrapped
+         << Box("花税", 90.3 + print.indent, 380.2 - print.restLowered, 105.8 + print.indent,
+                387.7 - print.restLowered);
+    for (TextBox box : WordLine("教育费附加、矿产资源补偿费、排污费", 225.7, 370.4, "10", "28,178.41", "22,229.51")
+             + WordLine("销售费用", 121.2, 360.6, "11", "547,761.86", "465,508.94")) {
+        box.bottom += print.nextRaised;
+        box.top += print.nextRaised;
+        page << box;
+    }
+    return page;
+}
+
+// The claims' side of a two-sided balance sheet's last page in a Word
+// table: two names their cells wrap, their line numbers at the left of the
+// 行次 cells a little past them, the second name over three lines.
+QList<TextBox> WrappedTotalsPage()
+{
+    return {Box("负债和所有者权益", 397.4, 477.7, 460.6, 485.1),
+            Box("行次", 497.7, 477.7, 513.2, 485.1),
+            Box("年初数", 570.4, 477.7, 593.8, 485.2),
+            Box("期末数", 646.8, 477.7, 670.3, 485.1),
+            Box("所有者权益（或股", 396.3, 461.4, 459.8, 469.0),
+            Box("63", 473.1, 462.1, 482.2, 468.1),
+            Box("13,931,912.29", 557.3, 462.1, 614.2, 468.1),
+            Box("17,068,754.79", 633.8, 462.1, 690.7, 468.1),
+            Box("东权益）合计", 396.7, 452.1, 443.8, 459.7),
+            Box("负债和所有者权益", 396.5, 442.4, 459.7, 449.8),
+            Box("64", 473.1, 443.0, 482.4, 449.0),
+            Box("27,639,243.24", 556.8, 443.1, 614.3, 449.0),
+            Box("33,451,533.97", 633.4, 443.0, 690.7, 449.0),
+            Box("（或股东权益）总", 401.7, 433.0, 459.8, 440.6),
+            Box("计", 396.5, 423.9, 403.8, 431.2)};
+}
+
+}   // namespace
+
+class StatementNameLinesTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void NamesTheirCellsWrap_data();
+    void NamesTheirCellsWrap();
+    void RestOfANameOnThePageAfter_data();
+    void RestOfANameOnThePageAfter();
+    void MarksOfANameOnARowOfTheirOwn();
+};
+
+void StatementNameLinesTest::NamesTheirCellsWrap_data()
+{
+    QTest::addColumn<QList<TextBox>>("page");
+    QTest::addColumn<QStringList>("names");   // of the lines with amounts, top first
+    QTest::addColumn<QList<double>>("numbers");   // their line numbers
+    QTest::addColumn<QString>("alone");   // a line without amounts that stays one, or empty
+    const QStringList taxes = {"土地增值税", "城镇土地使用税、房产税、车船税、印花税",
+                               "教育费附加、矿产资源补偿费、排污费", "销售费用"};
+    QTest::newRow("the rest under a name filling its cell")
+        << WrappedTaxesPage() << taxes << QList<double> {8, 9, 10, 11} << QString();
+    const QStringList unwrapped = {"土地增值税", "城镇土地使用税、房产税、车船税、印",
+                                   "教育费附加、矿产资源补偿费、排污费", "销售费用"};
+    TaxesPrint print;
+    // The same pitch above and below: a line of its own, as a
+    // spreadsheet's rows all stand apart.
+    print.nextRaised = 0.55;
+    QTest::newRow("as near the next line")
+        << WrappedTaxesPage(print) << unwrapped << QList<double> {8, 9, 10, 11} << QStringLiteral("花税");
+    print = TaxesPrint();
+    print.name = QStringLiteral("城镇土地使用税");
+    print.nameRight = 150;
+    QTest::newRow("under a name short of its cell")
+        << WrappedTaxesPage(print)
+        << QStringList {"土地增值税", "城镇土地使用税", "教育费附加、矿产资源补偿费、排污费", "销售费用"}
+        << QList<double> {8, 9, 10, 11} << QStringLiteral("花税");
+    // No other name starts where it does: nothing tells its cell's edge.
+    print = TaxesPrint();
+    print.indent = 9;
+    QTest::newRow("under a name alone at its indent")
+        << WrappedTaxesPage(print) << unwrapped << QList<double> {8, 9, 10, 11} << QStringLiteral("花税");
+    // Further below it than a cell's lines stand, as rows of a print do.
+    print = TaxesPrint();
+    print.restLowered = 2.5;
+    print.nextRaised = -5;
+    QTest::newRow("further than a cell's line")
+        << WrappedTaxesPage(print) << unwrapped << QList<double> {8, 9, 10, 11} << QStringLiteral("花税");
+    // The line numbers stand between a name's lines, no part of it.
+    QTest::newRow("line numbers between a name's lines")
+        << WrappedTotalsPage() << QStringList {"所有者权益（或股东权益）合计", "负债和所有者权益（或股东权益）总计"}
+        << QList<double> {63, 64} << QString();
+}
+
+// A Word table's cell wraps a name too long for it at the cell's edge, the
+// rest a cell's line under it: the rest is the name's, and a line's
+// number is never part of its name.
+void StatementNameLinesTest::NamesTheirCellsWrap()
+{
+    QFETCH(QList<TextBox>, page);
+    QFETCH(QStringList, names);
+    QFETCH(QList<double>, numbers);
+    QFETCH(QString, alone);
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(2, QStringLiteral("利润表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    int previous = -1;
+    for (int i = 0; i < names.size(); ++i) {
+        const int row = RowOf(sheet, names.at(i));
+        QVERIFY2(row > previous, qPrintable(names.at(i)));
+        QCOMPARE(sheet.CellType(row, 1), int(WorkbookCell::Number));
+        QCOMPARE(sheet.CellNumber(row, 1), numbers.at(i));
+        QCOMPARE(sheet.CellType(row, 2), int(WorkbookCell::Number));
+        QCOMPARE(sheet.CellType(row, 3), int(WorkbookCell::Number));
+        previous = row;
+    }
+    if (!alone.isEmpty())
+        QCOMPARE(RowOf(sheet, alone), RowOf(sheet, names.at(1)) + 1);
+}
+
+void StatementNameLinesTest::RestOfANameOnThePageAfter_data()
+{
+    QTest::addColumn<double>("lastNameRight");   // the last line's name on the first page
+    QTest::addColumn<QString>("top");   // the first line on the page after
+    QTest::addColumn<QString>("rest");   // what goes on the name
+    QTest::newRow("a name filling its cell") << 153.7 << "产合计"
+                                             << "产合计";
+    QTest::newRow("a name short of its cell") << 137.5 << "产合计"
+                                              << "";
+    QTest::newRow("a section's heading") << 153.7 << "递延税项："
+                                         << "";
+}
+
+// A Word table breaks a row over two pages: the first line atop the page
+// after, without amounts and under a name that fills its cell, is the rest
+// of that name, for the reader to append to it; the page's lines go on.
+void StatementNameLinesTest::RestOfANameOnThePageAfter()
+{
+    QFETCH(double, lastNameRight);
+    QFETCH(QString, top);
+    QFETCH(QString, rest);
+    const auto line = [](const QString &name, double right, double bottom, const QString &number,
+                         const QString &amount) {
+        return QList<TextBox> {Box(name, 90.4, bottom, right, bottom + 7.4),
+                               Box(number, 167.6, bottom + 0.6, 176.0, bottom + 6.6),
+                               Box(amount, 264.1, bottom + 0.6, 308.1, bottom + 6.6),
+                               Box(amount, 340.6, bottom + 0.6, 384.9, bottom + 6.6)};
+    };
+    const QList<TextBox> first =
+        QList<TextBox> {Box("资产负债表", 356.6, 523.3, 435.7, 538.6), Box("资产", 115.4, 477.7, 130.4, 485.1),
+                        Box("行次", 191.7, 477.7, 207.2, 485.1), Box("年初数", 264.4, 477.7, 287.8, 485.2),
+                        Box("期末数", 340.8, 477.7, 364.3, 485.1)}
+        + line("一年内到期的长期", 153.5, 458.6, "12", "137,731.32")
+        + line("其他长期资产", 137.5, 84.4, "29", "93,487.67")
+        + line("无形资产及其他资", lastNameRight, 74.6, "30", "1,977,773.83");
+    const QList<TextBox> next = QList<TextBox> {Box(top, 90.4, 531.3, 90.4 + 7.6 * top.size(), 538.7)}
+        + line("递延税款借项", 137.8, 502.4, "31", "115,070.32");
+    StatementHeader carried;
+    RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), first, nullptr, &carried);
+    bool continued = false;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(2, QString(), next, nullptr, &carried, &continued);
+    QVERIFY(continued);
+    QCOMPARE(carried.restOfNames.value(0), rest);
+    QCOMPARE(RowOf(sheet, top) >= 0, rest.isEmpty());
+    QCOMPARE(sheet.CellNumber(RowOf(sheet, QStringLiteral("递延税款借项")), 1), 31.0);
+}
+
+// A scan's word layer sets the 、 of 七、每股收益： so low that it makes a row
+// of its own, the heading's row and the next line's each a little more
+// than its reach away: it goes inside the heading.
+void StatementNameLinesTest::MarksOfANameOnARowOfTheirOwn()
+{
+    const QList<TextBox> page = {Box("利润表", 398.5, 553.8, 443.9, 568.5),
+                                 Box("项目", 175, 500, 191, 508),
+                                 Box("本期金额", 560, 500, 596, 508),
+                                 Box("上期金额", 760, 500, 796, 508),
+                                 Box("六、综合收益总额", 32.9, 70.4, 92.8, 77.0),
+                                 Box("13,413,987.86", 559.6, 70.6, 606.9, 76.3),
+                                 Box("10,181,961.07", 760.7, 71.1, 807.5, 76.7),
+                                 Box("七", 32.8, 59.4, 38.8, 65.9),
+                                 Box("、", 40.2, 58.4, 42.0, 60.4),
+                                 Box("每股收益：", 48.2, 59.3, 81.0, 66.3),
+                                 Box("（一）基本每股收益", 35.2, 47.4, 100.0, 55.5),
+                                 Box("0.42", 592.7, 48.8, 606.5, 54.5),
+                                 Box("0.32", 793.7, 48.5, 807.0, 54.1)};
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(2, QStringLiteral("利润表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int heading = RowOf(sheet, QStringLiteral("七、每股收益："));
+    QVERIFY(heading > 0);
+    QCOMPARE(RowOf(sheet, QStringLiteral("六、综合收益总额")), heading - 1);
+    QCOMPARE(RowOf(sheet, QStringLiteral("（一）基本每股收益")), heading + 1);
+    QCOMPARE(RowOf(sheet, QStringLiteral("、")), -1);
+}
+
+QTEST_GUILESS_MAIN(StatementNameLinesTest)
+#include "statement_name_lines_test.moc"

@@ -1,0 +1,333 @@
+#include "vavorari/import/statement_name_lines.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Boxes whose centres stand this far apart lie on two lines.
+constexpr double kLinePerHeight = 0.45;
+// A table's rule between two of its rows sets their lines at least this
+// much further apart than the lines of one cell.
+constexpr double kRuleGapPerHeight = 0.025;
+
+// A name's piece: no figure (a bracket of a remark, （, is the name's).
+bool IsText(const TextBox &box)
+{
+    static const QString brackets = QStringLiteral("()（）");
+    const QString word = RemoveWhitespace(box.text);
+    return !LooksNumeric(word) || std::all_of(word.begin(), word.end(), [](QChar c) { return brackets.contains(c); });
+}
+
+// A row with a word of a name: neither figures nor marks alone.
+bool NamesSomething(const TextRow &row)
+{
+    return std::any_of(row.boxes.begin(), row.boxes.end(), [](const TextBox &box) {
+        return IsText(box) && !IsNilMark(box.text) && !IsRaisedOrLoweredMark(box.text);
+    });
+}
+
+// Whether next goes on after box on its line, as the pieces of a name do.
+bool Follows(const TextBox &box, const TextBox &next)
+{
+    const double height = std::max(box.Height(), next.Height());
+    const double gap = next.left - box.right;
+    return IsText(next) && gap >= -1 && gap <= height && std::fabs(box.CentreY() - next.CentreY()) <= height;
+}
+
+bool StartsName(const QList<TextBox> &boxes, int j)
+{
+    return IsText(boxes.at(j)) && (j == 0 || !Follows(boxes.at(j - 1), boxes.at(j)));
+}
+
+// A name on its line: its first box, and where its last ends.
+struct Name {
+    TextBox first;
+    double right = 0.0;
+};
+
+// The names of a row, in the order of its boxes: left to right for a row
+// of one line.
+QVector<Name> NamesOf(const QList<TextBox> &boxes)
+{
+    QVector<Name> names;
+    bool inName = false;
+    for (int j = 0; j < boxes.size(); ++j) {
+        if (StartsName(boxes, j)) {
+            names.append({boxes.at(j), boxes.at(j).right});
+            inName = true;
+        } else if (inName && IsText(boxes.at(j))) {
+            names.last().right = boxes.at(j).right;
+        } else {
+            inName = false;
+        }
+    }
+    return names;
+}
+
+// The names of a page's rows below its header line: whether a name fills
+// its cell, in log time, as a crafted page may hold thousands of names.
+class NameEdges
+{
+public:
+    NameEdges(const QList<TextRow> &rows, double headerLine)
+    {
+        QVector<Name> names;
+        for (const TextRow &row : rows) {
+            if (row.centre < headerLine)
+                names += NamesOf(row.boxes);
+        }
+        std::sort(names.begin(), names.end(), [](const Name &a, const Name &b) { return a.first.left < b.first.left; });
+        QVector<double> rights;
+        for (const Name &name : qAsConst(names)) {
+            m_lefts.append(name.first.left);
+            rights.append(name.right);
+        }
+        // m_reach[k][i]: the furthest right of names i to i + 2^k - 1.
+        m_reach.append(rights);
+        for (int width = 2; width <= m_lefts.size(); width *= 2) {
+            const QVector<double> &half = m_reach.last();
+            QVector<double> level(m_lefts.size() - width + 1);
+            for (int i = 0; i < level.size(); ++i)
+                level[i] = std::max(half.at(i), half.at(i + width / 2));
+            m_reach.append(level);
+        }
+    }
+
+    // Whether a name from left to right fills its cell: another name starts
+    // there (a glyph's ink, as a bracket's, stands right of its advance's
+    // start; rest, the start of the line taken for its rest, is none), and
+    // none of them ends a glyph further right.
+    bool Fills(double left, double right, double glyph, const TextBox *rest = nullptr) const
+    {
+        const int from = std::lower_bound(m_lefts.begin(), m_lefts.end(), left - glyph) - m_lefts.begin();
+        const int to = std::upper_bound(m_lefts.begin(), m_lefts.end(), left + 1) - m_lefts.begin();
+        const int own = rest && rest->left >= left - glyph && rest->left <= left + 1 ? 2 : 1;
+        if (to - from <= own)
+            return false;
+        int k = 0;
+        while ((2 << k) <= to - from)
+            ++k;
+        const double widest = std::max(m_reach.at(k).at(from), m_reach.at(k).at(to - (1 << k)));
+        return right >= widest - glyph;
+    }
+
+private:
+    QVector<double> m_lefts;
+    QVector<QVector<double>> m_reach;
+};
+
+// Whether box starts where name starts, as a cell's next line does: a
+// glyph's ink, as a bracket's, stands off its advance's start.
+bool StartsUnder(const TextBox &box, const TextBox &name)
+{
+    return std::fabs(box.left - name.left) <= std::max(box.Height(), name.Height());
+}
+
+// The entry of a list sorted by left (of its element's left, by key) whose
+// left is nearest x; end for an empty list.
+template<typename List, typename Left>
+typename List::const_iterator NearestByLeft(const List &list, double x, Left left)
+{
+    auto it = std::lower_bound(list.begin(), list.end(), x, [&left](const auto &a, double v) { return left(a) < v; });
+    if (it == list.end() || (it != list.begin() && x - left(*(it - 1)) < left(*it) - x))
+        return it == list.begin() ? it : it - 1;
+    return it;
+}
+
+// The rest of a name holds few pieces: a row of many is no such line.
+constexpr int kMostPiecesOfARest = 64;
+
+// The table's next line after a row: its text boxes by left, and its
+// centre for a line without any.
+struct NextLine {
+    QList<TextBox> texts;
+    double centre = 0.0;
+};
+
+// Whether every name of row goes on with a name of above (by left) that
+// fills its cell, nearer it than the table's next line (below, when there
+// is one).
+bool GoesOnWithNamesAbove(const TextRow &row, const QVector<Name> &above, const NextLine *below, const NameEdges &edges)
+{
+    if (row.boxes.size() > kMostPiecesOfARest
+        || !std::all_of(row.boxes.begin(), row.boxes.end(), [](const TextBox &box) { return IsText(box); }))
+        return false;
+    const QVector<Name> names = NamesOf(row.boxes);
+    for (const Name &rest : names) {
+        const TextBox &box = rest.first;
+        const auto over = NearestByLeft(above, box.left, [](const Name &name) { return name.first.left; });
+        if (over == above.end() || !StartsUnder(box, over->first))
+            return false;
+        const TextBox &name = over->first;
+        const double height = std::max(name.Height(), box.Height());
+        const double pitch = name.CentreY() - box.CentreY();
+        if (pitch <= kLinePerHeight * height || pitch > kWrappedLinePitch * height
+            || !edges.Fills(name.left, over->right, name.Height(), &box))
+            return false;
+        if (below) {
+            const auto next = NearestByLeft(below->texts, box.left, [](const TextBox &text) { return text.left; });
+            const double line = next == below->texts.end() ? below->centre : next->CentreY();
+            if (box.CentreY() - line <= pitch + kRuleGapPerHeight * height)
+                return false;
+        }
+    }
+    return !names.isEmpty();
+}
+
+}   // namespace
+
+bool IsRaisedOrLoweredMark(const QString &text)
+{
+    static const QString marks = QStringLiteral("“”‘’\"'「」－—–‐-、");
+    const QString word = RemoveWhitespace(text);
+    return !word.isEmpty() && std::all_of(word.begin(), word.end(), [](QChar c) { return marks.contains(c); });
+}
+
+namespace {
+
+// Whether mark stands inside a name of row (its boxes by left): between
+// two of its words, each a glyph's advance from it at most.
+bool InsideNameOf(const TextBox &mark, const TextRow &row)
+{
+    const auto after = std::lower_bound(row.boxes.begin(), row.boxes.end(), mark.right - 1,
+                                        [](const TextBox &box, double left) { return box.left < left; });
+    if (after == row.boxes.begin() || after == row.boxes.end())
+        return false;
+    const TextBox &before = *(after - 1);
+    return before.right <= mark.left + 1 && IsText(before) && IsText(*after) && mark.left - before.right <= row.height
+        && after->left - mark.right <= row.height;
+}
+
+}   // namespace
+
+void SeatNameMarks(QList<TextRow> &rows, double headerLine)
+{
+    const auto byLeft = [](const TextBox &a, const TextBox &b) { return a.left < b.left; };
+    for (int i = 0; i < rows.size(); ++i) {
+        const QList<TextBox> marks = rows.at(i).boxes;
+        if (marks.isEmpty() || rows.at(i).centre >= headerLine
+            || !std::all_of(marks.begin(), marks.end(),
+                            [](const TextBox &box) { return IsRaisedOrLoweredMark(box.text); }))
+            continue;
+        const auto distance = [&](int k) { return std::fabs(rows.at(k).centre - rows.at(i).centre); };
+        int seat = -1;
+        for (const int k : {i - 1, i + 1}) {
+            if (k < 0 || k >= rows.size() || rows.at(k).centre >= headerLine
+                || distance(k) > std::max(rows.at(k).height, rows.at(i).height)
+                || !std::all_of(marks.begin(), marks.end(),
+                                [&](const TextBox &mark) { return InsideNameOf(mark, rows.at(k)); }))
+                continue;
+            if (seat < 0 || distance(k) < distance(seat))
+                seat = k;
+        }
+        if (seat < 0)
+            continue;
+        QList<TextBox> &boxes = rows[seat].boxes;
+        for (const TextBox &mark : marks)
+            boxes.insert(std::upper_bound(boxes.begin(), boxes.end(), mark, byLeft), mark);
+        rows[i].boxes.clear();
+    }
+}
+
+QVector<int> WrappedNameRows(const QList<TextRow> &rows, double headerLine, const QVector<bool> &amounts)
+{
+    const int n = rows.size();
+    QVector<int> wraps(n, -1);
+    const NameEdges edges(rows, headerLine);
+    QVector<bool> names(n);
+    QVector<QVector<Name>> namesOf(n);   // by left
+    QVector<NextLine> lines(n);
+    for (int r = 0; r < n; ++r) {
+        const QList<TextBox> &boxes = rows.at(r).boxes;
+        lines[r].centre = rows.at(r).centre;
+        std::copy_if(boxes.begin(), boxes.end(), std::back_inserter(lines[r].texts), IsText);
+        std::sort(lines[r].texts.begin(), lines[r].texts.end(),
+                  [](const TextBox &a, const TextBox &b) { return a.left < b.left; });
+        names[r] = rows.at(r).centre < headerLine && NamesSomething(rows.at(r));
+        if (!names.at(r))
+            continue;
+        namesOf[r] = NamesOf(rows.at(r).boxes);
+        std::sort(namesOf[r].begin(), namesOf[r].end(),
+                  [](const Name &a, const Name &b) { return a.first.left < b.first.left; });
+    }
+    // The table's next line after each row, past the rest of its own names;
+    // n for none. Found from the foot up.
+    QVector<int> next(n, n);
+    for (int i = n - 1; i >= 0; --i) {
+        int k = i + 1;
+        while (k < n && !names.at(k) && !amounts.at(k))
+            ++k;
+        next[i] = k < n && wraps.at(k) == i ? next.at(k) : k;
+        if (amounts.at(i) || !names.at(i))
+            continue;
+        int above = i - 1;
+        while (above >= 0 && !names.at(above) && !amounts.at(above))
+            --above;
+        if (above < 0 || !names.at(above))
+            continue;
+        if (GoesOnWithNamesAbove(rows.at(i), namesOf.at(above), next.at(i) < n ? &lines.at(next.at(i)) : nullptr,
+                                 edges))
+            wraps[i] = above;
+    }
+    return wraps;
+}
+
+QList<TextBox> NamesFillingTheirCells(const QList<TextRow> &rows, int row, const StatementHeader &header)
+{
+    QList<TextBox> names;
+    for (int c = 0; c < header.boxes.size(); ++c)
+        names.append(TextBox());
+    if (row < 0 || row >= rows.size())
+        return names;
+    const NameEdges edges(rows, header.line);
+    const QList<TextBox> &boxes = rows.at(row).boxes;
+    const QVector<Name> starts = NamesOf(boxes);
+    for (int c = 0; c < header.boxes.size(); ++c) {
+        if (!header.labelColumn.at(c))
+            continue;
+        // The name's last line, and where it starts.
+        QList<int> own;
+        for (int j = 0; j < boxes.size(); ++j) {
+            if (IsText(boxes.at(j)) && LabelColumnOf(boxes.at(j), header) == c)
+                own.append(j);
+        }
+        if (own.isEmpty())
+            continue;
+        const int lowest = *std::min_element(
+            own.begin(), own.end(), [&boxes](int a, int b) { return boxes.at(a).CentreY() < boxes.at(b).CentreY(); });
+        int last = -1;
+        for (const int j : qAsConst(own)) {
+            const TextBox &box = boxes.at(j);
+            if (box.CentreY() - boxes.at(lowest).CentreY() <= kLinePerHeight * box.Height()
+                && (last < 0 || box.left < boxes.at(last).left))
+                last = j;
+        }
+        const auto name = std::find_if(starts.begin(), starts.end(),
+                                       [&](const Name &start) { return SameTextBox(start.first, boxes.at(last)); });
+        if (name != starts.end() && edges.Fills(name->first.left, name->right, name->first.Height())) {
+            names[c] = name->first;
+            names[c].right = name->right;
+        }
+    }
+    return names;
+}
+
+bool HoldsTheRestOf(const TextRow &row, const QList<TextBox> &names, const StatementHeader &header)
+{
+    QString line;
+    bool any = false;
+    for (int j = 0; j < row.boxes.size(); ++j) {
+        const TextBox &box = row.boxes.at(j);
+        line += RemoveWhitespace(box.text);
+        if (!IsText(box))
+            return false;
+        if (!StartsName(row.boxes, j))
+            continue;
+        const TextBox name = names.value(LabelColumnOf(box, header));
+        if (name.text.isEmpty() || !StartsUnder(box, name))
+            return false;
+        any = true;
+    }
+    return any && !line.endsWith(QChar(0xFF1A)) && !line.endsWith(QLatin1Char(':'));
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "vavorari/import/statement_amount_columns.h"
+#include "vavorari/import/text_box_rows.h"
+
+#include <QList>
+#include <QString>
+#include <QVector>
+
+// The lines of the item names on a statement page's rows below its header
+// line (rows as GroupTextBoxRows gives them, top first), where a print sets
+// pieces of a name on rows of their own. Pure functions.
+
+// A cell's lines stand closer than its table's rows.
+constexpr double kWrappedLinePitch = 1.35;
+
+// Quotes, dashes and the enumeration comma, which a print sets above or
+// below the middle of its line.
+bool IsRaisedOrLoweredMark(const QString &text);
+
+// A scan's word layer sets a name's enumeration comma or quotes
+// (七、每股收益：) so low or high that they make a row of their own: they go
+// on the row next to them whose name they stand inside.
+void SeatNameMarks(QList<TextRow> &rows, double headerLine);
+
+// A table that wraps a name too long for its cell (a Word table) sets the
+// rest of the name under it a cell's line lower, without amounts: a row
+// whose every name starts where a name of the row above starts, that name
+// filling its cell (it ends as far right as the page's longest names from
+// there), nearer that row than the table's next line. For each row, the
+// row above whose names it goes on with, or -1; amounts says which rows
+// hold amounts.
+QVector<int> WrappedNameRows(const QList<TextRow> &rows, double headerLine, const QVector<bool> &amounts);
+
+// A Word table breaks a row over two pages, the rest of its wrapped names
+// atop the next page. The last line of each name of rows[row] that fills
+// its cell, by column of header; a box without text where none does.
+QList<TextBox> NamesFillingTheirCells(const QList<TextRow> &rows, int row, const StatementHeader &header);
+
+// Whether row, the first line of a page that goes on with a table, holds
+// the rest of the names the page before ended with (NamesFillingTheirCells):
+// no amounts, no heading (…：), every piece a name's start under one of them.
+bool HoldsTheRestOf(const TextRow &row, const QList<TextBox> &names, const StatementHeader &header);
