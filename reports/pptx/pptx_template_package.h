@@ -40,6 +40,11 @@ quint32 ReadShapeId(const QDomElement &element);
 // The id a shape added to the slide's shape tree takes: one past the largest
 // there. False with the error when the ids are used up.
 bool NextShapeId(const QDomElement &tree, quint32 &id, QString &error);
+// A shape's place on the slide within the editor's bounds: a size of at
+// least 1 EMU, offset and size within TemplateXml::kMaxLength.
+bool ValidShapePlace(qint64 x, qint64 y, qint64 cx, qint64 cy);
+// Appends to a shape's properties its place (a:xfrm) and a rectangle's geometry.
+void AppendRectanglePlace(QDomDocument &slide, QDomElement shapeProperties, qint64 x, qint64 y, qint64 cx, qint64 cy);
 
 namespace TemplateXml {
 extern const QString kDrawingNamespace;

@@ -266,6 +266,26 @@ bool NextShapeId(const QDomElement &tree, quint32 &id, QString &error)
     return true;
 }
 
+bool ValidShapePlace(qint64 x, qint64 y, qint64 cx, qint64 cy)
+{
+    const qint64 max = TemplateXml::kMaxLength;
+    return cx >= 1 && cx <= max && cy >= 1 && cy <= max && x >= -max && x <= max && y >= -max && y <= max;
+}
+
+void AppendRectanglePlace(QDomDocument &slide, QDomElement shapeProperties, qint64 x, qint64 y, qint64 cx, qint64 cy)
+{
+    QDomElement transform = AppendChildElement(slide, shapeProperties, QStringLiteral("a:xfrm"));
+    QDomElement offset = AppendChildElement(slide, transform, QStringLiteral("a:off"));
+    offset.setAttribute(QStringLiteral("x"), QString::number(x));
+    offset.setAttribute(QStringLiteral("y"), QString::number(y));
+    QDomElement extent = AppendChildElement(slide, transform, QStringLiteral("a:ext"));
+    extent.setAttribute(QStringLiteral("cx"), QString::number(cx));
+    extent.setAttribute(QStringLiteral("cy"), QString::number(cy));
+    QDomElement geometry = AppendChildElement(slide, shapeProperties, QStringLiteral("a:prstGeom"));
+    geometry.setAttribute(QStringLiteral("prst"), QStringLiteral("rect"));
+    AppendChildElement(slide, geometry, QStringLiteral("a:avLst"));
+}
+
 QDomElement SlideShapeTree(const QDomDocument &slide)
 {
     return FirstChildElement(FirstChildElement(slide.documentElement(), QStringLiteral("cSld")),

@@ -3,17 +3,13 @@
 #include <QImage>
 #include <QSet>
 
-#include <limits>
-
 namespace {
 
 constexpr int kMaxPictureBytes = 33554432;
 
 bool ValidPicture(const NativePicture &picture)
 {
-    const qint64 max = TemplateXml::kMaxLength;
-    if (picture.cx < 1 || picture.cx > max || picture.cy < 1 || picture.cy > max || picture.x < -max || picture.x > max
-        || picture.y < -max || picture.y > max || picture.png.size() > kMaxPictureBytes)
+    if (!ValidShapePlace(picture.x, picture.y, picture.cx, picture.cy) || picture.png.size() > kMaxPictureBytes)
         return false;
     static const QByteArray signature("\x89PNG\r\n\x1a\n", 8);
     return picture.png.startsWith(signature) && !QImage::fromData(picture.png, "PNG").isNull();
@@ -105,15 +101,6 @@ bool PptxTemplatePackage::InsertPicture(const NativePicture &picture, QString &e
     AppendChildElement(slide, AppendChildElement(slide, fill, QStringLiteral("a:stretch")),
                        QStringLiteral("a:fillRect"));
     QDomElement shapeProperties = AppendChildElement(slide, pic, QStringLiteral("p:spPr"));
-    QDomElement transform = AppendChildElement(slide, shapeProperties, QStringLiteral("a:xfrm"));
-    QDomElement offset = AppendChildElement(slide, transform, QStringLiteral("a:off"));
-    offset.setAttribute(QStringLiteral("x"), QString::number(picture.x));
-    offset.setAttribute(QStringLiteral("y"), QString::number(picture.y));
-    QDomElement extent = AppendChildElement(slide, transform, QStringLiteral("a:ext"));
-    extent.setAttribute(QStringLiteral("cx"), QString::number(picture.cx));
-    extent.setAttribute(QStringLiteral("cy"), QString::number(picture.cy));
-    QDomElement geometry = AppendChildElement(slide, shapeProperties, QStringLiteral("a:prstGeom"));
-    geometry.setAttribute(QStringLiteral("prst"), QStringLiteral("rect"));
-    AppendChildElement(slide, geometry, QStringLiteral("a:avLst"));
+    AppendRectanglePlace(slide, shapeProperties, picture.x, picture.y, picture.cx, picture.cy);
     return true;
 }

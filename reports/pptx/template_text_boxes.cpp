@@ -2,8 +2,6 @@
 
 #include <QRegularExpression>
 
-#include <limits>
-
 namespace {
 
 constexpr int kMaxTextLength = 10000;
@@ -16,9 +14,7 @@ bool ValidColour(const QString &colour)
 
 bool ValidTextBox(const NativeTextBox &box)
 {
-    const qint64 max = TemplateXml::kMaxLength;
-    return box.cx >= 1 && box.cx <= max && box.cy >= 1 && box.cy <= max && box.x >= -max && box.x <= max
-        && box.y >= -max && box.y <= max && box.fontSize >= 100 && box.fontSize <= TemplateXml::kMaxFontSize
+    return ValidShapePlace(box.x, box.y, box.cx, box.cy) && box.fontSize >= 100 && box.fontSize <= TemplateXml::kMaxFontSize
         && !box.text.isEmpty() && box.text.size() <= kMaxTextLength && ValidColour(box.colour) && ValidColour(box.fill);
 }
 
@@ -53,16 +49,7 @@ bool PptxTemplatePackage::InsertTextBox(const NativeTextBox &box, QString &error
         .setAttribute(QStringLiteral("txBox"), QStringLiteral("1"));
     AppendChildElement(slide, nonVisual, QStringLiteral("p:nvPr"));
     QDomElement shapeProperties = AppendChildElement(slide, shape, QStringLiteral("p:spPr"));
-    QDomElement transform = AppendChildElement(slide, shapeProperties, QStringLiteral("a:xfrm"));
-    QDomElement offset = AppendChildElement(slide, transform, QStringLiteral("a:off"));
-    offset.setAttribute(QStringLiteral("x"), QString::number(box.x));
-    offset.setAttribute(QStringLiteral("y"), QString::number(box.y));
-    QDomElement extent = AppendChildElement(slide, transform, QStringLiteral("a:ext"));
-    extent.setAttribute(QStringLiteral("cx"), QString::number(box.cx));
-    extent.setAttribute(QStringLiteral("cy"), QString::number(box.cy));
-    QDomElement geometry = AppendChildElement(slide, shapeProperties, QStringLiteral("a:prstGeom"));
-    geometry.setAttribute(QStringLiteral("prst"), QStringLiteral("rect"));
-    AppendChildElement(slide, geometry, QStringLiteral("a:avLst"));
+    AppendRectanglePlace(slide, shapeProperties, box.x, box.y, box.cx, box.cy);
     AppendSolidFill(slide, shapeProperties, box.fill);
 
     QDomElement body = AppendChildElement(slide, shape, QStringLiteral("p:txBody"));
