@@ -255,6 +255,16 @@ QString RawRowName(const QList<StatementItem> &raw, int row)
     return WithoutTrailingColon(name);
 }
 
+// The first item of the claims' side: the first that names 负债.
+int ClaimsStart(const QList<StatementItem> &items)
+{
+    for (int i = 0; i < items.size(); ++i) {
+        if (items.at(i).name.contains(QStringLiteral("负债")))
+            return i;
+    }
+    return items.size();
+}
+
 // The lines held back from the items that hold figures of their own
 // (归属于母公司所有者权益合计 beside 少数股东权益) are items all the same: each is
 // put in its place on its side, before the first item that ends below it,
@@ -262,13 +272,7 @@ QString RawRowName(const QList<StatementItem> &raw, int row)
 void PlaceHeldBackLines(FinancialStatementSet *set, const QList<StatementItem> &heldLeft,
                         const QList<StatementItem> &heldRight)
 {
-    int split = set->items.size();
-    for (int i = 0; i < set->items.size(); ++i) {
-        if (set->items.at(i).name.contains(QStringLiteral("负债"))) {
-            split = i;
-            break;
-        }
-    }
+    int split = ClaimsStart(set->items);
     const auto place = [set](const StatementItem &held, int begin, int end) {
         if (!held.openingGiven && !held.closingGiven)
             return false;
@@ -398,13 +402,7 @@ void AssignBalanceValue(FinancialStatementSet *set, const QList<StatementItem> &
         return;
     rowName = WithoutTrailingColon(rowName);
 
-    int split = set->items.size();
-    for (int i = 0; i < set->items.size(); ++i) {
-        if (set->items.at(i).name.contains(QStringLiteral("负债"))) {
-            split = i;
-            break;
-        }
-    }
+    int split = ClaimsStart(set->items);
     const int begin = rightSide ? split : 0;
     const int end = rightSide ? set->items.size() : split;
     // A name the side uses twice (其中：优先股 under 应付债券 and under 其他权益

@@ -329,6 +329,18 @@ bool NamesOnlyAPeriod(const QString &text)
     return period.match(Narrowed(text).remove(StatementWhiteSpace())).hasMatch();
 }
 
+bool NamesNoIssuer(const QString &words)
+{
+    static const QRegularExpression field(QStringLiteral("^[^:：]{1,8}[:：]"));
+    return NamesOnlyAPeriod(words) || field.match(words).hasMatch();
+}
+
+bool StatementTableBegins(const QString &text)
+{
+    return text.startsWith(QStringLiteral("流动资产")) || text.contains(QStringLiteral("营业收入"))
+           || text.contains(QStringLiteral("主营业务收入"));
+}
+
 QString UnitFromText(const QString &text)
 {
     if (text.contains(QStringLiteral("万元")))

@@ -82,6 +82,15 @@ bool IsNameRemark(const QString &text);
 // 2023年1-12月, 第四季度, 上半年): beside a name label it names no issuer.
 bool NamesOnlyAPeriod(const QString &text);
 
+// True for words (white space removed) that beside a lone name label name
+// no issuer: a date or a period, a number, or another header field
+// (纳税人识别号：…, 单位：元).
+bool NamesNoIssuer(const QString &words);
+
+// True for a statement text that begins its table (流动资产…, a line of
+// 营业收入 or 主营业务收入): a header's cells stand above it.
+bool StatementTableBegins(const QString &text);
+
 // "万元", "元" or "".
 QString UnitFromText(const QString &text);
 

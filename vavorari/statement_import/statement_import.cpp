@@ -176,7 +176,6 @@ QString DetectStatementCompany(const WorkbookSheet &sheet)
                                                QRegularExpression::UseUnicodePropertiesOption);
     static const QRegularExpression brackets(QStringLiteral("[()（）]"));
     static const QRegularExpression colon(QStringLiteral("[:：]"));
-    static const QRegularExpression otherField(QStringLiteral("^[^:：]{1,8}[:：]"));
     static const QRegularExpression forbidden(QStringLiteral("[*＊…:：]"));
     static const QRegularExpression letter(QStringLiteral("[a-z\\x{4e00}-\\x{9fa5}]"));
     static const QStringList notNames = {
@@ -202,9 +201,8 @@ QString DetectStatementCompany(const WorkbookSheet &sheet)
             last = cell;
             QString raw = split.isEmpty() ? WithIssuerColon(cell) : split;
             QString text = QString(raw).remove(StatementWhiteSpace());
-            if (text.startsWith(QStringLiteral("流动资产")) || text.contains(QStringLiteral("营业收入"))
-                || text.contains(QStringLiteral("主营业务收入")))
-                return company;  // the table has begun
+            if (StatementTableBegins(text))
+                return company;
             const QRegularExpressionMatch accountLabel = accountSet.match(text);
             if (accountLabel.hasMatch()) {
                 if (accountLabel.capturedLength() == text.size())
@@ -218,7 +216,7 @@ QString DetectStatementCompany(const WorkbookSheet &sheet)
                 continue;
             }
             // Another field beside a lone label (纳税人识别号：…) names no company.
-            if (nameNext && !label.hasMatch() && otherField.match(text).hasMatch()) {
+            if (nameNext && !label.hasMatch() && NamesNoIssuer(text)) {
                 nameNext = false;
                 continue;
             }

@@ -12,14 +12,6 @@ QString Cleaned(const QString &raw)
     return CleanCompanyName(raw).remove(StatementWhiteSpace());
 }
 
-// A date or a period (2023年度), a number or another field (单位：元)
-// beside a lone name label.
-bool NamesNoIssuer(const QString &words)
-{
-    static const QRegularExpression field(QStringLiteral("^[^:：]{1,8}[:：]"));
-    return NamesOnlyAPeriod(words) || field.match(words).hasMatch();
-}
-
 // The first colon of either width: the label's, also where a later field
 // is written with the other one (编制单位：甲乙五金厂 单位:元).
 int FirstColon(const QString &text)

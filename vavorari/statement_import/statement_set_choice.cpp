@@ -45,21 +45,6 @@ Scope TitleScope(const QString &text)
     return before + after == QStringLiteral("合并") ? Scope::Group : Scope::Parent;
 }
 
-// The scope the statement's title above its table says, else its sheet's
-// name.
-Scope SheetScope(const WorkbookSheet &sheet)
-{
-    for (const auto &position : sheet.CellPositions()) {
-        const QString text = StatementScanText(sheet, position.first, position.second);
-        if (text.startsWith(QStringLiteral("流动资产")) || text.contains(QStringLiteral("营业收入"))
-            || text.contains(QStringLiteral("主营业务收入")))
-            break;  // the table has begun
-        const Scope scope = TitleScope(text);
-        if (scope != Scope::Unsaid)
-            return scope;
-    }
-    return ScopeOf(sheet.Name());
-}
 
 struct ReadStatement
 {
@@ -88,7 +73,7 @@ bool Read(const StatementSheet &sheet, ReadStatement *out, QString *errorText)
 {
     out->sheetName = sheet.sheet.Name();
     out->kind = sheet.kind;
-    out->scope = SheetScope(sheet.sheet);
+    out->scope = StatementSheetScope(sheet.sheet);
     out->company = DetectStatementCompany(sheet.sheet);
     QString error;
     if (sheet.kind == StatementSheetKind::BalanceSheet) {
@@ -235,5 +220,13 @@ bool ChooseStatementSet(const QList<StatementSheet> &sheets, FinancialStatementS
 
 StatementScope StatementSheetScope(const WorkbookSheet &sheet)
 {
-    return SheetScope(sheet);
+    for (const auto &position : sheet.CellPositions()) {
+        const QString text = StatementScanText(sheet, position.first, position.second);
+        if (StatementTableBegins(text))
+            break;
+        const Scope scope = TitleScope(text);
+        if (scope != Scope::Unsaid)
+            return scope;
+    }
+    return ScopeOf(sheet.Name());
 }
