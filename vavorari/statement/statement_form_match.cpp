@@ -6,6 +6,9 @@ namespace {
 
 // Fewer lines than this of a form are no reading of it.
 constexpr int kFewestLines = 3;
+// A statement has some hundred lines; a sheet of more (a ledger, a list)
+// is matched by its first ones, so that its lines cost no more than these.
+constexpr int kMostLines = 2000;
 
 // A line of figures is never a heading of the form (a name cut short can
 // read as one: 负债和所有者权益（或股东 of a wrapped grand total).
@@ -21,7 +24,7 @@ bool Names(const StatementFormLine &line, const QString &canon, bool figured)
 StatementFormMatch Align(const QVector<StatementLineName> &names, const QStringList &printed,
                          const QVector<bool> &figured, const StatementForm &form, int *inOrder)
 {
-    const int n = names.size();
+    const int n = std::min(int(names.size()), kMostLines);
     const int m = form.lines.size();
     QVector<int> best((n + 1) * (m + 1), 0);
     const auto at = [m](int i, int j) { return i * (m + 1) + j; };
@@ -36,7 +39,7 @@ StatementFormMatch Align(const QVector<StatementLineName> &names, const QStringL
     *inOrder = best[at(0, 0)];
     StatementFormMatch match;
     match.names = names;
-    match.formLine.fill(-1, n);
+    match.formLine.fill(-1, names.size());
     match.statementLine.fill(-1, m);
     for (int i = 0, j = 0; i < n && j < m;) {
         if (Names(form.lines.at(j), names.at(i).canon, figured.at(i)) && best[at(i, j)] == best[at(i + 1, j + 1)] + 1) {

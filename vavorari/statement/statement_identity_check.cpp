@@ -193,18 +193,22 @@ private:
         for (int f = 0; f < m; ++f)
             low[f] = Low(f);
         m_unknowns.fill({}, m);
-        for (int i = 0; i < m_lines.size(); ++i) {
+        // The form's lines of the nearest matched lines before and after each line.
+        const int n = m_lines.size();
+        QVector<int> previous(n, -1);
+        QVector<int> next(n, m);
+        for (int i = 1; i < n; ++i)
+            previous[i] = m_match.formLine.at(i - 1) >= 0 ? m_match.formLine.at(i - 1) : previous.at(i - 1);
+        for (int i = n - 2; i >= 0; --i)
+            next[i] = m_match.formLine.at(i + 1) >= 0 ? m_match.formLine.at(i + 1) : next.at(i + 1);
+        for (int i = 0; i < n; ++i) {
             if (m_match.formLine.at(i) >= 0 || m_match.names.at(i).prefix == Prefix::Within
                 || m_match.names.at(i).canon.isEmpty())
                 continue;
-            int before = -1;
-            for (int k = i - 1; k >= 0 && before < 0; --k)
-                before = m_match.formLine.at(k);
-            int after = m;
-            for (int k = i + 1; k < m_lines.size() && after == m; ++k) {
-                if (m_match.formLine.at(k) >= 0)
-                    after = m_match.formLine.at(k);
-            }
+            int before = previous.at(i);
+            int after = next.at(i);
+            if (before < 0 || after == m)
+                continue;  // before its first line of the form or after its last: no total around it
             if (before > after)
                 std::swap(before, after);
             const auto inside = [&](int f) { return form.lines.at(f).IsTotal() && low.at(f) <= before && after <= f; };

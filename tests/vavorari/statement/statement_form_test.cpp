@@ -1,5 +1,6 @@
 #include "vavorari/statement/statement_form.h"
 #include "vavorari/statement/statement_form_match.h"
+#include "vavorari/statement/statement_identity_check.h"
 
 #include <QSet>
 #include <QtTest>
@@ -10,6 +11,7 @@ class StatementFormTest : public QObject
 private slots:
     void EveryFormHoldsTogether();
     void EachFormIsItsOwnBestMatch();
+    void ASheetOfVeryManyLines();
 };
 
 // Every line a form names (the lines of a total, what a part belongs to, the
@@ -63,6 +65,24 @@ void StatementFormTest::EachFormIsItsOwnBestMatch()
         for (int i = 0; i < lines.size(); ++i)
             QCOMPARE(match.formLine.at(i), i);
     }
+}
+
+// A sheet of a ledger's length read as a statement: its first lines are
+// matched, every line has its answer, and the check of it ends.
+void StatementFormTest::ASheetOfVeryManyLines()
+{
+    const StatementForm &form = StatementForms().first();
+    QList<StatementLine> lines;
+    for (const StatementFormLine &line : form.lines)
+        lines.append({line.printed, {}, {{true, true}}});
+    for (int i = 0; i < 200000; ++i)
+        lines.append({QStringLiteral("明细%1").arg(i), {{double(i), 1.0}}, {{true, true}}});
+    const StatementFormMatch match = MatchStatementForm(lines, form.statement);
+    QVERIFY(match.form);
+    QCOMPARE(match.formLine.size(), lines.size());
+    QCOMPARE(match.formLine.at(0), 0);
+    QCOMPARE(match.formLine.last(), -1);
+    QVERIFY(StatementIdentityCheck().CheckBalanceSheet(lines).breaks.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(StatementFormTest)
