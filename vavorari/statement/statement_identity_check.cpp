@@ -72,6 +72,7 @@ public:
           m_match(MatchStatementForm(lines, m_statement)), m_rounding(Rounding(lines))
     {
         m_result.parts.fill(false, lines.size());
+        m_result.signs.fill(1, lines.size());
         m_chosen.fill(QVector<int>(2, 0), lines.size());
         m_decided.fill(QVector<bool>(2, false), lines.size());
         if (!m_match.form)

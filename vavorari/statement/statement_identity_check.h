@@ -17,6 +17,9 @@ struct StatementIdentityBreak
     double expected = 0.0;
     QString from;        // what gives the expected figure: “负债和所有者权益总计”, 其上所列各项目之和 …
     QStringList terms;   // the lines the expected figure is made of, as the sheet names them
+    // Lines among them the forms do not know, named as the sheet names them:
+    // no reading of them (in the total, subtracted, or not in it) makes it hold.
+    QStringList unknown;
 
     // What the line's figure is off the figure its terms give.
     double Difference() const { return read - expected; }
@@ -26,7 +29,22 @@ struct StatementIdentityBreak
     QString Text() const;
 };
 
-// What the check finds of one statement.
+// A figure the file leaves without a value of its own (a formula whose
+// result its writer did not save) that the statement's own lines give.
+struct StatementDerivedFigure
+{
+    int line = -1;       // the statement line
+    int column = 0;
+    double figure = 0.0;
+    QStringList terms;   // the lines it is made of, as the sheet names them
+};
+
+// What the check finds of one statement. Where the statement's words leave
+// a line's sign or role open (a line printed without the 加/减 or the sign
+// remark its form gives it, a part printed without 其中, a line the forms do
+// not know), the reading under which its totals hold is the reading (of
+// several, the one nearest the form's own); every reader of the statement
+// takes it from here.
 struct StatementCheck
 {
     QString form;                          // the form its lines follow; empty: none
@@ -38,8 +56,19 @@ struct StatementCheck
     // printed (shown negative), -1 where it subtracts it (shown positive).
     int impairmentSign = 1;
     // Per line: a part of another line (其中 lines, what builds a net
-    // value), by the form and the reading of the statement that holds.
+    // value), by the form and the reading of the statement that holds; a
+    // line the forms do not know that enters no total is one too.
     QVector<bool> parts;
+    // Per line: the factor that turns its printed figure into the figure
+    // its form enters (+1; -1 where the totals prove it printed with the
+    // other sign: 库存股 -50.00 that 所有者权益合计 adds, a loss printed
+    // positive and subtracted on a form that prints it negative). A line the
+    // forms do not know: +1 or -1 as it enters the total around it, 0 where
+    // it enters none.
+    QVector<int> signs;
+    // The figures of lines pending in the file (StatementLine::pending) that
+    // their terms give.
+    QList<StatementDerivedFigure> derived;
 };
 
 // A statement's totals as its form builds them, in both of its columns,

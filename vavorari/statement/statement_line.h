@@ -18,4 +18,7 @@ struct StatementLine
     std::array<double, 2> amounts{};
     std::array<bool, 2> held{{true, true}};
     std::array<bool, 2> blank{{false, false}};
+    // A formula whose result the file's writer did not save: no figure of
+    // its own (not held), but one its statement's lines may give.
+    std::array<bool, 2> pending{{false, false}};
 };
