@@ -514,8 +514,7 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &workbook, QMap<QString, d
             return Fail(values, errorText,
                         QStringLiteral("报表超过自动识别范围，请使用独立资产负债表（2,000行、100列、50,000格以内）。"));
         analyses.append(AnalyseClosureSheet(sheet));
-        anyBalanceSheet = anyBalanceSheet || (analyses.last().namedBalanceSheet && !analyses.last().namedOtherStatement
-                                              && !analyses.last().lookalike.Found());
+        anyBalanceSheet = anyBalanceSheet || (analyses.last().namedBalanceSheet && !analyses.last().namedOtherStatement);
     }
     const QString otherEntity = OtherEntityRefusal(workbook, analyses);
     if (!otherEntity.isEmpty())

@@ -91,6 +91,9 @@ void StatementLookalikeTest::Recognizes_data()
         << "";
     QTest::newRow("general ledger") << Ledger(true) << LookalikeKind::Ledger << "";
     QTest::newRow("ledger page without its title") << Ledger(false) << LookalikeKind::Ledger << "";
+    QTest::newRow("明细账 known by its title alone")
+        << Rows{{"应收账款明细账"}, {"日期", "凭证号", "借方", "贷方", "余额"}, {"12-08", "记-012", "#30", "", "#130"}}
+        << LookalikeKind::Ledger << "";
     QTest::newRow("会民非01表") << OtherEntity("会民非01表", {"非限定性净资产", "限定性净资产", "净资产合计"})
                             << LookalikeKind::NonProfitForm << "会民非01表";
     QTest::newRow("会民非 code written full-width") << OtherEntity("会民非０１表", {"净资产合计"})
