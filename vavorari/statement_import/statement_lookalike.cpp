@@ -101,11 +101,10 @@ StatementLookalike RecognizeStatementLookalike(const WorkbookSheet &sheet)
             found = {LookalikeKind::GovernmentForm, government.captured()};
             continue;
         }
-        // A title names its book whole (总分类账, 应收账款明细账); 科目：应收账款 beside
-        // it is the ledger's account.
+        // A title names its book whole (总分类账, 应收账款明细账); a label's text
+        // (备注：见总账) is none. A full-width colon is a plain one here.
         for (const QString &title : ledgerTitles)
-            ledgerTitle = ledgerTitle || (words.endsWith(title) && !words.contains(QLatin1Char(':'))
-                                          && !words.contains(QChar(0xFF1A)));
+            ledgerTitle = ledgerTitle || (words.endsWith(title) && !words.contains(QLatin1Char(':')));
         for (const QString &title : trialTitles)
             trialTitle = trialTitle || (words.contains(title) && !words.contains(QStringLiteral("资产负债表")));
         accounts = accounts || IsAccountHeading(words);
