@@ -89,6 +89,9 @@ void StatementLookalikeTest::Recognizes_data()
     QTest::newRow("发生额及余额表 titled, no 借贷 headings")
         << Rows{{"科目发生额及余额表"}, {"科目", "期初", "期末"}, {"应收账款", "#1", "#2"}} << LookalikeKind::TrialBalance
         << "";
+    // A summary of the entries by account gives no balances: no trial balance.
+    QTest::newRow("科目汇总表, no balances")
+        << Rows{{"科目汇总表"}, {"科目名称", "借方", "贷方"}, {"应收账款", "#30", "#20"}} << LookalikeKind::None << "";
     QTest::newRow("general ledger") << Ledger(true) << LookalikeKind::Ledger << "";
     QTest::newRow("ledger page without its title") << Ledger(false) << LookalikeKind::Ledger << "";
     QTest::newRow("明细账 known by its title alone")
