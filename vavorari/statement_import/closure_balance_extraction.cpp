@@ -215,7 +215,7 @@ QString AccountRecordRefusal(const SpreadsheetWorkbook &workbook, const QVector<
 {
     for (int i = 0; i < analyses.size(); ++i) {
         const StatementLookalike &lookalike = analyses.at(i).lookalike;
-        if (!lookalike.Found())
+        if (!lookalike.Found() || lookalike.OtherEntity())
             continue;
         const QString what = lookalike.kind == LookalikeKind::Ledger
                                  ? QStringLiteral("%1逐笔列示一个科目的借贷发生额和余额")
