@@ -176,13 +176,6 @@ QList<StatementIdentityBreak> ClosureIdentityBreaks(const WorkbookSheet &sheet, 
     return StatementIdentityCheck({QStringLiteral("期末余额")}).BalanceSheet(lines);
 }
 
-// What the page takes, as each refusal of a file ends.
-const QString &WhatThePageTakes()
-{
-    static const QString text = QStringLiteral("请选择企业的资产负债表（XLS、XLSX 或 PDF）。");
-    return text;
-}
-
 // Where the sheet stands, as a refusal names it: 工作表“科目余额表”, PDF第2页.
 QString SheetPlace(const WorkbookSheet &sheet)
 {
@@ -204,7 +197,7 @@ QString OtherEntityRefusal(const SpreadsheetWorkbook &workbook, const QVector<Cl
             return QStringLiteral("所选文件是%1，不是企业的资产负债表：%2的净资产不归属于股东或出资人，"
                                   "不适用企业注销清账分析，未回填。")
                        .arg(lookalike.Name(), SheetPlace(*workbook.SheetAt(i)))
-                   + WhatThePageTakes();
+                   + ClosurePageTakes();
     }
     return QString();
 }
@@ -222,7 +215,7 @@ QString AccountRecordRefusal(const SpreadsheetWorkbook &workbook, const QVector<
                                  : QStringLiteral("%1按会计科目列示借贷方余额（如银行存款、累计折旧）");
         return QStringLiteral("所选文件是%1，不是资产负债表：").arg(lookalike.Name())
                + what.arg(SheetPlace(*workbook.SheetAt(i)))
-               + QStringLiteral("，与资产负债表的项目不一一对应，未回填。") + WhatThePageTakes();
+               + QStringLiteral("，与资产负债表的项目不一一对应，未回填。") + ClosurePageTakes();
     }
     return QString();
 }
@@ -237,6 +230,11 @@ bool TakesFiguresFrom(const ClosureSheetAnalysis &analysis, bool anyBalanceSheet
 }
 
 } // namespace
+
+QString ClosurePageTakes()
+{
+    return QStringLiteral("请选择企业的资产负债表（XLS、XLSX 或 PDF）。");
+}
 
 const QVector<ClosureBalanceKey> &ClosureBalanceKeys()
 {

@@ -59,6 +59,9 @@ struct ClosureSheetAnalysis
 bool ExtractClosureBalances(const SpreadsheetWorkbook &workbook, QMap<QString, double> *values, QString *errorText,
                             QStringList *notes = nullptr);
 
+// What the page takes, as each refusal of a file that is none ends.
+QString ClosurePageTakes();
+
 ClosureSheetAnalysis AnalyseClosureSheet(const WorkbookSheet &sheet);
 // +1 end of period, -1 beginning of period, 0 neither, for a normalised
 // header; a unit or the column's date after the word is passed over.

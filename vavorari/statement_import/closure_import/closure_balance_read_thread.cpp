@@ -1,6 +1,7 @@
 #include "vavorari/statement_import/closure_import/closure_balance_read_thread.h"
 
 #include "vavorari/import/business_workbook_reader.h"
+#include "vavorari/statement_import/closure_balance_extraction.h"
 
 #include <QFileInfo>
 
@@ -16,7 +17,7 @@ QString UnreadSuffixMessage(const QString &path)
         return QString();
     const QString what = suffix.isEmpty() ? QStringLiteral("所选文件没有扩展名")
                                           : QStringLiteral("所选文件（.%1）").arg(suffix);
-    return what + QStringLiteral("不是本页可读取的格式。请选择企业的资产负债表（XLS、XLSX 或 PDF）。");
+    return what + QStringLiteral("不是本页可读取的格式。") + ClosurePageTakes();
 }
 
 } // namespace
