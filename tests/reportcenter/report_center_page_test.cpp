@@ -7,6 +7,7 @@
 #include "reportcenter/report_batch_panel.h"
 #include "tests/resources/report-center/batch_fixtures.h"
 #include "reports/templates/install_template_reports.h"
+#include "tests/support/fixture_script.h"
 #include "tests/support/statement_fixtures.h"
 #include "tests/support/test_install_tree.h"
 #include "vavorari/vavorari_types.h"
@@ -79,6 +80,8 @@ private slots:
     void OrdinaryInvoiceListsMakeAReport_data();
     void OrdinaryInvoiceListsMakeAReport();
     void StatementsThatDoNotAddUpSaySo();
+    void NoClosureReportOfWhatIsNoCompanysBalanceSheet_data();
+    void NoClosureReportOfWhatIsNoCompanysBalanceSheet();
 
 private:
     QString Fixture(const char *name) const { return m_fixtures + QLatin1Char('/') + QString::fromUtf8(name); }
@@ -111,6 +114,10 @@ void ReportCenterPageTest::initTestCase()
     m_tree.Environment().Set("PATH", m_tree.Path(QStringLiteral("bin")).toUtf8() + ":" + qgetenv("PATH"));
     const QString made = MakeStatementFixtures(m_fixtures);
     QVERIFY2(made.isEmpty(), qPrintable(made));
+    const QString closure = RunFixtureScript(
+        QStringLiteral(QRX_SOURCE_ROOT "/tests/support/layouts/make_closure_layouts.py"), {m_fixtures + "/closure"},
+        300000);
+    QVERIFY2(closure.isEmpty(), qPrintable(closure));
 }
 
 // Adds the fixtures to the page's batch panel and waits for the import.
@@ -449,6 +456,40 @@ void ReportCenterPageTest::StatementsThatDoNotAddUpSaySo()
     QVERIFY2(financial.contains(QStringLiteral("“非流动资产合计”（年初余额）为 7,800,000.00，而其上所列各项目之和为 6,500,000.00")),
              qPrintable(financial));
     QCOMPARE(KindText(page, "closure"), QStringLiteral("企业科目建议 · 可生成"));  // its closing balances agree
+}
+
+void ReportCenterPageTest::NoClosureReportOfWhatIsNoCompanysBalanceSheet_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("reason");
+    const QString other = QStringLiteral("所选文件是%1，不是企业的资产负债表：工作表“资产负债表”的净资产不归属于股东或出资人，"
+                                         "不适用企业注销清账分析，未回填。请选择企业的资产负债表（XLS、XLSX 或 PDF）。");
+    QTest::newRow("会民非01表") << "closure/nonprofit.xlsx" << "企业科目建议 · 资料需补充"
+                            << other.arg(QStringLiteral("民间非营利组织的财务报表（会民非01表）"));
+    QTest::newRow("会政财01表") << "closure/government.xlsx" << "企业科目建议 · 资料需补充"
+                            << other.arg(QStringLiteral("事业单位的财务报表（会政财01表）"));
+    // The import files a trial balance apart from the statements.
+    QTest::newRow("trial balance alone") << "closure/trial-balance.xlsx" << "企业科目建议 · 缺资产负债表"
+                                         << "缺资产负债表";
+}
+
+// A folder that is no company's, or holds its trial balance alone, offers
+// no closure report and says why.
+void ReportCenterPageTest::NoClosureReportOfWhatIsNoCompanysBalanceSheet()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, label);
+    QFETCH(QString, reason);
+    ReportCenterPage page;
+    page.show();
+    Upload(page, {file});
+    QTRY_VERIFY_WITH_TIMEOUT(!page.property("reportReadinessBusy").toBool(), 240000);
+    QCOMPARE(KindText(page, "closure"), label);
+    auto box = page.findChild<QCheckBox *>(QStringLiteral("reportInclude_closure"));
+    QCOMPARE(box->toolTip(), reason);
+    QVERIFY(!box->isChecked());
+    QVERIFY(!page.BuildRequest().closure);
 }
 
 // Statements as accounting software exports them, from the upload to the

@@ -129,16 +129,14 @@ enum class Side { None, Assets, Claims };
 class BalanceSides
 {
 public:
-    BalanceSides(const Cell &assets, const Cell &liabilities)
-            : m_claims(liabilities), m_oneSided(liabilities.column == assets.column && liabilities.row > assets.row)
-    { }
+    explicit BalanceSides(const BalanceSheetHalves &halves) : m_halves(halves), m_oneSided(halves.OneSided()) { }
 
-    Side OfItem(int row, int column) const
-    {
-        return (m_oneSided ? row >= m_claims.row : column >= m_claims.column) ? Side::Claims : Side::Assets;
-    }
+    Side OfItem(int row, int column) const { return m_halves.InClaims(row, column) ? Side::Claims : Side::Assets; }
     // An amount in the claims' name column belongs to no side.
-    Side OfAmount(int row, int column) const { return column == m_claims.column ? Side::None : OfItem(row, column); }
+    Side OfAmount(int row, int column) const
+    {
+        return column == m_halves.claimsColumn ? Side::None : OfItem(row, column);
+    }
     bool Complete(const ColumnPair &columns) const { return m_oneSided ? columns.first != kNone : columns.Complete(); }
     // One-sided, the first closing and opening columns alone hold amounts:
     // a further column headed as one (本期增减) is neither.
@@ -149,9 +147,20 @@ public:
     int ClaimsColumn(const ColumnPair &columns) const { return m_oneSided ? columns.first : columns.second; }
 
 private:
-    Cell m_claims;
+    BalanceSheetHalves m_halves;
     bool m_oneSided;
 };
+
+bool OpensAssets(const QString &text)
+{
+    return text.startsWith(QStringLiteral("流动资产")) && !HasTotalWord(text);
+}
+
+bool OpensClaims(const QString &text)
+{
+    return (text.startsWith(QStringLiteral("流动负债")) || text.startsWith(QStringLiteral("短期负债")))
+           && !HasTotalWord(text);
+}
 
 // Keeps the list ordered by name column; equal columns stay in scan order.
 void InsertByColumn(QList<StatementItem> &list, const StatementItem &item)
@@ -306,6 +315,22 @@ void PlaceHeldBackLines(FinancialStatementSet *set, const QList<StatementItem> &
 
 } // namespace
 
+BalanceSheetHalves FindBalanceSheetHalves(const WorkbookSheet &sheet)
+{
+    BalanceSheetHalves halves;
+    for (const auto &position : sheet.CellPositions()) {
+        const QString text = StatementScanText(sheet, position.first, position.second);
+        if (OpensAssets(text)) {
+            halves.assetsRow = position.first;
+            halves.assetsColumn = position.second;
+        } else if (OpensClaims(text)) {
+            halves.claimsRow = position.first;
+            halves.claimsColumn = position.second;
+        }
+    }
+    return halves;
+}
+
 bool IsLabelText(const QString &text)
 {
     if (text.isEmpty())
@@ -449,24 +474,18 @@ bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set,
 
     // Step 1: issuer, unit and the two group anchors; the last fitting cell wins.
     StatementIssuer issuer;
-    Cell assets;
-    Cell liabilities;
     StatementUnitCollector units;
     for (const auto &position : positions) {
         const QString text = StatementScanText(sheet, position.first, position.second);
         if (text.isEmpty())
             continue;
         units.Add(text);
-        const bool total = HasTotalWord(text);
-        if (issuer.Add(position.first, StatementCellText(sheet, position.first, position.second))) {
+        if (issuer.Add(position.first, StatementCellText(sheet, position.first, position.second)))
             set->companyName = issuer.Name();
-        } else if (text.startsWith(QStringLiteral("流动资产")) && !total) {
-            assets = {position.first, position.second};
-        } else if ((text.startsWith(QStringLiteral("流动负债")) || text.startsWith(QStringLiteral("短期负债")))
-                   && !total) {
-            liabilities = {position.first, position.second};
-        }
     }
+    const BalanceSheetHalves halves = FindBalanceSheetHalves(sheet);
+    const Cell assets{halves.assetsRow, halves.assetsColumn};
+    const Cell liabilities{halves.claimsRow, halves.claimsColumn};
     if (!issuer.Found()) {
         AppendVavorariLog(kLogBalanceMissingIssuer);
         set->companyName = QStringLiteral("未知有限公司");
@@ -483,7 +502,7 @@ bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set,
     }
     const int assetColumn = assets.column;
     const int liabilityColumn = liabilities.column;
-    const BalanceSides sides(assets, liabilities);
+    const BalanceSides sides(halves);
 
     // Step 2: the header row, at most six rows above the asset group.
     int headerRow = kNone;

@@ -22,6 +22,26 @@ bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set,
 // 流动资产 / 流动负债 group lines) while their closing balances still count.
 QDate BalanceSheetHeadingPeriodEnd(const WorkbookSheet &sheet);
 
+// Where a balance sheet's two halves stand, by the group lines that open
+// them (流动资产, 流动负债 or 短期负债; the last such cell of each): the claims
+// right of the assets, each half with its own name and amount columns, or,
+// one-sided, under the assets in the same name column. Found() is false
+// without both group lines.
+struct BalanceSheetHalves
+{
+    int assetsRow = -1;
+    int assetsColumn = -1;
+    int claimsRow = -1;
+    int claimsColumn = -1;
+
+    bool Found() const { return assetsRow >= 0 && claimsRow >= 0; }
+    bool OneSided() const { return claimsColumn == assetsColumn && claimsRow > assetsRow; }
+    // A name's cell is the claims' from their group line down (one-sided),
+    // or from their name column rightwards.
+    bool InClaims(int row, int column) const { return OneSided() ? row >= claimsRow : column >= claimsColumn; }
+};
+BalanceSheetHalves FindBalanceSheetHalves(const WorkbookSheet &sheet);
+
 // Building blocks of the extraction, exposed for their own tests.
 
 // Turns one side's raw items (names and cells, in column order) into items

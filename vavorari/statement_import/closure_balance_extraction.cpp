@@ -3,6 +3,7 @@
 #include "vavorari/import/statement_amount_text.h"
 #include "vavorari/import/text_box.h"
 #include "vavorari/statement/statement_identity_check.h"
+#include "vavorari/statement_import/balance_sheet_extraction.h"
 #include "vavorari/statement_import/report_period.h"
 #include "vavorari/statement_import/statement_set_choice.h"
 #include "vavorari/statement_import/statement_header_text.h"
@@ -109,6 +110,17 @@ bool LabelsAField(const QString &text)
     return trimmed.endsWith(QLatin1Char(':')) || trimmed.endsWith(QChar(0xFF1A));
 }
 
+// Where the scan right from an item's name ends: an asset's at the claims'
+// name column of a two-sided sheet, as the analysis tells the halves apart.
+// Without that bound a half that runs longer than the other has its rows
+// scanned on into the other half's amount columns.
+int ScanEnd(const BalanceSheetHalves &halves, int row, int label, int columns)
+{
+    if (!halves.Found() || halves.OneSided() || halves.InClaims(row, label))
+        return columns;
+    return std::min(columns, halves.claimsColumn);
+}
+
 struct Candidate
 {
     int column = 0;
@@ -164,7 +176,65 @@ QList<StatementIdentityBreak> ClosureIdentityBreaks(const WorkbookSheet &sheet, 
     return StatementIdentityCheck({QStringLiteral("期末余额")}).BalanceSheet(lines);
 }
 
+// Where the sheet stands, as a refusal names it: 工作表“科目余额表”, PDF第2页.
+QString SheetPlace(const WorkbookSheet &sheet)
+{
+    static const QRegularExpression page(QStringLiteral("^PDF第[0-9]+页$"));
+    if (sheet.Name().contains(QStringLiteral("-PDF-")))
+        return QStringLiteral("PDF第%1页").arg(sheet.Name().section(QLatin1Char('-'), -1));
+    if (page.match(sheet.Name()).hasMatch())
+        return sheet.Name();
+    return QStringLiteral("工作表“%1”").arg(sheet.Name());
+}
+
+// The refusal of a file holding another entity's form, or empty: the
+// closure of a company is no question for it, whatever else the file holds.
+QString OtherEntityRefusal(const SpreadsheetWorkbook &workbook, const QVector<ClosureSheetAnalysis> &analyses)
+{
+    for (int i = 0; i < analyses.size(); ++i) {
+        const StatementLookalike &lookalike = analyses.at(i).lookalike;
+        if (lookalike.OtherEntity())
+            return QStringLiteral("所选文件是%1，不是企业的资产负债表：%2的净资产不归属于股东或出资人，"
+                                  "不适用企业注销清账分析，未回填。")
+                       .arg(lookalike.Name(), SheetPlace(*workbook.SheetAt(i)))
+                   + ClosurePageTakes();
+    }
+    return QString();
+}
+
+// The refusal of a file whose sheets gave no balance, where one of them is
+// a trial balance or a ledger; else empty.
+QString AccountRecordRefusal(const SpreadsheetWorkbook &workbook, const QVector<ClosureSheetAnalysis> &analyses)
+{
+    for (int i = 0; i < analyses.size(); ++i) {
+        const StatementLookalike &lookalike = analyses.at(i).lookalike;
+        if (!lookalike.Found() || lookalike.OtherEntity())
+            continue;
+        const QString what = lookalike.kind == LookalikeKind::Ledger
+                                 ? QStringLiteral("%1逐笔列示一个科目的借贷发生额和余额")
+                                 : QStringLiteral("%1按会计科目列示借贷方余额（如银行存款、累计折旧）");
+        return QStringLiteral("所选文件是%1，不是资产负债表：").arg(lookalike.Name())
+               + what.arg(SheetPlace(*workbook.SheetAt(i)))
+               + QStringLiteral("，与资产负债表的项目不一一对应，未回填。") + ClosurePageTakes();
+    }
+    return QString();
+}
+
+// Whether a sheet's figures may fill the page: no other statement and no
+// lookalike; with a balance sheet named in the file, only such a sheet.
+bool TakesFiguresFrom(const ClosureSheetAnalysis &analysis, bool anyBalanceSheet)
+{
+    if (analysis.namedOtherStatement || analysis.lookalike.Found())
+        return false;
+    return anyBalanceSheet ? analysis.namedBalanceSheet : analysis.located.size() >= 2;
+}
+
 } // namespace
+
+QString ClosurePageTakes()
+{
+    return QStringLiteral("请选择企业的资产负债表（XLS、XLSX 或 PDF）。");
+}
 
 const QVector<ClosureBalanceKey> &ClosureBalanceKeys()
 {
@@ -224,7 +294,9 @@ ClosureSheetAnalysis AnalyseClosureSheet(const WorkbookSheet &sheet)
     const QString name = NormalizeClosureText(sheet.Name());
     analysis.namedBalanceSheet = name.contains(QStringLiteral("资产负债"));
     analysis.namedOtherStatement = name.contains(QStringLiteral("利润表")) || name.contains(QStringLiteral("现金流量"));
+    analysis.lookalike = RecognizeStatementLookalike(sheet);
     const bool pdf = sheet.Name().contains(QStringLiteral("-PDF-"));
+    const BalanceSheetHalves halves = FindBalanceSheetHalves(sheet);
 
     QMap<int, int> kinds;  // column -> +1 end of period, -1 beginning
     QSet<int> itemColumns;
@@ -289,8 +361,9 @@ ClosureSheetAnalysis AnalyseClosureSheet(const WorkbookSheet &sheet)
                 if (!found)
                     analysis.lines.append({sheet.CellText(r, label).remove(StatementWhiteSpace()), label, column, r});
             };
+            const int end = ScanEnd(halves, r, label, columns);
             for (int g = label + 1;; ++g) {
-                if (g >= columns) {
+                if (g >= end) {
                     if (!found && key)
                         analysis.missingAmount.insert(key->key);
                     break;
@@ -441,14 +514,15 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &workbook, QMap<QString, d
         analyses.append(AnalyseClosureSheet(sheet));
         anyBalanceSheet = anyBalanceSheet || (analyses.last().namedBalanceSheet && !analyses.last().namedOtherStatement);
     }
+    const QString otherEntity = OtherEntityRefusal(workbook, analyses);
+    if (!otherEntity.isEmpty())
+        return Fail(values, errorText, otherEntity);
     // Which sheet gave each key, so that two that differ can be named.
     QMap<QString, int> givenBy;
     for (int i = 0; i < analyses.size(); ++i) {
         const ClosureSheetAnalysis &analysis = analyses.at(i);
         const WorkbookSheet &sheet = *workbook.SheetAt(i);
-        if (analysis.namedOtherStatement)
-            continue;
-        if (anyBalanceSheet ? !analysis.namedBalanceSheet : analysis.located.size() < 2)
+        if (!TakesFiguresFrom(analysis, anyBalanceSheet))
             continue;
         if (analysis.undatedColumns)
             return Fail(values, errorText,
@@ -499,9 +573,13 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &workbook, QMap<QString, d
         for (const StatementIdentityBreak &broken : breaks)
             found << broken.Text();
     }
-    if (values->isEmpty())
+    if (values->isEmpty()) {
+        const QString lookalike = AccountRecordRefusal(workbook, analyses);
         return Fail(values, errorText,
-                    QStringLiteral("未识别到资产负债表的期末余额，请导入包含科目和期末表头的Excel或文本PDF。"));
+                    !lookalike.isEmpty()
+                        ? lookalike
+                        : QStringLiteral("未识别到资产负债表的期末余额，请导入包含科目和期末表头的Excel或文本PDF。"));
+    }
     for (const ClosureBalanceKey &key : ClosureBalanceKeys()) {
         if (!values->contains(key.key))
             values->insert(key.key, 0.0);

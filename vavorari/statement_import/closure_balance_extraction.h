@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vavorari/import/spreadsheet_workbook.h"
+#include "vavorari/statement_import/statement_lookalike.h"
 
 #include <QMap>
 #include <QPair>
@@ -10,11 +11,13 @@
 #include <QVector>
 
 // The eighteen closing balances of the company-closure scenario, read from a
-// balance sheet (xls, xlsx or text PDF) in yuan rounded to the cent. Every
-// case where the choice is not clear is refused with a message: two amounts
-// for one item, a missing end-of-period column, mixed or other units,
-// different balances in two sheets, amounts over 1,000,000,000 yuan, sheets
-// too large to scan. Pure; safe from several threads at once.
+// company's balance sheet (xls, xlsx or text PDF) in yuan rounded to the
+// cent. Every case where the choice is not clear is refused with a message:
+// two amounts for one item, a missing end-of-period column, mixed or other
+// units, different balances in two sheets, amounts over 1,000,000,000 yuan,
+// sheets too large to scan; and a file that is no company's balance sheet
+// (a trial balance, a ledger, another entity's form), naming what it is.
+// Pure; safe from several threads at once.
 
 // One key with its item names; the first name is the one messages use.
 struct ClosureBalanceKey
@@ -35,6 +38,7 @@ struct ClosureSheetAnalysis
     bool namedBalanceSheet = false;
     bool namedOtherStatement = false;
     bool undatedColumns = false;             // amounts headed by dates that tell no end from beginning
+    StatementLookalike lookalike;            // a trial balance, a ledger or another entity's form: no balance sheet
     // Every line with an end-of-period amount, the keys' among them: its
     // name as the sheet writes it, the name's column and the amount's cell.
     struct Line
@@ -54,6 +58,9 @@ struct ClosureSheetAnalysis
 // them is read, and *notes (when given) says which.
 bool ExtractClosureBalances(const SpreadsheetWorkbook &workbook, QMap<QString, double> *values, QString *errorText,
                             QStringList *notes = nullptr);
+
+// What the page takes, as each refusal of a file that is none ends.
+QString ClosurePageTakes();
 
 ClosureSheetAnalysis AnalyseClosureSheet(const WorkbookSheet &sheet);
 // +1 end of period, -1 beginning of period, 0 neither, for a normalised

@@ -6,6 +6,7 @@
 #include "reportcenter/wordexport/word_export_diagnostics.h"
 #include "reports/templates/install_template_reports.h"
 #include "tests/resources/report-center/batch_fixtures.h"
+#include "tests/support/fixture_script.h"
 #include "tests/support/statement_fixtures.h"
 #include "tests/support/test_install_tree.h"
 #include "vavorari/vavorari_types.h"
@@ -43,6 +44,8 @@ private slots:
     void BuildsEveryChapter();
     void ClosurePeriod_data();
     void ClosurePeriod();
+    void NoClosureReportOfWhatIsNoCompanysBalanceSheet_data();
+    void NoClosureReportOfWhatIsNoCompanysBalanceSheet();
     void Refusals_data();
     void Refusals();
     void EquityAlone();
@@ -54,6 +57,7 @@ private:
 
     TestInstallTree m_tree;
     QString m_fixtures;
+    QString m_closureFiles;   // make_closure_layouts.py's
 };
 
 void IntegratedReportGeneratorTest::initTestCase()
@@ -67,6 +71,10 @@ void IntegratedReportGeneratorTest::initTestCase()
     QVERIFY2(made.isEmpty(), qPrintable(made));
     const QString statements = MakeStatementFixtures(m_fixtures);
     QVERIFY2(statements.isEmpty(), qPrintable(statements));
+    m_closureFiles = m_tree.Path(QStringLiteral("closure"));
+    const QString closure = RunFixtureScript(
+        QStringLiteral(QRX_SOURCE_ROOT "/tests/support/layouts/make_closure_layouts.py"), {m_closureFiles}, 300000);
+    QVERIFY2(closure.isEmpty(), qPrintable(closure));
 }
 
 IntegratedReportRequest IntegratedReportGeneratorTest::Request() const
@@ -160,6 +168,50 @@ void IntegratedReportGeneratorTest::ClosurePeriod()
         if (chapter->key == QLatin1String("closure"))
             closure = chapter->status + QLatin1Char(' ') + chapter->period;
     QCOMPARE(closure, QStringLiteral("ready ") + period);
+}
+
+void IntegratedReportGeneratorTest::NoClosureReportOfWhatIsNoCompanysBalanceSheet_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("notice");
+    const QString takes = QStringLiteral("请选择企业的资产负债表（XLS、XLSX 或 PDF）。");
+    const QString other = QStringLiteral("所选文件是%1，不是企业的资产负债表：工作表“资产负债表”的净资产不归属于股东或出资人，"
+                                         "不适用企业注销清账分析，未回填。")
+                          + takes;
+    QTest::newRow("会民非01表") << "nonprofit.xlsx"
+                            << other.arg(QStringLiteral("民间非营利组织的财务报表（会民非01表）"));
+    QTest::newRow("会政财01表") << "government.xlsx" << other.arg(QStringLiteral("事业单位的财务报表（会政财01表）"));
+    QTest::newRow("trial balance alone")
+        << "trial-balance.xlsx"
+        << QStringLiteral("所选文件是科目余额表，不是资产负债表：工作表“科目余额表”按会计科目列示借贷方余额（如银行存款、累计折旧），"
+                          "与资产负债表的项目不一一对应，未回填。")
+               + takes;
+}
+
+// The chapter says why and holds no report: no distribution to shareholders
+// of an entity that has none, nor of balances a trial balance does not give.
+void IntegratedReportGeneratorTest::NoClosureReportOfWhatIsNoCompanysBalanceSheet()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, notice);
+    IntegratedReportRequest request = Request();
+    request.financial = request.tax = request.invoices = request.equity = false;
+    request.financialFiles = QStringList{m_closureFiles + QLatin1Char('/') + file};
+    request.attachments.clear();
+    request.sourceCompanies.clear();
+    const IntegratedReportDraft draft =
+        IntegratedReportGenerator::Build(request, std::make_shared<std::atomic_bool>(false), {});
+    QVERIFY2(draft.error.isEmpty(), qPrintable(draft.error));
+    bool seen = false;
+    for (const auto &chapter : draft.chapters) {
+        if (chapter->key != QLatin1String("closure"))
+            continue;
+        seen = true;
+        QCOMPARE(chapter->status, QStringLiteral("error"));
+        QCOMPARE(chapter->notice, notice);
+        QCOMPARE(chapter->content, QString());
+    }
+    QVERIFY(seen);
 }
 
 void IntegratedReportGeneratorTest::Refusals_data()

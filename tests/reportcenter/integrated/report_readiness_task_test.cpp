@@ -7,6 +7,7 @@
 #include "reportcenter/integrated/report_readiness_task.h"
 
 #include "tests/resources/report-center/batch_fixtures.h"
+#include "tests/support/fixture_script.h"
 #include "tests/support/statement_fixtures.h"
 #include "tests/support/test_install_tree.h"
 #include "vavorari/vavorari_types.h"
@@ -104,6 +105,8 @@ private slots:
     void MergesExportsOfOtherForms();
     void ChecksEachKind();
     void StatementsNotReviewedWhenNotAsked();
+    void ClosureOfWhatIsNoCompanysBalanceSheet_data();
+    void ClosureOfWhatIsNoCompanysBalanceSheet();
 
 private:
     QString Fixture(const QString &name) const { return m_tree.Path(QStringLiteral("fixtures/") + name); }
@@ -120,6 +123,10 @@ void ReportReadinessTaskTest::initTestCase()
     QVERIFY2(made.isEmpty(), qPrintable(made));
     const QString statements = MakeStatementFixtures(m_tree.Path(QStringLiteral("fixtures")));
     QVERIFY2(statements.isEmpty(), qPrintable(statements));
+    const QString closure =
+        RunFixtureScript(QStringLiteral(QRX_SOURCE_ROOT "/tests/support/layouts/make_closure_layouts.py"),
+                         {m_tree.Path(QStringLiteral("fixtures/closure"))}, 300000);
+    QVERIFY2(closure.isEmpty(), qPrintable(closure));
 }
 
 void ReportReadinessTaskTest::MergeSides()
@@ -521,6 +528,49 @@ void ReportReadinessTaskTest::StatementsNotReviewedWhenNotAsked()
     QCOMPARE(task.moduleMessages[2], QString());
     QCOMPARE(task.moduleReady[3], false);
     QVERIFY(!task.moduleMessages[3].isEmpty());
+}
+
+void ReportReadinessTaskTest::ClosureOfWhatIsNoCompanysBalanceSheet_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<bool>("ready");
+    QTest::addColumn<QString>("message");
+    const QString takes = QStringLiteral("请选择企业的资产负债表（XLS、XLSX 或 PDF）。");
+    const QString other = QStringLiteral("所选文件是%1，不是企业的资产负债表：工作表“资产负债表”的净资产不归属于股东或出资人，"
+                                         "不适用企业注销清账分析，未回填。")
+                          + takes;
+    QTest::newRow("会民非01表") << QStringList{"closure/nonprofit.xlsx"} << false
+                            << other.arg(QStringLiteral("民间非营利组织的财务报表（会民非01表）"));
+    QTest::newRow("会政财01表") << QStringList{"closure/government.xlsx"} << false
+                            << other.arg(QStringLiteral("事业单位的财务报表（会政财01表）"));
+    // Another entity's form beside a company's balance sheet: the folder is no company's.
+    QTest::newRow("会民非01表 beside a balance sheet")
+        << QStringList{"closure/claims-longer.xlsx", "closure/nonprofit.xlsx"} << false
+        << other.arg(QStringLiteral("民间非营利组织的财务报表（会民非01表）"));
+    QTest::newRow("trial balance alone")
+        << QStringList{"closure/trial-balance.xlsx"} << false
+        << QStringLiteral("所选文件是科目余额表，不是资产负债表：工作表“科目余额表”按会计科目列示借贷方余额（如银行存款、累计折旧），"
+                          "与资产负债表的项目不一一对应，未回填。")
+               + takes;
+    // A trial balance beside the balance sheet leaves it to the balance sheet.
+    QTest::newRow("trial balance beside a balance sheet")
+        << QStringList{"closure/trial-balance.xlsx", "closure/claims-longer.xlsx"} << true << QString();
+}
+
+// The closing balances' readiness: the folder's files joined, as the
+// report centre asks of them.
+void ReportReadinessTaskTest::ClosureOfWhatIsNoCompanysBalanceSheet()
+{
+    QFETCH(QStringList, files);
+    QFETCH(bool, ready);
+    QFETCH(QString, message);
+    ReportReadinessTask task;
+    for (const QString &file : files)
+        task.request.financialFiles << Fixture(file);
+    task.start();
+    QVERIFY(task.wait(120000));
+    QCOMPARE(task.moduleReady[3], ready);
+    QCOMPARE(task.moduleMessages[3], message);
 }
 
 QTEST_GUILESS_MAIN(ReportReadinessTaskTest)

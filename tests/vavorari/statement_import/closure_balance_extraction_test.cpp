@@ -55,6 +55,69 @@ double Amount(const QString &text, bool *ok, QString *error)
     return amount;
 }
 
+// Two halves headed 期末余额 | 上年末余额 under their group lines, the assets
+// running two rows below the claims' last line; the grand totals share the
+// last row. Closing: 货币资金 100, 存货 60, 固定资产 40, 无形资产 10.
+Rows AssetsLonger()
+{
+    return {
+        {"资产负债表"},
+        {"资产", "期末余额", "上年末余额", "负债和所有者权益（或股东权益）", "期末余额", "上年末余额"},
+        {"流动资产：", "", "", "流动负债：", "", ""},
+        {"货币资金", "#100", "#90", "短期借款", "#50", "#40"},
+        {"存货", "#60", "#50", "负债合计", "#50", "#40"},
+        {"流动资产合计", "#160", "#140", "实收资本", "#150", "#150"},
+        {"固定资产", "#40", "#50", "未分配利润", "#10", "#10"},
+        {"无形资产", "#10", "#10", "", "", ""},
+        {"非流动资产合计", "#50", "#60", "", "", ""},
+        {"资产总计", "#210", "#200", "负债和所有者权益总计", "#210", "#200"},
+    };
+}
+
+// The same company's sheet with the claims running below the assets.
+Rows ClaimsLonger()
+{
+    return {
+        {"资产负债表"},
+        {"资产", "期末余额", "上年末余额", "负债和所有者权益（或股东权益）", "期末余额", "上年末余额"},
+        {"流动资产：", "", "", "流动负债：", "", ""},
+        {"货币资金", "#100", "#90", "短期借款", "#50", "#40"},
+        {"存货", "#60", "#50", "流动负债合计", "#50", "#40"},
+        {"固定资产", "#40", "#50", "负债合计", "#50", "#40"},
+        {"无形资产", "#10", "#10", "实收资本", "#150", "#150"},
+        {"资产总计", "#210", "#200", "未分配利润", "#10", "#10"},
+        {"", "", "", "所有者权益合计", "#160", "#160"},
+        {"", "", "", "负债和所有者权益总计", "#210", "#200"},
+    };
+}
+
+Rows TrialBalance()
+{
+    return {
+        {"科目余额表"},
+        {"科目编码", "科目名称", "期初余额", "", "本期发生额", "", "期末余额", ""},
+        {"", "", "借方", "贷方", "借方", "贷方", "借方", "贷方"},
+        {"1002", "银行存款", "#90", "", "#30", "#20", "#100", ""},
+        {"1122", "应收账款", "#50", "", "#20", "#10", "#60", ""},
+        {"1601", "固定资产", "#50", "", "", "", "#50", ""},
+        {"1602", "累计折旧", "", "#10", "", "", "", "#10"},
+        {"2202", "应付账款", "", "#40", "#5", "#15", "", "#50"},
+        {"4001", "实收资本", "", "#150", "", "", "", "#150"},
+    };
+}
+
+// A 资产负债表 of another entity; code empty: known by its net-asset lines.
+Rows OtherEntity(const QString &code, const QString &netAssets)
+{
+    return {
+        {"资产负债表", "", "", "", "", code},
+        {"资产", "期末数", "年初数", "负债和净资产", "期末数", "年初数"},
+        {"货币资金", "#100", "#90", "应付款项", "#40", "#30"},
+        {"固定资产净值", "#50", "#40", netAssets, "#110", "#100"},
+        {"资产总计", "#150", "#130", "负债和净资产总计", "#150", "#130"},
+    };
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(SpreadsheetWorkbook)
@@ -86,6 +149,10 @@ private slots:
     void HeadedByDatesAlone();
     void DatedFieldsAboveTheHeadings_data();
     void DatedFieldsAboveTheHeadings();
+    void TwoHalves_data();
+    void TwoHalves();
+    void WhatIsNoBalanceSheet_data();
+    void WhatIsNoBalanceSheet();
 };
 
 void ClosureBalanceExtractionTest::KeysInTextOrder()
@@ -562,6 +629,102 @@ void ClosureBalanceExtractionTest::DatedFieldsAboveTheHeadings()
     QString error;
     QVERIFY2(ExtractClosureBalances(Book({{QStringLiteral("资产负债表"), rows}}), &values, &error), qPrintable(error));
     QCOMPARE(values, Expected());
+}
+
+
+void ClosureBalanceExtractionTest::TwoHalves_data()
+{
+    QTest::addColumn<Rows>("rows");
+    QTest::newRow("assets half longer") << AssetsLonger();
+    Rows alone = AssetsLonger();
+    for (QStringList &row : alone) {
+        if (row.size() == 6) {
+            row.removeAt(5);
+            row.removeAt(2);
+        }
+    }
+    QTest::newRow("assets half longer, closing balances alone") << alone;
+    QTest::newRow("claims half longer") << ClaimsLonger();
+}
+
+// Each half's items take the closing column of their own half.
+void ClosureBalanceExtractionTest::TwoHalves()
+{
+    QFETCH(Rows, rows);
+    QMap<QString, double> values;
+    QString error;
+    QStringList notes;
+    QVERIFY2(ExtractClosureBalances(Book({{"资产负债表", rows}}), &values, &error, &notes), qPrintable(error));
+    QCOMPARE(values.value("cash"), 100.0);
+    QCOMPARE(values.value("inventory"), 60.0);
+    QCOMPARE(values.value("fixedAssets"), 40.0);
+    QCOMPARE(values.value("intangibles"), 10.0);
+    QCOMPARE(values.value("shortLoans"), 50.0);
+    QCOMPARE(values.value("totalLiabilities"), 50.0);
+    QCOMPARE(values.value("capital"), 150.0);
+    QCOMPARE(values.value("retainedProfit"), 10.0);
+    QCOMPARE(values.value("totalAssets"), 210.0);
+    QVERIFY2(notes.isEmpty(), qPrintable(notes.join(QLatin1Char('\n'))));
+}
+
+void ClosureBalanceExtractionTest::WhatIsNoBalanceSheet_data()
+{
+    QTest::addColumn<SpreadsheetWorkbook>("workbook");
+    QTest::addColumn<QString>("message");   // empty: the balance sheet is read (货币资金 100)
+    const QString takes = QStringLiteral("请选择企业的资产负债表（XLS、XLSX 或 PDF）。");
+    const QString trial = QStringLiteral("所选文件是科目余额表，不是资产负债表：%1按会计科目列示借贷方余额（如银行存款、累计折旧），"
+                                         "与资产负债表的项目不一一对应，未回填。")
+                          + takes;
+    const QString other = QStringLiteral("所选文件是%1，不是企业的资产负债表：%2的净资产不归属于股东或出资人，"
+                                         "不适用企业注销清账分析，未回填。")
+                          + takes;
+    QTest::newRow("trial balance") << Book({{"科目余额表", TrialBalance()}})
+                                   << trial.arg(QStringLiteral("工作表“科目余额表”"));
+    Rows untitled = TrialBalance();
+    untitled.removeFirst();
+    QTest::newRow("untitled trial balance") << Book({{"Sheet1", untitled}}) << trial.arg(QStringLiteral("工作表“Sheet1”"));
+    QTest::newRow("trial balance printed") << Book({{"PDF第2页", TrialBalance()}}) << trial.arg(QStringLiteral("PDF第2页"));
+    const Rows ledger = {{"总分类账"},
+                         {"科目：1122 应收账款"},
+                         {"日期", "凭证字号", "摘要", "借方", "贷方", "借或贷", "余额"},
+                         {"2023-12-01", "", "期初余额", "", "", "借", "#50"},
+                         {"2023-12-08", "记-012", "销售商品", "#20", "", "借", "#70"}};
+    QTest::newRow("ledger") << Book({{"总账", ledger}})
+                            << QStringLiteral("所选文件是总账或明细账，不是资产负债表：工作表“总账”逐笔列示一个科目的借贷发生额和余额，"
+                                              "与资产负债表的项目不一一对应，未回填。")
+                                   + takes;
+    QTest::newRow("会民非01表") << Book({{"资产负债表", OtherEntity("会民非01表", "净资产合计")}})
+                            << other.arg(QStringLiteral("民间非营利组织的财务报表（会民非01表）"),
+                                         QStringLiteral("工作表“资产负债表”"));
+    QTest::newRow("会政财01表 by its lines, printed")
+        << Book({{"资产负债表-PDF-3", OtherEntity("", "累计盈余")}})
+        << other.arg(QStringLiteral("事业单位的财务报表"), QStringLiteral("PDF第3页"));
+    // Another entity's form beside a company's balance sheet: the file is no company's.
+    QTest::newRow("会民非01表 beside a balance sheet")
+        << Book({{"资产负债表", AssetsLonger()}, {"民非", OtherEntity("会民非01表", "限定性净资产")}})
+        << other.arg(QStringLiteral("民间非营利组织的财务报表（会民非01表）"), QStringLiteral("工作表“民非”"));
+    // A trial balance beside the balance sheet leaves it to the balance sheet,
+    // also where neither names itself.
+    QTest::newRow("trial balance beside a balance sheet")
+        << Book({{"科目余额表", TrialBalance()}, {"资产负债表", AssetsLonger()}}) << "";
+    Rows plain = AssetsLonger();
+    plain.removeFirst();
+    QTest::newRow("untitled trial balance beside an untitled balance sheet")
+        << Book({{"Sheet1", untitled}, {"Sheet2", plain}}) << "";
+}
+
+void ClosureBalanceExtractionTest::WhatIsNoBalanceSheet()
+{
+    QFETCH(SpreadsheetWorkbook, workbook);
+    QFETCH(QString, message);
+    QMap<QString, double> values;
+    QString error;
+    QCOMPARE(ExtractClosureBalances(workbook, &values, &error), message.isEmpty());
+    QCOMPARE(error, message);
+    if (message.isEmpty())
+        QCOMPARE(values.value("cash"), 100.0);
+    else
+        QVERIFY(values.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(ClosureBalanceExtractionTest)

@@ -1,0 +1,127 @@
+#include "vavorari/statement_import/statement_lookalike.h"
+
+#include "vavorari/import/statement_amount_text.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringList>
+
+namespace {
+
+constexpr int kHeadingRows = 15;
+
+QString Words(const WorkbookSheet &sheet, int row, int column)
+{
+    return sheet.CellText(row, column).normalized(QString::NormalizationForm_KC).remove(StatementWhiteSpace());
+}
+
+// A line's name without its numbering and colon (一、净资产：, 1.累计盈余).
+QString LineName(const QString &words)
+{
+    static const QRegularExpression numbering(
+        QStringLiteral("^(?:[一二三四五六七八九十]+[、.]|[(（][一二三四五六七八九十0-9]+[)）]|[0-9]+[.、])"));
+    static const QRegularExpression colon(QStringLiteral("[:：]$"));
+    return QString(words).remove(numbering).remove(colon);
+}
+
+// The heading of the accounts' column of a trial balance.
+bool IsAccountHeading(const QString &words)
+{
+    static const QSet<QString> headings = {
+        QStringLiteral("科目名称"), QStringLiteral("科目"),     QStringLiteral("会计科目"), QStringLiteral("总账科目"),
+        QStringLiteral("科目编码"), QStringLiteral("科目代码"), QStringLiteral("科目编号"), QStringLiteral("一级科目"),
+    };
+    return headings.contains(words);
+}
+
+bool IsBalanceHeading(const QString &words)
+{
+    return words.startsWith(QStringLiteral("期初余额")) || words.startsWith(QStringLiteral("期末余额"))
+           || words.startsWith(QStringLiteral("本期发生")) || words.startsWith(QStringLiteral("本年累计发生"))
+           || words.startsWith(QStringLiteral("年初余额"));
+}
+
+} // namespace
+
+QString StatementLookalike::Name() const
+{
+    const QString code = formCode.isEmpty() ? QString() : QStringLiteral("（%1）").arg(formCode);
+    switch (kind) {
+    case LookalikeKind::TrialBalance:
+        return QStringLiteral("科目余额表");
+    case LookalikeKind::Ledger:
+        return QStringLiteral("总账或明细账");
+    case LookalikeKind::NonProfitForm:
+        return QStringLiteral("民间非营利组织的财务报表") + code;
+    case LookalikeKind::GovernmentForm:
+        return QStringLiteral("事业单位的财务报表") + code;
+    case LookalikeKind::None:
+        break;
+    }
+    return QString();
+}
+
+StatementLookalike RecognizeStatementLookalike(const WorkbookSheet &sheet)
+{
+    static const QRegularExpression nonProfitCode(QStringLiteral("会民非[0-9]{2}表"));
+    static const QRegularExpression governmentCode(QStringLiteral("会政财[0-9]{2}表"));
+    static const QStringList ledgerTitles = {QStringLiteral("总分类账"), QStringLiteral("总账"),
+                                             QStringLiteral("明细分类账"), QStringLiteral("明细账"),
+                                             QStringLiteral("日记账")};
+    static const QStringList trialTitles = {QStringLiteral("余额表"), QStringLiteral("试算平衡表")};
+    static const QSet<QString> nonProfitLines = {QStringLiteral("非限定性净资产"), QStringLiteral("限定性净资产")};
+    static const QSet<QString> governmentLines = {QStringLiteral("累计盈余"), QStringLiteral("专用基金")};
+
+    StatementLookalike found;
+    bool ledgerTitle = false;
+    bool trialTitle = false;
+    bool accounts = false;
+    bool summaries = false;   // 摘要, the column of a ledger's entries
+    bool debit = false;
+    bool credit = false;
+    bool balances = false;
+    bool nonProfitLine = false;
+    bool governmentLine = false;
+    for (const auto &position : sheet.CellPositions()) {
+        const QString words = Words(sheet, position.first, position.second);
+        if (words.isEmpty())
+            continue;
+        const QString name = LineName(words);
+        nonProfitLine = nonProfitLine || nonProfitLines.contains(name);
+        governmentLine = governmentLine || governmentLines.contains(name);
+        if (position.first >= kHeadingRows)
+            continue;
+        const QRegularExpressionMatch nonProfit = nonProfitCode.match(words);
+        if (nonProfit.hasMatch() && found.formCode.isEmpty()) {
+            found = {LookalikeKind::NonProfitForm, nonProfit.captured()};
+            continue;
+        }
+        const QRegularExpressionMatch government = governmentCode.match(words);
+        if (government.hasMatch() && found.formCode.isEmpty()) {
+            found = {LookalikeKind::GovernmentForm, government.captured()};
+            continue;
+        }
+        // A title names its book whole (总分类账, 应收账款明细账); a label's text
+        // (备注：见总账) is none. A full-width colon is a plain one here.
+        for (const QString &title : ledgerTitles)
+            ledgerTitle = ledgerTitle || (words.endsWith(title) && !words.contains(QLatin1Char(':')));
+        for (const QString &title : trialTitles)
+            trialTitle = trialTitle || (words.contains(title) && !words.contains(QStringLiteral("资产负债表")));
+        accounts = accounts || IsAccountHeading(words);
+        summaries = summaries || words == QStringLiteral("摘要");
+        debit = debit || words == QStringLiteral("借方") || words == QStringLiteral("借方金额");
+        credit = credit || words == QStringLiteral("贷方") || words == QStringLiteral("贷方金额");
+        balances = balances || IsBalanceHeading(words);
+    }
+    if (found.Found())
+        return found;
+    if (nonProfitLine)
+        return {LookalikeKind::NonProfitForm, QString()};
+    if (governmentLine)
+        return {LookalikeKind::GovernmentForm, QString()};
+    if (ledgerTitle || (summaries && debit && credit))
+        return {LookalikeKind::Ledger, QString()};
+    if (trialTitle || (accounts && debit && credit && balances))
+        return {LookalikeKind::TrialBalance, QString()};
+    return found;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "vavorari/import/workbook_sheet.h"
+
+#include <QString>
+
+// Sheets that look like a company's statements and are none: a trial
+// balance (科目余额表), a ledger's page (总分类账, 明细账), or the statements of
+// an organisation that is no company (民间非营利组织, 会民非01表; 事业单位 under
+// the government accounting system, 会政财01表). Their lines carry the names
+// of a balance sheet's items (应收账款, 固定资产净值, 应付职工薪酬), so a reader
+// looking for those names alone takes them for a balance sheet. Pure; safe
+// from several threads at once.
+
+enum class LookalikeKind { None = 0, TrialBalance = 1, Ledger = 2, NonProfitForm = 3, GovernmentForm = 4 };
+
+struct StatementLookalike
+{
+    LookalikeKind kind = LookalikeKind::None;
+    QString formCode;   // the form's code as the sheet prints it (会民非01表), or empty
+
+    bool Found() const { return kind != LookalikeKind::None; }
+    // True for the forms of organisations that are no company.
+    bool OtherEntity() const { return kind == LookalikeKind::NonProfitForm || kind == LookalikeKind::GovernmentForm; }
+    // What the sheet is, in the user's words: 科目余额表, 总账或明细账,
+    // 民间非营利组织的财务报表（会民非01表）, 事业单位的财务报表（会政财01表）.
+    QString Name() const;
+};
+
+// Known by the sheet's title, the form's code and headings, all within its
+// first 15 rows, or by the net-asset lines of the two forms (非限定性净资产,
+// 限定性净资产; 累计盈余, 专用基金) anywhere. The forms of other entities are
+// told first: their balance sheets are titled 资产负债表 too.
+StatementLookalike RecognizeStatementLookalike(const WorkbookSheet &sheet);
