@@ -48,7 +48,7 @@ void SharedCorpusPresenceTest::WithoutTheCorpus()
                                .arg(empty.path());
     // Each of the four objects says why, at once: nothing is made or read.
     QCOMPARE(output.count(reason), 4);
-    QCOMPARE(output.count(QStringLiteral(passes ? "SKIP   : " : "FAIL!  : ")), 4);
+    QCOMPARE(output.count(QStringLiteral("SKIP   : ")), passes ? 4 : 0);
     QCOMPARE(output.count(QStringLiteral("FAIL!  : ")), passes ? 0 : 4);
     QCOMPARE(corpus.exitStatus(), QProcess::NormalExit);
     QVERIFY2(passes ? corpus.exitCode() == 0 : corpus.exitCode() != 0, qPrintable(output));
