@@ -36,6 +36,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
 #include <QSplitter>
@@ -95,26 +96,92 @@ QString WithoutSpaces(const QString &text)
     return compact;
 }
 
-// Payroll programs head the address column in several ordinary ways. A
-// title is compared without its spaces, full-width letters and dashes as
-// plain ones, case aside.
-bool IsMailHeader(const QString &compact)
+// A bilingual title's Chinese and English halves, in either order and
+// perhaps parted by a slash or the English in brackets ("姓名Name",
+// "邮箱/E-mail", "Name（姓名）"), compared as plain lower-case letters;
+// false for a title of one language.
+bool BilingualTitle(const QString &compact, QString *chinese, QString *english)
 {
-    static const QStringList titles = {
-        QStringLiteral("邮箱"),       QStringLiteral("电子邮箱"),     QStringLiteral("邮箱地址"),
-        QStringLiteral("电子邮箱地址"), QStringLiteral("邮件地址"),     QStringLiteral("电子邮件"),
-        QStringLiteral("电子邮件地址"), QStringLiteral("email"),        QStringLiteral("e-mail"),
-        QStringLiteral("email地址"),   QStringLiteral("e-mail地址"),   QStringLiteral("mail")};
-    return titles.contains(compact.normalized(QString::NormalizationForm_KC).toLower());
+    static const QRegularExpression chineseFirst(
+        QStringLiteral("^([^a-z]*[^a-z/|()\\[\\]:_-])[/|(\\[:_-]*([a-z][a-z.-]*)[)\\]]?$"));
+    static const QRegularExpression englishFirst(
+        QStringLiteral("^([a-z][a-z.-]*)[/|(\\[:_-]*([^a-z/|()\\[\\]:_-][^a-z]*?)[)\\]]?$"));
+    const QString text = compact.normalized(QString::NormalizationForm_KC).toLower();
+    QRegularExpressionMatch match = chineseFirst.match(text);
+    if (match.hasMatch()) {
+        *chinese = match.captured(1);
+        *english = match.captured(2);
+        return true;
+    }
+    match = englishFirst.match(text);
+    if (match.hasMatch()) {
+        *english = match.captured(1);
+        *chinese = match.captured(2);
+        return true;
+    }
+    return false;
 }
 
-// The name column as payroll programs head it (spaces already removed);
-// the workbook script takes the same titles as the sheet's name column.
+// Payroll programs head the address column in several ordinary ways, in
+// Chinese and English together too (邮箱 Email). A title is compared
+// without its spaces, full-width letters and dashes as plain ones, case
+// aside.
+bool IsMailHeader(const QString &compact)
+{
+    static const QStringList chineseTitles = {
+        QStringLiteral("邮箱"),     QStringLiteral("电子邮箱"), QStringLiteral("邮箱地址"), QStringLiteral("电子邮箱地址"),
+        QStringLiteral("邮件地址"), QStringLiteral("电子邮件"), QStringLiteral("电子邮件地址")};
+    static const QStringList titles = chineseTitles
+        + QStringList{QStringLiteral("email"), QStringLiteral("e-mail"), QStringLiteral("email地址"),
+                      QStringLiteral("e-mail地址"), QStringLiteral("mail")};
+    static const QStringList englishTitles = {QStringLiteral("email"), QStringLiteral("e-mail"), QStringLiteral("mail"),
+                                              QStringLiteral("emailaddress"), QStringLiteral("e-mailaddress"),
+                                              QStringLiteral("mailaddress")};
+    if (titles.contains(compact.normalized(QString::NormalizationForm_KC).toLower()))
+        return true;
+    QString chinese;
+    QString english;
+    return BilingualTitle(compact, &chinese, &english) && chineseTitles.contains(chinese)
+        && englishTitles.contains(english);
+}
+
+// The name column as payroll programs head it (spaces already removed),
+// also with its English (姓名 Name); the workbook script takes the same
+// titles as the sheet's name column.
 bool IsNameHeader(const QString &compact)
 {
     static const QStringList titles = {QStringLiteral("姓名"), QStringLiteral("员工姓名"), QStringLiteral("职工姓名"),
                                        QStringLiteral("人员姓名")};
-    return titles.contains(compact);
+    static const QStringList englishTitles = {QStringLiteral("name"), QStringLiteral("employeename"),
+                                              QStringLiteral("fullname"), QStringLiteral("staffname")};
+    if (titles.contains(compact))
+        return true;
+    QString chinese;
+    QString english;
+    return BilingualTitle(compact, &chinese, &english) && titles.contains(chinese) && englishTitles.contains(english);
+}
+
+// An address cell written as a mail program writes a recipient,
+// "王强 <wang@example.com>": the address, where the name beside it is the
+// row's own (or none); otherwise the cell as it is, which no address rule
+// passes.
+QString RecipientAddress(const QString &cell, const QString &rowName)
+{
+    static const QRegularExpression named(QStringLiteral("^\\s*\"?([^\"<>]*?)\"?\\s*<\\s*([^<>\\s]+)\\s*>\\s*$"));
+    const QRegularExpressionMatch match = named.match(cell);
+    if (!match.hasMatch())
+        return cell;
+    const QString name = WithoutSpaces(match.captured(1));
+    return name.isEmpty() || name == WithoutSpaces(rowName) ? match.captured(2) : cell;
+}
+
+// The name written beside an address in its cell ("李娜 <li@example.com>"),
+// empty for a cell of no such form.
+QString NameBesideAddress(const QString &cell)
+{
+    static const QRegularExpression named(QStringLiteral("^\\s*\"?([^\"<>]*?)\"?\\s*<\\s*[^<>\\s]+\\s*>\\s*$"));
+    const QRegularExpressionMatch match = named.match(cell);
+    return match.hasMatch() ? match.captured(1).trimmed() : QString();
 }
 
 // The trimmed name of a row, empty when the cell holds only a total's or a
@@ -1065,7 +1132,8 @@ void PayslipPanel::FillTable()
         QTableWidgetItem *name = item(values.at(m_nameColumn).toString());
         name->setFlags(name->flags() | Qt::ItemIsEditable);
         m_table->setItem(row, 2, name);
-        QTableWidgetItem *email = item(values.at(m_emailColumn).toString());
+        QTableWidgetItem *email = item(RecipientAddress(values.at(m_emailColumn).toString(),
+                                                        values.at(m_nameColumn).toString()));
         email->setFlags(email->flags() | Qt::ItemIsEditable);
         m_table->setItem(row, 3, email);
         m_table->setItem(row, 4, item(QString()));
@@ -1195,6 +1263,8 @@ void PayslipPanel::CheckRows(bool focus)
         const bool duplicate = addresses.value(address.toLower()) > 1;
         if (name.isEmpty())
             status = QStringLiteral("缺少姓名");
+        else if (!validAddress && !NameBesideAddress(address).isEmpty())
+            status = QStringLiteral("邮箱中的姓名“%1”与本行姓名不符").arg(NameBesideAddress(address));
         else if (!validAddress)
             status = QStringLiteral("邮箱无效");
         else if (duplicate)

@@ -48,6 +48,12 @@ TOTAL_LABELS = {"合计", "总计", "小计"}
 # The name column as payroll programs head it, spaces aside; the panel
 # takes the same titles (payslip_panel.cpp).
 NAME_TITLES = {"姓名", "员工姓名", "职工姓名", "人员姓名"}
+# ... also with their English (姓名 Name, Name/姓名, 姓名（Name）).
+ENGLISH_NAME_TITLES = {"name", "employeename", "fullname", "staffname"}
+CHINESE_FIRST = re.compile(r"([^a-z]*[^a-z/|()\[\]:_-])[/|(\[:_-]*([a-z][a-z.-]*)[)\]]?")
+ENGLISH_FIRST = re.compile(r"([a-z][a-z.-]*)[/|(\[:_-]*([^a-z/|()\[\]:_-][^a-z]*?)[)\]]?")
+# A recipient as mail programs write one: 王强 <wang@example.com>.
+NAMED_ADDRESS = re.compile(r'\s*"?([^"<>]*?)"?\s*<\s*([^<>\s]+)\s*>\s*')
 SIGNATURE_LABEL = re.compile(r"(?:制表|审核|复核)人?(?:$|[:：])")
 
 GENERIC = "工资表无法读取或生成，请核对文件格式、密码及运行组件。"
@@ -105,6 +111,18 @@ COLUMN_RECORDS = re.compile(rb"<cols\s*/>|<cols\b[^>]*>.*?</cols>", re.S)
 FAST_PATH_REFUSED = [b"\0", b"xmlns:", b"<!", b"<?", b"\n", b"\r", b"\t", b" =", b"= ", b" s=", b" hidden=",
                      b"<mergeCell", b"<f>", b"<f ", b"<f/", b"<r>", b"<r ", b't="e"', b't="d"', b"t='", b"_x"]
 FILE_NAME_REFUSED = set('<>:"/\\|?*') | {chr(c) for c in range(0x20)} | {chr(c) for c in range(0x7f, 0xa0)}
+# The built-in number formats that show a date or a time, by id, and the
+# codes a Chinese-language Excel shows them with (ids 27-36 and 50-58 are
+# its own; a workbook it saves names them by id only).
+BUILTIN_DATE_CODES = {
+    14: "yyyy/m/d", 15: "d-mmm-yy", 16: "d-mmm", 17: "mmm-yy", 18: "h:mm AM/PM", 19: "h:mm:ss AM/PM", 20: "h:mm",
+    21: "h:mm:ss", 22: "yyyy/m/d h:mm", 27: 'yyyy"年"m"月"', 28: 'm"月"d"日"', 29: 'm"月"d"日"', 30: "m-d-yy",
+    31: 'yyyy"年"m"月"d"日"', 32: 'h"时"mm"分"', 33: 'h"时"mm"分"ss"秒"', 34: '上午/下午h"时"mm"分"',
+    35: '上午/下午h"时"mm"分"ss"秒"', 36: 'yyyy"年"m"月"', 45: "mm:ss", 46: "[h]:mm:ss", 47: "mm:ss.0",
+    50: 'yyyy"年"m"月"', 51: 'm"月"d"日"', 52: 'yyyy"年"m"月"', 53: 'm"月"d"日"', 54: 'm"月"d"日"',
+    55: '上午/下午h"时"mm"分"', 56: '上午/下午h"时"mm"分"ss"秒"', 57: 'yyyy"年"m"月"', 58: 'm"月"d"日"'}
+FIRST_CUSTOM_FORMAT = 164
+WEEKDAYS = "一二三四五六日"
 
 
 class Refusal(Exception):
@@ -320,6 +338,154 @@ def display_text(value, number_format=None):
     return str(value)
 
 
+def _format_parts(code):
+    """The parts of a format code outside quoted texts, escapes, padding,
+    fills and brackets: (kind, text) with kind "text", "bracket" or "code"."""
+    parts, i = [], 0
+    while i < len(code):
+        c = code[i]
+        if c == '"':
+            end = code.find('"', i + 1)
+            end = len(code) if end < 0 else end
+            parts.append(("text", code[i + 1:end]))
+            i = end + 1
+        elif c == "\\" or c == "!":
+            parts.append(("text", code[i + 1:i + 2]))
+            i += 2
+        elif c in "_*":
+            i += 2
+        elif c == "[":
+            end = code.find("]", i)
+            end = len(code) if end < 0 else end
+            parts.append(("bracket", code[i + 1:end]))
+            i = end + 1
+        else:
+            parts.append(("code", c))
+            i += 1
+    return parts
+
+
+def is_date_code(code):
+    """Whether a format code shows a date or a time: outside its quoted
+    texts, escapes and brackets it uses y, m, d, h or s, or it counts elapsed
+    time ([h], [mm], [ss]). m"月个税" is a month."""
+    for kind, text in _format_parts(code or ""):
+        if kind == "code" and text in "ymdhsYMDHS":
+            return True
+        if kind == "bracket" and text and all(c.lower() == text[0].lower() for c in text) \
+                and text[0].lower() in "hms":
+            return True
+    return False
+
+
+def is_date_format(number_format_id, code):
+    """Whether a cell's number format shows a date: a built-in one by its id
+    (a reader may know no code for it), any other by its code."""
+    if number_format_id is not None and number_format_id < FIRST_CUSTOM_FORMAT:
+        return number_format_id in BUILTIN_DATE_CODES
+    return is_date_code(code)
+
+
+def xsd_true(text):
+    """An xsd:boolean attribute as the schema reads it: white space around it
+    is no part of it (date1904=" false " is false)."""
+    return (text or "").strip(" \t\r\n") in ("1", "true")
+
+
+def date_shown(value, code):
+    """A date or time as its cell's format shows it (m"月个税" shows 1月个税,
+    yyyy"年"m"月" 2024年12月), or None for a code this reader does not show:
+    month and weekday names, fractions of a second, elapsed time, [DBNum1]."""
+    tokens, clock = [], False
+    parts = _format_parts(code)
+    i = 0
+    while i < len(parts):
+        kind, text = parts[i]
+        if kind == "text":
+            tokens.append(("text", text))
+        elif kind == "bracket":
+            currency = CURRENCY.fullmatch(text)
+            if currency:
+                tokens.append(("text", currency.group(1)))
+            elif text.lower() not in COLOURS and not COLOUR_NUMBER.fullmatch(text):
+                return None
+        else:
+            rest = "".join(t for k, t in parts[i:i + 5] if k == "code")
+            marker = next((m for m in ("AM/PM", "A/P", "上午/下午") if rest.upper().startswith(m)), None)
+            if marker:
+                tokens.append(("clock", marker))
+                clock = True
+                i += len(marker)
+                continue
+            if text == ";":
+                break
+            letter = text.lower()
+            if letter in "ymdhsea" and text.isascii():
+                count = 1
+                while i + count < len(parts) and parts[i + count][0] == "code" \
+                        and parts[i + count][1].lower() == letter:
+                    count += 1
+                tokens.append(("field", letter, count))
+                i += count
+                continue
+            if text in "0#?@":
+                return None
+            tokens.append(("text", text))
+        i += 1
+    fields = [t for t in tokens if t[0] == "field"]
+    if isinstance(value, datetime.datetime):
+        day, moment = value.date(), value.time()
+    elif isinstance(value, datetime.date):
+        day, moment = value, datetime.time(0, 0)
+    else:
+        day, moment = None, value
+    out = []
+    for index, token in enumerate(tokens):
+        if token[0] == "text":
+            out.append(token[1])
+            continue
+        if token[0] == "clock":
+            first, second = token[1].split("/")
+            out.append(first if moment.hour < 12 else second)
+            continue
+        _, letter, count = token
+        place = sum(1 for t in tokens[:index] if t[0] == "field")
+        before = fields[place - 1][1] if place > 0 else ""
+        after = fields[place + 1][1] if place + 1 < len(fields) else ""
+        minutes = letter == "m" and (before == "h" or after == "s")
+        if letter in "hs" or minutes:
+            if count > 2:
+                return None
+            number = {"h": (moment.hour % 12 or 12) if clock else moment.hour, "s": moment.second}.get(
+                letter, moment.minute)
+            out.append("%0*d" % (count, number))
+            continue
+        if day is None:
+            return None
+        if letter in "ye":
+            out.append("%02d" % (day.year % 100) if letter == "y" and count <= 2 else "%d" % day.year)
+        elif letter == "m" and count <= 2:
+            out.append("%0*d" % (count, day.month))
+        elif letter == "d" and count <= 2:
+            out.append("%0*d" % (count, day.day))
+        elif letter == "a" and count in (3, 4):
+            out.append(("星期" if count == 4 else "") + WEEKDAYS[day.weekday()])
+        else:
+            return None
+    return "".join(out)
+
+
+class DateText(str):
+    """A date cell's text (the date as the workbook adapter writes dates),
+    carrying what the cell shows under its format for when it heads a
+    column: a title reads as the sheet shows it."""
+    heading = None
+
+
+def heading_text(text):
+    return getattr(text, "heading", None) or text
+
+
 def raw_text(value):
     if value is None:
         return ""
@@ -365,6 +531,16 @@ def kill_worker(process):
     except OSError:
         pass
     process.wait()
+
+
+def column_letters(index):
+    """A 0-based column's letters (0 is A, 26 is AA)."""
+    letters = ""
+    index += 1
+    while index:
+        index, rest = divmod(index - 1, 26)
+        letters = chr(65 + rest) + letters
+    return letters
 
 
 def column_number(letters):
@@ -512,11 +688,17 @@ def joined_errors(problems):
     return "；".join(sorted(set(p for p in problems if p)))
 
 
-def cell_entry(value, number_format, error):
+def cell_entry(value, number_format, error, date_code=None):
+    """A cell's (text, error); a date's text also knows what the cell shows
+    under date_code, its format's code."""
     try:
-        return display_text(value, number_format), error
+        text = display_text(value, number_format)
     except Refusal as refusal:
         return raw_text(value), error or str(refusal)
+    if isinstance(value, (datetime.date, datetime.time)) and date_code:
+        text = DateText(text)
+        text.heading = date_shown(value, date_code)
+    return text, error
 
 
 def formulas_without_results(path, runtime):
@@ -544,10 +726,50 @@ def formulas_without_results(path, runtime):
     return marked
 
 
+def open_xlsx(path, data_only):
+    """The workbook as openpyxl reads it, with its dates as Excel tells
+    them: the date system read as an xsd:boolean (openpyxl takes
+    date1904=" false " for the 1904 system), and a number a date under any
+    built-in date format, also those openpyxl has no code for (ids 27-36 and
+    50-58, which a Chinese-language Excel saves by id only), and under any
+    date code, also one with quoted words (m"月个税")."""
+    from xml.etree import ElementTree
+    from openpyxl.reader.excel import ExcelReader
+    from openpyxl.utils.datetime import MAC_EPOCH, WINDOWS_EPOCH
+
+    class Reader(ExcelReader):
+        def read_workbook(self):
+            super().read_workbook()
+            root = ElementTree.fromstring(self.archive.read(self.parser.workbook_part_name))
+            properties = next((e for e in root if e.tag.rsplit("}", 1)[-1] == "workbookPr"), None)
+            date1904 = properties is not None and xsd_true(properties.get("date1904"))
+            self.wb.epoch = MAC_EPOCH if date1904 else WINDOWS_EPOCH
+
+        def read_worksheets(self):
+            codes = self.wb._number_formats
+            dates = set(self.wb._timedelta_formats)
+            for index, style in enumerate(self.wb._cell_styles):
+                number = style.numFmtId
+                custom = number - FIRST_CUSTOM_FORMAT
+                if is_date_format(number, codes[custom] if 0 <= custom < len(codes) else None):
+                    dates.add(index)
+            self.wb._date_formats = dates
+            super().read_worksheets()
+
+    reader = Reader(path, read_only=False, keep_vba=False, data_only=data_only, keep_links=False)
+    reader.read()
+    return reader.wb
+
+
+def xlsx_date_code(cell):
+    """The code a cell's date format shows with; a built-in one by its id."""
+    number = cell._style.numFmtId
+    return BUILTIN_DATE_CODES.get(number) if number < FIRST_CUSTOM_FORMAT else cell.number_format
+
+
 def read_xlsx_full(path, runtime):
-    import openpyxl
     from openpyxl.utils import column_index_from_string
-    book = openpyxl.load_workbook(path, data_only=False, keep_links=False)
+    book = open_xlsx(path, data_only=False)
     cached = None
     unsaved = None
     sheets = []
@@ -581,7 +803,7 @@ def read_xlsx_full(path, runtime):
                     error = XLSX_CELL_ERROR
                 elif cell.data_type == "f" or (isinstance(value, str) and value.startswith("=")):
                     if cached is None:
-                        cached = openpyxl.load_workbook(path, data_only=True, keep_links=False)
+                        cached = open_xlsx(path, data_only=True)
                         unsaved = formulas_without_results(path, runtime)
                         if unsaved is None:
                             # Without the worker: a saved 0 of a workbook
@@ -596,10 +818,29 @@ def read_xlsx_full(path, runtime):
                         value = None
                     if value is None or (isinstance(value, str) and value.startswith("#")):
                         error = XLSX_CELL_ERROR
-                cells.append(cell_entry(value, cell.number_format, error))
+                cells.append(cell_entry(value, cell.number_format, error, xlsx_date_code(cell)))
             rows.append(cells)
         sheets.append((sheet.title, rows, merges, hidden_columns))
     return sheets, visible, XLSX_MERGED
+
+
+def xls_date(serial, datemode):
+    """A date cell's value: a serial under 1 is a time of day, as openpyxl
+    gives it (xlrd would put it on 1899-12-31)."""
+    import xlrd
+    if 0 <= serial < 1:
+        return (datetime.datetime.min + datetime.timedelta(seconds=round(serial * 86400))).time()
+    return xlrd.xldate.xldate_as_datetime(serial, datemode)
+
+
+def xls_date_code(number, code):
+    """The code a date format of a binary workbook shows with. xlrd gives
+    the built-in formats its English codes, or none (ids 50-58); a format
+    record of the workbook's own keeps its code."""
+    from xlrd.formatting import std_format_strings
+    if number in BUILTIN_DATE_CODES and (code is None or code == std_format_strings.get(number)):
+        return BUILTIN_DATE_CODES[number]
+    return code
 
 
 def read_xls(path, runtime):
@@ -662,12 +903,13 @@ def read_xls(path, runtime):
                 elif cell.ctype == xlrd.XL_CELL_BOOLEAN:
                     value = bool(value)
                 elif cell.ctype == xlrd.XL_CELL_DATE:
-                    value = xlrd.xldate.xldate_as_datetime(value, book.datemode)
-                number_format = "General"
+                    value = xls_date(value, book.datemode)
+                number_format, date_code = "General", None
                 xf = book.xf_list[cell.xf_index] if cell.xf_index is not None else None
                 if xf is not None and xf.format_key in book.format_map:
                     number_format = book.format_map[xf.format_key].format_str or "General"
-                cells.append(cell_entry(value, number_format, error))
+                    date_code = xls_date_code(xf.format_key, book.format_map[xf.format_key].format_str)
+                cells.append(cell_entry(value, number_format, error, date_code))
             rows.append(cells)
         sheets.append((sheet.name, rows, merges, hidden_columns))
     return sheets, visible, XLS_SHAPE
@@ -675,6 +917,28 @@ def read_xls(path, runtime):
 
 def compact(text):
     return "".join(text.split())
+
+
+def is_name_title(compact_title):
+    """Whether a title, its spaces removed, heads the employees' names."""
+    if compact_title in NAME_TITLES:
+        return True
+    text = unicodedata.normalize("NFKC", compact_title).lower()
+    match = CHINESE_FIRST.fullmatch(text)
+    if match:
+        return match.group(1) in NAME_TITLES and match.group(2) in ENGLISH_NAME_TITLES
+    match = ENGLISH_FIRST.fullmatch(text)
+    return bool(match) and match.group(2) in NAME_TITLES and match.group(1) in ENGLISH_NAME_TITLES
+
+
+def recipient_address(cell, name):
+    """The address of a cell written "王强 <wang@example.com>" where the name
+    beside it is the row's own (or none); any other cell as it is."""
+    match = NAMED_ADDRESS.fullmatch(cell)
+    if not match:
+        return cell
+    beside = compact(match.group(1))
+    return match.group(2) if not beside or beside == compact(name) else cell
 
 
 def is_row_label(text):
@@ -726,12 +990,12 @@ def header_texts(rows, top, merges, groups_only=False):
     groups = [m for m in merges if m[0] == m[2] == top and m[3] > m[1]]
     two = below is not None and any(all(below[c][0].strip() for c in range(m[1], m[3] + 1)) for m in groups)
     if not two:
-        return [text.strip() for text, _ in rows[top]], 1
+        return [heading_text(text).strip() for text, _ in rows[top]], 1
     titles = []
     for column in range(len(rows[top])):
         group = next((m for m in groups if m[1] <= column <= m[3]), None)
-        upper = rows[top][group[1] if group else column][0].strip() if group or not groups_only else ""
-        lower = below[column][0].strip()
+        upper = heading_text(rows[top][group[1] if group else column][0]).strip() if group or not groups_only else ""
+        lower = heading_text(below[column][0]).strip()
         titles.append(upper + "-" + lower if upper and lower else upper or lower)
     return titles, 2
 
@@ -769,7 +1033,7 @@ def table_of(name, rows, merges, merged_message, hidden=frozenset()):
         raise Refusal(LONG_CELL)
     # "姓  名" is spaced out to line up with longer titles. Two name columns
     # (姓名 and 员工姓名) leave it open which one names the row.
-    names = [c for c, t in enumerate(titles) if compact(t) in NAME_TITLES]
+    names = [c for c, t in enumerate(titles) if is_name_title(compact(t))]
     name_column = names[0] if len(names) == 1 else None
     if not merges_allowed(rows, first, merges, name_column):
         raise Refusal(merged_message)
@@ -777,8 +1041,16 @@ def table_of(name, rows, merges, merged_message, hidden=frozenset()):
     # columns of the table.
     used = [c for c in range(len(titles)) if any(row[c][0] or row[c][1] for row in table)]
     headers = [titles[c] for c in used]
-    if any(h == "" for h in headers) or any(row[c][1] for row in rows[top:first] for c in used):
-        raise Refusal(BAD_HEADER)
+    for c in used:
+        # The refusal says which title is missing or which cell of the
+        # header cannot be read, and why.
+        broken = next((r for r in range(top, first) if rows[r][c][1]), None)
+        if broken is not None:
+            problem = rows[broken][c][1]
+            raise Refusal(BAD_HEADER + "工作表“%s”的标题单元格%s%d：%s%s" % (
+                name, column_letters(c), broken + 1, problem, "" if problem.endswith("。") else "。"))
+        if titles[c] == "":
+            raise Refusal(BAD_HEADER + "工作表“%s”的%s列没有标题。" % (name, column_letters(c)))
     entries = []
     for index in range(first, len(rows)):
         row = [rows[index][c] for c in used]
@@ -1079,7 +1351,7 @@ def prepare(request, runtime):
         values = list(row["values"])
         edit = edits.get(str(source_row)) or {}
         name = str(edit.get("name", values[name_column])).strip()
-        email = str(edit.get("email", values[email_column])).strip()
+        email = recipient_address(str(edit.get("email", values[email_column])), name).strip()
         if not name or len(name) > 120 or (purpose != "export" and not (len(email) <= 254 and ADDRESS.fullmatch(email))):
             raise Refusal("第%d行的姓名或邮箱无效。" % source_row)
         values[name_column], values[email_column] = name, email

@@ -28,11 +28,19 @@ MAX_PAGES = 200
 EVENT_SECONDS = 90
 NO_WINDOW = getattr(subprocess, "CREATE_NO_WINDOW", 0)
 NOTE = "此目录为OFD转换PDF副本。请核对字体、印章及版式；原OFD未修改。PDF副本不保留原OFD数字签名的验证效力。\n"
-IMAGE_FORMATS = {"png", "jpg", "jpeg", "bmp", "gif", "tif", "tiff", "jbig2", "jb2"}
+# An image is what its bytes begin with, whatever its Format says or when it
+# says nothing; JBIG2 streams embedded without their file header carry no
+# signature, so only their Format tells them.
+IMAGE_SIGNATURES = ((b"\x89PNG\r\n\x1a\n", "png"), (b"\xff\xd8\xff", "jpeg"), (b"BM", "bmp"), (b"GIF87a", "gif"),
+                    (b"GIF89a", "gif"), (b"II*\x00", "tiff"), (b"MM\x00*", "tiff"),
+                    (b"\x97JB2\r\n\x1a\n", "jbig2"))
+UNSIGNED_FORMATS = {"jbig2", "jb2"}
 REFERENCE_TEXT = {"DocRoot", "PublicRes", "DocumentRes", "MediaFile", "FontFile", "SignedValue", "Annotations",
                   "Signatures", "BaseLoc"}
 WALKED = {"DocRoot", "BaseLoc", "MediaFile", "FontFile", "PublicRes", "DocumentRes", "Signatures", "Annotations"}
-FREE_TEXT = {"TextCode", "Title", "Author", "Creator"}
+# Texts that name no location: a signature's digest is Base64, which may
+# begin with "//" as a network path does.
+FREE_TEXT = {"TextCode", "Title", "Author", "Creator", "CheckValue"}
 SCHEME = re.compile(r"^[A-Za-z][A-Za-z0-9+.\-]*:")
 
 
@@ -49,9 +57,12 @@ def _local(name):
 
 
 def _walk(base, value):
-    """Walks value from the folder base; going above the package root fails."""
-    parts = [p for p in base.split("/") if p]
-    for part in value.replace("\\", "/").split("/"):
+    """Walks value from the folder base, or from the package root for a path
+    that starts with "/" (the package's own absolute form, as signatures
+    write /Doc_0/Signs/...); going above the package root fails."""
+    value = value.replace("\\", "/")
+    parts = [] if value.startswith("/") else [p for p in base.split("/") if p]
+    for part in value.split("/"):
         if part in ("", "."):
             continue
         if part == "..":
@@ -74,10 +85,20 @@ def _check_value(name, value, base):
     value = value.strip()
     if not value:
         return
-    if SCHEME.match(value) or value.startswith("//") or value.startswith("\\\\") or value.startswith("/"):
+    # A scheme or a network path (//host, \\\\host) leaves the package; a
+    # single leading slash is the package root.
+    if SCHEME.match(value) or value.replace("\\", "/").startswith("//"):
         raise _fail("OFD引用外部或绝对路径，未进行联网读取")
     if name in WALKED or ".." in value.replace("\\", "/").split("/"):
         _walk(base, value)
+
+
+def image_format(head):
+    """The image format the first bytes of a file are the signature of, or None."""
+    for signature, kind in IMAGE_SIGNATURES:
+        if head.startswith(signature):
+            return kind
+    return None
 
 
 def _zip_entry_count(stream, limit):
@@ -143,6 +164,7 @@ def inspect_ofd(path):
         names = set()
         folded = set()
         references = set()
+        images = []   # (folded entry name, Format attribute or None)
         total = 0
         pages = 0
         for entry in entries:
@@ -188,8 +210,11 @@ def inspect_ofd(path):
                         any(_local(a).lower().startswith("on") for a in element.attrib):
                     raise _fail("OFD包含不支持的脚本或SVG内容")
                 if tag == "MultiMedia" and (element.get("Type") or "").lower() == "image":
-                    if (element.get("Format") or "").lower() not in IMAGE_FORMATS:
-                        raise _fail("OFD包含暂不支持的图像格式")
+                    media = next((child for child in element if _local(child.tag) == "MediaFile"), None)
+                    location = (media.text or "").strip() if media is not None else ""
+                    if location:
+                        _check_value("MediaFile", location, resource_base)
+                        images.append((_fold(_resolve(resource_base, location)), element.get("Format")))
                 for attribute, value in element.attrib.items():
                     _check_value(_local(attribute), value, base)
                     if _local(attribute) in ("BaseLoc", "FileLoc") and not (element is root and root_base is not None
@@ -212,6 +237,18 @@ def inspect_ofd(path):
             if folder and any(f.startswith(reference + "/") for f in folded):
                 continue
             raise _fail("OFD引用的页面、字体或图像资源缺失")
+        actual = {_fold(entry.filename.replace("\\", "/")): entry for entry in entries}
+        for folded_name, declared in images:
+            try:
+                with archive.open(actual[folded_name]) as stream:
+                    head = stream.read(16)
+            except (zipfile.BadZipFile, RuntimeError, OSError, KeyError):
+                raise _fail("OFD容器或XML损坏")
+            declared = (declared or "").strip().lower()
+            if image_format(head) is None and declared not in UNSIGNED_FORMATS:
+                if not declared:
+                    raise _fail("OFD图像资源缺少Format属性，其内容也不是支持的图像格式（PNG、JPEG、BMP、GIF、TIFF、JBIG2）")
+                raise _fail("OFD包含暂不支持的图像格式")
     return pages
 
 

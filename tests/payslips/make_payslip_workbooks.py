@@ -56,6 +56,15 @@ plain_damaged.xlsx is plain.xlsx with its sheet's compressed bytes damaged,
 wrong_checksum.xlsx payroll.xlsx with its sheet's checksum wrong;
 xls_truncated.xls, xls_header_only.xls, empty.xls and empty.xlsx are the
 broken files of damaged_files.
+chinese_excel_dates.xlsx is a payroll as a Chinese-language Excel saves it,
+its date formats named by id alone (27-36 and 50-58 have no code a reader
+knows), month headings typed as dates under m"月个税";
+chinese_excel_codes.xlsx writes the same codes as custom formats, and
+chinese_excel_codes.xls is its Calc conversion. date1904_<stem>.xlsx is
+dated.xlsx with date1904 written " false ", " true ", "1" and "0".
+bilingual.xlsx (and its Calc conversion) heads its columns in Chinese and
+English (姓名 Name, 邮箱 Email) and writes addresses as "王强 <addr>".
+
 plain_default_format.xlsx is a plain package whose default cell style is
 0.00 (numFmtId 2), the format of every cell without a style of its own;
 plain_hidden.xlsx hides 张三's row and plain_merged.xlsx merges A2:B2.
@@ -642,6 +651,83 @@ def damaged_files(folder):
         open(os.path.join(folder, name), "wb").close()
 
 
+# Formats a Chinese-language Excel saves by id alone (no numFmt element):
+# openpyxl reads them as General. Ids 14 and 22 it knows by English codes.
+CHINESE_EXCEL_FORMATS = {'yyyy"年"m"月"d"日"': 31, 'yyyy"年"m"月"': 57, 'm"月"d"日"': 58, "yyyy/m/d": 14,
+                         'h"时"mm"分"': 32}
+
+
+def chinese_excel_dates(path, date_ids=True):
+    """A payroll as a Chinese-language Excel saves it: 入职日期 under id 31,
+    工资月份 under id 57, 发薪日 under id 14, 打卡 a time under id 32, a
+    date under id 58, and the month headings typed as dates under the
+    custom format m"月个税" (their words in quotes) and under id 57.
+    date_ids False writes the same codes as custom formats instead."""
+    from openpyxl.styles import numbers
+    if date_ids:
+        for code, number in CHINESE_EXCEL_FORMATS.items():
+            numbers.BUILTIN_FORMATS_REVERSE[code] = number
+    try:
+        book = openpyxl.Workbook()
+        sheet = book.active
+        sheet.title = "工资"
+        sheet.append(["姓名", "邮箱", "入职日期", "工资月份", "发薪日", "打卡", "转正", 45292, 45323, 45352])
+        sheet.append(["王强", "wang@example.com", 42443, 45627, 45657, 0.375, 42535, 350, 420, 100])
+        sheet.append(["李娜", "li@example.com", 43831, 45627, 45657, 0.75, 43922, 1, 2, 3])
+        for column, code in ((3, 'yyyy"年"m"月"d"日"'), (4, 'yyyy"年"m"月"'), (5, "yyyy/m/d"), (6, 'h"时"mm"分"'),
+                             (7, 'm"月"d"日"')):
+            for row in (2, 3):
+                sheet.cell(row, column).number_format = code
+        sheet["H1"].number_format = sheet["I1"].number_format = 'm"月个税"'
+        sheet["J1"].number_format = 'yyyy"年"m"月"'
+        book.save(path)
+    finally:
+        for code in CHINESE_EXCEL_FORMATS:
+            numbers.BUILTIN_FORMATS_REVERSE.pop(code, None)
+
+
+def with_date1904(source, path, text):
+    """source with date1904 written as text in its workbook part."""
+    with zipfile.ZipFile(source) as package:
+        parts = [(info, package.read(info)) for info in package.infolist()]
+    with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as package:
+        for info, data in parts:
+            if info.filename == "xl/workbook.xml":
+                changed = data.replace(b"<workbookPr/>", b'<workbookPr date1904="%s"/>' % text.encode("ascii"))
+                assert changed != data
+                data = changed
+            package.writestr(info, data)
+
+
+def dated_payroll(path):
+    """Two employees whose 入职日期 is the serial 45000 under yyyy-mm-dd."""
+    book = openpyxl.Workbook()
+    sheet = book.active
+    sheet.title = "工资"
+    sheet.append(["姓名", "邮箱", "入职日期"])
+    sheet.append(["王强", "wang@example.com", 45000])
+    sheet.append(["李娜", "li@example.com", 45000.5])
+    sheet["C2"].number_format = "yyyy-mm-dd"
+    sheet["C3"].number_format = "yyyy-mm-dd hh:mm"
+    book.save(path)
+
+
+def bilingual(path):
+    """Headings in Chinese and English, as a foreign company's template
+    writes them; 王强's and 赵磊's addresses written as a mail program writes
+    a recipient (赵磊's name quoted and spaced out), 陈静's naming someone
+    else."""
+    book = openpyxl.Workbook()
+    sheet = book.active
+    sheet.title = "工资"
+    sheet.append(["序号 No.", "姓名 Name", "邮箱 Email", "部门 Dept.", "实发工资 Net Pay"])
+    sheet.append([1, "王强", "王强 <wang@example.com>", "生产部", 8000])
+    sheet.append([2, "李娜", "li@example.com", "财务部", 9000])
+    sheet.append([3, "陈静", "李娜 <chen@example.com>", "销售部", 7000])
+    sheet.append([4, "赵磊", '"赵 磊" <zhao@example.com>', "研发中心", 9500])
+    book.save(path)
+
+
 def main():
     if sys.argv[1] == "--large":
         large(sys.argv[2])
@@ -659,6 +745,11 @@ def main():
     payroll_xlsxwriter(join("xlsxwriter_uncached.xlsx"), results=False)
     payroll_xlsxwriter(join("xlsxwriter_results.xlsx"), results=True)
     payroll(join("empty_header.xlsx"), lambda book, sheet: setattr(sheet["B1"], "value", None))
+
+    def heading_format(book, sheet):
+        sheet["F1"].value = 45292
+        sheet["F1"].number_format = "0.00E+00"
+    payroll(join("heading_format.xlsx"), heading_format)
 
     def hidden_first(book, sheet):
         cover = book.create_sheet("说明", 0)
@@ -724,6 +815,12 @@ def main():
     accounting_workbook(join("accounting_renyuan.xlsx"), name_title="人员姓名")
     with open(join("notes.txt"), "w") as f:
         f.write("not a workbook\n")
+    chinese_excel_dates(join("chinese_excel_dates.xlsx"))
+    chinese_excel_dates(join("chinese_excel_codes.xlsx"), date_ids=False)
+    dated_payroll(join("dated.xlsx"))
+    for stem, text in (("spaced_false", " false "), ("spaced_true", " true "), ("one", "1"), ("zero", "0")):
+        with_date1904(join("dated.xlsx"), join("date1904_%s.xlsx" % stem), text)
+    bilingual(join("bilingual.xlsx"))
 
     # The xls files: LibreOffice Calc saves copies without the hidden row
     # trick's openpyxl quirks; formats, merges, formulas with their values
@@ -731,14 +828,16 @@ def main():
     with tempfile.TemporaryDirectory() as work:
         sources = []
         for name in ("payroll.xlsx", "accounting.xlsx", "accounting_formats.xlsx", "accounting_departments.xlsx",
-                     "accounting_formats_yuangong.xlsx", "hidden_columns.xlsx", "accounting_lower_titles.xlsx"):
+                     "accounting_formats_yuangong.xlsx", "hidden_columns.xlsx", "accounting_lower_titles.xlsx",
+                     "chinese_excel_codes.xlsx", "bilingual.xlsx"):
             sources.append(os.path.join(work, name))
             shutil.copy(join(name), sources[-1])
         subprocess.run(["soffice", "-env:UserInstallation=file://" + os.path.join(work, "profile"), "--headless",
                         "--convert-to", "xls", "--outdir", work] + sources, check=True,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=180)
         for name in ("payroll.xls", "accounting.xls", "accounting_formats.xls", "accounting_departments.xls",
-                     "accounting_formats_yuangong.xls", "hidden_columns.xls", "accounting_lower_titles.xls"):
+                     "accounting_formats_yuangong.xls", "hidden_columns.xls", "accounting_lower_titles.xls",
+                     "chinese_excel_codes.xls", "bilingual.xls"):
             shutil.copy(os.path.join(work, name), join(name))
         subprocess.run(["soffice", "-env:UserInstallation=file://" + os.path.join(work, "profile"), "--headless",
                         "--convert-to", "ods", "--outdir", work, sources[0]], check=True,

@@ -91,6 +91,8 @@ private slots:
     void TwoNameColumnsAskWhichOne();
     void MailColumnUnderItsUsualTitles_data();
     void MailColumnUnderItsUsualTitles();
+    void BilingualTitlesAndNamedAddresses_data();
+    void BilingualTitlesAndNamedAddresses();
     void ColumnsDialogSetsOrderAndAttachment();
     void HiddenColumnsStayOutOfThePayslips_data();
     void HiddenColumnsStayOutOfThePayslips();
@@ -637,6 +639,54 @@ void PayslipPanelTest::MailColumnUnderItsUsualTitles()
     const QJsonObject request = m_panel->BuildPrepareRequest(QStringLiteral("send"), false);
     QCOMPARE(request.value("emailColumn").toInt(-1), 1);
     QCOMPARE(request.value("selected").toArray(), QJsonArray({2, 4}));
+}
+
+void PayslipPanelTest::BilingualTitlesAndNamedAddresses_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("xlsx") << "bilingual.xlsx";
+    QTest::newRow("xls through Calc") << "bilingual.xls";
+}
+
+// 姓名 Name and 邮箱 Email are the recipient columns without asking;
+// "王强 <addr>" is sent to its address, and an address beside another
+// employee's name is marked on its row, never sent.
+void PayslipPanelTest::BilingualTitlesAndNamedAddresses()
+{
+    QFETCH(QString, file);
+    auto asked = std::make_shared<bool>(false);
+    auto *timer = new QTimer(m_panel.get());
+    QObject::connect(timer, &QTimer::timeout, [asked] {
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (widget->isVisible() && widget->objectName() == QLatin1String("payslipRecipientColumnsDialog")) {
+                *asked = true;
+                QMetaObject::invokeMethod(widget, "reject", Qt::QueuedConnection);
+            }
+    });
+    timer->start(50);
+    LoadThroughDialog(m_files.filePath(file));
+    QVERIFY(!*asked);
+    QVERIFY(!QTest::currentTestFailed());
+    QTableWidget *table = m_panel->findChild<QTableWidget *>("payslipTable");
+    QCOMPARE(table->rowCount(), 4);
+    const QStringList addresses{"wang@example.com", "li@example.com", "李娜 <chen@example.com>", "zhao@example.com"};
+    const QStringList states{"可发送", "可发送", "邮箱中的姓名“李娜”与本行姓名不符", "可发送"};
+    for (int row = 0; row < 4; ++row) {
+        QCOMPARE(table->item(row, 3)->text(), addresses.at(row));
+        QCOMPARE(table->item(row, 4)->text(), states.at(row));
+    }
+    QCOMPARE(table->item(2, 0)->checkState(), Qt::Unchecked);
+    QCOMPARE(m_panel->findChild<QLabel *>("payslipStatus")->text(),
+             QStringLiteral("共4人，可发送3人，附件包含5列。第 4 行邮箱中的姓名“李娜”与本行姓名不符，请检查未勾选的 1 行。"));
+    SendAndConfirm();
+    QVERIFY2(g_lastBoxText.contains(QStringLiteral("\n发送3人，排除1人\n")), qPrintable(g_lastBoxText));
+    PayslipTaskView *view = m_panel->TaskView();
+    QTRY_VERIFY_WITH_TIMEOUT(view->HasTask() && !view->IsBusy() && view->State().value("complete").toBool(), 60000);
+    QStringList sent;
+    for (const QJsonObject &entry : m_relay->Ledger())
+        sent << entry.value("recipient").toString();
+    sent.sort();
+    QCOMPARE(sent, (QStringList{"li@example.com", "wang@example.com", "zhao@example.com"}));
 }
 
 void PayslipPanelTest::ColumnsDialogSetsOrderAndAttachment()

@@ -72,6 +72,10 @@ private slots:
     void TableOf();
     void NumberFormats_data();
     void NumberFormats();
+    void DateFormats_data();
+    void DateFormats();
+    void DateHeadings_data();
+    void DateHeadings();
     void Refusals_data();
     void Refusals();
     void ArchiveShapes_data();
@@ -79,6 +83,8 @@ private slots:
     void WorkbookReadWithoutNumpy_data();
     void WorkbookReadWithoutNumpy();
     void PrepareBuildsPayslips();
+    void AddressesWrittenWithTheirName_data();
+    void AddressesWrittenWithTheirName();
     void WithoutACompany();
     void PrepareChecks_data();
     void PrepareChecks();
@@ -227,6 +233,30 @@ void PayslipWorkerTest::Load_data()
                                    << QStringList{"张三", "zhang@example.com", "007", "1,234.50", "25.6%",
                                                   "2026-11-30"}
                                    << QString();
+    // A Chinese-language Excel names its date formats by id (31 入职日期, 57
+    // 工资月份, 14 发薪日, 32 打卡, 58 转正) and heads months typed as dates
+    // under m"月个税": dates, not serial numbers; the headings as the sheet
+    // shows them.
+    const QStringList dated{"姓名", "邮箱", "入职日期", "工资月份", "发薪日", "打卡", "转正", "1月个税", "2月个税",
+                            "2024年3月"};
+    const QStringList wang{"王强", "wang@example.com", "2016-03-14", "2024-12-01", "2024-12-31", "09:00:00",
+                           "2016-06-14", "350", "420", "100"};
+    QTest::newRow("Chinese Excel's date formats by id") << "chinese_excel_dates.xlsx" << dated << QList<int>{2, 3}
+                                                        << wang << QString();
+    QTest::newRow("the same as codes of the workbook's own") << "chinese_excel_codes.xlsx" << dated
+                                                             << QList<int>{2, 3} << wang << QString();
+    QTest::newRow("the same, xls through Calc") << "chinese_excel_codes.xls" << dated << QList<int>{2, 3} << wang
+                                                << QString();
+    // date1904 is an xsd:boolean: white space around it is none of it.
+    const QStringList datedHeaders{"姓名", "邮箱", "入职日期"};
+    for (const char *stem : {"spaced_false", "zero"})
+        QTest::newRow(qPrintable(QStringLiteral("date1904 ") + stem))
+            << QStringLiteral("date1904_%1.xlsx").arg(QLatin1String(stem)) << datedHeaders << QList<int>{2, 3}
+            << QStringList{"王强", "wang@example.com", "2023-03-15"} << QString();
+    for (const char *stem : {"spaced_true", "one"})
+        QTest::newRow(qPrintable(QStringLiteral("date1904 ") + stem))
+            << QStringLiteral("date1904_%1.xlsx").arg(QLatin1String(stem)) << datedHeaders << QList<int>{2, 3}
+            << QStringList{"王强", "wang@example.com", "2027-03-16"} << QString();
 }
 
 void PayslipWorkerTest::Load()
@@ -761,15 +791,40 @@ void PayslipWorkerTest::TableOf_data()
         << QJsonArray{QJsonArray{"工资表", "", "", "单位：元", ""}, items, withheld} << QJsonArray{QJsonArray{0, 3, 0, 4}}
         << plainItems << QList<int>{3};
     // An error is content: its column stays, and wants a title.
+    // The refusal names the title missing, or the header cell and its fault.
     const QString badHeader = QStringLiteral("首行含空标题或错误，请先补齐标题。");
     QTest::newRow("an error under no title")
         << QJsonArray{QJsonArray{"姓名", "邮箱", ""},
                       QJsonArray{"张三", "z@example.com", QJsonArray{"", "单元格错误或公式缺少缓存，请重新计算后保存"}}}
-        << QJsonArray() << QStringList{badHeader} << QList<int>();
+        << QJsonArray() << QStringList{badHeader + QStringLiteral("工作表“工资”的C列没有标题。")} << QList<int>();
     QTest::newRow("an error in the group's items")
         << QJsonArray{grouped, QJsonArray{"", "", "", "社保", QJsonArray{"#REF!", "单元格错误或公式缺少缓存，请重新计算后保存"}},
                       QJsonArray{"1", "张三", "z@example.com", "1", "2"}}
-        << QJsonArray{QJsonArray{0, 3, 0, 4}} << QStringList{badHeader} << QList<int>();
+        << QJsonArray{QJsonArray{0, 3, 0, 4}}
+        << QStringList{badHeader + QStringLiteral("工作表“工资”的标题单元格E2：单元格错误或公式缺少缓存，请重新计算后保存。")}
+        << QList<int>();
+    QTest::newRow("a title missing past a title row")
+        << QJsonArray{QJsonArray{"工资表", "", "", ""}, QJsonArray{"序号", "姓名", "", "邮箱"},
+                      QJsonArray{"1", "张三", "8000", "z@example.com"}}
+        << QJsonArray() << QStringList{badHeader + QStringLiteral("工作表“工资”的C列没有标题。")} << QList<int>();
+    // Bilingual titles: 姓名 Name is the name column, so a merged 合计 below
+    // is a label's.
+    QTest::newRow("姓名 Name and a merged 合计")
+        << QJsonArray{QJsonArray{"序号 No.", "姓名 Name", "邮箱 Email", "备注", ""}, zhang, li, total}
+        << QJsonArray{QJsonArray{3, 0, 3, 1}} << QStringList{"序号 No.", "姓名 Name", "邮箱 Email", "备注"}
+        << QList<int>{2, 3, 4};
+    QTest::newRow("Name/姓名 and a merged 合计")
+        << QJsonArray{QJsonArray{"序号", "Name/姓名", "邮箱", "备注", ""}, zhang, li, total}
+        << QJsonArray{QJsonArray{3, 0, 3, 1}} << QStringList{"序号", "Name/姓名", "邮箱", "备注"}
+        << QList<int>{2, 3, 4};
+    QTest::newRow("员工姓名（Employee Name） and a merged 合计")
+        << QJsonArray{QJsonArray{"序号", "员工姓名（Employee Name）", "邮箱", "备注", ""}, zhang, li, total}
+        << QJsonArray{QJsonArray{3, 0, 3, 1}} << QStringList{"序号", "员工姓名（Employee Name）", "邮箱", "备注"}
+        << QList<int>{2, 3, 4};
+    // English that is no name leaves the column unknown: the merge refused.
+    QTest::newRow("姓名 ID and a merged 合计")
+        << QJsonArray{QJsonArray{"序号", "姓名 ID", "邮箱", "备注", ""}, zhang, li, total}
+        << QJsonArray{QJsonArray{3, 0, 3, 1}} << QStringList{merged} << QList<int>();
     QTest::newRow("titles with spaces around them")
         << QJsonArray{QJsonArray{"序号", " 姓名", "邮箱　", "备注", ""}, zhang} << QJsonArray() << three << QList<int>{2};
     QTest::newRow("a blank row before the header")
@@ -920,6 +975,100 @@ void PayslipWorkerTest::NumberFormats()
     QCOMPARE(QJsonDocument::fromJson("[" + python.readAllStandardOutput() + "]").array().at(0).toString(), text);
 }
 
+// Which formats show a date: built-in ones by id, any other by the letters
+// of its code outside quoted words, escapes and brackets.
+void PayslipWorkerTest::DateFormats_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("date");
+    for (int id : {14, 22, 27, 31, 36, 45, 46, 47, 50, 57, 58})
+        QTest::newRow(qPrintable(QStringLiteral("built-in %1").arg(id))) << id << QStringLiteral("General") << true;
+    for (int id : {0, 2, 4, 10, 13, 23, 26, 37, 44, 48, 49, 59})
+        QTest::newRow(qPrintable(QStringLiteral("built-in %1").arg(id))) << id << QStringLiteral("General") << false;
+    const auto code = [](const char *name, const char *text, bool date) {
+        QTest::newRow(name) << 164 << QString::fromUtf8(text) << date;
+    };
+    code("month before quoted words", "m\"月个税\"", true);
+    code("year and month in quotes", "yyyy\"年\"m\"月\"", true);
+    code("locale tag", "[$-804]yyyy\"年\"m\"月\"d\"日\"", true);
+    code("upper case", "YYYY-MM-DD", true);
+    code("elapsed hours", "[h]:mm", true);
+    code("seconds alone", "ss", true);
+    code("month only in quotes", "0\"月\"", false);
+    code("English words in quotes", "0\" days\"", false);
+    code("escaped letters", "0\\m\\d", false);
+    code("padding of an m", "0_m", false);
+    code("colour", "[Red]0.00", false);
+    code("General", "General", false);
+    code("Chinese General", "G/通用格式", false);
+    code("yuan", "#,##0.00\"元\"", false);
+    code("text", "@", false);
+}
+
+void PayslipWorkerTest::DateFormats()
+{
+    QFETCH(int, id);
+    QFETCH(QString, code);
+    QFETCH(bool, date);
+    QProcess python;
+    python.start(kPython, {QStringLiteral("-B"), QStringLiteral("-c"),
+                           AsModule("print(worker.is_date_format(int(sys.argv[2]), sys.argv[3]))\n"), kScript,
+                           QString::number(id), code});
+    QVERIFY(WaitForOutsideProgram(python));
+    QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
+    QCOMPARE(python.readAllStandardOutput().trimmed(), QByteArray(date ? "True" : "False"));
+}
+
+// A date heading as the sheet shows it under its format; a code this
+// reader does not show gives none (the heading is then the date's text).
+void PayslipWorkerTest::DateHeadings_data()
+{
+    QTest::addColumn<QString>("value");   // ISO date, time or date and time
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("shown");   // "-" for none
+    const auto row = [](const char *name, const char *value, const char *code, const char *shown) {
+        QTest::newRow(name) << QString::fromUtf8(value) << QString::fromUtf8(code) << QString::fromUtf8(shown);
+    };
+    row("month and quoted words", "2024-01-01", "m\"月个税\"", "1月个税");
+    row("two-digit month", "2024-02-01", "mm\"月\"", "02月");
+    row("year and month (57)", "2024-12-01", "yyyy\"年\"m\"月\"", "2024年12月");
+    row("day (31)", "2016-03-14", "yyyy\"年\"m\"月\"d\"日\"", "2016年3月14日");
+    row("slashes (14)", "2024-01-05", "yyyy/m/d", "2024/1/5");
+    row("two-digit year", "2024-01-05", "yy-mm-dd", "24-01-05");
+    row("locale tag", "2024-01-05", "[$-804]yyyy\"年\"m\"月\"", "2024年1月");
+    row("escaped words", "2024-01-05", "m\\月d\\日", "1月5日");
+    row("weekday", "2024-01-05", "aaaa", "星期五");
+    row("minutes after hours (32)", "09:05:00", "h\"时\"mm\"分\"", "9时05分");
+    row("minutes before seconds", "09:05:07", "mm:ss", "05:07");
+    row("afternoon (34)", "14:30:00", "上午/下午h\"时\"mm\"分\"", "下午2时30分");
+    row("PM", "2024-01-05T00:30:00", "h:mm AM/PM", "12:30 AM");
+    row("date and time", "2024-01-05T14:30:00", "yyyy-mm-dd hh:mm:ss", "2024-01-05 14:30:00");
+    row("month name", "2024-01-05", "mmmm", "-");
+    row("Chinese numerals", "2024-01-05", "[DBNum1]m\"月\"", "-");
+    row("elapsed time", "09:05:00", "[h]:mm", "-");
+    row("a date field of a time", "09:05:00", "yyyy-mm-dd", "-");
+}
+
+void PayslipWorkerTest::DateHeadings()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, code);
+    QFETCH(QString, shown);
+    QProcess python;
+    python.start(kPython, {QStringLiteral("-B"), QStringLiteral("-c"),
+                           AsModule("import datetime\n"
+                                    "text = sys.argv[2]\n"
+                                    "value = datetime.time.fromisoformat(text) if len(text) == 8 else "
+                                    "datetime.datetime.fromisoformat(text)\n"
+                                    "shown = worker.date_shown(value, sys.argv[3])\n"
+                                    "sys.stdout.buffer.write(('-' if shown is None else shown).encode())\n"),
+                           kScript, value, code});
+    QVERIFY(WaitForOutsideProgram(python));
+    QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
+    QCOMPARE(QString::fromUtf8(python.readAllStandardOutput()), shown);
+}
+
 void PayslipWorkerTest::Refusals_data()
 {
     QTest::addColumn<QJsonObject>("request");
@@ -936,7 +1085,11 @@ void PayslipWorkerTest::Refusals_data()
         << QJsonObject{{"operation", "load"}, {"path", "accounting_departments.xls"}}
         << "工资表须首行标题、一行一人，最多1000人、200列，不含合并单元格。";
     QTest::newRow("empty header") << QJsonObject{{"operation", "load"}, {"path", "empty_header.xlsx"}}
-                                  << "首行含空标题或错误，请先补齐标题。";
+                                  << "首行含空标题或错误，请先补齐标题。工作表“工资”的B列没有标题。";
+    QTest::newRow("heading under a format not shown")
+        << QJsonObject{{"operation", "load"}, {"path", "heading_format.xlsx"}}
+        << "首行含空标题或错误，请先补齐标题。工作表“工资”的标题单元格F1：存在不支持的数字显示格式，"
+           "请将该列转换为文本或普通数字格式后重试。";
     QTest::newRow("not a workbook") << QJsonObject{{"operation", "load"}, {"path", "notes.txt"}}
                                     << "请选择20MB以内的 .xls 或 .xlsx 工资表。";
     // Tables that programs save under .xls, and workbooks under the other
@@ -1049,6 +1202,45 @@ void PayslipWorkerTest::WorkbookReadWithoutNumpy()
     QCOMPARE(seen.value("error").toString(), error);
     QVERIFY(seen.value("openpyxl").toBool());
     QVERIFY(!seen.value("numpy").toBool());
+}
+
+void PayslipWorkerTest::AddressesWrittenWithTheirName_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("edit");        // the page's address of the row; empty: none sent
+    QTest::addColumn<QString>("recipient");   // or the refusal
+    const QString invalid = QStringLiteral("第%1行的姓名或邮箱无效。");
+    QTest::newRow("王强 <addr>") << 2 << QString() << "wang@example.com";
+    QTest::newRow("a plain address") << 3 << QString() << "li@example.com";
+    QTest::newRow("\"赵 磊\" <addr>, quoted and spaced") << 5 << QString() << "zhao@example.com";
+    // The name beside the address is another employee's: not sent.
+    QTest::newRow("李娜 <addr> in 陈静's row") << 4 << QString() << invalid.arg(4);
+    QTest::newRow("王强 <addr> sent by the page as it is") << 2 << "王强 <wang@example.com>" << "wang@example.com";
+    QTest::newRow("another name sent by the page") << 2 << "李娜 <wang@example.com>" << invalid.arg(2);
+}
+
+// An address written as a mail program writes a recipient is that address
+// where the name beside it is the row's, in the payslip too.
+void PayslipWorkerTest::AddressesWrittenWithTheirName()
+{
+    QFETCH(int, row);
+    QFETCH(QString, edit);
+    QFETCH(QString, recipient);
+    QJsonObject changes{{"nameColumn", 1}, {"emailColumn", 2}, {"columns", QJsonArray{1, 2, 4}},
+                        {"selected", QJsonArray{row}}};
+    if (!edit.isEmpty())
+        changes.insert("edits", QJsonObject{{QString::number(row), QJsonObject{{"email", edit}}}});
+    const QJsonObject answer = Run(PrepareRequest("bilingual.xlsx", changes));
+    if (!recipient.contains(QLatin1Char('@'))) {
+        QCOMPARE(answer.value("error").toString(), recipient);
+        return;
+    }
+    QVERIFY2(answer.value("ok").toBool(), qPrintable(answer.value("error").toString()));
+    const QJsonObject message = answer.value("result").toObject().value("messages").toArray().at(0).toObject();
+    QCOMPARE(message.value("recipient").toString(), recipient);
+    const QJsonArray fields =
+        answer.value("result").toObject().value("previews").toArray().at(0).toObject().value("fields").toArray();
+    QCOMPARE(fields.at(1).toArray(), (QJsonArray{"邮箱 Email", recipient}));
 }
 
 void PayslipWorkerTest::PrepareBuildsPayslips()

@@ -124,6 +124,7 @@ private:
 
 void InvoicesCorpusTest::initTestCase()
 {
+    QRX_CORPUS_HERE();
     QVERIFY(m_root.isValid() && m_tree.IsValid());
     for (const char *folder : {"invoice_lists", "invoice_pdfs"}) {
         const QString made = SharedCorpus::Make(QLatin1String(folder), m_root.path());

@@ -100,6 +100,7 @@ private:
 
 void PayrollCorpus::initTestCase()
 {
+    QRX_CORPUS_HERE();
     QVERIFY(m_root.isValid());
     const QString made = SharedCorpus::Make(QStringLiteral("payroll"), m_root.path());
     QVERIFY2(made.isEmpty(), qPrintable(made));

@@ -161,6 +161,7 @@ private:
 
 void ReportCentreCorpusTest::initTestCase()
 {
+    QRX_CORPUS_HERE();
     RegisterVavorariMetaTypes();
     InstallTemplateReports();
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);

@@ -10,29 +10,55 @@
 
 namespace SharedCorpus {
 
+namespace {
+
+struct Generator
+{
+    const char *folder;
+    const char *script;
+};
+
+const Generator kGenerators[] = {
+    {"statements", "statements/make_statements.py"},
+    {"invoice_lists", "invoice_lists/make_lists.py"},
+    {"invoice_pdfs", "invoice_pdfs/make_pdfs.py"},
+    {"payroll", "payroll/make_payroll.py"},
+    {"reportcenter", "reportcenter/make_folders.py"},
+};
+
+} // namespace
+
 QString SourceFolder()
 {
-    return QDir::cleanPath(QStringLiteral(QRX_SOURCE_ROOT "/../shared/corpus"));
+    const QString chosen = qEnvironmentVariable("QRX_SHARED_CORPUS");
+    return QDir::cleanPath(chosen.isEmpty() ? QStringLiteral(QRX_SOURCE_ROOT "/../shared/corpus") : chosen);
+}
+
+QString Missing()
+{
+    QStringList missing;
+    for (const Generator &generator : kGenerators) {
+        if (!QFileInfo(SourceFolder() + QLatin1Char('/') + QLatin1String(generator.script)).isFile())
+            missing << QLatin1String(generator.script);
+    }
+    if (missing.isEmpty())
+        return QString();
+    return QStringLiteral("the shared corpus is not here: %1 lacks %2 (a clone of the project alone has no ../shared; "
+                          "QRX_REQUIRE_SHARED_CORPUS=1 makes this a failure)")
+        .arg(SourceFolder(), missing.join(QStringLiteral(", ")));
+}
+
+bool Required()
+{
+    return qEnvironmentVariable("QRX_REQUIRE_SHARED_CORPUS") == QLatin1String("1");
 }
 
 QString Make(const QString &folder, const QString &root)
 {
-    struct Generator
-    {
-        const char *folder;
-        const char *script;
-    };
-    static const Generator generators[] = {
-        {"statements", "statements/make_statements.py"},
-        {"invoice_lists", "invoice_lists/make_lists.py"},
-        {"invoice_pdfs", "invoice_pdfs/make_pdfs.py"},
-        {"payroll", "payroll/make_payroll.py"},
-        {"reportcenter", "reportcenter/make_folders.py"},
-    };
     const QString target = root + QLatin1Char('/') + folder;
     if (QFileInfo::exists(target + QStringLiteral("/truth.json")))
         return QString();
-    for (const Generator &generator : generators) {
+    for (const Generator &generator : kGenerators) {
         if (folder != QLatin1String(generator.folder))
             continue;
         QStringList arguments;

@@ -10,10 +10,21 @@
 #include <QObject>
 #include <QString>
 
+#include <QtTest>
+
 namespace SharedCorpus {
 
-// The corpus's own folder (generators and their README).
+// The corpus's own folder (generators and their README): ../shared/corpus
+// beside the checkout, or QRX_SHARED_CORPUS.
 QString SourceFolder();
+
+// What of the corpus is not here (a clone of the project alone has no
+// ../shared), empty when every generator is.
+QString Missing();
+
+// Whether the corpus must be here (QRX_REQUIRE_SHARED_CORPUS=1, as CI
+// sets): then its absence fails the corpus tests instead of skipping them.
+bool Required();
 
 // Makes one folder of the corpus ("statements", "invoice_lists",
 // "invoice_pdfs", "payroll", "reportcenter") into root/<folder>, and what
@@ -25,6 +36,18 @@ QString Make(const QString &folder, const QString &root);
 QJsonObject Truth(const QString &madeFolder, QString *error);
 
 } // namespace SharedCorpus
+
+// The first statement of each corpus test object's initTestCase: without
+// the corpus the object says so and skips, or fails where it is required.
+#define QRX_CORPUS_HERE()                                                                                 \
+    do {                                                                                                  \
+        const QString corpusMissing = SharedCorpus::Missing();                                            \
+        if (!corpusMissing.isEmpty()) {                                                                   \
+            if (SharedCorpus::Required())                                                                 \
+                QFAIL(qPrintable(corpusMissing));                                                         \
+            QSKIP(qPrintable(corpusMissing));                                                             \
+        }                                                                                                 \
+    } while (false)
 
 // One test object of the corpus run. CTest runs the program in parts side
 // by side; part (1-based) says which part runs the object. Register with

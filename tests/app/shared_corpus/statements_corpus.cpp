@@ -363,6 +363,7 @@ private:
 
 void StatementsCorpusTest::initTestCase()
 {
+    QRX_CORPUS_HERE();
     RegisterVavorariMetaTypes();
     m_tree.UseOwnLocalAppData();
     m_tree.Environment().Set("QRX_SHEETLYNX_PATH", BuiltProgramPath(QStringLiteral("sheetlynx")).toUtf8());

@@ -139,6 +139,7 @@ private slots:
     void OfdConversion_data();
     void OfdConversion();
     void OfdGlyphPositionsAndFaces();
+    void SealedOfdConversion();
 
 private:
     QString Fixture(const QString &name) const { return m_fixtures.filePath(name); }
@@ -1422,6 +1423,24 @@ void InvoiceBatchWorkerTest::OfdRefusedBeforeJava_data()
     QTest::newRow("script") << "bad-script.ofd" << Named("bad-script.ofd", "OFD包含不支持的脚本或SVG内容");
     QTest::newRow("event attribute") << "bad-event.ofd" << Named("bad-event.ofd", "OFD包含不支持的脚本或SVG内容");
     QTest::newRow("webp image") << "bad-webp.ofd" << Named("bad-webp.ofd", "OFD包含暂不支持的图像格式");
+    // Without Format an image is what its bytes are; the refusal says which
+    // attribute is missing.
+    const char *noFormat = "OFD图像资源缺少Format属性，其内容也不是支持的图像格式（PNG、JPEG、BMP、GIF、TIFF、JBIG2）";
+    QTest::newRow("webp seal without Format") << "bad-webp-unnamed.ofd" << Named("bad-webp-unnamed.ofd", noFormat);
+    QTest::newRow("seal of no image, without Format")
+        << "bad-seal-not-an-image.ofd" << Named("bad-seal-not-an-image.ofd", noFormat);
+    // A path from the package root is the package's; a host, a share or a
+    // walk above the root is not.
+    QTest::newRow("signature on a host")
+        << "bad-signature-on-a-host.ofd" << Named("bad-signature-on-a-host.ofd", "OFD引用外部或绝对路径，未进行联网读取");
+    QTest::newRow("signature on a share")
+        << "bad-signature-on-a-share.ofd"
+        << Named("bad-signature-on-a-share.ofd", "OFD引用外部或绝对路径，未进行联网读取");
+    QTest::newRow("signature above the root")
+        << "bad-signature-above-the-root.ofd" << Named("bad-signature-above-the-root.ofd", "OFD资源引用越出文件包");
+    QTest::newRow("signed value missing from the root")
+        << "bad-signed-value-missing.ofd"
+        << Named("bad-signed-value-missing.ofd", "OFD引用的页面、字体或图像资源缺失");
     QTest::newRow("web address") << "bad-web-media.ofd" << Named("bad-web-media.ofd", "OFD引用外部或绝对路径，未进行联网读取");
     QTest::newRow("page above the package") << "bad-outside.ofd" << Named("bad-outside.ofd", "OFD资源引用越出文件包");
     QTest::newRow("no pages") << "bad-no-pages.ofd" << Named("bad-no-pages.ofd", "OFD缺少入口、无页面或超过200页");
@@ -1429,6 +1448,7 @@ void InvoiceBatchWorkerTest::OfdRefusedBeforeJava_data()
     // A sound package reaches the stub, which fails the conversion; so does
     // each shape of it that zipfile reads as it reads the package.
     QTest::newRow("sound package") << "good-1.ofd" << "OFD转换没有正常完成，请检查文件后重试";
+    QTest::newRow("sealed package") << "good-sealed.ofd" << "OFD转换没有正常完成，请检查文件后重试";
     for (const char *shape : {"member-comments", "archive-comment", "zip64", "claims-65535", "claims-2e63",
                               "trailing-65536"})
         QTest::newRow(shape) << QStringLiteral("good-1-%1.ofd").arg(QLatin1String(shape))
@@ -1549,6 +1569,42 @@ void InvoiceBatchWorkerTest::OfdGlyphPositionsAndFaces()
     const QString embedded = out.filePath("002_good-embedded-font.pdf");
     QCOMPARE(read(embedded).remove(QRegularExpression(QStringLiteral("\\s"))), QStringLiteral("Total发票"));
     QCOMPARE(NotdefGlyphs(embedded, QStringLiteral("1")), QString());
+}
+
+// E-invoices as the tax platform signs them: the signature names what it
+// covers from the package root (/Doc_0/...), and the seal is a page image
+// whose MultiMedia has no Format, or a Format its bytes belie. Each is
+// converted by the Java job, the seal drawn where the page puts it.
+void InvoiceBatchWorkerTest::SealedOfdConversion()
+{
+    QTemporaryDir out;
+    QJsonObject request = Request(QStringLiteral("ofd"), {Fixture("good-sealed.ofd"), Fixture("good-sealed-named-jpeg.ofd")});
+    request.insert("outputDirectory", out.path());
+    request.insert("runtimeDirectory", QFileInfo(QStringLiteral(QRX_BIN_DIR)).absoluteFilePath());
+    const Answer answer = Run(request);
+    QCOMPARE(answer.json.value("error").toString(), QString());
+    QCOMPARE(answer.exitCode, 0);
+    QCOMPARE(answer.json.value("outputs").toArray(),
+             (QJsonArray {"001_good-sealed.pdf", "002_good-sealed-named-jpeg.pdf", "转换说明.txt"}));
+    QCOMPARE(answer.json.value("pageCount").toInt(), 2);
+    for (const QString &pdf : {out.filePath("001_good-sealed.pdf"), out.filePath("002_good-sealed-named-jpeg.pdf")}) {
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(WaitForOutsideProgram(text));
+        QVERIFY(QString::fromUtf8(text.readAllStandardOutput()).remove(QRegularExpression(QStringLiteral("\\s")))
+                    .contains(QStringLiteral("价税合计113.00")));
+        // The stamp of the public resources and the 120-pixel seal.
+        QProcess images;
+        images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+        QVERIFY(WaitForOutsideProgram(images));
+        QStringList sizes;
+        for (const QString &line : QString::fromUtf8(images.readAllStandardOutput()).split(QLatin1Char('\n')).mid(2)) {
+            const QStringList fields = line.simplified().split(QLatin1Char(' '));
+            if (fields.size() > 4 && fields.at(2) == QLatin1String("image"))
+                sizes << fields.at(3) + QLatin1Char('x') + fields.at(4);
+        }
+        QCOMPARE(sizes, (QStringList {"8x8", "120x120"}));
+    }
 }
 
 QTEST_GUILESS_MAIN(InvoiceBatchWorkerTest)

@@ -1,10 +1,15 @@
 """Writes the OFD packages of the conversion tests with zipfile.
 
 Usage: make_ofd_packages.py OUTDIR. good-1.ofd (one page, namespaced, a PNG
-stamp), good-3.ofd (three pages), one broken copy per refusal named after it
-(bad-<case>.ofd), and bad-many-entries.ofd: a central directory of 800,000
-headers without member data, its count in ZIP64 end records."""
+stamp), good-3.ofd (three pages), good-sealed.ofd (signed as e-invoices are:
+the signature's files named from the package root, /Doc_0/Signs/..., and a
+seal PNG drawn by Pillow whose MultiMedia has no Format), one broken copy per
+refusal named after it (bad-<case>.ofd), and bad-many-entries.ofd: a central
+directory of 800,000 headers without member data, its count in ZIP64 end
+records."""
 
+import base64
+import hashlib
 import io
 import os
 import struct
@@ -21,6 +26,71 @@ def png(width=8, height=8):
     raw = b"".join(b"\0" + b"\xff\x00\x00" * width for _ in range(height))
     return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
             + chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b""))
+
+
+def seal_png(size=120):
+    """A red round seal as Pillow draws it."""
+    from PIL import Image, ImageDraw
+    image = Image.new("RGBA", (size, size), (255, 255, 255, 0))
+    draw = ImageDraw.Draw(image)
+    draw.ellipse((4, 4, size - 5, size - 5), outline=(220, 0, 0, 255), width=6)
+    draw.regular_polygon((size / 2, size / 2, size / 6), 5, fill=(220, 0, 0, 255))
+    buffer = io.BytesIO()
+    image.save(buffer, "PNG")
+    return buffer.getvalue()
+
+
+def webp():
+    from PIL import Image
+    buffer = io.BytesIO()
+    Image.new("RGB", (8, 8), (255, 0, 0)).save(buffer, "WEBP")
+    return buffer.getvalue()
+
+
+def sealed(seal_format=None, seal_bytes=None, signature_location="/Doc_0/Signs/Sign_0/Signature.xml",
+           signed_value="/Doc_0/Signs/Sign_0/SignedValue.dat"):
+    """A one-page invoice signed as the tax platform signs them: OFD.xml
+    lists the signatures, and the signature names the files it covers, its
+    seal and its signed value from the package root. The seal is a page
+    image of the document's resources, named from the root too, its
+    MultiMedia without Format unless seal_format gives one."""
+    files = package(1)
+    files["OFD.xml"] = files["OFD.xml"].replace("</ofd:DocRoot>", "</ofd:DocRoot><ofd:Signatures>Doc_0/Signs/"
+                                                                  "Signatures.xml</ofd:Signatures>")
+    files["Doc_0/Document.xml"] = files["Doc_0/Document.xml"].replace(
+        "</ofd:PublicRes>", "</ofd:PublicRes><ofd:DocumentRes>DocumentRes.xml</ofd:DocumentRes>")
+    files["Doc_0/DocumentRes.xml"] = ('<?xml version="1.0" encoding="UTF-8"?><ofd:Res %s BaseLoc="Res"><ofd:MultiMedias>'
+                                      '<ofd:MultiMedia ID="8" Type="Image"%s><ofd:MediaFile>/Doc_0/Res/seal.png'
+                                      '</ofd:MediaFile></ofd:MultiMedia></ofd:MultiMedias></ofd:Res>'
+                                      % (NS, ' Format="%s"' % seal_format if seal_format else ""))
+    files["Doc_0/Res/seal.png"] = seal_bytes if seal_bytes is not None else seal_png()
+    files["Doc_0/Pages/Page_0/Content.xml"] = files["Doc_0/Pages/Page_0/Content.xml"].replace(
+        "</ofd:Layer>", '<ofd:ImageObject ID="9" ResourceID="8" Boundary="150 90 40 40" CTM="40 0 0 40 0 0"/>'
+                        "</ofd:Layer>")
+    files["Doc_0/Signs/Signatures.xml"] = ('<?xml version="1.0" encoding="UTF-8"?><ofd:Signatures %s><ofd:MaxSignId>1'
+                                           '</ofd:MaxSignId><ofd:Signature ID="1" Type="Seal" BaseLoc="%s"/>'
+                                           "</ofd:Signatures>" % (NS, signature_location))
+    covered = ["/Doc_0/Document.xml", "/Doc_0/PublicRes.xml", "/Doc_0/DocumentRes.xml",
+               "/Doc_0/Pages/Page_0/Content.xml", "/Doc_0/Res/seal.png"]
+    references = "".join('<ofd:Reference FileRef="%s"><ofd:CheckValue>%s</ofd:CheckValue></ofd:Reference>'
+                         % (name, base64.b64encode(hashlib.sha256(
+                             files[name[1:]] if isinstance(files[name[1:]], bytes)
+                             else files[name[1:]].encode("utf-8")).digest()).decode("ascii")) for name in covered)
+    # A digest's Base64 may begin with "//": it names no place.
+    references += ('<ofd:Reference FileRef="/OFD.xml"><ofd:CheckValue>%s</ofd:CheckValue></ofd:Reference>'
+                   % base64.b64encode(b"\xff\xff" + hashlib.sha256(b"OFD.xml").digest()[2:]).decode("ascii"))
+    files["Doc_0/Signs/Sign_0/Signature.xml"] = (
+        '<?xml version="1.0" encoding="UTF-8"?><ofd:Signature %s><ofd:SignedInfo>'
+        '<ofd:Provider ProviderName="电子发票服务平台" Company="国家税务总局" Version="1.0"/>'
+        "<ofd:SignatureMethod>1.2.156.10197.1.501</ofd:SignatureMethod>"
+        "<ofd:SignatureDateTime>20240315093012Z</ofd:SignatureDateTime>"
+        '<ofd:References CheckMethod="1.2.156.10197.1.401">%s</ofd:References>'
+        '<ofd:StampAnnot ID="1" PageRef="10" Boundary="150 90 40 40"/>'
+        "<ofd:Seal><ofd:BaseLoc>/Doc_0/Signs/Sign_0/Seal.esl</ofd:BaseLoc></ofd:Seal></ofd:SignedInfo>"
+        "<ofd:SignedValue>%s</ofd:SignedValue></ofd:Signature>" % (NS, references, signed_value))
+    files["Doc_0/Signs/Sign_0/Seal.esl"] = hashlib.sha256(b"seal").digest() * 8
+    files["Doc_0/Signs/Sign_0/SignedValue.dat"] = hashlib.sha256(b"signed").digest() * 4
+    return files
 
 
 def page(text):
@@ -102,6 +172,9 @@ def main():
     embedded = package(1, font_file="/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")
     embedded["Doc_0/Pages/Page_0/Content.xml"] = text_page([("Total发票", 0, 6, "g 6 4", None)])
     write(os.path.join(out, "good-embedded-font.ofd"), embedded)
+    write(os.path.join(out, "good-sealed.ofd"), sealed())
+    # A seal whose Format says another kind than its bytes: the bytes tell it.
+    write(os.path.join(out, "good-sealed-named-jpeg.ofd"), sealed(seal_format="JPEG"))
     bad = {}
     bad["not-zip"] = None
     files = package()
@@ -133,7 +206,15 @@ def main():
     files = package()
     files["Doc_0/Annot.xml"] = '<ofd:Annotations %s onload="x()"/>' % NS
     bad["event"] = files
-    bad["webp"] = package(media_format="webp")
+    files = package(media_format="webp")
+    files["Doc_0/Res/stamp.png"] = webp()
+    bad["webp"] = files
+    bad["webp-unnamed"] = sealed(seal_bytes=webp())
+    bad["seal-not-an-image"] = sealed(seal_bytes=b"\0\0\0\0 not an image")
+    bad["signature-on-a-host"] = sealed(signature_location="//signer.example.com/Doc_0/Signature.xml")
+    bad["signature-on-a-share"] = sealed(signature_location="\\\\signer\\Doc_0\\Signature.xml")
+    bad["signature-above-the-root"] = sealed(signature_location="/../Doc_0/Signs/Sign_0/Signature.xml")
+    bad["signed-value-missing"] = sealed(signed_value="/Doc_0/Signs/Sign_0/Missing.dat")
     bad["web-media"] = package(media_file="http://example.com/stamp.png")
     files = package()
     files["Doc_0/Document.xml"] = files["Doc_0/Document.xml"].replace("Pages/Page_0/Content.xml",

@@ -12,7 +12,9 @@ are merged over their items, the 身份证号 column hidden (marked, or by a
 width of no pixel written in single quotes or as 0.001), a 合计 row and a
 制表人 line below the employees, amounts under #,##0.00, #,##0 and 0.00,
 应发 and 实发 as formulas with their saved values, each department's 部门
-cell merged over its employees; as HR systems export it: 身份证号 behind
+cell merged over its employees, titles in Chinese and English (姓名 Name),
+入职日期 and 工资月份 under the formats a Chinese-language Excel saves by id
+alone; as HR systems export it: 身份证号 behind
 an apostrophe, a 小计 line under each department, a sheet of the
 departments' sums or of the attendance beside the employees'; .xlsx by
 openpyxl and XlsxWriter, .xls saved by LibreOffice Calc (all in one
@@ -78,11 +80,13 @@ def employees():
         tax = income_tax(gross - pension - medical - unemployment - fund - 5000)
         net = gross - pension - medical - unemployment - fund - tax
         birth = datetime.date(1975 + (i * 3) % 24, 1 + (i * 5) % 12, 1 + (i * 7) % 28)
+        hired = datetime.date(2012 + (i * 5) % 11, 1 + (i * 7) % 12, 1 + (i * 11) % 28)
         out.append({"index": i + 1, "name": name, "id": resident_id("320211%s%03d" % (birth.strftime("%Y%m%d"),
                                                                                      100 + i * 37 % 900)),
                     "email": "%s@hengyuan-precision.cn" % mail, "department": department, "base": base,
                     "bonus": bonus, "gross": gross, "pension": pension, "medical": medical,
-                    "unemployment": unemployment, "fund": fund, "tax": tax, "net": net})
+                    "unemployment": unemployment, "fund": fund, "tax": tax, "net": net,
+                    "hired": hired, "month": datetime.date(YEAR, MONTH, 1)})
     return out
 
 
@@ -92,6 +96,16 @@ COLUMNS = [("index", "序号"), ("name", "姓名"), ("id", "身份证号"), ("em
            ("base", "基本工资"), ("bonus", "绩效工资"), ("gross", "应发工资"), ("pension", "养老保险"),
            ("medical", "医疗保险"), ("unemployment", "失业保险"), ("fund", "住房公积金"), ("tax", "个人所得税"),
            ("net", "实发工资")]
+# Dates as a Chinese-language Excel saves them, after 部门: (key, title, the
+# format's code and the built-in id the program writes for it alone).
+DATE_COLUMNS = [("hired", "入职日期", 'yyyy"年"m"月"d"日"', 31), ("month", "工资月份", 'yyyy"年"m"月"', 57)]
+DATES = {key for key, _, _, _ in DATE_COLUMNS}
+# Titles in Chinese and English, as a foreign company's template heads them.
+BILINGUAL = {"index": "序号 No.", "name": "姓名 Name", "id": "身份证号 ID No.", "email": "邮箱 Email",
+             "department": "部门 Dept.", "base": "基本工资 Base Pay", "bonus": "绩效工资 Bonus",
+             "gross": "应发工资 Gross Pay", "pension": "养老保险 Pension", "medical": "医疗保险 Medical",
+             "unemployment": "失业保险 Unemployment", "fund": "住房公积金 Housing Fund", "tax": "个人所得税 IIT",
+             "net": "实发工资 Net Pay"}
 # The two-row header: groups over the columns they hold, the rest merged down.
 GROUPS = [("应发工资", ("base", "bonus", "gross")),
           ("代扣款项", ("pension", "medical", "unemployment", "fund", "tax"))]
@@ -114,8 +128,9 @@ def shown(value, number_format):
 
 class Layout:
     def __init__(self, titles=None, formats=None, two_rows=False, hidden=(), total_row=False, formulas=False,
-                 merged_departments=False, writer="openpyxl", refusal=None, hidden_width=None):
+                 merged_departments=False, writer="openpyxl", refusal=None, hidden_width=None, dates=False):
         self.titles = dict(titles or {})
+        self.dates = dates   # the date columns of DATE_COLUMNS (openpyxl only)
         self.formats = formats or {}
         self.two_rows, self.hidden, self.total_row = two_rows, hidden, total_row
         # How the hidden columns are hidden: marked (None), or the text of
@@ -124,13 +139,19 @@ class Layout:
         self.formulas, self.merged_departments, self.writer = formulas, merged_departments, writer
         self.refusal = refusal
 
+    def columns(self):
+        if not self.dates:
+            return COLUMNS
+        at = 1 + [k for k, _ in COLUMNS].index("department")
+        return COLUMNS[:at] + [(key, title) for key, title, _, _ in DATE_COLUMNS] + COLUMNS[at:]
+
     def title(self, key):
-        return self.titles.get(key, dict(COLUMNS)[key])
+        return self.titles.get(key, dict(self.columns())[key])
 
     def headers(self):
         """The columns the page shows and attaches, as it names them."""
         out = []
-        for key, _ in COLUMNS:
+        for key, _ in self.columns():
             if key in self.hidden:
                 continue
             group = next((g for g, keys in GROUPS if key in keys), None) if self.two_rows else None
@@ -141,13 +162,15 @@ class Layout:
         value = person[key]
         if key in MONEY:
             return shown(value, self.formats.get(key))
+        if key in DATES:
+            return value.isoformat()   # the payslip page writes every date so
         return str(value)
 
     def expected(self, people):
         if self.refusal:
             return {"refusal": self.refusal}
         headers = self.headers()
-        keys = [key for key, _ in COLUMNS if key not in self.hidden]
+        keys = [key for key, _ in self.columns() if key not in self.hidden]
         return {"headers": headers,
                 "employees": [{"name": p["name"], "email": p["email"],
                                "values": [[h, self.text(p, k)] for h, k in zip(headers, keys)]} for p in people]}
@@ -224,15 +247,29 @@ def write_totals(put, row, layout, people):
 
 
 def write_openpyxl(path, layout, people):
+    from openpyxl.styles import numbers
     book = openpyxl.Workbook()
     sheet = book.active
     sheet.title = "%d年%d月工资" % (YEAR, MONTH)
-    sheet.append([layout.title(key) for key, _ in COLUMNS])
-    for person in people:
-        sheet.append([float(person[key]) if key in MONEY else person[key] for key, _ in COLUMNS])
-        for column, (key, _) in enumerate(COLUMNS, start=1):
-            if key in layout.formats:
-                sheet.cell(sheet.max_row, column).number_format = layout.formats[key]
+    columns = layout.columns()
+    sheet.append([layout.title(key) for key, _ in columns])
+    # A Chinese-language Excel writes its date formats by id alone, which
+    # openpyxl does for the codes it takes for built-in ones.
+    for _, _, code, number in DATE_COLUMNS:
+        numbers.BUILTIN_FORMATS_REVERSE[code] = number
+    try:
+        for person in people:
+            sheet.append([float(person[key]) if key in MONEY
+                          else (person[key] - datetime.date(1899, 12, 30)).days if key in DATES
+                          else person[key] for key, _ in columns])
+            for column, (key, _) in enumerate(columns, start=1):
+                if key in layout.formats:
+                    sheet.cell(sheet.max_row, column).number_format = layout.formats[key]
+                if key in DATES:
+                    sheet.cell(sheet.max_row, column).number_format = next(c for k, _, c, _ in DATE_COLUMNS if k == key)
+    finally:
+        for _, _, code, _ in DATE_COLUMNS:
+            numbers.BUILTIN_FORMATS_REVERSE.pop(code, None)
     if layout.merged_departments:
         column = 1 + [k for k, _ in COLUMNS].index("department")
         start = 2
@@ -247,7 +284,7 @@ def write_openpyxl(path, layout, people):
             if f:
                 cell.number_format = f
         write_totals(put, sheet.max_row, layout, people)
-    for column, (key, _) in enumerate(COLUMNS, start=1):
+    for column, (key, _) in enumerate(columns, start=1):
         if key in layout.hidden:
             if layout.hidden_width is None:
                 sheet.column_dimensions[get_column_letter(column)].hidden = True
@@ -299,6 +336,9 @@ LAYOUTS = [
                                                                               writer="xlsxwriter"), False),
     ("merged_departments", "each department's 部门 merged over its employees",
      Layout(merged_departments=True, refusal=["合并单元格"]), True),
+    ("bilingual", "titles in Chinese and English (姓名 Name, 邮箱 Email, 实发工资 Net Pay)", Layout(BILINGUAL), True),
+    ("chinese_excel_dates", "入职日期 and 工资月份 under the date formats a Chinese-language Excel writes by id "
+     "(31, 57)", Layout(dates=True, formats=THOUSANDS), True),
 ]
 
 

@@ -157,6 +157,8 @@ private slots:
     void AnswerPositionsAsStandardForm();
     void FormatKinds_data();
     void FormatKinds();
+    void BuiltinFormatKinds_data();
+    void BuiltinFormatKinds();
     void SharedFormulaShift_data();
     void SharedFormulaShift();
 };
@@ -783,6 +785,7 @@ void SheetlynxScanTest::FormatKinds_data()
     QTest::newRow("locale and colour") << "[$-804][Blue]0" << number;
     QTest::newRow("iso date") << "yyyy-mm-dd" << date;
     QTest::newRow("chinese date") << "yyyy\"年\"m\"月\"d\"日\"" << date;
+    QTest::newRow("month before quoted words") << "m\"月个税\"" << date;
     QTest::newRow("time") << "h:mm AM/PM" << date;
     QTest::newRow("elapsed hours") << "[h]:mm:ss" << duration;
     QTest::newRow("elapsed minutes") << "[mm]:ss" << duration;
@@ -793,6 +796,28 @@ void SheetlynxScanTest::FormatKinds()
     QFETCH(QString, code);
     QFETCH(int, kind);
     QCOMPARE(int(sheetlynx::ClassifyFormatCode(code.toStdString())), kind);
+}
+
+// The built-in formats by id, as a Chinese-language Excel names them alone:
+// 14-22, 27-36, 45, 47 and 50-58 are dates and times, 46 elapsed time.
+void SheetlynxScanTest::BuiltinFormatKinds_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("kind");
+    const int number = int(sheetlynx::FormatKind::Number);
+    const int date = int(sheetlynx::FormatKind::Date);
+    for (int id : {14, 22, 27, 31, 36, 45, 47, 50, 57, 58})
+        QTest::newRow(qPrintable(QString::number(id))) << id << date;
+    QTest::newRow("46") << 46 << int(sheetlynx::FormatKind::Duration);
+    for (int id : {0, 2, 13, 23, 26, 37, 44, 48, 49, 59, 164})
+        QTest::newRow(qPrintable(QString::number(id))) << id << number;
+}
+
+void SheetlynxScanTest::BuiltinFormatKinds()
+{
+    QFETCH(int, id);
+    QFETCH(int, kind);
+    QCOMPARE(int(sheetlynx::ClassifyBuiltinFormat(uint32_t(id))), kind);
 }
 
 void SheetlynxScanTest::SharedFormulaShift_data()

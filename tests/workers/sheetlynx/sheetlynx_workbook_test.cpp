@@ -64,6 +64,7 @@ private slots:
     void DatesAndFormulas();
     void DateSystemSpellings_data();
     void DateSystemSpellings();
+    void ChineseExcelDateFormats();
     void FormulaResults_data();
     void FormulaResults();
     void FormulaTexts_data();
@@ -376,6 +377,21 @@ void SheetlynxWorkbookTest::DateSystemSpellings()
     QCOMPARE(EntryAt(sheet, "dates", 1, 1).value("display").toString(),
              date1904 ? QStringLiteral("2023-03-15") : QStringLiteral("2019-03-14"));
     QCOMPARE(CellAt(sheet, 1, 1).value("number").toDouble(), date1904 ? 45000.0 : 43538.0);
+}
+
+// A workbook whose date formats are named by id alone, as a Chinese-language
+// Excel saves them (14, 22, 27, 31, 36, 50, 57, 58), and a month under
+// m"月个税": each a date; General is none.
+void SheetlynxWorkbookTest::ChineseExcelDateFormats()
+{
+    const QJsonObject answer = ReadWithWorker(File("chinese_excel_dates.xlsx"), true);
+    QCOMPARE(ErrorMessage(answer), QString());
+    const QJsonObject sheet = SheetNamed(answer, QStringLiteral("日期"));
+    for (int row = 1; row <= 8; ++row)
+        QCOMPARE(EntryAt(sheet, "dates", row, 1).value("display").toString(), QStringLiteral("2024-12-01"));
+    QCOMPARE(EntryAt(sheet, "dates", 9, 1).value("display").toString(), QStringLiteral("2024-01-01"));
+    QVERIFY(EntryAt(sheet, "dates", 10, 1).isEmpty());
+    QCOMPARE(CellAt(sheet, 10, 1).value("number").toDouble(), 45292.0);
 }
 
 void SheetlynxWorkbookTest::FormulaResults_data()

@@ -1214,6 +1214,28 @@ def seeds(out):
     return 0
 
 
+# The built-in date formats a Chinese-language Excel saves by id alone (no
+# numFmt element; readers know no code for 27-36 and 50-58), each over
+# 2024-12-01 (45627), then m"月个税" of the workbook's own and General.
+CHINESE_EXCEL_DATE_IDS = (14, 22, 27, 31, 36, 50, 57, 58)
+
+
+def chinese_excel_dates(path):
+    from openpyxl.styles import numbers
+    wb = openpyxl.Workbook()
+    ws = wb.active
+    ws.title = "日期"
+    for row, number in enumerate(CHINESE_EXCEL_DATE_IDS, 1):
+        code = "id%d" % number
+        numbers.BUILTIN_FORMATS_REVERSE[code] = number   # written as the id alone
+        ws.cell(row, 1, 45627).number_format = code
+        numbers.BUILTIN_FORMATS_REVERSE.pop(code)
+    row = len(CHINESE_EXCEL_DATE_IDS) + 1
+    ws.cell(row, 1, 45292).number_format = 'm"月个税"'
+    ws.cell(row + 1, 1, 45292)
+    wb.save(path)
+
+
 def main():
     if sys.argv[1] == "--seeds":
         return seeds(sys.argv[2])
@@ -1226,6 +1248,7 @@ def main():
     formulas_openpyxl(os.path.join(out, "formulas.xlsx"))
     text_results_openpyxl(os.path.join(out, "text_results.xlsx"))
     dated_xlsxwriter(os.path.join(out, "dated1904.xlsx"), date1904=True)
+    chinese_excel_dates(os.path.join(out, "chinese_excel_dates.xlsx"))
     make_result_workbooks.write_all(out, os.path.join(out, "dated1904.xlsx"))
     payslip_openpyxl(os.path.join(out, "payslip.xlsx"))
     payslip_openpyxl(os.path.join(out, "payslip_two_sheets.xlsx"), extra_sheet=True)

@@ -55,7 +55,7 @@ public final class OFDReader implements Closeable {
             }
             Element ofd = parse("OFD.xml");
             List<Element> roots = descendants(ofd, "DocRoot");
-            String docRoot = roots.isEmpty() ? "" : text(roots.get(0));
+            String docRoot = join("", roots.isEmpty() ? "" : text(roots.get(0)));
             Element document = parse(docRoot);
             String base = folder(docRoot);
             Element common = first(document, "CommonData");
@@ -213,8 +213,10 @@ public final class OFDReader implements Closeable {
         return slash < 0 ? "" : name.substring(0, slash);
     }
 
+    /** A reference from the folder base; one starting with "/" is from the package root. */
     private static String join(String base, String reference) {
-        String joined = (base.isEmpty() ? "" : base + "/") + reference.replace('\\', '/');
+        String path = reference.trim().replace('\\', '/');
+        String joined = path.startsWith("/") || base.isEmpty() ? path : base + "/" + path;
         List<String> parts = new ArrayList<>();
         for (String part : joined.split("/")) {
             if (part.isEmpty() || part.equals("."))
