@@ -435,6 +435,8 @@ def list_layouts(title):
          False),
         ("amount_currency", "amounts as text with their currency: RMB 18,000.00, CNY 6,000.00, 人民币1,234.50",
          Layout(amounts="currency"), False),
+        ("amount_currency_no_total", "amounts with their currency and no 价税合计 column",
+         Layout([c for c in FULL_COLUMNS if c[0] != "total"], amounts="currency"), False),
         ("date_chinese", "dates 2023年3月30日", Layout(dates="chinese"), False),
         ("date_typed", "dates typed as dates", Layout(dates="typed", writer="xlsxwriter"), True),
         ("date_mixed", "dates in two forms in one list: 2023/03/29 and 2023-03-30", Layout(dates="mixed"), False),
