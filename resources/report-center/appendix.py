@@ -783,7 +783,8 @@ def summed_total(amount, tax):
         return None
     second = shown_amount(tax) or 0
     total = first + second
-    places = max((len(text.strip().rpartition(".")[2].rstrip(")）元")) if "." in text else 0) for text in (amount, tax))
+    places = max((len(CURRENCY_AFTER.sub("", text.strip()).rpartition(".")[2].rstrip(")）")) if "." in text else 0)
+                 for text in (amount, tax))
     return total, format(total, "%s.%df" % ("," if "," in amount else "", places))
 
 
