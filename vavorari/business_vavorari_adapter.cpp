@@ -129,8 +129,9 @@ InvoicePreviewData BuildInvoicePreview(const InvoiceDataSet &invoices)
     InvoicePreviewData preview;
     preview.purchaseCount = invoices.purchaseRows.size();
     preview.salesCount = invoices.salesRows.size();
-    // The data set's summary is its suspected-duplicate warning.
-    preview.summary = invoices.duplicateWarning;
+    // The data set's summary is its suspected-duplicate warning and what the
+    // lists' figures cannot show.
+    preview.summary = invoices.duplicateWarning + invoices.readNotes.join(QString());
     preview.purchaseRows = InvoicePreviewRows(invoices.purchaseRows, true);
     preview.salesRows = InvoicePreviewRows(invoices.salesRows, false);
     return preview;
@@ -189,6 +190,9 @@ ValidationOutcome LegacyBusinessVavorariAdapter::Validate(const QString &moduleI
         state.fingerprints = FileFingerprints(filePaths);
         outcome.passed = true;
         outcome.message = QStringLiteral("进项、销项发票字段、企业身份及金额数据校验通过");
+        // Figures the lists could not give in full are said before the report.
+        if (!state.invoices.readNotes.isEmpty())
+            outcome.message += QStringLiteral("；请留意：") + state.invoices.readNotes.join(QString());
         outcome.invoicePreview = BuildInvoicePreview(state.invoices);
         return outcome;
     }
@@ -254,13 +258,15 @@ InvoicePreviewOutcome LegacyBusinessVavorariAdapter::PreviewInvoices(const QStri
     }
     InvoiceDataSet invoices;
     QStringList problems;
-    const auto read = [&problems](const QString &path, QVector<InvoiceDetailRow> &rows, InvoiceListSide side,
-                                  const QString &label) {
+    const auto read = [&problems, &invoices](const QString &path, QVector<InvoiceDetailRow> &rows,
+                                             InvoiceListSide side, const QString &label) {
         if (path.isEmpty())
             return;
         QString error;
-        if (!ReadInvoiceWorkbookInto(path, rows, error, nullptr, side))
+        QStringList notes;
+        if (!ReadInvoiceWorkbookInto(path, rows, error, nullptr, side, &notes))
             problems << label + error;
+        invoices.readNotes += notes;
     };
     read(filePaths.at(0), invoices.purchaseRows, InvoiceListSide::Purchase, QStringLiteral("进项："));
     read(filePaths.at(1), invoices.salesRows, InvoiceListSide::Sales, QStringLiteral("销项："));

@@ -67,22 +67,31 @@ QByteArray InvoiceRowDigest(const InvoiceDetailRow &row)
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
 }
 
-double ParseInvoiceAmount(const QString &text)
+bool ReadInvoiceAmount(const QString &text, double *amount)
 {
+    *amount = 0;
     // Full-width digits, signs and brackets read as ASCII, ￥ as ¥.
     QString value = text.normalized(QString::NormalizationForm_KC).trimmed();
+    if (value.isEmpty() || IsNilAmount(value))
+        return true;
     // Programs write amounts as text with their currency: ¥1,234.50,
-    // -¥1,234.50, (¥1,234.50), 1,234.50元.
-    const auto dropCurrency = [](QString &amount) {
-        const QChar yen(0x00A5);
-        if (amount.endsWith(QStringLiteral("元")))
-            amount.chop(1);
-        if (amount.startsWith(yen))
-            amount.remove(0, 1);
-        else if (amount.size() > 1 && (amount.at(0) == QLatin1Char('-') || amount.at(0) == QLatin1Char('+'))
-                 && amount.at(1) == yen)
-            amount.remove(1, 1);
-        amount = amount.trimmed();
+    // -¥1,234.50, (¥1,234.50), 1,234.50元, RMB 18,000.00, CNY 6,000.00,
+    // 人民币1,234.50.
+    static const QRegularExpression before(QStringLiteral("^(?:¥|RMB|CNY|人民币)\\s*[:：]?\\s*"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression after(QStringLiteral("\\s*(?:元|RMB|CNY|人民币元?)$"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const auto dropCurrency = [](QString &figure) {
+        figure.remove(after);
+        if (figure.size() > 1 && (figure.at(0) == QLatin1Char('-') || figure.at(0) == QLatin1Char('+'))) {
+            const QChar sign = figure.at(0);
+            QString rest = figure.mid(1).trimmed();
+            if (rest.contains(before))
+                figure = sign + rest.remove(before);
+        } else {
+            figure.remove(before);
+        }
+        figure = figure.trimmed();
     };
     dropCurrency(value);
     bool bracketed = false;
@@ -96,8 +105,22 @@ double ParseInvoiceAmount(const QString &text)
     const double number = value.toDouble(&ok);
     // toDouble takes "nan" and "inf", as lists show an odd cell: no amount.
     if (!ok || !std::isfinite(number))
-        return 0;
-    return bracketed && number >= 0 ? -number : number;
+        return false;
+    *amount = bracketed && number >= 0 ? -number : number;
+    return true;
+}
+
+double ParseInvoiceAmount(const QString &text)
+{
+    double amount = 0;
+    return ReadInvoiceAmount(text, &amount) ? amount : 0;
+}
+
+bool IsNilAmount(const QString &text)
+{
+    // Stars where a free line's tax would stand, a dash where a cell has none.
+    static const QRegularExpression nil(QStringLiteral("^(?:\\*+|[-－—–]+)$"));
+    return nil.match(text.trimmed()).hasMatch();
 }
 
 QString InvoiceRateText(const QString &text)

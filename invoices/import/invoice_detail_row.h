@@ -68,15 +68,26 @@ struct InvoiceDataSet {
     QStringList findings;
     QStringList recommendations;
     QString duplicateWarning;
+    // What the lists hold that their figures cannot show, for the user to
+    // check: amounts no rule reads, numbers a number cell cut (one message
+    // a list).
+    QStringList readNotes;
 };
 
 // The digital number, else "code/number", else empty.
 QString InvoiceIdentityKey(const InvoiceDetailRow &row);
 // The raw SHA-256 (32 bytes) of all fields in storage order.
 QByteArray InvoiceRowDigest(const InvoiceDetailRow &row);
-// "1,234.50" → 1234.5, "（1,000）" → -1000, "13%" → 13; unreadable or not a
-// finite number (NaN, INF, 1E+400) → 0.
+// "1,234.50" → 1234.5, "（1,000）" → -1000, "13%" → 13, and amounts written
+// with their currency: ¥1,234.50, 1,234.50元, RMB 18,000.00, CNY 6,000.00,
+// 人民币1,234.50. False (with 0) for a text no rule reads, a finite number
+// neither (NaN, INF, 1E+400); an empty cell and a nil mark (IsNilAmount)
+// read as 0.
+bool ReadInvoiceAmount(const QString &text, double *amount);
+// ReadInvoiceAmount's number, 0 for a text it cannot read.
 double ParseInvoiceAmount(const QString &text);
+// Stars (a free line's 税额 ***) or a dash alone: no amount, written so.
+bool IsNilAmount(const QString &text);
 // The rate of a 税率 cell as the text the rules read: a cell holding a plain
 // number (a spreadsheet's 0.13 under a percent format, or 13) gives its
 // percentage, "13%"; below 1 the number is a fraction (0.015 → "1.5%"), from 1

@@ -24,11 +24,17 @@ QString NamedCompany(QString value)
 
 }   // namespace
 
-QString InvoiceHeadingCompany(const WorkbookSheet &sheet, int headerRow)
+QString InvoiceHeadingCompany(const WorkbookSheet &sheet, int headerRow, InvoiceListSide side)
 {
-    static const QRegularExpression label(QStringLiteral("^\\s*(?:编制单位|纳税人名称|企业名称)\\s*[:：]\\s*(.*)$"),
-                                          QRegularExpression::UseUnicodePropertiesOption
-                                              | QRegularExpression::MultilineOption);
+    const auto labelled = [](const char *labels) {
+        return QRegularExpression(QStringLiteral("^\\s*(?:%1)\\s*[:：]\\s*(.*)$").arg(QString::fromUtf8(labels)),
+                                  QRegularExpression::UseUnicodePropertiesOption | QRegularExpression::MultilineOption);
+    };
+    static const QRegularExpression any = labelled("编制单位|纳税人名称|企业名称");
+    static const QRegularExpression sales = labelled("编制单位|纳税人名称|企业名称|销方名称|销售方名称");
+    static const QRegularExpression purchase = labelled("编制单位|纳税人名称|企业名称|购方名称|购买方名称");
+    const QRegularExpression &label =
+        side == InvoiceListSide::Sales ? sales : side == InvoiceListSide::Purchase ? purchase : any;
     for (int row = 0; row < headerRow && row < sheet.LastRow(); ++row) {
         for (int column = 0; column < sheet.LastColumn(); ++column) {
             const QRegularExpressionMatch match = label.match(sheet.CellText(row, column));

@@ -7,11 +7,11 @@
 #include <QSet>
 
 bool ReadInvoiceWorkbookInto(const QString &path, QVector<InvoiceDetailRow> &rows, QString &error,
-                             QString *headingCompany, InvoiceListSide side)
+                             QString *headingCompany, InvoiceListSide side, QStringList *notes)
 {
     rows.clear();
     error.clear();
-    if (ImportInvoiceWorkbook(path, &rows, &error, headingCompany, side))
+    if (ImportInvoiceWorkbook(path, &rows, &error, headingCompany, side, notes))
         return true;
     rows.clear();
     return false;
@@ -27,20 +27,26 @@ bool PrepareInvoiceVavorari(const QString &purchasePath, const QString &salesPat
         return false;
     };
     QString headings[2];
-    if (!purchasePath.isEmpty() && !ImportInvoiceWorkbook(purchasePath, &dataSet.purchaseRows, &error, &headings[0],
-                                                              InvoiceListSide::Purchase))
+    QStringList notes[2];
+    if (!purchasePath.isEmpty()
+        && !ImportInvoiceWorkbook(purchasePath, &dataSet.purchaseRows, &error, &headings[0], InvoiceListSide::Purchase,
+                                  &notes[0]))
         return failed();
     if (purchasePath.isEmpty() && salesPath.isEmpty()) {
         error = QStringLiteral("请至少选择一份进项或销项发票文件");
         return false;
     }
-    if (!salesPath.isEmpty() && !ImportInvoiceWorkbook(salesPath, &dataSet.salesRows, &error, &headings[1],
-                                                        InvoiceListSide::Sales))
+    if (!salesPath.isEmpty()
+        && !ImportInvoiceWorkbook(salesPath, &dataSet.salesRows, &error, &headings[1], InvoiceListSide::Sales,
+                                  &notes[1]))
         return failed();
     QVector<InvoiceDetailRow> purchase = std::move(dataSet.purchaseRows);
     QVector<InvoiceDetailRow> sales = std::move(dataSet.salesRows);
-    return BuildInvoiceFindings(std::move(purchase), std::move(sales), parameterSummary, dataSet, error,
-                                {headings[0], headings[1]});
+    if (!BuildInvoiceFindings(std::move(purchase), std::move(sales), parameterSummary, dataSet, error,
+                              {headings[0], headings[1]}))
+        return false;
+    dataSet.readNotes = notes[0] + notes[1];
+    return true;
 }
 
 QString CheckSingleCompany(const QVector<InvoiceDetailRow> &purchaseRows, const QVector<InvoiceDetailRow> &salesRows)

@@ -9,13 +9,14 @@
 // Reads one invoice workbook into rows, all or nothing: rows and error are
 // emptied first, and rows again on failure. *headingCompany, when given, is
 // the company the list's heading names (ImportInvoiceWorkbook); side, the
-// direction the list is imported as.
+// direction the list is imported as; *notes, what its figures cannot show.
 bool ReadInvoiceWorkbookInto(const QString &path, QVector<InvoiceDetailRow> &rows, QString &error,
-                             QString *headingCompany = nullptr, InvoiceListSide side = InvoiceListSide::Any);
+                             QString *headingCompany = nullptr, InvoiceListSide side = InvoiceListSide::Any,
+                             QStringList *notes = nullptr);
 
 // Reads the purchase file, then the sales file (an empty path: that side is
-// not given) and builds the analysed data set. On failure the data set is
-// empty and error holds the reason.
+// not given) and builds the analysed data set, the lists' notes in its
+// readNotes. On failure the data set is empty and error holds the reason.
 bool PrepareInvoiceVavorari(const QString &purchasePath, const QString &salesPath, const QString &parameterSummary,
                             InvoiceDataSet &dataSet, QString &error);
 

@@ -98,9 +98,14 @@ bool ParseInvoiceReaderLine(InvoiceReaderState &state, const QByteArray &line)
     }
     ++state.lines;
     try {
+        InvoiceRowFaults faults;
         InvoiceDetailRow row = BuildInvoiceRow(
-            state.columns, [&](const QString &key) { return ReaderColumnText(state.columns, values, key); });
+            state.columns, [&](const QString &key) { return ReaderColumnText(state.columns, values, key); }, &faults);
+        const int count = state.rows->size();
         AppendInvoiceLine(state.rows, std::move(row), &state.invoiceAbove);
+        // The reader sends no sheet rows: a line is named by its place in the list.
+        NoteRowFaults(faults, QStringLiteral("第%1条明细").arg(state.lines), state.rows->size() > count, state.rows,
+                      &state.notes);
     } catch (const std::bad_alloc &) {
         *state.error = QStringLiteral("可用内存不足，未采用部分数据，请分批导入。");
         return false;
@@ -119,8 +124,10 @@ bool AbortInvoiceReader(QProcess *reader, QVector<InvoiceDetailRow> *rows)
 }
 
 bool ReadLargeInvoiceTable(const QString &path, const QString &applicationDirectory, QVector<InvoiceDetailRow> *rows,
-                           QString *error, InvoiceListSide side)
+                           QString *error, InvoiceListSide side, QStringList *notes)
 {
+    if (notes)
+        notes->clear();
     *error = kPrepareFailed;
     QTemporaryDir folder;
     if (!folder.isValid())
@@ -186,5 +193,7 @@ bool ReadLargeInvoiceTable(const QString &path, const QString &applicationDirect
         return false;
     }
     error->clear();
+    if (notes)
+        *notes = InvoiceListNoteMessages(state.notes, QFileInfo(path).fileName());
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "invoices/import/invoice_detail_row.h"
 #include "invoices/import/invoice_header_policy.h"
+#include "invoices/import/invoice_workbook_import.h"
 
 #include <QByteArray>
 #include <QJsonArray>
@@ -24,6 +25,7 @@ struct InvoiceReaderState {
     qint64 lines = 0;                   // data lines accepted, kept or not
     bool invoiceAbove = false;          // the last row kept names an invoice (AppendInvoiceLine)
     QVector<InvoiceDetailRow> *rows = nullptr;
+    InvoiceListNotes notes;             // the kept rows' faults, by their places in the list
 };
 
 // One line of the reader's output, with its line feed. True: go on reading.
@@ -38,6 +40,7 @@ bool AbortInvoiceReader(QProcess *reader, QVector<InvoiceDetailRow> *rows);
 
 // Runs the reader on the workbook with the Python runtime below
 // applicationDirectory and appends the kept rows. False with the message.
-// The side picks the list of a workbook that holds both (as the sheet route).
+// The side picks the list of a workbook that holds both (as the sheet route);
+// *notes, when given, gets what the list's figures cannot show.
 bool ReadLargeInvoiceTable(const QString &path, const QString &applicationDirectory, QVector<InvoiceDetailRow> *rows,
-                           QString *error, InvoiceListSide side = InvoiceListSide::Any);
+                           QString *error, InvoiceListSide side = InvoiceListSide::Any, QStringList *notes = nullptr);

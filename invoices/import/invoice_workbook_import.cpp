@@ -61,8 +61,12 @@ QString IssueDateText(const WorkbookSheet &sheet, int row, const QMap<QString, i
                         : date + QLatin1Char(' ') + QTime(0, 0).addSecs(seconds).toString(QStringLiteral("HH:mm:ss"));
 }
 
+bool NamesNoInvoice(const InvoiceDetailRow &row);
+
 // 合计 as lists write their sums' lines: spaced to align (合 计), with a
-// colon, or as 小计, 总计, 累计, 本页合计 and the like.
+// colon, or as 小计, 总计, 累计, 本页合计 and the like; in a row that names
+// no invoice, also after the period a register sums (1月小计, 一季度合计),
+// in a name cell or the date's.
 bool IsSumLine(const InvoiceDetailRow &row)
 {
     static const QRegularExpression sum(
@@ -70,6 +74,12 @@ bool IsSumLine(const InvoiceDetailRow &row)
     for (const QString *text : {&row.productName, &row.sellerName, &row.buyerName}) {
         if (sum.match(QString(*text).remove(StatementWhiteSpace())).hasMatch())
             return true;
+    }
+    if (NamesNoInvoice(row)) {
+        for (const QString *text : {&row.productName, &row.sellerName, &row.buyerName, &row.issueDate}) {
+            if (IsSumLabel(*text))
+                return true;
+        }
     }
     return IsTotalRow(row);
 }
@@ -145,6 +155,85 @@ bool MarksVoided(const QString &voidFlag)
     return marks.contains(voidFlag.trimmed(), Qt::CaseInsensitive);
 }
 
+bool IsSumLabel(const QString &text)
+{
+    // A period before the word: a year (2023年, 2023年度), a month (1月,
+    // 一月份, 2023年1月, 2023-01), a quarter (一季度, 第一季度, Q1) or a half.
+    static const QRegularExpression label(QStringLiteral(
+        "^(?:本页|本月|本年|本期|本表|本季度?|全年|年度|总"
+        "|(?:(?:19|20)\\d{2}(?:年度?|[-/.])?)?"
+        "(?:第?[1-4一二三四]季度?|[Qq][1-4]|[上下]半年|(?:0?[1-9]|1[0-2]|十[一二]?|[一二三四五六七八九])月份?"
+        "|(?<=[-/.])(?:0?[1-9]|1[0-2]))?)"
+        "(?:合计|小计|总计|累计)[:：]?$"));
+    return label.match(text.normalized(QString::NormalizationForm_KC).remove(StatementWhiteSpace())).hasMatch();
+}
+
+QString HeldInvoiceNumber(const QString &text, bool *unheld)
+{
+    // A number of 16 or more digits shows with an exponent of 15 or more.
+    static const QRegularExpression exponent(QStringLiteral("^([0-9])(?:\\.([0-9]+))?[eE]\\+?([0-9]{2,3})$"));
+    *unheld = false;
+    const QRegularExpressionMatch match = exponent.match(text.trimmed());
+    if (!match.hasMatch())
+        return text;
+    const int power = match.captured(3).toInt();
+    const QString digits = match.captured(1) + match.captured(2);
+    if (power < 15 || digits.size() > power + 1)
+        return text;
+    *unheld = true;
+    return digits + QString(power + 1 - digits.size(), QLatin1Char('0'));
+}
+
+double ReadRowAmount(const QString &text, const char *label, bool tax, InvoiceRowFaults *faults)
+{
+    double amount = 0;
+    if (ReadInvoiceAmount(text, &amount))
+        return amount;
+    const QString word = text.trimmed();
+    if (tax && (word == QStringLiteral("免税") || word == QStringLiteral("不征税")))
+        return 0;
+    if (faults)
+        faults->unreadAmounts << QString::fromUtf8(label) + QStringLiteral("“") + word + QStringLiteral("”");
+    return 0;
+}
+
+void NoteRowFaults(const InvoiceRowFaults &faults, const QString &place, bool appended, QVector<InvoiceDetailRow> *rows,
+                   InvoiceListNotes *notes)
+{
+    if (!appended)
+        return;
+    for (const QString &amount : faults.unreadAmounts)
+        notes->unreadAmounts << place + amount;
+    if (faults.unheldNumbers.isEmpty())
+        return;
+    notes->unheldRows << place;
+    InvoiceDetailRow &row = rows->last();
+    for (QString *number : {&row.invoiceCode, &row.invoiceNumber, &row.digitalNumber})
+        if (faults.unheldNumbers.contains(*number))
+            *number += QStringLiteral("（") + place + QStringLiteral("）");
+}
+
+QStringList InvoiceListNoteMessages(const InvoiceListNotes &notes, const QString &list)
+{
+    // The first places are named; a list of thousands says how many more.
+    constexpr int kNamed = 10;
+    const auto named = [](const QStringList &places, const QString &separator) {
+        return places.mid(0, kNamed).join(separator)
+               + (places.size() > kNamed ? QStringLiteral("等 %1 处").arg(places.size()) : QString());
+    };
+    QStringList messages;
+    if (!notes.unreadAmounts.isEmpty())
+        messages << QStringLiteral("%1有 %2 处金额无法识别，已按 0 计入，请核对：%3。")
+                        .arg(list)
+                        .arg(notes.unreadAmounts.size())
+                        .arg(named(notes.unreadAmounts, QStringLiteral("；")));
+    if (!notes.unheldRows.isEmpty())
+        messages << QStringLiteral("%1的发票号码存为数值，超过 15 位的号码已被表格软件截断，无法分辨是哪张发票（%2）；"
+                                   "这些行各按一张发票计，请将号码列设为文本后重新导出。")
+                        .arg(list, named(notes.unheldRows, QStringLiteral("、")));
+    return messages;
+}
+
 bool KeepInvoiceRow(const InvoiceDetailRow &row)
 {
     if (NamesNoInvoice(row) && row.sellerName.isEmpty() && row.buyerName.isEmpty() && row.productName.isEmpty())
@@ -166,8 +255,10 @@ void AppendInvoiceLine(QVector<InvoiceDetailRow> *rows, InvoiceDetailRow row, bo
 }
 
 bool ImportInvoiceWorkbook(const QString &path, QVector<InvoiceDetailRow> *rows, QString *error,
-                           QString *headingCompany, InvoiceListSide side)
+                           QString *headingCompany, InvoiceListSide side, QStringList *notes)
 {
+    if (notes)
+        notes->clear();
     if (headingCompany)
         headingCompany->clear();
     const QString fileName = QFileInfo(path).fileName();
@@ -179,7 +270,7 @@ bool ImportInvoiceWorkbook(const QString &path, QVector<InvoiceDetailRow> *rows,
             // Too large for the worker's answer: the report centre's reader
             // streams the table instead.
             if (reader->HitResourceLimit() && (suffix == QLatin1String("xlsx") || suffix == QLatin1String("xls")))
-                return ReadLargeInvoiceTable(path, ReaderRuntimeRoot(), rows, error, side);
+                return ReadLargeInvoiceTable(path, ReaderRuntimeRoot(), rows, error, side, notes);
             return false;
         }
     }
@@ -193,18 +284,27 @@ bool ImportInvoiceWorkbook(const QString &path, QVector<InvoiceDetailRow> *rows,
     const WorkbookSheet &sheet = *workbook.SheetAt(match.sheetIndex);
     const int before = rows->size();
     bool invoiceAbove = false;
+    InvoiceListNotes found;
     for (int r = match.lastHeaderRow + 1; r < sheet.LastRow(); ++r) {
-        InvoiceDetailRow row = BuildInvoiceRow(match.columns, [&](const QString &key) {
-            return key == QLatin1String("issueDate") ? IssueDateText(sheet, r, match.columns)
-                                                     : SheetColumnText(sheet, r, match.columns, key);
-        });
+        InvoiceRowFaults faults;
+        InvoiceDetailRow row = BuildInvoiceRow(
+            match.columns,
+            [&](const QString &key) {
+                return key == QLatin1String("issueDate") ? IssueDateText(sheet, r, match.columns)
+                                                         : SheetColumnText(sheet, r, match.columns, key);
+            },
+            &faults);
+        const int count = rows->size();
         AppendInvoiceLine(rows, std::move(row), &invoiceAbove);
+        NoteRowFaults(faults, QStringLiteral("第%1行").arg(r + 1), rows->size() > count, rows, &found);
     }
     if (rows->size() == before) {
         *error = QStringLiteral("%1 未读取到有效发票明细").arg(fileName);
         return false;
     }
     if (headingCompany)
-        *headingCompany = InvoiceHeadingCompany(sheet, match.headerRow);
+        *headingCompany = InvoiceHeadingCompany(sheet, match.headerRow, side);
+    if (notes)
+        *notes = InvoiceListNoteMessages(found, QStringLiteral("%1 工作表“%2”").arg(fileName, sheet.Name()));
     return true;
 }

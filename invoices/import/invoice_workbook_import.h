@@ -5,7 +5,10 @@
 
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QVector>
+
+#include <utility>
 
 class WorkbookSheet;
 
@@ -16,18 +19,63 @@ class WorkbookSheet;
 // company a 编制单位 line above the header names (empty when none does).
 // The side is the direction the list is imported as: of a workbook holding
 // a purchase and a sales list, the list of that side is read.
+// *notes, when given, gets what the list holds that its figures cannot show
+// (InvoiceListNoteMessages): amounts no rule reads, numbers cut by a number
+// cell.
 bool ImportInvoiceWorkbook(const QString &path, QVector<InvoiceDetailRow> *rows, QString *error,
-                           QString *headingCompany = nullptr, InvoiceListSide side = InvoiceListSide::Any);
+                           QString *headingCompany = nullptr, InvoiceListSide side = InvoiceListSide::Any,
+                           QStringList *notes = nullptr);
 
 // The trimmed cell at the key's column; empty when the key has no column.
 QString SheetColumnText(const WorkbookSheet &sheet, int row, const QMap<QString, int> &columns, const QString &key);
+
+// What building a row found that its cells cannot say.
+struct InvoiceRowFaults {
+    QStringList unreadAmounts;   // 金额“…”, 税额“…”: amount cells no rule reads, counted as 0
+    QStringList unheldNumbers;   // the digits of a number cell under an invoice number of 16 or more digits
+};
 
 // A row from the texts of its columns (the table's keys to columns), by
 // canonical key; the numbers are parsed from the amount, quantity, price and
 // rate texts. A rate stored as a number reads as its percentage
 // (InvoiceRateText), the issue date in one form (InvoiceDateText). A list
 // with 金额 and 税额 but no 价税合计 column gives their sum as the total.
-template<typename TextOf> InvoiceDetailRow BuildInvoiceRow(const QMap<QString, int> &columns, TextOf textOf);
+// An invoice number a number cell held (2.433200000018e+19) reads as the
+// digits it kept. *faults, when given, gets what the row's cells cannot say.
+template<typename TextOf>
+InvoiceDetailRow BuildInvoiceRow(const QMap<QString, int> &columns, TextOf textOf, InvoiceRowFaults *faults = nullptr);
+
+// The digits a number cell kept of an invoice number, where the cell shows it
+// with an exponent (2.433200000018e+19: a spreadsheet keeps 15 digits of a
+// number and a 20-digit number loses its last five); *unheld tells whether it
+// did. Any other text stays as it is.
+QString HeldInvoiceNumber(const QString &text, bool *unheld);
+
+// The amount of an amount cell (ReadInvoiceAmount); a text no rule reads is
+// filed under its column's label in *faults. A 税额 of 免税 or 不征税 is no tax.
+double ReadRowAmount(const QString &text, const char *label, bool tax, InvoiceRowFaults *faults);
+
+// The faults of one list's kept rows, by their places (第5行).
+struct InvoiceListNotes {
+    QStringList unreadAmounts;   // 第5行金额“RMB 1.000,00”
+    QStringList unheldRows;      // 第5行
+};
+
+// Files the faults of the row just built under its place, when it was
+// appended (the last of rows). Its unheld numbers take the place after them,
+// so that no two rows are one invoice by digits a number cell cut.
+void NoteRowFaults(const InvoiceRowFaults &faults, const QString &place, bool appended, QVector<InvoiceDetailRow> *rows,
+                   InvoiceListNotes *notes);
+
+// One message for each kind of fault of a list, naming the list (file and
+// sheet), the places and the texts; empty when there were none.
+QStringList InvoiceListNoteMessages(const InvoiceListNotes &notes, const QString &list);
+
+// Whether a cell is the label of a line of sums: 合计, 小计, 总计 or 累计
+// (also spaced or with a colon) after a page's or a period's word (本页,
+// 本月 ...), or after a period a register names (1月小计, 一季度合计,
+// 第一季度合计, 2023年合计, 上半年合计).
+bool IsSumLabel(const QString &text);
 
 // A fully digital invoice's 20 digits under 发票号码 with no 发票代码 and no
 // 数电发票号码 beside them (a bookkeeping program's list) are its digital
@@ -37,8 +85,10 @@ void TakeDigitalNumber(InvoiceDetailRow *row);
 // Whether a 作废标志 cell marks the invoice voided (是, Y, 1, 作废).
 bool MarksVoided(const QString &voidFlag);
 
-// Whether a built row is kept: not a blank line and not a line of sums (合计,
-// also spaced or with a colon, 小计, 总计, 累计, 本页合计 ...).
+// Whether a built row is kept: not a blank line and not a line of sums: a
+// name cell of 合计 (also spaced or with a colon), 小计, 总计, 累计, 本页合计 ...,
+// or, in a row that names no invoice, a name or date cell that IsSumLabel
+// (a register's 1月小计 or 一季度合计).
 bool KeepInvoiceRow(const InvoiceDetailRow &row);
 
 // Appends a built row that KeepInvoiceRow keeps. Lists write an invoice of
@@ -50,12 +100,18 @@ bool KeepInvoiceRow(const InvoiceDetailRow &row);
 // dropped that holds anything (a 合计 line) ends the invoice above.
 void AppendInvoiceLine(QVector<InvoiceDetailRow> *rows, InvoiceDetailRow row, bool *invoiceAbove);
 
-template<typename TextOf> InvoiceDetailRow BuildInvoiceRow(const QMap<QString, int> &columns, TextOf textOf)
+template<typename TextOf>
+InvoiceDetailRow BuildInvoiceRow(const QMap<QString, int> &columns, TextOf textOf, InvoiceRowFaults *faults)
 {
     InvoiceDetailRow row;
-    row.invoiceCode = textOf(QStringLiteral("invoiceCode"));
-    row.invoiceNumber = textOf(QStringLiteral("invoiceNumber"));
-    row.digitalNumber = textOf(QStringLiteral("digitalNumber"));
+    for (const auto &number : {std::make_pair(&InvoiceDetailRow::invoiceCode, "invoiceCode"),
+                               std::make_pair(&InvoiceDetailRow::invoiceNumber, "invoiceNumber"),
+                               std::make_pair(&InvoiceDetailRow::digitalNumber, "digitalNumber")}) {
+        bool unheld = false;
+        row.*number.first = HeldInvoiceNumber(textOf(QLatin1String(number.second)), &unheld);
+        if (unheld && faults)
+            faults->unheldNumbers << row.*number.first;
+    }
     TakeDigitalNumber(&row);
     row.sellerTaxId = textOf(QStringLiteral("sellerTaxId"));
     row.sellerName = textOf(QStringLiteral("sellerName"));
@@ -81,12 +137,12 @@ template<typename TextOf> InvoiceDetailRow BuildInvoiceRow(const QMap<QString, i
     row.remarks = textOf(QStringLiteral("remarks"));
     row.quantity = ParseInvoiceAmount(row.quantityText);
     row.unitPrice = ParseInvoiceAmount(row.unitPriceText);
-    row.amount = ParseInvoiceAmount(textOf(QStringLiteral("amount")));
+    row.amount = ReadRowAmount(textOf(QStringLiteral("amount")), "金额", false, faults);
     row.taxRate = ParseInvoiceAmount(row.taxRateText);
-    row.taxAmount = ParseInvoiceAmount(textOf(QStringLiteral("taxAmount")));
+    row.taxAmount = ReadRowAmount(textOf(QStringLiteral("taxAmount")), "税额", true, faults);
     const QString total = QStringLiteral("totalAmount");
     row.totalAmount = columns.contains(total) || !columns.contains(QStringLiteral("taxAmount"))
-                          ? ParseInvoiceAmount(textOf(total))
+                          ? ReadRowAmount(textOf(total), "价税合计", false, faults)
                           : row.amount + row.taxAmount;
     return row;
 }

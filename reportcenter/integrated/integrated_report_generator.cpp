@@ -75,6 +75,7 @@ struct Found {
     QString statementPeriod;
     QString invoiceCompany;
     QString invoicePeriod;
+    QStringList invoiceNotes;   // what the lists hold that the chapter's figures cannot show
     QList<QPair<QString, QString>> balanceSheets;
 };
 
@@ -156,6 +157,7 @@ void RunInvoiceChapter(const IntegratedReportRequest &request, const QStringList
     }
     found.invoiceCompany = CompanyNameOrEmpty(data.companyName);
     found.invoicePeriod = InvoicePeriodText(data);
+    found.invoiceNotes = data.readNotes;
     if (request.hideCompany && !found.invoiceCompany.isEmpty()) {
         const QString masked = MaskCompanyName(found.invoiceCompany, true);
         const QString own = NormalizeCompanyName(found.invoiceCompany);
@@ -436,6 +438,7 @@ IntegratedReportDraft IntegratedReportGenerator::Build(const IntegratedReportReq
     report(2);
     if (request.invoices && !invoiceList.isEmpty())
         RunInvoiceChapter(request, invoiceList, unreadable, cancel, invoices, found);
+    draft.warnings += found.invoiceNotes;
     report(4);
     if (request.closure && !financialList.isEmpty())
         RunClosureChapter(request, financialList, unreadable, cancel, closure, found);

@@ -269,6 +269,7 @@ bool ImportInvoiceSources(const QStringList &purchasePaths, const QStringList &s
     InvoiceSideStats stats[2];
     QVector<InvoiceDetailRow> merged[2];
     QStringList headings;
+    QStringList notes;
     const QStringList *sides[2] = {&purchasePaths, &salesPaths};
     for (int side = 0; side < 2; ++side) {
         QVector<QVector<InvoiceDetailRow>> files;
@@ -282,12 +283,14 @@ bool ImportInvoiceSources(const QStringList &purchasePaths, const QStringList &s
             QVector<InvoiceDetailRow> rows;
             QString message;
             QString heading;
+            QStringList listNotes;
             if (!ReadInvoiceWorkbookInto(path, rows, message, &heading,
-                                         side == 0 ? InvoiceListSide::Purchase : InvoiceListSide::Sales)) {
+                                         side == 0 ? InvoiceListSide::Purchase : InvoiceListSide::Sales, &listNotes)) {
                 *error = message;
                 return false;
             }
             headings << heading;
+            notes << listNotes;
             files.append(rows);
             stats[side].files << QFileInfo(path).fileName();
         }
@@ -307,5 +310,6 @@ bool ImportInvoiceSources(const QStringList &purchasePaths, const QStringList &s
         *error = message;
         return false;
     }
+    invoices->readNotes = notes;
     return true;
 }

@@ -137,10 +137,13 @@ QJsonValue BlocksWithoutIdentifiers(const QJsonValue &value, const QStringList &
     return value;
 }
 
+// A PDF's cell as the page prints it: a number with its places and its
+// currency sign (100.00, ¥984.96), where the reader kept the text.
 QString CellText(const WorkbookSheet &sheet, int row, int column)
 {
-    if (sheet.CellType(row, column) == WorkbookCell::Number)
-        return QString::number(sheet.CellNumber(row, column), 'g', QLocale::FloatingPointShortest);
+    const WorkbookCell *cell = sheet.FindCell(row, column);
+    if (cell && cell->type == WorkbookCell::Number)
+        return cell->text.isEmpty() ? QString::number(cell->number, 'g', QLocale::FloatingPointShortest) : cell->text;
     return sheet.CellText(row, column);
 }
 

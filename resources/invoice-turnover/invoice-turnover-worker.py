@@ -28,7 +28,9 @@ sys.modules.setdefault("numpy", None)
 WORKER_SECONDS = 120
 BATCH_SCRIPT = "report-center-batch.py"   # beside this worker, as the install ships it
 AMOUNT = re.compile(r"^[+-]?(\d+(\.\d*)?|\.\d+)([eE][+-]?\d+)?$")
-YEN = "\u00a5"
+# The currency an amount is written with, before or after it.
+CURRENCY_BEFORE = re.compile(r"^(?:\u00a5|RMB|CNY|人民币)\s*[:：]?\s*", re.IGNORECASE)
+CURRENCY_AFTER = re.compile(r"\s*(?:元|RMB|CNY|人民币元?)$", re.IGNORECASE)
 D = decimal.Decimal
 
 
@@ -59,15 +61,15 @@ def batch_module():
 
 def invoice_amount(text):
     """An amount as the invoice import reads it: 1,234.50, ¥1,234.50,
-    -¥1,234.50, (1,000.00) negative, 1,234.50元, full-width digits; 0 when it
-    reads no finite number (abc, NaN, INF, 1E+400)."""
+    -¥1,234.50, (1,000.00) negative, 1,234.50元, RMB 18,000.00, CNY 6,000.00,
+    人民币1,234.50, full-width digits; 0 when it reads no finite number (abc,
+    NaN, INF, 1E+400)."""
     def without_currency(amount):
-        if amount.endswith("元"):
-            amount = amount[:-1]
-        if amount.startswith(YEN):
-            amount = amount[1:]
-        elif len(amount) > 1 and amount[0] in "+-" and amount[1] == YEN:
-            amount = amount[0] + amount[2:]
+        amount = CURRENCY_AFTER.sub("", amount.strip())
+        sign = amount[0] if len(amount) > 1 and amount[0] in "+-" else ""
+        rest = amount[len(sign):].strip()
+        if CURRENCY_BEFORE.match(rest):
+            amount = sign + CURRENCY_BEFORE.sub("", rest)
         return amount.strip()
 
     value = without_currency(unicodedata.normalize("NFKC", str(text or "")).strip())

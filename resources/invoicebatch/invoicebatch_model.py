@@ -135,6 +135,15 @@ TOLL_ITEM = ["plate", "vehicleType", "passFrom", "passTo"]
 _ITEM_NUMBERS = ("quantity", "price", "amount", "tax")
 # A line free of tax (免税, 不征税) prints its 税额 as stars.
 _NO_TAX = re.compile(r"\*+")
+# The 合计 line of an invoice free of tax: its amount, then stars for the tax.
+_STARRED_TAX = re.compile("合计\u00a5([^\u00a5*]+)\u00a5?\\*+")
+# The blocks a special business (特定业务) prints below its goods lines, by
+# the business and its headings: a row naming two of them heads the block,
+# and the rows under it down to 合计 are its values, not goods lines.
+_SPECIAL_BUSINESS = (
+    ("货物运输服务", ("运输工具种类", "运输工具牌号", "起运地", "到达地", "运输货物名称")),
+    ("建筑服务", ("建筑服务发生地", "建筑项目名称", "土地增值税项目编号", "跨地(市)标志")),
+)
 _HAN = re.compile("[\u4e00-\u9fff]")
 # The headings of an air itinerary's fare table, and how far below them its
 # amounts stand at most, in points.
@@ -203,6 +212,31 @@ def _label_at(cells, start):
     return found
 
 
+def _special_block(row):
+    """(business, [(centre, heading)]) when the row heads a special
+    business's block, else None."""
+    for business, headings in _SPECIAL_BUSINESS:
+        found = []
+        for cell in row["cells"]:
+            text = compact(cell.get("text")).replace("（", "(").replace("）", ")")
+            if text in headings:
+                found.append(((_left(cell) + _right(cell)) / 2, text))
+        if len(found) >= 2:
+            return business, found
+    return None
+
+
+def _block_values(row, columns):
+    """A row of a special business's block: each text under the heading it
+    stands nearest."""
+    values = {heading: "" for _, heading in columns}
+    for cell in row["cells"]:
+        centre = (_left(cell) + _right(cell)) / 2
+        heading = min(columns, key=lambda column: abs(column[0] - centre))[1]
+        values[heading] += compact(cell.get("text"))
+    return values
+
+
 class _Parser:
     def __init__(self):
         self.fields = {key: "" for key, _ in HEAD}
@@ -216,6 +250,7 @@ class _Parser:
         self.row_names = {}   # side of the page → party of each name on the row in hand
         self.fares = []   # (heading → amount text, page, row) of a ticket's fare
         self.other_charges = ""
+        self.special = None   # a special business's block: {"business", "lines": [heading → value]}
 
     def put(self, key, value, page, row):
         value = _text(value).strip()
@@ -334,9 +369,15 @@ class _Parser:
         elif t.startswith("合计"):
             runs = re.findall("\u00a5([^\u00a5]*)", t)
             values = [decimal(r) for r in runs]
+            # An invoice whose every line is free of tax prints its total
+            # tax as stars (¥5000.00 ***): no tax.
+            starred = _STARRED_TAX.fullmatch(t)
             if len(runs) == 2 and all(v is not None for v in values):
                 self.put("amount", format(values[0], "f"), page, row)
                 self.put("tax", format(values[1], "f"), page, row)
+            elif starred and decimal(starred.group(1)) is not None:
+                self.put("amount", format(decimal(starred.group(1)), "f"), page, row)
+                self.put("tax", "0", page, row)
             else:
                 self.notes.append("合计金额或税额格式不明确，请按原票核对")
 
@@ -453,11 +494,20 @@ class _Parser:
             center = (left + right) / 2
             return columns[sum(1 for b in bounds if center > b)][1]
 
+        block = None   # (business, [(centre, heading)]) of a special business's block
         for row in rows:
             if not row["y"] < header["y"] - 3:
                 continue
             if row["compact"].startswith("合计") or "价税合计" in row["compact"]:
                 break
+            heading = block is None and _special_block(row)
+            if heading:
+                block = heading
+                self.special = {"business": block[0], "lines": []}
+                continue
+            if block is not None:
+                self.special["lines"].append(_block_values(row, block[1]))
+                continue
             fragments = []
             for cell in row["cells"]:
                 text = _text(cell.get("text"))
@@ -534,6 +584,8 @@ def parse_document(document):
     }
     if parser.other_charges:
         record["otherCharges"] = parser.other_charges
+    if parser.special:
+        record["specialBusiness"] = parser.special
     if len(parser.numbers) > 1:
         parser.notes.append("同一文件包含多个票号，请拆分后重新导入")
         for key in ("total", "amount", "tax"):

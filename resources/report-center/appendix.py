@@ -60,7 +60,9 @@ SYNONYMS = {"购方名称": "购买方名称", "购买方纳税人识别号": "�
             "购方企业名称": "购买方名称", "购方税号": "购方识别号", "销方企业名称": "销售方名称", "销方税号": "销方识别号",
             "合计金额": "金额", "合计税额": "税额",
             # Amounts headed with their unit 元.
-            "金额元": "金额", "不含税金额元": "金额", "税额元": "税额", "价税合计元": "价税合计", "含税金额元": "价税合计"}
+            "金额元": "金额", "不含税金额元": "金额", "税额元": "税额", "价税合计元": "价税合计", "含税金额元": "价税合计",
+            # The motor-vehicle sales invoice's list.
+            "销货单位名称": "销售方名称", "不含税价": "金额", "增值税税额": "税额"}
 NUMBER_COLUMNS = ("金额", "税额", "价税合计")
 KEY_COLUMNS = ("发票代码", "发票号码", "数电发票号码")
 BUSINESS_LABELS = {"科目编码", "科目代码", "科目名称", "科目", "期初余额", "期末余额", "本期发生额", "本年累计发生额",
@@ -744,18 +746,22 @@ LINE_PARTIES = ("购方识别号", "购买方名称", "销方识别号", "销售
 CJK = re.compile("[\u3400-\u9fff\uf900-\ufaff]")
 
 
+# The currency an amount is written with: ¥1,010.00, RMB 18,000.00,
+# CNY 6,000.00, 人民币1,010.00, 1,010.00元.
+CURRENCY_BEFORE = re.compile(r"^(?:¥|RMB|CNY|人民币)\s*[:：]?\s*", re.IGNORECASE)
+CURRENCY_AFTER = re.compile(r"\s*(?:元|RMB|CNY|人民币元?)$", re.IGNORECASE)
+
+
 def shown_amount(text):
     """An amount as a list shows it (1,010.00, ￥1,010.00, -¥1,010.00,
-    (26.00), 1,010.00元) as a Decimal, as the invoice import reads it; None
-    when the text shows none."""
+    (26.00), 1,010.00元, RMB 18,000.00) as a Decimal, as the invoice import
+    reads it; None when the text shows none."""
     def bare(value):
-        value = value.strip()
-        if value.endswith("元"):
-            value = value[:-1]
-        if value.startswith("¥"):
-            value = value[1:]
-        elif len(value) > 1 and value[0] in "+-" and value[1] == "¥":
-            value = value[0] + value[2:]
+        value = CURRENCY_AFTER.sub("", value.strip())
+        sign = value[0] if len(value) > 1 and value[0] in "+-" else ""
+        rest = value[len(sign):].strip() if sign else value
+        if CURRENCY_BEFORE.match(rest):
+            value = sign + CURRENCY_BEFORE.sub("", rest)
         return value.strip()
     # Full-width digits, signs, brackets and ￥ read as their ASCII forms.
     value = bare(unicodedata.normalize("NFKC", text).replace(",", ""))
@@ -777,7 +783,8 @@ def summed_total(amount, tax):
         return None
     second = shown_amount(tax) or 0
     total = first + second
-    places = max((len(text.strip().rpartition(".")[2].rstrip(")）元")) if "." in text else 0) for text in (amount, tax))
+    places = max((len(CURRENCY_AFTER.sub("", text.strip()).rpartition(".")[2].rstrip(")）")) if "." in text else 0)
+                 for text in (amount, tax))
     return total, format(total, "%s.%df" % ("," if "," in amount else "", places))
 
 

@@ -871,7 +871,38 @@ def joined_goods_line(fields, invoice):
 # 合计 as lists write their sums' lines: spaced to align (合 计), with a
 # colon, or as 小计, 总计, 累计, 本页合计 and the like.
 SUM_LINE = re.compile(r"^(?:本页|本月|本年|本期|本表|总)?(?:合计|小计|总计|累计)[:：]?$")
+# The same after the period a register sums, in a row that names no invoice:
+# a year (2023年, 2023年度), a month (1月, 一月份, 2023年1月, 2023-01), a
+# quarter (一季度, 第一季度, Q1) or a half (上半年).
+SUM_LABEL = re.compile(r"^(?:本页|本月|本年|本期|本表|本季度?|全年|年度|总"
+                       r"|(?:(?:19|20)[0-9]{2}(?:年度?|[-/.])?)?"
+                       r"(?:第?[1-4一二三四]季度?|[Qq][1-4]|[上下]半年|(?:0?[1-9]|1[0-2]|十[一二]?|[一二三四五六七八九])月份?"
+                       r"|(?<=[-/.])(?:0?[1-9]|1[0-2]))?)"
+                       r"(?:合计|小计|总计|累计)[:：]?$")
 WHITE_SPACE = re.compile(r"\s+")
+
+
+def is_sum_label(text):
+    """A cell of a line of sums, a register's 1月小计 and 一季度合计 among
+    them, as the invoice import tells it."""
+    return bool(SUM_LABEL.match(WHITE_SPACE.sub("", unicodedata.normalize("NFKC", text))))
+
+
+# An invoice number a number cell held shows with an exponent: a spreadsheet
+# keeps 15 digits of a number, so a 20-digit one loses its last five.
+HELD_NUMBER = re.compile(r"^([0-9])(?:\.([0-9]+))?[eE]\+?([0-9]{2,3})$")
+
+
+def held_invoice_number(text):
+    """(the digits a number cell kept of an invoice number, True) where it
+    shows one of 16 or more digits with an exponent; else (text, False)."""
+    match = HELD_NUMBER.match(text.strip())
+    if not match:
+        return text, False
+    power, digits = int(match.group(3)), match.group(1) + (match.group(2) or "")
+    if power < 15 or len(digits) > power + 1:
+        return text, False
+    return digits + "0" * (power + 1 - len(digits)), True
 
 
 def marks_voided(void_flag):
@@ -881,11 +912,15 @@ def marks_voided(void_flag):
 
 def kept_invoice_row(fields):
     """Not a blank line and not a line of sums; fields are trimmed."""
-    if not names_invoice(fields) and not fields.get("sellerName") and not fields.get("buyerName") \
+    named = names_invoice(fields)
+    if not named and not fields.get("sellerName") and not fields.get("buyerName") \
             and not fields.get("productName"):
         return False
-    return not any(SUM_LINE.match(WHITE_SPACE.sub("", fields.get(field) or ""))
-                   for field in ("productName", "sellerName", "buyerName"))
+    if any(SUM_LINE.match(WHITE_SPACE.sub("", fields.get(field) or ""))
+           for field in ("productName", "sellerName", "buyerName")):
+        return False
+    return named or not any(is_sum_label(fields.get(field) or "")
+                            for field in ("productName", "sellerName", "buyerName", "issueDate"))
 
 
 def serial_day(number):
@@ -914,18 +949,27 @@ class InvoiceLineReader:
 
     def __init__(self):
         self.invoice = None   # the fields of the last kept line when it names an invoice
+        self.count = 0        # lines kept
 
     def kept(self, fields):
-        """The line's fields (trimmed) as kept, None for a line dropped."""
+        """The line's fields (trimmed) as kept, None for a line dropped. An
+        invoice number a number cell cut (held_invoice_number) is its digits
+        and the line's place: no two lines are one invoice by it."""
         if not kept_invoice_row(fields):
             if any(fields.values()):
                 self.invoice = None   # a 合计 line ends the invoice above
             return None
+        self.count += 1
         if marks_voided(fields.get("voidFlag", "")):
             # 作废标志 voids the invoice as its status does, and so its goods lines.
             fields = dict(fields, status="作废")
         fields = joined_goods_line(fields, self.invoice)
-        self.invoice = fields if names_invoice(fields) else None
+        named = names_invoice(fields)
+        held = {field: held_invoice_number(fields[field]) for field in INVOICE_NUMBERS if fields.get(field)}
+        if any(unheld for _, unheld in held.values()):
+            fields = dict(fields, **{field: digits + "#%d" % self.count
+                                     for field, (digits, unheld) in held.items() if unheld})
+        self.invoice = fields if named else None
         return fields
 
 
@@ -1745,11 +1789,22 @@ def shared_ids(tables):
     return subjects
 
 
+def candidate_ids(table):
+    return {value for value in (single_id(table, "buyer"), single_id(table, "seller")) if value}
+
+
 def resolve_invoice_directions(files):
+    """A table's direction by its own tax ids: the company is the one party
+    the lists name alone on one side, a list that names no party alone (a
+    register of the other party only) having no say in who it is. A table
+    its ids leave open takes the direction of its export's other sheet (a
+    sheet of the same file naming the same invoices), else the one its
+    sheet's name gives (进项/销项); only where none says is it asked."""
     tables = [table for record in files for table in invoice_tables(record)]
     if not tables:
         return
-    subjects = shared_ids(tables)
+    telling = [table for table in tables if candidate_ids(table)]
+    subjects = shared_ids(telling) if telling else None
     names = {normalize_name(name) for record in files
              for name in (record.get("inspection") or {}).get("companies") or []}
     names.discard("")
@@ -1761,7 +1816,7 @@ def resolve_invoice_directions(files):
                             normalize_name(row.get(side + "Name", "")) in names:
                         return True
             return False
-        subjects = {subject for subject in subjects if all(confirms(table, subject) for table in tables)}
+        subjects = {subject for subject in subjects if all(confirms(table, subject) for table in telling)}
     subject = next(iter(subjects)) if subjects and len(subjects) == 1 else None
     for table in tables:
         applies = []
@@ -1772,7 +1827,22 @@ def resolve_invoice_directions(files):
             if all(value == subject for value in side_ids(table, "seller")):
                 applies.append("sales")
         table["direction"] = applies[0] if len(applies) == 1 else "unresolved"
-        table["needsConfirmation"] = len(applies) != 1
+    for record in files:
+        own = invoice_tables(record)
+        placed = {}
+        for table in own:
+            if table["direction"] != "unresolved" and table.get("invoiceSet"):
+                placed.setdefault(table["invoiceSet"], set()).add(table["direction"])
+        for table in own:
+            if table["direction"] != "unresolved":
+                continue
+            siblings = placed.get(table.get("invoiceSet")) if table.get("invoiceSet") else None
+            if siblings and len(siblings) == 1:
+                table["direction"] = next(iter(siblings))
+            else:
+                table["direction"] = sheet_name_side(str(table.get("sheet", ""))) or "unresolved"
+    for table in tables:
+        table["needsConfirmation"] = table["direction"] == "unresolved"
     for record in files:
         own = invoice_tables(record)
         if not own:

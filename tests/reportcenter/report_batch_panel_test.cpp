@@ -341,7 +341,8 @@ void ReportBatchPanelTest::UnlabelledSheetTypedInReview()
 
 void ReportBatchPanelTest::ReviewDraftSurvivesClosing()
 {
-    // A list between two other companies leaves every direction open.
+    // A list between two other companies leaves the company open: a list
+    // is then placed by its sheet's name (进项, 销项), else asked about.
     ReportBatchPanel panel;
     panel.SetRuntimeRoot(m_runtime);
     panel.show();
@@ -355,10 +356,12 @@ void ReportBatchPanelTest::ReviewDraftSurvivesClosing()
     QCOMPARE(table->item(0, 0)->text(), QStringLiteral("balance-a.xlsx ｜ 甲乙科技有限公司 ｜ 2024年12月31日"));
     QCOMPARE(table->item(2, 0)->text(), QStringLiteral("two-tables.xlsx ｜ 进项 ｜ 2024-03-01 ~ 2024-03-03"));
     QVERIFY(table->isRowHidden(0));
-    for (int row = 1; row < 4; ++row) {
-        QVERIFY(!table->isRowHidden(row));   // undecided rows are shown
-        QVERIFY(qobject_cast<QComboBox *>(table->cellWidget(row, 1))->isEnabled());
-    }
+    QVERIFY(!table->isRowHidden(1));   // an undecided row is shown
+    QVERIFY(qobject_cast<QComboBox *>(table->cellWidget(1, 1))->isEnabled());
+    for (int row = 2; row < 4; ++row)
+        QVERIFY(table->isRowHidden(row));   // placed by their sheets' names
+    QCOMPARE(qobject_cast<QComboBox *>(table->cellWidget(2, 1))->currentData().toString(), QStringLiteral("purchase"));
+    QCOMPARE(qobject_cast<QComboBox *>(table->cellWidget(3, 1))->currentData().toString(), QStringLiteral("sales"));
     QVERIFY(table->isColumnHidden(2));
     auto none = qobject_cast<QComboBox *>(table->cellWidget(0, 1));
     QCOMPARE(none->count(), 1);

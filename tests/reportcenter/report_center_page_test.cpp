@@ -527,7 +527,7 @@ void ReportCenterPageTest::OrdinaryStatementsMakeAReport()
 void ReportCenterPageTest::OrdinaryInvoiceListsMakeAReport_data()
 {
     QTest::addColumn<QStringList>("files");
-    QTest::addColumn<bool>("confirm");
+    QTest::addColumn<QString>("asked");   // the row of the review's files table the user answers, empty for none
     QTest::addColumn<QStringList>("figures");
     QTest::addColumn<QString>("period");
     QTest::addColumn<QString>("warning");
@@ -536,15 +536,28 @@ void ReportCenterPageTest::OrdinaryInvoiceListsMakeAReport_data()
     // lists its invoices on two sheets (a row an invoice, a row a goods
     // line), which asks for no confirmation.
     QTest::newRow("platform exports")
-        << QStringList{"exports/platform_purchase.xls", "exports/platform_sales.xlsx"} << false
+        << QStringList{"exports/platform_purchase.xls", "exports/platform_sales.xlsx"} << QString()
         << QStringList{">37 张</p>", "其中包含 38 条明细", "2,966,086.97", ">19 张</p>", "255,084.55"}
         << "2025-01-02 至 2025-03-25" << "";
-    // Registers list only the other party: the user gives the directions; the
-    // 编制单位 lines name the company, whose tax id stays unchecked. The
-    // sales register's last invoice, voided on 2025-03-31, is no day of the
-    // period.
+    // Registers list only the other party: their sheets' names (进项登记,
+    // 销项台账) give the directions; the 编制单位 lines name the company,
+    // whose tax id stays unchecked. The sales register's last invoice,
+    // voided on 2025-03-31, is no day of the period.
     QTest::newRow("accountants' registers")
-        << QStringList{"exports/ledger_purchase.xlsx", "exports/ledger_sales.xls"} << true
+        << QStringList{"exports/ledger_purchase.xlsx", "exports/ledger_sales.xls"} << QString()
+        << QStringList{">9 张</p>", "162,172.00", ">11 张</p>", "64,194.45"} << "2025-01-05 至 2025-03-17"
+        << "部分上传发票缺少本方税号，主体尚未完全核验。请确认这些资料属于同一家企业。\n\n确认继续生成报告吗？";
+    // The sales register with a line of sums under each month (1月小计):
+    // the sums count as no invoice.
+    QTest::newRow("a register with its months' sums")
+        << QStringList{"exports/ledger_purchase.xlsx", "exports/ledger_sales_subtotals.xlsx"} << QString()
+        << QStringList{">9 张</p>", "162,172.00", ">11 张</p>", "64,194.45"} << "2025-01-05 至 2025-03-17"
+        << "部分上传发票缺少本方税号，主体尚未完全核验。请确认这些资料属于同一家企业。\n\n确认继续生成报告吗？";
+    // A register on a sheet whose name says nothing: the user gives its
+    // direction.
+    QTest::newRow("a register on a sheet named Sheet1")
+        << QStringList{"exports/ledger_purchase.xlsx", "exports/ledger_sales_sheet1.xlsx"}
+        << QStringLiteral("ledger_sales_sheet1.xlsx ｜ 杭州青禾科技有限公司 ｜ Sheet1 ｜ 2025-01-08 ~ 2025-03-17")
         << QStringList{">9 张</p>", "162,172.00", ">11 张</p>", "64,194.45"} << "2025-01-05 至 2025-03-17"
         << "部分上传发票缺少本方税号，主体尚未完全核验。请确认这些资料属于同一家企业。\n\n确认继续生成报告吗？";
 }
@@ -555,7 +568,7 @@ void ReportCenterPageTest::OrdinaryInvoiceListsMakeAReport_data()
 void ReportCenterPageTest::OrdinaryInvoiceListsMakeAReport()
 {
     QFETCH(QStringList, files);
-    QFETCH(bool, confirm);
+    QFETCH(QString, asked);
     QFETCH(QStringList, figures);
     QFETCH(QString, period);
     QFETCH(QString, warning);
@@ -563,18 +576,20 @@ void ReportCenterPageTest::OrdinaryInvoiceListsMakeAReport()
     page.show();
     Upload(page, files);
     ReportBatchPanel *panel = page.BatchPanel();
-    if (confirm) {
+    if (!asked.isEmpty()) {
         QDialog *review = nullptr;
         QTRY_VERIFY((review = panel->OpenReviewDialog()));
         auto table = review->findChild<QTableWidget *>(QStringLiteral("reportReviewFilesTable"));
         QCOMPARE(table->rowCount(), 2);
-        // The sales register's period leaves its voided last invoice out.
-        QCOMPARE(table->item(1, 0)->text(),
-                 QStringLiteral("ledger_sales.xls ｜ 杭州青禾科技有限公司 ｜ 销项台账 ｜ 2025-01-08 ~ 2025-03-17"));
-        for (int row = 0; row < 2; ++row) {
-            auto direction = qobject_cast<QComboBox *>(table->cellWidget(row, 1));
-            direction->setCurrentIndex(direction->findData(row == 0 ? QStringLiteral("purchase") : QStringLiteral("sales")));
-        }
+        // The purchase register is placed by its sheet's name; the sales
+        // register's period leaves its voided last invoice out.
+        QVERIFY(table->isRowHidden(0));
+        QCOMPARE(qobject_cast<QComboBox *>(table->cellWidget(0, 1))->currentData().toString(),
+                 QStringLiteral("purchase"));
+        QVERIFY(!table->isRowHidden(1));
+        QCOMPARE(table->item(1, 0)->text(), asked);
+        auto direction = qobject_cast<QComboBox *>(table->cellWidget(1, 1));
+        direction->setCurrentIndex(direction->findData(QStringLiteral("sales")));
         QSignalSpy ended(panel, &ReportBatchPanel::RunEnded);
         review->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
         QVERIFY(ended.wait(300000));

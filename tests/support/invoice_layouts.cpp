@@ -78,6 +78,16 @@ bool ReadInvoiceLayoutManifest(const QString &folder, InvoiceLayoutManifest *man
                                                 Strings(entry.value(QStringLiteral("files"))),
                                                 entry.value(QStringLiteral("shows")).toString()};
     }
+    for (const QJsonValue &value : root.value(QStringLiteral("folders")).toArray()) {
+        const QJsonObject entry = value.toObject();
+        InvoiceLayoutFolder folder {Strings(entry.value(QStringLiteral("files"))),
+                                    entry.value(QStringLiteral("shows")).toString(), {}};
+        for (const QJsonValue &sheet : entry.value(QStringLiteral("directions")).toArray())
+            folder.directions << InvoiceLayoutDirection {sheet.toObject().value(QStringLiteral("file")).toString(),
+                                                         sheet.toObject().value(QStringLiteral("sheet")).toString(),
+                                                         sheet.toObject().value(QStringLiteral("direction")).toString()};
+        manifest->folders << folder;
+    }
     if (manifest->files.isEmpty() || manifest->sales.isEmpty() || manifest->purchase.isEmpty()) {
         *error = file.fileName() + QStringLiteral(" lists no layouts");
         return false;

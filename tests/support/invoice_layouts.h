@@ -37,12 +37,28 @@ struct InvoiceLayoutMerge {
     QString shows;
 };
 
+// The direction the report centre must give one sheet of a folder's file:
+// "purchase", "sales", or "unresolved" (the user is asked).
+struct InvoiceLayoutDirection {
+    QString file;
+    QString sheet;
+    QString direction;
+};
+
+// Files taken into the report centre together.
+struct InvoiceLayoutFolder {
+    QStringList files;
+    QString shows;
+    QList<InvoiceLayoutDirection> directions;
+};
+
 struct InvoiceLayoutManifest {
     QString company;
     QJsonObject sales;      // the true figures of each side
     QJsonObject purchase;
     QList<InvoiceLayoutFile> files;
     QList<InvoiceLayoutMerge> merges;
+    QList<InvoiceLayoutFolder> folders;
     const QJsonObject &Side(bool purchaseSide) const { return purchaseSide ? purchase : sales; }
     // The figures the file must give on one side: its own, or the side's.
     QJsonObject Truth(const InvoiceLayoutFile &file, bool purchaseSide) const

@@ -16,6 +16,17 @@ struct ColumnCluster
     int count = 0;
 };
 
+// An amount printed after its currency sign (¥984 "." 96 on an invoice):
+// the sign, alone or with the amount's first digits.
+bool OpensWithCurrency(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    if (!trimmed.startsWith(QChar(0x00A5)) && !trimmed.startsWith(QChar(0xFFE5)))
+        return false;
+    const QString rest = trimmed.mid(1);
+    return rest.isEmpty() || LooksNumeric(rest);
+}
+
 void MergeNumericFragments(TextRow &row)
 {
     const double gapLimit = std::max(1.1 * row.height, 5.0);
@@ -24,7 +35,8 @@ void MergeNumericFragments(TextRow &row)
         if (!merged.isEmpty()) {
             TextBox &last = merged.last();
             const double gap = box.left - last.right;
-            if (LooksNumeric(last.text) && LooksNumeric(box.text) && gap >= -1 && gap <= gapLimit) {
+            if ((LooksNumeric(last.text) || OpensWithCurrency(last.text)) && LooksNumeric(box.text) && gap >= -1
+                && gap <= gapLimit) {
                 last.text += box.text.trimmed();
                 UniteTextBox(last, box);
                 continue;
@@ -122,6 +134,7 @@ WorkbookSheet GenericPdfLayout(const QList<TextBox> &boxes, const QString &pageT
             if (ParseTextAmount(text, &number)) {
                 cell.type = WorkbookCell::Number;
                 cell.number = number;
+                cell.text = text;   // as printed (100.00), for a reader that shows the page
             } else {
                 cell.type = WorkbookCell::Text;
                 cell.text = text;

@@ -15,10 +15,12 @@ struct TextRow
 
 // Groups boxes into rows, highest first, comparing each box with the last
 // four rows only. With mergeNumericFragments, pieces of one amount cut by
-// tight glyph boxes ("1" "," "234" "." "56") are joined into one box.
+// tight glyph boxes ("1" "," "234" "." "56", "¥984" "." "96") are joined
+// into one box.
 QList<TextRow> GroupTextBoxRows(QList<TextBox> boxes, bool mergeNumericFragments);
 
 // The page as a sheet whose columns are clusters of box anchors; an empty
 // sheet (no name, no rows) for no rows, more than 200,000 rows or more than
 // 512 clusters. Row r of the sheet is row r of GroupTextBoxRows(boxes, true).
+// A number cell keeps the text it was printed as beside its number.
 WorkbookSheet GenericPdfLayout(const QList<TextBox> &boxes, const QString &pageText, int pageNumber);

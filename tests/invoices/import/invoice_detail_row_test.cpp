@@ -24,43 +24,70 @@ void InvoiceDetailRowTest::Amounts_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("value");
-    QTest::newRow("grouped") << "1,234.50" << 1234.5;
-    QTest::newRow("full-width brackets") << "（1,000）" << -1000.0;
-    QTest::newRow("bracketed negative") << "(-5)" << -5.0;
-    QTest::newRow("percent") << "13%" << 13.0;
-    QTest::newRow("fraction") << "0.13" << 0.13;
-    QTest::newRow("blanks around") << "  42.5 " << 42.5;
-    QTest::newRow("full-width comma") << "2，000" << 2000.0;
-    QTest::newRow("empty") << "" << 0.0;
-    QTest::newRow("tax free") << "免税" << 0.0;
-    QTest::newRow("blank inside") << "1 234" << 0.0;
+    QTest::addColumn<bool>("readable");   // false: no rule reads the text (it counts 0, and is said)
+    QTest::newRow("grouped") << "1,234.50" << 1234.5 << true;
+    QTest::newRow("full-width brackets") << "（1,000）" << -1000.0 << true;
+    QTest::newRow("bracketed negative") << "(-5)" << -5.0 << true;
+    QTest::newRow("percent") << "13%" << 13.0 << true;
+    QTest::newRow("fraction") << "0.13" << 0.13 << true;
+    QTest::newRow("blanks around") << "  42.5 " << 42.5 << true;
+    QTest::newRow("full-width comma") << "2，000" << 2000.0 << true;
+    QTest::newRow("empty") << "" << 0.0 << true;
+    QTest::newRow("tax free") << "免税" << 0.0 << false;
+    QTest::newRow("blank inside") << "1 234" << 0.0 << false;
     // Amounts as programs write them as text, with their currency.
-    QTest::newRow("yuan sign") << "¥1,234.50" << 1234.5;
-    QTest::newRow("full-width yuan sign") << "￥1,234.50" << 1234.5;
-    QTest::newRow("yuan sign and a blank") << "¥ 1,234.50" << 1234.5;
-    QTest::newRow("negative, yuan sign") << "-¥38,051.75" << -38051.75;
-    QTest::newRow("yuan sign, negative") << "¥-38,051.75" << -38051.75;
-    QTest::newRow("yuan sign in brackets") << "(¥1,000.00)" << -1000.0;
-    QTest::newRow("yuan sign before brackets") << "¥(1,000.00)" << -1000.0;
-    QTest::newRow("yuan after") << "1,234.50元" << 1234.5;
-    QTest::newRow("full-width digits") << "１，２３４．５" << 1234.5;
-    QTest::newRow("yuan sign alone") << "¥" << 0.0;
+    QTest::newRow("yuan sign") << "¥1,234.50" << 1234.5 << true;
+    QTest::newRow("full-width yuan sign") << "￥1,234.50" << 1234.5 << true;
+    QTest::newRow("yuan sign and a blank") << "¥ 1,234.50" << 1234.5 << true;
+    QTest::newRow("negative, yuan sign") << "-¥38,051.75" << -38051.75 << true;
+    QTest::newRow("yuan sign, negative") << "¥-38,051.75" << -38051.75 << true;
+    QTest::newRow("yuan sign in brackets") << "(¥1,000.00)" << -1000.0 << true;
+    QTest::newRow("yuan sign before brackets") << "¥(1,000.00)" << -1000.0 << true;
+    QTest::newRow("yuan after") << "1,234.50元" << 1234.5 << true;
+    QTest::newRow("full-width digits") << "１，２３４．５" << 1234.5 << true;
+    QTest::newRow("yuan sign alone") << "¥" << 0.0 << false;
+    QTest::newRow("RMB and a blank") << "RMB 18,000.00" << 18000.0 << true;
+    QTest::newRow("CNY and a blank") << "CNY 6,000.00" << 6000.0 << true;
+    QTest::newRow("RMB glued") << "RMB18,000.00" << 18000.0 << true;
+    QTest::newRow("rmb in lower case") << "rmb 18,000.00" << 18000.0 << true;
+    QTest::newRow("RMB and a colon") << "RMB:18,000.00" << 18000.0 << true;
+    QTest::newRow("人民币") << "人民币1,234.50" << 1234.5 << true;
+    QTest::newRow("CNY after") << "6,000.00 CNY" << 6000.0 << true;
+    QTest::newRow("人民币元 after") << "6,000.00人民币元" << 6000.0 << true;
+    QTest::newRow("RMB, negative") << "RMB -4,594.56" << -4594.56 << true;
+    QTest::newRow("negative, CNY") << "-CNY 4,594.56" << -4594.56 << true;
+    QTest::newRow("CNY in brackets") << "(CNY 1,000.00)" << -1000.0 << true;
+    QTest::newRow("full-width RMB") << "ＲＭＢ　18,000.00" << 18000.0 << true;
+    // Another currency, another unit or words are no amount of the list.
+    QTest::newRow("US dollars") << "USD 1,000.00" << 0.0 << false;
+    QTest::newRow("ten thousands") << "1.5万元" << 0.0 << false;
+    QTest::newRow("in words") << "壹仟零陆拾元整" << 0.0 << false;
+    QTest::newRow("RMB alone") << "RMB" << 0.0 << false;
+    // Stars where a free line's tax stands, a dash where a cell has none.
+    QTest::newRow("stars") << "***" << 0.0 << true;
+    QTest::newRow("a dash") << "-" << 0.0 << true;
+    QTest::newRow("a long dash") << "—" << 0.0 << true;
+    QTest::newRow("two dashes") << "--" << 0.0 << true;
     // Odd cells as the readers pass them on: no finite number, no amount.
-    QTest::newRow("not a number") << "NaN" << 0.0;
-    QTest::newRow("not a number, lower case") << "nan" << 0.0;
-    QTest::newRow("infinite") << "INF" << 0.0;
-    QTest::newRow("infinite, negative") << "-INF" << 0.0;
-    QTest::newRow("infinite, signed") << "+inf" << 0.0;
-    QTest::newRow("infinite in brackets") << "(INF)" << 0.0;
-    QTest::newRow("not a number, yuan sign") << "¥NaN" << 0.0;
-    QTest::newRow("past a double") << "1E+400" << 0.0;
+    QTest::newRow("not a number") << "NaN" << 0.0 << false;
+    QTest::newRow("not a number, lower case") << "nan" << 0.0 << false;
+    QTest::newRow("infinite") << "INF" << 0.0 << false;
+    QTest::newRow("infinite, negative") << "-INF" << 0.0 << false;
+    QTest::newRow("infinite, signed") << "+inf" << 0.0 << false;
+    QTest::newRow("infinite in brackets") << "(INF)" << 0.0 << false;
+    QTest::newRow("not a number, yuan sign") << "¥NaN" << 0.0 << false;
+    QTest::newRow("past a double") << "1E+400" << 0.0 << false;
 }
 
 void InvoiceDetailRowTest::Amounts()
 {
     QFETCH(QString, text);
     QFETCH(double, value);
+    QFETCH(bool, readable);
     QCOMPARE(ParseInvoiceAmount(text), value);
+    double read = -1;
+    QCOMPARE(ReadInvoiceAmount(text, &read), readable);
+    QCOMPARE(read, value);
 }
 
 void InvoiceDetailRowTest::RateTexts_data()

@@ -1,13 +1,16 @@
 #include "invoices/import/invoice_findings.h"
 #include "invoices/import/invoice_import.h"
 #include "invoices/import/invoice_workbook_import.h"
+#include "tests/invoices/import/sum_labels.h"
 #include "tests/invoices/import/void_marks.h"
 #include "tests/support/invoice_fixtures.h"
 #include "tests/support/test_install_tree.h"
+#include "vavorari/business_vavorari_adapter.h"
 
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 #include <QtTest>
 
 // Invoice workbooks written by openpyxl and read through the real
@@ -46,6 +49,12 @@ private slots:
     void GoodsLines();
     void GoodsLinesOfAList();
     void IssueDatesInOneForm();
+    void SumLabels_data();
+    void SumLabels();
+    void UnreadAmountsSaid();
+    void NumbersCutByANumberCell_data();
+    void NumbersCutByANumberCell();
+    void ListsNumberCellsCut();
 
 private:
     QString File(const QString &name) const { return m_tree.Path(QStringLiteral("fixtures/") + name); }
@@ -703,6 +712,114 @@ void InvoiceImportTest::IssueDatesInOneForm()
     // digits, a typed date-time, a date-time with a T.
     QCOMPARE(dates, (QStringList {"2025-02-12", "2025-02-21", "2025-02-21", "2025-03-03", "2025-03-12 16:15:00",
                                   "2025-03-21", "2025-04-03", "2025-04-12 19:15:00", "2025-04-21 20:15:00"}));
+}
+
+void InvoiceImportTest::SumLabels_data()
+{
+    SumLabelRows();
+}
+
+// A line of sums is dropped whatever period it names before its word, where
+// it names no invoice; the report centre's batch script drops the same lines.
+void InvoiceImportTest::SumLabels()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, column);
+    QFETCH(bool, numbered);
+    QFETCH(bool, sum);
+    const QMap<QString, int> columns {{QStringLiteral("invoiceNumber"), 0}, {QStringLiteral("buyerName"), 1},
+                                      {QStringLiteral("productName"), 2}, {QStringLiteral("issueDate"), 3},
+                                      {QStringLiteral("sellerName"), 4}, {QStringLiteral("amount"), 5}};
+    // A line that names a buyer and goods, and would be kept but for its label.
+    QMap<QString, QString> cells {{QStringLiteral("invoiceNumber"), numbered ? QStringLiteral("00031500") : QString()},
+                                  {QStringLiteral("buyerName"), QStringLiteral("共3张")},
+                                  {QStringLiteral("productName"), QStringLiteral("*运输服务*运费")},
+                                  {QStringLiteral("amount"), QStringLiteral("100")}};
+    cells.insert(column, text);
+    const InvoiceDetailRow row = BuildInvoiceRow(columns, [&cells](const QString &key) { return cells.value(key); });
+    QCOMPARE(KeepInvoiceRow(row), !sum);
+}
+
+// Amounts no rule reads count 0 and are named before the report, with the
+// sheet, the row and the text; amounts with their currency are read.
+void InvoiceImportTest::UnreadAmountsSaid()
+{
+    QTemporaryDir reports;
+    LegacyBusinessVavorariAdapter adapter(reports.path());
+    VavorariParameters parameters;
+    parameters.industry = QStringLiteral("manufacturing");
+    const ValidationOutcome validation = adapter.Validate(
+        QStringLiteral("purchase-sales-invoices"), {QString(), File("sales_unread_amounts.xlsx")}, parameters);
+    QVERIFY2(validation.passed, qPrintable(validation.message));
+    QVERIFY2(validation.message.contains(QStringLiteral(
+                 "sales_unread_amounts.xlsx 工作表“信息汇总表”有 3 处金额无法识别，已按 0 计入，请核对："
+                 "第3行金额“USD 1,000.00”；第3行价税合计“壹仟零陆拾元整”；第4行税额“待定”。")),
+             qPrintable(validation.message));
+    QCOMPARE(validation.invoicePreview.summary.contains(QStringLiteral("第4行税额“待定”")), true);
+    InvoiceDataSet data;
+    QString error;
+    QVERIFY2(PrepareInvoiceVavorari(QString(), File("sales_unread_amounts.xlsx"), QString(), data, error),
+             qPrintable(error));
+    QCOMPARE(data.salesRows.size(), 4);
+    QCOMPARE(data.salesRows.at(0).amount, 3000.0);   // RMB 3,000.00
+    QCOMPARE(data.salesRows.at(0).taxAmount, 180.0);   // CNY 180.00
+    QCOMPARE(data.salesRows.at(0).totalAmount, 3180.0);   // 人民币3,180.00
+    QCOMPARE(data.salesStats.amountTotal, 7000.0);   // the US dollars count 0
+    QCOMPARE(data.salesStats.taxTotal, 240.0);   // 待定 and *** count 0, the stars unsaid
+    QCOMPARE(data.readNotes.size(), 1);
+}
+
+void InvoiceImportTest::NumbersCutByANumberCell_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<bool>("cut");
+    // A number cell of 16 or more digits shows them with an exponent; the
+    // digits it kept are all that is left of the number.
+    QTest::newRow("20 digits") << "2.4312e+19" << "24312000000000000000" << true;
+    QTest::newRow("20 digits, 15 kept") << "2.43120000001e+19" << "24312000000100000000" << true;
+    QTest::newRow("16 digits") << "1.23456789012346e+15" << "1234567890123460" << true;
+    QTest::newRow("as a text cell shows it") << "2.4312E+19" << "24312000000000000000" << true;
+    // Fewer digits stand as they are, and so do texts of digits.
+    QTest::newRow("15 digits with an exponent") << "1.23456789012345e+14" << "1.23456789012345e+14" << false;
+    QTest::newRow("eight digits") << "4418200" << "4418200" << false;
+    QTest::newRow("20 digits as text") << "24312000000000000001" << "24312000000000000001" << false;
+    QTest::newRow("more digits than the exponent holds") << "1.2345e+2" << "1.2345e+2" << false;
+    QTest::newRow("a negative exponent") << "2.4312e-19" << "2.4312e-19" << false;
+}
+
+void InvoiceImportTest::NumbersCutByANumberCell()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, number);
+    QFETCH(bool, cut);
+    bool unheld = !cut;
+    QCOMPARE(HeldInvoiceNumber(text, &unheld), number);
+    QCOMPARE(unheld, cut);
+}
+
+// Invoice numbers a number cell cut to 15 digits are no invoice's identity:
+// each such line is an invoice of its own (its goods lines with it), and the
+// lines are named before the report.
+void InvoiceImportTest::ListsNumberCellsCut()
+{
+    InvoiceDataSet data;
+    QString error;
+    QVERIFY2(PrepareInvoiceVavorari(QString(), File("sales_numbers_as_numbers.xlsx"), QString(), data, error),
+             qPrintable(error));
+    QCOMPARE(data.salesRows.size(), 5);
+    QCOMPARE(data.salesStats.invoiceCount, 4);
+    QStringList keys;
+    for (const InvoiceDetailRow &row : data.salesRows)
+        keys << InvoiceIdentityKey(row);
+    QCOMPARE(keys, (QStringList {"24312000000000000000（第2行）", "24312000000000000000（第3行）",
+                                 "24312000000000000000（第3行）", "24312000000000000000（第5行）",
+                                 "24312000000100000000（第6行）"}));
+    QCOMPARE(data.salesRows.at(2).productName, QStringLiteral("培训服务"));
+    QCOMPARE(data.readNotes,
+             QStringList {QStringLiteral("sales_numbers_as_numbers.xlsx 工作表“信息汇总表”的发票号码存为数值，超过 15 位的号码"
+                                         "已被表格软件截断，无法分辨是哪张发票（第2行、第3行、第5行、第6行）；这些行各按一张发票计，"
+                                         "请将号码列设为文本后重新导出。")});
 }
 
 QTEST_GUILESS_MAIN(InvoiceImportTest)

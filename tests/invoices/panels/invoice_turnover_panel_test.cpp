@@ -440,8 +440,8 @@ void InvoiceTurnoverPanelTest::EachLayoutTurnsOverAlike_data()
     QTest::addColumn<QString>("purchase");
     QTest::addColumn<QString>("sales");
     // Layouts that write every goods attribute the platform's export writes.
-    for (const char *layout : {"platform", "no_total", "first_line_only", "amount_yen", "amount_comma", "total_row",
-                               "older_digital", "rate_fraction", "hidden_columns"})
+    for (const char *layout : {"platform", "no_total", "first_line_only", "amount_yen", "amount_comma",
+                               "amount_currency", "total_row", "older_digital", "rate_fraction", "hidden_columns"})
         QTest::newRow(layout) << QStringLiteral("purchase_%1.xlsx").arg(QLatin1String(layout))
                               << QStringLiteral("sales_%1.xlsx").arg(QLatin1String(layout));
     QTest::newRow("no_total, xls") << "purchase_no_total.xls" << "sales_no_total.xls";

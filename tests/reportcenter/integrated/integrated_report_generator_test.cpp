@@ -50,6 +50,7 @@ private slots:
     void Refusals();
     void EquityAlone();
     void WordAppendixFailureCode();
+    void InvoiceListNotesAsked();
 
 private:
     IntegratedReportRequest Request() const;
@@ -301,6 +302,28 @@ void IntegratedReportGeneratorTest::WordAppendixFailureCode()
     QVERIFY(!IntegratedReportGenerator::Build(request, std::make_shared<std::atomic_bool>(false), {}, &code)
                  .error.isEmpty());
     QCOMPARE(code, int(WordExportDiagnostics::Input));
+}
+
+// What a list holds that the invoice chapter's figures cannot show (an
+// amount in another currency, numbers a number cell cut) is asked about
+// before the report is made.
+void IntegratedReportGeneratorTest::InvoiceListNotesAsked()
+{
+    IntegratedReportRequest request = Request();
+    request.financial = false;
+    request.closure = false;
+    request.purchaseFiles = QStringList{Fixture("purchase-a-unread.xlsx")};
+    request.invoiceFiles = QStringList{Fixture("purchase-a-unread.xlsx"), QString()};
+    request.sourceFingerprints.clear();
+    request.sourceFingerprints.insert(Fixture("purchase-a-unread.xlsx"), Sha256(Fixture("purchase-a-unread.xlsx")));
+    const IntegratedReportDraft draft =
+        IntegratedReportGenerator::Build(request, std::make_shared<std::atomic_bool>(false), {});
+    QVERIFY2(draft.error.isEmpty(), qPrintable(draft.error));
+    const QString warnings = draft.warnings.join(QLatin1Char('\n'));
+    QVERIFY2(warnings.contains(QStringLiteral("purchase-a-unread.xlsx 工作表“发票明细”有 1 处金额无法识别，已按 0 计入，"
+                                              "请核对：第3行金额“USD 1020.00”。")),
+             qPrintable(warnings));
+    QVERIFY2(warnings.contains(QStringLiteral("purchase-a-unread.xlsx 工作表“发票明细”的发票号码存为数值")), qPrintable(warnings));
 }
 
 QTEST_GUILESS_MAIN(IntegratedReportGeneratorTest)

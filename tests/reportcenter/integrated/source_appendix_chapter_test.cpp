@@ -25,6 +25,8 @@ private slots:
     void invoiceBudgetInWord();
     void ninthDetailWithoutPreview();
     void hiddenCompanyTitlesAndPdfTable();
+    void invoicePdfAmountsAsPrinted_data();
+    void invoicePdfAmountsAsPrinted();
     void identifiersHiddenAcrossSources_data();
     void identifiersHiddenAcrossSources();
     void unshownSources();
@@ -68,6 +70,12 @@ void SourceAppendixChapterTest::initTestCase()
     python.setProcessChannelMode(QProcess::MergedChannels);
     python.start(QStringLiteral("/usr/bin/python3"),
                  {QStringLiteral(QRX_SOURCE_ROOT "/tests/reportcenter/integrated/make_appendix_fixtures.py"), m_fixtures});
+    QVERIFY(WaitForOutsideProgram(python));
+    QVERIFY2(python.exitCode() == 0, python.readAll().constData());
+    // Invoice PDFs as the invoice batch's tests draw them (ReportLab).
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral(QRX_SOURCE_ROOT "/tests/resources/invoicebatch/make_invoice_pdfs.py"),
+                  QDir(m_fixtures).filePath(QStringLiteral("invoice-pdfs"))});
     QVERIFY(WaitForOutsideProgram(python));
     QVERIFY2(python.exitCode() == 0, python.readAll().constData());
 }
@@ -224,6 +232,56 @@ void SourceAppendixChapterTest::hiddenCompanyTitlesAndPdfTable()
     const QJsonArray header = pdfTable.value(QStringLiteral("rows")).toArray().at(0).toArray();
     QCOMPARE(header.at(0).toObject(), (QJsonObject{{"text", "序号"}, {"header", true}}));
     QVERIFY(content.contains(QStringLiteral("<table data-business-header='true'><thead><tr><th>序号</th>")));
+}
+
+void SourceAppendixChapterTest::invoicePdfAmountsAsPrinted_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::newRow("Word") << "docx";
+    QTest::newRow("HTML") << "html";
+}
+
+// An invoice PDF's amounts as it prints them: 合计's amount and tax after
+// their currency sign, a line's amounts with their places.
+void SourceAppendixChapterTest::invoicePdfAmountsAsPrinted()
+{
+    QFETCH(QString, format);
+    IntegratedReportRequest request = Request(format);
+    request.attachments = {Attachment(QStringLiteral("invoice-pdfs/digital-special.pdf"), false, 0)};
+    const Result result = Build(request);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    // The page's rows as the chapter's HTML shows them: each row's filled cells.
+    QList<QStringList> rows;
+    static const QRegularExpression row(QStringLiteral("<tr><th>\\d+</th>(.*?)</tr>"));
+    static const QRegularExpression cell(QStringLiteral("<td>(.*?)</td>"));
+    for (auto found = row.globalMatch(result.chapter->content); found.hasNext();) {
+        QStringList cells;
+        const QString cellsText = found.next().captured(1);
+        for (auto each = cell.globalMatch(cellsText); each.hasNext();) {
+            const QString text = each.next().captured(1);
+            if (!text.isEmpty())
+                cells << text;
+        }
+        rows << cells;
+    }
+    const auto rowStarting = [&rows](const QStringList &start) {
+        for (const QStringList &cells : qAsConst(rows))
+            if (cells.mid(0, start.size()) == start)
+                return cells;
+        return QStringList();
+    };
+    QCOMPARE(rowStarting({"合", "计"}), (QStringList {"合", "计", "¥984.96", "¥128.04"}));
+    QCOMPARE(rowStarting({"*计算机配套产品*键盘"}),
+             (QStringList {"*计算机配套产品*键盘", "K-100", "个", "2", "50", "100.00", "13%", "13.00"}));
+    if (format == QLatin1String("docx")) {
+        QStringList shown;
+        for (const QJsonValue &block : result.chapter->nativeBlocks)
+            for (const QJsonValue &line : block.toObject().value(QStringLiteral("rows")).toArray())
+                for (const QJsonValue &each : line.toArray())
+                    shown << each.toObject().value(QStringLiteral("text")).toString();
+        QVERIFY(shown.contains(QStringLiteral("¥984.96")));
+        QVERIFY(shown.contains(QStringLiteral("¥128.04")));
+    }
 }
 
 void SourceAppendixChapterTest::identifiersHiddenAcrossSources_data()

@@ -107,6 +107,8 @@ private slots:
     void RedLetterInvoices();
     void TollAndTicketInvoices_data();
     void TollAndTicketInvoices();
+    void SpecialBusinessInvoices_data();
+    void SpecialBusinessInvoices();
     void PageLimit();
     void DetailWorkbook();
     void TraceSourceHeight_data();
@@ -740,6 +742,72 @@ void InvoiceBatchWorkerTest::TollAndTicketInvoices()
             QCOMPARE(item.value(QLatin1String(key)).toString(), QString());
     }
     QCOMPARE(read, items);
+    QCOMPARE(record.value("warnings").toVariant().toStringList(), warnings);
+}
+
+void InvoiceBatchWorkerTest::SpecialBusinessInvoices_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("items");      // name|amount|rate|tax
+    QTest::addColumn<QString>("totals");         // amount|tax|total
+    QTest::addColumn<QString>("business");       // the special business read, empty for none
+    QTest::addColumn<QStringList>("businessLines");   // heading=value;… a line of its block
+    QTest::addColumn<QStringList>("warnings");
+    // The block a special business prints below its goods lines is its
+    // own: no goods line, no fault of one.
+    QTest::newRow("货物运输服务") << "freight.pdf" << QStringList {"*运输服务*国内道路货物运输服务|4587.16|9%|412.84"}
+                             << "4587.16|412.84|5000.00" << "货物运输服务"
+                             << QStringList {"运输工具种类=公路运输;运输工具牌号=苏E·8K2M1;起运地=江苏省苏州市;"
+                                             "到达地=上海市浦东新区;运输货物名称=精密轴承座"}
+                             << QStringList {};
+    QTest::newRow("建筑服务") << "construction.pdf" << QStringList {"*建筑服务*工程服务|91743.12|9%|8256.88"}
+                          << "91743.12|8256.88|100000.00" << "建筑服务"
+                          << QStringList {"建筑服务发生地=上海市浦东新区;建筑项目名称=甲乙科技研发楼装修工程;土地增值税项目编号=;"
+                                          "跨地(市)标志=是"}
+                          << QStringList {};
+    // Every line not taxed: the 合计 tax printed as stars is no tax, and no
+    // fault of the totals.
+    QTest::newRow("every line 不征税") << "not-taxed.pdf" << QStringList {"*预付卡销售*预付卡|5000.00|不征税|***"}
+                                   << "5000.00|0|5000.00" << "" << QStringList {} << QStringList {};
+}
+
+void InvoiceBatchWorkerTest::SpecialBusinessInvoices()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, items);
+    QFETCH(QString, totals);
+    QFETCH(QString, business);
+    QFETCH(QStringList, businessLines);
+    QFETCH(QStringList, warnings);
+    const QJsonArray records = Recognised({file});
+    QCOMPARE(records.size(), 1);
+    const QJsonObject record = records.at(0).toObject();
+    const QJsonObject fields = record.value("fields").toObject();
+    QCOMPARE((QStringList {fields.value("amount").toString(), fields.value("tax").toString(),
+                           fields.value("total").toString()}).join(QLatin1Char('|')),
+             totals);
+    QStringList read;
+    for (const QJsonValue &value : record.value("items").toArray()) {
+        const QJsonObject item = value.toObject();
+        read << QStringList {item.value("name").toString(), item.value("amount").toString(),
+                             item.value("rate").toString(), item.value("tax").toString()}
+                    .join(QLatin1Char('|'));
+    }
+    QCOMPARE(read, items);
+    const QJsonObject special = record.value("specialBusiness").toObject();
+    QCOMPARE(special.value("business").toString(), business);
+    QStringList lines;
+    for (const QJsonValue &value : special.value("lines").toArray()) {
+        QStringList pairs;
+        const QJsonObject line = value.toObject();
+        const QStringList headings = business == QStringLiteral("建筑服务")
+                                         ? QStringList {"建筑服务发生地", "建筑项目名称", "土地增值税项目编号", "跨地(市)标志"}
+                                         : QStringList {"运输工具种类", "运输工具牌号", "起运地", "到达地", "运输货物名称"};
+        for (const QString &heading : headings)
+            pairs << heading + QLatin1Char('=') + line.value(heading).toString();
+        lines << pairs.join(QLatin1Char(';'));
+    }
+    QCOMPARE(lines, businessLines);
     QCOMPARE(record.value("warnings").toVariant().toStringList(), warnings);
 }
 

@@ -21,7 +21,10 @@ railway.pdf and air-itinerary.pdf (ticket e-invoices without a seller's
 block: the buyer's name and code on one line across the page, or on two
 lines in the page's right half), railway-name-only.pdf,
 railway-buyer-tax-number.pdf and railway-name-only-tax-number.pdf (the
-buyer's line as 名称：… or its code as 购方税号：…/税号：…), encrypted.pdf,
+buyer's line as 名称：… or its code as 购方税号：…/税号：…), freight.pdf and
+construction.pdf (a 货物运输服务 and a 建筑服务 invoice, their special
+business's block of headings and values below the goods lines),
+not-taxed.pdf (every line 不征税, its 合计 tax printed "***"), encrypted.pdf,
 truncated.pdf (digital-special.pdf cut short), pages-100.pdf and
 pages-101.pdf."""
 
@@ -152,6 +155,16 @@ def digital(path, invoice, encrypt=None, pages=1):
         for item in spread[page] if spread else invoice["items"]:
             item_row(sheet, y, item)
             y -= 16
+        # A special business's block (特定业务) below the goods lines: its
+        # headings, then a line of its values under them.
+        special = invoice.get("special")
+        if special:
+            sheet.text(40, 372, special["kind"])
+            for row in [special["headings"]] + special["lines"]:
+                for n, text in enumerate(row):
+                    centre = SPECIAL_CENTRES[len(row)][n]
+                    sheet.text(centre - pdfmetrics.stringWidth(text, FONT, SIZE) / 2, y, text)
+                y -= 16
         if spread and page + 1 < pages:
             sheet.text(560, 20, "共%d页 第%d页" % (pages, page + 1))
             sheet.page()
@@ -159,7 +172,8 @@ def digital(path, invoice, encrypt=None, pages=1):
         sheet.text(40, 200, "合")
         sheet.text(70, 200, "计")
         sheet.right(RIGHT["amount"], 200, "¥" + invoice["amount"])
-        sheet.right(RIGHT["tax"], 200, "¥" + invoice["tax"])
+        # An invoice not taxed at all prints its total tax as stars.
+        sheet.right(RIGHT["tax"], 200, invoice["tax"] if invoice["tax"].startswith("*") else "¥" + invoice["tax"])
         sheet.text(40, 182, "价税合计（大写）")
         sheet.text(130, 182, invoice["totalWords"])
         sheet.text(450, 182, "（小写）¥" + invoice["total"])
@@ -204,6 +218,9 @@ def traditional(path, invoice):
     sheet.text(400, 100, "开票人：" + invoice["issuer"])
     sheet.save()
 
+
+# Where the headings of a special business's block centre, by how many it has.
+SPECIAL_CENTRES = {4: (100, 260, 420, 580), 5: (90, 215, 340, 465, 590)}
 
 SERVICE = {"name": "*信息技术服务*软件开发服务", "spec": "V2", "unit": "项", "quantity": "1",
            "price": "884.955752212", "amount": "884.96", "rate": "13%", "tax": "115.04"}
@@ -255,6 +272,43 @@ TOLL = {
     "toll": TOLL_LABELS, "items": TOLL_ITEMS, "amount": "310.68", "tax": "9.32", "total": "320.00",
     "totalWords": "叁佰贰拾圆整", "remarks": "", "issuer": "高速",
 }
+
+
+# Invoices of a special business (特定业务): the goods lines, then the
+# business's own block of headings and values above 合计.
+FREIGHT = {
+    "title": "电子发票（增值税专用发票）", "number": "24322000000055660001", "dateText": "2024年05月06日",
+    "buyer": "上海甲乙科技有限公司", "buyerId": "91310000MA1K00001X", "seller": "苏州顺程物流有限公司",
+    "sellerId": "91320505MA1X3G9K4B",
+    "items": [{"name": "*运输服务*国内道路货物运输服务", "unit": "次", "quantity": "1", "price": "4587.16",
+               "amount": "4587.16", "rate": "9%", "tax": "412.84"}],
+    "special": {"kind": "货物运输服务", "headings": ["运输工具种类", "运输工具牌号", "起运地", "到达地", "运输货物名称"],
+                "lines": [["公路运输", "苏E·8K2M1", "江苏省苏州市", "上海市浦东新区", "精密轴承座"]]},
+    "amount": "4587.16", "tax": "412.84", "total": "5000.00", "totalWords": "伍仟圆整", "remarks": "",
+    "issuer": "钱敏"}
+CONSTRUCTION = {
+    "title": "电子发票（增值税专用发票）", "number": "24322000000055660002", "dateText": "2024年06月18日",
+    "buyer": "上海甲乙科技有限公司", "buyerId": "91310000MA1K00001X", "seller": "江苏建工集团有限公司",
+    "sellerId": "91320100MA1N7C4D2E",
+    "items": [{"name": "*建筑服务*工程服务", "unit": "项", "quantity": "1", "price": "91743.12",
+               "amount": "91743.12", "rate": "9%", "tax": "8256.88"}],
+    "special": {"kind": "建筑服务", "headings": ["建筑服务发生地", "建筑项目名称", "土地增值税项目编号", "跨地（市）标志"],
+                "lines": [["上海市浦东新区", "甲乙科技研发楼装修工程", "", "是"]]},
+    "amount": "91743.12", "tax": "8256.88", "total": "100000.00", "totalWords": "壹拾万圆整", "remarks": "",
+    "issuer": "孙立"}
+# An invoice whose every line is not taxed: 税额 "***" on the lines and in 合计.
+NOT_TAXED = dict(
+    FREIGHT, number="24322000000055660003", title="电子发票（普通发票）", special=None,
+    items=[{"name": "*预付卡销售*预付卡", "unit": "张", "quantity": "10", "price": "500", "amount": "5000.00",
+            "rate": "不征税", "tax": "***"}],
+    amount="5000.00", tax="***", total="5000.00", totalWords="伍仟圆整", seller="上海乐购商业有限公司",
+    sellerId="91310115MA1H8L2Q6C")
+
+
+def write_special_business(out):
+    digital(os.path.join(out, "freight.pdf"), FREIGHT)
+    digital(os.path.join(out, "construction.pdf"), CONSTRUCTION)
+    digital(os.path.join(out, "not-taxed.pdf"), NOT_TAXED)
 
 
 def write_tolls_and_tickets(out):
@@ -384,6 +438,7 @@ def main():
         sheet.page()
     sheet.save()
     write_tolls_and_tickets(out)
+    write_special_business(out)
     digital(os.path.join(out, "encrypted.pdf"), ordinary, encrypt="secret")
     # A download that stopped part way: the font program is cut, the catalog,
     # the page tree and the cross-references never arrived.

@@ -16,10 +16,12 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUuid>
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 
@@ -30,11 +32,12 @@ QString Fresh()
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
-// An amount as the appendix shows it (1,234.50, ¥1,234.50, -¥4,594.56);
-// false for an empty cell.
+// An amount as the appendix shows it (1,234.50, ¥1,234.50, -¥4,594.56,
+// RMB 18,000.00, 人民币-4,594.56); false for an empty cell.
 bool ShownAmount(QString text, double *value)
 {
-    text.remove(QLatin1Char(',')).remove(QChar(0xA5)).remove(QChar(0xFFE5));
+    static const QRegularExpression currency(QStringLiteral("RMB|CNY|人民币"));
+    text.remove(QLatin1Char(',')).remove(QChar(0xA5)).remove(QChar(0xFFE5)).remove(currency);
     bool ok = false;
     *value = text.trimmed().toDouble(&ok);
     return ok;
@@ -53,6 +56,8 @@ private slots:
     void SameInvoicesTwiceCountOnce();
     void AppendixShowsEveryLine_data();
     void AppendixShowsEveryLine();
+    void FolderSheetsTakeTheirDirections_data();
+    void FolderSheetsTakeTheirDirections();
 
 private:
     QString Fixture(const QString &name) const { return m_fixtures + QLatin1Char('/') + name; }
@@ -301,8 +306,12 @@ void BatchInvoiceLayoutsTest::AppendixShowsEveryLine()
             QStringList cells;
             for (const QJsonValue &cell : rows.at(r).toArray())
                 cells << cell.toObject().value(QStringLiteral("text")).toString();
-            if (cells.contains(QStringLiteral("合计")))
-                continue;   // the list's own total, shown as it stands
+            // The list's own sums (合计, a register's 1月小计 or 一季度合计),
+            // shown as they stand.
+            static const QRegularExpression sumLabel(QStringLiteral("(?:合计|小计|总计)[:：]?$"));
+            if (std::any_of(cells.cbegin(), cells.cend(),
+                            [](const QString &cell) { return sumLabel.match(cell.trimmed()).hasMatch(); }))
+                continue;
             ++lines;
             for (const char *name : {"金额", "税额", "价税合计"}) {
                 double value = 0;
@@ -330,6 +339,54 @@ void BatchInvoiceLayoutsTest::AppendixShowsEveryLine()
                                    .arg(sides.at(t), name, QString::number(sums.value(name), 'f', 2),
                                         QString::number(expected, 'f', 2));
         }
+    }
+    QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QStringLiteral("\n"))));
+}
+
+void BatchInvoiceLayoutsTest::FolderSheetsTakeTheirDirections_data()
+{
+    QTest::addColumn<int>("entry");
+    for (int i = 0; i < m_manifest.folders.size(); ++i)
+        if (InTestPart(i))
+            QTest::newRow(qPrintable(m_manifest.folders.at(i).shows)) << i;
+}
+
+// Lists chosen together: each sheet placed by its own tax ids, its export's
+// other sheet or its name; only a sheet none of them places is asked about.
+void BatchInvoiceLayoutsTest::FolderSheetsTakeTheirDirections()
+{
+    QFETCH(int, entry);
+    const InvoiceLayoutFolder &folder = m_manifest.folders.at(entry);
+    const BatchScriptRun run = Import(folder.files);
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 0);
+    const QJsonArray files = run.answer.value(QStringLiteral("files")).toArray();
+    QStringList differences;
+    for (const InvoiceLayoutDirection &expected : folder.directions) {
+        QJsonObject record;
+        for (const QJsonValue &value : files)
+            for (const QJsonValue &source : value.toObject().value(QStringLiteral("sources")).toArray())
+                if (source.toString() == expected.file)   // a chosen file is shown by its name
+                    record = value.toObject();
+        const QJsonArray tables = record.value(QStringLiteral("inspection"))
+                                      .toObject()
+                                      .value(QStringLiteral("invoice"))
+                                      .toObject()
+                                      .value(QStringLiteral("tables"))
+                                      .toArray();
+        QString found = QStringLiteral("no such table");
+        bool asked = false;
+        for (const QJsonValue &value : tables) {
+            const QJsonObject table = value.toObject();
+            if (table.value(QStringLiteral("sheet")).toString() != expected.sheet)
+                continue;
+            found = table.value(QStringLiteral("direction")).toString();
+            asked = table.value(QStringLiteral("needsConfirmation")).toBool();
+        }
+        if (found != expected.direction || asked != (expected.direction == QLatin1String("unresolved")))
+            differences << QStringLiteral("%1 / %2: %3%4 (true %5)")
+                               .arg(expected.file, expected.sheet, found,
+                                    asked ? QStringLiteral(", asked") : QString(), expected.direction);
     }
     QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QStringLiteral("\n"))));
 }

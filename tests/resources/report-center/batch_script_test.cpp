@@ -5,6 +5,7 @@
 #include "invoices/import/invoice_header_policy.h"
 #include "invoices/import/invoice_import.h"
 #include "invoices/import/invoice_large_table_reader.h"
+#include "tests/invoices/import/sum_labels.h"
 #include "tests/invoices/import/void_marks.h"
 #include "tests/resources/report-center/batch_fixtures.h"
 #include "tests/support/outside_program.h"
@@ -117,6 +118,9 @@ private slots:
     void GoodsLinesJoinTheirInvoice();
     void VoidMarksAsTheImportReadsThem_data();
     void VoidMarksAsTheImportReadsThem();
+    void SumLabelsAsTheImportReadsThem_data();
+    void SumLabelsAsTheImportReadsThem();
+    void NumbersCutByANumberCellNameNoInvoice();
     void ExportsOfOneListInOtherWritings();
     void CompanyLinesAsTheImportReadsThem_data();
     void CompanyLinesAsTheImportReadsThem();
@@ -1371,8 +1375,8 @@ spec.loader.exec_module(batch)
 tally = batch.InvoiceTally()
 for record in json.loads(sys.argv[2]):
     tally.add(record)
-print(json.dumps({"rows": tally.identities, "records": tally.records, "counted": tally.counted},
-                 ensure_ascii=False))
+print(json.dumps({"rows": tally.identities, "records": tally.records, "counted": tally.counted,
+                  "invoices": sorted(tally.invoices)}, ensure_ascii=False))
 )"),
                   m_script, QString::fromUtf8(QJsonDocument(records).toJson(QJsonDocument::Compact))});
     if (!WaitForOutsideProgram(python) || python.exitCode() != 0) {
@@ -1474,6 +1478,44 @@ void BatchScriptTest::VoidMarksAsTheImportReadsThem()
     const QJsonObject tally = Tally(records);
     QCOMPARE(tally.value(QStringLiteral("records")).toInt(), 2);
     QCOMPARE(tally.value(QStringLiteral("counted")).toInt(), voided ? 0 : 2);
+}
+
+void BatchScriptTest::SumLabelsAsTheImportReadsThem_data()
+{
+    SumLabelRows();
+}
+
+// The script's tally drops the lines of sums the invoice import drops (the
+// import's table), a register's 1月小计 and 一季度合计 among them.
+void BatchScriptTest::SumLabelsAsTheImportReadsThem()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, column);
+    QFETCH(bool, numbered);
+    QFETCH(bool, sum);
+    QJsonObject record {{"invoiceNumber", numbered ? "00031500" : ""}, {"buyerName", "共3张"},
+                        {"productName", "*运输服务*运费"}, {"issueDate", ""}, {"sellerName", ""}, {"amount", "100"}};
+    record.insert(column, text);
+    const QJsonObject tally = Tally({record});
+    QCOMPARE(tally.value(QStringLiteral("records")).toInt(), sum ? 0 : 1);
+}
+
+// 20-digit numbers a number cell cut to 15 digits name no one invoice: each
+// line is its own (its goods lines with it), as the invoice import counts.
+void BatchScriptTest::NumbersCutByANumberCellNameNoInvoice()
+{
+    const auto line = [](const QString &number, const QString &product) {
+        return QJsonObject {{"digitalNumber", number}, {"buyerName", "广州客户有限公司"}, {"issueDate", "2024-01-20"},
+                            {"productName", product}, {"amount", "3000"}};
+    };
+    const QJsonArray records {line("2.4312e+19", "软件开发服务"), line("2.4312e+19", "技术咨询"),
+                              QJsonObject {{"digitalNumber", ""}, {"buyerName", ""}, {"issueDate", ""},
+                                           {"productName", "培训服务"}, {"amount", "500"}},
+                              line("2.4312e+19", "数据服务"), line("24312000000000000009", "运维服务"),
+                              line("24312000000000000009", "运维服务二期")};
+    const QJsonObject tally = Tally(records);
+    QCOMPARE(tally.value(QStringLiteral("records")).toInt(), 6);
+    QCOMPARE(tally.value(QStringLiteral("invoices")).toArray().size(), 4);
 }
 
 // What the script's heading readers make of every row of the table of forms

@@ -18,6 +18,8 @@ Company A is 甲乙科技有限公司 (tax id 91110000MA01AAAA1X), company B
   purchase-a.xlsx     invoices bought by A (buyer A on every row)
   purchase-a-later.xlsx  an overlapping later export: rows 3 to 7
   purchase-a-changed.xlsx  purchase-a.xlsx with another amount on row 2
+  purchase-a-unread.xlsx  purchase-a.xlsx with an amount in US dollars on
+                      row 3 and its 20-digit numbers in number cells
   goods-a.xlsx        goods lines bought by A, 数量, 单价 and 税率 as numbers
                       (10, 100, 0.13)
   goods-a-taxcontrol.xlsx  the same lines as the tax-control software
@@ -480,6 +482,11 @@ def main():
     changed = invoice_rows(C, A, 5)
     changed[2][8] += 1
     xlsx(os.path.join(folder, "purchase-a-changed.xlsx"), [("发票明细", changed)])
+    unread = invoice_rows(C, A, 5)
+    unread[2][8] = "USD %.2f" % unread[2][8]
+    for row in unread[1:]:
+        row[2] = float("%.14e" % int(row[2]))   # a number cell keeps 15 digits
+    xlsx(os.path.join(folder, "purchase-a-unread.xlsx"), [("发票明细", unread)])
     xlsx(os.path.join(folder, "goods-a.xlsx"), [("发票明细", goods_rows())])
     xlsx(os.path.join(folder, "goods-a-taxcontrol.xlsx"), [("发票明细", goods_rows(True))])
     xlsx(os.path.join(folder, "goods-a-other-quantity.xlsx"), [("发票明细", goods_rows(True, "10.50000000"))])

@@ -22,7 +22,13 @@ line an invoice, 合计金额, dates 20230330, amounts as text with trailing
 spaces, 作废标志) and detail lists, the selection platform's list of
 received invoices, the full export newest first or with a voided invoice,
 a busy year's list of thousands of lines, a bookkeeping program's 发票台账
-(a digital invoice's number under 发票号码, rates 13.00%).
+(a digital invoice's number under 发票号码, rates 13.00%); amounts written
+with their currency (RMB 18,000.00, CNY 6,000.00, 人民币1,234.50); registers
+with lines of sums after each month and period (1月小计, 一季度合计,
+2023年1月份小计 in the date's column, 第一季度合计, 上半年合计, 2023年合计);
+invoice numbers in number cells (a 20-digit number keeps 15 digits); lists
+naming the company once in a title line (销方名称：…, 购方名称：…); the
+motor-vehicle invoices' list (销货单位名称, 不含税价, 增值税税额).
 
 invoice_layouts.json beside them says what the imports must give: the
 true figures of each side ("sides": invoices, lines, 金额/税额/价税合计,
@@ -36,6 +42,8 @@ the company ("named"), has goods lines to rank ("ranked") and leaves the
 report centre to ask which side it is ("confirm").
 "merges" lists pairs of files of one side holding the same invoices
 written differently: imported together, they count each invoice once.
+"folders" lists files taken into the report centre together and the
+direction each of their sheets must be given ("unresolved": asked).
 """
 import calendar
 import csv
@@ -255,7 +263,8 @@ class Layout:
     """How one program lays a list out. dates: "iso" 2023-03-30, "iso_time"
     2023-03-30 09:13:29, "slash" 2023/03/30, "chinese" 2023年3月30日, "typed"
     a date cell, "mixed" 2023/03/29 beside 2023-03-30 (by odd and even days); rates: "percent" 13%, "fraction" 0.13 under 0%, "fraction_text"
-    the text 0.13; amounts: "number", "yen" ¥1,234.50, "comma" 1,234.50;
+    the text 0.13; amounts: "number", "yen" ¥1,234.50, "comma" 1,234.50,
+    "currency" RMB 1,234.50, CNY 1,234.50, 人民币1,234.50 or RMB1,234.50;
     quantities (数量 and 单价): "number", "eight_places" the tax-control
     software's texts 10.00000000, "two_places" 数量 10.00 beside 单价 to six
     places."""
@@ -295,6 +304,10 @@ class Layout:
             return line.rate_text, None
         if key in MONEY:
             value = getattr(line, key)
+            if self.amounts == "currency":
+                # Each line's amounts with a currency word, one form a line.
+                form = ("RMB {:,.2f}", "CNY {:,.2f}", "人民币{:,.2f}", "RMB{:,.2f}")[index % 4]
+                return form.format(value), None
             if self.amounts == "yen":
                 return ("-¥" if value < 0 else "¥") + "{:,.2f}".format(abs(value)), None
             if self.amounts == "comma":
@@ -420,6 +433,10 @@ def list_layouts(title):
         ("amount_yen", "amounts as text: ¥1,234.50", Layout(amounts="yen"), False),
         ("amount_comma", "amounts as text: 1,234.50, a 合计 row as text", Layout(amounts="comma", total_row=True),
          False),
+        ("amount_currency", "amounts as text with their currency: RMB 18,000.00, CNY 6,000.00, 人民币1,234.50",
+         Layout(amounts="currency"), False),
+        ("amount_currency_no_total", "amounts with their currency and no 价税合计 column",
+         Layout([c for c in FULL_COLUMNS if c[0] != "total"], amounts="currency"), False),
         ("date_chinese", "dates 2023年3月30日", Layout(dates="chinese"), False),
         ("date_typed", "dates typed as dates", Layout(dates="typed", writer="xlsxwriter"), True),
         ("date_mixed", "dates in two forms in one list: 2023/03/29 and 2023-03-30", Layout(dates="mixed"), False),
@@ -663,6 +680,215 @@ def other_programs(folder, sales, purchases, record, merge):
            truth={"sales": side_figures(many, False)})
 
 
+# ---------------------------------------------------------------- registers companies keep themselves
+
+# A sales register: one line a goods line, the seller (the company) named
+# once above the table.
+REGISTER = [
+    ("序号", None), ("开票日期", lambda l: l.date.isoformat()), ("发票代码", lambda l: l.code or None),
+    ("发票号码", lambda l: l.number or None), ("数电发票号码", lambda l: l.digital or None),
+    ("购方名称", lambda l: l.buyer), ("购方识别号", lambda l: l.buyer_id), ("货物或应税劳务名称", lambda l: l.product),
+    ("金额", lambda l: float(l.amount)), ("税率", lambda l: l.rate_text), ("税额", lambda l: float(l.tax)),
+    ("价税合计", lambda l: float(l.total))]
+
+
+def sum_row(label_column, label, lines, extra=()):
+    """A register's line of sums: the label in its column (by title), the
+    sums of 金额, 税额 and 价税合计, and any (title, text) of extra."""
+    row = [None] * len(REGISTER)
+    titles = [title for title, _ in REGISTER]
+    row[titles.index(label_column)] = label
+    for title, text in extra:
+        row[titles.index(title)] = text
+    for title, attribute in (("金额", "amount"), ("税额", "tax"), ("价税合计", "total")):
+        row[titles.index(title)] = float(sum((getattr(l, attribute) for l in lines), Decimal(0)))
+    return row
+
+
+def write_register(path, sheet_name, titles, rows):
+    book = openpyxl.Workbook()
+    sheet = book.active
+    sheet.title = sheet_name
+    for title in titles:
+        sheet.append(title)
+    sheet.append([title for title, _ in REGISTER])
+    for row in rows:
+        sheet.append(row)
+    book.save(path)
+
+
+def registers(folder, sales, record):
+    """Registers with lines of sums after each month and period, as
+    accountants keep them: 1月小计 under each month and 一季度合计 at the
+    end in the buyer's column; 1月份小计 in the date's column beside a count
+    of invoices, 第一季度合计, 上半年合计 and 2023年合计."""
+    def by_month(invoices):
+        months = {}
+        for invoice in invoices:
+            months.setdefault(invoice.date.month, []).append(invoice)
+        return sorted(months.items())
+
+    quarter = [invoice for invoice in sales if invoice.date.month <= 3]
+    rows = []
+    for month, invoices in by_month(quarter):
+        for line in lines_of(invoices):
+            rows.append([len(rows) + 1 if cell is None else cell(line) for _, cell in REGISTER])
+        rows.append(sum_row("购方名称", "%d月小计" % month, lines_of(invoices)))
+    rows.append(sum_row("购方名称", "一季度合计", lines_of(quarter)))
+    name = "sales_register_subtotals.xlsx"
+    write_register(os.path.join(folder, name), "销项发票登记簿",
+                   [["%d年第一季度销项发票登记簿" % YEAR], ["编制单位：" + COMPANY_NAME]], rows)
+    record(name, "sales", "a sales register of a quarter: 1月小计 after each month and 一季度合计 at its end, "
+                          "in the buyer's column", truth={"sales": side_figures(quarter, False)})
+
+    half = [invoice for invoice in sales if invoice.date.month <= 6]
+    rows = []
+    for quarter_name, months in (("第一季度合计", (1, 2, 3)), ("第二季度合计", (4, 5, 6))):
+        for month, invoices in by_month(i for i in half if i.date.month in months):
+            for line in lines_of(invoices):
+                rows.append([len(rows) + 1 if cell is None else cell(line) for _, cell in REGISTER])
+            rows.append(sum_row("开票日期", "%d年%d月份小计" % (YEAR, month), lines_of(invoices),
+                                extra=[("购方名称", "共%d张" % len(invoices))]))
+        rows.append(sum_row("购方名称", quarter_name, lines_of(i for i in half if i.date.month in months)))
+    rows.append(sum_row("购方名称", "上半年合计", lines_of(half)))
+    rows.append(sum_row("购方名称", "%d年合计" % YEAR, lines_of(half)))
+    name = "sales_register_period_sums.xlsx"
+    write_register(os.path.join(folder, name), "销项发票登记簿",
+                   [["%d年上半年销项发票登记簿" % YEAR], ["编制单位：" + COMPANY_NAME]], rows)
+    record(name, "sales", "a sales register of a half year: 2023年1月份小计 in the date's column beside 共N张, "
+                          "第一季度合计, 上半年合计 and 2023年合计",
+           truth={"sales": side_figures(half, False)})
+
+
+def excel_number(digits):
+    """A number typed or pasted into a spreadsheet cell: the 15 significant
+    digits it keeps."""
+    return float("%.14e" % int(digits))
+
+
+# One line an invoice, its numbers in number cells as a spreadsheet keeps a
+# pasted number: a 20-digit 数电 number loses its last five digits.
+NUMBERS_AS_NUMBERS = [
+    ("序号", None), ("发票代码", lambda l: excel_number(l.code) if l.code else None),
+    ("发票号码", lambda l: excel_number(l.number) if l.number else None),
+    ("数电发票号码", lambda l: excel_number(l.digital) if l.digital else None),
+    ("销方识别号", lambda l: l.seller_id), ("销方名称", lambda l: l.seller), ("购方识别号", lambda l: l.buyer_id),
+    ("购买方名称", lambda l: l.buyer), ("开票日期", lambda l: l.date.isoformat()), ("金额", lambda l: float(l.amount)),
+    ("税额", lambda l: float(l.tax)), ("价税合计", lambda l: float(l.total)), ("发票状态", lambda l: l.status)]
+
+
+def numbers_as_numbers(folder, sales, record):
+    name = "sales_numbers_as_numbers.xlsx"
+    write_columns(os.path.join(folder, name), "销项发票", NUMBERS_AS_NUMBERS, summed(sales))
+    truth = side_figures(summed(sales), False)
+    # The red-letter invoice's own number is what the cell lost.
+    truth.pop("redLetter", None)
+    record(name, "sales", "one line an invoice, its 发票代码, 发票号码 and 数电发票号码 in number cells: a 20-digit "
+                          "number keeps 15 digits", truth={"sales": truth}, ranked=False)
+
+
+def parties_in_titles(folder, sales, purchases, record):
+    """A list of one company's invoices that names the company once, in a
+    title line (销方名称：… above a sales list, 购方名称：… above a purchase
+    list), and not in its columns."""
+    name = "sales_seller_in_title.xlsx"
+    columns = [c for c in FULL_COLUMNS if c[0] not in ("seller", "seller_id")]
+    write_openpyxl(os.path.join(folder, name),
+                   [("%d年销项" % YEAR, Layout(columns, titles=[["%d年销项发票清单" % YEAR], ["销方名称：" + COMPANY_NAME],
+                                                               []]), sales)])
+    record(name, "sales", "the seller only in a title line 销方名称：…, the sheet named 2023年销项")
+    name = "purchase_buyer_in_title.xlsx"
+    columns = [c for c in FULL_COLUMNS if c[0] not in ("buyer", "buyer_id")]
+    write_openpyxl(os.path.join(folder, name),
+                   [("进项发票", Layout(columns, titles=[["%d年进项发票清单" % YEAR], ["购方名称：" + COMPANY_NAME],
+                                                         []]), purchases)])
+    record(name, "purchase", "the buyer only in a title line 购方名称：…, the sheet named 进项发票")
+
+
+# The motor-vehicle sales invoice (机动车销售统一发票) as the tax-control
+# software lists it: the seller under 销货单位名称, the amount under 不含税价,
+# the tax under 增值税税额 at 增值税税率或征收率.
+MOTOR_VEHICLE = [
+    ("序号", None), ("发票代码", lambda l: l.code), ("发票号码", lambda l: l.number),
+    ("开票日期", lambda l: l.date.isoformat()), ("购买方名称", lambda l: l.buyer),
+    ("身份证号码/组织机构代码", lambda l: l.buyer_id), ("车辆类型", lambda l: l.product), ("厂牌型号", lambda l: l.model),
+    ("价税合计", lambda l: float(l.total)), ("销货单位名称", lambda l: l.seller), ("纳税人识别号", lambda l: l.seller_id),
+    ("增值税税率或征收率", lambda l: l.rate_text), ("增值税税额", lambda l: float(l.tax)),
+    ("不含税价", lambda l: float(l.amount)), ("作废标志", lambda l: "否")]
+
+
+def motor_vehicles(folder, record):
+    dealers = [("苏州中联汽车销售服务有限公司", "91320506MA1T4B8C3R"), ("无锡骏马汽车贸易有限公司", "91320213MA1R6D2F5K")]
+    cars = [(0, "轻型厢式货车", "江铃牌JX5044XXYTGA26", "96460.18"), (1, "小型普通客车", "吉利牌MR7153C07", "105132.74"),
+            (0, "叉车", "合力牌CPCD30", "61946.90")]
+    invoices = []
+    for i, (dealer, kind, model, amount) in enumerate(cars):
+        invoice = Invoice(code="132002320611", number="%08d" % (35012301 + i), digital="", seller=dealers[dealer][0],
+                          seller_id=dealers[dealer][1], buyer=COMPANY_NAME, buyer_id=COMPANY_TAX_ID,
+                          date=datetime.date(YEAR, 3 + 3 * i, 8 + i), time=datetime.time(10, 0, 0),
+                          kind="机动车销售统一发票", status="正常", positive="是", risk="正常", issuer="",
+                          source="", remarks="", business="")
+        invoice.lines.append(Line(invoice, kind, "", "辆", Decimal("0.13"), Decimal(1), Decimal(amount), model))
+        invoices.append(invoice)
+    name = "purchase_motor_vehicle.xlsx"
+    write_columns(os.path.join(folder, name), "机动车销售统一发票", MOTOR_VEHICLE, invoices,
+                  titles=[["机动车销售统一发票查询结果"]])
+    record(name, "purchase", "the motor-vehicle invoices' list: 销货单位名称, 不含税价, 增值税税额, 增值税税率或征收率",
+           truth={"purchase": side_figures(invoices, True)}, ranked=False, confirm=True)
+
+
+# An export of two sheets of the same invoices: one line an invoice with the
+# parties' tax ids, and their goods lines without them.
+EXPORT_INVOICES = [
+    ("序号", None), ("发票代码", lambda l: l.code or None), ("发票号码", lambda l: l.number or None),
+    ("数电发票号码", lambda l: l.digital or None), ("销方识别号", lambda l: l.seller_id), ("销方名称", lambda l: l.seller),
+    ("购方识别号", lambda l: l.buyer_id), ("购买方名称", lambda l: l.buyer), ("开票日期", lambda l: l.date.isoformat()),
+    ("金额", lambda l: float(l.amount)), ("税额", lambda l: float(l.tax)), ("价税合计", lambda l: float(l.total)),
+    ("发票状态", lambda l: l.status)]
+EXPORT_GOODS = [
+    ("序号", None), ("发票代码", lambda l: l.code or None), ("发票号码", lambda l: l.number or None),
+    ("数电发票号码", lambda l: l.digital or None), ("开票日期", lambda l: l.date.isoformat()),
+    ("货物或应税劳务名称", lambda l: l.product), ("规格型号", lambda l: l.model or None), ("单位", lambda l: l.unit),
+    ("数量", lambda l: float(l.quantity)), ("单价", lambda l: float(l.price)), ("金额", lambda l: float(l.amount)),
+    ("税率", lambda l: l.rate_text), ("税额", lambda l: float(l.tax)), ("价税合计", lambda l: float(l.total))]
+
+
+def folders(folder, sales, manifest):
+    """Folders of several lists taken into the report centre together, and
+    the direction each sheet must be given ("unresolved": the user is
+    asked)."""
+    name = "sales_export_two_sheets.xlsx"
+    book = openpyxl.Workbook()
+    book.remove(book.active)
+    for title, columns, invoices in (("发票基础信息", EXPORT_INVOICES, summed(sales)), ("货物明细", EXPORT_GOODS, sales)):
+        sheet = book.create_sheet(title)
+        sheet.append([heading for heading, _ in columns])
+        for row in column_rows(columns, invoices):
+            sheet.append(row)
+    book.save(os.path.join(folder, name))
+    manifest["folders"].append({
+        "shows": "a list without the company's tax id beside lists that have it: an export of two sheets, both "
+                 "lists in one workbook and a sheet named 2023年销项 without the seller's columns",
+        "files": ["sales_taxcontrol_summary.xlsx", "both_lists.xlsx", name, "sales_seller_in_title.xlsx"],
+        "directions": [
+            {"file": "sales_taxcontrol_summary.xlsx", "sheet": "发票汇总", "direction": "unresolved"},
+            {"file": "both_lists.xlsx", "sheet": "销项发票", "direction": "sales"},
+            {"file": "both_lists.xlsx", "sheet": "进项发票", "direction": "purchase"},
+            {"file": name, "sheet": "发票基础信息", "direction": "sales"},
+            {"file": name, "sheet": "货物明细", "direction": "sales"},
+            {"file": "sales_seller_in_title.xlsx", "sheet": "%d年销项" % YEAR, "direction": "sales"}]})
+    manifest["folders"].append({
+        "shows": "registers and lists without the company's tax id beside the full export: placed by their sheets' "
+                 "names, a list whose name says nothing asked about",
+        "files": ["sales_platform.xlsx", "sales_register_subtotals.xlsx", "purchase_buyer_in_title.xlsx",
+                  "purchase_motor_vehicle.xlsx"],
+        "directions": [
+            {"file": "sales_platform.xlsx", "sheet": "销项发票", "direction": "sales"},
+            {"file": "sales_register_subtotals.xlsx", "sheet": "销项发票登记簿", "direction": "sales"},
+            {"file": "purchase_buyer_in_title.xlsx", "sheet": "进项发票", "direction": "purchase"},
+            {"file": "purchase_motor_vehicle.xlsx", "sheet": "机动车销售统一发票", "direction": "unresolved"}]})
+
+
 def main():
     folder = sys.argv[1]
     os.makedirs(folder, exist_ok=True)
@@ -670,7 +896,7 @@ def main():
     sides = {"sales": sales, "purchase": purchases}
     manifest = {"company": COMPANY_NAME, "taxId": COMPANY_TAX_ID,
                 "sides": {"sales": side_figures(sales, False), "purchase": side_figures(purchases, True)},
-                "files": [], "merges": []}
+                "files": [], "merges": [], "folders": []}
     conversions = []
 
     def record(name, side, shows, refusal=None, truth=None, **expected):
@@ -708,6 +934,11 @@ def main():
         manifest["merges"].append({"side": side, "files": ["%s_platform.xlsx" % side, name], "shows": shows})
 
     other_programs(folder, sales, purchases, record, merge)
+    registers(folder, sales, record)
+    numbers_as_numbers(folder, sales, record)
+    parties_in_titles(folder, sales, purchases, record)
+    motor_vehicles(folder, record)
+    folders(folder, sales, manifest)
     save_as_xls(conversions)
     with open(os.path.join(folder, "invoice_layouts.json"), "w", encoding="utf-8") as stream:
         json.dump(manifest, stream, ensure_ascii=False, indent=1)

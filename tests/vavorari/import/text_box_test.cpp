@@ -36,6 +36,8 @@ private slots:
     void MergesNumericFragments_data();
     void MergesNumericFragments();
     void FragmentsOfOneAmount();
+    void AmountsAfterTheirCurrencySign_data();
+    void AmountsAfterTheirCurrencySign();
     void GenericClusters();
     void TooManyClusters();
 };
@@ -223,6 +225,37 @@ void TextBoxTest::FragmentsOfOneAmount()
     QCOMPARE(rows.first().boxes.at(1).text, QStringLiteral("1,234.56"));
 }
 
+void TextBoxTest::AmountsAfterTheirCurrencySign_data()
+{
+    QTest::addColumn<QStringList>("pieces");   // glyph runs left to right, 1 point apart
+    QTest::addColumn<QStringList>("boxes");
+    // An invoice prints its 合计 amounts after ¥; the worker gives the sign
+    // with the first digits, the point and the places apart.
+    QTest::newRow("¥984 . 96") << QStringList {"¥984", ".", "96"} << QStringList {"¥984.96"};
+    QTest::newRow("￥33400 . 00") << QStringList {"￥33400", ".", "00"} << QStringList {"￥33400.00"};
+    QTest::newRow("the sign alone") << QStringList {"¥", "1,000", ".", "00"} << QStringList {"¥1,000.00"};
+    QTest::newRow("a word after the sign") << QStringList {"¥元", "96"} << QStringList {"¥元", "96"};
+    QTest::newRow("a word before the amount") << QStringList {"合计", "96"} << QStringList {"合计", "96"};
+}
+
+void TextBoxTest::AmountsAfterTheirCurrencySign()
+{
+    QFETCH(QStringList, pieces);
+    QFETCH(QStringList, boxes);
+    QList<TextBox> row;
+    double left = 100;
+    for (const QString &piece : pieces) {
+        row << Box(piece, left, 0, left + 5 * piece.size(), 10);
+        left += 5 * piece.size() + 1;
+    }
+    const QList<TextRow> rows = GroupTextBoxRows(row, true);
+    QCOMPARE(rows.size(), 1);
+    QStringList read;
+    for (const TextBox &box : rows.first().boxes)
+        read << box.text;
+    QCOMPARE(read, boxes);
+}
+
 void TextBoxTest::GenericClusters()
 {
     // Anchors 100 (text right edge), 110 and 125 (amount centres).
@@ -235,6 +268,8 @@ void TextBoxTest::GenericClusters()
     QCOMPARE(sheet.CellText(0, 0), QStringLiteral("货币资金"));
     QCOMPARE(sheet.CellNumber(1, 0), 1000.0);
     QCOMPARE(sheet.CellNumber(2, 1), 2000.0);
+    // A number keeps the text it was printed as.
+    QCOMPARE(sheet.FindCell(1, 0)->text, QStringLiteral("1,000"));
 }
 
 void TextBoxTest::TooManyClusters()

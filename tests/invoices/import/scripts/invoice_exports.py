@@ -806,9 +806,11 @@ def write_ledger_purchase(path, lines, period="2025年1月—3月"):
     book.close()
 
 
-def write_ledger_sales(path, lines, title="2025年第一季度销项发票台账"):
+def write_ledger_sales(path, lines, title="2025年第一季度销项发票台账", sheet_name="销项台账", subtotals=False):
+    """subtotals: a line of sums after each month (1月小计 in the buyer's
+    column), as accountants keep registers."""
     book = xlsxwriter.Workbook(path)
-    sheet = book.add_worksheet("销项台账")
+    sheet = book.add_worksheet(sheet_name)
     head = book.add_format({"bold": True, "align": "center", "valign": "vcenter"})
     sheet.merge_range("A1:K1", title, head)
     sheet.write_string("A2", "编制单位：")
@@ -817,7 +819,10 @@ def write_ledger_sales(path, lines, title="2025年第一季度销项发票台账
     two_row_header(sheet, 2, ["发票代码", "发票号码", "开票日期", "购买方", None, "商品名称", "金额", "税率", "税额",
                               "价税合计", "发票状态", "开票人"], head)
     row = 4
-    for line in lines:
+    for index, line in enumerate(lines):
+        month = int(line.date[5:7])
+        if subtotals and index and month != int(lines[index - 1].date[5:7]):
+            row = month_subtotal(sheet, row, [l for l in lines if int(l.date[5:7]) == month - 1])
         values = [line.code, line.number, line.date, line.buyer, line.buyer_id, line.product]
         for column, value in enumerate(values):
             sheet.write_string(row, column, value)
@@ -828,10 +833,20 @@ def write_ledger_sales(path, lines, title="2025年第一季度销项发票台账
         sheet.write_string(row, 10, line.status)
         sheet.write_string(row, 11, line.issuer)
         row += 1
+    if subtotals:
+        row = month_subtotal(sheet, row, [l for l in lines if l.date[5:7] == lines[-1].date[5:7]])
     sheet.write_string(row, 0, "合计")
     total_formulas(sheet, row, 4, lines, ((6, "amount"), (8, "tax"), (9, "total")))
     sheet.write_string(row + 1, 0, "制表人：周晓兰\u3000\u3000日期：2025年4月3日")
     book.close()
+
+
+def month_subtotal(sheet, row, lines):
+    """A register's 1月小计 line under a month's lines; the next row."""
+    sheet.write_string(row, 3, "%d月小计" % int(lines[0].date[5:7]))
+    for column, field in ((6, "amount"), (8, "tax"), (9, "total")):
+        sheet.write_number(row, column, float(sum(getattr(l, field) for l in lines)))
+    return row + 1
 
 
 def yuan(value):
@@ -921,6 +936,9 @@ def write_exports(folder):
         save_as_xls(os.path.join(work, "platform_purchase.xlsx"), os.path.join(folder, "platform_purchase.xls"))
         save_as_xls(os.path.join(work, "ledger_sales.xlsx"), os.path.join(folder, "ledger_sales.xls"))
     write_ledger_purchase(os.path.join(folder, "ledger_purchase.xlsx"), ledger_purchases)
+    # The sales register on a sheet whose name says nothing of its side.
+    write_ledger_sales(os.path.join(folder, "ledger_sales_sheet1.xlsx"), ledger_sales, sheet_name="Sheet1")
+    write_ledger_sales(os.path.join(folder, "ledger_sales_subtotals.xlsx"), ledger_sales, subtotals=True)
     write_no_rate(os.path.join(folder, "sales_no_rate.xlsx"), sales[:6])
     year_sales = year_sales_lines()
     year_purchases = year_purchase_lines()

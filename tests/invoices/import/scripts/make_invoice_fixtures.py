@@ -112,6 +112,28 @@ def main():
     save(folder, "purchase_typed_dates_1904.xlsx",
          [("明细", [PURCHASE_HEADER] + [row for row in rows if not isinstance(row[date], datetime.datetime)
                                         or row[date].year > 1904])], date1904=True)
+    # Amounts with their currency, and cells no rule reads as an amount.
+    amount, tax, gross = (SALES_HEADER.index(name) for name in ("不含税金额", "税额", "价税合计"))
+    rows = sales_rows() + [list(sales_rows()[0]), list(sales_rows()[1])]
+    rows[0][amount], rows[0][tax], rows[0][gross] = "RMB 3,000.00", "CNY 180.00", "人民币3,180.00"
+    rows[1][amount], rows[1][gross] = "USD 1,000.00", "壹仟零陆拾元整"
+    rows[2][0], rows[2][tax] = "24312000000000000003", "待定"
+    rows[3][0], rows[3][tax] = "24312000000000000004", "***"
+    save(folder, "sales_unread_amounts.xlsx", [("信息汇总表", [SALES_HEADER] + rows)])
+    # 20-digit numbers in number cells, as a spreadsheet keeps a pasted
+    # number (15 digits): three invoices whose numbers differ only in their
+    # last five digits, the second of two goods lines, and a fourth invoice
+    # whose number keeps apart.
+    rows = []
+    for number, product in (("24312000000000000001", "软件开发服务"), ("24312000000000000002", "技术咨询"),
+                            ("24312000000000000003", "数据服务"), ("24312000000100000000", "运维服务")):
+        row = sales_rows()[0]
+        row[0], row[6] = float("%.14e" % int(number)), product
+        rows.append(row)
+    goods = [""] * len(SALES_HEADER)
+    goods[6], goods[7], goods[9], goods[10] = "培训服务", "500", "30", "530"
+    rows.insert(2, goods)
+    save(folder, "sales_numbers_as_numbers.xlsx", [("信息汇总表", [SALES_HEADER] + rows)])
     with open(os.path.join(folder, "purchase.csv"), "w", encoding="utf-8") as f:
         f.write(",".join(PURCHASE_HEADER) + "\n")
     if "--exports" in sys.argv[2:]:
