@@ -51,11 +51,18 @@ HeadingSpan HeadingSpanOfWords(const QString &text)
 
 bool IsDatedSpanHeading(const QString &text)
 {
+    // Two days of a span: 2024年1月1日至2024年6月30日, 2024年1月1日-6月30日,
+    // 2024.01.01-2024.06.30, 2024-01-01至2024-06-30.
+    static const QRegularExpression days(QStringLiteral(
+        "^(?:(?:19|20)[0-9]{2}年[0-9]{1,2}月[0-9]{1,2}日[-~至—–](?:(?:19|20)[0-9]{2}年)?[0-9]{1,2}月[0-9]{1,2}日"
+        "|(?:19|20)[0-9]{2}([-/.])[0-9]{1,2}\\1[0-9]{1,2}[-~至—–](?:19|20)[0-9]{2}\\1[0-9]{1,2}\\1[0-9]{1,2})"
+        "(?:金额|数|发生额)?$"));
     static const QRegularExpression span(
         QStringLiteral("^(?:19|20)[0-9]{2}年度?"
                        "(?:第?[一二三四1-4]季度|前[一二两三]季度|[上下]半年|半年度"
                        "|第?[一二三四1-4]季?度?[-~至—–]第?[一二三四1-4]季度"
                        "|(?:1[0-2]|0?[1-9])(?:月份?)?[-~至—–](?:1[0-2]|0?[1-9])月份?|(?:1[0-2]|0?[1-9])月份?)"
                        "(?:金额|数|发生额)?$"));
-    return span.match(HeadingWords(text)).hasMatch();
+    const QString words = HeadingWords(text);
+    return span.match(words).hasMatch() || days.match(words).hasMatch();
 }

@@ -23,7 +23,8 @@ HeadingSpan HeadingSpanOfWords(const QString &text);
 
 // A heading that is a span of one year alone, as interim reports head their
 // columns: 2024年1-6月, 2024年半年度, 2024年上半年, 2024年前三季度（1-9月）,
-// 2024年第三季度, 2024年7-9月, 2024年11月; a measure word or a bracket may
-// follow. Neither a day (2024年6月30日) nor a whole year (2024年度): those
+// 2024年第三季度, 2024年7-9月, 2024年11月, or its two days
+// (2024年1月1日至2024年6月30日, 2024.01.01-2024.06.30); a measure word or a
+// bracket may follow. Neither a day (2024年6月30日) nor a whole year (2024年度): those
 // are dated headings of their own.
 bool IsDatedSpanHeading(const QString &text);

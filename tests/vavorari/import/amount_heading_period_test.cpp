@@ -76,6 +76,11 @@ void AmountHeadingPeriodTest::DatedSpans_data()
     QTest::newRow("2024年11月") << "2024年11月" << true;
     QTest::newRow("２０２４年１－６月, full-width") << "２０２４年１－６月" << true;
     QTest::newRow("2024年1-6月金额") << "2024年1-6月金额" << true;
+    QTest::newRow("2024年1月1日至2024年6月30日") << "2024年1月1日至2024年6月30日" << true;
+    QTest::newRow("2024年1月1日-6月30日") << "2024年1月1日-6月30日" << true;
+    QTest::newRow("2024.01.01-2024.06.30") << "2024.01.01-2024.06.30" << true;
+    QTest::newRow("2024-01-01至2024-06-30") << "2024-01-01至2024-06-30" << true;
+    QTest::newRow("2024.01.01-2024/06/30, two separators") << "2024.01.01-2024/06/30" << false;
     // Days and whole years are headings of their own (DateOnlyHeading).
     QTest::newRow("2024年6月30日") << "2024年6月30日" << false;
     QTest::newRow("2024年度") << "2024年度" << false;
