@@ -247,6 +247,9 @@ void IncomeStatementExtractionTest::TwoRowHeadings_data()
     QTest::newRow("a year over 本期金额 and 上期金额") << "2023年度" << QStringList{"项目", "行次", "2023年度", ""}
                                                  << QStringList{"", "", "本期金额", "上期金额"} << "本期金额"
                                                  << "上期金额" << 1000.0;
+    QTest::newRow("年初至报告期末 below") << "2023年9月30日" << QStringList{"项目", "行次", "金额", ""}
+                                     << QStringList{"", "", "年初至报告期末", "上年年初至报告期末"}
+                                     << "年初至报告期末" << "上年年初至报告期末" << 1000.0;
     // An interim report's spans under 金额 head the amounts by their spans.
     QTest::newRow("spans under 金额") << "2023年6月30日" << QStringList{"项目", "行次", "金额", ""}
                                     << QStringList{"", "", "2023年1-6月", "2022年1-6月"} << "2023年1-6月"
