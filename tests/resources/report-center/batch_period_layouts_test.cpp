@@ -12,11 +12,14 @@
 #include "tests/support/statement_layouts.h"
 #include "vavorari/business_vavorari_adapter.h"
 #include "vavorari/import/business_workbook_reader.h"
+#include "vavorari/statement/strip_measure_suffix.h"
 #include "vavorari/statement_import/statement_import.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUuid>
 #include <QtTest>
@@ -134,6 +137,21 @@ void BatchPeriodLayoutsTest::ReadyAndTitled()
     QVERIFY2(page.contains(QStringLiteral("<div class=\"report-title\">") + layout.label
                            + QStringLiteral("财务状况分析报告</div>")),
              qPrintable(report.path));
+
+    // The income statement's texts compare the current column with its own
+    // counterpart: 营业收入为935.18万元，相比于上年年初至报告期末金额（1-9月）的778.16万元.
+    if (!layout.cumulative) {
+        static const QLocale grouped(QLocale::English, QLocale::UnitedStates);
+        const auto wan = [](double yuan) { return grouped.toString(yuan / 10000.0, 'f', 2); };
+        QString text = page;
+        text.remove(QRegularExpression(QStringLiteral("<[^>]*>"))).remove(QRegularExpression(QStringLiteral("\\s")));
+        const QString compared =
+            QStringLiteral("营业收入为%1万元，相比于%2的%3万元，")
+                .arg(wan(layout.current.value(QStringLiteral("Revenue"))), StripMeasureSuffix(layout.comparisonLabel),
+                     wan(layout.comparison.value(QStringLiteral("Revenue"))));
+        if (!text.contains(compared))
+            faults << QStringLiteral("the report does not say \"%1\"").arg(compared);
+    }
 
     // The copies give the figures the analysis reads from the files.
     BusinessWorkbookReader reader;
