@@ -180,12 +180,13 @@ QDate EndOf(const ReportPeriodCollector &collector)
 }
 
 // The period the chosen current column covers: the year to date from the
-// year's start to the statement's end (its own heading's, else the title's),
-// a dated span its own; false where the two ends differ in their month.
-bool ColumnPeriod(const PeriodColumns &chosen, const ReportPeriodCollector &title,
+// year's start to the statement's end (its own heading's, else the one the
+// statement's other texts give), a dated span its own; false where the two
+// ends differ in their month.
+bool ColumnPeriod(const PeriodColumns &chosen, const ReportPeriodCollector &statement,
                   const ReportPeriodCollector &own, StatementPeriod *period)
 {
-    const QDate titleEnd = EndOf(title);
+    const QDate titleEnd = EndOf(statement);
     const auto sameMonth = [](const QDate &a, const QDate &b) {
         return !a.isValid() || !b.isValid() || (a.year() == b.year() && a.month() == b.month());
     };
@@ -565,15 +566,15 @@ bool ExtractIncomeStatement(const WorkbookSheet &sheet, StatementFigures *figure
     }
 
     // Step 7: the current and the comparison column from the headings.
-    const bool monthAndYearFound = meaningRead || !datedCurrent.isEmpty();
+    const bool columnsChosen = meaningRead || !datedCurrent.isEmpty();
     int currentColumn = datedCurrent.isEmpty() ? chosen.current : datedCurrent.first();
     int comparisonColumn = datedCurrent.isEmpty() ? chosen.comparison : datedComparison.first();
-    if (monthAndYearFound) {
+    if (columnsChosen) {
         figures->currentLabel = headings.at(currentColumn);
         figures->comparisonLabel = comparisonColumn == kNone ? QString() : headings.at(comparisonColumn);
         figures->comparisonCumulative = chosen.reading == PeriodColumnsReading::MonthBesideYear;
     }
-    for (int column = 0; !monthAndYearFound && column < sheet.LastColumn(); ++column) {
+    for (int column = 0; !columnsChosen && column < sheet.LastColumn(); ++column) {
         const QString &text = headings.at(column);
         if (text.isEmpty() || IsLabelColumnHeading(text))
             continue;
@@ -614,7 +615,7 @@ bool ExtractIncomeStatement(const WorkbookSheet &sheet, StatementFigures *figure
     // An income statement of its current amounts alone (a company's first
     // year printed without its empty comparison column) reads with the
     // comparison empty, as a first year's empty column does.
-    const int alone = monthAndYearFound ? kNone : CurrentColumnAlone(sheet, headings, rows);
+    const int alone = columnsChosen ? kNone : CurrentColumnAlone(sheet, headings, rows);
     if (alone != kNone) {
         currentColumn = alone;
         comparisonColumn = kNone;
