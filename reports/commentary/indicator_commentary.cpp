@@ -1,5 +1,7 @@
 #include "reports/commentary/indicator_commentary.h"
 
+#include "vavorari/statement/statement_period_label.h"
+
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -37,35 +39,11 @@ QString Trimmed(const QString &text, const QString &fallback)
     return trimmed.isEmpty() ? fallback : trimmed;
 }
 
-QString QuarterLabel(const QDate &date)
-{
-    static const QStringList quarters {QStringLiteral("一季度"), QStringLiteral("二季度"), QStringLiteral("三季度"),
-                                       QStringLiteral("四季度")};
-    return QStringLiteral("%1年%2").arg(date.year()).arg(quarters[(date.month() - 1) / 3]);
-}
-
-// The period the shown figures cover. A balance sheet dated by one day is
-// taken as annual by default, so a sheet of another month than December is
-// its quarter; a range of several months is the quarter it ends in.
+// The span the shown figures cover, "未提供" without a date.
 QString PeriodLabel(const FinancialStatementSet &statements)
 {
-    const StatementFigures &figures = statements.figures;
-    const QDate reportDate = statements.reportDate.isValid() ? statements.reportDate : figures.reportDate;
-    const QDate periodStart = statements.periodStart.isValid() ? statements.periodStart : figures.periodStart;
-    const QDate periodEnd = statements.periodStart.isValid() ? statements.periodEnd : figures.periodEnd;
-    if (statements.fullYear && !(reportDate.isValid() && reportDate.month() != 12)) {
-        const QDate date = reportDate.isValid() ? reportDate : periodStart;
-        return date.isValid() ? QStringLiteral("%1年").arg(date.year()) : QStringLiteral("未提供");
-    }
-    if (reportDate.isValid())
-        return QuarterLabel(reportDate);
-    if (periodStart.isValid()) {
-        if (periodEnd.isValid() && periodEnd > periodStart
-            && (periodEnd.year() != periodStart.year() || periodEnd.month() != periodStart.month()))
-            return QuarterLabel(periodEnd);
-        return QStringLiteral("%1年%2月份").arg(periodStart.year()).arg(periodStart.month());
-    }
-    return QStringLiteral("未提供");
+    const QString label = StatementPeriodLabel(statements);
+    return label.isEmpty() ? QStringLiteral("未提供") : label;
 }
 
 double UnitFactor(const FinancialStatementSet &statements)

@@ -5,26 +5,11 @@
 #include "reports/scripted/script_snippets.h"
 #include "textengine/phrases/statement_check_texts.h"
 #include "vavorari/statement/financial_statement_set.h"
+#include "vavorari/statement/statement_period_label.h"
 
 QString DeckPeriodTitle(const FinancialStatementSet &statements)
 {
-    return DeckPeriodTitle(statements, statements.reportDate);
-}
-
-QString DeckPeriodTitle(const FinancialStatementSet &statements, const QDate &single)
-{
-    const QDate end = statements.periodEnd;
-    if (statements.figures.fullYear) {
-        const QDate year = end.isValid() ? end : single;
-        return year.isValid() ? QString::asprintf("%04d年", year.year()) : QString();
-    }
-    if (end.isValid()) {
-        static const char *const kQuarters[] = {"一季度", "二季度", "三季度", "四季度"};
-        return QString::asprintf("%04d年", end.year()) + QString::fromUtf8(kQuarters[(end.month() - 1) / 3]);
-    }
-    if (single.isValid())
-        return QString::asprintf("%04d年%d月份", single.year(), single.month());
-    return QString();
+    return StatementPeriodLabel(statements);
 }
 
 void AppendDeckCoverLines(const FinancialStatementSet &statements, bool mask, ScriptLines &lines,

@@ -24,12 +24,9 @@ void AppendDeckCoverLines(const FinancialStatementSet &statements, bool mask, Sc
 // The statement set's texts are escaped for the script.
 void AppendStatementCheckNote(const FinancialStatementSet &statements, ScriptLines &lines);
 
-// "2024年二季度" and the like from the statement set's dates: the year for
-// a full year, else the quarter of the period end, else the month of the
-// single statement date; empty without a valid date.
+// "2024年三季度" and the like: the span the statement set's figures cover
+// (StatementPeriodLabel); empty without a valid date.
 QString DeckPeriodTitle(const FinancialStatementSet &statements);
-// The same with single standing in for the single statement date.
-QString DeckPeriodTitle(const FinancialStatementSet &statements, const QDate &single);
 
 // The financial deck's cover.
 bool BuildFinancialCoverSlide(const FinancialStatementSet &statements, bool mask, ScriptLines &lines,

@@ -65,10 +65,10 @@ bool WriteTaxCoverSlide(const FinancialStatementSet &statements, bool maskCompan
                         QString &error)
 {
     Q_UNUSED(error);
-    // The tax deck hides a company behind its region alone. Its title falls
-    // back on the period start only: without a period it names no date.
+    // The tax deck hides a company behind its region alone; its title names
+    // the span as every report's does.
     AppendDeckCoverLines(statements, maskCompany, lines,
-                         DeckPeriodTitle(statements, statements.periodStart) + QStringLiteral("税务风险评估报告"),
+                         DeckPeriodTitle(statements) + QStringLiteral("税务风险评估报告"),
                          QStringLiteral("Pelumo"), CoverNameMask::RegionOnly);
     return true;
 }

@@ -3,6 +3,7 @@
 #include "common/company_city.h"
 #include "common/number_format.h"
 #include "textengine/phrases/statement_check_texts.h"
+#include "vavorari/statement/statement_period_label.h"
 #include "vavorari/statement/strip_measure_suffix.h"
 
 #include <cmath>
@@ -64,18 +65,7 @@ QString PageScriptText(const QString &text)
 
 QString ReportPeriodText(const FinancialStatementSet &statements)
 {
-    static const char *const quarters[] = {"一季度", "二季度", "三季度", "四季度"};
-    const QDate end = statements.periodEnd;
-    const QDate single = statements.reportDate;
-    if (statements.figures.fullYear) {
-        const QDate date = end.isValid() ? end : single;
-        return date.isValid() ? QString::asprintf("%04d年", date.year()) : QString();
-    }
-    if (end.isValid())
-        return QString::asprintf("%04d年", end.year()) + QString::fromUtf8(quarters[(end.month() - 1) / 3]);
-    if (single.isValid())
-        return QString::asprintf("%04d年%d月份", single.year(), single.month());
-    return QString();
+    return StatementPeriodLabel(statements);
 }
 
 QString ReportDateText(const FinancialStatementSet &statements)

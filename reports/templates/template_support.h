@@ -32,9 +32,8 @@ QString ChartJsText(const QString &text);
 // page template: ChartJsText with its braces doubled.
 QString PageScriptText(const QString &text);
 
-// The period of a report title: with the annual flag the year of the period
-// end (else of the single date); otherwise the year and quarter of the period
-// end, else "%04d年%d月份" of the single date; empty without a valid date.
+// The period of a report title: the span the statement set's figures cover
+// (StatementPeriodLabel); empty without a valid date.
 QString ReportPeriodText(const FinancialStatementSet &statements);
 // "%04d-%02d-%02d" of the period end, else of the single date, else empty.
 QString ReportDateText(const FinancialStatementSet &statements);

@@ -488,6 +488,13 @@ WORD_HEADING = re.compile(r"^(期末|期初|年末|年初|本期|上期|本年|�
 # amounts: 2023年12月31日, 2023-12-31, 2023年度 (its last day), a unit after.
 DATE_HEADING = re.compile(
     r"((?:19|20)\d{2})(?:年(\d{1,2})月(\d{1,2})日|([-/.])(\d{1,2})\4(\d{1,2})|(年度))(?:\([^()]*元[^()]*\))?")
+# An amount heading that is a span of days alone, as interim statements head
+# their years' columns: 2024年1月1日至2024年6月30日, 2024年1月1日-6月30日,
+# 2024.01.01-2024.06.30; a measure word or a bracket may follow.
+DAYS_SPAN_HEADING = re.compile(
+    r"(?:19|20)\d{2}年\d{1,2}月\d{1,2}日[-~至—–](?:((?:19|20)\d{2})年)?\d{1,2}月\d{1,2}日"
+    r"|(?:19|20)\d{2}([-/.])\d{1,2}\2\d{1,2}[-~至—–]((?:19|20)\d{2})\2\d{1,2}\2\d{1,2}")
+HEADING_REMARK = re.compile(r"[(（][^()（）]*[)）]$")
 # The first line of a statement's table ends its heading.
 TABLE_START = re.compile(r"^流动资产|营业收入|主营业务收入")
 LEADING_LABEL = re.compile(r"^(?:单位|日期|期间|会计期间|报表日期|编制日期|币种|表号|纳税人识别号|统一社会信用代码)[:：]")
@@ -572,13 +579,28 @@ def heading_day(text):
         return None
 
 
+def span_year(text):
+    """The year a heading that is a span of days alone ends in, else None."""
+    words = re.sub(r"\s", "", unicodedata.normalize("NFKC", text))
+    remark = HEADING_REMARK.search(words)
+    while remark and remark.start() > 0:
+        words = words[:remark.start()]
+        remark = HEADING_REMARK.search(words)
+    words = re.sub(r"(?:金额|数|发生额)$", "", words)
+    if not DAYS_SPAN_HEADING.fullmatch(words):
+        return None
+    return int(re.findall(r"(?:19|20)\d{2}", words)[-1])
+
+
 def dated_heading(rows, ordered):
     """The heading whose days date the statement: a date in an opening or
     comparison heading (上年年末余额(2022年12月31日)) is that column's, as the
     statement import reads it, also written under it ((2022年12月31日) in the
     row below); so is a heading dated alone the end of the year before the
-    row's latest (2022年12月31日 beside 2023年12月31日). A cell's column is its
-    number, or on a PDF page the span (left, right) it is printed over."""
+    row's latest (2022年12月31日 beside 2023年12月31日), and a span of days of
+    a year before the row's latest span (2023年1月1日至2023年6月30日 beside
+    2024年1月1日至2024年6月30日). A cell's column is its number, or on a PDF
+    page the span (left, right) it is printed over."""
     lines = []
     before_columns = []
     for row in ordered[:8]:
@@ -586,10 +608,13 @@ def dated_heading(rows, ordered):
         dated = [day for day in days if day]
         before = datetime.date(max(dated).year - 1, 12, 31) if len(dated) >= 2 else None
         worded = any(WORD_HEADING.match(re.sub(r"\s", "", text)) for _, text in rows[row])
+        spans = [span_year(text) for _, text in rows[row]]
+        latest_span = max(year for year in spans if year) if len([year for year in spans if year]) >= 2 else None
         kept = []
-        for (column, text), day in zip(rows[row], days):
+        for (column, text), day, span in zip(rows[row], days, spans):
             left, right = column if isinstance(column, tuple) else (column, column + 1)
-            if COLUMN_OF_BEFORE.match(re.sub(r"\s", "", text)) or (before and day == before) or (worded and day):
+            if COLUMN_OF_BEFORE.match(re.sub(r"\s", "", text)) or (before and day == before) or (worded and day) \
+                    or (latest_span and span and span < latest_span):
                 before_columns.append((left, right))
             elif not any(left < end and start < right for start, end in before_columns):
                 kept.append(text)

@@ -127,8 +127,9 @@ void BusinessVavorariWorkerTest::OtherProgramsFiles_data()
         << "dated-headings-balance.xlsx+annual-income.xlsx" << jiayi << year << 50.0 << 12.2 << 8.35;
     QTest::newRow("年初余额(2023年1月1日) with the annual statement, xls")
         << "annual-income.xlsx+opening-dated-balance.xls" << jiayi << year << 50.0 << 12.2 << 8.35;
+    // Six months are a half year, not its second quarter.
     QTest::newRow("mid-year with 2023年1-6月") << "midyear-balance.xlsx+midyear-income.xlsx" << jiayi
-                                              << "2023年二季度" << 50.0 << 12.2 << 8.35;
+                                              << "2023年半年度" << 50.0 << 12.2 << 8.35;
 }
 
 void BusinessVavorariWorkerTest::OtherProgramsFiles()

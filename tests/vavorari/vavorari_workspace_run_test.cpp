@@ -299,7 +299,7 @@ void VavorariWorkspaceRunTest::StatementsDatedByTheirHeadings_data()
     QTest::addColumn<QString>("period");
     const QString jiayi = QStringLiteral("甲乙科技有限公司");
     QTest::newRow("2023年12月, 年初余额(2023年1月1日)") << QStringList{"month-title.xlsx"} << jiayi << "2023年";
-    QTest::newRow("2023年6月, 2023年1-6月") << QStringList{"month-title-midyear.xlsx"} << jiayi << "2023年二季度";
+    QTest::newRow("2023年6月, 2023年1-6月") << QStringList{"month-title-midyear.xlsx"} << jiayi << "2023年半年度";
     QTest::newRow("company（2023年12月31日）") << QStringList{"company-bracket.xlsx"} << jiayi << "2023年";
     QTest::newRow("a factory, 编制日期：") << QStringList{"company-factory.xlsx"} << "甲乙五金厂" << "2023年";
     // December's pack whose opening column is the year's start covers the year.

@@ -4,6 +4,7 @@
 #include "textengine/rules/conclusion_figures.h"
 #include "textengine/rules/conclusion_tags.h"
 #include "textengine/rules/conclusion_verdicts.h"
+#include "vavorari/statement/statement_period_label.h"
 
 #include <QDebug>
 
@@ -151,23 +152,7 @@ QString GoingConcernWarning(const ConclusionFigures &f)
 
 QString PeriodLabel(const FinancialStatementSet &s)
 {
-    const bool reportValid = s.reportDate.isValid();
-    const bool startValid = s.periodStart.isValid();
-    if (s.figures.fullYear) {
-        if (reportValid)
-            return QString::asprintf("%04d年", s.reportDate.year());
-        if (startValid)
-            return QString::asprintf("%04d年", s.periodStart.year());
-        return QString();
-    }
-    if (reportValid) {
-        static const char *const kQuarters[] = {"一季度", "二季度", "三季度", "四季度"};
-        return QString::asprintf("%04d年", s.reportDate.year())
-            + QString::fromUtf8(kQuarters[(s.reportDate.month() - 1) / 3]);
-    }
-    if (startValid)
-        return QString::asprintf("%04d年%d月份", s.periodStart.year(), s.periodStart.month());
-    return QString();
+    return StatementPeriodLabel(s);
 }
 
 // The line with the largest positive current amount, the first on a tie;

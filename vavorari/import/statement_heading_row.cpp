@@ -1,5 +1,6 @@
 #include "vavorari/import/statement_heading_row.h"
 
+#include "vavorari/import/amount_heading_period.h"
 #include "vavorari/import/text_box_rows.h"
 
 #include <QRegularExpression>
@@ -27,10 +28,13 @@ QString CutHeading(const QString &word)
     return IsPeriodHeader(word.left(bracket)) ? word.left(bracket) : QString();
 }
 
-// A period heading, or a date alone as audited reports head their amounts.
+// A period heading, or a date alone as audited reports head their amounts;
+// also the spans interim and quarterly reports head theirs with (本报告期,
+// 年初至报告期末, 上年年初至报告期末, 2024年1-6月, 2024年前三季度（1-9月）).
 bool IsAmountHeading(const QString &word)
 {
-    return IsPeriodHeader(word) || DateOnlyHeading(word).isValid() || !CutHeading(word).isEmpty();
+    return IsPeriodHeader(word) || DateOnlyHeading(word).isValid() || HeadingSpanOfWords(word) != HeadingSpan::None
+           || IsDatedSpanHeading(word) || !CutHeading(word).isEmpty();
 }
 
 // A month's or a quarter's column of the year in parts (1月 … 12月 before

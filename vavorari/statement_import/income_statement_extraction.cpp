@@ -1,8 +1,10 @@
 #include "vavorari/statement_import/income_statement_extraction.h"
 
+#include "vavorari/import/amount_heading_period.h"
 #include "vavorari/import/text_box.h"
 #include "vavorari/statement/statement_identity_check.h"
 #include "vavorari/statement/statement_problem_message.h"
+#include "vavorari/statement_import/income_period_columns.h"
 #include "vavorari/statement_import/report_period.h"
 #include "vavorari/statement_import/statement_header_text.h"
 #include "vavorari/statement_import/statement_issuer.h"
@@ -129,56 +131,82 @@ bool NamesMonth(const QString &text)
                        [&text](const char *word) { return text.contains(QString::fromUtf8(word)); });
 }
 
-// The columns of a monthly (or quarterly) statement that heads its year to
-// date beside its month: 本月数 / 本年累计数, 本年累计金额 / 本月金额. With a
-// third column of the prior year's cumulative figures (本月数 / 本年累计数 /
-// 上年同期累计数, 本期金额 / 本年累计 / 上年同期), the year to date is the
-// statement's figure and the prior year's its comparison, and the month is
-// left out. Otherwise the month is the current figure and the year to date
-// the cumulative comparison (month beside year); any other column (上期金额,
-// a prior year's column that holds no amount, as older exports leave it) is
-// left out. Both stay kNone for headings without a month and a year to date.
-struct MonthAndYearColumns
+// Whether a column holds a figure other than 0 on a line the statement reads.
+bool HoldsAmounts(const WorkbookSheet &sheet, const std::array<int, kIncomeLineCount> &rows, int column)
 {
-    int current = kNone;
-    int comparison = kNone;
-    bool monthBesideYear = false;
-};
-
-MonthAndYearColumns FindMonthAndYearColumns(const WorkbookSheet &sheet, const QVector<QString> &headings,
-                                            const std::array<int, kIncomeLineCount> &rows)
-{
-    int month = kNone;
-    int year = kNone;
-    int prior = kNone;
-    for (int column = 0; column < headings.size(); ++column) {
-        const QString &text = headings.at(column);
-        if (text.isEmpty() || IsLabelColumnHeading(text))
-            continue;
-        const bool cumulative = text.contains(QStringLiteral("累计"));
-        if (IsPriorHeading(text)) {
-            // 上期金额 is the period before the month, no comparison of the year.
-            const bool ofYear = cumulative || text.contains(QStringLiteral("同期"))
-                                || StartsWithAny(text, {"上年", "去年", "往年"});
-            if (ofYear && (prior == kNone || (cumulative && !headings.at(prior).contains(QStringLiteral("累计")))))
-                prior = column;
-        } else if (cumulative) {
-            if (year == kNone)
-                year = column;
-        } else if (month == kNone && StartsWithMonthWord(text)) {
-            month = column;
-        }
-    }
-    if (month == kNone || year == kNone)
-        return {};
     for (const int row : rows) {
         double amount = 0.0;
-        if (prior != kNone && row != kNone
-            && ReadStatementAmount(StatementScanText(sheet, row, prior), &amount) == StatementAmount::Number
+        if (row != kNone
+            && ReadStatementAmount(StatementScanText(sheet, row, column), &amount) == StatementAmount::Number
             && amount != 0.0)
-            return {year, prior, false};
+            return true;
     }
-    return {month, year, true};
+    return false;
+}
+
+// The headings of the amount columns. A heading merged over both amount
+// columns (金额 over 本期金额 and 上期金额) leaves their own headings to the
+// rows below it, above the first line; a span under a heading of words
+// (2023年1-12月 under 本期金额) is that column's period, not its heading.
+QVector<QString> AmountHeadings(const WorkbookSheet &sheet, int headingRow, int revenueRow)
+{
+    QVector<QString> headings(sheet.LastColumn());
+    for (int column = 0; column < sheet.LastColumn(); ++column)
+        headings[column] = StatementScanText(sheet, headingRow, column);
+    for (int row = headingRow + 1; row < revenueRow; ++row) {
+        for (int column = 0; column < sheet.LastColumn(); ++column) {
+            const QString text = StatementScanText(sheet, row, column);
+            const QString &above = headings.at(column);
+            if (StartsWithAny(text, {"本年", "全年"}) || StartsWithMonthWord(text) || IsPriorHeading(text)
+                || DateOnlyHeading(text).isValid() || HeadingSpanOfWords(text) != HeadingSpan::None
+                || (IsDatedSpanHeading(text) && CellHeadingSpan(above) == HeadingSpan::None
+                    && !DateOnlyHeading(above).isValid()))
+                headings[column] = text;
+        }
+    }
+    return headings;
+}
+
+// The last day a period names: its end, its lone date (a month's last day
+// where only the month is named), or its year's last day; null for none.
+QDate EndOf(const ReportPeriodCollector &collector)
+{
+    const StatementPeriod period = collector.Period(true);
+    if (period.HasCompleteRange())
+        return period.periodEnd;
+    if (period.reportDate.isValid())
+        return period.reportDate;
+    return collector.AnnualYear() != 0 ? QDate(collector.AnnualYear(), 12, 31) : QDate();
+}
+
+// The period the chosen current column covers: the year to date from the
+// year's start to the statement's end (its own heading's, else the one the
+// statement's other texts give), a dated span its own; false where the two
+// ends differ in their month.
+bool ColumnPeriod(const PeriodColumns &chosen, const ReportPeriodCollector &statement,
+                  const ReportPeriodCollector &own, StatementPeriod *period)
+{
+    const QDate titleEnd = EndOf(statement);
+    const auto sameMonth = [](const QDate &a, const QDate &b) {
+        return !a.isValid() || !b.isValid() || (a.year() == b.year() && a.month() == b.month());
+    };
+    if (chosen.reading == PeriodColumnsReading::DatedSpans) {
+        if (!sameMonth(titleEnd, chosen.end))
+            return false;
+        *period = {chosen.start, chosen.end, QDate()};
+        return true;
+    }
+    if (chosen.reading != PeriodColumnsReading::YearToDate)
+        return true;
+    if (own.Unusable())
+        return false;
+    const QDate ownEnd = EndOf(own);
+    if (!sameMonth(titleEnd, ownEnd))
+        return false;
+    const QDate end = ownEnd.isValid() ? ownEnd : titleEnd;
+    if (end.isValid())
+        *period = {QDate(end.year(), 1, 1), end, QDate()};
+    return true;
 }
 
 // The lines whose amounts tell the columns that hold amounts.
@@ -429,19 +457,49 @@ bool ExtractIncomeStatement(const WorkbookSheet &sheet, StatementFigures *figure
         return false;
     }
 
+    // The columns by what their headings mean, decided once; the days'
+    // reading above goes first.
+    const QVector<QString> headings = AmountHeadings(sheet, headingRow, revenueRow);
+    ReportPeriodCollector title;
+    for (const auto &position : positions) {
+        if (position.first >= headingRow)
+            break;
+        title.Add(StatementScanText(sheet, position.first, position.second));
+    }
+    PeriodColumns chosen;
+    if (dated == DatedHeadings::None)
+        chosen = ReadPeriodColumns(
+            headings, [&sheet, &rows](int column) { return HoldsAmounts(sheet, rows, column); },
+            title.Unusable() ? QDate() : EndOf(title));
+    if (chosen.reading == PeriodColumnsReading::Undecided) {
+        *errorText = QStringLiteral("利润表解析失败。金额列表头的期间无法区分本期和上期（没有同一期间的本年与上年），"
+                                    "请核对表头中的期间。");
+        return false;
+    }
+    const bool meaningRead = chosen.reading != PeriodColumnsReading::None;
+    const bool ownPeriod = chosen.reading == PeriodColumnsReading::YearToDate
+                           || chosen.reading == PeriodColumnsReading::DatedSpans;
+
     // Step 5: the period from the texts above the revenue line. A date in
     // the comparison column's heading (上期金额(2022年1-12月), or under it)
-    // is that column's period, not the statement's.
+    // is that column's period, not the statement's; where the meanings
+    // decided the columns, so is the date of every column but the current.
     QSet<int> priorColumns(datedComparison.begin(), datedComparison.end());
-    for (int row = headingRow; row < revenueRow; ++row) {
+    for (int row = headingRow; row < revenueRow && !meaningRead; ++row) {
         for (int column = 0; column < sheet.LastColumn(); ++column) {
             if (IsPriorHeading(StatementScanText(sheet, row, column)))
                 priorColumns.insert(column);
         }
     }
+    for (int column = 0; column < headings.size() && meaningRead; ++column) {
+        if ((column != chosen.current || ownPeriod)
+            && (CellHeadingSpan(headings.at(column)) != HeadingSpan::None || IsDatedSpanHeading(headings.at(column))))
+            priorColumns.insert(column);
+    }
     ReportPeriodCollector collector;
+    ReportPeriodCollector own;  // the current column's heading, where it has its own span
     bool currentYearWord = false;
-    bool priorWord = false;
+    bool priorWord = chosen.comparison != kNone && chosen.reading != PeriodColumnsReading::MonthBesideYear;
     for (const auto &position : positions) {
         if (position.first >= revenueRow)
             break;
@@ -450,8 +508,11 @@ bool ExtractIncomeStatement(const WorkbookSheet &sheet, StatementFigures *figure
             continue;
         currentYearWord = currentYearWord || StartsWithAny(text, {"本年", "全年"});
         priorWord = priorWord || IsPriorHeading(text) || !datedComparison.isEmpty();
-        if (position.first >= headingRow && priorColumns.contains(position.second))
+        if (position.first >= headingRow && priorColumns.contains(position.second)) {
+            if (ownPeriod && position.second == chosen.current)
+                own.Add(text);
             continue;
+        }
         collector.Add(text);
     }
     if (collector.Unusable()) {
@@ -464,25 +525,15 @@ bool ExtractIncomeStatement(const WorkbookSheet &sheet, StatementFigures *figure
         period.periodStart = QDate(collector.AnnualYear(), 1, 1);
         period.periodEnd = QDate(collector.AnnualYear(), 12, 31);
     }
+    // The period is the span the current column covers: a year to date runs
+    // from the year's start.
+    if (!ColumnPeriod(chosen, collector, own, &period)) {
+        *errorText = StatementProblemMessage(kProblemIncomePeriod);
+        return false;
+    }
     figures->periodStart = period.periodStart;
     figures->periodEnd = period.periodEnd;
     figures->reportDate = period.reportDate;
-
-    // The headings of the amount columns. A heading merged over both amount
-    // columns (金额 over 本期金额 and 上期金额) leaves their own headings to the
-    // rows below it, above the first line.
-    QVector<QString> headings(sheet.LastColumn());
-    for (int column = 0; column < sheet.LastColumn(); ++column)
-        headings[column] = StatementScanText(sheet, headingRow, column);
-    for (int row = headingRow + 1; row < revenueRow; ++row) {
-        for (int column = 0; column < sheet.LastColumn(); ++column) {
-            const QString text = StatementScanText(sheet, row, column);
-            if (StartsWithAny(text, {"本年", "全年"}) || StartsWithMonthWord(text) || IsPriorHeading(text)
-                || DateOnlyHeading(text).isValid())
-                headings[column] = text;
-        }
-    }
-    const MonthAndYearColumns monthAndYear = FindMonthAndYearColumns(sheet, headings, rows);
 
     // Step 6: annual or interim.
     bool decided = false;
@@ -496,14 +547,15 @@ bool ExtractIncomeStatement(const WorkbookSheet &sheet, StatementFigures *figure
         }
     } else if (figures->reportDate.isValid()) {
         // A month's statement read by its year to date covers the year in December only.
-        const bool byYearToDate = monthAndYear.current != kNone && !monthAndYear.monthBesideYear;
+        const bool byYearToDate = chosen.reading == PeriodColumnsReading::YearToDate;
         figures->fullYear = byYearToDate ? figures->reportDate.month() == 12 : currentYearWord;
     }
     const bool periodFullYear = figures->fullYear;
     // A whole year's period whose figures are its year to date beside the
     // last month (本年累计金额 | 本月金额, as small companies export a year)
     // covers the year without a prior period's heading.
-    const bool yearToDate = figures->periodStart.isValid() && monthAndYear.monthBesideYear;
+    const bool yearToDate =
+        figures->periodStart.isValid() && chosen.reading == PeriodColumnsReading::MonthBesideYear;
     if (!decided) {
         if (figures->fullYear && !priorWord && !yearToDate) {
             figures->fullYear = false;
@@ -514,15 +566,15 @@ bool ExtractIncomeStatement(const WorkbookSheet &sheet, StatementFigures *figure
     }
 
     // Step 7: the current and the comparison column from the headings.
-    const bool monthAndYearFound = monthAndYear.current != kNone || !datedCurrent.isEmpty();
-    int currentColumn = datedCurrent.isEmpty() ? monthAndYear.current : datedCurrent.first();
-    int comparisonColumn = datedCurrent.isEmpty() ? monthAndYear.comparison : datedComparison.first();
-    if (monthAndYearFound) {
+    const bool columnsChosen = meaningRead || !datedCurrent.isEmpty();
+    int currentColumn = datedCurrent.isEmpty() ? chosen.current : datedCurrent.first();
+    int comparisonColumn = datedCurrent.isEmpty() ? chosen.comparison : datedComparison.first();
+    if (columnsChosen) {
         figures->currentLabel = headings.at(currentColumn);
-        figures->comparisonLabel = headings.at(comparisonColumn);
-        figures->comparisonCumulative = monthAndYear.monthBesideYear;
+        figures->comparisonLabel = comparisonColumn == kNone ? QString() : headings.at(comparisonColumn);
+        figures->comparisonCumulative = chosen.reading == PeriodColumnsReading::MonthBesideYear;
     }
-    for (int column = 0; !monthAndYearFound && column < sheet.LastColumn(); ++column) {
+    for (int column = 0; !columnsChosen && column < sheet.LastColumn(); ++column) {
         const QString &text = headings.at(column);
         if (text.isEmpty() || IsLabelColumnHeading(text))
             continue;
@@ -563,7 +615,7 @@ bool ExtractIncomeStatement(const WorkbookSheet &sheet, StatementFigures *figure
     // An income statement of its current amounts alone (a company's first
     // year printed without its empty comparison column) reads with the
     // comparison empty, as a first year's empty column does.
-    const int alone = monthAndYearFound ? kNone : CurrentColumnAlone(sheet, headings, rows);
+    const int alone = columnsChosen ? kNone : CurrentColumnAlone(sheet, headings, rows);
     if (alone != kNone) {
         currentColumn = alone;
         comparisonColumn = kNone;

@@ -3,6 +3,7 @@
 #include "common/company_city.h"
 #include "common/number_format.h"
 #include "textengine/phrases/statement_check_texts.h"
+#include "vavorari/statement/statement_period_label.h"
 
 #include <set>
 
@@ -10,18 +11,7 @@ namespace {
 
 QString PeriodText(const FinancialStatementSet &statements)
 {
-    static const char *const quarters[] = {"一季度", "二季度", "三季度", "四季度"};
-    const QDate &end = statements.periodEnd;
-    const QDate &single = statements.reportDate;
-    const auto year = [](const QDate &date) { return QString::asprintf("%04d", date.year()) + QStringLiteral("年"); };
-    if (statements.figures.fullYear) {
-        if (end.isValid())
-            return year(end);
-        return single.isValid() ? year(single) : QString();
-    }
-    if (end.isValid())
-        return year(end) + QString::fromUtf8(quarters[(end.month() - 1) / 3]);
-    return single.isValid() ? year(single) + QString::number(single.month()) + QStringLiteral("月份") : QString();
+    return StatementPeriodLabel(statements);
 }
 
 // The amount of a name, or of the first fallback name while it is still 0.

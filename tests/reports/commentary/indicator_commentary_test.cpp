@@ -212,8 +212,12 @@ private slots:
         // A balance sheet of one day is annual by default; a June one is no year.
         QTest::newRow("one day in June") << true << QDate(2024, 6, 30) << QDate() << QDate()
                                          << QStringLiteral("2024年二季度");
+        // The span the figures cover: a half year is no second quarter, and
+        // November's statements are November's, not the unfinished quarter's.
         QTest::newRow("half a year") << false << QDate() << QDate(2024, 1, 1) << QDate(2024, 6, 30)
-                                     << QStringLiteral("2024年二季度");
+                                     << QStringLiteral("2024年半年度");
+        QTest::newRow("a month inside an unfinished quarter") << false << QDate(2024, 11, 30) << QDate() << QDate()
+                                                              << QStringLiteral("2024年11月份");
     }
     void Headers()
     {

@@ -87,7 +87,8 @@ void FinancialSlideGroupsTest::coverTitle_data()
     QTest::newRow("full year") << true << QDate(2023, 12, 31) << QDate() << "2023年";
     QTest::newRow("full year, single date only") << true << QDate() << QDate(2022, 12, 31) << "2022年";
     QTest::newRow("second quarter") << false << QDate(2024, 6, 30) << QDate() << "2024年二季度";
-    QTest::newRow("fourth quarter") << false << QDate(2024, 10, 31) << QDate() << "2024年四季度";
+    // October is no quarter yet: its month.
+    QTest::newRow("October") << false << QDate(2024, 10, 31) << QDate() << "2024年10月份";
     QTest::newRow("single date month") << false << QDate() << QDate(2024, 3, 15) << "2024年3月份";
     QTest::newRow("no date") << false << QDate() << QDate() << "";
 }

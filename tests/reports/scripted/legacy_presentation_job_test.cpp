@@ -260,42 +260,42 @@ void LegacyPresentationJobTest::taxDeck_data()
     const QStringList shown = QStringList {QStringLiteral("+5.13%"), QStringLiteral("年初余额"),
                                            QStringLiteral("6.00万"), receivables, QStringLiteral("上期金额(万元)")}
         + burden + sections;
-    // The balance sheets of these workbooks carry one date, so no statement
-    // gives a period: the cover's title names none.
-    QTest::newRow("monthly 元, commercial") << &m_monthly << 6 << kOddCompany << "税务风险评估报告"
+    // The cover names the span the statements cover, as the financial deck's
+    // does: June's statements, the year, the nine months to date.
+    QTest::newRow("monthly 元, commercial") << &m_monthly << 6 << kOddCompany << "2024年6月份税务风险评估报告"
                                             << "1,250,000.50" << shown << 11 + 9 + 6 << 4 + 3 + 3;
-    QTest::newRow("monthly 元, dark") << &m_monthly << 7 << kOddCompany << "税务风险评估报告"
+    QTest::newRow("monthly 元, dark") << &m_monthly << 7 << kOddCompany << "2024年6月份税务风险评估报告"
                                       << "1,250,000.50" << shown << 11 + 9 + 6 << 4 + 3 + 3;
     QTest::newRow("annual 万元, colour mixing") << &m_annual << 11 << "甲乙科技有限公司"
-                                                << "税务风险评估报告" << "125.00" << shown << 11 + 9 + 6 << 4 + 3 + 3;
+                                                << "2023年税务风险评估报告" << "125.00" << shown << 11 + 9 + 6 << 4 + 3 + 3;
     // Six asset accounts: a second overview page with its own chart.
-    QTest::newRow("six asset accounts") << &m_many << 9 << "甲乙科技有限公司" << "税务风险评估报告"
+    QTest::newRow("six asset accounts") << &m_many << 9 << "甲乙科技有限公司" << "2024年6月份税务风险评估报告"
                                         << "1,250,000.50"
                                         << QStringList {QStringLiteral("债权投资"), QStringLiteral("+100%"), receivables}
             + burden + sections
                                         << -(13 + 9 + 6) << 5 + 3 + 3;
     // No asset account: the section's fourteen slides go; two payables stay.
-    QTest::newRow("zero assets") << &m_zero << 6 << "甲乙科技有限公司" << "税务风险评估报告" << "0.00"
+    QTest::newRow("zero assets") << &m_zero << 6 << "甲乙科技有限公司" << "2023年税务风险评估报告" << "0.00"
                                  << QStringList {QStringLiteral("应付账款22.00万元应付未付的采购款项")} + burden + sections
                                  << 8 + 9 + 6 << 3 + 3 + 3;
     // Cumulative comparison column: four gain lines, one chart series, the
     // cumulative amounts first on the detail slides, a loss marked.
     QTest::newRow("cumulative, four gain lines") << &m_cumulative << 10 << "甲乙科技有限公司"
-                                                 << "税务风险评估报告" << "10.10"
+                                                 << "2024年前三季度税务风险评估报告" << "10.10"
                                                  << QStringList {QStringLiteral("-1.50万（损失）"),
                                                                  QStringLiteral("本年累计金额"), vatBurden,
                                                                  QStringLiteral("本年累计金额(万元)")} + sections
                                                  << 12 + 9 + 6 << 4 + 3 + 3;
     // Amounts of nine characters and more: the asset chart gets a page of
     // its own before the overview table.
-    QTest::newRow("large amounts") << &m_large << 6 << "甲乙科技有限公司" << "税务风险评估报告" << "410,000.00"
+    QTest::newRow("large amounts") << &m_large << 6 << "甲乙科技有限公司" << "2024年税务风险评估报告" << "410,000.00"
                                    << QStringList {QStringLiteral("+20,000.00"), QStringLiteral("收入成本率"),
                                                    QStringLiteral("所有者权益合计"), QStringLiteral("523,000.50")}
                                    << 11 + 9 + 1 + 6 << 4 + 3 + 3;
     // The fifteen asset accounts: three overview pages with a chart each and
     // four or more detail pages (the fourth and later copy the last detail
     // slide), as many as the drawn risk texts need.
-    QTest::newRow("fifteen asset accounts") << &m_fifteen << 8 << "甲乙科技有限公司" << "税务风险评估报告"
+    QTest::newRow("fifteen asset accounts") << &m_fifteen << 8 << "甲乙科技有限公司" << "2024年6月份税务风险评估报告"
                                             << "1,250,000.50"
                                             << QStringList {QStringLiteral("以公允价值计量且其变动计入当期损益的金融资产"),
                                                             QStringLiteral("可供出售金融资产4.500.00-4.50-100.00%")}
@@ -346,8 +346,9 @@ void LegacyPresentationJobTest::taxDeck()
     QVERIFY2(QString(pages.first()).remove(QRegularExpression(QStringLiteral("\\s"))).contains(company),
              qPrintable(pages.first()));
     QVERIFY2(pages.first().split(QLatin1Char('\n')).contains(title), qPrintable(pages.first()));
+    // No other period on the cover; the template's own subtitle names none.
     for (const QString &line : pages.first().split(QLatin1Char('\n'))) {
-        if (line.contains(QStringLiteral("税务风险评估报告")))
+        if (line.contains(QStringLiteral("税务风险评估报告")) && line != QStringLiteral("税务风险评估报告"))
             QCOMPARE(line, title);
     }
     QVERIFY(!all.contains(QLatin1String("Pelumo")));

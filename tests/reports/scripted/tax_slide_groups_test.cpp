@@ -70,27 +70,27 @@ void TaxSlideGroupsTest::cover()
     QVERIFY(text.contains(QStringLiteral("{\"汇报人：Pelumo\": \"汇报人：***\"}")));
     QVERIFY(text.contains(QStringLiteral("{\"Pelumo\": \"***\"}")));
 
-    // A balance sheet of one date has no period: the title names no date,
-    // with or without the full-year flag.
+    // A balance sheet of one date: the title names its month, as every
+    // report's does (May is inside an unfinished quarter), also with the
+    // full-year flag, which a May balance sheet does not make a year.
     FinancialStatementSet single;
     single.companyName = QStringLiteral("甲乙科技有限公司");
     single.reportDate = QDate(2024, 5, 31);
     single.figures.fullYear = false;
     lines.clear();
     QVERIFY(WriteTaxCoverSlide(single, false, lines, error));
-    QVERIFY2(lines.join(QLatin1Char('\n')).contains(QStringLiteral("\"2\": \"税务风险评估报告\"}")),
+    QVERIFY2(lines.join(QLatin1Char('\n')).contains(QStringLiteral("\"2\": \"2024年5月份税务风险评估报告\"}")),
              qPrintable(lines.join(QLatin1Char('\n'))));
     single.figures.fullYear = true;
     lines.clear();
     QVERIFY(WriteTaxCoverSlide(single, false, lines, error));
-    QVERIFY(lines.join(QLatin1Char('\n')).contains(QStringLiteral("\"2\": \"税务风险评估报告\"}")));
+    QVERIFY(lines.join(QLatin1Char('\n')).contains(QStringLiteral("\"2\": \"2024年5月份税务风险评估报告\"}")));
     single.figures.fullYear = false;
     single.periodStart = QDate(2024, 5, 1);
 
-    // Without a period end the tax cover reads the period start first.
+    // A period start alone names its month; with the full-year flag its year.
     FinancialStatementSet started;
     started.periodStart = QDate(2024, 5, 1);
-    started.reportDate = QDate(2024, 8, 31);
     started.figures.fullYear = false;
     lines.clear();
     QVERIFY(WriteTaxCoverSlide(started, false, lines, error));

@@ -196,11 +196,11 @@ void FinancialTemplateProgramTest::HeadOfTheImportedStatements_data()
     QTest::addColumn<QString>("footerYear");
     QTest::newRow("monthly, one date") << "monthly" << "2024-05-31财务状况分析报告" << "2024年5月份财务状况分析报告" << "2024";
     QTest::newRow("annual, 万元") << "annual" << "2023-12-31财务状况分析报告" << "2023年财务状况分析报告" << "2023";
-    QTest::newRow("cumulative interim") << "cumulative" << "2024-03-31财务状况分析报告" << "2024年3月份财务状况分析报告"
+    // A month beside its year to date: the report analyses the year to
+    // date, the first quarter in March and the year in December.
+    QTest::newRow("cumulative interim") << "cumulative" << "2024-03-31财务状况分析报告" << "2024年一季度财务状况分析报告"
                                         << "2024";
-    // December beside the year's cumulative figures: an interim income
-    // statement, so the month of the balance sheet's single date.
-    QTest::newRow("december interim") << "december" << "2023-12-31财务状况分析报告" << "2023年12月份财务状况分析报告"
+    QTest::newRow("december interim") << "december" << "2023-12-31财务状况分析报告" << "2023年财务状况分析报告"
                                       << "2023";
 }
 
@@ -240,10 +240,12 @@ void FinancialTemplateProgramTest::HeadOfHandMadeSets_data()
     QTest::addColumn<QString>("reportTitle");
     QTest::addColumn<QString>("title");
     QTest::addColumn<bool>("hide");
+    // A balance sheet's day that ends a quarter dates the quarter; May is
+    // inside an unfinished one, its month.
     QTest::newRow("empty name") << QString() << QDate() << QDate(2024, 3, 31) << false << "****公司"
-                                << "2024年3月份财务状况分析报告" << "2024-03-31财务状况分析报告" << false;
+                                << "2024年一季度财务状况分析报告" << "2024-03-31财务状况分析报告" << false;
     QTest::newRow("interim period end in May") << "甲公司" << QDate(2024, 5, 31) << QDate() << false << "甲公司"
-                                               << "2024年二季度财务状况分析报告" << "2024-05-31财务状况分析报告"
+                                               << "2024年5月份财务状况分析报告" << "2024-05-31财务状况分析报告"
                                                << false;
     QTest::newRow("first quarter") << "甲公司" << QDate(2024, 3, 31) << QDate() << false << "甲公司"
                                    << "2024年一季度财务状况分析报告" << "2024-03-31财务状况分析报告" << false;

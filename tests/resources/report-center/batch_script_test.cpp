@@ -130,6 +130,8 @@ private slots:
     void PeriodTextsListTheirDays();
     void DateHeadingsListTheStatementsDays_data();
     void DateHeadingsListTheStatementsDays();
+    void InterimHeadingsListTheStatementsDays_data();
+    void InterimHeadingsListTheStatementsDays();
     void PdfPagesListTheStatementsDays_data();
     void PdfPagesListTheStatementsDays();
 
@@ -1521,7 +1523,8 @@ void BatchScriptTest::NumbersCutByANumberCellNameNoInvoice()
 // What the script's heading readers make of every row of the table of forms
 // the statement import is tested on, each line in a statement's heading,
 // read once through the runtime:
-// {"companies": [[names] per line], "companyCells": [[names] per row], "periods": [period text per text]}.
+// {"companies": [[names] per line], "companyCells": [[names] per row], "periods": [period text per text],
+//  "dateHeadings" and "periodHeadings": [period text per row]}.
 QJsonObject BatchScriptTest::HeadingAnswers()
 {
     if (!m_headingAnswers.isEmpty())
@@ -1537,8 +1540,12 @@ QJsonObject BatchScriptTest::HeadingAnswers()
         "    {0: [(0, '编制单位：甲乙有限公司'), (2, row['title'])], 1: [(0, '资产'), (1, '附注')]\n"
         "     + [(2 + i, text) for i, text in enumerate(row['headings'])]}, [0, 1])))\n"
         "    for row in forms['dateHeadings']]\n"
+        "spans = [' ~ '.join(batch.heading_periods(batch.dated_heading(\n"
+        "    {0: [(0, '编制单位：甲乙有限公司'), (1, row['title'])], 1: [(0, '项目'), (1, '行次')]\n"
+        "     + [(2 + i, text) for i, text in enumerate(row['headings'])]}, [0, 1])))\n"
+        "    for row in forms['periodHeadings']]\n"
         "print(json.dumps({'companies': companies, 'companyCells': company_rows, 'periods': periods,\n"
-        "                  'dateHeadings': dated},\n"
+        "                  'dateHeadings': dated, 'periodHeadings': spans},\n"
         "                 ensure_ascii=False))\n";
     QString error;
     const QByteArray out = RunInRuntime(m_runtime, QString::fromUtf8(kLoadBatchScript) + QString::fromUtf8(program),
@@ -1632,6 +1639,32 @@ void BatchScriptTest::DateHeadingsListTheStatementsDays()
     QFETCH(QString, days);
     const QJsonArray answers = HeadingAnswers().value(QStringLiteral("dateHeadings")).toArray();
     QCOMPARE(answers.size(), DateHeadingForms().size());
+    QCOMPARE(answers.at(row).toString(), days);
+}
+
+void BatchScriptTest::InterimHeadingsListTheStatementsDays_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("days");
+    const QList<PeriodHeadingForm> forms = PeriodHeadingForms();
+    QVERIFY(!forms.isEmpty());
+    for (int row = 0; row < forms.size(); ++row) {
+        const PeriodHeadingForm &form = forms.at(row);
+        QTest::newRow(qPrintable(form.title + QLatin1Char(' ') + form.headings.join(QLatin1Char('|'))))
+            << row << form.days;
+    }
+}
+
+// The amount headings of interim and quarterly statements (本报告期 |
+// 上年同期 | 年初至报告期末 | 上年年初至报告期末, 2024年1-6月 | 2023年1-6月):
+// the file's period lists the days the statement's title names, as the
+// import reads them.
+void BatchScriptTest::InterimHeadingsListTheStatementsDays()
+{
+    QFETCH(int, row);
+    QFETCH(QString, days);
+    const QJsonArray answers = HeadingAnswers().value(QStringLiteral("periodHeadings")).toArray();
+    QCOMPARE(answers.size(), PeriodHeadingForms().size());
     QCOMPARE(answers.at(row).toString(), days);
 }
 

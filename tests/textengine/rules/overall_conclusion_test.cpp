@@ -470,8 +470,12 @@ void ConclusionTest::PeriodLabel_data()
     QTest::newRow("full year, period start only") << StatementFixture(Established()).Dates(QDate(), QDate(2022, 1, 1))
                                                   << 4u << Utf8("2022年该企业的财务状况呈现“");
     QTest::newRow("quarter from the report date")
-        << StatementFixture(Established()).FullYear(false).Dates(QDate(2024, 5, 31), QDate(2024, 4, 1)) << 3u
+        << StatementFixture(Established()).FullYear(false).Dates(QDate(2024, 6, 30), QDate(2024, 4, 1)) << 3u
         << Utf8("企业2024年二季度的财务状况呈现“");
+    // May is inside an unfinished quarter: the month.
+    QTest::newRow("month from the report date")
+        << StatementFixture(Established()).FullYear(false).Dates(QDate(2024, 5, 31), QDate(2024, 4, 1)) << 3u
+        << Utf8("企业2024年5月份的财务状况呈现“");
     QTest::newRow("month from the period start")
         << StatementFixture(Established()).FullYear(false).Dates(QDate(), QDate(2024, 3, 1)) << 3u
         << Utf8("企业2024年3月份的财务状况呈现“");

@@ -1,6 +1,7 @@
 #pragma once
 
-// The company lines and rows, period texts and date headings of heading_forms.json:
+// The company lines and rows, period texts, date headings and the amount
+// headings of interim statements of heading_forms.json:
 // the statement import's tests and the report centre's batch script tests
 // read the same rows, so that the two readers cannot drift apart.
 
@@ -47,6 +48,23 @@ struct DateHeadingForm
 };
 
 Q_DECLARE_METATYPE(DateHeadingForm)
+
+struct PeriodHeadingForm
+{
+    QString title;         // the period above the table, or none
+    QStringList headings;  // the amount headings, left to right
+    bool refused = false;
+    int current = -1;      // the heading of the current column
+    int comparison = -1;   // the heading of its comparison
+    bool cumulative = false;  // the comparison is the current column's year to date
+    QDate start;           // the period the current column covers
+    QDate end;
+    QDate date;            // the lone date, where no range is given
+    QString label;         // the reports' title of that span
+    QString days;          // what the batch script lists as the file's period
+};
+
+Q_DECLARE_METATYPE(PeriodHeadingForm)
 
 inline QString HeadingFormsPath()
 {
@@ -109,6 +127,42 @@ inline QList<DateHeadingForm> DateHeadingForms()
                       row.value(QStringLiteral("dated")).toBool(true)});
     }
     return forms;
+}
+
+inline QList<PeriodHeadingForm> PeriodHeadingForms()
+{
+    const auto day = [](const QJsonObject &row, const char *key) {
+        return QDate::fromString(row.value(QLatin1String(key)).toString(), Qt::ISODate);
+    };
+    QList<PeriodHeadingForm> forms;
+    for (const QJsonValue &value : HeadingFormsTable().value(QStringLiteral("periodHeadings")).toArray()) {
+        const QJsonObject row = value.toObject();
+        PeriodHeadingForm form;
+        form.title = row.value(QStringLiteral("title")).toString();
+        for (const QJsonValue &heading : row.value(QStringLiteral("headings")).toArray())
+            form.headings << heading.toString();
+        form.refused = row.value(QStringLiteral("refused")).toBool();
+        form.current = row.value(QStringLiteral("current")).toInt(-1);
+        form.comparison = row.value(QStringLiteral("comparison")).toInt(-1);
+        form.cumulative = row.value(QStringLiteral("cumulative")).toBool();
+        form.start = day(row, "start");
+        form.end = day(row, "end");
+        form.date = day(row, "date");
+        form.label = row.value(QStringLiteral("label")).toString();
+        form.days = row.value(QStringLiteral("days")).toString();
+        forms.append(form);
+    }
+    return forms;
+}
+
+// The rows of PeriodHeadingForms() as a test's data, in one column "form".
+inline void PeriodHeadingFormRows()
+{
+    QTest::addColumn<PeriodHeadingForm>("form");
+    const QList<PeriodHeadingForm> forms = PeriodHeadingForms();
+    QVERIFY(!forms.isEmpty());
+    for (const PeriodHeadingForm &form : forms)
+        QTest::newRow(qPrintable(form.title + QLatin1Char(' ') + form.headings.join(QLatin1Char('|')))) << form;
 }
 
 // The rows of DateHeadingForms() as a test's data, in one column "form".

@@ -2,6 +2,8 @@
 #include "sheet_grid.h"
 #include "tests/support/test_install_tree.h"
 #include "vavorari/import/text_box.h"
+#include "vavorari/statement/financial_statement_set.h"
+#include "vavorari/statement/statement_period_label.h"
 #include "vavorari/statement_import/income_statement_extraction.h"
 
 #include <QDir>
@@ -35,6 +37,21 @@ Rows AnnualRows(const QString &period, const QString &current = QStringLiteral("
         {"持续经营净利润", "14", "#200.25", "#219"},
         {"终止经营净利润", "15", "#6", "#0"},
     };
+}
+
+// AnnualRows under these amount headings, column k holding (k + 1) times the
+// current figures, so that each column's amounts tell it.
+Rows HeadedRows(const QString &period, const QStringList &headings)
+{
+    Rows rows = AnnualRows(period);
+    rows[2] = QStringList{"项目", "行次"} + headings;
+    for (int r = 3; r < rows.size(); ++r) {
+        const double figure = rows.at(r).at(2).mid(1).toDouble();
+        rows[r] = rows.at(r).mid(0, 2);
+        for (int k = 0; k < headings.size(); ++k)
+            rows[r] << QStringLiteral("#%1").arg(figure * (k + 1));
+    }
+    return rows;
 }
 
 QString LogText(const TestInstallTree &tree)
@@ -78,6 +95,10 @@ private slots:
     void AnnualHeadingWithoutDate();
     void HeadedByDatesAlone_data();
     void HeadedByDatesAlone();
+    void InterimHeadings_data();
+    void InterimHeadings();
+    void QuarterlyColumnsDecidedOnce_data();
+    void QuarterlyColumnsDecidedOnce();
     void TwoRowHeadings_data();
     void TwoRowHeadings();
     void ColumnsThatHoldNoAmounts_data();
@@ -226,6 +247,13 @@ void IncomeStatementExtractionTest::TwoRowHeadings_data()
     QTest::newRow("a year over 本期金额 and 上期金额") << "2023年度" << QStringList{"项目", "行次", "2023年度", ""}
                                                  << QStringList{"", "", "本期金额", "上期金额"} << "本期金额"
                                                  << "上期金额" << 1000.0;
+    QTest::newRow("年初至报告期末 below") << "2023年9月30日" << QStringList{"项目", "行次", "金额", ""}
+                                     << QStringList{"", "", "年初至报告期末", "上年年初至报告期末"}
+                                     << "年初至报告期末" << "上年年初至报告期末" << 1000.0;
+    // An interim report's spans under 金额 head the amounts by their spans.
+    QTest::newRow("spans under 金额") << "2023年6月30日" << QStringList{"项目", "行次", "金额", ""}
+                                    << QStringList{"", "", "2023年1-6月", "2022年1-6月"} << "2023年1-6月"
+                                    << "2022年1-6月" << 1000.0;
     QTest::newRow("a year over 本月数 and 本年累计数") << "2023年12月" << QStringList{"项目", "行次", "2023年度", ""}
                                                  << QStringList{"", "", "本月数", "本年累计数"} << "本月数"
                                                  << "本年累计数" << 1000.0;
@@ -590,6 +618,91 @@ void IncomeStatementExtractionTest::HeadedByDatesAlone()
     QVERIFY(!figures.periodStart.isValid() || figures.periodStart == QDate(end.year(), 1, 1));
     if (form.headings.at(0).endsWith(QStringLiteral("年度")))
         QVERIFY(figures.fullYear);
+}
+
+void IncomeStatementExtractionTest::InterimHeadings_data()
+{
+    PeriodHeadingFormRows();
+}
+
+// Interim, quarterly and year-to-date statements as the exchanges' and the
+// e-filing templates head their columns: each column is read by what its
+// heading means, the current column against its own counterpart, and the
+// period is the span the current column covers.
+void IncomeStatementExtractionTest::InterimHeadings()
+{
+    QFETCH(PeriodHeadingForm, form);
+    StatementFigures figures;
+    QString error;
+    const bool read =
+        ExtractIncomeStatement(SheetFromRows(QStringLiteral("利润表"), HeadedRows(form.title, form.headings)), &figures,
+                               &error);
+    QCOMPARE(read, !form.refused);
+    if (form.refused) {
+        QVERIFY2(error.contains(QStringLiteral("期间")), qPrintable(error));
+        return;
+    }
+    QCOMPARE(figures.currentLabel, form.headings.at(form.current));
+    QCOMPARE(figures.comparisonLabel, form.headings.at(form.comparison));
+    QCOMPARE(Current(figures, IncomeLine::Revenue), 1000.0 * (form.current + 1));
+    QCOMPARE(figures.Line(IncomeLine::NetProfit).comparison, 206.25 * (form.comparison + 1));
+    QCOMPARE(figures.comparisonCumulative, form.cumulative);
+    QCOMPARE(figures.periodStart, form.start);
+    QCOMPARE(figures.periodEnd, form.end);
+    QCOMPARE(figures.reportDate, form.date);
+    QCOMPARE(figures.fullYear, form.label.endsWith(QStringLiteral("年")));
+    FinancialStatementSet set;
+    set.figures = figures;
+    QCOMPARE(StatementPeriodLabel(set), form.label);
+}
+
+void IncomeStatementExtractionTest::QuarterlyColumnsDecidedOnce_data()
+{
+    QTest::addColumn<QStringList>("headings");
+    QTest::addColumn<bool>("priorEmpty");  // last year's columns left empty, as a first year's
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("comparison");
+    const QStringList bracketed{"本期金额（7-9月）", "上期金额（7-9月）", "年初至报告期末金额（1-9月）",
+                                "上年年初至报告期末金额（1-9月）"};
+    QTest::newRow("quarter, its year to date and theirs") << bracketed << false << 2 << 3;
+    // The later headings replace no column: last year's year to date after
+    // the year to date is its counterpart wherever it stands.
+    QTest::newRow("last year's year to date first")
+        << QStringList{"上年年初至报告期末金额（1-9月）", "年初至报告期末金额（1-9月）", "上期金额（7-9月）",
+                       "本期金额（7-9月）"}
+        << false << 1 << 0;
+    // Without last year's figures: the quarter beside its year to date.
+    QTest::newRow("a first year") << bracketed << true << 0 << 2;
+}
+
+// A quarterly report of four columns: the year to date against last
+// year's year to date, never the quarter against last year's nine months.
+void IncomeStatementExtractionTest::QuarterlyColumnsDecidedOnce()
+{
+    QFETCH(QStringList, headings);
+    QFETCH(bool, priorEmpty);
+    QFETCH(int, current);
+    QFETCH(int, comparison);
+    Rows rows = HeadedRows(QStringLiteral("2024年第三季度"), headings);
+    for (int r = 3; priorEmpty && r < rows.size(); ++r) {
+        for (int k = 0; k < headings.size(); ++k) {
+            if (headings.at(k).startsWith(QStringLiteral("上")))
+                rows[r][2 + k].clear();
+        }
+    }
+    StatementFigures figures;
+    QString error;
+    QVERIFY2(ExtractIncomeStatement(SheetFromRows(QStringLiteral("利润表"), rows), &figures, &error),
+             qPrintable(error));
+    QCOMPARE(figures.currentLabel, headings.at(current));
+    QCOMPARE(figures.comparisonLabel, headings.at(comparison));
+    QCOMPARE(Current(figures, IncomeLine::Revenue), 1000.0 * (current + 1));
+    QCOMPARE(figures.Line(IncomeLine::Revenue).comparison, 1000.0 * (comparison + 1));
+    QCOMPARE(figures.comparisonCumulative, priorEmpty);
+    // The period is the current column's: the nine months, or the quarter.
+    QCOMPARE(figures.periodStart, priorEmpty ? QDate(2024, 7, 1) : QDate(2024, 1, 1));
+    QCOMPARE(figures.periodEnd, QDate(2024, 9, 30));
+    QVERIFY(!figures.fullYear);
 }
 
 // Columns beside the amounts that hold numbers but no amounts (line

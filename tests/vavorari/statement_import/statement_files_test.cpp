@@ -644,7 +644,10 @@ void StatementFilesTest::ThirdIncomeColumn()
     QCOMPARE(figures.comparisonLabel, comparison);
     QVERIFY(!figures.comparisonCumulative);
     QVERIFY(figures.fullYear);
-    QCOMPARE(figures.reportDate, QDate(2023, 12, 1));
+    // The period is the year to date's: December's statement covers the year.
+    QCOMPARE(figures.periodStart, QDate(2023, 1, 1));
+    QCOMPARE(figures.periodEnd, QDate(2023, 12, 31));
+    QCOMPARE(figures.reportDate, QDate());
     QCOMPARE(figures.Line(IncomeLine::Revenue).current, 500000.0);
     QCOMPARE(figures.Line(IncomeLine::Revenue).comparison, 420000.0);
     QCOMPARE(figures.Line(IncomeLine::CityConstructionTax).current, 1200.0);

@@ -36,11 +36,16 @@ private slots:
         QTest::addColumn<QDate>("statementDate");
         QTest::addColumn<QString>("title");
         QTest::newRow("interim second quarter") << false << QDate(2024, 6, 30) << QDate() << "2024年二季度税务风险评估报告";
-        QTest::newRow("interim fourth quarter") << false << QDate(2024, 10, 31) << QDate() << "2024年四季度税务风险评估报告";
+        // October is no quarter yet: the title names its month.
+        QTest::newRow("interim October") << false << QDate(2024, 10, 31) << QDate() << "2024年10月份税务风险评估报告";
         QTest::newRow("full year") << true << QDate(2023, 12, 31) << QDate(2022, 1, 1) << "2023年税务风险评估报告";
         QTest::newRow("full year from the statement date") << true << QDate() << QDate(2022, 12, 31)
                                                            << "2022年税务风险评估报告";
-        QTest::newRow("month from the statement date") << false << QDate() << QDate(2024, 3, 31)
+        // A balance sheet's day that ends a quarter dates the quarter, as the
+        // analysis page titles it; another day its month.
+        QTest::newRow("quarter from the statement date") << false << QDate() << QDate(2024, 3, 31)
+                                                         << "2024年一季度税务风险评估报告";
+        QTest::newRow("month from the statement date") << false << QDate() << QDate(2024, 3, 15)
                                                        << "2024年3月份税务风险评估报告";
         QTest::newRow("no date") << false << QDate() << QDate() << "税务风险评估报告";
     }

@@ -103,7 +103,7 @@ private slots:
         // The PDF's text puts blanks between runs of different scripts.
         const QString cover = QString(pages.first()).remove(QRegularExpression(QStringLiteral("\\s")));
         QVERIFY2(cover.contains(QStringLiteral("杭州市青禾<贸易>&\"科技\"有限公司")), qPrintable(cover));
-        QVERIFY(cover.contains(QStringLiteral("2024年二季度税务风险评估报告")));
+        QVERIFY(cover.contains(QStringLiteral("2024年半年度税务风险评估报告")));  // 1 January to 30 June
         QVERIFY(cover.contains(QStringLiteral("汇报人：***")));
         QVERIFY(!all.contains(QStringLiteral("Lunvaro")));
         // No key of a kept page is left unfilled.

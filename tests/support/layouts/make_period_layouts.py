@@ -1,0 +1,209 @@
+#!/usr/bin/env python3
+"""Writes one company's interim statements of 2023 in the layouts listed
+companies and e-filing clients give them, and a manifest.
+Usage: make_period_layouts.py <folder> [layout …]
+
+The balance sheet and the income statement of a quarter's, a half year's,
+the first three quarters' and November's statements, their amount columns
+headed as the exchanges' reports and the e-filing templates head them: the
+quarter beside its year to date and last year's of both (本期金额（7-9月） |
+上期金额（7-9月） | 年初至报告期末金额（1-9月） | 上年年初至报告期末金额（1-9月）,
+also in words alone: 本报告期 | 上年同期 | 年初至报告期末 | 上年年初至报告期末),
+spans of two years (2023年半年度 | 2022年半年度, 2023年1-6月 | 2022年1-6月,
+2023年前三季度（1-9月） | 2022年前三季度（1-9月）), and a month beside its year to
+date (本月数 | 本年累计数, with 上年同期累计数 too), dated by 2023年11月 or by
+所属期起 … 所属期止. Each layout is written by openpyxl, as LibreOffice's .xls
+and as LibreOffice's PDF print (landscape, fitted to the page).
+
+manifest.json lists every layout's files and what an import must give: the
+figures of the current and the comparison column (in yuan, by IncomeLine
+name), their headings, whether the comparison is the current column's year
+to date, the period the current column covers, the reports' title of the
+span the analysis covers, the balance sheet's date and its figures.
+"""
+import json
+import os
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import make_statement_layouts as statements  # noqa: E402
+from company import COMPANY_NAME, YEAR  # noqa: E402
+
+PRIOR = YEAR - 1
+WRITERS = ["openpyxl", "xls", "pdf-landscape"]
+
+
+def scaled(figures, share):
+    """Another span's figures of the same company: its lines a share of
+    these, the profit lines worked out so that the statement adds up."""
+    leaves = {key: round(figures[key] * share, 2) for key in statements.INCOME_LEAVES}
+    for key in figures:
+        leaves.setdefault(key, 0.0)
+    return statements.with_profits(leaves, 0.25)
+
+
+def months(first, last):
+    """The months first … last (1 … 12) of the company's year added up."""
+    span = statements.TAB_MONTHS[first - 1:last]
+    return {key: round(sum(month[key] for month in span), 2) for key in statements.YEAR_FIGURES}
+
+
+# The spans' figures: (this year's, last year's).
+QUARTER = (months(7, 9), scaled(statements.PRIOR_FIGURES, 0.24))
+NINE_MONTHS = (statements.year_to(9), scaled(statements.PRIOR_FIGURES, 0.71))
+HALF_YEAR = (statements.year_to(6), scaled(statements.PRIOR_FIGURES, 0.47))
+NOVEMBER = (months(11, 11), None)
+ELEVEN_MONTHS = (statements.year_to(11), scaled(statements.PRIOR_FIGURES, 0.9))
+
+
+def period_layout(name, title, balance_date, balance_heads, columns, read, start, end, label, date=None,
+                  balance_day=None):
+    """columns: [(heading, figures)]; read: the current and the comparison
+    column's index, and whether the comparison is the current one's year to
+    date; start and end (or the lone date): the period the current column
+    covers; label: the reports' title of the span the analysis covers;
+    balance_day: the balance sheet's closing day, where not the period's end."""
+    current, comparison, cumulative = read
+    return {"name": name, "title": title, "balanceDate": balance_date, "balanceHeads": balance_heads,
+            "columns": columns, "current": current, "comparison": comparison, "cumulative": cumulative,
+            "start": start, "end": end, "date": date, "label": label, "balanceDay": balance_day or end}
+
+
+def quarter_columns(headings):
+    return list(zip(headings, (QUARTER[0], QUARTER[1], NINE_MONTHS[0], NINE_MONTHS[1])))
+
+
+NINE = ("%d-01-01" % YEAR, "%d-09-30" % YEAR)
+HALF = ("%d-01-01" % YEAR, "%d-06-30" % YEAR)
+LAYOUTS = [
+    # The exchanges' quarterly report: the year to date against last year's.
+    period_layout("quarter-report", "%d年第三季度" % YEAR, "%d年9月30日" % YEAR, ("期末余额", "上年年末余额"),
+                  quarter_columns(["本期金额（7-9月）", "上期金额（7-9月）", "年初至报告期末金额（1-9月）",
+                                   "上年年初至报告期末金额（1-9月）"]),
+                  (2, 3, False), *NINE, "%d年前三季度" % YEAR),
+    period_layout("quarter-words", "%d年1-9月" % YEAR, "%d年9月30日" % YEAR,
+                  ("%d年9月30日" % YEAR, "%d年12月31日" % PRIOR),
+                  quarter_columns(["本报告期", "上年同期", "年初至报告期末", "上年年初至报告期末"]),
+                  (2, 3, False), *NINE, "%d年前三季度" % YEAR),
+    # Interim statements headed by their spans.
+    period_layout("half-year", "", "%d年6月30日" % YEAR, ("%d年6月30日" % YEAR, "%d年12月31日" % PRIOR),
+                  [("%d年半年度" % YEAR, HALF_YEAR[0]), ("%d年半年度" % PRIOR, HALF_YEAR[1])],
+                  (0, 1, False), *HALF, "%d年半年度" % YEAR),
+    period_layout("half-year-months", "", "%d年6月30日" % YEAR, ("期末余额", "上年年末余额"),
+                  [("%d年1-6月" % YEAR, HALF_YEAR[0]), ("%d年1-6月" % PRIOR, HALF_YEAR[1])],
+                  (0, 1, False), *HALF, "%d年半年度" % YEAR),
+    period_layout("nine-months", "", "%d年9月30日" % YEAR, ("%d年9月30日" % YEAR, "%d年12月31日" % PRIOR),
+                  [("%d年前三季度（1-9月）" % YEAR, NINE_MONTHS[0]), ("%d年前三季度（1-9月）" % PRIOR, NINE_MONTHS[1])],
+                  (0, 1, False), *NINE, "%d年前三季度" % YEAR),
+    # November beside its year to date: the analysis of the eleven months.
+    period_layout("month-title", "%d年11月" % YEAR, "%d年11月" % YEAR, ("期末余额", "年初余额"),
+                  [("本月数", NOVEMBER[0]), ("本年累计数", ELEVEN_MONTHS[0])],
+                  (0, 1, True), None, None, "%d年1-11月" % YEAR, date="%d-11-01" % YEAR,
+                  balance_day="%d-11-30" % YEAR),
+    period_layout("month-efiling", "所属期起：%d-11-01 所属期止：%d-11-30" % (YEAR, YEAR),
+                  "所属期起：%d-11-01 所属期止：%d-11-30" % (YEAR, YEAR), ("期末余额", "年初余额"),
+                  [("本月金额", NOVEMBER[0]), ("本年累计金额", ELEVEN_MONTHS[0])],
+                  (0, 1, True), "%d-11-01" % YEAR, "%d-11-30" % YEAR, "%d年1-11月" % YEAR),
+    period_layout("month-third", "%d年11月" % YEAR, "%d年11月" % YEAR, ("期末余额", "年初余额"),
+                  [("本月数", NOVEMBER[0]), ("本年累计数", ELEVEN_MONTHS[0]), ("上年同期累计数", ELEVEN_MONTHS[1])],
+                  (1, 2, False), "%d-01-01" % YEAR, "%d-11-30" % YEAR, "%d年1-11月" % YEAR),
+]
+
+
+def income_sheet(layout):
+    """The income statement under the layout's headings, 行次 beside the names."""
+    sheet = statements.Sheet("利润表")
+    heads = ["项目", "行次"] + [heading for heading, _ in layout["columns"]]
+    last = len(heads) - 1
+    sheet.cells[(0, 0)] = "利润表"
+    sheet.merges.append((0, 0, 0, last))
+    sheet.cells[(1, 0)] = "单位：元"
+    sheet.cells[(1, last)] = "会企02表"
+    sheet.cells[(2, 0)] = "编制单位：" + COMPANY_NAME
+    if layout["title"]:
+        # Beside the company, over empty cells to the row's end: printed whole.
+        sheet.cells[(2, 1)] = layout["title"]
+    sheet.header_row = 3
+    for column, head in enumerate(heads):
+        sheet.cells[(3, column)] = head
+    for index, (label, key, *_) in enumerate(statements.INCOME):
+        row = 4 + index
+        sheet.cells[(row, 0)] = label
+        sheet.cells[(row, 1)] = float(index + 1)
+        for column, (_, figures) in enumerate(layout["columns"], start=2):
+            sheet.cells[(row, column)] = statements.amount(figures[key], 1, False)
+            sheet.numbers.add((row, column))
+    statements.widths(sheet, heads)
+    for column, head in enumerate(heads[2:], start=2):
+        # Wide enough that no heading wraps in its cell when printed.
+        sheet.widths[column] = max(18, 2.2 * len(head) + 2)
+    return sheet
+
+
+def balance_sheet(layout):
+    spec = statements.layout("", [], balanceDate=layout["balanceDate"], balanceHeads=layout["balanceHeads"])
+    sheet, _ = statements.balance_sheet(spec)
+    return sheet
+
+
+def expectation(layout, writer, files):
+    spec = statements.layout("", [], balanceHeads=layout["balanceHeads"])
+    columns = layout["columns"]
+    comparison = columns[layout["comparison"]]
+    return {
+        "name": layout["name"] + "." + writer,
+        "writer": writer,
+        "files": files,
+        "company": COMPANY_NAME,
+        "currentLabel": columns[layout["current"]][0],
+        "comparisonLabel": comparison[0],
+        "cumulative": layout["cumulative"],
+        "current": statements.expected_lines(columns[layout["current"]][1], 1),
+        "comparison": statements.expected_lines(comparison[1], 1),
+        "start": layout["start"] or "",
+        "end": layout["end"] or "",
+        "date": layout["date"] or "",
+        "label": layout["label"],
+        "balanceDay": layout["balanceDay"],
+        "balance": statements.expected_balance(spec, 1),
+    }
+
+
+def main():
+    folder = os.path.abspath(sys.argv[1])
+    chosen = set(sys.argv[2:])
+    unknown = chosen - {layout["name"] for layout in LAYOUTS}
+    if unknown:
+        sys.exit("no such layout: " + ", ".join(sorted(unknown)))
+    os.makedirs(folder, exist_ok=True)
+    manifest = []
+    with tempfile.TemporaryDirectory() as scratch:
+        renames, to_xls, to_pdf = [], [], []
+        for layout in LAYOUTS:
+            if chosen and layout["name"] not in chosen:
+                continue
+            sheets = [balance_sheet(layout), income_sheet(layout)]
+            for writer in WRITERS:
+                stem = "%s.%s" % (layout["name"], writer)
+                if writer == "openpyxl":
+                    name = stem + ".xlsx"
+                    statements.write_openpyxl(os.path.join(folder, name), sheets)
+                else:
+                    source = os.path.join(scratch, stem + ".xlsx")
+                    printed = writer == "pdf-landscape"
+                    statements.write_openpyxl(source, sheets, "landscape" if printed else None)
+                    (to_pdf if printed else to_xls).append(source)
+                    name = stem + (".pdf" if printed else ".xls")
+                    renames.append((os.path.join(scratch, name), os.path.join(folder, name)))
+                manifest.append(expectation(layout, writer, [name]))
+        statements.soffice("xls", to_xls, scratch)
+        statements.soffice("pdf", to_pdf, scratch)
+        for source, target in renames:
+            os.replace(source, target)
+    with open(os.path.join(folder, "manifest.json"), "w", encoding="utf-8") as out:
+        json.dump(manifest, out, ensure_ascii=False, indent=1)
+
+
+if __name__ == "__main__":
+    main()

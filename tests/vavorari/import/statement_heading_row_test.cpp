@@ -1,0 +1,81 @@
+#include "tests/vavorari/statement_import/heading_forms.h"
+#include "vavorari/import/statement_heading_row.h"
+
+#include <QtTest>
+
+namespace {
+
+TextBox Box(const QString &text, double left, double right, double bottom = 700)
+{
+    TextBox box;
+    box.text = text;
+    box.left = left;
+    box.bottom = bottom;
+    box.right = right;
+    box.top = bottom + 10;
+    return box;
+}
+
+// A print's heading row: 项目 and 行次, then the amount headings each in a
+// column of its own, a line of amounts below.
+QList<TextBox> HeadingRow(const QStringList &headings)
+{
+    QList<TextBox> boxes {Box(QStringLiteral("项目"), 20, 40), Box(QStringLiteral("行次"), 160, 175)};
+    for (int k = 0; k < headings.size(); ++k)
+        boxes << Box(headings.at(k), 200 + 130 * k, 310 + 130 * k);
+    boxes << Box(QStringLiteral("一、营业收入"), 20, 80, 680) << Box(QStringLiteral("1"), 165, 170, 680);
+    for (int k = 0; k < headings.size(); ++k)
+        boxes << Box(QStringLiteral("1,000.00"), 270 + 130 * k, 310 + 130 * k, 680);
+    return boxes;
+}
+
+}   // namespace
+
+class StatementHeadingRowTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void InterimHeadings_data();
+    void InterimHeadings();
+    void TwoHeadingsInOneBox();
+};
+
+void StatementHeadingRowTest::InterimHeadings_data()
+{
+    PeriodHeadingFormRows();
+}
+
+// Every amount heading of an interim or quarterly statement heads a column
+// of the print: all four of a quarterly report, not 上年同期 alone.
+void StatementHeadingRowTest::InterimHeadings()
+{
+    QFETCH(PeriodHeadingForm, form);
+    const QList<TextBox> boxes = HeadingRow(form.headings);
+    const StatementHeader header = FindStatementHeader(boxes, boxes);
+    QVERIFY(header.Found());
+    QCOMPARE(header.amountColumns, form.headings.size());
+    QStringList words;
+    for (const TextBox &box : header.boxes)
+        words << box.text;
+    QCOMPARE(words, QStringList({QStringLiteral("项目"), QStringLiteral("行次")}) + form.headings);
+}
+
+// A scan's text layer runs two headings into one box: its parts are the
+// headings, at their own places; 上年同期累计数 stays one.
+void StatementHeadingRowTest::TwoHeadingsInOneBox()
+{
+    TextBox both = Box(QStringLiteral("本报告期 上年年初至报告期末"), 200, 460);
+    both.parts = {Box(QStringLiteral("本报告期"), 200, 260), Box(QStringLiteral("上年年初至报告期末"), 330, 460)};
+    TextBox one = Box(QStringLiteral("上年同期累计数"), 500, 600);
+    one.parts = {Box(QStringLiteral("上年同期"), 500, 550), Box(QStringLiteral("累计数"), 552, 600)};
+    const QList<TextBox> boxes {Box(QStringLiteral("项目"), 20, 40), both, one};
+    const StatementHeader header = FindStatementHeader(boxes, boxes);
+    QCOMPARE(header.amountColumns, 3);
+    QStringList words;
+    for (const TextBox &box : header.boxes)
+        words << box.text;
+    QCOMPARE(words, QStringList({"项目", "本报告期", "上年年初至报告期末", "上年同期累计数"}));
+}
+
+QTEST_GUILESS_MAIN(StatementHeadingRowTest)
+#include "statement_heading_row_test.moc"
