@@ -123,7 +123,8 @@ bool PeriodsCompatible(const QString &statementPeriod, const QString &invoicePer
 {
     if (statementPeriod.startsWith(QStringLiteral("多个期间")))
         return false;
-    static const QRegularExpression month(QStringLiteral("(20[0-9]{2})[年/-]([0-9]{1,2})"));
+    // One month (2024年3月份, 2024-03), not the months a year to date spans (2024年1-11月).
+    static const QRegularExpression month(QStringLiteral("(20[0-9]{2})[年/-]([0-9]{1,2})(?![0-9]|[-~至到])"));
     const QRegularExpressionMatch match = month.match(statementPeriod);
     if (!match.hasMatch())
         return false;

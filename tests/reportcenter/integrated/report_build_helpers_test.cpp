@@ -90,6 +90,9 @@ void ReportBuildHelpersTest::Periods_data()
     QTest::newRow("partly unrecognised") << "2024-03" << "2024-03-01 至 2024-03-31（部分开票日期未识别）" << false;
     QTest::newRow("several periods") << "多个期间 2024年3月" << "2024-03-01 至 2024-03-31" << false;
     QTest::newRow("no month") << "2024年" << "2024-03-01 至 2024-03-31" << false;
+    QTest::newRow("a year to date, invoices of its first month")
+        << "2024年1-11月" << "2024-01-02 至 2024-01-30" << false;
+    QTest::newRow("a month by its digits") << "2024-11" << "2024-11-01 至 2024-11-30" << true;
 }
 
 void ReportBuildHelpersTest::Periods()
