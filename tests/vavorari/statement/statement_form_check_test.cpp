@@ -100,7 +100,20 @@ void StatementFormCheckTest::EveryForm_data()
     };
     const QVector<StatementForm> &forms = StatementForms();
     for (int f = 0; f < forms.size(); ++f) {
+        const StatementForm &form = forms.at(f);
+        bool worded = false;
+        bool partOfAnItem = false;
+        bool breakdown = false;
+        for (int l = 0; l < form.lines.size(); ++l) {
+            worded = worded || SignWorded(form, l);
+            partOfAnItem = partOfAnItem || PartOfAnItem(form, l);
+            breakdown = breakdown || !form.lines.at(l).also.isEmpty();
+        }
         for (const auto &variant : variants) {
+            // Only the variants a form can be printed in.
+            if ((variant.second == Variant::SignsEitherWay && !worded) || (variant.second == Variant::BreakdownPartOff && !breakdown)
+                || ((variant.second == Variant::PartsAsItems || variant.second == Variant::PartsWithoutWords) && !partOfAnItem))
+                continue;
             const QString row = forms.at(f).name + forms.at(f).statement + QStringLiteral(": ") + QString::fromUtf8(variant.first);
             QTest::newRow(qPrintable(row)) << f << variant.second;
         }
@@ -162,8 +175,7 @@ void StatementFormCheckTest::EveryForm()
             lines[i].amounts = {{-lines.at(i).amounts[0], -lines.at(i).amounts[1]}};
             flipped << i;
         }
-        if (flipped.isEmpty())
-            QSKIP("no line of this form is signed by a word");
+        QVERIFY(!flipped.isEmpty());
         const StatementCheck check = CheckOf(table, lines);
         QVERIFY2(check.breaks.isEmpty(), qPrintable(Breaks(check)));
         QCOMPARE(check.form, table.name);
@@ -202,8 +214,7 @@ void StatementFormCheckTest::EveryForm()
                 total = Find(formLine, f);
             }
         }
-        if (part < 0)
-            QSKIP("no breakdown on this form");
+        QVERIFY(part >= 0);
         lines[part].amounts[0] += 86300.0;
         const StatementCheck check = CheckOf(table, lines);
         QCOMPARE(check.breaks.size(), 1);
@@ -224,8 +235,7 @@ void StatementFormCheckTest::EveryForm()
             if (variant == Variant::PartsAsItems)
                 figures.CountAsItem(formLine.at(i));
         }
-        if (open.isEmpty())
-            QSKIP("no part of an item on this form");
+        QVERIFY(!open.isEmpty());
         const Lines named = lines;
         lines = Print(table, figures, &formLine);
         for (int i = 0; i < lines.size(); ++i)

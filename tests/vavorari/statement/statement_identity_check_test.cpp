@@ -476,7 +476,7 @@ void StatementIdentityCheckTest::Readings_data()
     QTest::newRow("an unknown line with 减 that only adding keeps")
         << Reading{Inserted(Changed(Changed(Balance2019(), "应收账款", 0, 47.66), "应收账款", 1, 38.77), "应收账款",
                             L("减：坏账准备", 2.34, 1.23)),
-                   false, {"流动资产合计@期末余额", "流动资产合计@期初余额"}, {{"减：坏账准备", 0}}};
+                   false, {"流动资产合计@期末余额", "流动资产合计@期初余额"}, {{"减：坏账准备", 0}}, {}, {}, {}, 0, {"减：坏账准备"}};
     Lines otherRevenue = Inserted(Changed(Changed(IncomeGroupTotal(), "其中：营业收入", 0, 974.63), "其中：营业收入", 1, 886.89),
                                   "手续费及佣金收入", L("其他业务收入", 25.37, 13.11));
     QTest::newRow("a group's unknown line in the total above it")
@@ -505,6 +505,12 @@ void StatementIdentityCheckTest::Readings_data()
     QTest::newRow("the 2001 form's 所得税 printed 所得税费用, net profit off")
         << Reading{Changed(Renamed(Income2001(), "减：所得税", "减：所得税费用"), "五、净利润（净亏损以“－”号填列）", 0, 232), true,
                    {"五、净利润（净亏损以“－”号填列）@本期金额"}, {}, {}, {}, "企业会计制度财务报表（2001年）"};
+    QTest::newRow("the 2001 form's 所得税 printed 所得税费用")
+        << Reading{Renamed(Income2001(), "减：所得税", "减：所得税费用"), true, {}, {{"减：所得税费用", 1}}, {}, {},
+                   "企业会计制度财务报表（2001年）"};
+    QTest::newRow("其中：应收利息 a part, a total that counts it")
+        << Reading{Renamed(receivables, "应收利息", "其中：应收利息"), false, {"流动资产合计@期末余额", "流动资产合计@期初余额"}, {},
+                   {{"其中：应收利息", true}, {"应收股利", true}}};
     QTest::newRow("a name repeated below the statement")
         << Reading{Inserted(Inserted(Balance2019(), "负债和所有者权益（或股东权益）总计", L("补充资料：", 0, 0)), "补充资料：",
                             L("货币资金", 999.99, 0)),
@@ -534,7 +540,7 @@ void StatementIdentityCheckTest::Readings()
         QCOMPARE(check.form, reading.form);
     if (reading.impairmentSign != 0)
         QCOMPARE(check.impairmentSign, reading.impairmentSign);
-    if (!reading.unknown.isEmpty())
+    if (!check.breaks.isEmpty())
         QCOMPARE(check.breaks.first().unknown, reading.unknown);
     if (!reading.text.isEmpty())
         QVERIFY2(check.breaks.first().Text().endsWith(reading.text), qPrintable(check.breaks.first().Text()));
