@@ -382,6 +382,9 @@ void StatementIdentityCheckTest::Readings_data()
                    {{"信用减值损失", -1}, {"资产减值损失", -1}}, {}, {}, kGeneral2019, 1};
     QTest::newRow("costs and tax without their 减, printed negative")
         << Reading{Negated(Negated(cents, "营业成本"), "所得税费用"), true, {}, {{"营业成本", -1}, {"所得税费用", -1}, {"税金及附加", 1}}};
+    // A remark that prints an income negative leaves an expense subtracted.
+    QTest::newRow("财务费用 with its remark")
+        << Reading{Renamed(cents, "财务费用", "财务费用（收益以“－”号填列）"), true, {}, {{"财务费用（收益以“－”号填列）", 1}}};
     // A 减 that runs over the losses gives them no sign (the lines at 0 left out before them).
     QTest::newRow("losses under a 减 run")
         << Reading{IncomeUnderOneSubtraction(), true, {}, {{"信用减值损失", 1}, {"资产减值损失", 1}}, {}, {}, kGeneral2019, 1};
