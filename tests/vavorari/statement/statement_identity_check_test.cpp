@@ -433,15 +433,16 @@ void StatementIdentityCheckTest::Readings_data()
     QTest::newRow("累计折旧 printed negative without 减")
         << Reading{Negated(Renamed(BalanceFixedAssetChain(), "减：累计折旧", "累计折旧"), "累计折旧"), false, {}, {{"累计折旧", -1}}};
     // Parts printed as items, or an item as a 其中 line: the totals decide.
-    const Lines receivables = Inserted(Inserted(Inserted(Changed(Changed(Balance2019(), "应收账款", 0, 45), "应收账款", 1, 37),
+    const Lines executed = Inserted(Balance2019(), "固定资产", L("使用权资产", 0, 0));
+    const Lines receivables = Inserted(Inserted(Inserted(Changed(Changed(executed, "应收账款", 0, 45), "应收账款", 1, 37),
                                                          "应收账款", L("其他应收款", 0, 0)),
                                                 "其他应收款", L("应收利息", 3.21, 2.34)),
                                        "应收利息", L("应收股利", 1.79, 0.66));
     QTest::newRow("应收利息 and 应收股利 as items")
-        << Reading{receivables, false, {}, {}, {{"应收利息", false}, {"应收股利", false}}};
+        << Reading{receivables, false, {}, {}, {{"应收利息", false}, {"应收股利", false}}, {}, kGeneral2019};
     QTest::newRow("应收利息 and 应收股利 parts of 其他应收款 without 其中")
         << Reading{Changed(Changed(receivables, "应收账款", 0, 50), "应收账款", 1, 40), false, {}, {},
-                   {{"应收利息", true}, {"应收股利", true}}};
+                   {{"应收利息", true}, {"应收股利", true}}, {}, kGeneral2019};
     Lines before2018 = Inserted(Inserted(Balance2019(), "固定资产", L("使用权资产", 0, 0)), "应收账款", L("合同资产", 0, 0));
     before2018 = Inserted(Inserted(Inserted(Changed(Changed(before2018, "应收账款", 0, 45), "应收账款", 1, 37), "应收账款",
                                             L("应收利息", 3.21, 2.34)),
