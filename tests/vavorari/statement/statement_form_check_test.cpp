@@ -9,8 +9,8 @@
 // Every form of the table printed as companies print it, with figures its
 // own totals keep: as the form prints it, each line off by 1,000.00, the
 // signs the words leave open either way, zero lines left out, parts printed
-// as items, a line no form knows beside it, a total typed 0 or left to be
-// calculated.
+// as items, old spellings, a line no form knows beside it, a total typed 0
+// or left to be calculated.
 
 namespace {
 
@@ -18,6 +18,7 @@ using namespace statement_form_print;
 
 enum class Variant {
     AsPrinted,
+    OldSpellings,
     EachLineOff,
     SignsEitherWay,
     ZeroLinesLeftOut,
@@ -86,6 +87,7 @@ void StatementFormCheckTest::EveryForm_data()
     QTest::addColumn<Variant>("variant");
     const QList<QPair<const char *, Variant>> variants{
         {"as printed", Variant::AsPrinted},
+        {"old spellings", Variant::OldSpellings},
         {"each line off", Variant::EachLineOff},
         {"signs either way", Variant::SignsEitherWay},
         {"zero lines left out", Variant::ZeroLinesLeftOut},
@@ -129,7 +131,12 @@ void StatementFormCheckTest::EveryForm()
     QVector<int> formLine;
     Lines lines = Print(table, figures, &formLine);
     switch (variant) {
-    case Variant::AsPrinted: {
+    case Variant::AsPrinted:
+    case Variant::OldSpellings: {
+        if (variant == Variant::OldSpellings) {
+            for (StatementLine &line : lines)
+                line.name.replace(QChar(0x8D26), QChar(0x5E10)).replace(QStringLiteral("其他"), QStringLiteral("其它"));  // 账 → 帐
+        }
         const StatementCheck check = CheckOf(table, lines);
         QCOMPARE(check.form, table.name);
         QVERIFY2(check.breaks.isEmpty(), qPrintable(Breaks(check)));
