@@ -413,8 +413,13 @@ void StatementIdentityCheckTest::Readings_data()
     QTest::newRow("a group's statement before 2018")
         << Reading{IncomeGroup2017(), true, {}, {{"资产减值损失", 1}}, {}, {}, "合并财务报表（2018年以前）", -1};
     QTest::newRow("2019 without the new standards")
-        << Reading{Changed(Changed(Removed(cents, "信用减值损失"), "营业利润", 0, 128894.24), "营业利润", 1, 90190.27), true,
-                   {"利润总额@本期金额", "利润总额@上期金额"}, {}, {}, {}, kWithout2019};
+        << Reading{Changed(Changed(Changed(Changed(Changed(Changed(Removed(cents, "信用减值损失"), "营业利润", 0, 128894.24), "营业利润",
+                                                           1, 90190.27),
+                                                   "利润总额", 0, 129643.97),
+                                           "利润总额", 1, 90769.86),
+                                   "净利润", 0, 98128.88),
+                           "净利润", 1, 68617.28),
+                   true, {}, {}, {}, {}, kWithout2019};
     // A general statement that lists taxes and costs as a small company's
     // does: the form that needs no line it does not know counted in.
     QTest::newRow("a general statement with a small company's 其中 lines")
