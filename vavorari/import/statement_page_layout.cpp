@@ -4,6 +4,7 @@
 #include "vavorari/import/statement_amount_text.h"
 #include "vavorari/import/statement_heading_row.h"
 #include "vavorari/import/statement_name_lines.h"
+#include "vavorari/import/statement_table_extent.h"
 #include "vavorari/import/text_box_rows.h"
 
 #include <QRegularExpression>
@@ -99,12 +100,15 @@ bool ReadsAsAmount(const QString &text)
     return ReadStatementAmount(text, &number) == StatementAmount::Number;
 }
 
-// A page's number as a print's header or footer gives it: 第2页, 第2页共3页,
-// 共3页, 第 2 页 / 共 3 页, 2/3, - 2 -, Page 2 of 3.
+// A page's number as a print's header or footer gives it (white space
+// aside): 第2页, 第2页共3页, 共3页, 共3页第2页, 第 2 页 / 共 3 页, 2/3, - 2 -
+// (also between en or em dashes), Page 2 of 3, Page 2/3.
 bool IsPageNumber(const QString &line)
 {
-    static const QRegularExpression number(QStringLiteral(
-        "^(?:第[0-9]+页[/，,]?(?:共[0-9]+页)?|共[0-9]+页|[0-9]+/[0-9]+|-[0-9]+-|Page[0-9]+(?:of[0-9]+)?)$"),
+    static const QRegularExpression number(
+        QStringLiteral("^(?:第[0-9]+页[/，,]?(?:共[0-9]+页)?|共[0-9]+页[/，,]?(?:第[0-9]+页)?|[0-9]+/[0-9]+"
+                       "|[-‒–—―−－][0-9]+[-‒–—―−－]"
+                       "|Page[0-9]+(?:(?:of|/)[0-9]+)?)$"),
         QRegularExpression::CaseInsensitiveOption);
     return number.match(line).hasMatch();
 }
@@ -766,6 +770,8 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
         if (row.centre < header.line && (IsPageNumber(line) || (continuing && IsStatementTitle(line))))
             row.boxes.clear();
     }
+    // Nor a figure around the table: a page number, a year, a seal's number.
+    ClearFiguresOutsideTheTable(rows, header);
     MergeStrayAmounts(rows, header.line);
     // A page going on with a table whose row a Word print broke over the
     // pages starts with the rest of that row's names.
@@ -783,6 +789,7 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
         }
     }
     AttachLabelLines(rows, header.line);
+    ClearRowsBelowTheTable(rows, header);
 
     // The columns of the data rows, for the whole page at once: a column's
     // amounts line up down the page.

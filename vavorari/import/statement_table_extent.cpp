@@ -1,0 +1,371 @@
+#include "vavorari/import/statement_table_extent.h"
+
+#include "vavorari/import/statement_amount_text.h"
+#include "vavorari/import/statement_name_lines.h"
+
+#include <QVector>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// Figures of one column line up within this much (OCR boxes drift a little).
+constexpr double kAlignedEdge = 1.0;
+constexpr double kAlignedEdgePerHeight = 0.2;
+// A name starts at its column's left, or indented a few glyphs.
+constexpr double kIndentGlyphs = 4.0;
+// A crafted page may stack many figures at one edge: the rows looked at
+// there to find one of another line.
+constexpr int kLookedAtOneEdge = 16;
+
+
+bool IsFigure(const TextBox &box)
+{
+    double number = 0.0;
+    return !box.labelTail && ReadStatementAmount(box.text, &number) == StatementAmount::Number;
+}
+
+// A word of a name: not a figure, a piece of one or a mark set high or low.
+bool IsNameText(const TextBox &box)
+{
+    return !LooksNumeric(box.text) && !IsNilMark(box.text) && !IsRaisedOrLoweredMark(box.text);
+}
+
+bool BelowHeader(const TextRow &row, const StatementHeader &header)
+{
+    return row.centre < header.line - 1;
+}
+
+// The figures of named lines by one of their edges, for the figures that
+// line up with them.
+class EdgeIndex
+{
+public:
+    void Add(double edge, int row) { m_edges.append({edge, row}); }
+    void Sort() { std::sort(m_edges.begin(), m_edges.end()); }
+
+    // Whether a figure of another row than row has its edge within reach of edge.
+    bool Holds(double edge, double reach, int row) const
+    {
+        auto it = std::lower_bound(m_edges.begin(), m_edges.end(),
+                                   qMakePair(edge - reach, std::numeric_limits<int>::min()));
+        for (int looked = 0; it != m_edges.end() && it->first <= edge + reach && looked < kLookedAtOneEdge;
+             ++it, ++looked) {
+            if (it->second != row)
+                return true;
+        }
+        return false;
+    }
+
+private:
+    QVector<QPair<double, int>> m_edges;
+};
+
+struct PageFigures
+{
+    QVector<QList<TextBox>> joined;  // each row's boxes with amounts' pieces joined
+    QVector<bool> named;             // the row holds a word of a name
+    EdgeIndex rights;
+    EdgeIndex lefts;
+    EdgeIndex centres;
+
+    bool LinesUp(const TextBox &figure, int row) const
+    {
+        const double reach = std::max(kAlignedEdge, kAlignedEdgePerHeight * figure.Height());
+        return rights.Holds(figure.right, reach, row) || lefts.Holds(figure.left, reach, row)
+               || centres.Holds(figure.CentreX(), reach, row);
+    }
+};
+
+bool StartsAt(const TextBox &box, double start)
+{
+    const double glyph = std::max(box.Height(), 1.0);
+    return box.left >= start - glyph && box.left <= start + kIndentGlyphs * glyph;
+}
+
+int SideCount(const StatementHeader &header)
+{
+    return std::max(int(header.labelColumn.count(true)), 1);
+}
+
+int SideOf(const TextBox &box, const StatementHeader &header)
+{
+    return std::min(TableSideOf(box, header), SideCount(header) - 1);
+}
+
+// Where the names of each side start: the left most of the rows' first
+// words share (a column's names start at its cell's left, some indented);
+// words set elsewhere (a seal's glyphs, a footer's) start where few do.
+QVector<double> NameStarts(const QList<TextRow> &rows, const StatementHeader &header, int lastRow)
+{
+    QVector<QVector<QPair<double, double>>> firsts(SideCount(header));  // left, glyph
+    for (int r = 0; r <= lastRow && r < rows.size(); ++r) {
+        if (!BelowHeader(rows.at(r), header))
+            continue;
+        QVector<bool> seen(firsts.size());
+        for (const TextBox &box : rows.at(r).boxes) {
+            const int side = SideOf(box, header);
+            if (!IsNameText(box) || seen.at(side))
+                continue;
+            seen[side] = true;
+            firsts[side].append({box.left, std::max(box.Height(), 1.0)});
+        }
+    }
+    QVector<double> starts(firsts.size(), std::numeric_limits<double>::infinity());
+    for (int side = 0; side < firsts.size(); ++side) {
+        QVector<QPair<double, double>> &lefts = firsts[side];
+        std::sort(lefts.begin(), lefts.end());
+        int best = 0;
+        for (int i = 0, j = 0; i < lefts.size(); ++i) {
+            while (j < lefts.size() && lefts.at(j).first <= lefts.at(i).first + lefts.at(i).second)
+                ++j;
+            if (j - i > best) {
+                best = j - i;
+                starts[side] = lefts.at(i).first;
+            }
+        }
+    }
+    return starts;
+}
+
+PageFigures FiguresOf(const QList<TextRow> &rows, const StatementHeader &header)
+{
+    PageFigures page;
+    page.joined.resize(rows.size());
+    page.named.resize(rows.size());
+    for (int r = 0; r < rows.size(); ++r) {
+        if (BelowHeader(rows.at(r), header))
+            page.joined[r] = JoinedAmountPieces(rows.at(r).boxes, rows.at(r).height);
+    }
+    // A line's name starts where the names of its side start.
+    const QVector<double> starts = NameStarts(rows, header, rows.size() - 1);
+    for (int r = 0; r < rows.size(); ++r) {
+        const QList<TextBox> &boxes = page.joined.at(r);
+        page.named[r] = std::any_of(boxes.begin(), boxes.end(), [&](const TextBox &box) {
+            return IsNameText(box) && StartsAt(box, starts.at(SideOf(box, header)));
+        });
+        if (!page.named.at(r))
+            continue;
+        for (const TextBox &box : boxes) {
+            if (!IsFigure(box))
+                continue;
+            page.rights.Add(box.right, r);
+            page.lefts.Add(box.left, r);
+            page.centres.Add(box.CentreX(), r);
+        }
+    }
+    page.rights.Sort();
+    page.lefts.Sort();
+    page.centres.Sort();
+    return page;
+}
+
+// Whether row r names an item, or stands near enough one that does to be
+// its amounts set off its line (a taller cell's, raised or lowered).
+bool NearANamedLine(const QList<TextRow> &rows, const PageFigures &page, int r)
+{
+    constexpr double kStrayReach = 2.0;  // row heights
+    if (page.named.at(r))
+        return true;
+    for (const int step : {-1, 1}) {
+        for (int k = r + step; k >= 0 && k < rows.size(); k += step) {
+            const double apart = std::fabs(rows.at(k).centre - rows.at(r).centre);
+            if (apart > kStrayReach * std::max(rows.at(k).height, rows.at(r).height))
+                break;
+            if (page.named.at(k))
+                return true;
+        }
+    }
+    return false;
+}
+
+int SideOfColumn(int column, const StatementHeader &header)
+{
+    int side = -1;
+    for (int c = 0; c <= column && c < header.labelColumn.size(); ++c) {
+        if (header.labelColumn.at(c))
+            ++side;
+    }
+    return std::max(side, 0);
+}
+
+// The value column whose heading's centre is nearest the figure's right
+// edge (amounts stand at their column's right), as the placing of amounts
+// takes it; -1 for none.
+int ValueColumnOf(const TextBox &figure, const StatementHeader &header)
+{
+    int nearest = -1;
+    double best = 0.0;
+    for (int c = 0; c < header.boxes.size(); ++c) {
+        if (header.labelColumn.at(c))
+            continue;
+        const double distance = std::fabs(figure.right - header.boxes.at(c).CentreX());
+        if (nearest < 0 || distance < best) {
+            nearest = c;
+            best = distance;
+        }
+    }
+    return nearest;
+}
+
+StatementTableExtent ExtentOf(const QList<TextRow> &rows, const StatementHeader &header, const PageFigures &page)
+{
+    StatementTableExtent extent;
+    for (int c = 0; c < header.labelColumn.size(); ++c) {
+        if (header.labelColumn.at(c))
+            extent.sides.append({c, -1, -1});
+    }
+    if (extent.sides.isEmpty())
+        extent.sides.append({0, -1, -1});
+    double right = -std::numeric_limits<double>::infinity();
+    for (int r = 0; r < rows.size(); ++r) {
+        for (const TextBox &box : page.joined.at(r)) {
+            if (!IsFigure(box) || !page.LinesUp(box, r) || !NearANamedLine(rows, page, r))
+                continue;
+            StatementTableSide &side = extent.sides[std::min(TableSideOf(box, header), int(extent.sides.size()) - 1)];
+            if (side.firstRow < 0)
+                side.firstRow = r;
+            side.lastRow = r;
+            right = std::max(right, box.right);
+        }
+    }
+    if (!extent.Found())
+        return extent;
+    // The last heading's column reaches halfway to where the next would stand.
+    const int n = header.boxes.size();
+    if (n > 0) {
+        const TextBox &last = header.boxes.last();
+        const double half = n > 1 ? (last.CentreX() - header.boxes.at(n - 2).CentreX()) / 2 : 0.0;
+        right = std::max(right, last.right + std::max(half, 0.0));
+    }
+    double left = n > 0 ? header.boxes.first().left : std::numeric_limits<double>::infinity();
+    for (int r = extent.FirstRow(); r <= extent.LastRow(); ++r) {
+        for (const TextBox &box : page.joined.at(r)) {
+            if (IsNameText(box))
+                left = std::min(left, box.left);
+        }
+    }
+    extent.left = left;
+    extent.right = right;
+    return extent;
+}
+
+bool Beside(const TextBox &figure, const StatementTableExtent &extent)
+{
+    const double glyph = std::max(figure.Height(), 1.0);
+    return figure.right < extent.left - glyph || figure.left > extent.right + glyph;
+}
+
+} // namespace
+
+bool StatementTableExtent::Found() const
+{
+    return LastRow() >= 0;
+}
+
+int StatementTableExtent::FirstRow() const
+{
+    int first = -1;
+    for (const StatementTableSide &side : sides) {
+        if (side.firstRow >= 0 && (first < 0 || side.firstRow < first))
+            first = side.firstRow;
+    }
+    return first;
+}
+
+int StatementTableExtent::LastRow() const
+{
+    int last = -1;
+    for (const StatementTableSide &side : sides)
+        last = std::max(last, side.lastRow);
+    return last;
+}
+
+int TableSideOf(const TextBox &box, const StatementHeader &header)
+{
+    if (header.boxes.isEmpty())
+        return 0;
+    if (IsFigure(box)) {
+        const int column = ValueColumnOf(box, header);
+        return column < 0 ? 0 : SideOfColumn(column, header);
+    }
+    return SideOfColumn(LabelColumnOf(box, header), header);
+}
+
+StatementTableExtent FindStatementTableExtent(const QList<TextRow> &rows, const StatementHeader &header)
+{
+    return ExtentOf(rows, header, FiguresOf(rows, header));
+}
+
+void ClearFiguresOutsideTheTable(QList<TextRow> &rows, const StatementHeader &header)
+{
+    const PageFigures page = FiguresOf(rows, header);
+    const StatementTableExtent extent = ExtentOf(rows, header, page);
+    if (!extent.Found())
+        return;
+    for (int r = 0; r < rows.size(); ++r) {
+        if (!BelowHeader(rows.at(r), header))
+            continue;
+        const QList<TextBox> &joined = page.joined.at(r);
+        const auto noAmount = [&](const TextBox &box) {
+            if (!IsFigure(box))
+                return false;
+            const StatementTableSide &side =
+                extent.sides.at(std::min(TableSideOf(box, header), int(extent.sides.size()) - 1));
+            return side.lastRow < 0 || r < side.firstRow || r > side.lastRow || Beside(box, extent);
+        };
+        if (std::none_of(joined.begin(), joined.end(), noAmount))
+            continue;
+        QList<TextBox> kept;
+        std::copy_if(joined.begin(), joined.end(), std::back_inserter(kept),
+                     [&noAmount](const TextBox &box) { return !noAmount(box); });
+        rows[r].boxes = kept;
+    }
+}
+
+void ClearRowsBelowTheTable(QList<TextRow> &rows, const StatementHeader &header)
+{
+    const int sides = SideCount(header);
+    const auto sideOf = [&](const TextBox &box) { return SideOf(box, header); };
+    QVector<int> last(sides, -1);
+    for (int r = 0; r < rows.size(); ++r) {
+        if (!BelowHeader(rows.at(r), header))
+            continue;
+        for (const TextBox &box : JoinedAmountPieces(rows.at(r).boxes, rows.at(r).height)) {
+            if (IsFigure(box))
+                last[sideOf(box)] = r;
+        }
+    }
+    // Where the names of each side start, over the table's lines.
+    const QVector<double> starts = NameStarts(rows, header, *std::max_element(last.begin(), last.end()));
+    for (int r = 0; r < rows.size(); ++r) {
+        if (!BelowHeader(rows.at(r), header))
+            continue;
+        QList<TextBox> &boxes = rows[r].boxes;
+        // What the row holds of each side under its last line is a line:
+        // each name (a word a gap after the side's word before) starts
+        // where the side's names start.
+        QVector<bool> line(sides, true);
+        QVector<bool> named(sides, false);
+        QVector<const TextBox *> before(sides, nullptr);
+        for (const TextBox &box : qAsConst(boxes)) {
+            const int side = sideOf(box);
+            if (last.at(side) < 0 || r <= last.at(side) || !IsNameText(box))
+                continue;
+            const double glyph = std::max(box.Height(), 1.0);
+            if (!before.at(side) || box.left - before.at(side)->right > glyph)
+                line[side] = line.at(side) && StartsAt(box, starts.at(side));
+            named[side] = true;
+            before[side] = &box;
+        }
+        boxes.erase(std::remove_if(boxes.begin(), boxes.end(),
+                                   [&](const TextBox &box) {
+                                       const int side = sideOf(box);
+                                       return last.at(side) >= 0 && r > last.at(side)
+                                              && !(line.at(side) && named.at(side));
+                                   }),
+                    boxes.end());
+    }
+}
