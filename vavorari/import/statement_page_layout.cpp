@@ -94,6 +94,13 @@ bool OpensBracket(const QString &text)
     return word == QStringLiteral("(") || word == QStringLiteral("（");
 }
 
+// Brackets closing a remark, as a name's wrapped rest begins (）合计).
+bool ClosesBracket(const QString &text)
+{
+    static const QRegularExpression closing(QStringLiteral("^[)）]+$"));
+    return closing.match(RemoveWhitespace(text)).hasMatch();
+}
+
 bool ReadsAsAmount(const QString &text)
 {
     double number = 0.0;
@@ -158,11 +165,14 @@ bool HoldsAmount(const TextRow &row)
 // Whether every box of the row is a piece of an amount ("," "." "-") or a
 // mark of a name (“ ” of 以“－”号填列): the separators of a row's amounts,
 // set lower than its digits, and a name's quotes, set higher than its
-// glyphs, can fall outside the row that holds them.
+// glyphs, can fall outside the row that holds them. A bracket alone (the
+// ） a cell wraps onto its next line) is a line of a name.
 bool HoldsOnlyPiecesOfALine(const TextRow &row)
 {
+    static const QRegularExpression brackets(QStringLiteral("^[()（）]+$"));
     return std::all_of(row.boxes.begin(), row.boxes.end(), [](const TextBox &box) {
-        return LooksNumeric(box.text) || IsNilMark(box.text) || IsRaisedOrLoweredMark(box.text);
+        return (LooksNumeric(box.text) && !brackets.match(RemoveWhitespace(box.text)).hasMatch())
+               || IsNilMark(box.text) || IsRaisedOrLoweredMark(box.text);
     });
 }
 
@@ -365,13 +375,15 @@ int Brackets(const TextRow &row)
 // Step 5.3: a row below the header without an amount is a line of the
 // label of the amount row nearest it (within two rows, 1.1 row heights), or
 // of the row a line next to it went to, or the rest of names the row above
-// wrapped (WrappedNameRows).
+// wrapped (WrappedNameRows), or a line of a name its cell wrapped, which
+// goes with the cell's line holding the amounts (CellLineRows).
 // The row's boxes then run line by line, top first, each line left to
 // right, whatever marks set high or low (“ ” －) make of single boxes'
 // centres; pieces of its amounts and marks on a row of their own join its
 // own line at their places.
-void AttachLabelLines(QList<TextRow> &rows, double headerLine)
+void AttachLabelLines(QList<TextRow> &rows, const StatementHeader &header)
 {
+    const double headerLine = header.line;
     const auto within = [&rows](int i, int k, double heights) {
         return std::fabs(rows.at(i).centre - rows.at(k).centre)
                <= heights * std::max(rows.at(i).height, rows.at(k).height);
@@ -382,12 +394,48 @@ void AttachLabelLines(QList<TextRow> &rows, double headerLine)
     QVector<QList<int>> lines(rows.size());  // the rows whose boxes each row takes
     QVector<int> owner(rows.size(), -1);     // the row that takes each row's boxes
     const QVector<int> wraps = WrappedNameRows(rows, headerLine, amounts);
+    // The lines of a name its cell wrapped go with the one holding the
+    // cell's amounts (an item number, 1., is none); with none, with the
+    // first line, wherever it goes.
+    QVector<bool> lineAmounts(rows.size());
+    for (int i = 0; i < rows.size(); ++i)
+        lineAmounts[i] = HoldsLineAmounts(rows.at(i), header);
+    const QVector<int> cellNext = CellLineRows(rows, headerLine, lineAmounts, header);
+    QList<QList<int>> figureless;  // the lines of wrapped names without amounts
+    QVector<bool> deferred(rows.size());
     for (int i = 0; i < rows.size(); ++i) {
-        if (amounts.at(i) || rows.at(i).centre >= headerLine || rows.at(i).boxes.isEmpty())
+        if (cellNext.at(i) < 0 || cellNext.contains(i))
+            continue;
+        QList<int> cell;
+        for (int k = i; k >= 0; k = cellNext.at(k))
+            cell.append(k);
+        const auto holds = [&lineAmounts](int k) { return lineAmounts.at(k); };
+        const int holding = std::count_if(cell.begin(), cell.end(), holds);
+        if (holding > 1)
+            continue;
+        if (holding == 0) {
+            figureless.append(cell);
+            for (int j = 1; j < cell.size(); ++j)
+                deferred[cell.at(j)] = true;
+            continue;
+        }
+        const int withAmounts = *std::find_if(cell.begin(), cell.end(), holds);
+        for (const int k : qAsConst(cell)) {
+            if (k == withAmounts)
+                continue;
+            lines[withAmounts].append(k);
+            owner[k] = withAmounts;
+        }
+    }
+    for (int i = 0; i < rows.size(); ++i) {
+        if (amounts.at(i) || rows.at(i).centre >= headerLine || rows.at(i).boxes.isEmpty() || deferred.at(i)
+            || owner.at(i) >= 0)
             continue;
         // The rest of a name its cell wrapped, though further than the
         // nearest rows' reach.
-        const int wrapped = wraps.at(i) < 0 ? -1 : amounts.at(wraps.at(i)) ? wraps.at(i) : owner.at(wraps.at(i));
+        // (A line gone onto another, as a wrapped cell's, hands on what it takes.)
+        const auto taker = [&owner](int k) { return k >= 0 && owner.at(k) >= 0 ? owner.at(k) : k; };
+        const int wrapped = wraps.at(i) < 0 ? -1 : amounts.at(wraps.at(i)) ? taker(wraps.at(i)) : owner.at(wraps.at(i));
         if (wrapped >= 0) {
             lines[wrapped].append(i);
             owner[i] = wrapped;
@@ -398,8 +446,8 @@ void AttachLabelLines(QList<TextRow> &rows, double headerLine)
         // though as near the next row.
         if (i > 0 && amounts.at(i - 1) && Brackets(rows.at(i)) < 0 && Brackets(rows.at(i - 1)) > 0
             && within(i, i - 1, kWrappedLinePitch)) {
-            lines[i - 1].append(i);
-            owner[i] = i - 1;
+            lines[taker(i - 1)].append(i);
+            owner[i] = taker(i - 1);
             continue;
         }
         int best = -1;
@@ -416,8 +464,16 @@ void AttachLabelLines(QList<TextRow> &rows, double headerLine)
             }
         }
         if (best >= 0) {
+            best = taker(best);
             lines[best].append(i);
             owner[i] = best;
+        }
+    }
+    for (const QList<int> &cell : qAsConst(figureless)) {
+        const int to = owner.at(cell.first()) >= 0 ? owner.at(cell.first()) : cell.first();
+        for (int j = 1; j < cell.size(); ++j) {
+            lines[to].append(cell.at(j));
+            owner[cell.at(j)] = to;
         }
     }
     // A name wrapped over three lines (a Word table's narrow cell) goes on
@@ -426,7 +482,8 @@ void AttachLabelLines(QList<TextRow> &rows, double headerLine)
     for (bool grown = true; grown;) {
         grown = false;
         for (int i = 0; i < rows.size(); ++i) {
-            if (amounts.at(i) || owner.at(i) >= 0 || rows.at(i).centre >= headerLine || rows.at(i).boxes.isEmpty())
+            if (amounts.at(i) || owner.at(i) >= 0 || !lines.at(i).isEmpty() || rows.at(i).centre >= headerLine
+                || rows.at(i).boxes.isEmpty())
                 continue;
             for (const int near : {i - 1, i + 1}) {
                 if (near < 0 || near >= rows.size() || owner.at(near) < 0 || HoldsOnlyPiecesOfALine(rows.at(near))
@@ -514,27 +571,24 @@ void JoinWrappedSigns(QVector<QVector<QList<TextBox>>> &placed, const QList<Text
 
 // The first amount of a data row that names no item, an amount the page
 // sets on no line of its own; empty for none. A line number alone is none.
+// Each side of a two-sided balance sheet names its own lines: an amount
+// under the claims' columns beside an asset's name is on no line either.
 QString NamelessAmount(const QVector<QVector<QList<TextBox>>> &placed, const StatementHeader &header)
 {
     for (const QVector<QList<TextBox>> &buckets : placed) {
-        QString amount;
-        bool named = false;
+        bool named = false;  // the side's label column so far holds a name
         for (int c = 0; c < buckets.size(); ++c) {
-            if (buckets.at(c).isEmpty())
-                continue;
             if (header.labelColumn.at(c)) {
-                named = true;
-                break;
+                named = !buckets.at(c).isEmpty();
+                continue;
             }
             double number = 0.0;
             const QString text = ValueText(buckets.at(c));
-            if (amount.isEmpty() && !header.referenceColumn.at(c)
+            if (!named && !buckets.at(c).isEmpty() && !header.referenceColumn.at(c)
                 && RemoveWhitespace(header.boxes.at(c).text) != QStringLiteral("行次")
                 && ParseTextAmount(text, &number))
-                amount = text;
+                return text;
         }
-        if (!named && !amount.isEmpty())
-            return amount;
     }
     return QString();
 }
@@ -744,11 +798,13 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
         const int figures = TrailingFigures(box.parts);
         for (int i = 0; i < box.parts.size(); ++i) {
             TextBox part = box.parts.at(i);
-            // A bracket opening a remark (（或股东权益）) is the name's, as is
-            // all after the name's first word; an item number (1.) is not,
-            // nor the figures a name cut at its cell's edge runs into.
+            // A bracket opening a remark (（或股东权益）) or closing one before
+            // a name's word (the ） of a wrapped rest ）合计) is the name's, as
+            // is all after the name's first word; an item number (1.) is
+            // not, nor the figures a name cut at its cell's edge runs into.
             tail = tail || !LooksNumeric(part.text)
-                   || (OpensBracket(part.text) && i + 1 < box.parts.size() && !LooksNumeric(box.parts.at(i + 1).text));
+                   || ((OpensBracket(part.text) || ClosesBracket(part.text)) && i + 1 < box.parts.size()
+                       && !LooksNumeric(box.parts.at(i + 1).text));
             part.labelTail = tail && i < box.parts.size() - figures;
             const TextBox number = i + 1 == box.parts.size() ? SplitNumberAfterName(&part) : TextBox();
             layoutBoxes.append(part);
@@ -788,7 +844,7 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
             first->boxes.clear();
         }
     }
-    AttachLabelLines(rows, header.line);
+    AttachLabelLines(rows, header);
     ClearRowsBelowTheTable(rows, header);
 
     // The columns of the data rows, for the whole page at once: a column's

@@ -3,6 +3,7 @@
 #include "vavorari/import/statement_amount_text.h"
 #include "vavorari/import/statement_name_lines.h"
 
+#include <QHash>
 #include <QVector>
 
 #include <algorithm>
@@ -31,6 +32,19 @@ bool IsFigure(const TextBox &box)
 bool IsNameText(const TextBox &box)
 {
     return !LooksNumeric(box.text) && !IsNilMark(box.text) && !IsRaisedOrLoweredMark(box.text);
+}
+
+// The digits after an amount's decimal point (1,234.56: 2; 2023: 0).
+int Places(const QString &text)
+{
+    const QString word = RemoveWhitespace(text);
+    const int point = word.lastIndexOf(QLatin1Char('.'));
+    if (point < 0)
+        return 0;
+    int places = 0;
+    while (point + 1 + places < word.size() && word.at(point + 1 + places).isDigit())
+        ++places;
+    return places;
 }
 
 bool BelowHeader(const TextRow &row, const StatementHeader &header)
@@ -63,19 +77,21 @@ private:
     QVector<QPair<double, int>> m_edges;
 };
 
+// The figures of a page's rows and the lines that name items, side by side:
+// a figure of a side lines up with the figures of the lines its side names.
 struct PageFigures
 {
     QVector<QList<TextBox>> joined;  // each row's boxes with amounts' pieces joined
-    QVector<bool> named;             // the row holds a word of a name
-    EdgeIndex rights;
-    EdgeIndex lefts;
-    EdgeIndex centres;
+    QVector<QVector<bool>> named;    // by row and side: it holds the start of a name of the side
+    QVector<EdgeIndex> rights;       // by side
+    QVector<EdgeIndex> lefts;
+    QVector<EdgeIndex> centres;
 
-    bool LinesUp(const TextBox &figure, int row) const
+    bool LinesUp(const TextBox &figure, int row, int side) const
     {
         const double reach = std::max(kAlignedEdge, kAlignedEdgePerHeight * figure.Height());
-        return rights.Holds(figure.right, reach, row) || lefts.Holds(figure.left, reach, row)
-               || centres.Holds(figure.CentreX(), reach, row);
+        return rights.at(side).Holds(figure.right, reach, row) || lefts.at(side).Holds(figure.left, reach, row)
+               || centres.at(side).Holds(figure.CentreX(), reach, row);
     }
 };
 
@@ -132,9 +148,13 @@ QVector<double> NameStarts(const QList<TextRow> &rows, const StatementHeader &he
 
 PageFigures FiguresOf(const QList<TextRow> &rows, const StatementHeader &header)
 {
+    const int sides = SideCount(header);
     PageFigures page;
     page.joined.resize(rows.size());
-    page.named.resize(rows.size());
+    page.named.fill(QVector<bool>(sides), rows.size());
+    page.rights.resize(sides);
+    page.lefts.resize(sides);
+    page.centres.resize(sides);
     for (int r = 0; r < rows.size(); ++r) {
         if (BelowHeader(rows.at(r), header))
             page.joined[r] = JoinedAmountPieces(rows.at(r).boxes, rows.at(r).height);
@@ -142,39 +162,42 @@ PageFigures FiguresOf(const QList<TextRow> &rows, const StatementHeader &header)
     // A line's name starts where the names of its side start.
     const QVector<double> starts = NameStarts(rows, header, rows.size() - 1);
     for (int r = 0; r < rows.size(); ++r) {
-        const QList<TextBox> &boxes = page.joined.at(r);
-        page.named[r] = std::any_of(boxes.begin(), boxes.end(), [&](const TextBox &box) {
-            return IsNameText(box) && StartsAt(box, starts.at(SideOf(box, header)));
-        });
-        if (!page.named.at(r))
-            continue;
-        for (const TextBox &box : boxes) {
-            if (!IsFigure(box))
+        for (const TextBox &box : page.joined.at(r)) {
+            const int side = SideOf(box, header);
+            if (IsNameText(box) && StartsAt(box, starts.at(side)))
+                page.named[r][side] = true;
+        }
+        for (const TextBox &box : page.joined.at(r)) {
+            const int side = SideOf(box, header);
+            if (!IsFigure(box) || !page.named.at(r).at(side))
                 continue;
-            page.rights.Add(box.right, r);
-            page.lefts.Add(box.left, r);
-            page.centres.Add(box.CentreX(), r);
+            page.rights[side].Add(box.right, r);
+            page.lefts[side].Add(box.left, r);
+            page.centres[side].Add(box.CentreX(), r);
         }
     }
-    page.rights.Sort();
-    page.lefts.Sort();
-    page.centres.Sort();
+    for (int side = 0; side < sides; ++side) {
+        page.rights[side].Sort();
+        page.lefts[side].Sort();
+        page.centres[side].Sort();
+    }
     return page;
 }
 
-// Whether row r names an item, or stands near enough one that does to be
-// its amounts set off its line (a taller cell's, raised or lowered).
-bool NearANamedLine(const QList<TextRow> &rows, const PageFigures &page, int r)
+// Whether row r names an item of the side, or stands near enough a line
+// that does to be its amounts set off it (a taller cell's, raised or
+// lowered part of a row), nearer than the table's next row.
+bool NearANamedLine(const QList<TextRow> &rows, const PageFigures &page, int r, int side)
 {
-    constexpr double kStrayReach = 2.0;  // row heights
-    if (page.named.at(r))
+    constexpr double kStrayReach = 1.5;  // row heights
+    if (page.named.at(r).at(side))
         return true;
     for (const int step : {-1, 1}) {
         for (int k = r + step; k >= 0 && k < rows.size(); k += step) {
             const double apart = std::fabs(rows.at(k).centre - rows.at(r).centre);
             if (apart > kStrayReach * std::max(rows.at(k).height, rows.at(r).height))
                 break;
-            if (page.named.at(k))
+            if (page.named.at(k).at(side))
                 return true;
         }
     }
@@ -222,9 +245,10 @@ StatementTableExtent ExtentOf(const QList<TextRow> &rows, const StatementHeader 
     double right = -std::numeric_limits<double>::infinity();
     for (int r = 0; r < rows.size(); ++r) {
         for (const TextBox &box : page.joined.at(r)) {
-            if (!IsFigure(box) || !page.LinesUp(box, r) || !NearANamedLine(rows, page, r))
+            const int s = SideOf(box, header);
+            if (!IsFigure(box) || !page.LinesUp(box, r, s) || !NearANamedLine(rows, page, r, s))
                 continue;
-            StatementTableSide &side = extent.sides[std::min(TableSideOf(box, header), int(extent.sides.size()) - 1)];
+            StatementTableSide &side = extent.sides[s];
             if (side.firstRow < 0)
                 side.firstRow = r;
             side.lastRow = r;
@@ -305,6 +329,19 @@ void ClearFiguresOutsideTheTable(QList<TextRow> &rows, const StatementHeader &he
     const StatementTableExtent extent = ExtentOf(rows, header, page);
     if (!extent.Found())
         return;
+    // How the table writes its amounts: the places most of them have.
+    QHash<int, int> placesCount;
+    for (int r = extent.FirstRow(); r <= extent.LastRow(); ++r) {
+        for (const TextBox &box : page.joined.at(r)) {
+            if (IsFigure(box))
+                ++placesCount[Places(box.text)];
+        }
+    }
+    int places = 0;
+    for (auto it = placesCount.begin(); it != placesCount.end(); ++it) {
+        if (it.value() > placesCount.value(places))
+            places = it.key();
+    }
     for (int r = 0; r < rows.size(); ++r) {
         if (!BelowHeader(rows.at(r), header))
             continue;
@@ -312,9 +349,18 @@ void ClearFiguresOutsideTheTable(QList<TextRow> &rows, const StatementHeader &he
         const auto noAmount = [&](const TextBox &box) {
             if (!IsFigure(box))
                 return false;
-            const StatementTableSide &side =
-                extent.sides.at(std::min(TableSideOf(box, header), int(extent.sides.size()) - 1));
-            return side.lastRow < 0 || r < side.firstRow || r > side.lastRow || Beside(box, extent);
+            if (Beside(box, extent))
+                return true;
+            // On a line its side names (a side's one line on a page going on
+            // with the table lines up with none), or between its side's
+            // first and last lines, a figure is the statement's.
+            const int s = SideOf(box, header);
+            const StatementTableSide &side = extent.sides.at(s);
+            if (NearANamedLine(rows, page, r, s) || (side.lastRow >= 0 && r >= side.firstRow && r <= side.lastRow))
+                return false;
+            // Off its side's lines, an amount written as the table's and in
+            // an amount column is still the statement's, on no line.
+            return !page.LinesUp(box, r, s) || Places(box.text) != places;
         };
         if (std::none_of(joined.begin(), joined.end(), noAmount))
             continue;
@@ -348,23 +394,23 @@ void ClearRowsBelowTheTable(QList<TextRow> &rows, const StatementHeader &header)
         // each name (a word a gap after the side's word before) starts
         // where the side's names start.
         QVector<bool> line(sides, true);
-        QVector<bool> named(sides, false);
         QVector<const TextBox *> before(sides, nullptr);
         for (const TextBox &box : qAsConst(boxes)) {
             const int side = sideOf(box);
-            if (last.at(side) < 0 || r <= last.at(side) || !IsNameText(box))
+            if (last.at(side) < 0 || r <= last.at(side))
                 continue;
+            // A bracket or a mark between a name's words is the name's.
             const double glyph = std::max(box.Height(), 1.0);
-            if (!before.at(side) || box.left - before.at(side)->right > glyph)
+            if (IsNameText(box) && (!before.at(side) || box.left - before.at(side)->right > glyph))
                 line[side] = line.at(side) && StartsAt(box, starts.at(side));
-            named[side] = true;
             before[side] = &box;
         }
         boxes.erase(std::remove_if(boxes.begin(), boxes.end(),
                                    [&](const TextBox &box) {
+                                       // Pieces of figures go by their figure's side.
                                        const int side = sideOf(box);
-                                       return last.at(side) >= 0 && r > last.at(side)
-                                              && !(line.at(side) && named.at(side));
+                                       return IsNameText(box) && last.at(side) >= 0 && r > last.at(side)
+                                              && !line.at(side);
                                    }),
                     boxes.end());
     }

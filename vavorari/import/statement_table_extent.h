@@ -43,14 +43,16 @@ StatementTableExtent FindStatementTableExtent(const QList<TextRow> &rows, const 
 int TableSideOf(const TextBox &box, const StatementHeader &header);
 
 // Clears from the rows below the heading row the figures that are no
-// amounts of the statement: those above their side's first line or below
-// its last, which line up with no amount column, and those beside the
-// table. An amount inside the table stays, on a line or not.
+// amounts of the statement: those on no line of their side and above its
+// first line or below its last, unless written as the table's amounts are
+// (their decimal places) in one of its amount columns, and those beside
+// the table. An amount inside the table stays, on a line or not.
 void ClearFiguresOutsideTheTable(QList<TextRow> &rows, const StatementHeader &header);
 
 // Once the lines are made (their names' lines and amounts joined), clears
-// what stands under a side's last line (the lowest holding a figure of the
-// side) and is no line of it: a footer's signatures, a seal's glyphs,
-// words set under its amount columns. Words whose names start where the
-// side's names start (a heading at a page's foot, 流动负债：) stay.
+// the words that stand under a side's last line (the lowest holding a
+// figure of the side) and are no line of it: a footer's signatures, a
+// seal's glyphs, words set under its amount columns. Words whose names
+// start where the side's names start (a heading at a page's foot, 流动负
+// 债：) stay, and so do pieces of figures and marks.
 void ClearRowsBelowTheTable(QList<TextRow> &rows, const StatementHeader &header);
