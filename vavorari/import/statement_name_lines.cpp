@@ -320,21 +320,27 @@ struct ColumnText {
 
 ColumnText TextIn(const TextRow &row, int column, const StatementHeader &header)
 {
-    // An item number (1.) stands left of the column after the label's.
-    const double values = column + 1 < header.boxes.size() ? header.boxes.at(column + 1).left
-                                                            : std::numeric_limits<double>::infinity();
+    QList<TextBox> boxes = row.boxes;
+    std::sort(boxes.begin(), boxes.end(), [](const TextBox &a, const TextBox &b) { return a.left < b.left; });
+    // An item number (1.) stands right before a name's word.
+    const auto itemNumber = [&boxes, &column, &header](int j) {
+        if (!LooksNumeric(boxes.at(j).text) || j + 1 >= boxes.size())
+            return false;
+        const TextBox &next = boxes.at(j + 1);
+        return IsText(next) && LabelColumnOf(next, header) == column
+               && next.left - boxes.at(j).right <= std::max(next.Height(), 1.0);
+    };
     QList<TextBox> mine;
     ColumnText in;
-    for (const TextBox &box : row.boxes) {
-        const bool ours = LabelColumnOf(box, header) == column;
-        if (ours && (IsText(box) || (LooksNumeric(box.text) && box.right < values)))
+    for (int j = 0; j < boxes.size(); ++j) {
+        const TextBox &box = boxes.at(j);
+        if (LabelColumnOf(box, header) == column && (IsText(box) || itemNumber(j)))
             mine.append(box);
-        else if (!IsNilMark(box.text) && (IsText(box) || !ours || box.right >= values))
-            in.alone = in.alone && !IsText(box) && IsNilMark(box.text);
+        else if (!IsNilMark(box.text))
+            in.alone = false;
     }
     if (mine.isEmpty())
         return in;
-    std::sort(mine.begin(), mine.end(), [](const TextBox &a, const TextBox &b) { return a.left < b.left; });
     in.any = true;
     in.first = mine.first();
     in.right = mine.first().right;

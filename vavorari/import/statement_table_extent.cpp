@@ -4,6 +4,7 @@
 #include "vavorari/import/statement_name_lines.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QVector>
 
 #include <algorithm>
@@ -15,8 +16,10 @@ namespace {
 // Figures of one column line up within this much (OCR boxes drift a little).
 constexpr double kAlignedEdge = 1.0;
 constexpr double kAlignedEdgePerHeight = 0.2;
-// A name starts at its column's left, or indented a few glyphs.
+// A name starts where most names of its column start, indented a few
+// glyphs more, or (a total where the names are indented) a couple less.
 constexpr double kIndentGlyphs = 4.0;
+constexpr double kOutdentGlyphs = 2.5;
 // A crafted page may stack many figures at one edge: the rows looked at
 // there to find one of another line.
 constexpr int kLookedAtOneEdge = 16;
@@ -95,10 +98,69 @@ struct PageFigures
     }
 };
 
-bool StartsAt(const TextBox &box, double start)
+// Where the names of a side start, and how high their glyphs are.
+struct NameStart {
+    double left = std::numeric_limits<double>::infinity();
+    double glyph = 1.0;
+};
+
+// Whether a name's first box starts where its side's names start, more or
+// less indented (a total at the cell's left, a part indented), by the
+// names' own glyphs: a seal's glyphs stand taller.
+bool StartsAt(const TextBox &box, const NameStart &start)
 {
-    const double glyph = std::max(box.Height(), 1.0);
-    return box.left >= start - glyph && box.left <= start + kIndentGlyphs * glyph;
+    return box.left >= start.left - kOutdentGlyphs * start.glyph && box.left <= start.left + kIndentGlyphs * start.glyph;
+}
+
+// The boxes that begin a name on a row: a word of a name, or an item
+// number (1., （1）) right before one of its side, that follows no piece of
+// a name of its side a glyph's gap before it.
+QList<TextBox> NameHeads(QList<TextBox> boxes, const StatementHeader &header)
+{
+    std::sort(boxes.begin(), boxes.end(), [](const TextBox &a, const TextBox &b) { return a.left < b.left; });
+    QList<TextBox> heads;
+    bool inName = false;
+    double end = 0.0;
+    int side = -1;
+    for (int j = 0; j < boxes.size(); ++j) {
+        const TextBox &box = boxes.at(j);
+        const double glyph = std::max(box.Height(), 1.0);
+        const bool word = IsNameText(box);
+        const int own = word ? TableSideOf(box, header) : -1;
+        // An item number's pieces (2 and .) run on to the name's word.
+        int name = j;
+        while (!word && name + 1 < boxes.size() && LooksNumeric(boxes.at(name).text)
+               && boxes.at(name + 1).left - boxes.at(name).right <= std::max(boxes.at(name + 1).Height(), glyph)
+               && !IsNameText(boxes.at(name)))
+            ++name;
+        static const QRegularExpression itemNumber(QStringLiteral("^(?:[0-9]{1,2}[.．、]?|[（(][0-9]{1,2}[）)])$"));
+        QString number;
+        for (int k = j; k < name; ++k)
+            number += RemoveWhitespace(boxes.at(k).text);
+        const bool numbering = !word && name > j && IsNameText(boxes.at(name)) && itemNumber.match(number).hasMatch()
+                               && TableSideOf(box, header) == TableSideOf(boxes.at(name), header);
+        if (!word && !numbering) {
+            // Marks set high or low and brackets stand inside names; figures
+            // end them.
+            static const QRegularExpression brackets(QStringLiteral("^[()（）]+$"));
+            inName = inName && (IsRaisedOrLoweredMark(box.text) || brackets.match(RemoveWhitespace(box.text)).hasMatch());
+            if (inName)
+                end = box.right;
+            continue;
+        }
+        const int at = word ? own : TableSideOf(boxes.at(name), header);
+        if (!inName || box.left - end > glyph || at != side) {
+            // As high as the name's word, whose line it begins.
+            TextBox head = box;
+            UniteTextBox(head, boxes.at(name));
+            head.right = box.right;
+            heads.append(head);
+        }
+        inName = true;
+        end = box.right;
+        side = at;
+    }
+    return heads;
 }
 
 int SideCount(const StatementHeader &header)
@@ -114,32 +176,39 @@ int SideOf(const TextBox &box, const StatementHeader &header)
 // Where the names of each side start: the left most of the rows' first
 // words share (a column's names start at its cell's left, some indented);
 // words set elsewhere (a seal's glyphs, a footer's) start where few do.
-QVector<double> NameStarts(const QList<TextRow> &rows, const StatementHeader &header, int lastRow)
+QVector<NameStart> NameStarts(const QList<TextRow> &rows, const StatementHeader &header, int lastRow)
 {
     QVector<QVector<QPair<double, double>>> firsts(SideCount(header));  // left, glyph
     for (int r = 0; r <= lastRow && r < rows.size(); ++r) {
         if (!BelowHeader(rows.at(r), header))
             continue;
         QVector<bool> seen(firsts.size());
-        for (const TextBox &box : rows.at(r).boxes) {
+        for (const TextBox &box : NameHeads(rows.at(r).boxes, header)) {
             const int side = SideOf(box, header);
-            if (!IsNameText(box) || seen.at(side))
+            if (seen.at(side))
                 continue;
             seen[side] = true;
             firsts[side].append({box.left, std::max(box.Height(), 1.0)});
         }
     }
-    QVector<double> starts(firsts.size(), std::numeric_limits<double>::infinity());
+    QVector<NameStart> starts(firsts.size());
     for (int side = 0; side < firsts.size(); ++side) {
         QVector<QPair<double, double>> &lefts = firsts[side];
+        if (lefts.isEmpty())
+            continue;
+        QVector<double> glyphs;
+        for (const auto &first : qAsConst(lefts))
+            glyphs.append(first.second);
+        std::nth_element(glyphs.begin(), glyphs.begin() + glyphs.size() / 2, glyphs.end());
+        starts[side].glyph = glyphs.at(glyphs.size() / 2);
         std::sort(lefts.begin(), lefts.end());
         int best = 0;
-        for (int i = 0, j = 0; i < lefts.size(); ++i) {
-            while (j < lefts.size() && lefts.at(j).first <= lefts.at(i).first + lefts.at(i).second)
-                ++j;
-            if (j - i > best) {
-                best = j - i;
-                starts[side] = lefts.at(i).first;
+        for (int i = 0, k = 0; i < lefts.size(); ++i) {
+            while (k < lefts.size() && lefts.at(k).first <= lefts.at(i).first + starts.at(side).glyph)
+                ++k;
+            if (k - i > best) {
+                best = k - i;
+                starts[side].left = lefts.at(i).first;
             }
         }
     }
@@ -160,11 +229,11 @@ PageFigures FiguresOf(const QList<TextRow> &rows, const StatementHeader &header)
             page.joined[r] = JoinedAmountPieces(rows.at(r).boxes, rows.at(r).height);
     }
     // A line's name starts where the names of its side start.
-    const QVector<double> starts = NameStarts(rows, header, rows.size() - 1);
+    const QVector<NameStart> starts = NameStarts(rows, header, rows.size() - 1);
     for (int r = 0; r < rows.size(); ++r) {
-        for (const TextBox &box : page.joined.at(r)) {
+        for (const TextBox &box : NameHeads(rows.at(r).boxes, header)) {
             const int side = SideOf(box, header);
-            if (IsNameText(box) && StartsAt(box, starts.at(side)))
+            if (BelowHeader(rows.at(r), header) && StartsAt(box, starts.at(side)))
                 page.named[r][side] = true;
         }
         for (const TextBox &box : page.joined.at(r)) {
@@ -385,25 +454,18 @@ void ClearRowsBelowTheTable(QList<TextRow> &rows, const StatementHeader &header)
         }
     }
     // Where the names of each side start, over the table's lines.
-    const QVector<double> starts = NameStarts(rows, header, *std::max_element(last.begin(), last.end()));
+    const QVector<NameStart> starts = NameStarts(rows, header, *std::max_element(last.begin(), last.end()));
     for (int r = 0; r < rows.size(); ++r) {
         if (!BelowHeader(rows.at(r), header))
             continue;
         QList<TextBox> &boxes = rows[r].boxes;
         // What the row holds of each side under its last line is a line:
-        // each name (a word a gap after the side's word before) starts
-        // where the side's names start.
+        // each of its names starts where the side's names start.
         QVector<bool> line(sides, true);
-        QVector<const TextBox *> before(sides, nullptr);
-        for (const TextBox &box : qAsConst(boxes)) {
-            const int side = sideOf(box);
-            if (last.at(side) < 0 || r <= last.at(side))
-                continue;
-            // A bracket or a mark between a name's words is the name's.
-            const double glyph = std::max(box.Height(), 1.0);
-            if (IsNameText(box) && (!before.at(side) || box.left - before.at(side)->right > glyph))
-                line[side] = line.at(side) && StartsAt(box, starts.at(side));
-            before[side] = &box;
+        for (const TextBox &head : NameHeads(boxes, header)) {
+            const int side = sideOf(head);
+            if (last.at(side) >= 0 && r > last.at(side))
+                line[side] = line.at(side) && StartsAt(head, starts.at(side));
         }
         boxes.erase(std::remove_if(boxes.begin(), boxes.end(),
                                    [&](const TextBox &box) {

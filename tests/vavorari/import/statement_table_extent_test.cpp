@@ -60,6 +60,15 @@ QList<TextBox> BalancePage()
            + Claims("负债和所有者权益总计", 635, "1,500.00", "1,200.00");
 }
 
+// A page number between dashes as the worker gives it: a segment of three
+// runs, the dashes and the number.
+TextBox Dashed(const QString &dash)
+{
+    TextBox number = Box(dash + QStringLiteral(" 1 ") + dash, 258, 560, 282, 568);
+    number.parts = {Box(dash, 258, 563, 266, 565), Box("1", 268, 560, 272, 568), Box(dash, 274, 563, 282, 565)};
+    return number;
+}
+
 QList<double> Figures(const WorkbookSheet &sheet)
 {
     QList<double> figures;
@@ -148,8 +157,8 @@ void StatementTableExtentTest::NothingAroundTheTableIsRead_data()
     QTest::addColumn<QList<TextBox>>("marks");
     QTest::newRow("a lone page number centred under it") << QList<TextBox> {Box("1", 268, 560, 272, 568)};
     QTest::newRow("a page number lined up with an amount column") << QList<TextBox> {Box("1", 236, 560, 240, 568)};
-    QTest::newRow("– 1 –") << QList<TextBox> {Box("– 1 –", 258, 560, 282, 568)};
-    QTest::newRow("— 1 —") << QList<TextBox> {Box("— 1 —", 258, 560, 282, 568)};
+    QTest::newRow("– 1 –") << QList<TextBox> {Dashed(QStringLiteral("–"))};
+    QTest::newRow("— 1 —") << QList<TextBox> {Dashed(QStringLiteral("—"))};
     QTest::newRow("第 1 页 共 2 页") << QList<TextBox> {Box("第 1 页 共 2 页", 240, 560, 300, 568)};
     QTest::newRow("Page 1/2") << QList<TextBox> {Box("Page 1/2", 250, 560, 290, 568)};
     QTest::newRow("a year") << QList<TextBox> {Box("2023", 225, 600, 240, 608)};
@@ -157,7 +166,8 @@ void StatementTableExtentTest::NothingAroundTheTableIsRead_data()
         << QList<TextBox> {Box("2023", 262, 600, 278, 608), Box("1", 268, 560, 272, 568)};
     QTest::newRow("the signatures and a seal over them")
         << QList<TextBox> {Box("单位负责人：张伟", 20, 590, 100, 598), Box("会计机构负责人：李娜", 160, 590, 260, 598),
-                           Box("制表人：王芳", 420, 590, 480, 598), Box("江", 190, 606, 198, 616),
+                           Box("制表人：王芳", 420, 590, 480, 598), Box("公", 228, 620, 236, 628),
+                           Box("江", 190, 606, 198, 616),
                            Box("苏", 204, 612, 212, 622), Box("有", 218, 606, 226, 616), Box("★", 200, 594, 210, 602),
                            Box("财务专用章", 185, 582, 230, 590), Box("3201060012345", 188, 574, 228, 580)};
     QTest::newRow("a seal's number under the assets, beside the claims' last line")
