@@ -24,7 +24,6 @@ constexpr double kOutdentGlyphs = 2.5;
 // there to find one of another line.
 constexpr int kLookedAtOneEdge = 16;
 
-
 bool IsFigure(const TextBox &box)
 {
     double number = 0.0;
@@ -112,11 +111,36 @@ bool StartsAt(const TextBox &box, const NameStart &start)
     return box.left >= start.left - kOutdentGlyphs * start.glyph && box.left <= start.left + kIndentGlyphs * start.glyph;
 }
 
+// The box of a row's boxes (sorted by left) that an item number starting
+// at j (1., （1）, its pieces 2 and . apart) runs on to: the first word of
+// its name right after it, of its side; -1 for none.
+int NamedByItemNumber(const QList<TextBox> &boxes, int j, const StatementHeader &header)
+{
+    constexpr int kItemNumberPieces = 4;
+    static const QRegularExpression itemNumber(QStringLiteral("^(?:[0-9]{1,2}[.．、]?|[（(][0-9]{1,2}[）)])$"));
+    QString number;
+    for (int k = j; k < boxes.size() && k < j + kItemNumberPieces; ++k) {
+        const TextBox &box = boxes.at(k);
+        if (k > j && box.left - boxes.at(k - 1).right > std::max({box.Height(), boxes.at(k - 1).Height(), 1.0}))
+            return -1;
+        if (IsNameText(box))
+            return k > j && itemNumber.match(number).hasMatch()
+                           && TableSideOf(boxes.at(j), header) == TableSideOf(box, header)
+                       ? k
+                       : -1;
+        if (!LooksNumeric(box.text))
+            return -1;
+        number += RemoveWhitespace(box.text);
+    }
+    return -1;
+}
+
 // The boxes that begin a name on a row: a word of a name, or an item
-// number (1., （1）) right before one of its side, that follows no piece of
-// a name of its side a glyph's gap before it.
+// number right before one of its side, that follows no piece of a name of
+// its side a glyph's gap before it; each as high as the name's word.
 QList<TextBox> NameHeads(QList<TextBox> boxes, const StatementHeader &header)
 {
+    static const QRegularExpression brackets(QStringLiteral("^[()（）]+$"));
     std::sort(boxes.begin(), boxes.end(), [](const TextBox &a, const TextBox &b) { return a.left < b.left; });
     QList<TextBox> heads;
     bool inName = false;
@@ -124,33 +148,17 @@ QList<TextBox> NameHeads(QList<TextBox> boxes, const StatementHeader &header)
     int side = -1;
     for (int j = 0; j < boxes.size(); ++j) {
         const TextBox &box = boxes.at(j);
-        const double glyph = std::max(box.Height(), 1.0);
-        const bool word = IsNameText(box);
-        const int own = word ? TableSideOf(box, header) : -1;
-        // An item number's pieces (2 and .) run on to the name's word.
-        int name = j;
-        while (!word && name + 1 < boxes.size() && LooksNumeric(boxes.at(name).text)
-               && boxes.at(name + 1).left - boxes.at(name).right <= std::max(boxes.at(name + 1).Height(), glyph)
-               && !IsNameText(boxes.at(name)))
-            ++name;
-        static const QRegularExpression itemNumber(QStringLiteral("^(?:[0-9]{1,2}[.．、]?|[（(][0-9]{1,2}[）)])$"));
-        QString number;
-        for (int k = j; k < name; ++k)
-            number += RemoveWhitespace(boxes.at(k).text);
-        const bool numbering = !word && name > j && IsNameText(boxes.at(name)) && itemNumber.match(number).hasMatch()
-                               && TableSideOf(box, header) == TableSideOf(boxes.at(name), header);
-        if (!word && !numbering) {
-            // Marks set high or low and brackets stand inside names; figures
-            // end them.
-            static const QRegularExpression brackets(QStringLiteral("^[()（）]+$"));
+        const int name = IsNameText(box) ? j : NamedByItemNumber(boxes, j, header);
+        if (name < 0) {
+            // Marks set high or low and brackets stand inside names;
+            // figures end them.
             inName = inName && (IsRaisedOrLoweredMark(box.text) || brackets.match(RemoveWhitespace(box.text)).hasMatch());
             if (inName)
                 end = box.right;
             continue;
         }
-        const int at = word ? own : TableSideOf(boxes.at(name), header);
-        if (!inName || box.left - end > glyph || at != side) {
-            // As high as the name's word, whose line it begins.
+        const int at = TableSideOf(boxes.at(name), header);
+        if (!inName || box.left - end > std::max(box.Height(), 1.0) || at != side) {
             TextBox head = box;
             UniteTextBox(head, boxes.at(name));
             head.right = box.right;
@@ -469,7 +477,7 @@ void ClearRowsBelowTheTable(QList<TextRow> &rows, const StatementHeader &header)
         }
         boxes.erase(std::remove_if(boxes.begin(), boxes.end(),
                                    [&](const TextBox &box) {
-                                       // Pieces of figures go by their figure's side.
+                                       // Words go; pieces of figures and marks stay.
                                        const int side = sideOf(box);
                                        return IsNameText(box) && last.at(side) >= 0 && r > last.at(side)
                                               && !line.at(side);

@@ -115,6 +115,8 @@ private slots:
     void AnAmountInsideTheTableOnNoLineIsRefused_data();
     void AnAmountInsideTheTableOnNoLineIsRefused();
     void AHeadingUnderTheLastLineStays();
+    void TheLastLineKeepsItsFigures_data();
+    void TheLastLineKeepsItsFigures();
 };
 
 void StatementTableExtentTest::EachSideEndsAtItsLastLine_data()
@@ -227,6 +229,49 @@ void StatementTableExtentTest::AHeadingUnderTheLastLineStays()
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QVERIFY(Texts(sheet).contains(QStringLiteral("流动负债：")));
     QVERIFY(!Figures(sheet).contains(1.0));
+}
+
+void StatementTableExtentTest::TheLastLineKeepsItsFigures_data()
+{
+    QTest::addColumn<QStringList>("names");   // the lines, the last a total
+    QTest::addColumn<double>("indent");       // of every line but the last, in glyphs
+    QTest::newRow("names indented two glyphs, the total at the cell's left")
+        << QStringList {"营业收入", "营业成本", "税金及附加", "营业利润"} << 2.0;
+    QTest::newRow("names numbered, the total without a number")
+        << QStringList {"（1）营业收入", "（2）营业成本", "（3）税金及附加", "营业利润"} << 0.0;
+}
+
+// The lowest line of a table whose names mostly start further right (an
+// indent, item numbers) is still a line of it: its figures stay.
+void StatementTableExtentTest::TheLastLineKeepsItsFigures()
+{
+    QFETCH(QStringList, names);
+    QFETCH(double, indent);
+    QList<TextBox> page = {Box("利润表", 200, 760, 240, 770), Box("项目", 60, 700, 80, 708), Box("行次", 200, 700, 220, 708),
+                           Box("本期金额", 260, 700, 300, 708), Box("上期金额", 340, 700, 380, 708)};
+    for (int i = 0; i < names.size(); ++i) {
+        const double bottom = 680 - 15 * i;
+        const double left = 20 + (i + 1 < names.size() ? indent * 8 : 0);
+        const QString &name = names.at(i);
+        // A number in brackets before the name is a run of its own.
+        const int number = name.startsWith(QChar(0xFF08)) ? 3 : 0;
+        if (number > 0)
+            page << Box(name.left(number), left, bottom, left + 8 * number, bottom + 8);
+        page << Box(name.mid(number), left + 8 * number, bottom, left + 8 * name.size(), bottom + 8)
+             << Box(QString::number(i + 1), 207, bottom, 213, bottom + 8)
+             << Box("1,000.00", 270, bottom, 300, bottom + 8) << Box("900.00", 357, bottom, 380, bottom + 8);
+    }
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("利润表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QList<double> figures;
+    for (int r = 0; r < sheet.LastRow(); ++r) {
+        for (int c = 1; c <= 3; ++c) {
+            if (sheet.CellType(r, c) == WorkbookCell::Number)
+                figures << sheet.CellNumber(r, c);
+        }
+    }
+    QCOMPARE(figures, (QList<double> {1, 1000, 900, 2, 1000, 900, 3, 1000, 900, 4, 1000, 900}));
 }
 
 QTEST_GUILESS_MAIN(StatementTableExtentTest)
