@@ -437,6 +437,12 @@ QString HeadingText(const StatementHeader &header, int column)
 
 } // namespace
 
+QList<TextBox> JoinedAmountPieces(QList<TextBox> boxes, double rowHeight)
+{
+    JoinAmountPieces(boxes, rowHeight);
+    return boxes;
+}
+
 int LabelColumnOf(const TextBox &box, const StatementHeader &header)
 {
     return TextColumn(box, header);

@@ -31,6 +31,11 @@ struct StatementHeader
 // label column's heading claims it.
 int LabelColumnOf(const TextBox &box, const StatementHeader &header);
 
+// The boxes of a row (left to right) with the pieces of each amount joined
+// into one box: the PDF worker gives some prints' amounts in glyph pieces
+// ("12" "," "580" "," "000" "." "00").
+QList<TextBox> JoinedAmountPieces(QList<TextBox> boxes, double rowHeight);
+
 // The boxes of each data row, bucketed by the header column they stand
 // under (one list per column, in row order). An amount the PDF worker gave
 // in pieces ("12" "," "580" "," "000" "." "00") is joined first, and the

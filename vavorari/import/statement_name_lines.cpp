@@ -1,7 +1,12 @@
 #include "vavorari/import/statement_name_lines.h"
 
+#include "vavorari/import/statement_amount_text.h"
+
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -271,6 +276,175 @@ QVector<int> WrappedNameRows(const QList<TextRow> &rows, double headerLine, cons
             wraps[i] = above;
     }
     return wraps;
+}
+
+namespace {
+
+// A cell's lines stand closer than this much of the table's row pitch.
+constexpr double kCellLinePerRowPitch = 0.95;
+// Where the name tells, a cell's next line may stand as far as a row.
+constexpr double kNamedLinePerRowPitch = 1.1;
+
+// How far the table's rows stand apart: the lower quarter of the distances
+// between neighbouring rows with amounts (cells of several lines stand
+// further apart).
+double RowPitch(const QList<TextRow> &rows, double headerLine, const QVector<bool> &amounts)
+{
+    QVector<double> apart;
+    int previous = -1;
+    for (int r = 0; r < rows.size(); ++r) {
+        if (rows.at(r).centre >= headerLine || !amounts.at(r))
+            continue;
+        if (previous >= 0)
+            apart.append(rows.at(previous).centre - rows.at(r).centre);
+        previous = r;
+    }
+    if (apart.isEmpty())
+        return 0.0;
+    std::nth_element(apart.begin(), apart.begin() + apart.size() / 4, apart.end());
+    return apart.at(apart.size() / 4);
+}
+
+// What a row holds in one label column: its name (from its first box on,
+// an item number too, as far as its pieces follow one another a glyph
+// apart at most; a note's reference or a nil mark further right is none of
+// it), where the name ends, its text, and whether the row holds nothing
+// but the name and nil marks.
+struct ColumnText {
+    bool any = false;
+    bool alone = true;
+    TextBox first;
+    double right = 0.0;
+    QString text;
+};
+
+ColumnText TextIn(const TextRow &row, int column, const StatementHeader &header)
+{
+    QList<TextBox> boxes = row.boxes;
+    std::sort(boxes.begin(), boxes.end(), [](const TextBox &a, const TextBox &b) { return a.left < b.left; });
+    // An item number (1.) stands right before a name's word.
+    const auto itemNumber = [&boxes, &column, &header](int j) {
+        if (!LooksNumeric(boxes.at(j).text) || j + 1 >= boxes.size())
+            return false;
+        const TextBox &next = boxes.at(j + 1);
+        return IsText(next) && LabelColumnOf(next, header) == column
+               && next.left - boxes.at(j).right <= std::max(next.Height(), 1.0);
+    };
+    QList<TextBox> mine;
+    ColumnText in;
+    for (int j = 0; j < boxes.size(); ++j) {
+        const TextBox &box = boxes.at(j);
+        if (LabelColumnOf(box, header) == column && (IsText(box) || itemNumber(j)))
+            mine.append(box);
+        else if (!IsNilMark(box.text))
+            in.alone = false;
+    }
+    if (mine.isEmpty())
+        return in;
+    in.any = true;
+    in.first = mine.first();
+    in.right = mine.first().right;
+    in.text = RemoveWhitespace(mine.first().text);
+    for (int j = 1; j < mine.size(); ++j) {
+        const TextBox &box = mine.at(j);
+        const double glyph = std::max({box.Height(), in.first.Height(), 1.0});
+        if (box.left - in.right > glyph) {
+            // A word set apart from the name (a note's reference) is none of it.
+            in.alone = false;
+            continue;
+        }
+        in.right = std::max(in.right, box.right);
+        in.text += RemoveWhitespace(box.text);
+    }
+    return in;
+}
+
+int OpenBrackets(const QString &text)
+{
+    return text.count(QChar(0xFF08)) + text.count(QLatin1Char('(')) - text.count(QChar(0xFF09))
+           - text.count(QLatin1Char(')'));
+}
+
+// Whether lower, the line under upper, says it is the rest of upper's
+// name: no name ends in 的, 及, 和, 、 or an opening bracket or quote, nor
+// begins with 的 or a closing one; 合计 and 总计 alone name no line.
+bool GoesOnWithTheName(const QString &upper, const QString &lower)
+{
+    static const QRegularExpression open(QStringLiteral("[的及和、（(“‘]$"));
+    static const QRegularExpression rest(QStringLiteral("^(?:[的）)」』”’]|[）)]*(?:合计|总计|小计)$)"));
+    return open.match(upper).hasMatch() || rest.match(lower).hasMatch()
+           || (OpenBrackets(upper) > 0 && OpenBrackets(lower) < 0);
+}
+
+bool StartsALine(const QString &text)
+{
+    static const QRegularExpression numbered(QStringLiteral(
+        "^(?:[一二三四五六七八九十]+、|[（(][一二三四五六七八九十0-9]+[）)]|[0-9]+[.．、]|(?:其中|加|减)[：:])"));
+    return numbered.match(text).hasMatch();
+}
+
+}   // namespace
+
+bool HoldsLineAmounts(const TextRow &row, const StatementHeader &header)
+{
+    return std::any_of(row.boxes.begin(), row.boxes.end(), [&header](const TextBox &box) {
+        double number = 0.0;
+        if (ReadStatementAmount(box.text, &number) != StatementAmount::Number)
+            return false;
+        const int column = LabelColumnOf(box, header);
+        return column + 1 >= header.boxes.size() || box.right >= header.boxes.at(column + 1).left;
+    });
+}
+
+QVector<int> CellLineRows(const QList<TextRow> &rows, double headerLine, const QVector<bool> &amounts,
+                          const StatementHeader &header)
+{
+    QVector<int> next(rows.size(), -1);
+    const double pitch = RowPitch(rows, headerLine, amounts);
+    if (pitch <= 0.0)
+        return next;
+    const NameEdges edges(rows, headerLine);
+    for (int c = 0; c < header.boxes.size(); ++c) {
+        if (!header.labelColumn.at(c))
+            continue;
+        int upper = -1;
+        ColumnText above;
+        for (int r = 0; r < rows.size(); ++r) {
+            if (rows.at(r).centre >= headerLine)
+                continue;
+            const ColumnText in = TextIn(rows.at(r), c, header);
+            if (!in.any)
+                continue;
+            // The line that goes onto the other holds nothing else.
+            if (upper >= 0 && !(amounts.at(upper) && amounts.at(r)) && (amounts.at(r) ? above.alone : in.alone)
+                && !StartsALine(in.text) && StartsUnder(in.first, above.first)) {
+                // Measured between the names' lines: a row's amounts may
+                // stand a little off its name.
+                const auto lineOf = [&](int k) {
+                    const ColumnText text = TextIn(rows.at(k), c, header);
+                    return text.any ? text.first.CentreY() : rows.at(k).centre;
+                };
+                const double apart = above.first.CentreY() - in.first.CentreY();
+                // Closer than rows stand, and than the lines next to them.
+                const auto nearer = [&](int from, int step) {
+                    for (int k = from + step; k >= 0 && k < rows.size(); k += step) {
+                        if (!rows.at(k).boxes.isEmpty() && rows.at(k).centre < headerLine)
+                            return std::fabs(lineOf(k) - lineOf(from)) > apart;
+                    }
+                    return true;
+                };
+                const bool close = (apart <= kCellLinePerRowPitch * pitch && nearer(upper, -1) && nearer(r, 1))
+                                   || (apart <= kNamedLinePerRowPitch * pitch && GoesOnWithTheName(above.text, in.text));
+                const double glyph = std::max(above.first.Height(), in.first.Height());
+                if (apart > kLinePerHeight * glyph && close
+                    && edges.Fills(above.first.left, above.right, above.first.Height(), &in.first))
+                    next[upper] = r;
+            }
+            upper = r;
+            above = in;
+        }
+    }
+    return next;
 }
 
 QList<TextBox> NamesFillingTheirCells(const QList<TextRow> &rows, int row, const StatementHeader &header)

@@ -32,6 +32,24 @@ void SeatNameMarks(QList<TextRow> &rows, double headerLine);
 // hold amounts.
 QVector<int> WrappedNameRows(const QList<TextRow> &rows, double headerLine, const QVector<bool> &amounts);
 
+// Whether a row holds an amount of a line: a figure that is no item number
+// (the 1. before 持续经营净利润, left of its label column's next column).
+bool HoldsLineAmounts(const TextRow &row, const StatementHeader &header);
+
+// A spreadsheet's print wraps a name too long for its cell onto the cell's
+// next line, the row's amounts on the cell's first line, on its last or
+// between them as its cells are aligned: a line whose name fills its cell
+// and the line under it, starting where that name starts, are one name
+// when they stand closer than the table's rows, or (where a print sets a
+// cell's lines as far apart as its rows) when the name says so: the lower
+// line begins with a closing bracket, closes a bracket the upper leaves
+// open, or is a bare 合计/总计/小计. At most one of the two holds amounts,
+// and the lower begins no line of its own (一、, （一）, 1., 其中：, 加：, 减：).
+// For each row, the row its name goes on to, or -1; amounts says which
+// rows hold amounts.
+QVector<int> CellLineRows(const QList<TextRow> &rows, double headerLine, const QVector<bool> &amounts,
+                          const StatementHeader &header);
+
 // A Word table breaks a row over two pages, the rest of its wrapped names
 // atop the next page. The last line of each name of rows[row] that fills
 // its cell, by column of header; a box without text where none does.

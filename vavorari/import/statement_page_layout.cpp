@@ -3,7 +3,9 @@
 #include "vavorari/import/statement_amount_columns.h"
 #include "vavorari/import/statement_amount_text.h"
 #include "vavorari/import/statement_heading_row.h"
+#include "vavorari/import/statement_label_lines.h"
 #include "vavorari/import/statement_name_lines.h"
+#include "vavorari/import/statement_table_extent.h"
 #include "vavorari/import/text_box_rows.h"
 
 #include <QRegularExpression>
@@ -93,18 +95,28 @@ bool OpensBracket(const QString &text)
     return word == QStringLiteral("(") || word == QStringLiteral("（");
 }
 
+// Brackets closing a remark, as a name's wrapped rest begins (）合计).
+bool ClosesBracket(const QString &text)
+{
+    static const QRegularExpression closing(QStringLiteral("^[)）]+$"));
+    return closing.match(RemoveWhitespace(text)).hasMatch();
+}
+
 bool ReadsAsAmount(const QString &text)
 {
     double number = 0.0;
     return ReadStatementAmount(text, &number) == StatementAmount::Number;
 }
 
-// A page's number as a print's header or footer gives it: 第2页, 第2页共3页,
-// 共3页, 第 2 页 / 共 3 页, 2/3, - 2 -, Page 2 of 3.
+// A page's number as a print's header or footer gives it (white space
+// aside): 第2页, 第2页共3页, 共3页, 共3页第2页, 第 2 页 / 共 3 页, 2/3, - 2 -
+// (also between en or em dashes), Page 2 of 3, Page 2/3.
 bool IsPageNumber(const QString &line)
 {
-    static const QRegularExpression number(QStringLiteral(
-        "^(?:第[0-9]+页[/，,]?(?:共[0-9]+页)?|共[0-9]+页|[0-9]+/[0-9]+|-[0-9]+-|Page[0-9]+(?:of[0-9]+)?)$"),
+    static const QRegularExpression number(
+        QStringLiteral("^(?:第[0-9]+页[/，,]?(?:共[0-9]+页)?|共[0-9]+页[/，,]?(?:第[0-9]+页)?|[0-9]+/[0-9]+"
+                       "|[-‒–—―−－][0-9]+[-‒–—―−－]"
+                       "|Page[0-9]+(?:(?:of|/)[0-9]+)?)$"),
         QRegularExpression::CaseInsensitiveOption);
     return number.match(line).hasMatch();
 }
@@ -144,22 +156,6 @@ int TrailingFigures(const QList<TextBox> &parts)
     if (first == 0 || first == parts.size() || !start.match(RemoveWhitespace(parts.at(first).text)).hasMatch())
         return 0;
     return parts.size() - first;
-}
-
-bool HoldsAmount(const TextRow &row)
-{
-    return std::any_of(row.boxes.begin(), row.boxes.end(), [](const TextBox &box) { return ReadsAsAmount(box.text); });
-}
-
-// Whether every box of the row is a piece of an amount ("," "." "-") or a
-// mark of a name (“ ” of 以“－”号填列): the separators of a row's amounts,
-// set lower than its digits, and a name's quotes, set higher than its
-// glyphs, can fall outside the row that holds them.
-bool HoldsOnlyPiecesOfALine(const TextRow &row)
-{
-    return std::all_of(row.boxes.begin(), row.boxes.end(), [](const TextBox &box) {
-        return LooksNumeric(box.text) || IsNilMark(box.text) || IsRaisedOrLoweredMark(box.text);
-    });
 }
 
 bool IsLoneMinus(const QString &text)
@@ -347,117 +343,6 @@ void MergeStrayAmounts(QList<TextRow> &rows, double headerLine)
     }
 }
 
-// The brackets a row opens (（ or () less those it closes.
-int Brackets(const TextRow &row)
-{
-    int open = 0;
-    for (const TextBox &box : row.boxes) {
-        open += box.text.count(QChar(0xFF08)) + box.text.count(QLatin1Char('('));
-        open -= box.text.count(QChar(0xFF09)) + box.text.count(QLatin1Char(')'));
-    }
-    return open;
-}
-
-// Step 5.3: a row below the header without an amount is a line of the
-// label of the amount row nearest it (within two rows, 1.1 row heights), or
-// of the row a line next to it went to, or the rest of names the row above
-// wrapped (WrappedNameRows).
-// The row's boxes then run line by line, top first, each line left to
-// right, whatever marks set high or low (“ ” －) make of single boxes'
-// centres; pieces of its amounts and marks on a row of their own join its
-// own line at their places.
-void AttachLabelLines(QList<TextRow> &rows, double headerLine)
-{
-    const auto within = [&rows](int i, int k, double heights) {
-        return std::fabs(rows.at(i).centre - rows.at(k).centre)
-               <= heights * std::max(rows.at(i).height, rows.at(k).height);
-    };
-    QVector<bool> amounts(rows.size());
-    for (int i = 0; i < rows.size(); ++i)
-        amounts[i] = HoldsAmount(rows.at(i));
-    QVector<QList<int>> lines(rows.size());  // the rows whose boxes each row takes
-    QVector<int> owner(rows.size(), -1);     // the row that takes each row's boxes
-    const QVector<int> wraps = WrappedNameRows(rows, headerLine, amounts);
-    for (int i = 0; i < rows.size(); ++i) {
-        if (amounts.at(i) || rows.at(i).centre >= headerLine || rows.at(i).boxes.isEmpty())
-            continue;
-        // The rest of a name its cell wrapped, though further than the
-        // nearest rows' reach.
-        const int wrapped = wraps.at(i) < 0 ? -1 : amounts.at(wraps.at(i)) ? wraps.at(i) : owner.at(wraps.at(i));
-        if (wrapped >= 0) {
-            lines[wrapped].append(i);
-            owner[i] = wrapped;
-            continue;
-        }
-        // The line under a name's first that closes the bracket it leaves
-        // open (三、利润总额（亏损总额以“－”号填 over 列）) is the name's,
-        // though as near the next row.
-        if (i > 0 && amounts.at(i - 1) && Brackets(rows.at(i)) < 0 && Brackets(rows.at(i - 1)) > 0
-            && within(i, i - 1, kWrappedLinePitch)) {
-            lines[i - 1].append(i);
-            owner[i] = i - 1;
-            continue;
-        }
-        int best = -1;
-        double bestDistance = 0.0;
-        for (int k = std::max(i - 2, 0); k <= std::min(i + 2, int(rows.size()) - 1); ++k) {
-            if (!amounts.at(k))
-                continue;
-            const double d = std::fabs(rows.at(i).centre - rows.at(k).centre);
-            if (d > 1.1 * std::max(rows.at(i).height, rows.at(k).height))
-                continue;
-            if (best < 0 || d < bestDistance) {
-                best = k;
-                bestDistance = d;
-            }
-        }
-        if (best >= 0) {
-            lines[best].append(i);
-            owner[i] = best;
-        }
-    }
-    // A name wrapped over three lines (a Word table's narrow cell) goes on
-    // from the line already taken, though two lines from its amounts; a row
-    // of separators or marks set low is no line of a name to go on from.
-    for (bool grown = true; grown;) {
-        grown = false;
-        for (int i = 0; i < rows.size(); ++i) {
-            if (amounts.at(i) || owner.at(i) >= 0 || rows.at(i).centre >= headerLine || rows.at(i).boxes.isEmpty())
-                continue;
-            for (const int near : {i - 1, i + 1}) {
-                if (near < 0 || near >= rows.size() || owner.at(near) < 0 || HoldsOnlyPiecesOfALine(rows.at(near))
-                    || !within(i, near, kWrappedLinePitch))
-                    continue;
-                owner[i] = owner.at(near);
-                lines[owner.at(i)].append(i);
-                grown = true;
-                break;
-            }
-        }
-    }
-    for (int k = 0; k < rows.size(); ++k) {
-        if (lines.at(k).isEmpty())
-            continue;
-        QList<int> order{k};
-        QList<TextBox> own = rows.at(k).boxes;
-        for (const int i : lines.at(k)) {
-            if (HoldsOnlyPiecesOfALine(rows.at(i)))
-                own.append(rows.at(i).boxes);
-            else
-                order.append(i);
-        }
-        std::stable_sort(own.begin(), own.end(), [](const TextBox &a, const TextBox &b) { return a.left < b.left; });
-        std::stable_sort(order.begin(), order.end(),
-                         [&rows](int a, int b) { return rows.at(a).centre > rows.at(b).centre; });
-        QList<TextBox> boxes;
-        for (const int i : qAsConst(order))
-            boxes.append(i == k ? own : rows.at(i).boxes);
-        rows[k].boxes = boxes;
-        for (const int i : lines.at(k))
-            rows[i].boxes.clear();
-    }
-}
-
 // A value column's boxes, left to right, as one text.
 QString ValueText(QList<TextBox> bucket)
 {
@@ -510,27 +395,24 @@ void JoinWrappedSigns(QVector<QVector<QList<TextBox>>> &placed, const QList<Text
 
 // The first amount of a data row that names no item, an amount the page
 // sets on no line of its own; empty for none. A line number alone is none.
+// Each side of a two-sided balance sheet names its own lines: an amount
+// under the claims' columns beside an asset's name is on no line either.
 QString NamelessAmount(const QVector<QVector<QList<TextBox>>> &placed, const StatementHeader &header)
 {
     for (const QVector<QList<TextBox>> &buckets : placed) {
-        QString amount;
-        bool named = false;
+        bool named = false;  // the side's label column so far holds a name
         for (int c = 0; c < buckets.size(); ++c) {
-            if (buckets.at(c).isEmpty())
-                continue;
             if (header.labelColumn.at(c)) {
-                named = true;
-                break;
+                named = !buckets.at(c).isEmpty();
+                continue;
             }
             double number = 0.0;
             const QString text = ValueText(buckets.at(c));
-            if (amount.isEmpty() && !header.referenceColumn.at(c)
+            if (!named && !buckets.at(c).isEmpty() && !header.referenceColumn.at(c)
                 && RemoveWhitespace(header.boxes.at(c).text) != QStringLiteral("行次")
                 && ParseTextAmount(text, &number))
-                amount = text;
+                return text;
         }
-        if (!named && !amount.isEmpty())
-            return amount;
     }
     return QString();
 }
@@ -740,11 +622,13 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
         const int figures = TrailingFigures(box.parts);
         for (int i = 0; i < box.parts.size(); ++i) {
             TextBox part = box.parts.at(i);
-            // A bracket opening a remark (（或股东权益）) is the name's, as is
-            // all after the name's first word; an item number (1.) is not,
-            // nor the figures a name cut at its cell's edge runs into.
+            // A bracket opening a remark (（或股东权益）) or closing one before
+            // a name's word (the ） of a wrapped rest ）合计) is the name's, as
+            // is all after the name's first word; an item number (1.) is
+            // not, nor the figures a name cut at its cell's edge runs into.
             tail = tail || !LooksNumeric(part.text)
-                   || (OpensBracket(part.text) && i + 1 < box.parts.size() && !LooksNumeric(box.parts.at(i + 1).text));
+                   || ((OpensBracket(part.text) || ClosesBracket(part.text)) && i + 1 < box.parts.size()
+                       && !LooksNumeric(box.parts.at(i + 1).text));
             part.labelTail = tail && i < box.parts.size() - figures;
             const TextBox number = i + 1 == box.parts.size() ? SplitNumberAfterName(&part) : TextBox();
             layoutBoxes.append(part);
@@ -766,6 +650,8 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
         if (row.centre < header.line && (IsPageNumber(line) || (continuing && IsStatementTitle(line))))
             row.boxes.clear();
     }
+    // Nor a figure around the table: a page number, a year, a seal's number.
+    ClearFiguresOutsideTheTable(rows, header);
     MergeStrayAmounts(rows, header.line);
     // A page going on with a table whose row a Word print broke over the
     // pages starts with the rest of that row's names.
@@ -782,7 +668,8 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
             first->boxes.clear();
         }
     }
-    AttachLabelLines(rows, header.line);
+    AttachLabelLines(rows, header);
+    ClearRowsBelowTheTable(rows, header);
 
     // The columns of the data rows, for the whole page at once: a column's
     // amounts line up down the page.

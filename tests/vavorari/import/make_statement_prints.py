@@ -10,7 +10,13 @@ and ReportLab's prints in an embedded font and in its built-in STSong-Light
 (which the PDF text worker gives in glyph pieces). Beside their layouts,
 prints whose amounts of one line stand between two lines: a printer that
 sets a row's cells at different heights (a name at the foot of its cell,
-its amounts at the top) raises them part of a row above their name.
+its amounts at the top) raises them part of a row above their name. And
+the statement forms' prints with what is printed around their tables
+(marked_prints.py: page numbers in their common forms above or below the
+table, the signatures' footer, a financial seal over them, a year under the
+table; and an amount set between two lines inside it, which no line takes),
+and LibreOffice's prints of a workbook whose long names wrap in their
+narrowed cells, aligned to the cells' top, middle or foot.
 """
 import json
 import os
@@ -18,6 +24,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support", "layouts"))
 import make_statement_layouts as layouts  # noqa: E402
+import marked_prints  # noqa: E402
 
 layout = layouts.layout
 PRIOR_END_DATED = dict(balanceHeads=("期末余额", "上年年末余额(2022年12月31日)"), balanceDate="2023年12月",
@@ -49,6 +56,46 @@ PRINTS = [
     (layout("lowered", []), {"reportlab": (INTEREST, -0.64, False), "reportlab-cid": (INTEREST, -0.36, False)}),
 ]
 
+
+def form_spec(name):
+    return next(spec for spec in layouts.LAYOUTS if spec["name"] == name)
+
+
+def seal_of(spec):
+    return spec["company"] or layouts.COMPANY_NAME
+
+
+# (layout, {writer: marks}): marked_prints.write_marked_print's marks.
+MARKED = [
+    (form_spec("forms-2019"), {
+        "marks-lone-below": {"pageNumber": ("lone", "below")},
+        "marks-spaced-below": {"pageNumber": ("spaced", "below")},
+        "marks-en-dash-below": {"pageNumber": ("en-dash", "below")},
+        "marks-em-dash-below": {"pageNumber": ("em-dash", "below")},
+        "marks-slash-above": {"pageNumber": ("slash", "above")},
+        "marks-page-of-above": {"pageNumber": ("page-of", "above")},
+        "marks-lone-above": {"pageNumber": ("lone", "above")},
+        "marks-footer": {"footer": True},
+        "marks-seal": {"footer": True, "seal": True},
+        "marks-year": {"year": "2023"},
+        "marks-all": {"footer": True, "seal": True, "year": "2024", "pageNumber": ("lone", "below")},
+        "marks-stray": {"stray": True},
+    }),
+    (form_spec("forms-2019-one-sided"), {"marks-all": {"footer": True, "seal": True,
+                                                       "pageNumber": ("page-of", "below")}}),
+    (form_spec("forms-group-2019"), {"marks-all": {"footer": True, "seal": True, "year": "2023",
+                                                   "pageNumber": ("em-dash", "below")}}),
+    (layout("annual", []), {"marks-all": {"footer": True, "seal": True, "pageNumber": ("spaced", "below")}}),
+]
+
+# (layout, {writer: (the cells' vertical alignment, the width of a two-sided
+# balance sheet's name columns)}): printed by LibreOffice.
+WRAPPED = [
+    (form_spec("forms-group-2019"), {"pdf-wrapped-top": ("top", 27), "pdf-wrapped-center": ("center", 27),
+                                     "pdf-wrapped-bottom": ("bottom", 27), "pdf-wrapped-bottom-28": ("bottom", 28)}),
+    (form_spec("forms-2019"), {"pdf-wrapped-top": ("top", 24), "pdf-wrapped-bottom": ("bottom", 24)}),
+]
+
 plain_plan = layouts.reportlab_plan
 
 
@@ -73,10 +120,53 @@ def raised_plan(name, part, line_number):
     return plan
 
 
+def entry_of(spec, writer, files, refusal=None):
+    with layouts.figures_in(spec):
+        entry = layouts.expectation(spec, writer)
+    entry["name"] = spec["name"] + "." + writer
+    entry["files"] = files
+    if refusal:
+        entry["refusal"] = refusal
+    return entry
+
+
+def other_prints(folder, manifest):
+    """The marked and the wrapped prints (MARKED, WRAPPED) into folder."""
+    for spec, writers in MARKED:
+        with layouts.figures_in(spec):
+            groups = layouts.sheet_groups(spec)
+        for writer, marks in writers.items():
+            marks = dict(marks, seal=seal_of(spec)) if marks.get("seal") else marks
+            files = []
+            for suffix, sheets in groups:
+                name = "%s%s.%s.pdf" % (spec["name"], suffix, writer)
+                marked_prints.write_marked_print(os.path.join(folder, name), sheets, marks, spec["rightHeadings"])
+                files.append(name)
+            # An amount on no line inside the table is still refused.
+            manifest.append(entry_of(spec, writer, files, "不在任何项目的行上" if marks.get("stray") else None))
+    sources = []
+    for spec, writers in WRAPPED:
+        with layouts.figures_in(spec):
+            groups = layouts.sheet_groups(spec)
+        for writer, (valign, width) in writers.items():
+            files = []
+            for suffix, sheets in groups:
+                stem = "%s%s.%s" % (spec["name"], suffix, writer)
+                source = os.path.join(folder, stem + ".xlsx")
+                marked_prints.write_wrapped_workbook(source, sheets, valign, width)
+                sources.append(source)
+                files.append(stem + ".pdf")
+            manifest.append(entry_of(spec, writer, files))
+    layouts.soffice("pdf", sources, folder)
+    for source in sources:
+        os.remove(source)
+
+
 def main():
     folder = os.path.abspath(sys.argv[1])
     os.makedirs(folder, exist_ok=True)
     manifest = []
+    other_prints(folder, manifest)
     for spec, writers in PRINTS:
         with layouts.figures_in(spec):
             groups = layouts.sheet_groups(spec)

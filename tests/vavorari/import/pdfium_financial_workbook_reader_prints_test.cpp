@@ -1,8 +1,10 @@
 // Statements printed as scans and printers leave them (make_statement_prints.py:
 // an OCR engine's text layer over a scan, ReportLab's prints in an embedded
-// font and in STSong-Light, amounts set between two lines), read through the
-// real PDF text worker by the statement import and the company-closure page:
-// each gives the statements' true figures, or a refusal naming its cause.
+// font and in STSong-Light, amounts set between two lines, page numbers,
+// footers, seals and years around the table, names wrapped in their cells),
+// read through the real PDF text worker by the statement import and the
+// company-closure page: each gives the statements' true figures (a form's
+// every line under its name), or a refusal naming its cause.
 #include "tests/support/fixture_script.h"
 #include "tests/support/statement_layouts.h"
 #include "tests/support/test_install_tree.h"
@@ -10,7 +12,62 @@
 #include "vavorari/statement_import/closure_balance_extraction.h"
 #include "vavorari/statement_import/statement_import.h"
 
+#include <QRegularExpression>
 #include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+QString Plain(QString name)
+{
+    name.remove(QRegularExpression(QStringLiteral("\\s"), QRegularExpression::UseUnicodePropertiesOption));
+    name.replace(QChar(0xFF08), QLatin1Char('(')).replace(QChar(0xFF09), QLatin1Char(')'));
+    while (name.endsWith(QChar(0xFF1A)) || name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    return name;
+}
+
+void BalanceLines(const QList<StatementItem> &items, QList<StatementLine> *lines)
+{
+    for (const StatementItem &item : items) {
+        StatementLine line;
+        line.name = item.name;
+        line.amounts = {item.closing, item.opening};
+        lines->append(line);
+        BalanceLines(item.children, lines);
+    }
+}
+
+// The lines of a form's layout with figures that the import did not read
+// under their own name with their own figures: a name a print wrapped, a
+// figure a print set off its line.
+QStringList FormLinesNotRead(const StatementLayout &print, const FinancialStatementSet &set)
+{
+    QStringList out;
+    for (const StatementFormSheet &form : print.formSheets) {
+        QList<StatementLine> read;
+        if (form.statement == QLatin1String("balance"))
+            BalanceLines(set.items, &read);
+        else
+            read = set.figures.sheetLines;
+        for (const StatementFormLine &line : form.lines) {
+            if (line.role == QLatin1String("heading") || (line.amounts[0] == 0 && line.amounts[1] == 0))
+                continue;
+            const bool found = std::any_of(read.begin(), read.end(), [&](const StatementLine &got) {
+                return Plain(got.name) == Plain(line.name) && std::fabs(got.amounts[0] * print.scale - line.amounts[0]) < 0.005
+                       && std::fabs(got.amounts[1] * print.scale - line.amounts[1]) < 0.005;
+            });
+            if (!found)
+                out << QStringLiteral("%1: no line “%2” of %3 / %4")
+                           .arg(form.title, line.name, QString::number(line.amounts[0], 'f', 2),
+                                QString::number(line.amounts[1], 'f', 2));
+        }
+    }
+    return out;
+}
+
+} // namespace
 
 class PdfiumFinancialWorkbookReaderPrintsTest : public QObject
 {
@@ -61,6 +118,7 @@ void PdfiumFinancialWorkbookReaderPrintsTest::EveryPrintReadsItsFigures()
     }
     QCOMPARE(sets.size(), 1);
     QStringList faults = StatementLayoutMismatches(print, sets.first());
+    faults << FormLinesNotRead(print, sets.first());
 
     // The company-closure page's 导入财报 of the same print.
     SpreadsheetWorkbook workbook;

@@ -92,6 +92,62 @@ QList<TextBox> WrappedTotalsPage()
             Box("计", 396.5, 423.9, 403.8, 431.2)};
 }
 
+// One cell of a spreadsheet's name column and the line's amounts, as
+// LibreOffice prints a sheet whose long names wrap in their cells.
+struct SheetCell {
+    QStringList lines;   // the name as the cell wraps it
+    bool amounts = true;
+};
+
+enum class CellAlign { Top, Middle, Bottom };
+
+// The cells one under the other below the heading row (项目 | 期末余额 |
+// 上年年末余额): each line of a cell linePitch under the one before, the
+// rows rowPitch apart plus the lines a cell adds, glyphs 4.1 high and 4.1
+// wide (the longest lines, 16 glyphs, fill the cell), the amounts where the
+// cell's alignment sets them. Each line's closing amount is its index + 1.
+QList<TextBox> SpreadsheetCells(const QList<SheetCell> &cells, CellAlign align, double rowPitch = 7.0,
+                                double linePitch = 6.3)
+{
+    QList<TextBox> page = {Box("资产负债表", 80, 730, 120, 738), Box("项目", 40, 712, 50, 717),
+                           Box("期末余额", 150, 712, 178, 717), Box("上年年末余额", 200, 712, 242, 717)};
+    double top = 710;
+    for (int i = 0; i < cells.size(); ++i) {
+        const SheetCell &cell = cells.at(i);
+        const double height = rowPitch + linePitch * (cell.lines.size() - 1);
+        const double first = align == CellAlign::Top ? top - rowPitch / 2
+                             : align == CellAlign::Bottom ? top - height + rowPitch / 2 + linePitch * (cell.lines.size() - 1)
+                                                          : top - height / 2 + linePitch * (cell.lines.size() - 1) / 2;
+        for (int j = 0; j < cell.lines.size(); ++j) {
+            const double y = first - j * linePitch;
+            const QString &text = cell.lines.at(j);
+            // A closing bracket's glyph box stands a little left of the
+            // cell's other lines.
+            const double left = text.startsWith(QChar(0xFF09)) ? 19.8 : 20;
+            TextBox line = Box(text, left, y - 2.05, left + 4.1 * text.size(), y + 2.05);
+            // The worker gives a line's runs of figures and of words apart:
+            // an item number (1.), a closing bracket before a name's word.
+            const int split = text.size() > 1 && text.at(0).isDigit() && text.at(1) == QLatin1Char('.') ? 2
+                              : text.startsWith(QChar(0xFF09))                                       ? 1
+                                                                                                     : 0;
+            if (split > 0 && split < text.size())
+                line.parts = {Box(text.left(split), left, y - 2.05, left + 4.1 * split, y + 2.05),
+                              Box(text.mid(split), left + 4.1 * split, y - 2.05, line.right, y + 2.05)};
+            page << line;
+        }
+        if (cell.amounts) {
+            const double y = align == CellAlign::Top ? first
+                             : align == CellAlign::Bottom ? first - linePitch * (cell.lines.size() - 1)
+                                                          : top - height / 2;
+            const QString closing = QStringLiteral("%1.00").arg(i + 1);
+            page << Box(closing, 178 - 2.2 * closing.size(), y - 1.85, 178, y + 1.85)
+                 << Box(QStringLiteral("9.00"), 233.2, y - 1.85, 242, y + 1.85);
+        }
+        top -= height;
+    }
+    return page;
+}
+
 }   // namespace
 
 class StatementNameLinesTest : public QObject
@@ -100,6 +156,9 @@ class StatementNameLinesTest : public QObject
 private slots:
     void NamesTheirCellsWrap_data();
     void NamesTheirCellsWrap();
+    void NamesTheirSpreadsheetCellsWrap_data();
+    void NamesTheirSpreadsheetCellsWrap();
+    void AClaimsNameWrapsBesideTheAssets();
     void RestOfANameOnThePageAfter_data();
     void RestOfANameOnThePageAfter();
     void MarksOfANameOnARowOfTheirOwn();
@@ -171,6 +230,132 @@ void StatementNameLinesTest::NamesTheirCellsWrap()
     }
     if (!alone.isEmpty())
         QCOMPARE(RowOf(sheet, alone), RowOf(sheet, names.at(1)) + 1);
+}
+
+void StatementNameLinesTest::NamesTheirSpreadsheetCellsWrap_data()
+{
+    QTest::addColumn<QList<TextBox>>("page");
+    QTest::addColumn<QStringList>("names");   // of the lines with amounts, top first
+    QTest::addColumn<QString>("alone");   // a line without amounts that stays one
+    const QList<SheetCell> cells = {{{"未分配利润"}},
+                                    {{"归属于母公司所有者权益（或股东权", "益）合计"}},
+                                    {{"少数股东权益"}},
+                                    {{"其他权益工具投资公允价值变动损益"}},
+                                    {{"持有待售负债"}, false},
+                                    {{"负债和所有者权益（或股东权益）总", "计"}}};
+    const QStringList names = {"未分配利润", "归属于母公司所有者权益（或股东权益）合计", "少数股东权益",
+                               "其他权益工具投资公允价值变动损益", "负债和所有者权益（或股东权益）总计"};
+    // The amounts on the cell's first line, the rest nearer the next row
+    // than a row's pitch; on its last, the first line as near the row above.
+    QTest::newRow("cells aligned at their top") << SpreadsheetCells(cells, CellAlign::Top) << names << "持有待售负债";
+    QTest::newRow("at their foot") << SpreadsheetCells(cells, CellAlign::Bottom) << names << "持有待售负债";
+    QTest::newRow("in their middle") << SpreadsheetCells(cells, CellAlign::Middle) << names << "持有待售负债";
+    // A cell's lines as far apart as the table's rows: the name tells.
+    const QList<SheetCell> bracket = cells.mid(0, 5);
+    QTest::newRow("lines as far apart as rows, the rest closing the bracket")
+        << SpreadsheetCells(bracket, CellAlign::Top, 7.0, 7.0) << QStringList(names.mid(0, 4)) << "持有待售负债";
+    QTest::newRow("at their foot, lines as far apart as rows")
+        << SpreadsheetCells(bracket, CellAlign::Bottom, 7.0, 7.0) << QStringList(names.mid(0, 4)) << "持有待售负债";
+    const QList<SheetCell> total = {{{"未分配利润"}},
+                                    {{"所有者权益（或股东权益）合计"}},
+                                    {{"负债和所有者权益（或股东权益）", "总计"}}};
+    // The first line holds no amount but its item number; the rest begins
+    // with the bracket it closes.
+    const QList<SheetCell> numbered = {{{"（一）持续经营净利润"}},
+                                       {{"1.归属于母公司股东的净利润（净", "亏损以“－”号填列）"}},
+                                       {{"2.少数股东损益（净亏损以“－”", "号填列）"}},
+                                       {{"四、净利润（净亏损以“－”号填列", "）"}},
+                                       {{"五、其他综合收益的税后净额（损失", "）合计"}},
+                                       {{"六、综合收益总额"}}};
+    QTest::newRow("item numbers and closing brackets, at their foot")
+        << SpreadsheetCells(numbered, CellAlign::Bottom)
+        << QStringList {"（一）持续经营净利润", "1.归属于母公司股东的净利润（净亏损以“－”号填列）",
+                        "2.少数股东损益（净亏损以“－”号填列）", "四、净利润（净亏损以“－”号填列）",
+                        "五、其他综合收益的税后净额（损失）合计", "六、综合收益总额"}
+        << QString();
+    const QList<SheetCell> brackets = {{{"（一）持续经营净利润"}}, {{"四、净利润（净亏损以“－”号填列", "）"}},
+                                       {{"五、其他综合收益的税后净额（损失", "）合计"}}, {{"六、综合收益总额"}}};
+    QTest::newRow("closing brackets, at their top")
+        << SpreadsheetCells(brackets, CellAlign::Top)
+        << QStringList {"（一）持续经营净利润", "四、净利润（净亏损以“－”号填列）", "五、其他综合收益的税后净额（损失）合计",
+                        "六、综合收益总额"}
+        << QString();
+    // A name short of its cell did not wrap: the line under it is its own.
+    const QList<SheetCell> shortName = {{{"未分配利润"}}, {{"少数股东权益", "合计"}}, {{"其他权益工具投资公允价值变动损益"}}};
+    QTest::newRow("under a name short of its cell")
+        << SpreadsheetCells(shortName, CellAlign::Top)
+        << QStringList {"未分配利润", "少数股东权益", "其他权益工具投资公允价值变动损益"} << "合计";
+    QTest::newRow("a bare 总计 under its name, lines as far apart as rows")
+        << SpreadsheetCells(total, CellAlign::Top, 7.0, 7.0)
+        << QStringList {"未分配利润", "所有者权益（或股东权益）合计", "负债和所有者权益（或股东权益）总计"} << QString();
+}
+
+// A spreadsheet printed with its long names wrapped in their cells: the
+// lines of a cell are one name, whichever line holds the amounts; a line
+// under a name filling its cell a row's pitch below is a line of its own.
+void StatementNameLinesTest::NamesTheirSpreadsheetCellsWrap()
+{
+    QFETCH(QList<TextBox>, page);
+    QFETCH(QStringList, names);
+    QFETCH(QString, alone);
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    int previous = -1;
+    for (const QString &name : qAsConst(names)) {
+        const int row = RowOf(sheet, name);
+        QVERIFY2(row > previous, qPrintable(name));
+        QCOMPARE(sheet.CellType(row, 1), int(WorkbookCell::Number));
+        QCOMPARE(sheet.CellNumber(row, 2), 9.0);
+        previous = row;
+    }
+    if (!alone.isEmpty()) {
+        const int row = RowOf(sheet, alone);
+        QVERIFY2(row > 0, qPrintable(alone));
+        QCOMPARE(sheet.CellType(row, 1), 0);
+    }
+}
+
+// A two-sided balance sheet printed so: the claims' name column wraps a
+// name whose rest begins with the bracket it closes (）合计, the worker's
+// runs of a bracket and a word), the amounts on the rest's line; the assets
+// beside it are one line each.
+void StatementNameLinesTest::AClaimsNameWrapsBesideTheAssets()
+{
+    QList<TextBox> page = {Box("资产负债表", 200, 730, 240, 738), Box("资产", 40, 712, 50, 717),
+                           Box("期末余额", 110, 712, 138, 717), Box("负债和所有者权益", 160, 712, 200, 717),
+                           Box("期末余额", 250, 712, 278, 717)};
+    const auto asset = [&page](const QString &name, double y, const QString &amount) {
+        page << Box(name, 20, y - 2.05, 20 + 4.1 * name.size(), y + 2.05)
+             << Box(amount, 138 - 2.2 * amount.size(), y - 1.85, 138, y + 1.85);
+    };
+    const auto claim = [&page](const QString &name, double y) {
+        page << Box(name, 150, y - 2.05, 150 + 4.1 * name.size(), y + 2.05);
+    };
+    const auto amount = [&page](const QString &figure, double y) {
+        page << Box(figure, 278 - 2.2 * figure.size(), y - 1.85, 278, y + 1.85);
+    };
+    asset("货币资金", 706.5, "1.00");
+    claim("未分配利润", 706.5);
+    amount("2.00", 706.5);
+    // The claims' cell of two lines; the assets' line beside it at its foot.
+    claim("归属于母公司所有者权益（或股东权益", 699.5);
+    TextBox rest = Box("）合计", 150, 693.2 - 2.05, 150 + 4.1 * 3, 693.2 + 2.05);
+    rest.parts = {Box("）", 150, rest.bottom, 154.1, rest.top), Box("合计", 154.1, rest.bottom, rest.right, rest.top)};
+    page << rest;
+    amount("3.00", 693.2);
+    asset("存货", 693.2, "4.00");
+    asset("资产总计", 686.2, "5.00");
+    claim("负债和所有者权益总计", 686.2);
+    amount("5.00", 686.2);
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int total = RowOf(sheet, QStringLiteral("归属于母公司所有者权益（或股东权益）合计"));
+    QVERIFY(total > 0);
+    QCOMPARE(sheet.CellNumber(total, 3), 3.0);
+    QCOMPARE(sheet.CellText(total, 0), QStringLiteral("存货"));
+    QCOMPARE(sheet.CellNumber(total, 1), 4.0);
 }
 
 void StatementNameLinesTest::RestOfANameOnThePageAfter_data()

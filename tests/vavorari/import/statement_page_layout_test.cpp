@@ -1387,10 +1387,14 @@ void StatementPageLayoutTest::NameWrappedOverThreeLines_data()
 {
     QTest::addColumn<double>("glyph");  // the name's height
     QTest::addColumn<double>("pitch");  // how far its lines stand apart, in glyph heights
-    QTest::newRow("as high as its amounts") << 7.5 << 1.24;
+    QTest::addColumn<bool>("heading");  // a heading merged over the next cell reaches past the column's names
+    QTest::newRow("as high as its amounts") << 7.5 << 1.24 << false;
     // A print that shrinks a long name to fit its cell, not its amounts, its
     // lines a little further apart for their size.
-    QTest::newRow("in smaller print than its amounts") << 5.6 << 1.3;
+    QTest::newRow("in smaller print than its amounts") << 5.6 << 1.3 << false;
+    // Nothing on the page tells the name's cell edge: its last line goes on
+    // from its second, which its amounts took.
+    QTest::newRow("in smaller print, a heading wider than its cell") << 5.6 << 1.2 << true;
 }
 
 // A Word table's narrow cell wraps a long name over three lines, the line
@@ -1400,8 +1404,11 @@ void StatementPageLayoutTest::NameWrappedOverThreeLines()
 {
     QFETCH(double, glyph);
     QFETCH(double, pitch);
+    QFETCH(bool, heading);
     pitch *= glyph;
     QList<TextBox> page = TwoSidedPage();
+    if (heading)
+        page << Box("所有者权益（或股东权益）：", 280, 670, 372, 677.5);
     page << Box("负债和所有者权益", 280, 652.5, 343, 652.5 + glyph) << Box("46", 384, 652.5, 391, 659)
          << LowPieces(QStringLiteral("10,360,160.40"), 460, 652.5)
          << Box("（或股东权益）总", 280, 652.5 - pitch, 343, 652.5 - pitch + glyph)

@@ -1,0 +1,184 @@
+#include "vavorari/import/statement_label_lines.h"
+
+#include "vavorari/import/statement_amount_text.h"
+#include "vavorari/import/statement_name_lines.h"
+
+#include <QRegularExpression>
+#include <QVector>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+bool ReadsAsAmount(const QString &text)
+{
+    double number = 0.0;
+    return ReadStatementAmount(text, &number) == StatementAmount::Number;
+}
+
+// The brackets a row opens (（ or () less those it closes.
+int Brackets(const TextRow &row)
+{
+    int open = 0;
+    for (const TextBox &box : row.boxes) {
+        open += box.text.count(QChar(0xFF08)) + box.text.count(QLatin1Char('('));
+        open -= box.text.count(QChar(0xFF09)) + box.text.count(QLatin1Char(')'));
+    }
+    return open;
+}
+
+} // namespace
+
+bool HoldsAmount(const TextRow &row)
+{
+    return std::any_of(row.boxes.begin(), row.boxes.end(), [](const TextBox &box) { return ReadsAsAmount(box.text); });
+}
+
+bool HoldsOnlyPiecesOfALine(const TextRow &row)
+{
+    static const QRegularExpression brackets(QStringLiteral("^[()（）]+$"));
+    return std::all_of(row.boxes.begin(), row.boxes.end(), [](const TextBox &box) {
+        return (LooksNumeric(box.text) && !brackets.match(RemoveWhitespace(box.text)).hasMatch())
+               || IsNilMark(box.text) || IsRaisedOrLoweredMark(box.text);
+    });
+}
+
+void AttachLabelLines(QList<TextRow> &rows, const StatementHeader &header)
+{
+    const double headerLine = header.line;
+    const auto within = [&rows](int i, int k, double heights) {
+        return std::fabs(rows.at(i).centre - rows.at(k).centre)
+               <= heights * std::max(rows.at(i).height, rows.at(k).height);
+    };
+    QVector<bool> amounts(rows.size());
+    for (int i = 0; i < rows.size(); ++i)
+        amounts[i] = HoldsAmount(rows.at(i));
+    QVector<QList<int>> lines(rows.size());  // the rows whose boxes each row takes
+    QVector<int> owner(rows.size(), -1);     // the row that takes each row's boxes
+    const QVector<int> wraps = WrappedNameRows(rows, headerLine, amounts);
+    // The lines of a name its cell wrapped go with the one holding the
+    // cell's amounts (an item number, 1., is none); with none, with the
+    // first line, wherever it goes.
+    QVector<bool> lineAmounts(rows.size());
+    for (int i = 0; i < rows.size(); ++i)
+        lineAmounts[i] = HoldsLineAmounts(rows.at(i), header);
+    const QVector<int> cellNext = CellLineRows(rows, headerLine, lineAmounts, header);
+    QList<QList<int>> figureless;  // the lines of wrapped names without amounts
+    QVector<bool> deferred(rows.size());
+    for (int i = 0; i < rows.size(); ++i) {
+        if (cellNext.at(i) < 0 || cellNext.contains(i))
+            continue;
+        QList<int> cell;
+        for (int k = i; k >= 0; k = cellNext.at(k))
+            cell.append(k);
+        const auto holds = [&lineAmounts](int k) { return lineAmounts.at(k); };
+        const int holding = std::count_if(cell.begin(), cell.end(), holds);
+        if (holding > 1)
+            continue;
+        if (holding == 0) {
+            figureless.append(cell);
+            for (int j = 1; j < cell.size(); ++j)
+                deferred[cell.at(j)] = true;
+            continue;
+        }
+        const int withAmounts = *std::find_if(cell.begin(), cell.end(), holds);
+        for (const int k : qAsConst(cell)) {
+            if (k == withAmounts)
+                continue;
+            lines[withAmounts].append(k);
+            owner[k] = withAmounts;
+        }
+    }
+    for (int i = 0; i < rows.size(); ++i) {
+        if (amounts.at(i) || rows.at(i).centre >= headerLine || rows.at(i).boxes.isEmpty() || deferred.at(i)
+            || owner.at(i) >= 0)
+            continue;
+        // The rest of a name its cell wrapped, though further than the
+        // nearest rows' reach.
+        // (A line gone onto another, as a wrapped cell's, hands on what it takes.)
+        const auto taker = [&owner](int k) { return k >= 0 && owner.at(k) >= 0 ? owner.at(k) : k; };
+        const int wrapped = wraps.at(i) < 0 ? -1 : amounts.at(wraps.at(i)) ? taker(wraps.at(i)) : owner.at(wraps.at(i));
+        if (wrapped >= 0) {
+            lines[wrapped].append(i);
+            owner[i] = wrapped;
+            continue;
+        }
+        // The line under a name's first that closes the bracket it leaves
+        // open (三、利润总额（亏损总额以“－”号填 over 列）) is the name's,
+        // though as near the next row.
+        if (i > 0 && amounts.at(i - 1) && Brackets(rows.at(i)) < 0 && Brackets(rows.at(i - 1)) > 0
+            && within(i, i - 1, kWrappedLinePitch)) {
+            lines[taker(i - 1)].append(i);
+            owner[i] = taker(i - 1);
+            continue;
+        }
+        int best = -1;
+        double bestDistance = 0.0;
+        for (int k = std::max(i - 2, 0); k <= std::min(i + 2, int(rows.size()) - 1); ++k) {
+            if (!amounts.at(k))
+                continue;
+            const double d = std::fabs(rows.at(i).centre - rows.at(k).centre);
+            if (d > 1.1 * std::max(rows.at(i).height, rows.at(k).height))
+                continue;
+            if (best < 0 || d < bestDistance) {
+                best = k;
+                bestDistance = d;
+            }
+        }
+        if (best >= 0) {
+            best = taker(best);
+            lines[best].append(i);
+            owner[i] = best;
+        }
+    }
+    for (const QList<int> &cell : qAsConst(figureless)) {
+        const int to = owner.at(cell.first()) >= 0 ? owner.at(cell.first()) : cell.first();
+        for (int j = 1; j < cell.size(); ++j) {
+            lines[to].append(cell.at(j));
+            owner[cell.at(j)] = to;
+        }
+    }
+    // A name wrapped over three lines (a Word table's narrow cell) goes on
+    // from the line already taken, though two lines from its amounts; a row
+    // of separators or marks set low is no line of a name to go on from.
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (int i = 0; i < rows.size(); ++i) {
+            if (amounts.at(i) || owner.at(i) >= 0 || !lines.at(i).isEmpty() || rows.at(i).centre >= headerLine
+                || rows.at(i).boxes.isEmpty())
+                continue;
+            for (const int near : {i - 1, i + 1}) {
+                if (near < 0 || near >= rows.size() || owner.at(near) < 0 || HoldsOnlyPiecesOfALine(rows.at(near))
+                    || !within(i, near, kWrappedLinePitch))
+                    continue;
+                owner[i] = owner.at(near);
+                lines[owner.at(i)].append(i);
+                grown = true;
+                break;
+            }
+        }
+    }
+    for (int k = 0; k < rows.size(); ++k) {
+        if (lines.at(k).isEmpty())
+            continue;
+        QList<int> order{k};
+        QList<TextBox> own = rows.at(k).boxes;
+        for (const int i : lines.at(k)) {
+            if (HoldsOnlyPiecesOfALine(rows.at(i)))
+                own.append(rows.at(i).boxes);
+            else
+                order.append(i);
+        }
+        std::stable_sort(own.begin(), own.end(), [](const TextBox &a, const TextBox &b) { return a.left < b.left; });
+        std::stable_sort(order.begin(), order.end(),
+                         [&rows](int a, int b) { return rows.at(a).centre > rows.at(b).centre; });
+        QList<TextBox> boxes;
+        for (const int i : qAsConst(order))
+            boxes.append(i == k ? own : rows.at(i).boxes);
+        rows[k].boxes = boxes;
+        for (const int i : lines.at(k))
+            rows[i].boxes.clear();
+    }
+}
+
