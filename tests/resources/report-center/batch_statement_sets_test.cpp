@@ -109,7 +109,7 @@ void BatchStatementSetsTest::OneSetOfTheMonthAndTheYear_data()
         row("month-year-titled") << "利润表（本年累计）" << "利润表（本月）" << 180000.0;
         row("month-year-sheets") << "本年累计" << "本月" << 180000.0;
         row("month-year-cumulative") << "利润表累计" << "利润表" << 180000.0;
-        row("month-year-both") << "本月" << "本年累计" << 180000.0;
+        row("month-year-both") << "利润表" << "利润表 (2)" << 180000.0;
         row("month-year-december") << "利润表（本年累计）" << "利润表（本月）" << 210000.0;
     }
 }
@@ -175,6 +175,9 @@ void BatchStatementSetsTest::TwoStatementsOfOnePeriodAsked_data()
     for (const QString &suffix : {QStringLiteral(".xlsx"), QStringLiteral(".xls")}) {
         QTest::newRow(qPrintable(QStringLiteral("two-months") + suffix))
             << QStringLiteral("two-months") + suffix
+            << QStringLiteral("同一工作簿包含多张同类财报工作表，请选择具体工作表作为分析版本。请在资料详情中核对采用范围。");
+        QTest::newRow(qPrintable(QStringLiteral("quarter-year") + suffix))
+            << QStringLiteral("quarter-year") + suffix
             << QStringLiteral("同一工作簿包含多张同类财报工作表，请选择具体工作表作为分析版本。请在资料详情中核对采用范围。");
         QTest::newRow(qPrintable(QStringLiteral("two-companies") + suffix))
             << QStringLiteral("two-companies") + suffix

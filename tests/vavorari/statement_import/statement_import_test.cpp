@@ -793,6 +793,16 @@ void StatementImportTest::MonthBesideItsYearToDate_data()
                        Sheet("利润表2", SpanRows("利润表", "2024年1月1日至2024年11月30日", plain, kYearToDate, kYearBefore)),
                        Sheet("利润表1", SpanRows("利润表", "2024年11月1日至2024年11月30日", plain, kMonth, kMonthBefore))}
         << kMonth << kYearToDate << named << november << "";
+    QTest::newRow("titles alone: 利润表（本月）, 利润表（本年累计）")
+        << NamedSheets{Sheet("资产负债表", balance),
+                       Sheet("Sheet2", SpanRows("利润表（本年累计）", "2024年11月", plain, kYearToDate, kYearBefore)),
+                       Sheet("Sheet3", SpanRows("利润表（本月）", "2024年11月", plain, kMonth, kMonthBefore))}
+        << kMonth << kYearToDate << named << novemberDated << "";
+    QTest::newRow("sheet names alone: 本年累计 beside 本月")
+        << NamedSheets{Sheet("资产负债表", balance),
+                       Sheet("本年累计", SpanRows("利润表", "2024年11月", plain, kYearToDate, kYearBefore)),
+                       Sheet("本月", SpanRows("利润表", "2024年11月", plain, kMonth, kMonthBefore))}
+        << kMonth << kYearToDate << named << novemberDated << "";
     // A statement that says nothing of its span beside the year to date is the month's.
     QTest::newRow("利润表 and 利润表累计")
         << NamedSheets{Sheet("资产负债表", balance),
@@ -877,6 +887,11 @@ void StatementImportTest::MonthBesideItsYearToDate_data()
         << NamedSheets{Sheet("资产负债表", balance), Sheet("本月", both),
                        Sheet("本年累计", SpanRows("利润表（本年累计）", "2024年1-11月", plain, kYearBefore, kYearBefore))}
         << Column() << Column() << QStringList() << StatementPeriod() << several.arg("本月", "本年累计");
+    QTest::newRow("a month by its title, of the year's range, beside a statement that says nothing")
+        << NamedSheets{Sheet("资产负债表", balance),
+                       Sheet("本月", SpanRows("利润表（本月）", "2024年1月1日至2024年11月30日", plain, kYearToDate, kYearBefore)),
+                       Sheet("利润表", SpanRows("利润表", "2024年11月", plain, kMonth, kMonthBefore))}
+        << Column() << Column() << QStringList() << StatementPeriod() << several.arg("本月", "利润表");
     QTest::newRow("a quarter beside the year")
         << NamedSheets{Sheet("资产负债表", december),
                        Sheet("第四季度", SpanRows("利润表", "2024年10月1日至2024年12月31日", plain, kMonth, kMonthBefore)),

@@ -126,6 +126,9 @@ void StatementSetChoiceTest::TwoStatementsOfOnePeriod_data()
             << QStringLiteral("two-months") + suffix << several.arg(QStringLiteral("本月"), QStringLiteral("本月（调整后）"));
         QTest::newRow(qPrintable(QStringLiteral("two-companies") + suffix))
             << QStringLiteral("two-companies") + suffix << several.arg(QStringLiteral("本月"), QStringLiteral("本年累计"));
+        QTest::newRow(qPrintable(QStringLiteral("quarter-year") + suffix))
+            << QStringLiteral("quarter-year") + suffix
+            << several.arg(QStringLiteral("利润表（第四季度）"), QStringLiteral("利润表（本年累计）"));
     }
 }
 

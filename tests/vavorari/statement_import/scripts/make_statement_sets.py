@@ -12,14 +12,16 @@ Usage: make_statement_sets.py <folder>
                             spans by 所属期 ranges alone, 本期金额 | 上期金额 on both
   month-year-cumulative.xlsx  资产负债表 | 利润表 | 利润表累计: both of 2024年11月,
                             本期金额 | 上期金额 beside 本年累计金额 | 上年累计金额
-  month-year-both.xlsx      资产负债表 | 本月 | 本年累计: 本月数 | 本年累计数 on each,
-                            the same figures
+  month-year-both.xlsx      资产负债表 | 利润表 | 利润表 (2): the statement and its copy,
+                            本月数 | 本年累计数 on each
   month-year-december.xlsx  the balance sheet of 2024年12月31日, 利润表（本月） of
                             2024年12月1日至2024年12月31日, 利润表（本年累计） of
                             2024年度 with 本年累计金额 | 上年同期累计金额
 Refused, as two statements of one period:
   two-months.xlsx           资产负债表 | 本月 | 本月（调整后）: two months' own
                             statements of other figures
+  quarter-year.xlsx         the balance sheet of 2024年12月31日 beside 利润表（第四季度）
+                            of 2024年10月1日至2024年12月31日 and the year's
   two-companies.xlsx        the balance sheet without a company line, the month
                             of 丁戊贸易有限公司, the year to date of 己庚贸易有限公司
 
@@ -113,8 +115,8 @@ WORKBOOKS = {
     ],
     "month-year-both": [
         ("资产负债表", balance_sheet(NOVEMBER)),
-        ("本月", income_sheet("利润表（本月）", "2024年11月", BOTH, "month", "year")),
-        ("本年累计", income_sheet("利润表（本年累计）", "2024年11月", BOTH, "month", "year")),
+        ("利润表", income_sheet("利润表", "2024年11月", BOTH, "month", "year")),
+        ("利润表 (2)", income_sheet("利润表", "2024年11月", BOTH, "month", "year")),
     ],
     "month-year-december": [
         ("资产负债表", balance_sheet("2024年12月31日")),
@@ -128,6 +130,13 @@ WORKBOOKS = {
         ("本月", income_sheet("利润表（本月）", "2024年11月", ("本月金额", "上年同月金额"), "month", "month-before")),
         ("本月（调整后）", income_sheet("利润表（本月）", "2024年11月", ("本月金额", "上年同月金额"), "other",
                                   "month-before")),
+    ],
+    "quarter-year": [
+        ("资产负债表", balance_sheet("2024年12月31日")),
+        ("利润表（第四季度）", income_sheet("利润表（第四季度）", "2024年10月1日至2024年12月31日", PLAIN, "december",
+                                      "month-before")),
+        ("利润表（本年累计）", income_sheet("利润表（本年累计）", "2024年度", ("本年累计金额", "上年同期累计金额"),
+                                      "year", "year-before")),
     ],
     "two-companies": [
         ("资产负债表", balance_sheet(NOVEMBER, company=None)),
