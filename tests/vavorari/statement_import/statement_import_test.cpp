@@ -810,6 +810,12 @@ void StatementImportTest::MonthBesideItsYearToDate_data()
                        Sheet("利润表累计", SpanRows("利润表", "2024年11月", {"本年累计金额", "上年累计金额"}, kYearToDate,
                                                  kYearBefore))}
         << kMonth << kYearToDate << named << novemberDated << "";
+    QTest::newRow("headings alone: 本年累计金额 | 上年累计金额")
+        << NamedSheets{Sheet("资产负债表", balance),
+                       Sheet("利润表1", SpanRows("利润表", "2024年11月", {"本年累计金额", "上年累计金额"}, kYearToDate,
+                                               kYearBefore)),
+                       Sheet("利润表2", SpanRows("利润表", "2024年11月", plain, kMonth, kMonthBefore))}
+        << kMonth << kYearToDate << named << novemberDated << "";
     const Rows december = BalanceRows(QStringLiteral("2024年12月31日"));
     QTest::newRow("December's month and the year")
         << NamedSheets{Sheet("资产负债表", december),
@@ -852,11 +858,12 @@ void StatementImportTest::MonthBesideItsYearToDate_data()
     NamedSheets scopes;
     for (const QString &scope : {QStringLiteral("合并"), QStringLiteral("母公司")}) {
         const double scale = scope == QStringLiteral("合并") ? 1.0 : 0.5;
-        scopes << Sheet(QStringLiteral("Sheet%1").arg(scopes.size() + 1), Titled(balance, scope + "资产负债表", "1000"))
-               << Sheet(QStringLiteral("Sheet%1").arg(scopes.size() + 2),
+        const int first = scopes.size();
+        scopes << Sheet(QStringLiteral("Sheet%1").arg(first + 1), Titled(balance, scope + "资产负债表", "1000"))
+               << Sheet(QStringLiteral("Sheet%1").arg(first + 2),
                         SpanRows(scope + "利润表（本月）", "2024年11月", month,
                                  {kMonth.revenue * scale, kMonth.cost * scale, kMonth.profit * scale}, kMonthBefore))
-               << Sheet(QStringLiteral("Sheet%1").arg(scopes.size() + 3),
+               << Sheet(QStringLiteral("Sheet%1").arg(first + 3),
                         SpanRows(scope + "利润表（本年累计）", "2024年1-11月", plain,
                                  {kYearToDate.revenue * scale, kYearToDate.cost * scale, kYearToDate.profit * scale},
                                  kYearBefore));
@@ -871,6 +878,13 @@ void StatementImportTest::MonthBesideItsYearToDate_data()
         << NamedSheets{Sheet("资产负债表", balance), Sheet("本月", monthRows),
                        Sheet("本月2", SpanRows("利润表（本月）", "2024年11月", month, kYearToDate, kMonthBefore))}
         << Column() << Column() << QStringList() << StatementPeriod() << several.arg("本月", "本月2");
+    QTest::newRow("a month, its year to date and another month")
+        << NamedSheets{Sheet("资产负债表", balance), Sheet("本月", monthRows),
+                       Sheet("本月2", SpanRows("利润表（本月）", "2024年11月", month, kYearToDate, kMonthBefore)),
+                       Sheet("本年累计", yearRows)}
+        << Column() << Column() << QStringList() << StatementPeriod()
+        << "所选文件含多套报表，无法确定采用哪一套：“资产负债表”、“本月”、“本月2”、“本年累计”。"
+           "请只保留要分析的一套报表后重新导入。";
     QTest::newRow("two years to date")
         << NamedSheets{Sheet("资产负债表", balance), Sheet("本年累计", yearRows),
                        Sheet("本年累计2", SpanRows("利润表（本年累计）", "2024年1-11月", plain, kMonth, kYearBefore))}
@@ -892,6 +906,11 @@ void StatementImportTest::MonthBesideItsYearToDate_data()
                        Sheet("本月", SpanRows("利润表（本月）", "2024年1月1日至2024年11月30日", plain, kYearToDate, kYearBefore)),
                        Sheet("利润表", SpanRows("利润表", "2024年11月", plain, kMonth, kMonthBefore))}
         << Column() << Column() << QStringList() << StatementPeriod() << several.arg("本月", "利润表");
+    QTest::newRow("a month by its title, of the year's range, beside the year to date")
+        << NamedSheets{Sheet("资产负债表", balance),
+                       Sheet("本月", SpanRows("利润表（本月）", "2024年1月1日至2024年11月30日", plain, kYearToDate, kYearBefore)),
+                       Sheet("本年累计", yearRows)}
+        << Column() << Column() << QStringList() << StatementPeriod() << several.arg("本月", "本年累计");
     QTest::newRow("a quarter beside the year")
         << NamedSheets{Sheet("资产负债表", december),
                        Sheet("第四季度", SpanRows("利润表", "2024年10月1日至2024年12月31日", plain, kMonth, kMonthBefore)),
