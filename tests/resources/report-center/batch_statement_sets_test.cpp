@@ -108,9 +108,13 @@ void BatchStatementSetsTest::OneSetOfTheMonthAndTheYear_data()
         };
         row("month-year-titled") << "利润表（本年累计）" << "利润表（本月）" << 180000.0;
         row("month-year-sheets") << "本年累计" << "本月" << 180000.0;
+        row("month-year-pages") << "Sheet3" << "Sheet2" << 180000.0;
+        row("month-year-ranges") << "利润表1" << "利润表2" << 180000.0;
+        row("month-year-months") << "利润表1" << "利润表2" << 180000.0;
+        row("month-year-headings") << "利润表B" << "利润表A" << 180000.0;
         row("month-year-cumulative") << "利润表累计" << "利润表" << 180000.0;
         row("month-year-both") << "利润表" << "利润表 (2)" << 180000.0;
-        row("month-year-december") << "利润表（本年累计）" << "利润表（本月）" << 210000.0;
+        row("month-year-december") << "利润表（年度）" << "利润表（本月）" << 210000.0;
     }
 }
 
@@ -130,7 +134,7 @@ void BatchStatementSetsTest::OneSetOfTheMonthAndTheYear()
         return selection.value(QString::fromUtf8(key)).toObject().value(QString::fromUtf8(role)).toObject()
             .value(QStringLiteral("0")).toInt(-1);
     };
-    QCOMPARE(chosen("selectedSheets", "balance"), SheetIndex(record, QStringLiteral("资产负债表")));
+    QCOMPARE(chosen("selectedSheets", "balance"), 0);
     QCOMPARE(chosen("selectedSheets", "profit"), SheetIndex(record, reported));
     QCOMPARE(chosen("besideSheets", "profit"), SheetIndex(record, beside));
     const QJsonObject source = selection.value(QStringLiteral("vavorariSources")).toArray().first().toObject();
@@ -138,7 +142,8 @@ void BatchStatementSetsTest::OneSetOfTheMonthAndTheYear()
     for (const QJsonValue &name : source.value(QStringLiteral("sheetNames")).toArray())
         copied << name.toString();
     copied.sort();
-    QStringList all{QStringLiteral("资产负债表"), reported, beside};
+    QStringList all{record.value(QStringLiteral("inspection")).toObject().value(QStringLiteral("sheets")).toArray()
+                        .first().toObject().value(QStringLiteral("name")).toString(), reported, beside};
     all.sort();
     QCOMPARE(copied, all);
 

@@ -75,9 +75,13 @@ void StatementSetChoiceTest::MonthBesideItsYearToDate_data()
         };
         row("month-year-titled") << kNovember << named << novemberDated;
         row("month-year-sheets") << kNovember << named << november;
+        row("month-year-pages") << kNovember << named << novemberDated;
+        row("month-year-ranges") << kNovember << named << november;
+        row("month-year-months") << kNovember << named << novemberDated;
+        row("month-year-headings") << kNovember << named << novemberDated;
         row("month-year-cumulative") << kNovember << named << novemberDated;
         row("month-year-both") << kNovember << QStringList{"本月数", "本年累计数"} << novemberDated;
-        row("month-year-december") << kDecember << QStringList{"本月金额", "本年累计金额"}
+        row("month-year-december") << kDecember << named
                                    << StatementPeriod{QDate(2024, 12, 1), QDate(2024, 12, 31), QDate()};
     }
 }
@@ -128,7 +132,7 @@ void StatementSetChoiceTest::TwoStatementsOfOnePeriod_data()
             << QStringLiteral("two-companies") + suffix << several.arg(QStringLiteral("本月"), QStringLiteral("本年累计"));
         QTest::newRow(qPrintable(QStringLiteral("quarter-year") + suffix))
             << QStringLiteral("quarter-year") + suffix
-            << several.arg(QStringLiteral("利润表（第四季度）"), QStringLiteral("利润表（本年累计）"));
+            << several.arg(QStringLiteral("利润表（第四季度）"), QStringLiteral("利润表（年度）"));
     }
 }
 

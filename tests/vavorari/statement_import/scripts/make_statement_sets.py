@@ -10,22 +10,30 @@ Usage: make_statement_sets.py <folder>
                             with 本期金额 | 上年同期金额
   month-year-sheets.xlsx    资产负债表 | 本月 | 本年累计: both titled 利润表, the
                             spans by 所属期 ranges alone, 本期金额 | 上期金额 on both
+  month-year-pages.xlsx     Sheet1 | Sheet2 | Sheet3, as a converter names them: the
+                            spans by the titles 利润表（本月）, 利润表（本年累计）
+                            alone (2024年11月, 本期金额 | 上期金额 on both)
+  month-year-ranges.xlsx    资产负债表 | 利润表1 | 利润表2, both titled 利润表: the
+                            year to date first, the spans by their ranges alone
+  month-year-months.xlsx    the same of 2024年1-11月 and 2024年11月
+  month-year-headings.xlsx  资产负债表 | 利润表A | 利润表B of 2024年11月: the spans by
+                            本月金额 | 上年同月金额 and 本年累计金额 | 上年累计金额 alone
   month-year-cumulative.xlsx  资产负债表 | 利润表 | 利润表累计: both of 2024年11月,
                             本期金额 | 上期金额 beside 本年累计金额 | 上年累计金额
   month-year-both.xlsx      资产负债表 | 利润表 | 利润表 (2): the statement and its copy,
                             本月数 | 本年累计数 on each
   month-year-december.xlsx  the balance sheet of 2024年12月31日, 利润表（本月） of
-                            2024年12月1日至2024年12月31日, 利润表（本年累计） of
-                            2024年度 with 本年累计金额 | 上年同期累计金额
+                            2024年12月1日至2024年12月31日, 利润表（年度） titled
+                            利润表 of 2024年度 with 本期金额 | 上期金额
 Refused, as two statements of one period:
   two-months.xlsx           资产负债表 | 本月 | 本月（调整后）: two months' own
                             statements of other figures
-  quarter-year.xlsx         the balance sheet of 2024年12月31日 beside 利润表（第四季度）
-                            of 2024年10月1日至2024年12月31日 and the year's
+  quarter-year.xlsx         the balance sheet of 2024年12月31日 beside the statements
+                            of 2024年第四季度 and of 2024年度 (利润表（年度） above)
   two-companies.xlsx        the balance sheet without a company line, the month
                             of 丁戊贸易有限公司, the year to date of 己庚贸易有限公司
 
-The figures (yuan) are in FIGURES below; every total is its lines'.
+The figures (yuan) are in SPANS below; every total is made of its lines.
 """
 import os
 import subprocess
@@ -108,6 +116,26 @@ WORKBOOKS = {
         ("本月", income_sheet("利润表", "所属期：2024-11-01至2024-11-30", PLAIN, "month", "month-before")),
         ("本年累计", income_sheet("利润表", "所属期：2024-01-01至2024-11-30", PLAIN, "year", "year-before")),
     ],
+    "month-year-pages": [
+        ("Sheet1", balance_sheet(NOVEMBER)),
+        ("Sheet2", income_sheet("利润表（本月）", "2024年11月", PLAIN, "month", "month-before")),
+        ("Sheet3", income_sheet("利润表（本年累计）", "2024年11月", PLAIN, "year", "year-before")),
+    ],
+    "month-year-ranges": [
+        ("资产负债表", balance_sheet(NOVEMBER)),
+        ("利润表1", income_sheet("利润表", "2024年1月1日至2024年11月30日", PLAIN, "year", "year-before")),
+        ("利润表2", income_sheet("利润表", "2024年11月1日至2024年11月30日", PLAIN, "month", "month-before")),
+    ],
+    "month-year-months": [
+        ("资产负债表", balance_sheet(NOVEMBER)),
+        ("利润表1", income_sheet("利润表", "2024年1-11月", PLAIN, "year", "year-before")),
+        ("利润表2", income_sheet("利润表", "2024年11月", PLAIN, "month", "month-before")),
+    ],
+    "month-year-headings": [
+        ("资产负债表", balance_sheet(NOVEMBER)),
+        ("利润表A", income_sheet("利润表", "2024年11月", ("本月金额", "上年同月金额"), "month", "month-before")),
+        ("利润表B", income_sheet("利润表", "2024年11月", ("本年累计金额", "上年累计金额"), "year", "year-before")),
+    ],
     "month-year-cumulative": [
         ("资产负债表", balance_sheet(NOVEMBER)),
         ("利润表", income_sheet("利润表", "2024年11月", PLAIN, "month", "month-before")),
@@ -122,8 +150,7 @@ WORKBOOKS = {
         ("资产负债表", balance_sheet("2024年12月31日")),
         ("利润表（本月）", income_sheet("利润表（本月）", "2024年12月1日至2024年12月31日", ("本月金额", "上年同月金额"),
                                    "december", "month-before")),
-        ("利润表（本年累计）", income_sheet("利润表（本年累计）", "2024年度", ("本年累计金额", "上年同期累计金额"),
-                                      "year", "year-before")),
+        ("利润表（年度）", income_sheet("利润表", "2024年度", PLAIN, "year", "year-before")),
     ],
     "two-months": [
         ("资产负债表", balance_sheet(NOVEMBER)),
@@ -133,10 +160,8 @@ WORKBOOKS = {
     ],
     "quarter-year": [
         ("资产负债表", balance_sheet("2024年12月31日")),
-        ("利润表（第四季度）", income_sheet("利润表（第四季度）", "2024年10月1日至2024年12月31日", PLAIN, "december",
-                                      "month-before")),
-        ("利润表（本年累计）", income_sheet("利润表（本年累计）", "2024年度", ("本年累计金额", "上年同期累计金额"),
-                                      "year", "year-before")),
+        ("利润表（第四季度）", income_sheet("利润表", "2024年第四季度", PLAIN, "december", "month-before")),
+        ("利润表（年度）", income_sheet("利润表", "2024年度", PLAIN, "year", "year-before")),
     ],
     "two-companies": [
         ("资产负债表", balance_sheet(NOVEMBER, company=None)),
