@@ -1110,8 +1110,6 @@ def month_beside_year(sheets, matching):
             or any("balance" in (sheets[position].get("roles") or []) for position in matching):
         return None
     spans = [sheets[position].get("span", "") for position in matching]
-    if "other" in spans:
-        return None
     for reported, beside in ((0, 1), (1, 0)):
         if spans[reported] == "both" or (spans[reported] == "year" and spans[beside] in ("month", "")):
             return matching[reported], matching[beside]
