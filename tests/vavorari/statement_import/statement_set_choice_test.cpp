@@ -99,6 +99,8 @@ void StatementSetChoiceTest::MonthBesideItsYearToDate()
     QCOMPARE(sets.size(), 1);
     const FinancialStatementSet &set = sets.first();
     QCOMPARE(set.Amount(QStringLiteral("货币资金"), false), 420000.0);
+    // The balance sheet's day, which the set is titled by (2024年11月份).
+    QCOMPARE(set.reportDate, month.revenue == kDecember.revenue ? QDate(2024, 12, 31) : QDate(2024, 11, 30));
     QVERIFY(set.choiceNote.isEmpty());
     const StatementFigures &figures = set.figures;
     QVERIFY(figures.comparisonCumulative);
