@@ -1083,6 +1083,108 @@ def invoice_candidates(name, index, rows, ordered, last_row, keep_headers, numbe
     return candidates
 
 
+# The words an income statement tells the span of its figures by, as the
+# statement import reads them: its title and sheet's name (利润表（本年累计）,
+# 本月), its amount headings (本月数 | 本年累计数, 本年累计金额) and its period
+# (a month's range, a range from 1 January).
+SPAN_MONTH = re.compile(r"本月|当月")
+MONTH_HEADING = re.compile(r"^(?:本月|本期|当月|本次|当季|本季)")
+PRIOR_HEADING = re.compile(r"^(?:上年|上期|去年|往年|往期)")
+LABEL_HEADING = re.compile(r"序号|行次|行号|编号|项目|科目|附注|栏次")
+MONTHS_RANGE = re.compile(r"((?:19|20)\d{2})年(\d{1,2})月?(?:-|—|–|~|至|到)(?:(?:19|20)\d{2}年)?(\d{1,2})月")
+YEAR_RANGE = re.compile(r"((?:19|20)\d{2})年度")
+DAY = re.compile(r"((?:19|20)\d{2})[年/.-](\d{1,2})[月/.-](\d{1,2})(?!\d)")
+OTHER_SPAN = re.compile(r"季度|半年")
+
+
+def month_end(year, month):
+    return datetime.date(year + month // 12, month % 12 + 1, 1) - datetime.timedelta(days=1)
+
+
+def period_span(text):
+    """"month" or "year" (to date) for the range a statement's title block
+    names, "other" for another span (a quarter), "" for none or a lone day."""
+    text = re.sub(r"\s", "", unicodedata.normalize("NFKC", text))
+    if OTHER_SPAN.search(text):
+        return "other"
+    days = []
+    for match in DAY.finditer(text):
+        try:
+            day = datetime.date(*(int(group) for group in match.groups()))
+        except ValueError:
+            continue
+        if day not in days:
+            days.append(day)
+    if len(days) == 2:
+        start, end = min(days), max(days)
+    elif MONTHS_RANGE.search(text):
+        year, first, last = (int(group) for group in MONTHS_RANGE.search(text).groups())
+        if not 1 <= first <= last <= 12:
+            return ""
+        start = datetime.date(year, first, 1)
+        end = month_end(year, last)
+    elif YEAR_RANGE.search(text):
+        year = int(YEAR_RANGE.search(text).group(1))
+        start, end = datetime.date(year, 1, 1), datetime.date(year, 12, 31)
+    else:
+        return ""
+    from_january = start.year == end.year and (start.month, start.day) == (1, 1)
+    one_month = (start.year, start.month, start.day) == (end.year, end.month, 1) \
+        and end == month_end(end.year, end.month)
+    if from_january == one_month:
+        return "" if from_january else "other"   # January's month is its year to date
+    return "year" if from_january else "month"
+
+
+def profit_span(name, rows, part):
+    """What an income statement's figures cover, as the statement import
+    tells it: "both" (its month beside its year to date, 本月数 | 本年累计数),
+    "month", "year" (the year to date), "other" (a quarter, or words that
+    disagree) or "" (nothing said)."""
+    titles, headings, above = [name], [], []
+    heading_row = None
+    for row in part:
+        words = [re.sub(r"\s", "", text) for _, text in rows[row]]
+        if any(TABLE_START.search(word) for word in words):
+            break
+        if heading_row is None and any(word.startswith(("项目", "科目")) for word in words):
+            heading_row = row
+        if heading_row is None:
+            above += words
+            titles += [word for word in words if "利润表" in word or "损益表" in word]
+        else:
+            headings += [word for word in words if word and not LABEL_HEADING.search(word)]
+    amounts = [word for word in headings if not PRIOR_HEADING.match(word)]
+    if any("累计" in word for word in amounts) and any(MONTH_HEADING.match(word) and "累计" not in word
+                                                     for word in amounts):
+        return "both"
+    current = amounts[0] if amounts else ""
+    month = any(SPAN_MONTH.search(title) for title in titles) or current.startswith(("本月", "当月"))
+    year = any("累计" in title for title in titles) or "累计" in current or current.startswith("本年")
+    by_period = period_span(" ".join(above))
+    if by_period == "other" or (month and year):
+        return "other"
+    month, year = month or by_period == "month", year or by_period == "year"
+    return "other" if month and year else "month" if month else "year" if year else ""
+
+
+def month_beside_year(sheets, matching):
+    """(the sheet whose figures are reported, the sheet beside it) where a
+    workbook's one balance sheet stands beside two income statements the
+    statement import reads as one: a month's and its year to date's on
+    sheets of their own (the month's perhaps saying nothing of its span),
+    or one of 本月数 | 本年累计数 beside a statement it may repeat; else None."""
+    balances = [sheet for sheet in sheets if "balance" in (sheet.get("roles") or [])]
+    if len(matching) != 2 or len(balances) != 1 \
+            or any("balance" in (sheets[position].get("roles") or []) for position in matching):
+        return None
+    spans = [sheets[position].get("span", "") for position in matching]
+    for reported, beside in ((0, 1), (1, 0)):
+        if spans[reported] == "both" or (spans[reported] == "year" and spans[beside] in ("month", "")):
+            return matching[reported], matching[beside]
+    return None
+
+
 def empty_inspection():
     return {"roles": [], "sheets": [], "companies": [], "companySources": [], "issues": [],
             "invoicePolicyVersion": 1}
@@ -1110,6 +1212,7 @@ def describe_workbook(workbook, keep_headers=False):
             cells.sort(key=lambda pair: pair[0])
         ordered = sorted(rows)
         roles = []
+        spans = []
         # A PDF page is read as one cell; its period is read from its rows,
         # so that the dates of the columns' headings stay theirs.
         parts = statement_parts(rows, ordered)
@@ -1133,6 +1236,8 @@ def describe_workbook(workbook, keep_headers=False):
                 if {"sheet": index, "company": company} not in record["companySources"]:
                     record["companySources"].append({"sheet": index, "company": company})
             roles += [role for role in found if role not in roles]
+            if found == ["profit"]:
+                spans.append(profit_span(name, rows, part))
         candidates = invoice_candidates(name, index, rows, ordered, sheet.get("lastRow"), keep_headers, numbers)
         if candidates:
             roles.append("invoice")
@@ -1144,8 +1249,11 @@ def describe_workbook(workbook, keep_headers=False):
         for role in roles:
             if role not in record["roles"]:
                 record["roles"].append(role)
-        record["sheets"].append({"name": name, "roles": roles, "rows": sheet.get("lastRow") or 0,
-                                 "columns": sheet.get("lastColumn") or 0})
+        described = {"name": name, "roles": roles, "rows": sheet.get("lastRow") or 0,
+                     "columns": sheet.get("lastColumn") or 0}
+        if len(spans) == 1:
+            described["span"] = spans[0]
+        record["sheets"].append(described)
     if tables:
         summarize_invoice(record, tables)
     return record
@@ -2166,6 +2274,8 @@ def selection_plan(files, choices, needed):
 
     financial = sorted({index for role in ("balance", "profit") if role in needed for index in selected[role]})
     selected_sheets = {role: {} for role in ("balance", "profit", "purchase", "sales")}
+    # The month's statement the analysis copy takes beside the year to date's.
+    beside_sheets = {"profit": {}}
     sheet_choices = choices.get("sheets") if isinstance(choices.get("sheets"), dict) else {}
     for role in ("balance", "profit"):
         if role not in needed:
@@ -2186,6 +2296,10 @@ def selection_plan(files, choices, needed):
                 if type(chosen) is not int or chosen not in matching:
                     raise ImportFailure("所选财报工作表无效，请重新核对。")
                 selected_sheets[role][str(index)] = chosen
+            elif role == "profit" and month_beside_year(sheets, matching):
+                reported, beside = month_beside_year(sheets, matching)
+                selected_sheets[role][str(index)] = reported
+                beside_sheets[role][str(index)] = beside
             elif len(matching) > 1:
                 problems.append({"file": index, "role": role,
                                  "sources": [{"file": index, "sheet": position} for position in matching],
@@ -2259,6 +2373,7 @@ def selection_plan(files, choices, needed):
         "selected": selected,
         "financial": financial,
         "selectedSheets": selected_sheets,
+        "besideSheets": beside_sheets,
         "sourceCompanies": companies,
         "sourceIdentities": identities,
         "identityWarnings": warnings,
@@ -2537,7 +2652,9 @@ def vavorari_copies(files, selection, runtime_root, staging_parent):
         record = files[index]
         sheets = record["inspection"].get("sheets") or []
         chosen = sorted({selection["selectedSheets"][role][str(index)] for role in ("balance", "profit")
-                         if str(index) in selection["selectedSheets"][role]})
+                         if str(index) in selection["selectedSheets"][role]}
+                        | {sheet for file_key, sheet in (selection.get("besideSheets") or {}).get("profit", {}).items()
+                           if file_key == str(index)})
         derive = record["extension"] != ".pdf" and any(
             sum(1 for sheet in sheets if role in (sheet.get("roles") or [])) > 1
             for role in ("balance", "profit") if str(index) in selection["selectedSheets"][role])

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -28,7 +29,7 @@ Scope ScopeOf(const QString &text)
 
 // The scope a statement's own title says: its name with the scope right
 // before it or in brackets after it (合并资产负债表, 公司利润表,
-// 资产负债表（母公司）, 利润表（本公司）（续）), the company or the date
+// 资产负债表（母公司）, 利润表（本公司）（续）, 合并利润表（本月）), the company or the date
 // perhaps before them. A sentence that names statements is no title: an
 // audit opinion above the first statement lists "…包括2024年12月31日的合并
 // 及母公司资产负债表…".
@@ -36,7 +37,8 @@ Scope TitleScope(const QString &text)
 {
     static const QRegularExpression title(
         QStringLiteral("^(?:[^，。；、：:,;]*?(?:公司|年度|年|月|日)){0,1}?(合并|母公司|本公司|公司)?"
-                       "(?:资产负债表|利润表|损益表)(?:[(（](合并|母公司|本公司|公司)[)）])?(?:[(（]续[)）])?$"));
+                       "(?:资产负债表|利润表|损益表)(?:[(（](合并|母公司|本公司|公司)[)）])?(?:[(（](?:本月|当月|本年累计|累计)[)）])?"
+                       "(?:[(（]续[)）])?$"));
     const QRegularExpressionMatch match = title.match(text);
     const QString before = match.captured(1);
     const QString after = match.captured(2);
@@ -46,6 +48,11 @@ Scope TitleScope(const QString &text)
 }
 
 
+// How much of its year an income statement's current column covers: its
+// month, its year to date, the month beside the year to date (本月数 |
+// 本年累计数), another span (a quarter), or nothing said.
+enum class Span { Unsaid, Month, YearToDate, MonthBesideYear, Other };
+
 struct ReadStatement
 {
     QString sheetName;
@@ -54,8 +61,61 @@ struct ReadStatement
     QString company;
     FinancialStatementSet balance;   // a balance sheet's part of a set
     StatementFigures income;
+    Span span = Span::Unsaid;        // of an income statement
     bool paired = false;
 };
+
+bool SaysYearToDate(const QString &text)
+{
+    return text.contains(QStringLiteral("累计"));
+}
+
+bool SaysMonth(const QString &text)
+{
+    return text.contains(QStringLiteral("本月")) || text.contains(QStringLiteral("当月"));
+}
+
+// The span an income statement says it covers: by its sheet's name and its
+// title (利润表（本年累计）, 本月), its current column's heading (本月金额,
+// 本年累计金额) and its period (a month's range, a range from 1 January);
+// Other where they disagree or name another span.
+Span SpanOf(const WorkbookSheet &sheet, const StatementFigures &figures)
+{
+    if (figures.comparisonCumulative)
+        return Span::MonthBesideYear;
+    bool month = false;
+    bool year = false;
+    QStringList titles{sheet.Name()};
+    for (const auto &position : sheet.CellPositions()) {
+        const QString text = StatementScanText(sheet, position.first, position.second);
+        if (StatementTableBegins(text))
+            break;
+        if (text.contains(QStringLiteral("利润表")) || text.contains(QStringLiteral("损益表")))
+            titles << text;
+    }
+    for (const QString &title : titles) {
+        month = month || SaysMonth(title);
+        year = year || SaysYearToDate(title);
+    }
+    const QString &label = figures.currentLabel;
+    month = month || label.startsWith(QStringLiteral("本月")) || label.startsWith(QStringLiteral("当月"));
+    year = year || SaysYearToDate(label) || label.startsWith(QStringLiteral("本年"));
+    const QDate start = figures.periodStart;
+    const QDate end = figures.periodEnd;
+    if (start.isValid() && end.isValid()) {
+        const bool fromJanuary = start.year() == end.year() && start.month() == 1 && start.day() == 1;
+        const bool oneMonth = start.year() == end.year() && start.month() == end.month() && start.day() == 1
+                              && end.day() == end.daysInMonth();
+        if (!fromJanuary && !oneMonth)
+            return Span::Other;
+        // January's month is its year to date: the range says neither.
+        month = month || (oneMonth && !fromJanuary);
+        year = year || (fromJanuary && !oneMonth);
+    }
+    if (month && year)
+        return Span::Other;
+    return month ? Span::Month : year ? Span::YearToDate : Span::Unsaid;
+}
 
 StatementPeriod PeriodOf(const ReadStatement &statement)
 {
@@ -87,13 +147,114 @@ bool Read(const StatementSheet &sheet, ReadStatement *out, QString *errorText)
         *errorText = error.isEmpty() ? StatementProblemMessage(kProblemNoIncomeAmounts) : error;
         return false;
     }
+    out->span = SpanOf(sheet.sheet, out->income);
+    return true;
+}
+
+// Whether a column of one statement holds the figures of a column of
+// another, line by line, to the cent.
+bool SameColumn(const StatementFigures &a, bool aComparison, const StatementFigures &b, bool bComparison)
+{
+    for (int line = 0; line < kIncomeLineCount; ++line) {
+        const IncomeLineAmounts &x = a.lines[size_t(line)];
+        const IncomeLineAmounts &y = b.lines[size_t(line)];
+        if (std::abs((aComparison ? x.comparison : x.current) - (bComparison ? y.comparison : y.current)) >= 0.005)
+            return false;
+    }
+    return true;
+}
+
+// The breaks of one column of a statement, by the column's heading.
+QList<StatementIdentityBreak> BreaksOf(const StatementFigures &figures, const QString &column)
+{
+    QList<StatementIdentityBreak> breaks;
+    for (const StatementIdentityBreak &broken : figures.identityBreaks)
+        if (broken.column == column)
+            breaks << broken;
+    return breaks;
+}
+
+// The month's statement and the year to date's read as one sheet of
+// 本月 | 本年累计 is: the month the current column, the year to date the
+// cumulative comparison, the month's period. A heading that does not say
+// its span (本期金额 on both) is named by it.
+StatementFigures MonthBesideYear(const StatementFigures &month, const StatementFigures &year)
+{
+    StatementFigures figures = month;
+    for (int line = 0; line < kIncomeLineCount; ++line)
+        figures.lines[size_t(line)].comparison = year.lines[size_t(line)].current;
+    figures.comparisonCumulative = true;
+    figures.comparisonEmpty = false;
+    figures.hasCityTaxLine = month.hasCityTaxLine || year.hasCityTaxLine;
+    figures.currentLabel = SaysMonth(month.currentLabel) ? month.currentLabel : QStringLiteral("本月金额");
+    figures.comparisonLabel = SaysYearToDate(year.currentLabel) ? year.currentLabel : QStringLiteral("本年累计金额");
+    figures.identityBreaks = BreaksOf(month, month.currentLabel) + BreaksOf(year, year.currentLabel);
+    for (const QString &note : year.readNotes)
+        if (!figures.readNotes.contains(note))
+            figures.readNotes << note;
+    // The lines beside each other by name, the year to date's in the second column.
+    QList<StatementLine> rest = year.sheetLines;
+    for (StatementLine &line : figures.sheetLines) {
+        const auto same = std::find_if(rest.begin(), rest.end(),
+                                       [&line](const StatementLine &other) { return other.name == line.name; });
+        line.held[1] = same != rest.end() && same->held[0];
+        line.blank[1] = same != rest.end() && same->blank[0];
+        line.pending[1] = same != rest.end() && same->pending[0];
+        line.amounts[1] = same != rest.end() ? same->amounts[0] : 0.0;
+        if (same != rest.end())
+            rest.erase(same);
+    }
+    for (StatementLine line : rest) {
+        line.amounts = {0.0, line.amounts[0]};
+        line.held = {false, line.held[0]};
+        line.blank = {false, line.blank[0]};
+        line.pending = {false, line.pending[0]};
+        figures.sheetLines << line;
+    }
+    return figures;
+}
+
+// Two income statements of one balance sheet that are one statement: the
+// month's beside the year to date's, on sheets of their own (the month's
+// may say nothing of its span beside a year to date that does), or a
+// statement of both columns (本月数 | 本年累计数) beside one whose column it
+// repeats. Of one company and unit; false for two periods or two companies.
+bool OneIncomeStatement(const ReadStatement &a, const ReadStatement &b, StatementFigures *figures)
+{
+    if (a.income.unit != b.income.unit || (!a.company.isEmpty() && !b.company.isEmpty() && a.company != b.company))
+        return false;
+    if (a.span == Span::MonthBesideYear || b.span == Span::MonthBesideYear) {
+        const ReadStatement &both = a.span == Span::MonthBesideYear ? a : b;
+        const ReadStatement &other = a.span == Span::MonthBesideYear ? b : a;
+        const bool month = SameColumn(both.income, false, other.income, false);
+        const bool year = SameColumn(both.income, true, other.income, other.span == Span::MonthBesideYear);
+        const bool repeats = other.span == Span::MonthBesideYear ? month && year
+                             : other.span == Span::Month      ? month
+                             : other.span == Span::YearToDate ? year
+                             : other.span == Span::Unsaid     ? month || year
+                                                              : false;
+        if (!repeats)
+            return false;
+        *figures = both.income;
+        return true;
+    }
+    const auto monthOf = [](const ReadStatement &month, const ReadStatement &year) {
+        return (month.span == Span::Month || month.span == Span::Unsaid) && year.span == Span::YearToDate;
+    };
+    if (monthOf(a, b))
+        *figures = MonthBesideYear(a.income, b.income);
+    else if (monthOf(b, a))
+        *figures = MonthBesideYear(b.income, a.income);
+    else
+        return false;
     return true;
 }
 
 struct Pair
 {
     int balance = -1;
-    int income = -1;
+    QList<int> incomes;           // one, or the month's and the year to date's
+    StatementFigures figures;     // what they read as
     Scope scope = Scope::Unsaid;
     QDate end;
 };
@@ -131,14 +292,22 @@ bool ChooseStatementSet(const QList<StatementSheet> &sheets, FinancialStatementS
         statements.append(statement);
     }
 
-    // Each balance sheet with the one income statement that pairs with it,
-    // and no other balance sheet pairing with that income statement.
+    // Each balance sheet with the one income statement that pairs with it
+    // (or the month's and the year to date's that are one), and no other
+    // balance sheet pairing with those.
     const auto pairs = [&statements](int balance, int income) {
         const ReadStatement &b = statements.at(balance);
         const ReadStatement &i = statements.at(income);
         const PeriodComparison comparison = ComparePeriods(PeriodOf(b), PeriodOf(i));
         return b.scope == i.scope && !(!b.company.isEmpty() && !i.company.isEmpty() && b.company != i.company)
                && (comparison == PeriodComparison::SameRange || comparison == PeriodComparison::SameMonth);
+    };
+    const auto severalSets = [&statements, errorText] {
+        QStringList held;
+        for (const ReadStatement &statement : statements)
+            held << QStringLiteral("“%1”").arg(statement.sheetName);
+        *errorText = SeveralSetsText(held);
+        return false;
     };
     QList<Pair> found;
     for (int b = 0; b < statements.size(); ++b) {
@@ -151,25 +320,27 @@ bool ChooseStatementSet(const QList<StatementSheet> &sheets, FinancialStatementS
         }
         if (partners.isEmpty())
             continue;
-        const int income = partners.first();
-        int rivals = 0;
-        for (int other = 0; other < statements.size(); ++other) {
-            if (statements.at(other).kind == StatementSheetKind::BalanceSheet && pairs(other, income))
-                ++rivals;
-        }
-        if (partners.size() > 1 || rivals > 1) {
-            // Statements of one scope and period more than once: which set is meant?
-            QStringList held;
-            for (const ReadStatement &statement : statements)
-                held << QStringLiteral("“%1”").arg(statement.sheetName);
-            *errorText = SeveralSetsText(held);
-            return false;
+        // Statements of one scope and period more than once: which set is meant?
+        StatementFigures figures = statements.at(partners.first()).income;
+        if (partners.size() > 2
+            || (partners.size() == 2
+                && !OneIncomeStatement(statements.at(partners.first()), statements.at(partners.last()), &figures)))
+            return severalSets();
+        for (const int income : partners) {
+            int rivals = 0;
+            for (int other = 0; other < statements.size(); ++other) {
+                if (statements.at(other).kind == StatementSheetKind::BalanceSheet && pairs(other, income))
+                    ++rivals;
+            }
+            if (rivals > 1)
+                return severalSets();
+            statements[income].paired = true;
         }
         statements[b].paired = true;
-        statements[income].paired = true;
-        const QDate end = EndOf(PeriodOf(statements.at(b))).isValid() ? EndOf(PeriodOf(statements.at(b)))
-                                                                      : EndOf(PeriodOf(statements.at(income)));
-        found.append({b, income, statements.at(b).scope, end});
+        const QDate balanceEnd = EndOf(PeriodOf(statements.at(b)));
+        const QDate end = balanceEnd.isValid() ? balanceEnd
+                                               : EndOf({figures.periodStart, figures.periodEnd, figures.reportDate});
+        found.append({b, partners, figures, statements.at(b).scope, end});
     }
     QStringList unpaired;
     for (const ReadStatement &statement : statements) {
@@ -196,10 +367,14 @@ bool ChooseStatementSet(const QList<StatementSheet> &sheets, FinancialStatementS
         for (int i = 1; i < taken.size(); ++i) {
             if (!taken.at(i).end.isValid() || taken.at(i).end == taken.at(i - 1).end) {
                 QStringList held;
-                for (const Pair &pair : taken)
-                    held << QStringLiteral("“%1”与“%2”（%3）")
-                                .arg(statements.at(pair.balance).sheetName, statements.at(pair.income).sheetName,
+                for (const Pair &pair : taken) {
+                    QStringList incomes;
+                    for (const int income : pair.incomes)
+                        incomes << QStringLiteral("“%1”").arg(statements.at(income).sheetName);
+                    held << QStringLiteral("“%1”与%2（%3）")
+                                .arg(statements.at(pair.balance).sheetName, incomes.join(QStringLiteral("及")),
                                      Day(pair.end));
+                }
                 *errorText = SeveralSetsText(held);
                 return false;
             }
@@ -211,10 +386,13 @@ bool ChooseStatementSet(const QList<StatementSheet> &sheets, FinancialStatementS
     }
     const Pair &chosen = taken.first();
     *set = statements.at(chosen.balance).balance;
-    set->figures = statements.at(chosen.income).income;
+    set->figures = chosen.figures;
     set->choiceNote = notes.join(QStringLiteral("；"));
     *balanceCompany = statements.at(chosen.balance).company;
-    *incomeCompany = statements.at(chosen.income).company;
+    incomeCompany->clear();
+    for (const int income : chosen.incomes)
+        if (incomeCompany->isEmpty())
+            *incomeCompany = statements.at(income).company;
     return true;
 }
 

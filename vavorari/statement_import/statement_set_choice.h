@@ -25,7 +25,12 @@ StatementScope StatementSheetScope(const WorkbookSheet &sheet);
 // 母公司利润表), or one set a month (tabs 1月 … 12月). Every statement is read
 // on its own; a balance sheet pairs with the one income statement of its
 // scope (合并, 母公司 or neither, by its title or sheet name), of a company
-// that does not differ, whose period pairs with it. Of the pairs the group's
+// that does not differ, whose period pairs with it. Two such income
+// statements are one where they are the month's and the year to date's on
+// sheets of their own (利润表（本月）, 利润表（本年累计）): read as one sheet of
+// 本月 | 本年累计 reads, the month current, the year to date the cumulative
+// comparison, the month's period; or where one of 本月数 | 本年累计数 stands
+// beside a statement whose figures it repeats. Of the pairs the group's
 // are taken before the parent's, and of those the latest period; the set's
 // choiceNote says what else the file held. False with the user's message
 // (naming the sheets) when a statement stays unpaired, when two pairs

@@ -73,11 +73,20 @@ SpreadsheetWorkbook IncomeBook(const QString &period) { return Book({{"利润表
 
 using Files = QList<QPair<QString, SpreadsheetWorkbook>>;
 
+// Revenue, cost and net profit of one column.
+struct Column
+{
+    double revenue = 0.0;
+    double cost = 0.0;
+    double profit = 0.0;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Files)
 Q_DECLARE_METATYPE(PeriodTextForm)
 Q_DECLARE_METATYPE(StatementPeriod)
+Q_DECLARE_METATYPE(Column)
 
 class StatementImportTest : public QObject
 {
@@ -107,6 +116,8 @@ private slots:
     void IssuerInTheNextCell();
     void SeveralSetsInOneFile_data();
     void SeveralSetsInOneFile();
+    void MonthBesideItsYearToDate_data();
+    void MonthBesideItsYearToDate();
 
 private:
     TestInstallTree m_tree;
@@ -714,6 +725,251 @@ void StatementImportTest::SeveralSetsInOneFile()
     QCOMPARE(sets.size(), 1);
     QCOMPARE(sets.first().Amount(QStringLiteral("货币资金"), false), cash);
     QCOMPARE(sets.first().figures.Line(IncomeLine::Revenue).current, revenue);
+    QCOMPARE(sets.first().choiceNote, said);
+}
+
+namespace {
+
+const Column kMonth{100, 60, 30};          // 本月
+const Column kMonthBefore{90, 50, 28};     // 上年同月
+const Column kYearToDate{1100, 660, 330};  // 本年累计
+const Column kYearBefore{1000, 600, 300};  // 上年同期累计
+
+// An income statement under its title and period, its two amount columns
+// headed as given.
+Rows SpanRows(const QString &title, const QString &period, const QStringList &headings, const Column &first,
+              const Column &second, const QString &company = QStringLiteral("编制单位：甲乙有限公司"))
+{
+    const auto number = [](double amount) { return QLatin1Char('#') + QString::number(amount); };
+    return {
+        {title, "", "", "会企02表"},
+        {company, period, "单位：元"},
+        {"项目", "行次", headings.at(0), headings.at(1)},
+        {"一、营业收入", "1", number(first.revenue), number(second.revenue)},
+        {"减：营业成本", "2", number(first.cost), number(second.cost)},
+        {"四、净利润", "3", number(first.profit), number(second.profit)},
+    };
+}
+
+QPair<QString, Rows> Sheet(const QString &name, const Rows &rows)
+{
+    return {name, rows};
+}
+
+} // namespace
+
+void StatementImportTest::MonthBesideItsYearToDate_data()
+{
+    QTest::addColumn<NamedSheets>("sheets");
+    QTest::addColumn<Column>("current");      // the month; revenue 0: refused
+    QTest::addColumn<Column>("comparison");   // the year to date
+    QTest::addColumn<QStringList>("labels");  // current, comparison
+    QTest::addColumn<StatementPeriod>("period");
+    QTest::addColumn<QString>("said");        // the choice's note, or the refusal
+    const QStringList plain{"本期金额", "上期金额"};
+    const QStringList month{"本月金额", "上年同月金额"};
+    const QStringList besideYear{"本月数", "本年累计数"};
+    const Rows balance = BalanceRows(QStringLiteral("2024年11月30日"));
+    const StatementPeriod november{QDate(2024, 11, 1), QDate(2024, 11, 30), QDate()};
+    const StatementPeriod novemberDated{QDate(), QDate(), QDate(2024, 11, 1)};
+
+    const Rows monthRows = SpanRows("利润表（本月）", "2024年11月", month, kMonth, kMonthBefore);
+    const Rows yearRows = SpanRows("利润表（本年累计）", "2024年1-11月", {"本期金额", "上年同期金额"}, kYearToDate, kYearBefore);
+    const QStringList named{"本月金额", "本年累计金额"};
+    QTest::newRow("利润表（本月） and 利润表（本年累计）")
+        << NamedSheets{Sheet("资产负债表", balance), Sheet("利润表（本月）", monthRows), Sheet("利润表（本年累计）", yearRows)}
+        << kMonth << kYearToDate << named << novemberDated << "";
+    QTest::newRow("the year to date first")
+        << NamedSheets{Sheet("利润表（本年累计）", yearRows), Sheet("资产负债表", balance), Sheet("利润表（本月）", monthRows)}
+        << kMonth << kYearToDate << named << novemberDated << "";
+    // Named by their sheets alone, the spans by their periods.
+    QTest::newRow("本月 and 本年累计, 所属期 ranges, 本期金额 | 上期金额")
+        << NamedSheets{Sheet("资产负债表", balance),
+                       Sheet("本月", SpanRows("利润表", "所属期：2024-11-01至2024-11-30", plain, kMonth, kMonthBefore)),
+                       Sheet("本年累计", SpanRows("利润表", "所属期：2024-01-01至2024-11-30", plain, kYearToDate, kYearBefore))}
+        << kMonth << kYearToDate << named << november << "";
+    QTest::newRow("ranges alone, sheets 利润表1 and 利润表2")
+        << NamedSheets{Sheet("资产负债表", balance),
+                       Sheet("利润表2", SpanRows("利润表", "2024年1月1日至2024年11月30日", plain, kYearToDate, kYearBefore)),
+                       Sheet("利润表1", SpanRows("利润表", "2024年11月1日至2024年11月30日", plain, kMonth, kMonthBefore))}
+        << kMonth << kYearToDate << named << november << "";
+    QTest::newRow("titles alone: 利润表（本月）, 利润表（本年累计）")
+        << NamedSheets{Sheet("资产负债表", balance),
+                       Sheet("Sheet2", SpanRows("利润表（本年累计）", "2024年11月", plain, kYearToDate, kYearBefore)),
+                       Sheet("Sheet3", SpanRows("利润表（本月）", "2024年11月", plain, kMonth, kMonthBefore))}
+        << kMonth << kYearToDate << named << novemberDated << "";
+    QTest::newRow("sheet names alone: 本年累计 beside 本月")
+        << NamedSheets{Sheet("资产负债表", balance),
+                       Sheet("本年累计", SpanRows("利润表", "2024年11月", plain, kYearToDate, kYearBefore)),
+                       Sheet("本月", SpanRows("利润表", "2024年11月", plain, kMonth, kMonthBefore))}
+        << kMonth << kYearToDate << named << novemberDated << "";
+    // A statement that says nothing of its span beside the year to date is the month's.
+    QTest::newRow("利润表 and 利润表累计")
+        << NamedSheets{Sheet("资产负债表", balance),
+                       Sheet("利润表", SpanRows("利润表", "2024年11月", plain, kMonth, kMonthBefore)),
+                       Sheet("利润表累计", SpanRows("利润表", "2024年11月", {"本年累计金额", "上年累计金额"}, kYearToDate,
+                                                 kYearBefore))}
+        << kMonth << kYearToDate << named << novemberDated << "";
+    QTest::newRow("headings alone: 本年累计金额 | 上年累计金额")
+        << NamedSheets{Sheet("资产负债表", balance),
+                       Sheet("利润表1", SpanRows("利润表", "2024年11月", {"本年累计金额", "上年累计金额"}, kYearToDate,
+                                               kYearBefore)),
+                       Sheet("利润表2", SpanRows("利润表", "2024年11月", plain, kMonth, kMonthBefore))}
+        << kMonth << kYearToDate << named << novemberDated << "";
+    const Rows december = BalanceRows(QStringLiteral("2024年12月31日"));
+    QTest::newRow("December's month and the year")
+        << NamedSheets{Sheet("资产负债表", december),
+                       Sheet("本月", SpanRows("利润表（本月）", "2024年12月1日至2024年12月31日", month, kMonth, kMonthBefore)),
+                       Sheet("本年累计", SpanRows("利润表（本年累计）", "2024年度", {"本年累计金额", "上年同期累计金额"},
+                                               kYearToDate, kYearBefore))}
+        << kMonth << kYearToDate << QStringList{"本月金额", "本年累计金额"}
+        << StatementPeriod{QDate(2024, 12, 1), QDate(2024, 12, 31), QDate()} << "";
+    // The same span in two columns each: the one whose columns give it.
+    const Rows both = SpanRows("利润表（本月）", "2024年11月", besideYear, kMonth, kYearToDate);
+    QTest::newRow("本月数 | 本年累计数 on each")
+        << NamedSheets{Sheet("资产负债表", balance), Sheet("本月", both),
+                       Sheet("本年累计", SpanRows("利润表（本年累计）", "2024年11月", besideYear, kMonth, kYearToDate))}
+        << kMonth << kYearToDate << besideYear << novemberDated << "";
+    QTest::newRow("本月数 | 本年累计数 beside the year to date it repeats")
+        << NamedSheets{Sheet("资产负债表", balance), Sheet("本月", both),
+                       Sheet("本年累计", SpanRows("利润表（本年累计）", "2024年1-11月", plain, kYearToDate, kYearBefore))}
+        << kMonth << kYearToDate << besideYear << novemberDated << "";
+    QTest::newRow("本月数 | 本年累计数 beside the month it repeats")
+        << NamedSheets{Sheet("资产负债表", balance), Sheet("本年累计", both),
+                       Sheet("本月", SpanRows("利润表（本月）", "2024年11月", month, kMonth, kMonthBefore))}
+        << kMonth << kYearToDate << besideYear << novemberDated << "";
+    // A tab a month, each its month's and its year to date's: the latest.
+    NamedSheets months;
+    for (const int m : {10, 11}) {
+        const double scale = m == 10 ? 0.5 : 1.0;
+        const Column own{kMonth.revenue * scale, kMonth.cost * scale, kMonth.profit * scale};
+        const Column toDate{kYearToDate.revenue * scale, kYearToDate.cost * scale, kYearToDate.profit * scale};
+        months << Sheet(QStringLiteral("%1月资产负债表").arg(m),
+                        BalanceRows(QStringLiteral("2024年%1月%2日").arg(m).arg(QDate(2024, m, 1).daysInMonth())))
+               << Sheet(QStringLiteral("%1月利润表").arg(m),
+                        SpanRows("利润表（本月）", QStringLiteral("2024年%1月").arg(m), month, own, kMonthBefore))
+               << Sheet(QStringLiteral("%1月利润表累计").arg(m),
+                        SpanRows("利润表（本年累计）", QStringLiteral("2024年1-%1月").arg(m), plain, toDate, kYearBefore));
+    }
+    QTest::newRow("a tab a month, each the month's and the year to date's")
+        << months << kMonth << kYearToDate << named << novemberDated
+        << "文件含2期报表（2024-10-31 至 2024-11-30），已采用最近一期 2024-11-30";
+    // The group's and the parent's, each a month and a year to date.
+    NamedSheets scopes;
+    for (const QString &scope : {QStringLiteral("合并"), QStringLiteral("母公司")}) {
+        const double scale = scope == QStringLiteral("合并") ? 1.0 : 0.5;
+        const int first = scopes.size();
+        scopes << Sheet(QStringLiteral("Sheet%1").arg(first + 1), Titled(balance, scope + "资产负债表", "1000"))
+               << Sheet(QStringLiteral("Sheet%1").arg(first + 2),
+                        SpanRows(scope + "利润表（本月）", "2024年11月", month,
+                                 {kMonth.revenue * scale, kMonth.cost * scale, kMonth.profit * scale}, kMonthBefore))
+               << Sheet(QStringLiteral("Sheet%1").arg(first + 3),
+                        SpanRows(scope + "利润表（本年累计）", "2024年1-11月", plain,
+                                 {kYearToDate.revenue * scale, kYearToDate.cost * scale, kYearToDate.profit * scale},
+                                 kYearBefore));
+    }
+    QTest::newRow("the group's and the parent's, each a month and a year to date")
+        << scopes << kMonth << kYearToDate << named << novemberDated << "文件含合并报表与母公司报表，已采用合并报表";
+
+    // Truly two statements of one period: still asked which.
+    const QString several = QStringLiteral("所选文件含多套报表，无法确定采用哪一套：“资产负债表”、“%1”、“%2”。"
+                                           "请只保留要分析的一套报表后重新导入。");
+    QTest::newRow("two months' own statements")
+        << NamedSheets{Sheet("资产负债表", balance), Sheet("本月", monthRows),
+                       Sheet("本月2", SpanRows("利润表（本月）", "2024年11月", month, kYearToDate, kMonthBefore))}
+        << Column() << Column() << QStringList() << StatementPeriod() << several.arg("本月", "本月2");
+    QTest::newRow("a month, its year to date and another month")
+        << NamedSheets{Sheet("资产负债表", balance), Sheet("本月", monthRows),
+                       Sheet("本月2", SpanRows("利润表（本月）", "2024年11月", month, kYearToDate, kMonthBefore)),
+                       Sheet("本年累计", yearRows)}
+        << Column() << Column() << QStringList() << StatementPeriod()
+        << "所选文件含多套报表，无法确定采用哪一套：“资产负债表”、“本月”、“本月2”、“本年累计”。"
+           "请只保留要分析的一套报表后重新导入。";
+    QTest::newRow("two years to date")
+        << NamedSheets{Sheet("资产负债表", balance), Sheet("本年累计", yearRows),
+                       Sheet("本年累计2", SpanRows("利润表（本年累计）", "2024年1-11月", plain, kMonth, kYearBefore))}
+        << Column() << Column() << QStringList() << StatementPeriod() << several.arg("本年累计", "本年累计2");
+    QTest::newRow("two statements that say nothing of their spans")
+        << NamedSheets{Sheet("资产负债表", balance), Sheet("利润表", SpanRows("利润表", "2024年11月", plain, kMonth, kMonthBefore)),
+                       Sheet("利润表2", SpanRows("利润表", "2024年11月", plain, kYearToDate, kYearBefore))}
+        << Column() << Column() << QStringList() << StatementPeriod() << several.arg("利润表", "利润表2");
+    QTest::newRow("本月数 | 本年累计数 on each, of other figures")
+        << NamedSheets{Sheet("资产负债表", balance), Sheet("本月", both),
+                       Sheet("本年累计", SpanRows("利润表（本年累计）", "2024年11月", besideYear, kMonth, kYearBefore))}
+        << Column() << Column() << QStringList() << StatementPeriod() << several.arg("本月", "本年累计");
+    QTest::newRow("本月数 | 本年累计数 beside another year to date")
+        << NamedSheets{Sheet("资产负债表", balance), Sheet("本月", both),
+                       Sheet("本年累计", SpanRows("利润表（本年累计）", "2024年1-11月", plain, kYearBefore, kYearBefore))}
+        << Column() << Column() << QStringList() << StatementPeriod() << several.arg("本月", "本年累计");
+    QTest::newRow("a month by its title, of the year's range, beside a statement that says nothing")
+        << NamedSheets{Sheet("资产负债表", balance),
+                       Sheet("本月", SpanRows("利润表（本月）", "2024年1月1日至2024年11月30日", plain, kYearToDate, kYearBefore)),
+                       Sheet("利润表", SpanRows("利润表", "2024年11月", plain, kMonth, kMonthBefore))}
+        << Column() << Column() << QStringList() << StatementPeriod() << several.arg("本月", "利润表");
+    QTest::newRow("a month by its title, of the year's range, beside the year to date")
+        << NamedSheets{Sheet("资产负债表", balance),
+                       Sheet("本月", SpanRows("利润表（本月）", "2024年1月1日至2024年11月30日", plain, kYearToDate, kYearBefore)),
+                       Sheet("本年累计", yearRows)}
+        << Column() << Column() << QStringList() << StatementPeriod() << several.arg("本月", "本年累计");
+    QTest::newRow("a quarter beside the year")
+        << NamedSheets{Sheet("资产负债表", december),
+                       Sheet("第四季度", SpanRows("利润表", "2024年10月1日至2024年12月31日", plain, kMonth, kMonthBefore)),
+                       Sheet("本年累计", SpanRows("利润表（本年累计）", "2024年度", {"本年累计金额", "上年同期累计金额"},
+                                               kYearToDate, kYearBefore))}
+        << Column() << Column() << QStringList() << StatementPeriod() << several.arg("第四季度", "本年累计");
+    Rows tenThousand = SpanRows("利润表（本年累计）", "2024年1-11月", plain, kYearToDate, kYearBefore);
+    tenThousand[1][2] = QStringLiteral("单位：万元");
+    QTest::newRow("the year to date in another unit")
+        << NamedSheets{Sheet("资产负债表", balance), Sheet("本月", monthRows), Sheet("本年累计", tenThousand)}
+        << Column() << Column() << QStringList() << StatementPeriod() << several.arg("本月", "本年累计");
+    // A balance sheet without a company line pairs with both companies' statements.
+    QTest::newRow("the month of one company, the year to date of another")
+        << NamedSheets{Sheet("资产负债表", BalanceRows(QStringLiteral("2024年11月30日"), QString())), Sheet("本月", monthRows),
+                       Sheet("本年累计", SpanRows("利润表（本年累计）", "2024年1-11月", plain, kYearToDate, kYearBefore,
+                                               "编制单位：丙丁有限公司"))}
+        << Column() << Column() << QStringList() << StatementPeriod() << several.arg("本月", "本年累计");
+    QTest::newRow("a month and a year to date of months apart")
+        << NamedSheets{Sheet("资产负债表", balance), Sheet("本月", SpanRows("利润表（本月）", "2024年10月", month, kMonth, kMonthBefore)),
+                       Sheet("本年累计", yearRows)}
+        << Column() << Column() << QStringList() << StatementPeriod()
+        << "所选文件中有未配对的报表：“本月”。请只选择一份完整报表，或分别选择同一期间的一张资产负债表和一张利润表。";
+}
+
+void StatementImportTest::MonthBesideItsYearToDate()
+{
+    QFETCH(NamedSheets, sheets);
+    QFETCH(Column, current);
+    QFETCH(Column, comparison);
+    QFETCH(QStringList, labels);
+    QFETCH(StatementPeriod, period);
+    QFETCH(QString, said);
+    MemoryReader reader;
+    reader.files.insert("a.xlsx", Book(sheets));
+    QList<FinancialStatementSet> sets;
+    QString error;
+    const bool read = ImportFinancialStatements({"a.xlsx"}, &sets, &error, &reader);
+    if (current.revenue == 0.0) {
+        QVERIFY(!read);
+        QCOMPARE(error, said);
+        return;
+    }
+    QVERIFY2(read, qPrintable(error));
+    QCOMPARE(sets.size(), 1);
+    const StatementFigures &figures = sets.first().figures;
+    QCOMPARE(sets.first().Amount(QStringLiteral("货币资金"), false), 1000.0);
+    QVERIFY(figures.comparisonCumulative);
+    QCOMPARE(figures.Line(IncomeLine::Revenue).current, current.revenue);
+    QCOMPARE(figures.Line(IncomeLine::CostOfRevenue).current, current.cost);
+    QCOMPARE(figures.Line(IncomeLine::NetProfit).current, current.profit);
+    QCOMPARE(figures.Line(IncomeLine::Revenue).comparison, comparison.revenue);
+    QCOMPARE(figures.Line(IncomeLine::CostOfRevenue).comparison, comparison.cost);
+    QCOMPARE(figures.Line(IncomeLine::NetProfit).comparison, comparison.profit);
+    QCOMPARE(figures.Reported(IncomeLine::Revenue), comparison.revenue);
+    QCOMPARE(QStringList({figures.currentLabel, figures.comparisonLabel}), labels);
+    QCOMPARE(figures.periodStart, period.periodStart);
+    QCOMPARE(figures.periodEnd, period.periodEnd);
+    QCOMPARE(figures.reportDate, period.reportDate);
+    QVERIFY(!figures.fullYear);
     QCOMPARE(sets.first().choiceNote, said);
 }
 

@@ -1,0 +1,211 @@
+#!/usr/bin/env python3
+"""Writes workbooks of one balance sheet beside a month's and a year to
+date's income statement on sheets of their own, as bookkeeping programs
+export a month, into one folder, each also as LibreOffice's .xls copy.
+Usage: make_statement_sets.py <folder>
+
+丁戊贸易有限公司, November 2024 (December for month-year-december):
+  month-year-titled.xlsx    资产负债表 | 利润表（本月） | 利润表（本年累计）: titled so,
+                            2024年11月 with 本月金额 | 上年同月金额, 2024年1-11月
+                            with 本期金额 | 上年同期金额
+  month-year-sheets.xlsx    资产负债表 | 本月 | 本年累计: both titled 利润表, the
+                            spans by 所属期 ranges alone, 本期金额 | 上期金额 on both
+  month-year-pages.xlsx     Sheet1 | Sheet2 | Sheet3, as a converter names them: the
+                            spans by the titles 利润表（本月）, 利润表（本年累计）
+                            alone (2024年11月, 本期金额 | 上期金额 on both)
+  month-year-ranges.xlsx    资产负债表 | 利润表1 | 利润表2, both titled 利润表: the
+                            year to date first, the spans by their ranges alone
+  month-year-months.xlsx    the same of 2024年1-11月 and 2024年11月
+  month-year-headings.xlsx  资产负债表 | 利润表A | 利润表B of 2024年11月: the spans by
+                            本月金额 | 上年同月金额 and 本年累计金额 | 上年累计金额 alone
+  month-year-cumulative.xlsx  资产负债表 | 利润表 | 利润表累计: both of 2024年11月,
+                            本期金额 | 上期金额 beside 本年累计金额 | 上年累计金额
+  month-year-both.xlsx      资产负债表 | 利润表 | 利润表 (2): the statement and its copy,
+                            本月数 | 本年累计数 on each
+  month-year-december.xlsx  the balance sheet of 2024年12月31日, 利润表（本月） of
+                            2024年12月1日至2024年12月31日, 利润表（年度） titled
+                            利润表 of 2024年度 with 本期金额 | 上期金额
+Refused, as two statements of one period:
+  two-months.xlsx           资产负债表 | 本月 | 本月（调整后）: two months' own
+                            statements of other figures
+  quarter-year.xlsx         the balance sheet of 2024年12月31日 beside the statements
+                            of 2024年第四季度 and of 2024年度 (利润表（年度） above)
+  two-companies.xlsx        the balance sheet without a company line, the month
+                            of 丁戊贸易有限公司, the year to date of 己庚贸易有限公司
+
+The figures (yuan) are in SPANS below; every total is made of its lines.
+"""
+import os
+import subprocess
+import sys
+import tempfile
+
+import openpyxl
+
+COMPANY = "丁戊贸易有限公司"
+OTHER_COMPANY = "己庚贸易有限公司"
+
+# Each span's lines before their totals: revenue, cost, taxes, selling,
+# administrative, research, finance, non-operating income and expense,
+# income tax.
+SPANS = {
+    "month": (180000, 120000, 1500, 9000, 15000, 4000, 500, 300, 200, 6000),
+    "month-before": (150000, 100000, 1200, 8000, 14000, 3000, 400, 0, 100, 5000),
+    "year": (1850000, 1230000, 15200, 92000, 160000, 41000, 5300, 2600, 1900, 62000),
+    "year-before": (1600000, 1080000, 13000, 85000, 150000, 35000, 4800, 2000, 1200, 52000),
+    "december": (210000, 140000, 1800, 10000, 16000, 4500, 600, 400, 300, 7000),
+    "other": (175000, 118000, 1400, 8800, 15500, 3900, 450, 0, 0, 6200),
+}
+
+
+def income_lines(span):
+    """(name, line number, amount) of one span, the totals worked out."""
+    revenue, cost, taxes, selling, admin, research, finance, other_in, other_out, tax = SPANS[span]
+    operating = revenue - cost - taxes - selling - admin - research - finance
+    total = operating + other_in - other_out
+    return [
+        ("一、营业收入", 1, revenue), ("减：营业成本", 2, cost), ("税金及附加", 3, taxes),
+        ("销售费用", 4, selling), ("管理费用", 5, admin), ("研发费用", 6, research), ("财务费用", 7, finance),
+        ("二、营业利润", 8, operating), ("加：营业外收入", 9, other_in), ("减：营业外支出", 10, other_out),
+        ("三、利润总额", 11, total), ("减：所得税费用", 12, tax), ("四、净利润", 13, total - tax),
+    ]
+
+
+def income_sheet(title, period, headings, first, second, company=COMPANY):
+    rows = [[title, None, None, "会企02表"],
+            ["编制单位：" + company if company else None, period, None, "单位：元"],
+            ["项目", "行次", headings[0], headings[1]]]
+    for (name, number, a), (_, _, b) in zip(income_lines(first), income_lines(second)):
+        rows.append([name, number, a, b])
+    return rows
+
+
+def balance_sheet(day, company=COMPANY):
+    # Closing and opening amounts; each side adds up.
+    assets = [("流动资产：", None, None, None), ("货币资金", 1, 420000, 380000), ("应收账款", 2, 260000, 240000),
+              ("存货", 3, 310000, 300000), ("流动资产合计", 4, 990000, 920000), ("非流动资产：", None, None, None),
+              ("固定资产", 5, 510000, 540000), ("非流动资产合计", 6, 510000, 540000)]
+    claims = [("流动负债：", None, None, None), ("短期借款", 31, 200000, 220000), ("应付账款", 32, 180000, 170000),
+              ("流动负债合计", 33, 380000, 390000), ("负债合计", 34, 380000, 390000),
+              ("所有者权益（或股东权益）：", None, None, None), ("实收资本（或股本）", 35, 800000, 800000),
+              ("未分配利润", 36, 320000, 270000), ("所有者权益（或股东权益）合计", 37, 1120000, 1070000)]
+    rows = [["资产负债表", None, None, None, None, None, None, "会企01表"],
+            ["编制单位：" + company if company else None, None, day, None, None, None, None, "单位：元"],
+            ["资产", "行次", "期末余额", "年初余额", "负债和所有者权益（或股东权益）", "行次", "期末余额", "年初余额"]]
+    for index in range(max(len(assets), len(claims))):
+        left = list(assets[index]) if index < len(assets) else [None] * 4
+        right = list(claims[index]) if index < len(claims) else [None] * 4
+        rows.append(left + right)
+    rows.append(["资产总计", 7, 1500000, 1460000, "负债和所有者权益（或股东权益）总计", 38, 1500000, 1460000])
+    return rows
+
+
+PLAIN = ("本期金额", "上期金额")
+BOTH = ("本月数", "本年累计数")
+NOVEMBER = "2024年11月30日"
+
+WORKBOOKS = {
+    "month-year-titled": [
+        ("资产负债表", balance_sheet(NOVEMBER)),
+        ("利润表（本月）", income_sheet("利润表（本月）", "2024年11月", ("本月金额", "上年同月金额"), "month", "month-before")),
+        ("利润表（本年累计）", income_sheet("利润表（本年累计）", "2024年1-11月", ("本期金额", "上年同期金额"),
+                                      "year", "year-before")),
+    ],
+    "month-year-sheets": [
+        ("资产负债表", balance_sheet(NOVEMBER)),
+        ("本月", income_sheet("利润表", "所属期：2024-11-01至2024-11-30", PLAIN, "month", "month-before")),
+        ("本年累计", income_sheet("利润表", "所属期：2024-01-01至2024-11-30", PLAIN, "year", "year-before")),
+    ],
+    "month-year-pages": [
+        ("Sheet1", balance_sheet(NOVEMBER)),
+        ("Sheet2", income_sheet("利润表（本月）", "2024年11月", PLAIN, "month", "month-before")),
+        ("Sheet3", income_sheet("利润表（本年累计）", "2024年11月", PLAIN, "year", "year-before")),
+    ],
+    "month-year-ranges": [
+        ("资产负债表", balance_sheet(NOVEMBER)),
+        ("利润表1", income_sheet("利润表", "2024年1月1日至2024年11月30日", PLAIN, "year", "year-before")),
+        ("利润表2", income_sheet("利润表", "2024年11月1日至2024年11月30日", PLAIN, "month", "month-before")),
+    ],
+    "month-year-months": [
+        ("资产负债表", balance_sheet(NOVEMBER)),
+        ("利润表1", income_sheet("利润表", "2024年1-11月", PLAIN, "year", "year-before")),
+        ("利润表2", income_sheet("利润表", "2024年11月", PLAIN, "month", "month-before")),
+    ],
+    "month-year-headings": [
+        ("资产负债表", balance_sheet(NOVEMBER)),
+        ("利润表A", income_sheet("利润表", "2024年11月", ("本月金额", "上年同月金额"), "month", "month-before")),
+        ("利润表B", income_sheet("利润表", "2024年11月", ("本年累计金额", "上年累计金额"), "year", "year-before")),
+    ],
+    "month-year-cumulative": [
+        ("资产负债表", balance_sheet(NOVEMBER)),
+        ("利润表", income_sheet("利润表", "2024年11月", PLAIN, "month", "month-before")),
+        ("利润表累计", income_sheet("利润表", "2024年11月", ("本年累计金额", "上年累计金额"), "year", "year-before")),
+    ],
+    "month-year-both": [
+        ("资产负债表", balance_sheet(NOVEMBER)),
+        ("利润表", income_sheet("利润表", "2024年11月", BOTH, "month", "year")),
+        ("利润表 (2)", income_sheet("利润表", "2024年11月", BOTH, "month", "year")),
+    ],
+    "month-year-december": [
+        ("资产负债表", balance_sheet("2024年12月31日")),
+        ("利润表（本月）", income_sheet("利润表（本月）", "2024年12月1日至2024年12月31日", ("本月金额", "上年同月金额"),
+                                   "december", "month-before")),
+        ("利润表（年度）", income_sheet("利润表", "2024年度", PLAIN, "year", "year-before")),
+    ],
+    "two-months": [
+        ("资产负债表", balance_sheet(NOVEMBER)),
+        ("本月", income_sheet("利润表（本月）", "2024年11月", ("本月金额", "上年同月金额"), "month", "month-before")),
+        ("本月（调整后）", income_sheet("利润表（本月）", "2024年11月", ("本月金额", "上年同月金额"), "other",
+                                  "month-before")),
+    ],
+    "quarter-year": [
+        ("资产负债表", balance_sheet("2024年12月31日")),
+        ("利润表（第四季度）", income_sheet("利润表", "2024年第四季度", PLAIN, "december", "month-before")),
+        ("利润表（年度）", income_sheet("利润表", "2024年度", PLAIN, "year", "year-before")),
+    ],
+    "two-companies": [
+        ("资产负债表", balance_sheet(NOVEMBER, company=None)),
+        ("本月", income_sheet("利润表（本月）", "2024年11月", ("本月金额", "上年同月金额"), "month", "month-before")),
+        ("本年累计", income_sheet("利润表（本年累计）", "2024年1-11月", PLAIN, "year", "year-before",
+                              company=OTHER_COMPANY)),
+    ],
+}
+
+
+def write_openpyxl(path, sheets):
+    book = openpyxl.Workbook()
+    book.remove(book.active)
+    for name, rows in sheets:
+        sheet = book.create_sheet(name)
+        for r, row in enumerate(rows, start=1):
+            for c, value in enumerate(row, start=1):
+                if value is not None:
+                    sheet.cell(row=r, column=c, value=value)
+        sheet.merge_cells(start_row=1, start_column=1, end_row=1, end_column=3)
+    book.save(path)
+
+
+def convert_to_xls(sources, folder):
+    with tempfile.TemporaryDirectory() as profile:
+        subprocess.run(
+            ["soffice", "-env:UserInstallation=file://" + profile, "--headless", "--norestore",
+             "--convert-to", "xls", "--outdir", folder] + sources,
+            check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=240)
+
+
+def main():
+    folder = sys.argv[1]
+    os.makedirs(folder, exist_ok=True)
+    sources = []
+    for name, sheets in WORKBOOKS.items():
+        path = os.path.join(folder, name + ".xlsx")
+        write_openpyxl(path, sheets)
+        sources.append(path)
+    convert_to_xls(sources, folder)
+    for path in sources:
+        if not os.path.exists(path[:-1]):
+            sys.exit("LibreOffice wrote no " + os.path.basename(path[:-1]))
+
+
+if __name__ == "__main__":
+    main()

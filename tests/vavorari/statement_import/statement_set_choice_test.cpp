@@ -1,0 +1,153 @@
+// Workbooks of one balance sheet beside a month's and a year to date's
+// income statement on sheets of their own (make_statement_sets.py: openpyxl
+// and LibreOffice's .xls copies), read through the real spreadsheet worker
+// and the import: one set, the year to date reported and the month beside
+// it, as one sheet of 本月 | 本年累计 reads; or, of two statements of one
+// period, the refusal that asks which.
+#include "tests/support/fixture_script.h"
+#include "tests/support/test_install_tree.h"
+#include "vavorari/import/business_workbook_reader.h"
+#include "vavorari/statement/statement_identity_check.h"
+#include "vavorari/statement_import/report_period.h"
+#include "vavorari/statement_import/statement_import.h"
+
+#include <QtTest>
+
+namespace {
+
+// Revenue and net profit of one column of the fixtures.
+struct Figures
+{
+    double revenue = 0.0;
+    double netProfit = 0.0;
+};
+
+const Figures kNovember{180000, 24100};
+const Figures kDecember{210000, 30200};
+const Figures kYearToDate{1850000, 245200};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Figures)
+Q_DECLARE_METATYPE(StatementPeriod)
+
+class StatementSetChoiceTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void MonthBesideItsYearToDate_data();
+    void MonthBesideItsYearToDate();
+    void TwoStatementsOfOnePeriod_data();
+    void TwoStatementsOfOnePeriod();
+
+private:
+    bool Import(const QString &file, QList<FinancialStatementSet> *sets, QString *error) const
+    {
+        BusinessWorkbookReader reader;
+        return ImportFinancialStatements({m_tree.Path(QStringLiteral("sets/") + file)}, sets, error, &reader);
+    }
+
+    TestInstallTree m_tree;
+};
+
+void StatementSetChoiceTest::initTestCase()
+{
+    m_tree.UseOwnLocalAppData();
+    m_tree.Environment().Set("QRX_SHEETLYNX_PATH", BuiltProgramPath(QStringLiteral("sheetlynx")).toUtf8());
+    const QString made = RunFixtureScript(QStringLiteral(QRX_TEST_SOURCE_DIR "/scripts/make_statement_sets.py"),
+                                          {m_tree.Path(QStringLiteral("sets"))});
+    QVERIFY2(made.isEmpty(), qPrintable(made));
+}
+
+void StatementSetChoiceTest::MonthBesideItsYearToDate_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<Figures>("month");
+    QTest::addColumn<QStringList>("labels");   // the month's, the year to date's
+    QTest::addColumn<StatementPeriod>("period");
+    const StatementPeriod november{QDate(2024, 11, 1), QDate(2024, 11, 30), QDate()};
+    const StatementPeriod novemberDated{QDate(), QDate(), QDate(2024, 11, 1)};
+    const QStringList named{"本月金额", "本年累计金额"};
+    for (const QString &suffix : {QStringLiteral(".xlsx"), QStringLiteral(".xls")}) {
+        const auto row = [&suffix](const char *name) -> QTestData & {
+            return QTest::newRow(qPrintable(QString::fromUtf8(name) + suffix)) << QString::fromUtf8(name) + suffix;
+        };
+        row("month-year-titled") << kNovember << named << novemberDated;
+        row("month-year-sheets") << kNovember << named << november;
+        row("month-year-pages") << kNovember << named << novemberDated;
+        row("month-year-ranges") << kNovember << named << november;
+        row("month-year-months") << kNovember << named << novemberDated;
+        row("month-year-headings") << kNovember << named << novemberDated;
+        row("month-year-cumulative") << kNovember << named << novemberDated;
+        row("month-year-both") << kNovember << QStringList{"本月数", "本年累计数"} << novemberDated;
+        row("month-year-december") << kDecember << named
+                                   << StatementPeriod{QDate(2024, 12, 1), QDate(2024, 12, 31), QDate()};
+    }
+}
+
+// The figures, the reading of the columns and the period of the one set.
+void StatementSetChoiceTest::MonthBesideItsYearToDate()
+{
+    QFETCH(QString, file);
+    QFETCH(Figures, month);
+    QFETCH(QStringList, labels);
+    QFETCH(StatementPeriod, period);
+    QList<FinancialStatementSet> sets;
+    QString error;
+    QVERIFY2(Import(file, &sets, &error), qPrintable(error));
+    QCOMPARE(sets.size(), 1);
+    const FinancialStatementSet &set = sets.first();
+    QCOMPARE(set.Amount(QStringLiteral("货币资金"), false), 420000.0);
+    // The balance sheet's day, which the set is titled by (2024年11月份).
+    QCOMPARE(set.reportDate, month.revenue == kDecember.revenue ? QDate(2024, 12, 31) : QDate(2024, 11, 30));
+    QVERIFY(set.choiceNote.isEmpty());
+    const StatementFigures &figures = set.figures;
+    QVERIFY(figures.comparisonCumulative);
+    QVERIFY(!figures.HasComparisonPeriod());
+    QCOMPARE(figures.Line(IncomeLine::Revenue).current, month.revenue);
+    QCOMPARE(figures.Line(IncomeLine::NetProfit).current, month.netProfit);
+    QCOMPARE(figures.Line(IncomeLine::Revenue).comparison, kYearToDate.revenue);
+    QCOMPARE(figures.Line(IncomeLine::NetProfit).comparison, kYearToDate.netProfit);
+    QCOMPARE(figures.Reported(IncomeLine::Revenue), kYearToDate.revenue);
+    QCOMPARE(figures.Beside(IncomeLine::NetProfit), month.netProfit);
+    QCOMPARE(figures.Line(IncomeLine::OperatingProfit).comparison, 306500.0);
+    QCOMPARE(QStringList({figures.currentLabel, figures.comparisonLabel}), labels);
+    QCOMPARE(figures.periodStart, period.periodStart);
+    QCOMPARE(figures.periodEnd, period.periodEnd);
+    QCOMPARE(figures.reportDate, period.reportDate);
+    QVERIFY(!figures.fullYear);
+    QCOMPARE(StatementIdentityCheck::Summary(figures.identityBreaks), QString());
+    QCOMPARE(StatementIdentityCheck::Summary(set.identityBreaks), QString());
+}
+
+void StatementSetChoiceTest::TwoStatementsOfOnePeriod_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("refusal");
+    const QString several = QStringLiteral("所选文件含多套报表，无法确定采用哪一套：“资产负债表”、“%1”、“%2”。"
+                                           "请只保留要分析的一套报表后重新导入。");
+    for (const QString &suffix : {QStringLiteral(".xlsx"), QStringLiteral(".xls")}) {
+        QTest::newRow(qPrintable(QStringLiteral("two-months") + suffix))
+            << QStringLiteral("two-months") + suffix << several.arg(QStringLiteral("本月"), QStringLiteral("本月（调整后）"));
+        QTest::newRow(qPrintable(QStringLiteral("two-companies") + suffix))
+            << QStringLiteral("two-companies") + suffix << several.arg(QStringLiteral("本月"), QStringLiteral("本年累计"));
+        QTest::newRow(qPrintable(QStringLiteral("quarter-year") + suffix))
+            << QStringLiteral("quarter-year") + suffix
+            << several.arg(QStringLiteral("利润表（第四季度）"), QStringLiteral("利润表（年度）"));
+    }
+}
+
+void StatementSetChoiceTest::TwoStatementsOfOnePeriod()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, refusal);
+    QList<FinancialStatementSet> sets;
+    QString error;
+    QVERIFY(!Import(file, &sets, &error));
+    QCOMPARE(error, refusal);
+    QVERIFY(sets.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(StatementSetChoiceTest)
+#include "statement_set_choice_test.moc"
