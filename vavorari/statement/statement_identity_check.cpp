@@ -144,11 +144,13 @@ public:
     int LeftOut() const { return m_match.LeftOut(); }
     // The totals checked that hold.
     int Holding() const { return int(std::count(m_holds.cbegin(), m_holds.cend(), true)); }
-    // The lines read otherwise than the form has them.
+    // The lines read otherwise than the form has them, a line it does not
+    // know that enters a sum among them.
     int Away() const
     {
-        return int(std::count_if(m_readings.cbegin(), m_readings.cend(),
-                                 [](const LineReading &reading) { return reading.weight != reading.weights.first(); }));
+        return int(std::count_if(m_readings.cbegin(), m_readings.cend(), [](const LineReading &reading) {
+            return reading.known ? reading.weight != reading.weights.first() : reading.weight != 0;
+        }));
     }
 
 private:
@@ -362,12 +364,14 @@ private:
             }
             if (home < 0)
                 continue;
-            // Its own 减 or 加 says how it enters the printed total.
+            // It is first read as the items around it are, an item of the
+            // total (a company's own line), its own 减 or 加 saying how it
+            // enters the printed total; else it is in no sum, or subtracted.
             const Prefix prefix = Name(i).prefix;
             const int sign = PrintedSign(home);
-            m_readings[i].weights = prefix == Prefix::Subtract ? QVector<int>{0, -sign}
-                                    : prefix == Prefix::Add    ? QVector<int>{0, sign}
-                                                               : QVector<int>{0, 1, -1};
+            m_readings[i].weights = prefix == Prefix::Subtract ? QVector<int>{-sign, 0}
+                                    : prefix == Prefix::Add    ? QVector<int>{sign, 0}
+                                                               : QVector<int>{1, 0, -1};
             m_homed[home].append(i);
         }
         for (int i = 0; i < n; ++i) {

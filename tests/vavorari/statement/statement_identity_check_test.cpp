@@ -25,6 +25,7 @@ struct Reading
 };
 
 const char kGeneral2019[] = "一般企业财务报表（2019年修订，已执行新金融准则、新收入准则和新租赁准则）";
+const char kSmall[] = "小企业会计准则财务报表（会小企01表、会小企02表）";
 const char kWithout2019[] = "一般企业财务报表（2019年修订，未执行新金融准则、新收入准则和新租赁准则）";
 
 } // namespace
@@ -130,11 +131,12 @@ void StatementIdentityCheckTest::BalanceSheets_data()
     // know: each column by the reading that keeps it.
     Lines stock = Inserted(Inserted(Inserted(Balance2019(), "应收账款", L("存货", 50, 40)), "存货", L("其中：原材料", 20, 15)),
                            "其中：原材料", L("库存商品", 30, 25));
-    // One reading for both columns: the closing column that takes 库存商品
-    // in breaks the section the opening keeps only without it.
+    // One reading for both columns: 库存商品, a line the form does not know,
+    // is read as an item, which the closing column keeps; the opening,
+    // which keeps the section only without it, breaks.
     QTest::newRow("a 其中 run only the opening column keeps")
         << Changed(Changed(stock, "流动资产合计", 0, 230), "流动资产合计", 1, 160)
-        << QStringList{"流动资产合计@期末余额", "资产总计@期末余额", "资产总计@期初余额"};
+        << QStringList{"资产总计@期末余额", "流动资产合计@期初余额", "资产总计@期初余额"};
 }
 
 void StatementIdentityCheckTest::BalanceSheets()
@@ -337,7 +339,7 @@ void StatementIdentityCheckTest::LinesTheFormDoesNotKnow()
     check = StatementIdentityCheck().CheckBalanceSheet(off);
     QCOMPARE(Broken(check.breaks), QStringList{"非流动负债合计@期末余额"});
     QCOMPARE(check.breaks.first().unknown, QStringList{"应付融资租赁款"});
-    QCOMPARE(check.breaks.first().expected, 58.66);
+    QCOMPARE(check.breaks.first().expected, 73.0);
     QVERIFY(check.notes.isEmpty());
     // Its 其中 word makes it a part: the total is checked without it.
     const Lines part = Inserted(Changed(Balance2019(), "长期借款", 0, 40), "长期借款", L("其中：质押借款", 10, 0));
@@ -476,9 +478,9 @@ void StatementIdentityCheckTest::Readings_data()
     const Lines prepaid =
         Changed(Inserted(Balance2019(), "应收账款", L("其他流动资产—待摊费用", 12.34, 0)), "流动资产合计", 0, 1150);
     QTest::newRow("an unknown line beside a real error")
-        << Reading{prepaid, false, {"流动资产合计@期末余额", "资产总计@期末余额"}, {{"其他流动资产—待摊费用", 0}},
-                   {{"其他流动资产—待摊费用", true}}, {}, {}, 0, {"其他流动资产—待摊费用"},
-                   "相差 1,000.00（其中“其他流动资产—待摊费用”不在所识别的报表格式中，计入与否均不相符）"};
+        << Reading{prepaid, false, {"流动资产合计@期末余额", "资产总计@期末余额"}, {{"其他流动资产—待摊费用", 1}},
+                   {{"其他流动资产—待摊费用", false}}, {}, {}, 0, {"其他流动资产—待摊费用"},
+                   "相差 987.66（其中“其他流动资产—待摊费用”不在所识别的报表格式中，计入与否均不相符）"};
     QTest::newRow("nine unknown lines, two in the total")
         << Reading{CurrentAssetsWithNineUnknown(0), false, {}, {{"明细1", 1}, {"明细2", 1}, {"明细3", 0}, {"明细9", 0}}, {},
                    {"资产负债表“明细1”、“明细2”不在所识别的报表格式（小企业会计准则财务报表（会小企01表、会小企02表））中，"
@@ -486,6 +488,22 @@ void StatementIdentityCheckTest::Readings_data()
     QTest::newRow("nine unknown lines beside a real error")
         << Reading{CurrentAssetsWithNineUnknown(1000), false, {"流动资产合计@期末余额"}, {{"明细1", 1}, {"明细2", 1}}, {}, {}, {}, 0,
                    {"明细1", "明细2", "明细3", "明细4", "明细5", "明细6", "明细7", "明细8", "明细9"}};
+    // A company's own lines are first read as the items around them: thirty
+    // of them in one total hold it as printed; beside a real error they break it.
+    QStringList ownLines;
+    QStringList ownQuoted;
+    for (int k = 1; k <= 30; ++k) {
+        ownLines << QStringLiteral("自有项目%1").arg(k);
+        ownQuoted << QStringLiteral("“自有项目%1”").arg(k);
+    }
+    QTest::newRow("thirty lines of a company's own in their total")
+        << Reading{CurrentAssetsOfOwnLines(30, 0), false, {}, {{"自有项目1", 1}, {"自有项目30", 1}},
+                   {{"自有项目1", false}, {"自有项目30", false}},
+                   {"资产负债表" + ownQuoted.join(QStringLiteral("、")) + "不在所识别的报表格式（" + QString(kSmall) +
+                    "）中，已按计入“流动资产合计”核对"}};
+    QTest::newRow("thirty lines of a company's own beside a real error")
+        << Reading{CurrentAssetsOfOwnLines(30, 1000), false, {"流动资产合计@期末余额"}, {{"自有项目1", 1}}, {}, {}, {}, 0,
+                   ownLines, "，相差 1,000.00（其中“自有项目1”、“自有项目2”、“自有项目3”、“自有项目4”、“自有项目5”等30项不在所识别的报表格式中，计入与否均不相符）"};
     QTest::newRow("an unknown line with 减 subtracted")
         << Reading{Inserted(Changed(Changed(Balance2019(), "应收账款", 0, 52.34), "应收账款", 1, 41.23), "应收账款",
                             L("减：坏账准备", 2.34, 1.23)),
@@ -494,7 +512,7 @@ void StatementIdentityCheckTest::Readings_data()
     QTest::newRow("an unknown line with 减 that only adding keeps")
         << Reading{Inserted(Changed(Changed(Balance2019(), "应收账款", 0, 47.66), "应收账款", 1, 38.77), "应收账款",
                             L("减：坏账准备", 2.34, 1.23)),
-                   false, {"流动资产合计@期末余额", "流动资产合计@期初余额"}, {{"减：坏账准备", 0}}, {}, {}, {}, 0, {"减：坏账准备"}};
+                   false, {"流动资产合计@期末余额", "流动资产合计@期初余额"}, {{"减：坏账准备", -1}}, {}, {}, {}, 0, {"减：坏账准备"}};
     Lines otherRevenue = Inserted(Changed(Changed(IncomeGroupTotal(), "其中：营业收入", 0, 974.63), "其中：营业收入", 1, 886.89),
                                   "手续费及佣金收入", L("其他业务收入", 25.37, 13.11));
     QTest::newRow("a group's unknown line in the total above it")

@@ -439,4 +439,20 @@ inline Lines CurrentAssetsWithNineUnknown(double offBy)
     lines.append(L("流动资产合计", total[0] + offBy, total[1]));
     return lines;
 }
+// A section of a company's own lines, none of them a line of a form, each
+// an item of its total (plus offBy).
+inline Lines CurrentAssetsOfOwnLines(int count, double offBy)
+{
+    Lines lines{L("流动资产：", 0, 0), L("货币资金", 123456.78, 98765.43)};
+    double total[2] = {123456.78, 98765.43};
+    for (int k = 0; k < count; ++k) {
+        const double closing = 1000.0 + 137.31 * (k + 1) + 0.07 * k * k;
+        const double opening = 900.0 + 121.17 * (k + 1) + 0.03 * k * k;
+        lines.append(L(QStringLiteral("自有项目%1").arg(k + 1).toUtf8().constData(), closing, opening));
+        total[0] += closing;
+        total[1] += opening;
+    }
+    lines.append(L("流动资产合计", total[0] + offBy, total[1]));
+    return lines;
+}
 } // namespace statement_lines
