@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -61,6 +62,37 @@ QString FormatNumberTrimmed(double value)
     if (text == QLatin1String("-0"))
         text = QStringLiteral("0");
     return text;
+}
+
+double WanYuanFigure(double amount, bool yuan)
+{
+    if (!std::isfinite(amount))
+        return amount;
+    const double cents = amount * (yuan ? 100.0 : 1000000.0);
+    const double whole = std::round(cents);
+    // The error a few sums and a division leave on an amount in cents.
+    const double slack = std::max(1e-7, std::fabs(cents) * 1e-13);
+    // Past 2^53 cents every double is whole: no half is left to decide.
+    if (std::fabs(whole) >= 9007199254740992.0 || std::fabs(cents - whole) > slack)
+        return std::round(cents / 10000.0) / 100.0;
+    const qint64 exact = static_cast<qint64>(whole);
+    qint64 hundredths = exact / 10000;
+    const qint64 rest = exact % 10000;
+    if (rest >= 5000)
+        ++hundredths;
+    else if (rest <= -5000)
+        --hundredths;
+    return static_cast<double>(hundredths) / 100.0;
+}
+
+QString FormatWanAmount(double amount, bool yuan)
+{
+    return FormatAmount(WanYuanFigure(amount, yuan));
+}
+
+QString FormatWanTwoDecimals(double amount, bool yuan)
+{
+    return FormatTwoDecimals(WanYuanFigure(amount, yuan));
 }
 
 bool IsMajorChange(double current, double base)

@@ -377,6 +377,35 @@ QString ReportBatchPanel::SourceDisplayName(int index) const
     return first.isEmpty() ? QStringLiteral("资料%1").arg(index + 1) : first;
 }
 
+QString ReportBatchPanel::UnreadableText(const QString &role) const
+{
+    const QList<int> excluded = Indices(m_selection.value(QStringLiteral("excluded")));
+    const QJsonArray files = m_importRecord.value(QStringLiteral("files")).toArray();
+    QStringList lines;
+    for (int f = 0; f < files.size(); ++f) {
+        const QJsonObject file = files.at(f).toObject();
+        if (excluded.contains(f) || file.value(QStringLiteral("status")).toString() != QLatin1String("error"))
+            continue;
+        const QJsonObject inspection = file.value(QStringLiteral("inspection")).toObject();
+        const bool invoice = inspection.contains(QStringLiteral("invoice"));
+        bool offers = role.isEmpty() || (role == QLatin1String("invoice") && invoice);
+        if (role == QLatin1String("purchase") || role == QLatin1String("sales")) {
+            const QString direction = file.value(QStringLiteral("direction")).toString();
+            offers = invoice && direction != (role == QLatin1String("sales") ? QLatin1String("purchase")
+                                                                              : QLatin1String("sales"));
+        } else if (!offers) {
+            offers = inspection.value(QStringLiteral("roles")).toArray().contains(role);
+        }
+        if (!offers)
+            continue;
+        const QString message = file.value(QStringLiteral("message")).toString();
+        lines << QStringLiteral("“%1”未能读取：%2")
+                     .arg(QFileInfo(SourceDisplayName(f)).fileName(),
+                          message.isEmpty() ? QStringLiteral("读取失败，请排除或更换资料。") : message);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 bool ReportBatchPanel::IsReady() const
 {
     return !IsRunning() && m_message.isEmpty() && m_selection.value(QStringLiteral("ready")).toBool();
@@ -412,7 +441,12 @@ void ReportBatchPanel::RefreshStatus()
             if (problem.toObject().value(QStringLiteral("direction")).toString() == key)
                 note = problem.toObject().value(QStringLiteral("reason")).toString();
         const int adopted = chosen.size();
+        // A file of this material that could not be read is no missing one.
+        const QString unreadable = adopted > 0 ? QString() : UnreadableText(key);
+        if (!unreadable.isEmpty())
+            note = unreadable;
         const QString state = adopted > 0              ? QStringLiteral("已采用%1份").arg(adopted)
+                              : !unreadable.isEmpty()  ? QStringLiteral("读取失败")
                               : !note.isEmpty()        ? QStringLiteral("仅附件")
                               : candidateCount > 0     ? QStringLiteral("待确认")
                                                        : QStringLiteral("未提供");
@@ -432,7 +466,7 @@ void ReportBatchPanel::RefreshStatus()
         label->setText(prefix + state);
         label->setToolTip(PlainToolTip(tip.join(QLatin1Char('\n'))));
         label->setStyleSheet(adopted > 0            ? QStringLiteral("color:#176b35")
-                             : candidateCount > 0   ? QStringLiteral("color:#7a5700")
+                             : candidateCount > 0 || !unreadable.isEmpty() ? QStringLiteral("color:#7a5700")
                                                     : QStringLiteral("color:#596572"));
     }
 
@@ -481,6 +515,9 @@ void ReportBatchPanel::RefreshStatus()
             status += QStringLiteral(" · 部分企业税号缺失");
     } else {
         status = QStringLiteral("其余资料已自动处理，请点击“处理待确认”。");
+        const QString unreadable = UnreadableText();
+        if (!unreadable.isEmpty())
+            status = unreadable + QLatin1Char('\n') + status;
     }
     m_status->setText(status);
     m_status->setToolTip(PlainToolTip(status));

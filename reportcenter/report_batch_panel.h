@@ -44,6 +44,12 @@ public:
     void ShowMaterialDetails();
     bool HasUnlabelledSheets() const;
     QString SourceDisplayName(int index) const;
+    // Why kept files could not be read, a line per file: its name and the
+    // reader's reason ("“记账.xlsx”未能读取：…"). With a role, only the files
+    // that offer it: a statement role by their sheets, "purchase" or "sales"
+    // by their invoice tables' direction (an undecided one offers both),
+    // "invoice" by any invoice table. Empty when there are none.
+    QString UnreadableText(const QString &role = QString()) const;
     // No run going, no message, and the selection is ready.
     bool IsReady() const;
 

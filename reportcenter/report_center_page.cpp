@@ -69,6 +69,25 @@ QLabel *SectionTitle(const QString &text, QWidget *parent)
     return label;
 }
 
+// Why a report kind lacks its material although a file of it was given: the
+// file could not be read. Empty when its material is there or absent.
+QString UnreadableMaterial(const ReportBatchPanel &panel, int kind)
+{
+    if (kind == 2)
+        return panel.UnreadableText(QStringLiteral("invoice"));
+    const QJsonObject selected = panel.Selection().value(QStringLiteral("selected")).toObject();
+    for (const QString &role : {QStringLiteral("balance"), QStringLiteral("profit")}) {
+        if (!selected.value(role).toArray().isEmpty())
+            continue;
+        const QString text = panel.UnreadableText(role);
+        if (!text.isEmpty())
+            return text;
+        if (kind == 3)
+            break;   // the closing balances need no income statement
+    }
+    return QString();
+}
+
 QString RuntimeRoot()
 {
     const QString root = QProcessEnvironment::systemEnvironment().value(QStringLiteral("QRX_REPORT_RUNTIME_ROOT"));
@@ -511,6 +530,7 @@ void ReportCenterPage::RefreshReportChoices()
     for (int kind = 0; kind < 5; ++kind) {
         QString status;
         bool ready;
+        bool unreadable = false;
         if (kind == 4) {
             status = IsEquityComplete() ? QStringLiteral("已填写") : QStringLiteral("待填写");
             ready = true;
@@ -526,6 +546,8 @@ void ReportCenterPage::RefreshReportChoices()
                 status = !m_details[kind].isEmpty() ? m_details[kind] : QStringLiteral("可生成");
             } else if (!m_details[kind].isEmpty()) {
                 status = m_details[kind];
+            } else if (!(status = UnreadableMaterial(*m_panel, kind)).isEmpty()) {
+                unreadable = true;
             } else if (kind == 2) {
                 status = selection.value(QStringLiteral("availabilityProblems")).toArray().isEmpty()
                              ? QStringLiteral("缺进项或销项")
@@ -542,7 +564,9 @@ void ReportCenterPage::RefreshReportChoices()
         const QSignalBlocker blocker(box);
         box->setChecked(m_userChoice[kind] == 1 || (m_userChoice[kind] == -1 && ready));
         box->setText(labels[kind] + QStringLiteral(" · ")
-                     + (status.size() >= 13 && !ready ? QStringLiteral("资料需补充") : status));
+                     + (unreadable                     ? QStringLiteral("文件未能读取")
+                        : status.size() >= 13 && !ready ? QStringLiteral("资料需补充")
+                                                        : status));
         box->setToolTip(status);
         box->setAccessibleDescription(status);
     }
@@ -607,6 +631,13 @@ void ReportCenterPage::HandleInputsChanged()
         const QString advice = ClassifyImportMessage(m_details[0], QString());
         if (!advice.isEmpty())
             text = advice;
+    }
+    // A file that could not be read holds the folder back whatever else is
+    // missing: its name and the reason come first.
+    if (!m_panel->IsRunning() && !m_panel->IsReady()) {
+        const QString unreadable = m_panel->UnreadableText();
+        if (!unreadable.isEmpty())
+            text = unreadable;
     }
     if (m_readinessTask)
         text = QStringLiteral("正在核验哪些报告可以生成…");

@@ -443,7 +443,10 @@ void ReportBatchPanel::BuildReviewDialog(QDialog *dialog, bool showAll)
     for (int f = 0; f < files.size(); ++f) {
         const QJsonObject file = files.at(f).toObject();
         const QJsonObject inspection = file.value(QStringLiteral("inspection")).toObject();
-        const bool invoice = inspection.contains(QStringLiteral("invoice"));
+        // An unreadable file takes no direction: the script refuses a choice
+        // of it, which would hide the reason it could not be read.
+        const bool invoice = inspection.contains(QStringLiteral("invoice"))
+                             && file.value(QStringLiteral("status")).toString() != QLatin1String("error");
         QJsonArray units = inspection.value(QStringLiteral("invoice")).toObject().value(QStringLiteral("tables")).toArray();
         if (units.isEmpty())
             units.append(QJsonObject());

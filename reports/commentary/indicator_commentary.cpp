@@ -1,5 +1,6 @@
 #include "reports/commentary/indicator_commentary.h"
 
+#include "common/number_format.h"
 #include "vavorari/statement/statement_period_label.h"
 
 #include <QLocale>
@@ -231,7 +232,7 @@ RatioIndicator EvaluateRatioIndicator(const QString &name, const QString &formul
 QString FormatReportNumber(double value)
 {
     static const QLocale chinese(QLocale::Chinese, QLocale::China);
-    return chinese.toString(value, 'f', 2);
+    return chinese.toString(WanYuanFigure(value, false), 'f', 2);
 }
 
 FinancialVavorariResult BuildIndicatorCommentary(const FinancialStatementSet &statements,

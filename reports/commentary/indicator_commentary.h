@@ -36,5 +36,6 @@ RatioIndicator EvaluateRatioIndicator(const QString &name, const QString &formul
                                       const QString &belowText, const QString &normalText, const QString &aboveText,
                                       double low, double high);
 
-// Two decimals with comma grouping: 1,234,567.89, -5.00.
+// A row's amount, already in 万元, as the reports show it (WanYuanFigure):
+// two decimals with comma grouping, 1,234,567.89, -5.00, 21.465 as 21.47.
 QString FormatReportNumber(double value);

@@ -94,7 +94,7 @@ void BarChart(ScriptLines &chart, const QString &label, const QString &titleTail
                             "        else:\n"
                             "            y_position = 0.0");
     chart << FillPattern(QStringLiteral(
-                             "        ax.text(bar.get_x() + bar.get_width() / 2, y_position, f'{height:,.2f}万元', "
+                             "        ax.text(bar.get_x() + bar.get_width() / 2, y_position, f'{shown_figure(height)}万元', "
                              "ha='center', va='bottom', fontsize=12, color=@LABEL@)\n"
                              "    ax.grid(axis='y', linestyle='--', alpha=0.7, zorder=0)\n"
                              "    ax.set_title('相关往来科目汇总', fontsize=16, pad=20@TITLE@)\n"
@@ -120,7 +120,7 @@ void HorizontalBarChart(ScriptLines &chart, const QString &label, const QString 
                             "            y_position = 0.0");
     chart << FillPattern(QStringLiteral(
                              "        ax.text(width + y_position, bar.get_y() + bar.get_height() / 2, "
-                             "f'{width:,.2f}万元', ha='left', va='center', fontsize=10, color=@LABEL@)\n"
+                             "f'{shown_figure(width)}万元', ha='left', va='center', fontsize=10, color=@LABEL@)\n"
                              "    ax.grid(axis='x', linestyle='--', alpha=0.7, zorder=0)\n"
                              "    ax.set_title('相关往来科目汇总', fontsize=11, pad=20@TITLE@)\n"
                              "    ax.set_xlabel('金额（万元）', fontsize=10)\n"

@@ -13,12 +13,12 @@ double ShownAmount(double value, const QString &unit)
 
 QString ShownAmountText(double value, const QString &unit)
 {
-    return FormatAmount(ShownAmount(value, unit));
+    return FormatWanAmount(value, unit == QStringLiteral("元"));
 }
 
 QString ShownNumberText(double value, const QString &unit)
 {
-    return FormatTwoDecimals(ShownAmount(value, unit));
+    return FormatWanTwoDecimals(value, unit == QStringLiteral("元"));
 }
 
 bool AmountsEqual(double a, double b)

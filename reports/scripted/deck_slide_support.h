@@ -14,9 +14,9 @@ struct StatementItem;
 
 // value / 10000 when unit is exactly "元", else value.
 double ShownAmount(double value, const QString &unit);
-// FormatAmount of the shown amount.
+// The amount as the slides show it in 万元 (FormatWanAmount), with its
+// thousands separators and without.
 QString ShownAmountText(double value, const QString &unit);
-// FormatTwoDecimals of the shown amount.
 QString ShownNumberText(double value, const QString &unit);
 // |a − b| × 10^12 ≤ min(|a|, |b|): two zeros are equal, zero never equals a
 // non-zero amount.

@@ -96,7 +96,7 @@ QString ChartBody(const QString &prefix, const QString &colour, const QString &l
             "    def autolabel(rects, label_prefix, x_offset=0):\n"
             "        for rect in rects:\n"
             "            height = rect.get_height()\n"
-            "            ax.annotate(f'{height:,.2f}万', xy=(rect.get_x() + rect.get_width() / 2, height),\n"
+            "            ax.annotate(f'{shown_figure(height)}万', xy=(rect.get_x() + rect.get_width() / 2, height),\n"
             "                        xytext=(x_offset, 0.0), textcoords='offset points', ha='center', va='bottom',\n"
             "                        fontsize=10, color=\"@ANNOTATION@\")\n"
             "    autolabel(rects1, '@LABEL@')\n"
@@ -369,7 +369,7 @@ void AppendIncomeItemRow(const FinancialStatementSet &s, const QString &name, bo
                          double current, double comparison, double sideTotal, IncomeItemRow &row,
                          QList<IncomeItemRow> &rows, int industryIndex)
 {
-    const auto shown = [yuan](double value) { return FormatAmount(yuan ? value / 10000.0 : value); };
+    const auto shown = [yuan](double value) { return FormatWanAmount(value, yuan); };
     row << name << shown(current) << FormatRatioPercent(Counted(s, name, current), sideTotal);
     if (!cumulative)
         row << shown(comparison);

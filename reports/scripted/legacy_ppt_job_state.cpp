@@ -23,6 +23,20 @@ JobState &State()
 
 } // namespace
 
+QString ChartFigureFunction()
+{
+    // Python's own two-decimal formats round the binary value, which puts
+    // 21.465 (21.464999…) down: the label rounds the figure's decimal text.
+    return QStringLiteral("import math\n"
+                          "from decimal import Decimal, ROUND_HALF_UP\n"
+                          "def shown_figure(value, grouped=True):\n"
+                          "    value = float(value)\n"
+                          "    if not math.isfinite(value):\n"
+                          "        return format(value, ',.2f' if grouped else '.2f')\n"
+                          "    figure = Decimal(repr(value)).quantize(Decimal('0.01'), rounding=ROUND_HALF_UP)\n"
+                          "    return format(figure, ',' if grouped else '')\n");
+}
+
 void BeginLegacyPptJob(const QString &folder)
 {
     JobState &state = State();
@@ -66,8 +80,8 @@ bool WriteLegacyChartScript(const QStringList &lines, QString &error, const QStr
     if (!raw) {
         text += QStringLiteral("import matplotlib.pyplot as plt\n"
                                "import numpy as np\n"
-                               "from matplotlib.ticker import FuncFormatter\n"
-                               "def generate_png():\n"
+                               "from matplotlib.ticker import FuncFormatter\n") + ChartFigureFunction()
+            + QStringLiteral("def generate_png():\n"
                                "    plt.rcParams['font.family'] = ['Microsoft YaHei', 'SimHei']\n"
                                "    plt.rcParams['axes.unicode_minus'] = False\n");
     }

@@ -21,8 +21,13 @@ QString NextLegacyPptScriptPath(const QString &stem);
 // written and committed (an existing file is replaced only then).
 bool SaveJobFile(const QString &path, const QByteArray &bytes);
 
+// The Python definition of shown_figure(value, grouped=True), which every
+// wrapped chart script has: a figure's label to two decimals, an exact half
+// of its decimal text away from zero, with thousands separators or without.
+QString ChartFigureFunction();
+
 // Writes a numbered "chart-<n>.py" and registers it. Wrapped form (raw
-// false): the matplotlib preamble, the lines as the body of generate_png()
+// false): the matplotlib preamble, shown_figure, the lines as the body of generate_png()
 // and the save of report/pic/<pictureName> at 100 dpi; raw: the lines alone.
 // False with "无法写入 PPT 图表任务" when the file cannot be saved; the
 // number is used up either way.

@@ -89,7 +89,7 @@ QString BarForm(const GainsChart &g)
         "    def autolabel(rects, label_prefix, x_offset=0):\n"
         "        for rect in rects:\n"
         "            height = rect.get_height()\n"
-        "            ax.annotate(f'{label_prefix}\\n{height:,.2f}万', xy=(rect.get_x() + rect.get_width() / 2, height),\n"
+        "            ax.annotate(f'{label_prefix}\\n{shown_figure(height)}万', xy=(rect.get_x() + rect.get_width() / 2, height),\n"
         "                        xytext=(x_offset, 0.0), textcoords='offset points', ha='center', va='bottom',\n"
         "                        fontsize=10, color=\"@LABEL@\")\n"
         "    autolabel(rects1, '@L1@', -@OFFSET@)\n");
@@ -117,7 +117,7 @@ void DetailAmountTexts(const StatementFigures &figures, IncomeLine line, bool yu
     }
     const auto text = [&](double v) {
         const QString t =
-            inYuan ? FormatAmount(v) + QStringLiteral("元") : FormatAmount(yuan ? v / 10000 : v) + QStringLiteral("万");
+            inYuan ? FormatAmount(v) + QStringLiteral("元") : FormatWanAmount(v, yuan) + QStringLiteral("万");
         return t + GainAmountRemark(figures, line, t);
     };
     firstText = text(first);
@@ -149,13 +149,12 @@ void AppendGainLossChartLine(const FinancialStatementSet &statements, const QStr
     const double reporting = cumulative ? comparison : current;
     if (reporting == 0)
         return;
-    const double divisor = yuan ? 10000.0 : 1.0;
     categories << name;
-    comparisonSeries += FormatTwoDecimals(comparison / divisor) + QStringLiteral(", ");
+    comparisonSeries += FormatWanTwoDecimals(comparison, yuan) + QStringLiteral(", ");
     if (!cumulative)
-        currentSeries += FormatTwoDecimals(current / divisor) + QStringLiteral(", ");
+        currentSeries += FormatWanTwoDecimals(current, yuan) + QStringLiteral(", ");
     ++lineCount;
-    table << QStringList {name, FormatAmount(comparison / divisor), FormatAmount(current / divisor)};
+    table << QStringList {name, FormatWanAmount(comparison, yuan), FormatWanAmount(current, yuan)};
     // The total of what the lines add to the profit: an impairment loss
     // subtracts on every form.
     int sign = 1;
@@ -200,8 +199,8 @@ bool WriteProfitAndGainsChart(const FinancialStatementSet &original, GainsTable 
     if (currentSeries.endsWith(QStringLiteral(", ")))
         currentSeries.chop(2);
     const double divisor = yuan ? 10000.0 : 1.0;
-    table << QStringList {QStringLiteral("合计"), FormatAmount(comparisonSum / divisor),
-                          FormatAmount(currentSum / divisor)};
+    table << QStringList {QStringLiteral("合计"), FormatWanAmount(comparisonSum, yuan),
+                          FormatWanAmount(currentSum, yuan)};
     if (emptyComparison) {
         table.first()[1] = original.figures.comparisonLabel;
         for (int row = 1; row < table.size(); ++row)

@@ -102,12 +102,12 @@ Columns ColumnsOf(const FinancialStatementSet &s)
 
 QString Shown(double value, bool yuan)
 {
-    return FormatAmount(yuan ? value / 10000.0 : value);
+    return FormatWanAmount(value, yuan);
 }
 
 QString ShownNumber(double value, bool yuan)
 {
-    return FormatTwoDecimals(yuan ? value / 10000.0 : value);
+    return FormatWanTwoDecimals(value, yuan);
 }
 
 QStringList AmountRow(const QString &name, const IncomeLineAmounts &a, const Columns &c)
@@ -206,7 +206,7 @@ ScriptLines RevenueCostChart(const FinancialStatementSet &s, ProfitRiskCode code
                        "    def autolabel(rects, label_prefix):\n"
                        "        for rect in rects:\n"
                        "            height = rect.get_height()\n"
-                       "            ax.annotate(f'{label_prefix}\\n{height:,.2f}万',\n"
+                       "            ax.annotate(f'{label_prefix}\\n{shown_figure(height)}万',\n"
                        "                        xy=(rect.get_x() + rect.get_width() / 2, height),\n"
                        "                        xytext=(0, 0.0), textcoords='offset points', ha='center', "
                        "va='bottom', fontsize=8, color=\"@LABEL@\")"),

@@ -32,11 +32,11 @@ int NextAssetChartForm()
     return toggle;
 }
 
-QString NumberList(const QList<double> &values, double divisor)
+QString NumberList(const QList<double> &values, bool yuan)
 {
     QString text;
     for (const double value : values)
-        text += FormatTwoDecimals(value / divisor) + QStringLiteral(", ");
+        text += FormatWanTwoDecimals(value, yuan) + QStringLiteral(", ");
     return text;
 }
 
@@ -65,7 +65,7 @@ QString BarForm(const ChartColours &colours, const QString &opening, const QStri
             "    def autolabel(rects, label_prefix, x_offset=0):\n"
             "        for rect in rects:\n"
             "            height = rect.get_height()\n"
-            "            ax.annotate(f'{label_prefix}\\n{height:,.2f}万', xy=(rect.get_x() + rect.get_width() / 2, height),\n"
+            "            ax.annotate(f'{label_prefix}\\n{shown_figure(height)}万', xy=(rect.get_x() + rect.get_width() / 2, height),\n"
             "                        xytext=(x_offset, 0.0), textcoords='offset points', ha='center', va='bottom',\n"
             "                        fontsize=10, color=\"@ANNOTATION@\")\n"
             "    autolabel(rects1, '@OPEN@', -@OFFSET@)\n"
@@ -138,8 +138,8 @@ ScriptLines GroupChart(const QList<QStringList> &rows, const QList<double> &raw,
     const double spread = ValueSpread(raw) / divisor;
     ScriptLines chart;
     chart << QStringLiteral("    zcfx_categories = [%1]").arg(names);
-    chart << QStringLiteral("    zcfx_qcdata = [%1]").arg(NumberList(openings, divisor));
-    chart << QStringLiteral("    zcfx_qmdata = [%1]").arg(NumberList(closings, divisor));
+    chart << QStringLiteral("    zcfx_qcdata = [%1]").arg(NumberList(openings, yuan));
+    chart << QStringLiteral("    zcfx_qmdata = [%1]").arg(NumberList(closings, yuan));
     chart << QStringLiteral("    zcfxqc_COLOR = ") + Quoted(colours.c1);
     chart << QStringLiteral("    zcfxqm_COLOR = ") + Quoted(colours.c3);
     chart << (lineForm ? LineForm(colours, opening, closing, spread, rows.size())
@@ -187,12 +187,9 @@ QString PageListJson(const QList<AssetDetailPage> &pages)
 void AppendAssetOverviewRow(const QString &name, bool yuan, double opening, double closing, QList<double> &raw,
                             AssetOverviewTable &table)
 {
-    const double divisor = yuan ? 10000.0 : 1.0;
-    const double o = opening / divisor;
-    const double c = closing / divisor;
-    const QString change = (c > o ? QStringLiteral("+") : QString()) + FormatAmount(c - o);
-    const QString rate = o == 0 ? QStringLiteral("--") : FormatChangePercent(c, o);
-    table << QStringList {name, FormatAmount(o), FormatAmount(c), change, rate};
+    const QString change = (closing > opening ? QStringLiteral("+") : QString()) + FormatWanAmount(closing - opening, yuan);
+    const QString rate = opening == 0 ? QStringLiteral("--") : FormatChangePercent(closing, opening);
+    table << QStringList {name, FormatWanAmount(opening, yuan), FormatWanAmount(closing, yuan), change, rate};
     raw << opening << closing;
 }
 
@@ -253,7 +250,6 @@ void BuildAssetDetailRow(const FinancialStatementSet &statements, const QString 
 {
     const QStringList risks = TaxRiskTexts::AssetItemTaxRiskByName(
         statements, name, opening, closing, static_cast<IndustryIndex>(industryIndex), taxpayerType, enterpriseType);
-    const double divisor = yuan ? 10000.0 : 1.0;
     // A first year's empty opening column is nothing to compare with.
     const bool withOpening = statements.HasOpeningBalances();
     QString rate;
@@ -263,8 +259,8 @@ void BuildAssetDetailRow(const FinancialStatementSet &statements, const QString 
         rate = FormatChangePercent(closing, opening);
     else
         rate = closing > 0 ? QStringLiteral("+100%") : QStringLiteral("-100%");
-    row << name << (withOpening ? FormatAmount(opening / divisor) : QStringLiteral("--"))
-        << FormatAmount(closing / divisor) << rate
+    row << name << (withOpening ? FormatWanAmount(opening, yuan) : QStringLiteral("--"))
+        << FormatWanAmount(closing, yuan) << rate
         << NumberedScriptItems(risks, QStringLiteral("\n"));
 }
 

@@ -87,11 +87,10 @@ int NextTaxEquityChartStyle(int shownItems)
 void AddTaxEquityChartItem(const QString &name, bool yuan, double opening, double closing, QString &categories,
                            QString &openingData, QString &closingData, QList<double> &values, EquityRows &rows)
 {
-    const auto shown = [yuan](double value) { return yuan ? value / 10000.0 : value; };
-    rows << QStringList {name, FormatAmount(shown(opening)), FormatAmount(shown(closing))};
+    rows << QStringList {name, FormatWanAmount(opening, yuan), FormatWanAmount(closing, yuan)};
     categories += Quoted(name) + QStringLiteral(", ");
-    openingData += FormatTwoDecimals(shown(opening)) + QStringLiteral(", ");
-    closingData += FormatTwoDecimals(shown(closing)) + QStringLiteral(", ");
+    openingData += FormatWanTwoDecimals(opening, yuan) + QStringLiteral(", ");
+    closingData += FormatWanTwoDecimals(closing, yuan) + QStringLiteral(", ");
     values << opening << closing;
 }
 
@@ -162,7 +161,7 @@ bool WriteTaxEquityChartScript(const FinancialStatementSet &s, EquityRows &rows,
                 "    def autolabel(rects, label_prefix, x_offset=0):\n"
                 "        for rect in rects:\n"
                 "            height = rect.get_height()\n"
-                "            ax.annotate(f'{label_prefix}\\n{height:,.2f}万',\n"
+                "            ax.annotate(f'{label_prefix}\\n{shown_figure(height)}万',\n"
                 "                        xy=(rect.get_x() + rect.get_width() / 2, height),\n"
                 "                        xytext=(x_offset, 0.0), textcoords='offset points', ha='center', "
                 "va='bottom',\n"

@@ -47,7 +47,7 @@ QString PanelNumbers(const QList<double> &values, bool yuan, bool wan)
 {
     QStringList texts;
     for (const double value : values)
-        texts << FormatTwoDecimals(yuan && wan ? value / 10000 : value);
+        texts << (wan ? FormatWanTwoDecimals(value, yuan) : FormatTwoDecimals(value));
     return texts.join(QStringLiteral(", "));
 }
 
@@ -88,10 +88,8 @@ QString Key(int box, int field)
 
 QString ShortAmountText(double value, bool yuan)
 {
-    if (!yuan)
-        return FormatAmount(value) + QStringLiteral("万");
-    if (Large(value))
-        return FormatAmount(value / 10000) + QStringLiteral("万");
+    if (!yuan || Large(value))
+        return FormatWanAmount(value, yuan) + QStringLiteral("万");
     return FormatAmount(value) + QStringLiteral("元");
 }
 
@@ -157,7 +155,7 @@ bool WriteTaxesPayableChart(const FinancialStatementSet &statements, QString &er
                             "    ax1.set_xticklabels(yjsf_categories)\n"
                             "    ax1.legend(loc='upper right', bbox_to_anchor=(1, 1.15), ncol=1)\n"
                             "    def label_formatter(value):");
-    chart << (leftWan ? QStringLiteral("        return f'{value:.2f}万'") : QStringLiteral("        return f'{value:.2f}元'"));
+    chart << (leftWan ? QStringLiteral("        return f'{shown_figure(value, False)}万'") : QStringLiteral("        return f'{shown_figure(value, False)}元'"));
     chart << FillPattern(QStringLiteral("    for rect in rects1 + rects2:\n"
                                         "        height = rect.get_height()\n"
                                         "        ax1.text(rect.get_x() + rect.get_width() / 2, height + 0.0, "
@@ -196,7 +194,7 @@ bool WriteTaxesPayableChart(const FinancialStatementSet &statements, QString &er
                                         "    for rect in @RECTS@:\n"
                                         "        height = rect.get_height()\n"
                                         "        ax2.text(rect.get_x() + rect.get_width() / 2, height + 0.0, "
-                                        "f'{height:,.2f}@U@', ha='center', va='bottom', fontsize=9, "
+                                        "f'{shown_figure(height)}@U@', ha='center', va='bottom', fontsize=9, "
                                         "fontweight='bold', color=@LABEL@)\n"
                                         "    ax2.grid(axis='y', linestyle='--', alpha=0.7, zorder=0)\n"
                                         "    ax2.spines['top'].set_visible(False)\n"

@@ -84,12 +84,7 @@ QString JoinedLines(const QStringList &lines)
 
 double ShownAmount(double value, bool yuan)
 {
-    if (!yuan)
-        return value;
-    const double cents = std::round(value * 100.0);
-    if (cents == value * 100.0 && std::fmod(std::fabs(cents), 10000.0) == 5000.0)
-        return (cents + std::copysign(1.0, cents)) / 1000000.0;
-    return value / 10000.0;
+    return WanYuanFigure(value, yuan);
 }
 
 bool SameAmount(double a, double b)

@@ -53,11 +53,9 @@ QString JoinedLines(const QStringList &lines);
 // |a - b| * 10^12 <= min(|a|, |b|): two zeros are equal, zero and a
 // non-zero value never are.
 bool SameAmount(double a, double b);
-// The amount in 万元: divided by 10000 when the statement's unit is 元. A 元
-// amount in whole cents on the half of a 万元 cent (1,596,650.00 元 is
-// 159.665 万元) has no double of its own, and the nearest one lies below the
-// half and prints down: it is taken a hundredth of a cent further from zero,
-// so that it prints as an accountant rounds it (159.67).
+// The amount as the reports show it in 万元 (WanYuanFigure): converted when
+// the statement's unit is 元, rounded to two decimals with an exact half
+// away from zero (1,596,650.00 元 is 159.67).
 double ShownAmount(double value, bool yuan);
 // An amount given in 元 expressed in the statement's own unit (元 or 万元),
 // so a threshold means the same money whatever the sheet's unit.

@@ -2,6 +2,7 @@
 
 #include <QtTest>
 
+#include <cmath>
 #include <limits>
 
 class NumberFormatTest : public QObject
@@ -12,6 +13,8 @@ private slots:
     void Amount();
     void TwoDecimals_data();
     void TwoDecimals();
+    void WanYuan_data();
+    void WanYuan();
     void RatioPercent_data();
     void RatioPercent();
     void ChangePercent_data();
@@ -74,6 +77,57 @@ void NumberFormatTest::TwoDecimals()
     QFETCH(double, value);
     QFETCH(QString, text);
     QCOMPARE(FormatTwoDecimals(value), text);
+}
+
+void NumberFormatTest::WanYuan_data()
+{
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<bool>("yuan");
+    QTest::addColumn<QString>("grouped");
+    QTest::addColumn<QString>("plain");
+    // Exact halves of a 万元 cent: 21.465 and 159.665 have no double of their
+    // own and the nearest ones lie below the half.
+    QTest::newRow("half, revenue") << 214650.00 << true << "21.47" << "21.47";
+    QTest::newRow("half, net profit") << 1596650.00 << true << "159.67" << "159.67";
+    QTest::newRow("half, a loss") << -214650.00 << true << "-21.47" << "-21.47";
+    QTest::newRow("half, a larger loss") << -1596650.00 << true << "-159.67" << "-159.67";
+    QTest::newRow("half, interest income") << 21350.00 << true << "2.14" << "2.14";
+    QTest::newRow("half, large") << 123456789050.00 << true << "12,345,678.91" << "12345678.91";
+    QTest::newRow("half, large loss") << -123456789050.00 << true << "-12,345,678.91" << "-12345678.91";
+    QTest::newRow("half, a float's error below") << std::nextafter(214650.0, 0.0) << true << "21.47" << "21.47";
+    QTest::newRow("half, a float's error above") << std::nextafter(214650.0, 1e9) << true << "21.47" << "21.47";
+    QTest::newRow("half, sum of two lines") << 200000.10 + 14649.90 << true << "21.47" << "21.47";
+    // Not halves.
+    QTest::newRow("a cent below the half") << 214649.99 << true << "21.46" << "21.46";
+    QTest::newRow("a cent above the half") << 214650.01 << true << "21.47" << "21.47";
+    QTest::newRow("a cent below the half, a loss") << -214649.99 << true << "-21.46" << "-21.46";
+    QTest::newRow("half a cent below the half, no whole cent") << 1596649.995 << true << "159.66" << "159.66";
+    QTest::newRow("revenue") << 18652400.00 << true << "1,865.24" << "1865.24";
+    QTest::newRow("cash with cents") << 3562480.25 << true << "356.25" << "356.25";
+    QTest::newRow("zero") << 0.0 << true << "0.00" << "0.00";
+    QTest::newRow("a few cents below zero") << -0.40 << true << "0.00" << "0.00";
+    QTest::newRow("past whole cents in a double") << 1e17 << true << "10,000,000,000,000.00"
+                                                 << "10000000000000.00";
+    // A sheet in 万元 to four or six decimals: its figure's own cents.
+    QTest::newRow("万元 sheet, half") << 21.465 << false << "21.47" << "21.47";
+    QTest::newRow("万元 sheet, half of a loss") << -21.465 << false << "-21.47" << "-21.47";
+    QTest::newRow("万元 sheet, four decimals") << 356.2480 << false << "356.25" << "356.25";
+    QTest::newRow("万元 sheet, below the half") << 21.4649 << false << "21.46" << "21.46";
+    QTest::newRow("万元 sheet, large") << 1234567.125 << false << "1,234,567.13" << "1234567.13";
+    QTest::newRow("infinite") << kInf << true << "inf" << "inf";
+    QTest::newRow("not a number") << kNan << true << "nan" << "nan";
+}
+
+void NumberFormatTest::WanYuan()
+{
+    QFETCH(double, amount);
+    QFETCH(bool, yuan);
+    QFETCH(QString, grouped);
+    QFETCH(QString, plain);
+    QCOMPARE(FormatWanAmount(amount, yuan), grouped);
+    QCOMPARE(FormatWanTwoDecimals(amount, yuan), plain);
+    // The figure itself prints the same through every two-decimal form.
+    QCOMPARE(QString::asprintf("%.2f", WanYuanFigure(amount, yuan)), plain);
 }
 
 void NumberFormatTest::RatioPercent_data()

@@ -8,6 +8,7 @@
 #include "tests/resources/report-center/batch_fixtures.h"
 #include "reports/templates/install_template_reports.h"
 #include "tests/support/fixture_script.h"
+#include "tests/support/scoped_environment.h"
 #include "tests/support/statement_fixtures.h"
 #include "tests/support/test_install_tree.h"
 #include "vavorari/vavorari_types.h"
@@ -17,11 +18,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QJsonArray>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -29,6 +32,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStyleFactory>
 #include <QAbstractItemView>
@@ -82,6 +86,7 @@ private slots:
     void StatementsThatDoNotAddUpSaySo();
     void NoClosureReportOfWhatIsNoCompanysBalanceSheet_data();
     void NoClosureReportOfWhatIsNoCompanysBalanceSheet();
+    void UnreadableFolderSaysWhy();
 
 private:
     QString Fixture(const char *name) const { return m_fixtures + QLatin1Char('/') + QString::fromUtf8(name); }
@@ -97,6 +102,7 @@ void ReportCenterPageTest::initTestCase()
 {
     RegisterVavorariMetaTypes();
     InstallTemplateReports();
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     m_tree.UseOwnLocalAppData();
     m_tree.Environment().Set("QRX_SHEETLYNX_PATH", BuiltProgramPath(QStringLiteral("sheetlynx")).toUtf8());
     const QString failed = PrepareBatchTestTree(m_tree.Root(), false, &m_runtime, &m_fixtures, true);
@@ -612,6 +618,96 @@ void ReportCenterPageTest::OrdinaryInvoiceListsMakeAReport()
     // The chapter's page stands escaped in its frame's srcdoc.
     for (const QString &figure : figures)
         QVERIFY2(html.contains(figure.toHtmlEscaped()), qPrintable(figure));
+}
+
+// A folder whose bookkeeping workbook and sales list compute their figures by
+// formulas without saved results, chosen as a user chooses it: the page says
+// at once which files cannot be read and why, the spreadsheet worker runs
+// once per file and ends on its own (no time-out waited for, no second try),
+// and confirming the review keeps the reason in view.
+void ReportCenterPageTest::UnreadableFolderSaysWhy()
+{
+    const QString folder = m_fixtures + QStringLiteral("/unsaved");
+    const QString made =
+        RunFixtureScript(QStringLiteral(QRX_SOURCE_ROOT "/tests/reportcenter/make_unsaved_formula_folder.py"), {folder});
+    QVERIFY2(made.isEmpty(), qPrintable(made));
+    // The worker, as the script and the workbook reader start it, tells each
+    // run and how it ended; a run killed for its time never tells its end.
+    const QString worker = m_runtime + QStringLiteral("/sheetlynx");
+    const QString real = m_runtime + QStringLiteral("/sheetlynx.real");
+    const QString log = m_tree.Path(QStringLiteral("worker-runs.txt"));
+    QVERIFY(QFile::rename(worker, real));
+    const auto restore = qScopeGuard([&] {
+        QFile::remove(worker);
+        QFile::rename(real, worker);
+    });
+    QFile wrapper(worker);
+    QVERIFY(wrapper.open(QIODevice::WriteOnly));
+    wrapper.write("#!/bin/sh\necho start >> '" + log.toUtf8() + "'\n'" + real.toUtf8() + "' \"$@\"\ncode=$?\necho \"end $code\" >> '"
+                  + log.toUtf8() + "'\nexit $code\n");
+    wrapper.close();
+    QVERIFY(wrapper.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    ScopedEnvironment environment;
+    environment.Set("QRX_SHEETLYNX_PATH", worker.toUtf8());
+
+    ReportCenterPage page;
+    page.show();
+    ReportBatchPanel *panel = page.BatchPanel();
+    QSignalSpy ended(panel, &ReportBatchPanel::RunEnded);
+    QTimer::singleShot(0, [folder] {
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (auto dialog = qobject_cast<QFileDialog *>(widget)) {
+                dialog->setDirectory(folder);
+                dialog->selectFile(folder);
+                static_cast<QDialog *>(dialog)->accept();
+            }
+    });
+    panel->findChild<QPushButton *>(QStringLiteral("reportImportFolder"))->click();
+    QVERIFY(ended.wait(300000));
+    QDialog *review = nullptr;
+    QTRY_VERIFY((review = panel->OpenReviewDialog()));
+
+    const QString formulas = QStringLiteral("有公式缺少已保存的计算结果，请在Excel或WPS计算并保存后重新导入。");
+    const QString book = QStringLiteral("“记账.xlsx”未能读取：工作表“资产负债表”") + formulas + QStringLiteral("\n工作表“利润表”")
+                         + formulas;
+    const QString sales = QStringLiteral("“销项发票.xlsx”未能读取：工作表“销项发票”") + formulas;
+    QVERIFY(!panel->IsReady());
+    QVERIFY(!page.property("reportReadinessBusy").toBool());
+    for (const char *kind : {"financial", "tax", "closure"}) {
+        QVERIFY2(KindText(page, kind).endsWith(QStringLiteral(" · 文件未能读取")), qPrintable(KindText(page, kind)));
+        QCOMPARE(page.findChild<QCheckBox *>(QStringLiteral("reportInclude_") + QLatin1String(kind))->toolTip(), book);
+    }
+    QCOMPARE(KindText(page, "invoices"), QStringLiteral("进销项分析 · 文件未能读取"));
+    QCOMPARE(page.findChild<QCheckBox *>(QStringLiteral("reportInclude_invoices"))->toolTip(), sales);
+    QVERIFY2(Status(page).contains(book) && Status(page).contains(sales), qPrintable(Status(page)));
+    QCOMPARE(panel->findChild<QLabel *>(QStringLiteral("reportMaterial_balance"))->text(), QStringLiteral("可选 · 读取失败"));
+    QCOMPARE(panel->findChild<QLabel *>(QStringLiteral("reportMaterial_sales"))->text(), QStringLiteral("可选 · 读取失败"));
+    QCOMPARE(panel->findChild<QLabel *>(QStringLiteral("reportMaterial_purchase"))->text(), QStringLiteral("可选 · 未提供"));
+
+    // Confirming the review as it stands re-checks the choices: the reasons
+    // stay, no refusal of a choice takes their place.
+    review->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    if (panel->IsRunning())
+        QVERIFY(ended.wait(300000));
+    QCOMPARE(panel->Message(), QString());
+    // The dialog is built again from the new answer.
+    const auto issuesText = [review] {
+        const auto box = review->findChild<QPlainTextEdit *>(QStringLiteral("reportReviewIssues"));
+        return box ? box->toPlainText() : QString();
+    };
+    QTRY_VERIFY(issuesText().contains(QStringLiteral("对应资料")));
+    const QString issues = issuesText();
+    QVERIFY2(issues.contains(QStringLiteral("工作表“销项发票”") + formulas) && !issues.contains(QStringLiteral("所选资料不符合")),
+             qPrintable(issues));
+    QVERIFY2(Status(page).contains(book) && Status(page).contains(sales), qPrintable(Status(page)));
+    review->close();
+
+    QFile runs(log);
+    QVERIFY(runs.open(QIODevice::ReadOnly));
+    const QStringList told = QString::fromUtf8(runs.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(told.count(QStringLiteral("start")), 2);
+    QCOMPARE(told.count(QStringLiteral("end 0")), 2);
+    QCOMPARE(told.size(), 4);
 }
 
 QTEST_MAIN(ReportCenterPageTest)

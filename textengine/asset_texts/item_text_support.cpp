@@ -65,7 +65,7 @@ bool IsYuan(const QString &unit)
 
 QString WanAmount(double value, bool yuan)
 {
-    return FormatAmount(yuan ? value / 10000.0 : value);
+    return FormatWanAmount(value, yuan);
 }
 
 QString TrimmedNumber(double value)

@@ -50,7 +50,7 @@ bool FuzzyEqual(double a, double b);
 
 bool IsYuan(const QString &unit);
 
-// An amount shown in 万元: divided by 10000 under the unit "元", FormatAmount.
+// An amount shown in 万元 (FormatWanAmount): converted under the unit "元".
 QString WanAmount(double value, bool yuan);
 
 // "%.2f" shortened by TrimTrailingZeros (20 prints as 20, 2.50 as 2.5).

@@ -78,9 +78,6 @@ struct RuleTextFigures {
     double assetTurnoverHigh = 0.0;
     double debtRatioLow = 0.0;
     double debtRatioHigh = 0.0;
-
-    // An amount of the statement in 万元, as the texts show it.
-    double TenThousand(double amount) const { return amount / unitScale; }
 };
 
 RuleTextFigures DeriveRuleTextFigures(const FinancialStatementSet &statements, IndustryIndex industry);

@@ -56,7 +56,7 @@ const char kNoFigure[] = "--";
 
 QString Amount(const RuleTextFigures &figures, double amount)
 {
-    return FormatAmount(figures.TenThousand(amount));
+    return FormatWanAmount(amount, figures.yuanUnit);
 }
 
 QString Share(double part, double whole)

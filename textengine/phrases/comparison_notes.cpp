@@ -39,7 +39,7 @@ QString NarrativePhrases::ClosingTotalsText(const FinancialStatementSet &stateme
                                             double total, double current, double nonCurrent) const
 {
     const bool yuan = statements.unit == QStringLiteral("元");
-    const auto wan = [yuan](double amount) { return FormatAmount(yuan ? amount / 10000.0 : amount) + QStringLiteral("万元"); };
+    const auto wan = [yuan](double amount) { return FormatWanAmount(amount, yuan) + QStringLiteral("万元"); };
     return NoOpeningBalancesNote(statements) + QStringLiteral("。期末总") + subject + QStringLiteral("为") + wan(total)
            + QStringLiteral("，其中流动") + subject + wan(current) + QStringLiteral("、非流动") + subject + wan(nonCurrent)
            + QStringLiteral("。");

@@ -386,6 +386,6 @@ void TaxRiskTexts::CurrentAccountTaxRiskOtherReceivables(const FinancialStatemen
     const QString &unit = statements.figures.unit;
     Facts facts;
     facts.aboveLine = balance > AmountLine(unit);
-    facts.amount = FormatAmount(TaxRiskSupport::IsYuan(unit) ? balance / 10000.0 : balance);
+    facts.amount = FormatWanAmount(balance, TaxRiskSupport::IsYuan(unit));
     Run(balance < 0.0 ? OtherReceivablesNegativeSteps() : OtherReceivablesNonNegativeSteps(), facts, risks, measures);
 }

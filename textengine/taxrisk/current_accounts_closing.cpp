@@ -329,12 +329,12 @@ QString TaxRiskTexts::CurrentAccountsClosingParagraph(double otherReceivables, d
                 pool = PoolK14();
             } else if (otherReceivables < -t && ho()) {
                 pool = PoolK15();
-                amount = FormatAmount(yuan ? otherReceivables / 10000.0 : otherReceivables);
+                amount = FormatWanAmount(otherReceivables, yuan);
             } else if (otherPayables > t && hp()) {
                 pool = PoolK16();
             } else if (otherPayables < -t && hp()) {
                 pool = PoolK17();
-                amount = FormatAmount(yuan ? otherPayables / 10000.0 : otherPayables);
+                amount = FormatWanAmount(otherPayables, yuan);
             } else if (advances > t && ha()) {
                 pool = lc && hc() ? PoolK18() : PoolK19();
             } else if (advances < -t && ha()) {

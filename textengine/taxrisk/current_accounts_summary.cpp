@@ -337,7 +337,7 @@ struct Figures
     double profit = 0.0;
     double incomeTax = 0.0;
 
-    QString Wan(double value) const { return FormatAmount(yuan ? value / 10000.0 : value); }
+    QString Wan(double value) const { return FormatWanAmount(value, yuan); }
 };
 
 // Negative receivables that, moved to the liability side, lift a company

@@ -160,13 +160,13 @@ void TaxRiskTexts::ClosingBalancePhrase(bool yuan, const QString &name, double b
     QString number;
     QString unit;
     if (yuan && balance >= 100.0) {
-        number = FormatAmount(balance / 10000.0);
+        number = FormatWanAmount(balance);
         unit = QStringLiteral(" 万元");
     } else if (yuan) {
         number = FormatAmount(balance);
         unit = QStringLiteral(" 元");
     } else {
-        number = FormatAmount(balance);
+        number = FormatWanAmount(balance, false);
         unit = QStringLiteral(" 万元");
     }
     const QString phrase = (text.isEmpty() ? QStringLiteral("“") : QStringLiteral("、“")) + name

@@ -1139,11 +1139,13 @@ QString EntertainmentDeductionEntry(const Context &c)
     const double limit = c.revenue * 0.005;
     const double adjust = c.entertainment - std::min(sixty, limit);
     const bool inWan = c.yuan && std::fabs(sixty) >= 100.0 && std::fabs(limit) >= 100.0 && std::fabs(adjust) >= 100.0;
-    const double scale = inWan ? 10000.0 : 1.0;
+    const auto shown = [&c, inWan](double amount) {
+        return !c.yuan || inWan ? FormatWanAmount(amount, c.yuan) : FormatAmount(amount);
+    };
     QString text = TaxRiskSupport::Draw(EntertainmentDeduction());
-    text.replace(QStringLiteral("{sixty}"), FormatAmount(sixty / scale))
-        .replace(QStringLiteral("{limit}"), FormatAmount(limit / scale))
-        .replace(QStringLiteral("{adjust}"), FormatAmount(adjust / scale))
+    text.replace(QStringLiteral("{sixty}"), shown(sixty))
+        .replace(QStringLiteral("{limit}"), shown(limit))
+        .replace(QStringLiteral("{adjust}"), shown(adjust))
         .replace(QStringLiteral("{u}"), !c.yuan || inWan ? QStringLiteral("万") : QStringLiteral("元"));
     return text;
 }
@@ -1154,22 +1156,24 @@ QString InterestIncomeEntry(const Context &c)
 {
     const double vat = c.generalTaxpayer ? c.interest / 1.06 * 0.06 : c.interest / 1.01 * 0.01;
     QStringList pool;
-    double interest = c.interest;
+    QString interest = FormatWanAmount(c.interest, c.yuan);
+    QString vatText = FormatWanAmount(vat, false);
     QString vatUnit = QStringLiteral("万元");
     if (c.yuan) {
         vatUnit = QStringLiteral("元");
+        vatText = FormatAmount(vat);
         if (c.interest < 100.0) {
             pool = c.generalTaxpayer ? InterestFamilyA() : InterestFamilyB();
+            interest = FormatAmount(c.interest);
         } else {
             pool = c.generalTaxpayer ? InterestFamilyC() : InterestFamilyD();
-            interest = c.interest / 10000.0;
         }
     } else {
         pool = c.generalTaxpayer ? InterestFamilyC() : InterestFamilyD();
     }
     QString text = TaxRiskSupport::Draw(pool);
-    text.replace(QStringLiteral("{interest}"), FormatAmount(interest))
-        .replace(QStringLiteral("{vat}"), FormatAmount(vat))
+    text.replace(QStringLiteral("{interest}"), interest)
+        .replace(QStringLiteral("{vat}"), vatText)
         .replace(QStringLiteral("{vatUnit}"), vatUnit);
     return text;
 }

@@ -350,7 +350,7 @@ bool Context::SmallAmounts(std::initializer_list<double> values) const
 
 QString Context::Amount(double value, bool yuanWording) const
 {
-    return FormatAmount(yuan && !yuanWording ? value / 10000.0 : value);
+    return yuan && yuanWording ? FormatAmount(value) : FormatWanAmount(value, yuan);
 }
 
 QString ToYuanWording(QString text, const QStringList &placeholders)

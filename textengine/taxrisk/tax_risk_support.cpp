@@ -51,7 +51,7 @@ bool UsesYuanForm(bool yuan, double value)
 
 double InWan(bool yuan, double value)
 {
-    return yuan ? value / 10000.0 : value;
+    return WanYuanFigure(value, yuan);
 }
 
 QString FormAmount(bool yuan, double value)

@@ -29,7 +29,8 @@ QString PeriodLabel(const StatementFigures &figures);
 // The 元 form applies to a yuan statement with |value| below 100; every other
 // case takes the 万 form.
 bool UsesYuanForm(bool yuan, double value);
-// The value as shown in 万: divided by 10000 on a yuan statement.
+// The value as shown in 万 (WanYuanFigure): converted on a yuan statement,
+// to two decimals with an exact half away from zero.
 double InWan(bool yuan, double value);
 // FormatAmount of the shown value: unchanged in the 元 form, in 万 otherwise.
 QString FormAmount(bool yuan, double value);

@@ -931,7 +931,7 @@ bool Figures::YuanWording(std::initializer_list<double> deciding) const
 
 QString Figures::Amount(double value, bool yuanWording) const
 {
-    return FormatAmount(yuan && !yuanWording ? value / 10000.0 : value);
+    return yuan && yuanWording ? FormatAmount(value) : FormatWanAmount(value, yuan);
 }
 
 void WriteFinding(const QStringList &titlePool, const QStringList &descriptionPool,
@@ -985,7 +985,7 @@ void WriteGroupOneAndTwo(const Figures &f, int code, QStringList &titles, QStrin
         break;
     case PayableNearlyCleared:
         write(PayableNearlyClearedTitles(),
-              Filled(PayableNearlyClearedEvery(), {{closing, FormatAmount(f.C)}, {QStringLiteral("{unit}"), f.unit}}),
+              Filled(PayableNearlyClearedEvery(), {{closing, f.yuan ? FormatAmount(f.C) : FormatWanAmount(f.C, false)}, {QStringLiteral("{unit}"), f.unit}}),
               {PayableNearlyClearedPoolA(), PayableNearlyClearedPoolB()});
         break;
     case ProfitUpPayableDown: {

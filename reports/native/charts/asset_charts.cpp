@@ -84,7 +84,7 @@ bool BuildAssetChartModel(const AssetRiskChartData &group, bool yuan, int style,
         NativeChartSeries series;
         series.name = group.periodLabels.at(s);
         for (const int i : kept) {
-            const double value = RoundToTwoDecimals((s == 0 ? group.openingAmounts : group.closingAmounts).at(i) / divisor);
+            const double value = WanYuanFigure((s == 0 ? group.openingAmounts : group.closingAmounts).at(i), yuan);
             series.values << value;
             series.colors << QColor(palette.at(s));
             series.labels << SectionValueLabel(series.name, value, spec.lineChart);

@@ -129,7 +129,7 @@ bool BuildCurrentAccountsChartModel(const CurrentAccountsChartData &data, bool y
     for (int i = 0; i < n; ++i) {
         const int r = out.nineAccounts ? n - 1 - i : i;
         out.spec.categories << data.accountNames.at(r);
-        const double value = FormatTwoDecimals(data.amounts.at(r) / scale).toDouble();
+        const double value = WanYuanFigure(data.amounts.at(r), yuan);
         series.values << value;
         series.colors << QColor(QString::fromLatin1(palette[r]));
         series.labels << (out.spec.lineChart ? FormatChartNumber(value, false) : english.toString(value, 'f', 2))

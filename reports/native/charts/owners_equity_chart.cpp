@@ -1,5 +1,6 @@
 #include "reports/native/charts/owners_equity_chart.h"
 
+#include "common/number_format.h"
 #include "common/report_palette.h"
 #include "reports/native/charts/section_chart.h"
 #include "vavorari/statement/strip_measure_suffix.h"
@@ -103,7 +104,7 @@ bool BuildOwnersEquityChart(const OwnersEquityChartData &data, bool yuan, int st
         NativeChartSeries series;
         series.name = StripMeasureSuffix(data.tableRows.first().at(s + 1));
         for (const double amount : (s == 0 ? opening : closing)) {
-            const double value = RoundToTwoDecimals(amount / divisor);
+            const double value = WanYuanFigure(amount, yuan);
             series.values << value;
             series.colors << QColor(palette.at(s));
             series.labels << SectionValueLabel(series.name, value, line);

@@ -1,5 +1,6 @@
 #include "reports/native/charts/profit_gains_chart.h"
 
+#include "common/number_format.h"
 #include "common/report_palette.h"
 #include "reports/native/charts/section_chart.h"
 #include "vavorari/statement/strip_measure_suffix.h"
@@ -98,7 +99,7 @@ bool BuildProfitGainsChartModel(const ProfitGainsChartData &data, bool yuan, int
         const QVector<double> &amounts = s == 0 ? data.secondAmounts : data.firstAmounts;
         const QColor colour(palette.at(spec.lineChart ? s + 2 : s));
         for (const double amount : amounts) {
-            const double v = RoundToTwoDecimals(amount / d);
+            const double v = WanYuanFigure(amount, yuan);
             series.values << v;
             series.colors << colour;
             series.labels << SectionValueLabel(series.name, v, spec.lineChart);

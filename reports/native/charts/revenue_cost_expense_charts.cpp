@@ -1,5 +1,6 @@
 #include "reports/native/charts/revenue_cost_expense_charts.h"
 
+#include "common/number_format.h"
 #include "reports/native/charts/section_chart.h"
 #include "vavorari/statement/strip_measure_suffix.h"
 
@@ -142,7 +143,7 @@ bool BuildRevenueCostExpenseCharts(const RevenueCostExpenseChartData &data, bool
             series.name = StripMeasureSuffix(periodLabels.at(secondColumn.at(j) ? 0 : 1));
             const QVector<double> &amounts = secondColumn.at(j) ? second : first;
             for (const double amount : amounts) {
-                const double value = RoundToTwoDecimals(amount / divisor);
+                const double value = WanYuanFigure(amount, yuan);
                 series.values << value;
                 series.colors << QColor(palette.at(j + 2 * c));
                 series.labels << SectionValueLabel(series.name, value, c == 1);

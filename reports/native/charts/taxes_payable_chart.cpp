@@ -144,7 +144,6 @@ bool BuildTaxesPayableChartSpec(NativeChartSpec &spec, const QVector<QVector<dou
         }
     }
     const bool tenThousands = !yuan || !small;
-    const double divisor = yuan && !small ? 10000.0 : 1.0;
     const QString unitWord = tenThousands ? QStringLiteral("万") : QStringLiteral("元");
     if (kind == 0)
         spec.axisTitle = tenThousands ? QStringLiteral("金额（万元）") : QStringLiteral("金额（元）");
@@ -156,7 +155,7 @@ bool BuildTaxesPayableChartSpec(NativeChartSpec &spec, const QVector<QVector<dou
         NativeChartSeries series;
         series.name = seriesNames.value(s);
         for (const double v : values.at(s)) {
-            const double value = FormatTwoDecimals(v / divisor).toDouble();
+            const double value = tenThousands ? WanYuanFigure(v, yuan) : FormatTwoDecimals(v).toDouble();
             series.values << value;
             series.colors << QColor(colours.value(s));
             series.labels << FormatTaxesPayableNumber(value, kind == 1) + unitWord;

@@ -66,7 +66,7 @@ bool BuildAssetRiskTables(const FinancialStatementSet &statements, IndustryIndex
     }
     data.hasAccounts = true;
     data.periodLabels = QStringList {StripMeasureSuffix(statements.openingLabel), StripMeasureSuffix(statements.closingLabel)};
-    const double divisor = DisplayDivisor(statements.unit);
+    const bool yuan = AmountsInYuan(statements.unit);
     data.tableRows << QStringList {QStringLiteral("资产项目"), data.periodLabels.at(0) + QStringLiteral("余额(万元)"),
                                    data.periodLabels.at(1) + QStringLiteral("余额(万元)"),
                                    QStringLiteral("变动金额(万元)"), QStringLiteral("变动幅度")};
@@ -74,13 +74,13 @@ bool BuildAssetRiskTables(const FinancialStatementSet &statements, IndustryIndex
         const double opening = data.openingAmounts.at(i);
         const double closing = data.closingAmounts.at(i);
         const QString &name = data.accountNames.at(i);
-        const QString change = (closing > opening ? QStringLiteral("+") : QString()) + FormatAmount((closing - opening) / divisor);
+        const QString change = (closing > opening ? QStringLiteral("+") : QString()) + FormatWanAmount((closing - opening), yuan);
         const QString rate = opening != 0 ? FormatChangePercent(closing, opening) : QStringLiteral("--");
-        data.tableRows << QStringList {name, FormatAmount(opening / divisor), FormatAmount(closing / divisor), change, rate};
+        data.tableRows << QStringList {name, FormatWanAmount(opening, yuan), FormatWanAmount(closing, yuan), change, rate};
         const QStringList risks = TaxRiskTexts::AssetItemTaxRiskByName(statements, name, opening, closing, industry,
                                                                        taxpayerType, enterpriseSize);
         const QString detailRate = opening != 0 ? rate : closing > 0 ? QStringLiteral("+100%") : QStringLiteral("-100%");
-        data.detailRows << QStringList {name, FormatAmount(opening / divisor), FormatAmount(closing / divisor),
+        data.detailRows << QStringList {name, FormatWanAmount(opening, yuan), FormatWanAmount(closing, yuan),
                                         detailRate, JoinNumberedLines(risks)};
     }
     for (int r = 1; r < data.tableRows.size() && !data.wideNumbers; ++r) {

@@ -66,7 +66,7 @@ bool BuildCurrentAccountsTexts(const FinancialStatementSet &statements, Industry
             local.deletedPages << page;
     }
 
-    const double scale = DisplayDivisor(statements.unit);
+    const bool yuan = AmountsInYuan(statements.unit);
     NativeTextReplacement summary;
     summary.page = data.summaryPage;
     summary.strict = true;
@@ -75,7 +75,7 @@ bool BuildCurrentAccountsTexts(const FinancialStatementSet &statements, Industry
         const QString &name = data.accountNames.at(i);
         summary.replacements.insert(stem + QStringLiteral("-1"), {name, 0});
         summary.replacements.insert(stem + QStringLiteral("-2"),
-                                    {FormatAmount(data.amounts.at(i) / scale) + QStringLiteral("万元"), 0});
+                                    {FormatWanAmount(data.amounts.at(i), yuan) + QStringLiteral("万元"), 0});
         summary.replacements.insert(stem + QStringLiteral("-3"), {TaxRiskTexts::CurrentAccountGlossary(name), 0});
     }
     if (!data.keyAccount.isEmpty()) {
@@ -104,7 +104,7 @@ bool BuildCurrentAccountsTexts(const FinancialStatementSet &statements, Industry
         QStringList suggestions;
         TaxRiskTexts::CurrentAccountTaxRiskByName(statements, data.accountNames.at(j), data.amounts.at(j), risks,
                                                   suggestions, industry, taxpayerType);
-        const QStringList row {data.accountNames.at(j), FormatAmount(data.amounts.at(j) / scale),
+        const QStringList row {data.accountNames.at(j), FormatWanAmount(data.amounts.at(j), yuan),
                                JoinNumberedLines(risks), JoinNumberedLines(suggestions)};
         (j < split ? first : second).rows << row;
     }

@@ -61,7 +61,6 @@ bool BuildOwnersEquityTables(const FinancialStatementSet &statements, IndustryIn
     data.closingTotal = closingTotal;
     const bool yuan = statements.unit == QStringLiteral("元");
     const double threshold = yuan ? 100000 : 10;
-    const double divisor = DisplayDivisor(statements.unit);
     bool allUnchanged = true;
     for (int i = 0; i < 6; ++i)
         allUnchanged = allUnchanged && Unchanged(data.openingAmounts.at(i), data.closingAmounts.at(i));
@@ -77,11 +76,11 @@ bool BuildOwnersEquityTables(const FinancialStatementSet &statements, IndustryIn
     for (int i = 0; i < 6; ++i) {
         if (data.openingAmounts.at(i) == 0 && data.closingAmounts.at(i) == 0)
             continue;
-        data.tableRows << QStringList {data.itemNames.at(i), FormatAmount(data.openingAmounts.at(i) / divisor),
-                                       FormatAmount(data.closingAmounts.at(i) / divisor)};
+        data.tableRows << QStringList {data.itemNames.at(i), FormatWanAmount(data.openingAmounts.at(i), yuan),
+                                       FormatWanAmount(data.closingAmounts.at(i), yuan)};
     }
-    data.tableRows << QStringList {QStringLiteral("所有者权益合计"), FormatAmount(openingTotal / divisor),
-                                   FormatAmount(closingTotal / divisor)};
+    data.tableRows << QStringList {QStringLiteral("所有者权益合计"), FormatWanAmount(openingTotal, yuan),
+                                   FormatWanAmount(closingTotal, yuan)};
 
     NativeTemplateEdits local;
     NativeTableFill fill;

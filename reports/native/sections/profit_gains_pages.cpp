@@ -25,9 +25,8 @@ void DetailAmounts(const StatementFigures &figures, IncomeLine line, bool yuan, 
                 || std::fabs(other - main) * 1e12 <= qMin(std::fabs(main), std::fabs(other));
     }
     const auto text = [&](double v) {
-        if (!yuan)
-            return FormatAmount(v) + QStringLiteral("万");
-        return tenThousands ? FormatAmount(v / 10000) + QStringLiteral("万") : FormatAmount(v) + QStringLiteral("元");
+        return !yuan || tenThousands ? FormatWanAmount(v, yuan) + QStringLiteral("万")
+                                     : FormatAmount(v) + QStringLiteral("元");
     };
     const auto suffix = [&](const QString &t) { return t + GainAmountRemark(figures, line, t); };
     mainText = suffix(text(main));
@@ -44,7 +43,6 @@ bool BuildProfitGainsTables(const FinancialStatementSet &statements, IndustryInd
     const StatementFigures &figures = statements.figures;
     const bool cumulative = figures.comparisonCumulative;
     const bool yuan = figures.unit == QStringLiteral("元");
-    const double divisor = DisplayDivisor(figures.unit);
     ProfitGainsChartData data;
     data.secondColumnCumulative = cumulative;
     data.columnLabels = QStringList {figures.comparisonLabel, figures.currentLabel};
@@ -67,7 +65,7 @@ bool BuildProfitGainsTables(const FinancialStatementSet &statements, IndustryInd
         data.itemNames << name;
         data.secondAmounts << s;
         data.firstAmounts << f;
-        data.tableRows << QStringList {name, FormatAmount(s / divisor), FormatAmount(f / divisor)};
+        data.tableRows << QStringList {name, FormatWanAmount(s, yuan), FormatWanAmount(f, yuan)};
         // The total of what the lines add to the profit: an impairment loss
         // subtracts on every form.
         const int sign = figures.ProfitSign(ProfitGainLines()[k].line);
@@ -85,8 +83,8 @@ bool BuildProfitGainsTables(const FinancialStatementSet &statements, IndustryInd
         return true;
     }
     data.hasItems = true;
-    data.tableRows << QStringList {QStringLiteral("合计"), FormatAmount(totalSecond / divisor),
-                                   FormatAmount(totalFirst / divisor)};
+    data.tableRows << QStringList {QStringLiteral("合计"), FormatWanAmount(totalSecond, yuan),
+                                   FormatWanAmount(totalFirst, yuan)};
     NativeTableFill table;
     table.page = 88;
     table.templateRow = 1;

@@ -15,7 +15,7 @@ namespace {
 struct Builder {
     const StatementFigures &figures;
     bool cumulative;
-    double divisor;
+    bool yuan;
 
     double Second(IncomeLine line) const { return figures.Line(line).comparison; }
     double First(IncomeLine line) const { return figures.Line(line).current; }
@@ -30,9 +30,9 @@ struct Builder {
     {
         const double s = Second(line);
         const double f = First(line);
-        QStringList cells {name, FormatAmount(s / divisor)};
+        QStringList cells {name, FormatWanAmount(s, yuan)};
         if (!cumulative)
-            cells << FormatAmount(f / divisor) << Change(f, s);
+            cells << FormatWanAmount(f, yuan) << Change(f, s);
         return cells;
     }
 };
@@ -93,7 +93,7 @@ bool BuildRevenueCostExpenseTables(const FinancialStatementSet &statements, Indu
     RevenueCostExpenseChartData data;
     data.secondColumnCumulative = figures.comparisonCumulative;
     data.ruleCodes = {codes.at(0), codes.at(1)};
-    const Builder b {figures, data.secondColumnCumulative, DisplayDivisor(figures.unit)};
+    const Builder b {figures, data.secondColumnCumulative, AmountsInYuan(figures.unit)};
     const QString l2 = StripMeasureSuffix(figures.comparisonLabel);
     const QString l1 = StripMeasureSuffix(figures.currentLabel);
     QStringList header {QStringLiteral("项目"), l2 + QStringLiteral("金额（万元）")};

@@ -14,10 +14,11 @@ QString JoinNumberedLines(const QStringList &items);
 bool AppendPictureAtHeight(QVector<NativePicture> &pictures, int page, const QString &name, const QByteArray &png,
                            qint64 x, qint64 y, qint64 cy);
 
-// Displayed amounts are in 万元: statements in 元 are divided by 10000.
-inline double DisplayDivisor(const QString &unit)
+// Displayed amounts are in 万元 (FormatWanAmount): a statement's unit is 元
+// or already 万元.
+inline bool AmountsInYuan(const QString &unit)
 {
-    return unit == QStringLiteral("元") ? 10000.0 : 1.0;
+    return unit == QStringLiteral("元");
 }
 
 // Page tags from..to, in increasing order.

@@ -13,10 +13,8 @@ namespace {
 
 QString AmountText(double v, bool yuan)
 {
-    if (!yuan)
-        return FormatAmount(v) + QStringLiteral("万");
-    if (std::fabs(v) >= 100 || v == 0)
-        return FormatAmount(v / 10000) + QStringLiteral("万");
+    if (!yuan || std::fabs(v) >= 100 || v == 0)
+        return FormatWanAmount(v, yuan) + QStringLiteral("万");
     return FormatAmount(v) + QStringLiteral("元");
 }
 

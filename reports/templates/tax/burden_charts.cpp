@@ -157,7 +157,7 @@ void AppendTaxBurdenCharts(const FinancialStatementSet &statements, const TaxBur
     QString d[5];
     PickFiveColors(d[0], d[1], d[2], d[3], d[4], false);
     const bool yuan = statements.unit == QStringLiteral("元");
-    const auto amount = [yuan](double a) { return FormatTwoDecimals(yuan ? a / 10000 : a); };
+    const auto amount = [yuan](double a) { return FormatWanTwoDecimals(a, yuan); };
     QStringList pairs {QStringLiteral("(\"营业收入\", %1)").arg(amount(revenue)), QStringLiteral("(\"营业成本\", %1)").arg(amount(cost))};
     if (vatShown)
         pairs << QStringLiteral("(\"城市维护建设税\", %1)").arg(amount(cityTax));

@@ -348,7 +348,7 @@ bool EmitCurrentAccountsSection(TaxSectionContext &context)
             balance = statements.Amount(QString::fromUtf8(kAccounts[i].fallback), false);
         balances[i] = balance;
         negative = negative || balance < 0;
-        const double display = yuan ? balance / 10000.0 : balance;
+        const double display = WanYuanFigure(balance, yuan);
         largest = i == 0 ? display : std::max(largest, display);
         if (balance != 0)
             shown << Shown {QString::fromUtf8(kAccounts[i].name), balance, display, 0};

@@ -33,7 +33,7 @@ struct Summary
 };
 
 // Returns the line's reporting value; 0 leaves everything as it was.
-double AddProfitItemRow(const StatementFigures &figures, const QString &name, double scale, IncomeLine line,
+double AddProfitItemRow(const StatementFigures &figures, const QString &name, bool yuan, IncomeLine line,
                         Summary &summary)
 {
     const double v2 = figures.Line(line).comparison;
@@ -45,15 +45,15 @@ double AddProfitItemRow(const StatementFigures &figures, const QString &name, do
     ++summary.count;
     if (figures.comparisonEmpty && !figures.comparisonCumulative) {
         // No comparison period: the reported column alone.
-        summary.first += FormatTwoDecimals(v1 / scale) + QStringLiteral(", ");
-        summary.rows << QStringList {EscapeTemplateText(name), FormatAmount(v1 / scale)};
+        summary.first += FormatWanTwoDecimals(v1, yuan) + QStringLiteral(", ");
+        summary.rows << QStringList {EscapeTemplateText(name), FormatWanAmount(v1, yuan)};
         summary.firstSum += figures.ProfitSign(line) * v1;
         return r;
     }
-    summary.first += FormatTwoDecimals(v2 / scale) + QStringLiteral(", ");
+    summary.first += FormatWanTwoDecimals(v2, yuan) + QStringLiteral(", ");
     if (!figures.comparisonCumulative)
-        summary.second += FormatTwoDecimals(v1 / scale) + QStringLiteral(", ");
-    summary.rows << QStringList {EscapeTemplateText(name), FormatAmount(v2 / scale), FormatAmount(v1 / scale)};
+        summary.second += FormatWanTwoDecimals(v1, yuan) + QStringLiteral(", ");
+    summary.rows << QStringList {EscapeTemplateText(name), FormatWanAmount(v2, yuan), FormatWanAmount(v1, yuan)};
     // The total of what the lines add to the profit: an impairment loss
     // subtracts on every form.
     summary.firstSum += figures.ProfitSign(line) * v2;
@@ -156,9 +156,8 @@ struct CardUnit
 
     QString Text(double value) const
     {
-        if (!yuanStatement)
-            return FormatAmount(value) + QStringLiteral("万");
-        return inYuan ? FormatAmount(value) + QStringLiteral("元") : FormatAmount(value / 10000) + QStringLiteral("万");
+        return yuanStatement && inYuan ? FormatAmount(value) + QStringLiteral("元")
+                                       : FormatWanAmount(value, yuanStatement) + QStringLiteral("万");
     }
 };
 
@@ -370,7 +369,7 @@ bool EmitProfitItemsSection(TaxSectionContext &context)
 {
     const StatementFigures &figures = context.statements.figures;
     const int theme = context.theme;
-    const double scale = figures.unit == QStringLiteral("元") ? 10000.0 : 1.0;
+    const bool yuan = figures.unit == QStringLiteral("元");
     Summary summary;
     const bool single = figures.comparisonEmpty && !figures.comparisonCumulative;
     summary.rows << (single ? QStringList {QStringLiteral("科目名称"), EscapeTemplateText(figures.currentLabel)}
@@ -378,15 +377,15 @@ bool EmitProfitItemsSection(TaxSectionContext &context)
                                            EscapeTemplateText(figures.currentLabel)});
     double reporting[7] = {};
     for (int i = 0; i < 7; ++i)
-        reporting[i] = AddProfitItemRow(figures, QString::fromUtf8(ProfitGainLines()[i].name), scale,
+        reporting[i] = AddProfitItemRow(figures, QString::fromUtf8(ProfitGainLines()[i].name), yuan,
                                         ProfitGainLines()[i].line, summary);
     if (summary.first.endsWith(QLatin1String(", ")))
         summary.first.chop(2);
     if (summary.second.endsWith(QLatin1String(", ")))
         summary.second.chop(2);
-    summary.rows << (single ? QStringList {QStringLiteral("合计"), FormatAmount(summary.firstSum / scale)}
-                            : QStringList {QStringLiteral("合计"), FormatAmount(summary.firstSum / scale),
-                                           FormatAmount(summary.secondSum / scale)});
+    summary.rows << (single ? QStringList {QStringLiteral("合计"), FormatWanAmount(summary.firstSum, yuan)}
+                            : QStringList {QStringLiteral("合计"), FormatWanAmount(summary.firstSum, yuan),
+                                           FormatWanAmount(summary.secondSum, yuan)});
     if (summary.count == 0)
         return true;
 

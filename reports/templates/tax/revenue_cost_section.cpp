@@ -38,7 +38,7 @@ struct View
     QString firstLabel;
     QString secondLabel;
 
-    double Shown(double value) const { return yuan ? value / 10000 : value; }
+    double Shown(double value) const { return WanYuanFigure(value, yuan); }
     double Reporting(IncomeLine line) const { return figures.Reported(line); }
 };
 

@@ -18,10 +18,8 @@ bool g_findingsLayoutStarted = false;
 
 QString AmountText(double amount, bool yuan)
 {
-    if (!yuan)
-        return FormatAmount(amount) + QStringLiteral("万");
-    if (std::fabs(amount) >= 100 || amount == 0)
-        return FormatAmount(amount / 10000) + QStringLiteral("万");
+    if (!yuan || std::fabs(amount) >= 100 || amount == 0)
+        return FormatWanAmount(amount, yuan) + QStringLiteral("万");
     return FormatAmount(amount) + QStringLiteral("元");
 }
 
@@ -126,7 +124,7 @@ bool TenThousandScale(bool yuan, std::initializer_list<double> values)
 
 QString Scaled(double value, bool yuan, bool tenThousand)
 {
-    return FormatTwoDecimals(yuan && tenThousand ? value / 10000 : value);
+    return tenThousand ? FormatWanTwoDecimals(value, yuan) : FormatTwoDecimals(value);
 }
 
 QString Formatter(bool tenThousand)

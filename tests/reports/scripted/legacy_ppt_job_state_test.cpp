@@ -66,8 +66,9 @@ void LegacyPptJobStateTest::wrappedChartScript()
     const QString pictureLiteral = QStringLiteral("\"%1/report/pic/q\\\"b\\\\ck.png\"").arg(job.path());
     QCOMPARE(text, QStringLiteral("import matplotlib.pyplot as plt\n"
                                   "import numpy as np\n"
-                                  "from matplotlib.ticker import FuncFormatter\n"
-                                  "def generate_png():\n"
+                                  "from matplotlib.ticker import FuncFormatter\n")
+                       + ChartFigureFunction()
+                       + QStringLiteral("def generate_png():\n"
                                   "    plt.rcParams['font.family'] = ['Microsoft YaHei', 'SimHei']\n"
                                   "    plt.rcParams['axes.unicode_minus'] = False\n"
                                   "    plt.plot([1, 2], [3, 4])\n"

@@ -132,6 +132,9 @@ private slots:
     void gainsSlides_data();
     void gainsSlides();
     void gainsBadHeader();
+    void gainsOnHalfCents();
+    void chartLabelsRoundHalves_data();
+    void chartLabelsRoundHalves();
     void chartsDraw_data();
     void chartsDraw();
 };
@@ -543,6 +546,12 @@ void TaxAssetGainsTest::gainDetailAmounts_data()
                                      << "0.00万（转回/收益）";
     QTest::newRow("loss of a gain line") << "资产处置收益" << "万元" << false << -2.5 << 3.0 << "-2.50万（损失）"
                                          << "3.00万";
+    // On the half of a 万元 cent, away from zero.
+    QTest::newRow("halves in 元") << "其他收益" << "元" << false << 214650.0 << 1596650.0 << "21.47万" << "159.67万";
+    QTest::newRow("half of a loss in 元") << "资产处置收益" << "元" << false << -214650.0 << 0.0 << "-21.47万（损失）"
+                                      << "0.00万";
+    QTest::newRow("half in a 万元 sheet") << "其他收益" << "万元" << false << 21.4650 << 159.6650 << "21.47万"
+                                      << "159.67万";
 }
 
 void TaxAssetGainsTest::gainDetailAmounts()
@@ -705,6 +714,57 @@ void TaxAssetGainsTest::gainsBadHeader()
 
 // The chart scripts run on the runtime in bin/: both forms of every case
 // draw their picture, the labels placed without a ValueError.
+// 214,650.00 元 and 1,596,650.00 元 lie on the half of a 万元 cent: the
+// table, the chart's figures and the total round them away from zero.
+void TaxAssetGainsTest::gainsOnHalfCents()
+{
+    QTemporaryDir job;
+    BeginLegacyPptJob(job.path());
+    const FinancialStatementSet s = Gains({{214650.0, 1596650.0}, {-214650.0, 0.0}}, QStringLiteral("元"));
+    GainsTable table;
+    GainLossAmounts amounts {};
+    QString error;
+    QVERIFY(WriteProfitAndGainsChart(s, table, amounts, error, 1, 6));
+    QCOMPARE(table.at(1), (QStringList{QStringLiteral("其他收益"), QStringLiteral("159.67"), QStringLiteral("21.47")}));
+    QCOMPARE(table.at(2), (QStringList{QStringLiteral("投资收益"), QStringLiteral("0.00"), QStringLiteral("-21.47")}));
+    QCOMPARE(table.at(3), (QStringList{QStringLiteral("合计"), QStringLiteral("159.67"), QStringLiteral("0.00")}));
+    const QString chart = ChartScripts(job.path()).value(0);
+    QVERIFY2(chart.contains(QStringLiteral("lrcs_data_sq = [159.67, 0.00]")), qPrintable(chart));
+    QVERIFY2(chart.contains(QStringLiteral("lrcs_data_bq = [21.47, -21.47]")), qPrintable(chart));
+    QVERIFY(chart.contains(QStringLiteral("def shown_figure(")));
+    QVERIFY(!chart.contains(QStringLiteral(".2f}万")));
+}
+
+// The chart scripts' labels of 万元 figures, run on the runtime: an exact half
+// of the figure's decimal text goes away from zero, as the figures the C++
+// side hands over are rounded.
+void TaxAssetGainsTest::chartLabelsRoundHalves_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("grouped");
+    QTest::addColumn<QString>("plain");
+    QTest::newRow("half") << "21.465" << "21.47" << "21.47";
+    QTest::newRow("half of a loss") << "-21.465" << "-21.47" << "-21.47";
+    QTest::newRow("large half") << "1234567.125" << "1,234,567.13" << "1234567.13";
+    QTest::newRow("below the half") << "21.4649" << "21.46" << "21.46";
+    QTest::newRow("two decimals") << "159.67" << "159.67" << "159.67";
+    QTest::newRow("whole") << "1200" << "1,200.00" << "1200.00";
+    QTest::newRow("a numpy figure") << "np.float64(2.675)" << "2.68" << "2.68";
+}
+
+void TaxAssetGainsTest::chartLabelsRoundHalves()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, grouped);
+    QFETCH(QString, plain);
+    QByteArray output;
+    QString error;
+    const QString program = QStringLiteral("import numpy as np\n") + ChartFigureFunction()
+        + QStringLiteral("print(shown_figure(%1) + '|' + shown_figure(%1, False))\n").arg(value);
+    QVERIFY2(ScriptedTest::RunRuntime(program, {}, &output, &error), qPrintable(error + QString::fromUtf8(output)));
+    QCOMPARE(QString::fromUtf8(output).trimmed(), grouped + QLatin1Char('|') + plain);
+}
+
 void TaxAssetGainsTest::chartsDraw_data()
 {
     QTest::addColumn<QList<Account>>("accounts");

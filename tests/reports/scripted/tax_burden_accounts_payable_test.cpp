@@ -397,7 +397,7 @@ void TaxBurdenAccountsPayableTest::payable_data()
     QTest::newRow("taxes payable under its old name, from 0")
         << yuan << Balances {{"应交税费", {0, 0}}, {"应交税金", {0, 120000}}} << false << 6
         << QStringList {"yjsf_qcdata = [0.00]", "yjsf_qmdata = [12.00]", "ax1.set_ylabel('金额（万元）')",
-                        "return f'{value:.2f}万'", "label='年初'", "label='期末'", "rects3 + rects4",
+                        "return f'{shown_figure(value, False)}万'", "label='年初'", "label='期末'", "rects3 + rects4",
                         "/report/pic/yjsf.png\""}
         << QStringList {"slide75 = prs.slides[75]", "\"1-1\": \"期末应交税费\"", "\"1-2\": \"￥12.00万\"",
                         "\"1-3\": \"↑12.00万\"", "\"1-4\": \"较年初增长\"", "os.path.exists(yjsf_png_path)",
@@ -409,7 +409,7 @@ void TaxBurdenAccountsPayableTest::payable_data()
     QTest::newRow("small balance stays in 元")
         << yuan << Balances {{"应交税费", {80, 500000}}} << false << 6
         << QStringList {"yjsf_qcdata = [80.00]", "yjsf_qmdata = [500000.00]", "ax1.set_ylabel('金额（元）')",
-                        "return f'{value:.2f}元'"}
+                        "return f'{shown_figure(value, False)}元'"}
         << QStringList {"\"1-2\": \"￥50.00万\"", "\"1-3\": \"↑624900%\""} << QStringList {};
     QTest::newRow("50 元") << yuan << Balances {{"应交税费", {50, 50}}} << false << 6 << QStringList {}
                            << QStringList {"\"1-2\": \"￥50.00元\"", "\"1-3\": \"···0%\"", "\"1-4\": \"较年初持平\""}

@@ -68,6 +68,7 @@ private slots:
     void TaxReport();
     void AmountsInWanYuan_data();
     void AmountsInWanYuan();
+    void TaxProfitItemsOnHalfCents();
 };
 
 void TemplateSupportTest::FinancialReport_data()
@@ -144,10 +145,11 @@ void TemplateSupportTest::AmountsInWanYuan_data()
     QTest::newRow("revenue") << 18652400.00 << true << "1,865.24";
     QTest::newRow("cash with cents") << 3562480.25 << true << "356.25";
     QTest::newRow("a 万元 sheet's own figure") << 356.2480 << false << "356.25";
+    QTest::newRow("a 万元 sheet's figure on a half") << 21.4650 << false << "21.47";
     QTest::newRow("zero") << 0.0 << true << "0.00";
 }
 
-// The amounts in 万元 as they print: a 元 amount on the half of a 万元 cent
+// The amounts in 万元 as they print: an amount on the half of a 万元 cent
 // rounds away from zero, as an accountant rounds it; every other amount
 // prints as its quotient does.
 void TemplateSupportTest::AmountsInWanYuan()
@@ -157,9 +159,26 @@ void TemplateSupportTest::AmountsInWanYuan()
     QFETCH(QString, shown);
     const double amount = ShownAmount(value, yuan);
     QCOMPARE(FormatAmount(amount), shown);
-    // Within a hundredth of a cent of the true quotient, for what is
-    // computed from it.
-    QVERIFY(std::fabs(amount - (yuan ? value / 10000 : value)) <= 1.0000001e-6);
+    // The figure shown, never more than half a 万元 cent from the quotient.
+    QVERIFY(std::fabs(amount - (yuan ? value / 10000 : value)) <= 0.0050001);
+}
+
+// The tax report's profit and gains table, chart and cards show 214,650.00 元
+// and 1,596,650.00 元, each on the half of a 万元 cent, rounded away from zero.
+void TemplateSupportTest::TaxProfitItemsOnHalfCents()
+{
+    FinancialStatementSet set = BareSet();
+    set.figures.Line(IncomeLine::OtherIncome) = {214650.00, 1596650.00};
+    set.figures.Line(IncomeLine::InvestmentIncome) = {-214650.00, 0};
+    const QString page = Tax(set);
+    for (const QString &text : {QStringLiteral(">159.67<"), QStringLiteral(">21.47<"), QStringLiteral(">-21.47<"),
+                                QStringLiteral("21.47万"), QStringLiteral("-21.47万（损失）")})
+        QVERIFY2(page.contains(text), qPrintable(text));
+    QVERIFY2(page.contains(QStringLiteral("data: [159.67, 0.00]")) && page.contains(QStringLiteral("data: [21.47, -21.47]")),
+             qPrintable(page));
+    // Nor do the risk texts beside them print the half down.
+    for (const QString &text : {QStringLiteral("21.46"), QStringLiteral("159.66")})
+        QVERIFY2(!page.contains(text), qPrintable(text));
 }
 
 QTEST_GUILESS_MAIN(TemplateSupportTest)

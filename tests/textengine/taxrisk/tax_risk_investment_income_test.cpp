@@ -98,6 +98,10 @@ void InvestmentIncomeTest::ShareSentence_data()
         << QStringLiteral("投资收益本期金额为 -0.02 万元（即投资亏损 0.02 万元），虽亏损绝对金额较小，但仍需关注该负数收益背后可能存在的潜在风险");
     QTest::newRow("-99.5 元 is a small loss in 元")
         << set(yuan, 0, 0) << -99.5 << QStringLiteral("投资收益本期金额为 -99.50 元（即投资亏损 99.50 元），虽亏损绝对金额较小，但仍需关注该负数收益背后可能存在的潜在风险");
+    // On the half of a 万元 cent: away from zero, the loss too.
+    QTest::newRow("-214650 元 on a half")
+        << set(yuan, 0, 0) << -214650.0
+        << QStringLiteral("投资收益本期金额为 -21.47 万元（即投资亏损 21.47 万元），虽亏损绝对金额较小，但仍需关注该负数收益背后可能存在的潜在风险");
     QTest::newRow("-300000 元 is small")
         << set(yuan, 0, 0) << -300000.0
         << QStringLiteral("投资收益本期金额为 -30.00 万元（即投资亏损 30.00 万元），虽亏损绝对金额较小，但仍需关注该负数收益背后可能存在的潜在风险");

@@ -60,6 +60,17 @@ void OtherIncomeTest::Notes_data()
         << QStringList{Grant(QStringLiteral("较小（30.00万），"), QStringLiteral("绝对金额风险可控")), kPotentialRisk,
                        QStringLiteral("从金额规模上看，暂未发现重大税务风险迹象")}
         << kGainAdvice;
+    // 214,650.00 元 lies on the half of a 万元 cent: away from zero.
+    QTest::newRow("214,650.00 元 on a half")
+        << income(yuan, 214650.00, 0, 0) << Bounds{}
+        << QStringList{Grant(QStringLiteral("较小（21.47万），"), QStringLiteral("绝对金额风险可控")), kPotentialRisk,
+                       QStringLiteral("从金额规模上看，暂未发现重大税务风险迹象")}
+        << kGainAdvice;
+    QTest::newRow("21.4650 万元 on a half")
+        << income(wan, 21.4650, 0, 0) << Bounds{}
+        << QStringList{Grant(QStringLiteral("较小（21.47万），"), QStringLiteral("绝对金额风险可控")), kPotentialRisk,
+                       QStringLiteral("从金额规模上看，暂未发现重大税务风险迹象")}
+        << kGainAdvice;
     QTest::newRow("30.01 万元 is large, no base")
         << income(wan, 30.01, -4, 0) << Bounds{}
         << QStringList{Grant(QStringLiteral("较大（30.01万），"), QStringLiteral("需关注绝对金额较高对应的风险")), kPotentialRisk,

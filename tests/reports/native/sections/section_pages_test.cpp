@@ -337,6 +337,34 @@ private slots:
         QVERIFY(BuildProfitGainsPages(Balance({}), 1, 1, 2, 6, 0, {}, none, error));
         QCOMPARE(none.deletedPages, Range(88, 100));
     }
+
+    // 214,650.00 元 and 1,596,650.00 元 lie on the half of a 万元 cent: the
+    // table and the detail rows round them away from zero, a loss too.
+    void profitGainsOnHalfCents()
+    {
+        FinancialStatementSet set = Balance({});
+        set.figures.Line(IncomeLine::OtherIncome) = {214650.00, 1596650.00};
+        set.figures.Line(IncomeLine::InvestmentIncome) = {-214650.00, 0};
+        NativeTemplateEdits deck;
+        QString error;
+        QVERIFY2(BuildProfitGainsPages(set, 1, 1, 2, 6, 1, {}, deck, error), qPrintable(error));
+        const QVector<QStringList> &table = deck.tableFills.first().rows;
+        QCOMPARE(table.at(0), (QStringList{QStringLiteral("其他收益"), QStringLiteral("159.67"), QStringLiteral("21.47")}));
+        QCOMPARE(table.at(1), (QStringList{QStringLiteral("投资收益"), QStringLiteral("0.00"), QStringLiteral("-21.47")}));
+        QCOMPARE(table.at(2), (QStringList{QStringLiteral("合计"), QStringLiteral("159.67"), QStringLiteral("0.00")}));
+        const QVector<QStringList> &details = deck.tableFills.at(1).rows;
+        QCOMPARE(details.at(0).at(1), QStringLiteral("21.47万"));
+        QCOMPARE(details.at(0).at(2), QStringLiteral("159.67万"));
+        QVERIFY2(details.at(1).at(1).startsWith(QStringLiteral("-21.47万")), qPrintable(details.at(1).at(1)));
+
+        // A sheet in 万元 to four decimals shows its own figure so rounded.
+        FinancialStatementSet wan = Balance({}, QStringLiteral("万元"));
+        wan.figures.Line(IncomeLine::OtherIncome) = {21.4650, 159.6650};
+        NativeTemplateEdits wanDeck;
+        QVERIFY2(BuildProfitGainsPages(wan, 1, 1, 2, 6, 1, {}, wanDeck, error), qPrintable(error));
+        QCOMPARE(wanDeck.tableFills.first().rows.at(0).mid(1), (QStringList{QStringLiteral("159.67"), QStringLiteral("21.47")}));
+        QCOMPARE(wanDeck.tableFills.at(1).rows.at(0).at(1), QStringLiteral("21.47万"));
+    }
 };
 
 QTEST_MAIN(SectionPagesTest)
