@@ -570,6 +570,17 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &workbook, QMap<QString, d
         const QList<ClosureSheetAnalysis::Line> ordered = OrderedLines(analysis);
         const StatementCheck check =
             StatementIdentityCheck({QStringLiteral("期末余额")}).CheckBalanceSheet(StatementLines(sheet, ordered));
+        // A formula no line gives a figure: the page fills nothing in silence.
+        for (int k = 0; k < ordered.size(); ++k) {
+            const bool derived = std::any_of(check.derived.cbegin(), check.derived.cend(),
+                                             [k](const StatementDerivedFigure &figure) {
+                                                 return figure.line == k && figure.column == 0;
+                                             });
+            if (!derived && sheet.CellType(ordered.at(k).row, ordered.at(k).column) == WorkbookCell::Pending)
+                return Fail(values, errorText,
+                            PendingFigureRefusal(sheet.Name(), QStringLiteral("资产负债表"), ordered.at(k).name,
+                                                 QStringLiteral("期末余额")));
+        }
         const auto lineAt = [&ordered](const QPair<int, int> &cell) {
             for (int k = 0; k < ordered.size(); ++k) {
                 if (ordered.at(k).column == cell.first && ordered.at(k).row == cell.second)
@@ -588,9 +599,9 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &workbook, QMap<QString, d
                                                   [line](const StatementDerivedFigure &figure) {
                                                       return figure.line == line && figure.column == 0;
                                                   });
-                if (line < 0 || derived == check.derived.cend())
+                if (derived == check.derived.cend())
                     return Fail(values, errorText,
-                                PendingFigureRefusal(sheet.Name(), QStringLiteral("资产负债表"), ordered.value(line).name,
+                                PendingFigureRefusal(sheet.Name(), QStringLiteral("资产负债表"), key.aliases.first(),
                                                      QStringLiteral("期末余额")));
                 if (!RoundedYuan(derived->figure, scale, &amount, &message))
                     return Fail(values, errorText, key.aliases.first() + QStringLiteral("：") + message);
