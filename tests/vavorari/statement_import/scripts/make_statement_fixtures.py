@@ -1186,12 +1186,19 @@ def write_unbalanced(folder):
 
 def write_noted(folder):
     """The printed statements' workbook, adding up, with words in a cell the
-    totals count as nothing (无形资产's opening amount): 见附注五, read as 0."""
+    totals count as nothing (无形资产's opening amount): 见附注五, read as 0;
+    and with words in the income statement's (其中：利息费用): 见附注六."""
     sheets = printed_sheets(False, False)
     for row in sheets[0][1]:
         if row and row[0] == "无形资产":
             row[3] = "见附注五"
     write_rows_openpyxl(os.path.join(folder, "noted.xlsx"), sheets)
+    # The same words in the income statement: 其中：利息费用, a part 财务费用 holds.
+    sheets = printed_sheets(False, False)
+    for row in sheets[1][1]:
+        if row and row[0] == "其中：利息费用":
+            row[2] = "见附注六"
+    write_rows_openpyxl(os.path.join(folder, "noted-income.xlsx"), sheets)
 
 
 def write_printed(folder):
