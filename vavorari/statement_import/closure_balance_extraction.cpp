@@ -8,6 +8,7 @@
 #include "vavorari/statement_import/report_period.h"
 #include "vavorari/statement_import/statement_set_choice.h"
 #include "vavorari/statement_import/statement_header_text.h"
+#include "vavorari/statement_import/statement_known_lines.h"
 #include "vavorari/statement_import/statement_pending_figures.h"
 #include "vavorari/statement_import/statement_unit.h"
 
@@ -568,8 +569,9 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &workbook, QMap<QString, d
         // The statement check's reading of the sheet's lines: the sign each
         // is taken with, the figures it gives formulas without results.
         const QList<ClosureSheetAnalysis::Line> ordered = OrderedLines(analysis);
-        const StatementCheck check =
-            StatementIdentityCheck({QStringLiteral("期末余额")}).CheckBalanceSheet(StatementLines(sheet, ordered));
+        const QList<StatementLine> lines = StatementLines(sheet, ordered);
+        const StatementCheck check = StatementIdentityCheck({QStringLiteral("期末余额")}).CheckBalanceSheet(lines);
+        const QVector<bool> known = LinesTheFormKnows(lines, QStringLiteral("资产负债表"), check.form);
         // A formula no line gives a figure: the page fills nothing in silence.
         for (int k = 0; k < ordered.size(); ++k) {
             const bool derived = std::any_of(check.derived.cbegin(), check.derived.cend(),
@@ -608,8 +610,9 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &workbook, QMap<QString, d
             } else if (!ParseClosureAmount(sheet, cell.first, cell.second, scale, &amount, &message)) {
                 return Fail(values, errorText, key.aliases.first() + QStringLiteral("：") + message);
             }
-            // As printed times the sign the totals prove (库存股 -50.00 added).
-            if (line >= 0 && check.signs.value(line, 1) < 0 && amount != 0.0)
+            // As printed times the sign the totals prove (库存股 -50.00 added):
+            // the balance in its form's convention.
+            if (line >= 0 && known.value(line) && check.signs.value(line, 1) < 0 && amount != 0.0)
                 amount = -amount;
             if (values->contains(key.key) && values->value(key.key) != amount) {
                 // The group's balance sheet beside the parent company's own:

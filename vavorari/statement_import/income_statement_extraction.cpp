@@ -6,6 +6,7 @@
 #include "vavorari/statement_import/report_period.h"
 #include "vavorari/statement_import/statement_header_text.h"
 #include "vavorari/statement_import/statement_issuer.h"
+#include "vavorari/statement_import/statement_known_lines.h"
 #include "vavorari/statement_import/statement_pending_figures.h"
 #include "vavorari/statement_import/statement_unit.h"
 #include "vavorari/statement_import/vavorari_log.h"
@@ -398,12 +399,17 @@ bool ReadIncomeAmounts(const WorkbookSheet &sheet, const std::array<int, kIncome
         }
     }
     // The fixed lines as printed times the sign the totals prove: the
-    // figure in the form's convention.
+    // figure in the form's convention, or, of a line the form does not know,
+    // in the fixed line's (ProfitSign: an expense positive, subtracted).
+    const QVector<bool> known = LinesTheFormKnows(lines, QStringLiteral("利润表"), check.form);
     for (int index = 0; index < kIncomeLineCount; ++index) {
         const int at = lineOf[index];
         if (at == kNone)
             continue;
-        const int sign = check.signs.value(at, 1) < 0 ? -1 : 1;
+        const int reading = check.signs.value(at, 1);
+        const int sign = known.value(at) ? (reading < 0 ? -1 : 1)
+                         : reading == 0  ? 1
+                                         : reading * figures->ProfitSign(IncomeLine(index));
         IncomeLineAmounts &amounts = figures->lines[index];
         amounts.current = lines.at(at).held[0] ? sign * lines.at(at).amounts[0] : 0.0;
         amounts.comparison = lines.at(at).held[1] ? sign * lines.at(at).amounts[1] : 0.0;

@@ -1042,9 +1042,11 @@ void BalanceSheetExtractionTest::TheChecksReading_data()
     QTest::addColumn<QStringList>("items");    // the section's items
     // 库存股 printed -50.00 without 减, and added by 所有者权益合计.
     Rows treasury = StandardRows();
-    treasury.insert(10, {"", "", "", "", "库存股", "", "#-50", "#-50"});
-    treasury[9][6] = QStringLiteral("#1284.5");
-    treasury[9][7] = QStringLiteral("#150");
+    treasury[8] = QStringList{"资产总计", "5", "#2534.5", "#1200", "所有者权益（或股东权益）：", "", "", ""};
+    treasury.insert(9, {"", "", "", "", "实收资本", "35", "#500", "#500"});
+    treasury[10][6] = QStringLiteral("#1284.5");
+    treasury[10][7] = QStringLiteral("#150");
+    treasury.insert(11, {"", "", "", "", "库存股", "", "#-50", "#-50"});
     QTest::newRow("库存股 -50.00 bare, added") << treasury << QStringList{"库存股|50|50", "未分配利润|1284.5|150"} << 2
                                           << QStringList{"实收资本", "未分配利润", "库存股"};
     // 应收利息 and 应收股利 as items of their own that 流动资产合计 adds, as the
