@@ -7,6 +7,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+
 // The table is a resource of this static library: its initialiser must be
 // called, and from outside any namespace.
 static void InitStatementFormsResource()
@@ -53,6 +55,7 @@ StatementFormLine ReadLine(const QJsonObject &object)
     if (object.contains(QStringLiteral("partOf")))
         line.partOf = ReadStatementLineName(object.value(QStringLiteral("partOf")).toString()).canon;
     line.sign = name.prefix == StatementLineName::Prefix::Subtract ? -1 : 1;
+    line.worded = name.prefix == StatementLineName::Prefix::Subtract || name.lossNegative || name.incomeNegative;
     const QJsonValue of = object.value(QStringLiteral("of"));
     line.section = of.toString() == QLatin1String("section");
     if (of.isArray())
@@ -81,6 +84,13 @@ QVector<StatementForm> ReadForms()
         form.lossPrinted = object.value(QStringLiteral("lossPrinted")).toString();
         for (const QJsonValue &line : object.value(QStringLiteral("lines")).toArray())
             form.lines.append(ReadLine(line.toObject()));
+        for (int j = 0; j < form.lines.size(); ++j) {
+            for (const QString &name : form.lines.at(j).names) {
+                form.named[name].append(j);
+                form.sortedNames.append({name, j});
+            }
+        }
+        std::sort(form.sortedNames.begin(), form.sortedNames.end());
         forms.append(form);
     }
     return forms;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -32,6 +34,7 @@ struct StatementFormLine
     QList<QList<StatementFormTerm>> also;   // other lines it is the sum of (its parts)
     QString equals;       // a line whose figure it is too
     QString loss;         // "negative" or "positive": how the line prints a loss
+    bool worded = false;  // the form signs it by its own 减 or a sign remark
 
     bool IsTotal() const { return section || !terms.isEmpty(); }
 };
@@ -43,6 +46,10 @@ struct StatementForm
     QString scope;        // 合并, or empty
     QString lossPrinted;  // "negative", "positive" or empty: how the form prints an impairment loss
     QVector<StatementFormLine> lines;
+    // Every name a line is printed under, with its line: looked up, and in
+    // order, to find the lines a name begins.
+    QHash<QString, QVector<int>> named;
+    QVector<QPair<QString, int>> sortedNames;
 
     // The line of that key, or -1.
     int Find(const QString &key) const;

@@ -10,60 +10,109 @@ constexpr int kFewestLines = 3;
 // is matched by its first ones, so that its lines cost no more than these.
 constexpr int kMostLines = 2000;
 
-// A line of figures is never a heading of the form (a name cut short can
-// read as one: 负债和所有者权益（或股东 of a wrapped grand total).
-bool Names(const StatementFormLine &line, const QString &canon, bool figured)
+// The form's lines a name is of. A line of figures is never a heading of
+// the form (a name cut short can read as one: 负债和所有者权益（或股东 of a
+// wrapped grand total).
+QVector<int> LinesNamed(const StatementForm &form, const QString &canon, bool figured)
 {
-    return !canon.isEmpty() && line.names.contains(canon)
-           && !(figured && line.role == StatementFormLine::Role::Heading);
+    QVector<int> lines = canon.isEmpty() ? QVector<int>() : form.named.value(canon);
+    if (figured)
+        lines.erase(std::remove_if(lines.begin(), lines.end(),
+                                   [&](int j) { return form.lines.at(j).role == StatementFormLine::Role::Heading; }),
+                    lines.end());
+    return lines;
 }
+
+// The form's lines with a name that begins with start and is longer.
+QVector<int> LinesBegun(const StatementForm &form, const QString &start)
+{
+    QVector<int> lines;
+    auto at = std::lower_bound(form.sortedNames.cbegin(), form.sortedNames.cend(), qMakePair(start, -1));
+    for (; at != form.sortedNames.cend() && at->first.startsWith(start); ++at) {
+        if (at->first.size() > start.size() && !lines.contains(at->second))
+            lines.append(at->second);
+    }
+    return lines;
+}
+
+// The names of two lines a print may have wrapped one into the other,
+// read once for every form.
+class JoinedNames
+{
+public:
+    explicit JoinedNames(const QStringList &printed) : m_printed(printed), m_names(printed.size()), m_read(printed.size(), false) {}
+
+    const StatementLineName &At(int i)
+    {
+        if (!m_read.at(i)) {
+            m_names[i] = ReadStatementLineName(m_printed.at(i - 1) + m_printed.at(i));
+            m_read[i] = true;
+        }
+        return m_names.at(i);
+    }
+
+private:
+    const QStringList &m_printed;
+    QVector<StatementLineName> m_names;
+    QVector<bool> m_read;
+};
 
 // The longest run of the statement's lines, in their order, that are lines
 // of the form in its order; then each line left over whose name is the
 // form's only line of that name, and that line is left over too.
-StatementFormMatch Align(const QVector<StatementLineName> &names, const QStringList &printed,
-                         const QVector<bool> &figured, const StatementForm &form, int *inOrder)
+StatementFormMatch Align(const QVector<StatementLineName> &names, JoinedNames &joinedNames, const QVector<bool> &figured,
+                         const StatementForm &form, int *inOrder)
 {
     const int n = std::min(int(names.size()), kMostLines);
     const int m = form.lines.size();
-    QVector<int> best((n + 1) * (m + 1), 0);
+    QVector<QVector<int>> hits(n);
+    for (int i = 0; i < n; ++i)
+        hits[i] = LinesNamed(form, names.at(i).canon, figured.at(i));
+    // Lines of no name of the form are passed over, so the run is sought
+    // among the others only.
+    QVector<int> rows;
+    for (int i = 0; i < n; ++i) {
+        if (!hits.at(i).isEmpty())
+            rows.append(i);
+    }
+    const int r = rows.size();
+    QVector<int> best((r + 1) * (m + 1), 0);
     const auto at = [m](int i, int j) { return i * (m + 1) + j; };
-    for (int i = n - 1; i >= 0; --i) {
+    QVector<char> named(m, 0);
+    for (int k = r - 1; k >= 0; --k) {
+        const QVector<int> &row = hits.at(rows.at(k));
+        for (const int j : row)
+            named[j] = 1;
         for (int j = m - 1; j >= 0; --j) {
-            int value = std::max(best[at(i + 1, j)], best[at(i, j + 1)]);
-            if (Names(form.lines.at(j), names.at(i).canon, figured.at(i)))
-                value = std::max(value, best[at(i + 1, j + 1)] + 1);
-            best[at(i, j)] = value;
+            int value = std::max(best[at(k + 1, j)], best[at(k, j + 1)]);
+            if (named.at(j))
+                value = std::max(value, best[at(k + 1, j + 1)] + 1);
+            best[at(k, j)] = value;
         }
+        for (const int j : row)
+            named[j] = 0;
     }
     *inOrder = best[at(0, 0)];
     StatementFormMatch match;
     match.names = names;
     match.formLine.fill(-1, names.size());
     match.statementLine.fill(-1, m);
-    for (int i = 0, j = 0; i < n && j < m;) {
-        if (Names(form.lines.at(j), names.at(i).canon, figured.at(i)) && best[at(i, j)] == best[at(i + 1, j + 1)] + 1) {
+    for (int k = 0, j = 0; k < r && j < m;) {
+        const int i = rows.at(k);
+        if (hits.at(i).contains(j) && best[at(k, j)] == best[at(k + 1, j + 1)] + 1) {
             match.formLine[i] = j;
             match.statementLine[j] = i;
-            ++i;
+            ++k;
             ++j;
-        } else if (best[at(i + 1, j)] >= best[at(i, j + 1)]) {
-            ++i;
+        } else if (best[at(k + 1, j)] >= best[at(k, j + 1)]) {
+            ++k;
         } else {
             ++j;
         }
     }
-    // The form's only line left over that fits, or -1.
-    const auto only = [&](const auto &fits) {
-        int found = -1;
-        for (int j = 0; j < m; ++j) {
-            if (!fits(form.lines.at(j)))
-                continue;
-            if (found >= 0 || match.statementLine.at(j) >= 0)
-                return -1;
-            found = j;
-        }
-        return found;
+    // The form's only line of those that fits, if it is left over; else -1.
+    const auto only = [&](const QVector<int> &fitting) {
+        return fitting.size() == 1 && match.statementLine.at(fitting.first()) < 0 ? fitting.first() : -1;
     };
     const auto take = [&](int i, int j) {
         match.formLine[i] = j;
@@ -72,7 +121,7 @@ StatementFormMatch Align(const QVector<StatementLineName> &names, const QStringL
     for (int i = 0; i < n; ++i) {
         if (match.formLine.at(i) >= 0)
             continue;
-        const int j = only([&](const StatementFormLine &line) { return Names(line, names.at(i).canon, figured.at(i)); });
+        const int j = only(hits.at(i));
         if (j >= 0)
             take(i, j);
     }
@@ -81,9 +130,12 @@ StatementFormMatch Align(const QVector<StatementLineName> &names, const QStringL
     for (int i = 1; i < n; ++i) {
         if (match.formLine.at(i - 1) >= 0 || match.formLine.at(i) >= 0)
             continue;
-        const StatementLineName joined = ReadStatementLineName(printed.at(i - 1) + printed.at(i));
-        const bool either = figured.at(i - 1) || figured.at(i);
-        const int j = only([&](const StatementFormLine &line) { return Names(line, joined.canon, either); });
+        // Only a name some line of the form begins with can be its start.
+        const QString &start = names.at(i - 1).canon;
+        if (!start.isEmpty() && form.named.value(start).isEmpty() && LinesBegun(form, start).isEmpty())
+            continue;
+        const StatementLineName &joined = joinedNames.At(i);
+        const int j = only(LinesNamed(form, joined.canon, figured.at(i - 1) || figured.at(i)));
         if (j < 0)
             continue;
         const int line = !figured.at(i - 1) && figured.at(i) ? i : i - 1;
@@ -98,10 +150,7 @@ StatementFormMatch Align(const QVector<StatementLineName> &names, const QStringL
         const QString &canon = match.names.at(i).canon;
         if (match.formLine.at(i) >= 0 || canon.size() < kShortestCut)
             continue;
-        const int j = only([&](const StatementFormLine &line) {
-            return std::any_of(line.names.cbegin(), line.names.cend(),
-                               [&](const QString &name) { return name.size() > canon.size() && name.startsWith(canon); });
-        });
+        const int j = only(LinesBegun(form, canon));
         if (j >= 0)
             take(i, j);
     }
@@ -129,6 +178,7 @@ QList<StatementFormMatch> MatchStatementForms(const QList<StatementLine> &lines,
         printed.append(line.name);
         figured.append(line.amounts[0] != 0.0 || line.amounts[1] != 0.0);
     }
+    JoinedNames joined(printed);
     // The forms whose lines the statement prints most of in the form's own
     // order, in the table's.
     QList<StatementFormMatch> chosen;
@@ -137,7 +187,7 @@ QList<StatementFormMatch> MatchStatementForms(const QList<StatementLine> &lines,
         if (form.statement != statement)
             continue;
         int inOrder = 0;
-        StatementFormMatch match = Align(names, printed, figured, form, &inOrder);
+        StatementFormMatch match = Align(names, joined, figured, form, &inOrder);
         if (inOrder < chosenLines)
             continue;
         if (inOrder > chosenLines)

@@ -165,16 +165,34 @@ private:
                 m_lists.append({f, true, parts});
         }
         m_placeSign.fill(0, m);
-        for (SumList &list : m_lists) {
+        m_placeList.fill(-1, m);
+        for (int l = 0; l < m_lists.size(); ++l) {
+            SumList &list = m_lists[l];
             list.low = Low(list, 0);
             list.high = High(list, 0);
             list.above = list.low == list.total && list.high > list.total;
             for (const StatementFormTerm &term : list.terms) {
                 const int t = m_form.Find(term.key);
-                if (t >= 0 && m_placeSign.at(t) == 0)
+                if (t >= 0 && m_placeSign.at(t) == 0) {
                     m_placeSign[t] = term.sign;
+                    m_placeList[t] = l;
+                }
             }
         }
+    }
+
+    // The sign a list's lines take in the printed total they are checked
+    // in: its own total's, else through the totals the statement lacks (营
+    // 业成本 inside a group's 营业总成本 that the print leaves out).
+    int PrintedSign(int list) const
+    {
+        int sign = 1;
+        int total = m_lists.at(list).total;
+        for (int depth = 0; m_match.statementLine.at(total) < 0 && m_placeList.at(total) >= 0 && depth < kDeepest; ++depth) {
+            sign *= m_placeSign.at(total);
+            total = m_lists.at(m_placeList.at(total)).total;
+        }
+        return sign;
     }
 
     int Low(const SumList &list, int depth) const
@@ -265,15 +283,15 @@ private:
             // the 2018 form prints it) may be an item of its section.
             const int parent = line.role == Role::Part ? m_form.Find(line.partOf) : -1;
             const bool partOpen = line.role == Role::Part && !saidPart.at(i) && parent >= 0
-                                  && m_form.lines.at(parent).role == Role::Item && !m_form.lines.at(parent).IsTotal()
+                                  && !m_form.lines.at(parent).IsTotal() && m_placeSign.at(parent) != 0
                                   && !InSomeList(line.key);
             // An item printed as a 其中 line (其中：研发费用 under 管理费用) may be the part it says.
             const bool saidItemPart = line.role == Role::Item && Name(i).prefix == Prefix::Within;
-            const int home = partOpen ? m_placeSign.at(parent) : m_placeSign.at(f);
+            const int placed = partOpen ? parent : f;
+            const int home = m_placeSign.at(placed) * (m_placeList.at(placed) >= 0 ? PrintedSign(m_placeList.at(placed)) : 1);
             QVector<int> signs{1};
             if (home != 0 && !line.IsTotal()) {
                 const StatementLineName &name = Name(i);
-                const StatementLineName printed = ReadStatementLineName(line.printed);
                 // Its own 加/减 or sign remark fix it (a 减 run from a line above
                 // fixes nothing); else a line the form signs by a word the
                 // print leaves out, and an impairment line, may have either.
@@ -281,8 +299,7 @@ private:
                     signs = {-home};
                 else if (name.prefix == Prefix::Add || name.lossNegative)
                     signs = {home};
-                else if (printed.prefix == Prefix::Subtract || printed.lossNegative || printed.incomeNegative
-                         || IsImpairment(line.key))
+                else if (line.worded || IsImpairment(line.key))
                     signs = {1, -1};
             }
             reading.sign = signs.first();
@@ -338,9 +355,11 @@ private:
             }
             if (home < 0)
                 continue;
+            // Its own 减 or 加 says how it enters the printed total.
             const Prefix prefix = Name(i).prefix;
-            m_readings[i].weights = prefix == Prefix::Subtract ? QVector<int>{0, -1}
-                                    : prefix == Prefix::Add    ? QVector<int>{0, 1}
+            const int sign = PrintedSign(home);
+            m_readings[i].weights = prefix == Prefix::Subtract ? QVector<int>{0, -sign}
+                                    : prefix == Prefix::Add    ? QVector<int>{0, sign}
                                                                : QVector<int>{0, 1, -1};
             m_homed[home].append(i);
         }
@@ -612,13 +631,19 @@ private:
         }
     }
 
-    // Lines the forms do not know that a total holds by: one note per total
-    // and way they enter it.
+    // Lines the forms do not know that the totals hold by: one note per
+    // total and way they enter it; a line beside a break has that instead.
     void Note()
     {
         QStringList order;
         QHash<QString, QStringList> named;
         QVector<bool> said(m_lines.size(), false);
+        for (const Check &check : m_checks) {
+            for (const Term &term : check.terms) {
+                if (!m_holds.at(check.sum) && Amount(term.line, check.column) != 0.0)
+                    said[term.line] = true;
+            }
+        }
         for (const Check &check : m_checks) {
             for (const Term &term : check.terms) {
                 const LineReading &reading = m_readings.at(term.line);
@@ -665,6 +690,7 @@ private:
     QVector<SumList> m_lists;
     QVector<int> m_termsList;       // per line of the form: its list of terms, or -1
     QVector<int> m_placeSign;       // per line of the form: its sign in the first list it is in, or 0
+    QVector<int> m_placeList;       // per line of the form: that list, or -1
     QVector<LineReading> m_readings;
     QVector<QVector<int>> m_partOpen;  // per line of the form: the parts of it that may be items
     QVector<QVector<int>> m_homed;     // per list: the lines the forms do not know placed in it
@@ -709,8 +735,13 @@ QString StatementIdentityBreak::Text() const
 {
     QString text = QStringLiteral("%1%2（%3）为 %4，而%5为 %6，相差 %7")
                        .arg(statement, Quoted(line), column, Money(read), from, Money(expected), Money(std::fabs(read - expected)));
-    if (!unknown.isEmpty())
-        text += QStringLiteral("（其中%1不在所识别的报表格式中，计入与否均不相符）").arg(QuotedList(unknown));
+    // A ledger's sheet can hold hundreds of them: the first few are named.
+    constexpr int kNamed = 5;
+    if (!unknown.isEmpty()) {
+        const QString named = QuotedList(unknown.mid(0, kNamed))
+                              + (unknown.size() > kNamed ? QStringLiteral("等%1项").arg(unknown.size()) : QString());
+        text += QStringLiteral("（其中%1不在所识别的报表格式中，计入与否均不相符）").arg(named);
+    }
     return text;
 }
 

@@ -12,6 +12,10 @@ constexpr qint64 kHalfReadings = 1 << 12;
 // Beyond, readings that move three lines are tried where their pairs are no
 // more than this many.
 constexpr qint64 kPairs = 1 << 14;
+// A reading is taken only where readings of its size would meet the sums
+// by chance less often than this: many lines the forms do not know can
+// make almost any figure, and a real error is no reading.
+constexpr double kChance = 0.05;
 
 int Root(QVector<int> &parent, int x)
 {
@@ -71,12 +75,14 @@ public:
         if (m_active.isEmpty())
             return false;
         QVector<int> found;
-        const bool ok = InFull(&found) || Moves(&found);
-        if (ok) {
-            for (int a = 0; a < m_active.size(); ++a)
-                (*choice)[m_active.at(a)] = found.at(a);
-        }
-        return ok;
+        if (!InFull(&found) && !Moves(&found))
+            return false;
+        const int away = int(std::count_if(found.cbegin(), found.cend(), [](int x) { return x != 0; }));
+        if (Chance(away) > kChance)
+            return false;
+        for (int a = 0; a < m_active.size(); ++a)
+            (*choice)[m_active.at(a)] = found.at(a);
+        return true;
     }
 
 private:
@@ -123,6 +129,38 @@ private:
                 m_key = i;
             }
         }
+    }
+
+    // How often readings that move this many lines would meet the sums by
+    // chance: how many there are, times the chance that one lands within
+    // each sum's tolerance, readings of that size spreading either way over
+    // about that many times a move's size.
+    double Chance(int away) const
+    {
+        QVector<double> readings(away + 1, 0.0);
+        readings[0] = 1.0;
+        for (int a = 0; a < m_active.size(); ++a) {
+            const int others = m_weights.at(m_lines.at(m_active.at(a))).size() - 1;
+            for (int k = away; k > 0; --k)
+                readings[k] += readings.at(k - 1) * others;
+        }
+        double chance = readings.at(away);
+        for (int i = 0; i < m_dims.size(); ++i) {
+            double size = 0.0;
+            int moves = 0;
+            for (int a = 0; a < m_active.size(); ++a) {
+                for (int x = 1; x < m_weights.at(m_lines.at(m_active.at(a))).size(); ++x) {
+                    const double delta = std::fabs(Delta(i, a, x));
+                    if (delta > 0.0) {
+                        size += delta;
+                        ++moves;
+                    }
+                }
+            }
+            if (moves > 0)
+                chance *= std::min(1.0, m_tolerances.at(m_dims.at(i)) * moves / (away * size));
+        }
+        return chance;
     }
 
     double Delta(int dim, int activeLine, int weight) const

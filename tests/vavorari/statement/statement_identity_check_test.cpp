@@ -6,8 +6,32 @@
 
 using namespace statement_lines;
 
+namespace {
+
+// What the check is to find of a statement: its breaks (line@column), and
+// per line named the sign and the part its reading gives.
+struct Reading
+{
+    Lines lines;
+    bool income = true;
+    QStringList broken;
+    QMap<QString, int> signs;
+    QMap<QString, bool> parts;
+    QStringList notes;           // whole
+    QString form;                // empty: not asked
+    int impairmentSign = 0;      // 0: not asked
+    QStringList unknown;         // the first break's lines the forms do not know
+    QString text;                // the end of the first break's text; empty: not asked
+};
+
+const char kGeneral2019[] = "一般企业财务报表（2019年修订，已执行新金融准则、新收入准则和新租赁准则）";
+const char kWithout2019[] = "一般企业财务报表（2019年修订，未执行新金融准则、新收入准则和新租赁准则）";
+
+} // namespace
+
 Q_DECLARE_METATYPE(Lines)
 Q_DECLARE_METATYPE(Keys)
+Q_DECLARE_METATYPE(Reading)
 
 class StatementIdentityCheckTest : public QObject
 {
@@ -23,6 +47,9 @@ private slots:
     void Forms();
     void LinesTheFormDoesNotKnow();
     void BreaksNameTheirDifference();
+    void Readings_data();
+    void Readings();
+    void PendingTotals();
 };
 
 void StatementIdentityCheckTest::BalanceSheets_data()
@@ -299,17 +326,18 @@ void StatementIdentityCheckTest::Forms()
 // keeps the total, the total breaks naming it.
 void StatementIdentityCheckTest::LinesTheFormDoesNotKnow()
 {
-    const Lines known = Inserted(Changed(Balance2019(), "长期借款", 0, 40), "长期借款", L("应付融资租赁款", 10, 0));
+    // In cents: a whole-yuan line of 10 could meet a total by chance.
+    const Lines known = Inserted(Changed(Balance2019(), "长期借款", 0, 38.66), "长期借款", L("应付融资租赁款", 11.34, 0));
     StatementCheck check = StatementIdentityCheck().CheckBalanceSheet(known);
     QVERIFY2(check.breaks.isEmpty(), qPrintable(StatementIdentityCheck::Summary(check.breaks)));
     QCOMPARE(check.notes,
              QStringList{"资产负债表“应付融资租赁款”不在所识别的报表格式（一般企业财务报表（2019年修订，未执行新金融准则、"
                          "新收入准则和新租赁准则））中，已按计入“非流动负债合计”核对"});
-    const Lines off = Changed(known, "应付融资租赁款", 0, 13);
+    const Lines off = Changed(known, "应付融资租赁款", 0, 14.34);
     check = StatementIdentityCheck().CheckBalanceSheet(off);
     QCOMPARE(Broken(check.breaks), QStringList{"非流动负债合计@期末余额"});
     QCOMPARE(check.breaks.first().unknown, QStringList{"应付融资租赁款"});
-    QCOMPARE(check.breaks.first().expected, 60.0);
+    QCOMPARE(check.breaks.first().expected, 58.66);
     QVERIFY(check.notes.isEmpty());
     // Its 其中 word makes it a part: the total is checked without it.
     const Lines part = Inserted(Changed(Balance2019(), "长期借款", 0, 40), "长期借款", L("其中：质押借款", 10, 0));
@@ -340,6 +368,208 @@ void StatementIdentityCheckTest::BreaksNameTheirDifference()
     QVERIFY(!first.terms.contains(QStringLiteral("其中：利息费用")));
     QCOMPARE(first.Text(), QStringLiteral("利润表“二、营业利润（亏损以“－”号填列）”（本期金额）为 250.00，"
                                           "而其上所列各项目按报表加减所得为 -750.00，相差 1,000.00"));
+}
+
+void StatementIdentityCheckTest::Readings_data()
+{
+    QTest::addColumn<Reading>("reading");
+    const Lines cents = IncomeCents();
+    // Signs the words leave open, decided by the totals.
+    QTest::newRow("losses without words, printed negative")
+        << Reading{cents, true, {}, {{"信用减值损失", 1}, {"资产减值损失", 1}, {"营业成本", 1}}, {}, {}, kGeneral2019, 1};
+    QTest::newRow("losses without words, printed positive and subtracted")
+        << Reading{Negated(Negated(cents, "信用减值损失"), "资产减值损失"), true, {},
+                   {{"信用减值损失", -1}, {"资产减值损失", -1}}, {}, {}, kGeneral2019, 1};
+    QTest::newRow("costs and tax without their 减, printed negative")
+        << Reading{Negated(Negated(cents, "营业成本"), "所得税费用"), true, {}, {{"营业成本", -1}, {"所得税费用", -1}, {"税金及附加", 1}}};
+    // A 减 that runs over the losses gives them no sign (the lines at 0 left out before them).
+    QTest::newRow("losses under a 减 run")
+        << Reading{IncomeUnderOneSubtraction(), true, {}, {{"信用减值损失", 1}, {"资产减值损失", 1}}, {}, {}, kGeneral2019, 1};
+    QTest::newRow("losses under a 减 run, printed positive")
+        << Reading{Negated(Negated(IncomeUnderOneSubtraction(), "信用减值损失"), "资产减值损失"), true, {},
+                   {{"信用减值损失", -1}, {"资产减值损失", -1}}};
+    QTest::newRow("2018 order") << Reading{Income2018Cents(), true, {}, {{"资产减值损失", 1}, {"信用减值损失", 1}}, {}, {},
+                                           "一般企业财务报表（2018年修订）", -1};
+    QTest::newRow("2018 order with 2019 signs")
+        << Reading{Negated(Negated(Income2018Cents(), "信用减值损失"), "资产减值损失"), true, {},
+                   {{"资产减值损失", -1}, {"信用减值损失", -1}}, {}, {}, "一般企业财务报表（2018年修订）", -1};
+    QTest::newRow("the form before 2018 without words")
+        << Reading{Income2017Cents(), true, {}, {{"资产减值损失", 1}, {"营业成本", 1}}, {{"其中：非流动资产处置利得", true}}, {},
+                   "一般企业财务报表（2018年以前）", -1};
+    QTest::newRow("the form before 2018 without words, the loss printed negative")
+        << Reading{Negated(Income2017Cents(), "资产减值损失"), true, {}, {{"资产减值损失", -1}}, {}, {}, "一般企业财务报表（2018年以前）", -1};
+    // Words win: a 减 of its own subtracts, and a total that adds it is broken.
+    QTest::newRow("a loss's own 减 against a total that adds it")
+        << Reading{Renamed(cents, "信用减值损失", "减：信用减值损失"), true, {"营业利润@本期金额", "营业利润@上期金额"},
+                   {{"减：信用减值损失", -1}}};
+    QTest::newRow("a group's 2018 statement")
+        << Reading{IncomeGroup2018(), true, {}, {{"资产减值损失", 1}, {"信用减值损失", 1}}, {{"资产减值损失", true}}, {},
+                   "合并财务报表（2018年修订）", -1};
+    QTest::newRow("a group's 2018 statement, a loss off")
+        << Reading{Changed(IncomeGroup2018(), "信用减值损失", 0, 5820.37), true, {"二、营业总成本@本期金额"}, {}, {}, {}, {}, 0};
+    QTest::newRow("a group's statement before 2018")
+        << Reading{IncomeGroup2017(), true, {}, {{"资产减值损失", 1}}, {}, {}, "合并财务报表（2018年以前）", -1};
+    QTest::newRow("2019 without the new standards")
+        << Reading{Changed(Changed(Removed(cents, "信用减值损失"), "营业利润", 0, 128894.24), "营业利润", 1, 90190.27), true,
+                   {"利润总额@本期金额", "利润总额@上期金额"}, {}, {}, {}, kWithout2019};
+    // The group's split of its net profit under a general statement: its
+    // 减：营业成本 subtracts from 营业利润 through the 营业总成本 it leaves out.
+    QTest::newRow("a general statement with the group's split")
+        << Reading{Inserted(Inserted(Income2019(), "（二）终止经营净利润", L("归属于母公司股东的净利润", 181.25, 192.5)),
+                            "归属于母公司股东的净利润", L("少数股东损益", 10, 10)),
+                   true, {}, {{"减：营业成本", 1}}, {}, {}, "合并财务报表（2019年修订）"};
+    QTest::newRow("库存股 printed negative without 减")
+        << Reading{Changed(Changed(Changed(Changed(Changed(Changed(Negated(Renamed(Balance2019(), "减：库存股", "库存股"), "库存股"),
+                                                                   "库存股", 0, -10.37),
+                                                           "所有者权益（或股东权益）合计", 0, 209.63),
+                                                   "负债和所有者权益（或股东权益）总计", 0, 379.63),
+                                           "资产总计", 0, 379.63),
+                                   "流动资产合计", 0, 149.63),
+                           "货币资金", 0, 99.63),
+                   false, {}, {{"库存股", -1}}};
+    QTest::newRow("累计折旧 printed negative without 减")
+        << Reading{Negated(Renamed(BalanceFixedAssetChain(), "减：累计折旧", "累计折旧"), "累计折旧"), false, {}, {{"累计折旧", -1}}};
+    // Parts printed as items, or an item as a 其中 line: the totals decide.
+    const Lines receivables = Inserted(Inserted(Inserted(Changed(Changed(Balance2019(), "应收账款", 0, 45), "应收账款", 1, 37),
+                                                         "应收账款", L("其他应收款", 0, 0)),
+                                                "其他应收款", L("应收利息", 3.21, 2.34)),
+                                       "应收利息", L("应收股利", 1.79, 0.66));
+    QTest::newRow("应收利息 and 应收股利 as items")
+        << Reading{receivables, false, {}, {}, {{"应收利息", false}, {"应收股利", false}}};
+    QTest::newRow("应收利息 and 应收股利 parts of 其他应收款 without 其中")
+        << Reading{Changed(Changed(receivables, "应收账款", 0, 50), "应收账款", 1, 40), false, {}, {},
+                   {{"应收利息", true}, {"应收股利", true}}};
+    Lines before2018 = Inserted(Inserted(Balance2019(), "固定资产", L("使用权资产", 0, 0)), "应收账款", L("合同资产", 0, 0));
+    before2018 = Inserted(Inserted(Inserted(Changed(Changed(before2018, "应收账款", 0, 45), "应收账款", 1, 37), "应收账款",
+                                            L("应收利息", 3.21, 2.34)),
+                                   "应收利息", L("应收股利", 1.79, 0.66)),
+                          "应收股利", L("其他应收款", 0, 0));
+    QTest::newRow("应收利息 and 应收股利 as items before 其他应收款")
+        << Reading{before2018, false, {}, {}, {{"应收利息", false}, {"应收股利", false}}, {}, kGeneral2019};
+    const Lines contracts = Inserted(Inserted(Changed(Changed(Balance2019(), "应收账款", 0, 30), "应收账款", 1, 25), "应收账款",
+                                              L("存货", 12.23, 9.45)),
+                                     "存货", L("其中：合同资产", 7.77, 5.55));
+    QTest::newRow("其中：合同资产 an item") << Reading{contracts, false, {}, {}, {{"其中：合同资产", false}}};
+    QTest::newRow("其中：合同资产 a part of 存货")
+        << Reading{Changed(Changed(contracts, "存货", 0, 20), "存货", 1, 15), false, {}, {}, {{"其中：合同资产", true}}};
+    QTest::newRow("其中利息费用 without its colon")
+        << Reading{Renamed(Income2019(), "其中：利息费用", "其中利息费用"), true, {}, {{"其中利息费用", 1}}, {{"其中利息费用", true}}};
+    // Lines no form knows.
+    const Lines prepaid =
+        Changed(Inserted(Balance2019(), "应收账款", L("其他流动资产—待摊费用", 12.34, 0)), "流动资产合计", 0, 1150);
+    QTest::newRow("an unknown line beside a real error")
+        << Reading{prepaid, false, {"流动资产合计@期末余额", "资产总计@期末余额"}, {{"其他流动资产—待摊费用", 0}},
+                   {{"其他流动资产—待摊费用", true}}, {}, {}, 0, {"其他流动资产—待摊费用"},
+                   "相差 1,000.00（其中“其他流动资产—待摊费用”不在所识别的报表格式中，计入与否均不相符）"};
+    QTest::newRow("nine unknown lines, two in the total")
+        << Reading{CurrentAssetsWithNineUnknown(0), false, {}, {{"明细1", 1}, {"明细2", 1}, {"明细3", 0}, {"明细9", 0}}, {},
+                   {"资产负债表“明细1”、“明细2”不在所识别的报表格式（小企业会计准则财务报表（会小企01表、会小企02表））中，"
+                    "已按计入“流动资产合计”核对"}};
+    QTest::newRow("nine unknown lines beside a real error")
+        << Reading{CurrentAssetsWithNineUnknown(1000), false, {"流动资产合计@期末余额"}, {{"明细1", 1}, {"明细2", 1}}, {}, {}, {}, 0,
+                   {"明细1", "明细2", "明细3", "明细4", "明细5", "明细6", "明细7", "明细8", "明细9"}};
+    QTest::newRow("an unknown line with 减 subtracted")
+        << Reading{Inserted(Changed(Changed(Balance2019(), "应收账款", 0, 52.34), "应收账款", 1, 41.23), "应收账款",
+                            L("减：坏账准备", 2.34, 1.23)),
+                   false, {}, {{"减：坏账准备", -1}}, {{"减：坏账准备", false}},
+                   {"资产负债表“减：坏账准备”不在所识别的报表格式（" + QString(kWithout2019) + "）中，已按从“流动资产合计”中减除核对"}};
+    QTest::newRow("an unknown line with 减 that only adding keeps")
+        << Reading{Inserted(Changed(Changed(Balance2019(), "应收账款", 0, 47.66), "应收账款", 1, 38.77), "应收账款",
+                            L("减：坏账准备", 2.34, 1.23)),
+                   false, {"流动资产合计@期末余额", "流动资产合计@期初余额"}, {{"减：坏账准备", 0}}};
+    Lines otherRevenue = Inserted(Changed(Changed(IncomeGroupTotal(), "其中：营业收入", 0, 974.63), "其中：营业收入", 1, 886.89),
+                                  "手续费及佣金收入", L("其他业务收入", 25.37, 13.11));
+    QTest::newRow("a group's unknown line in the total above it")
+        << Reading{otherRevenue, true, {}, {{"其他业务收入", 1}}, {},
+                   {"利润表“其他业务收入”不在所识别的报表格式（合并财务报表（2019年修订））中，已按计入“一、营业总收入”核对"}};
+    Lines otherComprehensive = Changed(Changed(IncomeGroupTotal(), "六、其他综合收益的税后净额", 0, 244.56), "七、综合收益总额", 0, 458.31);
+    otherComprehensive = Changed(otherComprehensive, "归属于母公司所有者的综合收益总额", 0, 444.56);
+    otherComprehensive = Inserted(Inserted(Inserted(Inserted(otherComprehensive, "六、其他综合收益的税后净额",
+                                                             L("归属母公司所有者的其他综合收益的税后净额", 244.56, 0)),
+                                                    "归属母公司所有者的其他综合收益的税后净额", L("（一）不能重分类进损益的其他综合收益", 244.56, 0)),
+                                           "（一）不能重分类进损益的其他综合收益", L("1.重新计量设定受益计划变动额", 10, 0)),
+                                  "1.重新计量设定受益计划变动额", L("5.其他", 234.56, 0));
+    QTest::newRow("其他综合收益's 5.其他 in the subtotal above it")
+        << Reading{otherComprehensive, true, {}, {{"5.其他", 1}}, {},
+                   {"利润表“5.其他”不在所识别的报表格式（合并财务报表（2019年修订））中，已按计入“（一）不能重分类进损益的其他综合收益”核对"}};
+    // A breakdown whose part at 0 is left out is checked.
+    QTest::newRow("持续经营净利润 off, 终止经营净利润 left out")
+        << Reading{Changed(Removed(Income2019(), "（二）终止经营净利润"), "（一）持续经营净利润", 0, 191.25 + 86300), true,
+                   {"四、净利润（净亏损以“－”号填列）@本期金额"}};
+    QTest::newRow("归属于母公司股东的净利润 off, 少数股东损益 left out")
+        << Reading{Changed(Changed(Removed(IncomeGroupTotal(), "2.少数股东损益（净亏损以“－”号填列）"),
+                                   "1.归属于母公司股东的净利润（净亏损以“－”号填列）", 0, 213.75 + 86300),
+                           "1.归属于母公司股东的净利润（净亏损以“－”号填列）", 1, 225),
+                   true, {"五、净利润（净亏损以“－”号填列）@本期金额"}};
+    // Each slip the last rounds' tests missed.
+    QTest::newRow("the 2001 form's 所得税 printed 所得税费用, net profit off")
+        << Reading{Changed(Renamed(Income2001(), "减：所得税", "减：所得税费用"), "五、净利润（净亏损以“－”号填列）", 0, 232), true,
+                   {"五、净利润（净亏损以“－”号填列）@本期金额"}, {}, {}, {}, "企业会计制度财务报表（2001年）"};
+    QTest::newRow("a name repeated below the statement")
+        << Reading{Inserted(Inserted(Balance2019(), "负债和所有者权益（或股东权益）总计", L("补充资料：", 0, 0)), "补充资料：",
+                            L("货币资金", 999.99, 0)),
+                   false, {}};
+    QTest::newRow("负债及所有者权益总计 unbalanced")
+        << Reading{Changed(Renamed(Balance2019(), "负债和所有者权益（或股东权益）总计", "负债及所有者权益总计"), "负债及所有者权益总计", 0, 390),
+                   false, {"负债及所有者权益总计@期末余额", "资产总计@期末余额"}};
+    QTest::newRow("a first year's closing column off, its opening blank")
+        << Reading{Blank(Changed(Balance2019(), "货币资金", 0, 101.5), 1), false, {"流动资产合计@期末余额"}};
+}
+
+void StatementIdentityCheckTest::Readings()
+{
+    QFETCH(Reading, reading);
+    const StatementCheck check = reading.income ? StatementIdentityCheck().CheckIncomeStatement(reading.lines)
+                                                : StatementIdentityCheck().CheckBalanceSheet(reading.lines);
+    QCOMPARE(Broken(check.breaks), reading.broken);
+    for (int i = 0; i < reading.lines.size(); ++i) {
+        const QString &name = reading.lines.at(i).name;
+        if (reading.signs.contains(name))
+            QVERIFY2(check.signs.at(i) == reading.signs.value(name), qPrintable(name + QString::number(check.signs.at(i))));
+        if (reading.parts.contains(name))
+            QVERIFY2(check.parts.at(i) == reading.parts.value(name), qPrintable(name));
+    }
+    QCOMPARE(check.notes, reading.notes);
+    if (!reading.form.isEmpty())
+        QCOMPARE(check.form, reading.form);
+    if (reading.impairmentSign != 0)
+        QCOMPARE(check.impairmentSign, reading.impairmentSign);
+    if (!reading.unknown.isEmpty())
+        QCOMPARE(check.breaks.first().unknown, reading.unknown);
+    if (!reading.text.isEmpty())
+        QVERIFY2(check.breaks.first().Text().endsWith(reading.text), qPrintable(check.breaks.first().Text()));
+}
+
+// A total whose file holds no result of its formula is made of its lines:
+// its figure is handed back and checked where it goes; with a line not
+// held, it is not checked.
+void StatementIdentityCheckTest::PendingTotals()
+{
+    StatementCheck check = StatementIdentityCheck().CheckBalanceSheet(Pending(Balance2019(), "流动资产合计"));
+    QVERIFY2(check.breaks.isEmpty(), qPrintable(StatementIdentityCheck::Summary(check.breaks)));
+    QCOMPARE(check.derived.size(), 2);
+    QCOMPARE(check.derived.at(0).line, 3);
+    QCOMPARE(check.derived.at(0).column, 0);
+    QCOMPARE(check.derived.at(0).figure, 150.0);
+    QCOMPARE(check.derived.at(0).terms, (QStringList{"货币资金", "应收账款"}));
+    QCOMPARE(check.derived.at(1).figure, 120.0);
+    // The totals above it take that figure: one off is a break.
+    check = StatementIdentityCheck().CheckBalanceSheet(Changed(Pending(Balance2019(), "流动资产合计"), "资产总计", 0, 390));
+    QCOMPARE(Broken(check.breaks), (QStringList{"资产总计@期末余额", "资产总计@期末余额"}));
+    QCOMPARE(check.breaks.first().expected, 380.0);
+    // A line of it not held: no figure, nothing checked through it.
+    Lines unheld = Pending(Balance2019(), "流动资产合计");
+    unheld[2].held[0] = false;
+    check = StatementIdentityCheck().CheckBalanceSheet(unheld);
+    QVERIFY(check.breaks.isEmpty());
+    QCOMPARE(check.derived.size(), 1);
+    QCOMPARE(check.derived.first().column, 1);
+    // The grand total left to be calculated still meets 资产总计.
+    check = StatementIdentityCheck().CheckBalanceSheet(
+        Changed(Pending(Balance2019(), "负债和所有者权益（或股东权益）总计"), "资产总计", 1, 375));
+    QCOMPARE(Broken(check.breaks), (QStringList{"资产总计@期初余额", "资产总计@期初余额"}));
+    QCOMPARE(check.breaks.at(1).from, QStringLiteral("“负债和所有者权益（或股东权益）总计”"));
+    QCOMPARE(check.breaks.at(1).expected, 365.0);
 }
 
 QTEST_GUILESS_MAIN(StatementIdentityCheckTest)
