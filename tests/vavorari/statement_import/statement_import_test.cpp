@@ -3,6 +3,7 @@
 #include "tests/support/test_install_tree.h"
 #include "vavorari/statement/statement_problem_message.h"
 #include "vavorari/statement_import/balance_sheet_extraction.h"
+#include "vavorari/statement_import/closure_balance_extraction.h"
 #include "vavorari/statement_import/income_statement_extraction.h"
 #include "vavorari/statement_import/report_period.h"
 #include "vavorari/statement_import/statement_import.h"
@@ -107,6 +108,7 @@ private slots:
     void IssuerInTheNextCell();
     void SeveralSetsInOneFile_data();
     void SeveralSetsInOneFile();
+    void ABreakBesideAnUnknownLine();
 
 private:
     TestInstallTree m_tree;
@@ -729,6 +731,48 @@ void StatementImportTest::SeveralSetsInOneFile()
     QCOMPARE(sets.first().Amount(QStringLiteral("货币资金"), false), cash);
     QCOMPARE(sets.first().figures.Line(IncomeLine::Revenue).current, revenue);
     QCOMPARE(sets.first().choiceNote, said);
+}
+
+// A total 1,000.00 off that no reading of the line beside it the forms do
+// not know explains is a break, in a workbook read and said beside the
+// figures, in a print refused, on the company-closure page.
+void StatementImportTest::ABreakBesideAnUnknownLine()
+{
+    Rows balance = {
+        {"资产负债表", "", "", "", "", "", "会企01表"},
+        {"编制单位：甲乙有限公司", "", "2023年12月31日", "", "", "", "单位：元"},
+        {"资产", "行次", "期末余额", "年初余额", "负债和所有者权益", "行次", "期末余额", "年初余额"},
+        {"流动资产：", "", "", "", "流动负债："},
+        {"货币资金", "1", "#1000", "#800", "短期借款", "31", "#500", "#400"},
+        {"应收账款", "2", "#1200", "#100", "应付账款", "32", "#300", "#200"},
+        {"其他流动资产—待摊费用", "3", "#500", "#0", "流动负债合计", "33", "#800", "#600"},
+        {"流动资产合计", "4", "#3700", "#900", "负债合计", "34", "#800", "#600"},
+        {"固定资产", "5", "#300", "#300", "实收资本", "35", "#500", "#500"},
+        {"资产总计", "6", "#4000", "#1200", "未分配利润", "36", "#2700", "#100"},
+        {"", "", "", "", "所有者权益（或股东权益）合计", "37", "#3200", "#600"},
+        {"", "", "", "", "负债和所有者权益总计", "38", "#4000", "#1200"},
+    };
+    MemoryReader reader;
+    reader.files.insert("a.xlsx", Book({{"资产负债表", balance}, {"利润表", IncomeRows(QStringLiteral("2023年度"))}}));
+    reader.files.insert("a.pdf", reader.files.value("a.xlsx"));
+    QList<FinancialStatementSet> sets;
+    QString error;
+    QVERIFY2(ImportFinancialStatements({"a.xlsx"}, &sets, &error, &reader), qPrintable(error));
+    const FinancialStatementSet &set = sets.first();
+    QCOMPARE(set.identityBreaks.size(), 1);
+    const StatementIdentityBreak &found = set.identityBreaks.first();
+    QCOMPARE(found.line, QStringLiteral("流动资产合计"));
+    QCOMPARE(found.unknown, QStringList{QStringLiteral("其他流动资产—待摊费用")});
+    QCOMPARE(set.Notes(), QStringList{found.Text()});
+    QVERIFY(!ImportFinancialStatements({"a.pdf"}, &sets, &error, &reader));
+    QVERIFY2(error.startsWith(QStringLiteral("PDF中读出的资产负债表“流动资产合计”")), qPrintable(error));
+    QVERIFY2(error.contains(QStringLiteral("其他流动资产—待摊费用")), qPrintable(error));
+    QMap<QString, double> values;
+    QStringList notes;
+    QVERIFY2(ExtractClosureBalances(Book({{"资产负债表", balance}}), &values, &error, &notes), qPrintable(error));
+    QCOMPARE(notes.size(), 1);
+    QVERIFY2(notes.first().startsWith(QStringLiteral("资产负债表“流动资产合计”（期末余额）为 3,700.00")), qPrintable(notes.first()));
+    QVERIFY2(notes.first().contains(QStringLiteral("其他流动资产—待摊费用")), qPrintable(notes.first()));
 }
 
 // Exported statements indent their lines and space out their headings with
