@@ -72,6 +72,13 @@ private:
     QString Fixture(const QString &name) const { return m_tree.Path(QStringLiteral("fixtures/") + name); }
     template<typename T> T *Find(const QString &name) const { return m_workspace->findChild<T *>(name); }
     QString BannerTitle() const { return Find<QLabel>(QStringLiteral("statusTitle"))->text(); }
+    // The check passed with figures that agree: plainly, or with what its
+    // reading took said beside them (a line the form does not know).
+    bool Passed() const
+    {
+        return BannerTitle() == QStringLiteral("文件校验通过")
+               || BannerTitle() == QStringLiteral("文件校验通过，部分单元格请留意");
+    }
     QString CurrentPage() const
     {
         return Find<QStackedWidget>(QStringLiteral("vavorariPages"))->currentWidget()->objectName();
@@ -151,10 +158,9 @@ void VavorariWorkspaceRunTest::ChooseInDialog(const QStringList &names)
 void VavorariWorkspaceRunTest::ChooseAndPassTheCheck(const QStringList &names)
 {
     ChooseInDialog(names);
-    QTRY_VERIFY_WITH_TIMEOUT(BannerTitle() == QStringLiteral("文件校验通过")
-                                 || BannerTitle() == QStringLiteral("文件校验未通过"),
+    QTRY_VERIFY_WITH_TIMEOUT(Passed() || BannerTitle() == QStringLiteral("文件校验未通过"),
                              kWorkMs);
-    QVERIFY2(BannerTitle() == QStringLiteral("文件校验通过"),
+    QVERIFY2(Passed(),
              qPrintable(Find<QLabel>(QStringLiteral("statusDetail"))->text()));
 }
 
@@ -170,7 +176,7 @@ void VavorariWorkspaceRunTest::FromFileChoiceToExportedReport()
     ChooseInDialog({QStringLiteral("balance.xlsx"), QStringLiteral("income.xlsx")});
     QCOMPARE(Find<QLabel>(QStringLiteral("financialImportedFiles"))->text(),
              QStringLiteral("balance.xlsx  ＋  income.xlsx"));
-    QTRY_COMPARE_WITH_TIMEOUT(BannerTitle(), QStringLiteral("文件校验通过"), kWorkMs);
+    QTRY_VERIFY_WITH_TIMEOUT(Passed(), kWorkMs);
     QCOMPARE(Find<QLabel>(QStringLiteral("financialOverviewCompany"))->text(),
              QStringLiteral("企业名称：甲乙******有限公司"));
     QVERIFY(
@@ -359,7 +365,7 @@ void VavorariWorkspaceRunTest::WhatTheReadingSaysInTheBanner()
 void VavorariWorkspaceRunTest::ParameterChangeDropsTheRunningReview()
 {
     ChooseInDialog({QStringLiteral("statements.xlsx")});
-    QTRY_COMPARE_WITH_TIMEOUT(BannerTitle(), QStringLiteral("文件校验通过"), kWorkMs);
+    QTRY_VERIFY_WITH_TIMEOUT(Passed(), kWorkMs);
     QSignalSpy answered(m_run.Worker(), &BusinessVavorariWorker::VavorariReady);
     auto *generate = Find<QPushButton>(QStringLiteral("primaryButton"));
     generate->click();
@@ -370,7 +376,7 @@ void VavorariWorkspaceRunTest::ParameterChangeDropsTheRunningReview()
     QTRY_COMPARE_WITH_TIMEOUT(answered.size(), 1, kWorkMs);
     QCoreApplication::processEvents();
     QCOMPARE(CurrentPage(), QString());
-    QCOMPARE(BannerTitle(), QStringLiteral("文件校验通过"));
+    QVERIFY(Passed());
     // The next click reviews again, with the new industry.
     generate->click();
     QTRY_COMPARE_WITH_TIMEOUT(CurrentPage(), QStringLiteral("vavorariResultPage"), kWorkMs);
@@ -389,7 +395,7 @@ void VavorariWorkspaceRunTest::ScriptedFinancialPresentation()
     UseBuiltScriptedPresentations(m_tree);
 
     ChooseInDialog({QStringLiteral("balance.xlsx"), QStringLiteral("income.xlsx")});
-    QTRY_COMPARE_WITH_TIMEOUT(BannerTitle(), QStringLiteral("文件校验通过"), kWorkMs);
+    QTRY_VERIFY_WITH_TIMEOUT(Passed(), kWorkMs);
     Select("vavorariTaxpayerTypeSelect", QStringLiteral("general"));
     Select("vavorariRegionSelect", QStringLiteral("urban"));
     Find<QPushButton>(QStringLiteral("primaryButton"))->click();
