@@ -199,21 +199,36 @@ private:
             QVector<double> sums;  // d per reading
             QVector<int> away;
         };
+        // Each active line's size and what each of its weights adds, read once.
+        QVector<int> sizes(n);
+        QVector<double> deltas;
+        QVector<int> firstDelta(n);
+        for (int a = 0; a < n; ++a) {
+            sizes[a] = m_weights.at(m_lines.at(m_active.at(a))).size();
+            firstDelta[a] = deltas.size();
+            for (int x = 0; x < sizes.at(a); ++x) {
+                for (int i = 0; i < d; ++i)
+                    deltas.append(x == 0 ? 0.0 : Delta(i, a, x));
+            }
+        }
         const auto list = [&](int from, int to, qint64 count) {
             Half half;
             half.sums.fill(0.0, int(count) * d);
             half.away.fill(0, int(count));
+            double *sums = half.sums.data();
+            int *away = half.away.data();
+            const double *delta = deltas.constData();
             for (qint64 r = 0; r < count; ++r) {
                 qint64 code = r;
                 for (int a = from; a < to; ++a) {
-                    const int size = m_weights.at(m_lines.at(m_active.at(a))).size();
-                    const int x = int(code % size);
-                    code /= size;
+                    const int x = int(code % sizes.at(a));
+                    code /= sizes.at(a);
                     if (x == 0)
                         continue;
-                    ++half.away[int(r)];
+                    ++away[r];
+                    const double *add = delta + firstDelta.at(a) + x * d;
                     for (int i = 0; i < d; ++i)
-                        half.sums[int(r) * d + i] += Delta(i, a, x);
+                        sums[r * d + i] += add[i];
                 }
             }
             return half;

@@ -9,8 +9,8 @@
 // Every form of the table printed as companies print it, with figures its
 // own totals keep: as the form prints it, each line off by 1,000.00, the
 // signs the words leave open either way, zero lines left out, parts printed
-// as items, a line no form knows beside it, a total typed 0 or left to be
-// calculated.
+// as items, old spellings, a line no form knows beside it, a total typed 0
+// or left to be calculated.
 
 namespace {
 
@@ -18,6 +18,7 @@ using namespace statement_form_print;
 
 enum class Variant {
     AsPrinted,
+    OldSpellings,
     EachLineOff,
     SignsEitherWay,
     ZeroLinesLeftOut,
@@ -86,6 +87,7 @@ void StatementFormCheckTest::EveryForm_data()
     QTest::addColumn<Variant>("variant");
     const QList<QPair<const char *, Variant>> variants{
         {"as printed", Variant::AsPrinted},
+        {"old spellings", Variant::OldSpellings},
         {"each line off", Variant::EachLineOff},
         {"signs either way", Variant::SignsEitherWay},
         {"zero lines left out", Variant::ZeroLinesLeftOut},
@@ -100,7 +102,20 @@ void StatementFormCheckTest::EveryForm_data()
     };
     const QVector<StatementForm> &forms = StatementForms();
     for (int f = 0; f < forms.size(); ++f) {
+        const StatementForm &form = forms.at(f);
+        bool worded = false;
+        bool partOfAnItem = false;
+        bool breakdown = false;
+        for (int l = 0; l < form.lines.size(); ++l) {
+            worded = worded || SignWorded(form, l);
+            partOfAnItem = partOfAnItem || PartOfAnItem(form, l);
+            breakdown = breakdown || !form.lines.at(l).also.isEmpty();
+        }
         for (const auto &variant : variants) {
+            // Only the variants a form can be printed in.
+            if ((variant.second == Variant::SignsEitherWay && !worded) || (variant.second == Variant::BreakdownPartOff && !breakdown)
+                || ((variant.second == Variant::PartsAsItems || variant.second == Variant::PartsWithoutWords) && !partOfAnItem))
+                continue;
             const QString row = forms.at(f).name + forms.at(f).statement + QStringLiteral(": ") + QString::fromUtf8(variant.first);
             QTest::newRow(qPrintable(row)) << f << variant.second;
         }
@@ -116,7 +131,12 @@ void StatementFormCheckTest::EveryForm()
     QVector<int> formLine;
     Lines lines = Print(table, figures, &formLine);
     switch (variant) {
-    case Variant::AsPrinted: {
+    case Variant::AsPrinted:
+    case Variant::OldSpellings: {
+        if (variant == Variant::OldSpellings) {
+            for (StatementLine &line : lines)
+                line.name.replace(QChar(0x8D26), QChar(0x5E10)).replace(QStringLiteral("其他"), QStringLiteral("其它"));  // 账 → 帐
+        }
         const StatementCheck check = CheckOf(table, lines);
         QCOMPARE(check.form, table.name);
         QVERIFY2(check.breaks.isEmpty(), qPrintable(Breaks(check)));
@@ -162,8 +182,7 @@ void StatementFormCheckTest::EveryForm()
             lines[i].amounts = {{-lines.at(i).amounts[0], -lines.at(i).amounts[1]}};
             flipped << i;
         }
-        if (flipped.isEmpty())
-            QSKIP("no line of this form is signed by a word");
+        QVERIFY(!flipped.isEmpty());
         const StatementCheck check = CheckOf(table, lines);
         QVERIFY2(check.breaks.isEmpty(), qPrintable(Breaks(check)));
         QCOMPARE(check.form, table.name);
@@ -202,8 +221,7 @@ void StatementFormCheckTest::EveryForm()
                 total = Find(formLine, f);
             }
         }
-        if (part < 0)
-            QSKIP("no breakdown on this form");
+        QVERIFY(part >= 0);
         lines[part].amounts[0] += 86300.0;
         const StatementCheck check = CheckOf(table, lines);
         QCOMPARE(check.breaks.size(), 1);
@@ -224,8 +242,7 @@ void StatementFormCheckTest::EveryForm()
             if (variant == Variant::PartsAsItems)
                 figures.CountAsItem(formLine.at(i));
         }
-        if (open.isEmpty())
-            QSKIP("no part of an item on this form");
+        QVERIFY(!open.isEmpty());
         const Lines named = lines;
         lines = Print(table, figures, &formLine);
         for (int i = 0; i < lines.size(); ++i)

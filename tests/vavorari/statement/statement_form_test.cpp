@@ -12,6 +12,8 @@ private slots:
     void EveryFormHoldsTogether();
     void EachFormIsItsOwnBestMatch();
     void ASheetOfVeryManyLines();
+    void NamesCompaniesPrint_data();
+    void NamesCompaniesPrint();
 };
 
 // Every line a form names (the lines of a total, what a part belongs to, the
@@ -83,6 +85,63 @@ void StatementFormTest::ASheetOfVeryManyLines()
     QCOMPARE(match.formLine.at(0), 0);
     QCOMPARE(match.formLine.last(), -1);
     QVERIFY(StatementIdentityCheck().CheckBalanceSheet(lines).breaks.isEmpty());
+}
+
+void StatementFormTest::NamesCompaniesPrint_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<QString>("line");     // as the form prints it
+    QTest::addColumn<QString>("printed");  // as a company prints it
+    const QString general = QStringLiteral("一般企业财务报表（2019年修订，已执行新金融准则、新收入准则和新租赁准则）");
+    const QString old = QStringLiteral("企业会计制度财务报表（2001年）");
+    const QString balance = QStringLiteral("资产负债表");
+    const QString income = QStringLiteral("利润表");
+    QTest::newRow("股本") << general << balance << "实收资本（或股本）" << "股本";
+    QTest::newRow("股本 on the 2001 form") << old << balance << "实收资本（或股本）" << "股本";
+    QTest::newRow("股本净额 on the 2001 form") << old << balance << "实收资本（或股本）净额" << "股本净额";
+    QTest::newRow("应交税金") << general << balance << "应交税费" << "应交税金";
+    QTest::newRow("应交税费 on the 2001 form") << old << balance << "应交税金" << "应交税费";
+    QTest::newRow("应付工资") << general << balance << "应付职工薪酬" << "应付工资";
+    QTest::newRow("应付职工薪酬 on the 2001 form") << old << balance << "应付工资" << "应付职工薪酬";
+    QTest::newRow("其他应收款项") << general << balance << "其他应收款" << "其他应收款项";
+    QTest::newRow("应收帐款") << general << balance << "应收账款" << "应收帐款";
+    QTest::newRow("应付帐款") << general << balance << "应付账款" << "应付帐款";
+    QTest::newRow("预付帐款") << general << balance << "预付款项" << "预付帐款";
+    QTest::newRow("其它应收款") << general << balance << "其他应收款" << "其它应收款";
+    QTest::newRow("其它流动资产") << old << balance << "其他流动资产" << "其它流动资产";
+    QTest::newRow("补贴收入 as other income") << general << income << "加：其他收益" << "补贴收入";
+    QTest::newRow("补贴收入 on the 2001 form") << old << income << "补贴收入" << "补贴收入";
+    QTest::newRow("a note mark before the number") << general << income << "一、营业收入" << "（注1）一、营业收入";
+    QTest::newRow("an 附注 mark") << general << income << "减：营业成本" << "(附注五、32)减：营业成本";
+}
+
+// The names companies print are their form's lines: each printed in place
+// of the form's own name is read as that line.
+void StatementFormTest::NamesCompaniesPrint()
+{
+    QFETCH(QString, form);
+    QFETCH(QString, statement);
+    QFETCH(QString, line);
+    QFETCH(QString, printed);
+    const StatementForm *found = nullptr;
+    for (const StatementForm &candidate : StatementForms()) {
+        if (candidate.name == form && candidate.statement == statement)
+            found = &candidate;
+    }
+    QVERIFY(found);
+    QList<StatementLine> lines;
+    int at = -1;
+    for (const StatementFormLine &formLine : found->lines) {
+        if (formLine.printed == line)
+            at = lines.size();
+        lines.append({formLine.printed == line ? printed : formLine.printed, {}, {{true, true}}});
+    }
+    QVERIFY(at >= 0);
+    const StatementFormMatch match = MatchStatementForm(lines, statement);
+    QVERIFY(match.form);
+    QCOMPARE(match.form->name, form);
+    QCOMPARE(match.formLine.at(at), at);
 }
 
 QTEST_GUILESS_MAIN(StatementFormTest)

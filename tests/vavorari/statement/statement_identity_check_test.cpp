@@ -382,6 +382,9 @@ void StatementIdentityCheckTest::Readings_data()
                    {{"信用减值损失", -1}, {"资产减值损失", -1}}, {}, {}, kGeneral2019, 1};
     QTest::newRow("costs and tax without their 减, printed negative")
         << Reading{Negated(Negated(cents, "营业成本"), "所得税费用"), true, {}, {{"营业成本", -1}, {"所得税费用", -1}, {"税金及附加", 1}}};
+    // A remark that prints an income negative leaves an expense subtracted.
+    QTest::newRow("财务费用 with its remark")
+        << Reading{Renamed(cents, "财务费用", "财务费用（收益以“－”号填列）"), true, {}, {{"财务费用（收益以“－”号填列）", 1}}};
     // A 减 that runs over the losses gives them no sign (the lines at 0 left out before them).
     QTest::newRow("losses under a 减 run")
         << Reading{IncomeUnderOneSubtraction(), true, {}, {{"信用减值损失", 1}, {"资产减值损失", 1}}, {}, {}, kGeneral2019, 1};
@@ -430,15 +433,16 @@ void StatementIdentityCheckTest::Readings_data()
     QTest::newRow("累计折旧 printed negative without 减")
         << Reading{Negated(Renamed(BalanceFixedAssetChain(), "减：累计折旧", "累计折旧"), "累计折旧"), false, {}, {{"累计折旧", -1}}};
     // Parts printed as items, or an item as a 其中 line: the totals decide.
-    const Lines receivables = Inserted(Inserted(Inserted(Changed(Changed(Balance2019(), "应收账款", 0, 45), "应收账款", 1, 37),
+    const Lines executed = Inserted(Balance2019(), "固定资产", L("使用权资产", 0, 0));
+    const Lines receivables = Inserted(Inserted(Inserted(Changed(Changed(executed, "应收账款", 0, 45), "应收账款", 1, 37),
                                                          "应收账款", L("其他应收款", 0, 0)),
                                                 "其他应收款", L("应收利息", 3.21, 2.34)),
                                        "应收利息", L("应收股利", 1.79, 0.66));
     QTest::newRow("应收利息 and 应收股利 as items")
-        << Reading{receivables, false, {}, {}, {{"应收利息", false}, {"应收股利", false}}};
+        << Reading{receivables, false, {}, {}, {{"应收利息", false}, {"应收股利", false}}, {}, kGeneral2019};
     QTest::newRow("应收利息 and 应收股利 parts of 其他应收款 without 其中")
         << Reading{Changed(Changed(receivables, "应收账款", 0, 50), "应收账款", 1, 40), false, {}, {},
-                   {{"应收利息", true}, {"应收股利", true}}};
+                   {{"应收利息", true}, {"应收股利", true}}, {}, kGeneral2019};
     Lines before2018 = Inserted(Inserted(Balance2019(), "固定资产", L("使用权资产", 0, 0)), "应收账款", L("合同资产", 0, 0));
     before2018 = Inserted(Inserted(Inserted(Changed(Changed(before2018, "应收账款", 0, 45), "应收账款", 1, 37), "应收账款",
                                             L("应收利息", 3.21, 2.34)),
@@ -476,7 +480,7 @@ void StatementIdentityCheckTest::Readings_data()
     QTest::newRow("an unknown line with 减 that only adding keeps")
         << Reading{Inserted(Changed(Changed(Balance2019(), "应收账款", 0, 47.66), "应收账款", 1, 38.77), "应收账款",
                             L("减：坏账准备", 2.34, 1.23)),
-                   false, {"流动资产合计@期末余额", "流动资产合计@期初余额"}, {{"减：坏账准备", 0}}};
+                   false, {"流动资产合计@期末余额", "流动资产合计@期初余额"}, {{"减：坏账准备", 0}}, {}, {}, {}, 0, {"减：坏账准备"}};
     Lines otherRevenue = Inserted(Changed(Changed(IncomeGroupTotal(), "其中：营业收入", 0, 974.63), "其中：营业收入", 1, 886.89),
                                   "手续费及佣金收入", L("其他业务收入", 25.37, 13.11));
     QTest::newRow("a group's unknown line in the total above it")
@@ -505,6 +509,12 @@ void StatementIdentityCheckTest::Readings_data()
     QTest::newRow("the 2001 form's 所得税 printed 所得税费用, net profit off")
         << Reading{Changed(Renamed(Income2001(), "减：所得税", "减：所得税费用"), "五、净利润（净亏损以“－”号填列）", 0, 232), true,
                    {"五、净利润（净亏损以“－”号填列）@本期金额"}, {}, {}, {}, "企业会计制度财务报表（2001年）"};
+    QTest::newRow("the 2001 form's 所得税 printed 所得税费用")
+        << Reading{Renamed(Income2001(), "减：所得税", "减：所得税费用"), true, {}, {{"减：所得税费用", 1}}, {}, {},
+                   "企业会计制度财务报表（2001年）"};
+    QTest::newRow("其中：应收利息 a part, a total that counts it")
+        << Reading{Renamed(receivables, "应收利息", "其中：应收利息"), false, {"流动资产合计@期末余额", "流动资产合计@期初余额"}, {},
+                   {{"其中：应收利息", true}, {"应收股利", true}}};
     QTest::newRow("a name repeated below the statement")
         << Reading{Inserted(Inserted(Balance2019(), "负债和所有者权益（或股东权益）总计", L("补充资料：", 0, 0)), "补充资料：",
                             L("货币资金", 999.99, 0)),
@@ -534,7 +544,7 @@ void StatementIdentityCheckTest::Readings()
         QCOMPARE(check.form, reading.form);
     if (reading.impairmentSign != 0)
         QCOMPARE(check.impairmentSign, reading.impairmentSign);
-    if (!reading.unknown.isEmpty())
+    if (!check.breaks.isEmpty())
         QCOMPARE(check.breaks.first().unknown, reading.unknown);
     if (!reading.text.isEmpty())
         QVERIFY2(check.breaks.first().Text().endsWith(reading.text), qPrintable(check.breaks.first().Text()));

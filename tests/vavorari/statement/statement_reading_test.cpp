@@ -66,6 +66,7 @@ private slots:
     void ManyOpenLines_data();
     void ManyOpenLines();
     void OneReadingForBothSums();
+    void FewestLinesMoved();
     void GroupsApart();
 };
 
@@ -168,6 +169,21 @@ void StatementReadingTest::OneReadingForBothSums()
     reading = DecideReading(weights, {closing, opening});
     QCOMPARE(reading.choice, QVector<int>{1});
     QCOMPARE(reading.holds, (QVector<bool>{true, false}));
+}
+
+// Of readings that hold, the one that moves fewest lines: one line for
+// two of the same sum; and of sums kept alike, the one kept by fewer.
+void StatementReadingTest::FewestLinesMoved()
+{
+    Weights weights{{0, 1}, {0, 1}, {0, 1}};
+    StatementReading reading = DecideReading(weights, {{20.24, 0.01, {{0, 10.12}, {1, 10.12}, {2, 20.24}}}});
+    QCOMPARE(reading.choice, (QVector<int>{0, 0, 1}));
+    weights = {{0, 1}, {0, 1}};
+    const ReadingSum first{3.33, 0.01, {{0, 1.11}, {1, 2.22}}};   // both lines
+    const ReadingSum second{5.55, 0.01, {{0, 5.55}, {1, 6.66}}};  // the first alone
+    reading = DecideReading(weights, {first, second});
+    QCOMPARE(reading.choice, (QVector<int>{1, 0}));
+    QCOMPARE(reading.holds, (QVector<bool>{false, true}));
 }
 
 // Sums that share no open line are decided apart: one that breaks moves
