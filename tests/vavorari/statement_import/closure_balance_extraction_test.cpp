@@ -618,6 +618,10 @@ void ClosureBalanceExtractionTest::AsTheStatementReadsIt_data()
     QTest::addColumn<QString>("said");                   // the refusal, or the one read note
     const QMap<QString, double> values = PrintedSpellingsValues();
     QTest::newRow("帐, 其它, 股本 and 应交税金 spelled as printed") << PrintedSpellings() << values << QString();
+    // A name only the form's own list of its spellings knows.
+    Rows receivables = PrintedSpellings();
+    receivables[6][0] = QStringLiteral("其他应收款项");
+    QTest::newRow("其他应收款项, as the form knows it") << receivables << values << QString();
     // 库存股 printed -50.00 without 减, and added by 所有者权益合计.
     Rows treasury = PrintedSpellings();
     treasury.insert(19, {"", "", "", "", "库存股", "", "#-50", "#0"});
