@@ -7,6 +7,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -143,6 +144,12 @@ public:
     int LeftOut() const { return m_match.LeftOut(); }
     // The totals checked that hold.
     int Holding() const { return int(std::count(m_holds.cbegin(), m_holds.cend(), true)); }
+    // The lines read otherwise than the form has them.
+    int Away() const
+    {
+        return int(std::count_if(m_readings.cbegin(), m_readings.cend(),
+                                 [](const LineReading &reading) { return reading.weight != reading.weights.first(); }));
+    }
 
 private:
     bool Given(int line, int column) const { return m_lines.at(line).held[column] && !m_lines.at(line).blank[column]; }
@@ -702,7 +709,9 @@ private:
 
 // The check by the form the lines follow: of forms they fit alike, the one
 // under which most of its totals hold (a form that checks a total less
-// gains nothing by it), then the one that leaves fewest of its lines out.
+// gains nothing by it), then the one that reads fewest lines otherwise than
+// it has them (a line it does not know counted in), then the one that
+// leaves fewest of its lines out.
 StatementCheck CheckByForm(const QList<StatementLine> &lines, const QString &statement, const QStringList &columns,
                            const QList<StatementIdentityCheck::KeyLine> &keyLines)
 {
@@ -714,16 +723,14 @@ StatementCheck CheckByForm(const QList<StatementLine> &lines, const QString &sta
         return best;
     }
     const double rounding = Rounding(lines);
-    int bestHolding = 0;
-    int bestLeftOut = 0;
+    std::array<int, 3> bestScore{};
     for (int c = 0; c < candidates.size(); ++c) {
         FormCheck check(lines, statement, columns, candidates.at(c), rounding);
         check.Run(keyLines);
-        if (c == 0 || check.Holding() > bestHolding
-            || (check.Holding() == bestHolding && check.LeftOut() < bestLeftOut)) {
+        const std::array<int, 3> score{{-check.Holding(), check.Away(), check.LeftOut()}};
+        if (c == 0 || score < bestScore) {
             best = check.Result();
-            bestHolding = check.Holding();
-            bestLeftOut = check.LeftOut();
+            bestScore = score;
         }
     }
     return best;

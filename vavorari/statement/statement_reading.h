@@ -28,6 +28,8 @@ struct StatementReading
 // lines away from their first weight (ties: the first found, in a fixed
 // order). A reading that mends one sum only by breaking another is no
 // better than the form's own. Every reading is tried where a group's open
-// lines are few (some fifteen or more); beyond, the readings that move up
-// to two lines (three where they are under a hundred or so) off the form's.
+// lines are few (some fifteen); beyond, the readings that move up to two
+// lines (three where they are under a hundred or so) off the form's. A
+// reading that readings of its size would give by chance one time in
+// twenty or more (many lines in one column) is none: the form's own stands.
 StatementReading DecideReading(const QVector<QVector<int>> &weights, const QVector<ReadingSum> &sums);

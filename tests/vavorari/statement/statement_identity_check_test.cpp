@@ -413,8 +413,22 @@ void StatementIdentityCheckTest::Readings_data()
     QTest::newRow("a group's statement before 2018")
         << Reading{IncomeGroup2017(), true, {}, {{"资产减值损失", 1}}, {}, {}, "合并财务报表（2018年以前）", -1};
     QTest::newRow("2019 without the new standards")
-        << Reading{Changed(Changed(Removed(cents, "信用减值损失"), "营业利润", 0, 128894.24), "营业利润", 1, 90190.27), true,
-                   {"利润总额@本期金额", "利润总额@上期金额"}, {}, {}, {}, kWithout2019};
+        << Reading{Changed(Changed(Changed(Changed(Changed(Changed(Removed(cents, "信用减值损失"), "营业利润", 0, 128894.24), "营业利润",
+                                                           1, 90190.27),
+                                                   "利润总额", 0, 129643.97),
+                                           "利润总额", 1, 90769.86),
+                                   "净利润", 0, 98128.88),
+                           "净利润", 1, 68617.28),
+                   true, {}, {}, {}, {}, kWithout2019};
+    // A general statement that lists taxes and costs as a small company's
+    // does: the form that needs no line it does not know counted in.
+    QTest::newRow("a general statement with a small company's 其中 lines")
+        << Reading{{L("一、营业收入", 500000, 420000), L("减：营业成本", 300000, 260000), L("税金及附加", 3000, 2500),
+                    L("其中：城市维护建设税", 1200, 1000), L("销售费用", 40000, 35000), L("管理费用", 60000, 52000),
+                    L("其中：业务招待费", 5000, 4500), L("研发费用", 20000, 15000), L("财务费用", 2000, 1800),
+                    L("其中：利息费用", 2500, 2200), L("利息收入", 500, 400), L("加：投资收益", 8000, 6000),
+                    L("二、营业利润", 83000, 59700)},
+                   true, {}, {{"研发费用", 1}}, {{"其中：城市维护建设税", true}}, {}, kWithout2019};
     // The group's split of its net profit under a general statement: its
     // 减：营业成本 subtracts from 营业利润 through the 营业总成本 it leaves out.
     QTest::newRow("a general statement with the group's split")
