@@ -70,11 +70,8 @@ void BusinessVavorariWorkerTest::ValidationPreviewThenVerdict()
     worker.Validate(QStringLiteral("financial-statements"), 7, {File(QStringLiteral("statements.xlsx"))}, Parameters());
     QCOMPARE(order.size(), 2);
     QVERIFY2(order[0].startsWith(QStringLiteral("preview 7 甲乙科技有限公司")), qPrintable(order[0]));
-    // The small-enterprise form (会小企01表) knows no 研发费用: the check
-    // says how it read the line.
     QCOMPARE(order[1],
-             QStringLiteral("finished 7 1 报表已读取，请留意：利润表“研发费用”不在所识别的报表格式（小企业会计准则财务报表"
-                            "（会小企01表、会小企02表））中，已按从“二、营业利润”中减除核对。"));
+             QStringLiteral("finished 7 1 资产负债表、利润表及报告期间校验通过（PDF 仅解析文本型报表，不执行 OCR）"));
 }
 
 // Statements as other bookkeeping programs write them pass the check a
