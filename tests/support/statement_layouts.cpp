@@ -279,6 +279,7 @@ QList<StatementLayout> ReadStatementLayouts(const QString &folder, QString *erro
         layout.monthRatios = Numbers(entry.value(QStringLiteral("month_ratios")));
         layout.refusal = entry.value(QStringLiteral("refusal")).toString();
         layout.refusalAccepted = entry.value(QStringLiteral("refusalAccepted")).toString();
+        layout.batchRefusal = entry.value(QStringLiteral("batchRefusal")).toString();
         layout.incomeStart = entry.value(QStringLiteral("incomeStart")).toString();
         layout.notice = entry.value(QStringLiteral("notice")).toString();
         const QJsonObject choose = entry.value(QStringLiteral("choose")).toObject();

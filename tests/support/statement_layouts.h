@@ -51,6 +51,7 @@ struct StatementLayout {
     QMap<QString, double> monthRatios;  // of December's (month packs)
     QString refusal;          // not empty: the import must refuse, naming this
     QString refusalAccepted;  // not empty: a refusal naming this is true as well
+    QString batchRefusal;     // not empty: the report centre's batch script refuses, naming this
     QString incomeStart;      // not empty: the income statement's period starts here (ISO), not on 1 January
     QString notice;           // not empty: the analysis's check says this of the file (which set it took)
     QMap<QString, QString> choose;  // role -> the sheet the report centre's user picks, where it asks

@@ -64,12 +64,21 @@ private slots:
     void OrdinaryExports();
     void StatementsDatedByTheirHeadings_data();
     void StatementsDatedByTheirHeadings();
+    void WhatTheReadingSaysInTheBanner_data();
+    void WhatTheReadingSaysInTheBanner();
 
 private:
     static constexpr int kWorkMs = 120000;
     QString Fixture(const QString &name) const { return m_tree.Path(QStringLiteral("fixtures/") + name); }
     template<typename T> T *Find(const QString &name) const { return m_workspace->findChild<T *>(name); }
     QString BannerTitle() const { return Find<QLabel>(QStringLiteral("statusTitle"))->text(); }
+    // The check passed with figures that agree: plainly, or with what its
+    // reading took said beside them (a line the form does not know).
+    bool Passed() const
+    {
+        return BannerTitle() == QStringLiteral("文件校验通过")
+               || BannerTitle() == QStringLiteral("文件校验通过，部分单元格请留意");
+    }
     QString CurrentPage() const
     {
         return Find<QStackedWidget>(QStringLiteral("vavorariPages"))->currentWidget()->objectName();
@@ -149,10 +158,9 @@ void VavorariWorkspaceRunTest::ChooseInDialog(const QStringList &names)
 void VavorariWorkspaceRunTest::ChooseAndPassTheCheck(const QStringList &names)
 {
     ChooseInDialog(names);
-    QTRY_VERIFY_WITH_TIMEOUT(BannerTitle() == QStringLiteral("文件校验通过")
-                                 || BannerTitle() == QStringLiteral("文件校验未通过"),
+    QTRY_VERIFY_WITH_TIMEOUT(Passed() || BannerTitle() == QStringLiteral("文件校验未通过"),
                              kWorkMs);
-    QVERIFY2(BannerTitle() == QStringLiteral("文件校验通过"),
+    QVERIFY2(Passed(),
              qPrintable(Find<QLabel>(QStringLiteral("statusDetail"))->text()));
 }
 
@@ -168,7 +176,7 @@ void VavorariWorkspaceRunTest::FromFileChoiceToExportedReport()
     ChooseInDialog({QStringLiteral("balance.xlsx"), QStringLiteral("income.xlsx")});
     QCOMPARE(Find<QLabel>(QStringLiteral("financialImportedFiles"))->text(),
              QStringLiteral("balance.xlsx  ＋  income.xlsx"));
-    QTRY_COMPARE_WITH_TIMEOUT(BannerTitle(), QStringLiteral("文件校验通过"), kWorkMs);
+    QTRY_VERIFY_WITH_TIMEOUT(Passed(), kWorkMs);
     QCOMPARE(Find<QLabel>(QStringLiteral("financialOverviewCompany"))->text(),
              QStringLiteral("企业名称：甲乙******有限公司"));
     QVERIFY(
@@ -324,10 +332,40 @@ void VavorariWorkspaceRunTest::StatementsDatedByTheirHeadings()
     QCOMPARE(Find<QLabel>(QStringLiteral("financialOverviewValue"))->toolTip(), QStringLiteral("50.00万元"));
 }
 
+void VavorariWorkspaceRunTest::WhatTheReadingSaysInTheBanner_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("a word read as 0 in the balance sheet")
+        << "noted.xlsx" << "文件校验通过，部分单元格请留意" << "资产负债表“无形资产”一行的年初余额为“见附注五”，已按0读取";
+    QTest::newRow("a word read as 0 in the income statement")
+        << "noted-income.xlsx" << "文件校验通过，部分单元格请留意" << "利润表“其中：利息费用”一行的本期金额为“见附注六”，已按0读取";
+    QTest::newRow("totals without saved results")
+        << "formulas-openpyxl.xlsx" << "文件校验通过，部分单元格请留意"
+        << "资产负债表“资产总计”（期末余额）的公式未保存计算结果，已按其各项目计算为 274,000.50";
+    QTest::newRow("statements that do not add up")
+        << "unbalanced.xlsx" << "文件校验通过，但报表自身的数字不一致" << "报表已读取，但报表自身的数字不一致";
+}
+
+// What the reading of both statements says stands in the page's banner:
+// the cells read as 0 and the totals computed, or the figures that disagree.
+void VavorariWorkspaceRunTest::WhatTheReadingSaysInTheBanner()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, title);
+    QFETCH(QString, said);
+    ChooseInDialog({file});
+    QTRY_VERIFY_WITH_TIMEOUT(BannerTitle().startsWith(QStringLiteral("文件校验")), kWorkMs);
+    const QString detail = Find<QLabel>(QStringLiteral("statusDetail"))->text();
+    QCOMPARE(BannerTitle(), title);
+    QVERIFY2(detail.contains(said), qPrintable(detail));
+}
+
 void VavorariWorkspaceRunTest::ParameterChangeDropsTheRunningReview()
 {
     ChooseInDialog({QStringLiteral("statements.xlsx")});
-    QTRY_COMPARE_WITH_TIMEOUT(BannerTitle(), QStringLiteral("文件校验通过"), kWorkMs);
+    QTRY_VERIFY_WITH_TIMEOUT(Passed(), kWorkMs);
     QSignalSpy answered(m_run.Worker(), &BusinessVavorariWorker::VavorariReady);
     auto *generate = Find<QPushButton>(QStringLiteral("primaryButton"));
     generate->click();
@@ -338,7 +376,7 @@ void VavorariWorkspaceRunTest::ParameterChangeDropsTheRunningReview()
     QTRY_COMPARE_WITH_TIMEOUT(answered.size(), 1, kWorkMs);
     QCoreApplication::processEvents();
     QCOMPARE(CurrentPage(), QString());
-    QCOMPARE(BannerTitle(), QStringLiteral("文件校验通过"));
+    QVERIFY(Passed());
     // The next click reviews again, with the new industry.
     generate->click();
     QTRY_COMPARE_WITH_TIMEOUT(CurrentPage(), QStringLiteral("vavorariResultPage"), kWorkMs);
@@ -357,7 +395,7 @@ void VavorariWorkspaceRunTest::ScriptedFinancialPresentation()
     UseBuiltScriptedPresentations(m_tree);
 
     ChooseInDialog({QStringLiteral("balance.xlsx"), QStringLiteral("income.xlsx")});
-    QTRY_COMPARE_WITH_TIMEOUT(BannerTitle(), QStringLiteral("文件校验通过"), kWorkMs);
+    QTRY_VERIFY_WITH_TIMEOUT(Passed(), kWorkMs);
     Select("vavorariTaxpayerTypeSelect", QStringLiteral("general"));
     Select("vavorariRegionSelect", QStringLiteral("urban"));
     Find<QPushButton>(QStringLiteral("primaryButton"))->click();

@@ -158,7 +158,9 @@ void BatchStatementLayoutsTest::SameFiguresFromEveryLayout_data()
 void BatchStatementLayoutsTest::SameFiguresFromEveryLayout()
 {
     QFETCH(int, index);
-    const StatementLayout &layout = m_layouts.at(index);
+    StatementLayout layout = m_layouts.at(index);
+    if (!layout.batchRefusal.isEmpty())
+        layout.refusal = layout.batchRefusal;
     const BatchScriptRun run = Import(layout.files);
     QVERIFY(run.finished);
     QVERIFY2(run.exitCode == 0, run.out.constData());

@@ -22,10 +22,12 @@ private slots:
     void AnEditDuringTheImportWritesNothing();
     void AnUnreadableFileIsReported();
     void AStatementThatDoesNotAddUpSaysSo();
+    void ATotalWithoutItsSavedResultIsComputed();
 
 private:
     QString m_workbook;
     QString m_unbalanced;
+    QString m_formula;
     TestInstallTree m_tree;
 };
 
@@ -75,6 +77,16 @@ void ClosureImportTest::initTestCase()
                       m_workbook, m_unbalanced});
     QVERIFY(WaitForOutsideProgram(unbalanced));
     QCOMPARE(unbalanced.exitCode(), 0);
+    // The same with 资产总计 a formula whose result openpyxl does not save.
+    m_formula = m_tree.Path(QStringLiteral("formula.xlsx"));
+    QProcess formula;
+    formula.start(QStringLiteral("/usr/bin/python3"),
+                  {QStringLiteral("-c"),
+                   QStringLiteral("import openpyxl, sys\nwb = openpyxl.load_workbook(sys.argv[1])\nws = wb.active\n"
+                                  "ws['C9'] = '=C4+C5+C6'\nwb.save(sys.argv[2])\n"),
+                   m_workbook, m_formula});
+    QVERIFY(WaitForOutsideProgram(formula));
+    QCOMPARE(formula.exitCode(), 0);
 }
 
 void ClosureImportTest::BalancesAreWrittenToTheCent()
@@ -138,6 +150,20 @@ void ClosureImportTest::AStatementThatDoesNotAddUpSaysSo()
                             "资产负债表“资产总计”（期末余额）为 166,000.00，而“流动资产合计”与“固定资产”之和为 165,765.433，"
                             "相差 234.567。"));
     QCOMPARE(Input(workspace, "cash")->text(), QStringLiteral("1234.57"));
+}
+
+// A total whose formula the file holds no result of is filled with the
+// figure its lines give, and the status says so.
+void ClosureImportTest::ATotalWithoutItsSavedResultIsComputed()
+{
+    SmartTaxWorkspace workspace;
+    workspace.SetOpenPathChooser([this](const QString &, const QString &) { return m_formula; });
+    QVERIFY(workspace.OpenScenario(QStringLiteral("company-closure")));
+    workspace.ImportClosureBalanceSlot();
+    QCOMPARE(ImportStatus(workspace),
+             QStringLiteral("已按元回填18项，金额四舍五入到分，空白或缺项已填0。请留意：资产负债表“资产总计”（期末余额）"
+                            "的公式未保存计算结果，已按其各项目计算为 166,000.00。"));
+    QCOMPARE(Input(workspace, "totalAssets")->text(), QStringLiteral("166000.00"));
 }
 
 QTEST_MAIN(ClosureImportTest)

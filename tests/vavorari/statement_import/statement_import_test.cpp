@@ -3,6 +3,7 @@
 #include "tests/support/test_install_tree.h"
 #include "vavorari/statement/statement_problem_message.h"
 #include "vavorari/statement_import/balance_sheet_extraction.h"
+#include "vavorari/statement_import/closure_balance_extraction.h"
 #include "vavorari/statement_import/income_statement_extraction.h"
 #include "vavorari/statement_import/report_period.h"
 #include "vavorari/statement_import/statement_import.h"
@@ -118,6 +119,7 @@ private slots:
     void SeveralSetsInOneFile();
     void MonthBesideItsYearToDate_data();
     void MonthBesideItsYearToDate();
+    void ABreakBesideAnUnknownLine();
 
 private:
     TestInstallTree m_tree;
@@ -684,6 +686,20 @@ void StatementImportTest::SeveralSetsInOneFile_data()
         own[i].first = QStringLiteral("Sheet%1").arg(i + 1);
     QTest::newRow("the parent's titled （本公司）") << own << 1000.0 << 1000.0
                                                << "文件含合并报表与母公司报表，已采用合并报表";
+    // The group's titled with its scope in brackets after the statement's name.
+    NamedSheets bracketed{group("资产负债表（母公司）", "600"), group("资产负债表（合并）", "1000"),
+                          group("利润表（母公司）", "600"), group("利润表（合并）", "1000")};
+    for (int i = 0; i < bracketed.size(); ++i)
+        bracketed[i].first = QStringLiteral("Sheet%1").arg(i + 1);
+    QTest::newRow("the group's titled （合并）") << bracketed << 1000.0 << 1000.0
+                                           << "文件含合并报表与母公司报表，已采用合并报表";
+    // The company's name before each title, the parent's （本公司） after it.
+    NamedSheets named{group("甲乙有限公司资产负债表（本公司）", "600"), group("甲乙有限公司合并资产负债表", "1000"),
+                      group("甲乙有限公司利润表（本公司）", "600"), group("甲乙有限公司合并利润表", "1000")};
+    for (int i = 0; i < named.size(); ++i)
+        named[i].first = QStringLiteral("Sheet%1").arg(i + 1);
+    QTest::newRow("the company's name before the titles, （本公司） after the parent's")
+        << named << 1000.0 << 1000.0 << "文件含合并报表与母公司报表，已采用合并报表";
     NamedSheets parentFirst{group("公司资产负债表", "600"), group("合并资产负债表", "1000"), group("公司利润表", "600"),
                             group("合并利润表", "1000")};
     for (int i = 0; i < parentFirst.size(); ++i)
@@ -971,6 +987,48 @@ void StatementImportTest::MonthBesideItsYearToDate()
     QCOMPARE(figures.reportDate, period.reportDate);
     QVERIFY(!figures.fullYear);
     QCOMPARE(sets.first().choiceNote, said);
+}
+
+// A total 1,000.00 off that no reading of the line beside it the forms do
+// not know explains is a break, in a workbook read and said beside the
+// figures, in a print refused, on the company-closure page.
+void StatementImportTest::ABreakBesideAnUnknownLine()
+{
+    Rows balance = {
+        {"资产负债表", "", "", "", "", "", "会企01表"},
+        {"编制单位：甲乙有限公司", "", "2023年12月31日", "", "", "", "单位：元"},
+        {"资产", "行次", "期末余额", "年初余额", "负债和所有者权益", "行次", "期末余额", "年初余额"},
+        {"流动资产：", "", "", "", "流动负债："},
+        {"货币资金", "1", "#1000", "#800", "短期借款", "31", "#500", "#400"},
+        {"应收账款", "2", "#1200", "#100", "应付账款", "32", "#300", "#200"},
+        {"其他流动资产—待摊费用", "3", "#500", "#0", "流动负债合计", "33", "#800", "#600"},
+        {"流动资产合计", "4", "#3700", "#900", "负债合计", "34", "#800", "#600"},
+        {"固定资产", "5", "#300", "#300", "实收资本", "35", "#500", "#500"},
+        {"资产总计", "6", "#4000", "#1200", "未分配利润", "36", "#2700", "#100"},
+        {"", "", "", "", "所有者权益（或股东权益）合计", "37", "#3200", "#600"},
+        {"", "", "", "", "负债和所有者权益总计", "38", "#4000", "#1200"},
+    };
+    MemoryReader reader;
+    reader.files.insert("a.xlsx", Book({{"资产负债表", balance}, {"利润表", IncomeRows(QStringLiteral("2023年度"))}}));
+    reader.files.insert("a.pdf", reader.files.value("a.xlsx"));
+    QList<FinancialStatementSet> sets;
+    QString error;
+    QVERIFY2(ImportFinancialStatements({"a.xlsx"}, &sets, &error, &reader), qPrintable(error));
+    const FinancialStatementSet &set = sets.first();
+    QCOMPARE(set.identityBreaks.size(), 1);
+    const StatementIdentityBreak &found = set.identityBreaks.first();
+    QCOMPARE(found.line, QStringLiteral("流动资产合计"));
+    QCOMPARE(found.unknown, QStringList{QStringLiteral("其他流动资产—待摊费用")});
+    QCOMPARE(set.Notes(), QStringList{found.Text()});
+    QVERIFY(!ImportFinancialStatements({"a.pdf"}, &sets, &error, &reader));
+    QVERIFY2(error.startsWith(QStringLiteral("PDF中读出的资产负债表“流动资产合计”")), qPrintable(error));
+    QVERIFY2(error.contains(QStringLiteral("其他流动资产—待摊费用")), qPrintable(error));
+    QMap<QString, double> values;
+    QStringList notes;
+    QVERIFY2(ExtractClosureBalances(Book({{"资产负债表", balance}}), &values, &error, &notes), qPrintable(error));
+    QCOMPARE(notes.size(), 1);
+    QVERIFY2(notes.first().startsWith(QStringLiteral("资产负债表“流动资产合计”（期末余额）为 3,700.00")), qPrintable(notes.first()));
+    QVERIFY2(notes.first().contains(QStringLiteral("其他流动资产—待摊费用")), qPrintable(notes.first()));
 }
 
 // Exported statements indent their lines and space out their headings with
