@@ -250,7 +250,11 @@ def manifest_lines(lines, values, sections, variant=None, income=False):
 
 
 def variant_fields(entry, line, variant, total):
-    """What a variant's print leaves to its arithmetic, line by line."""
+    """What a variant's print leaves to its arithmetic, line by line, and
+    the form's own name of a line it prints otherwise (a reader may name it
+    so)."""
+    if entry["name"] != line.label:
+        entry["formName"] = line.label
     if line.key in variant.open_signs:
         entry["sign"] = variant.sign(line)   # what the figure stored is, times the figure printed
     if line.key in variant.open_roles:

@@ -2120,7 +2120,8 @@ def line_names(spec):
         names |= {"".join(value.split()).rstrip("：:") for (row, column), value in sheet.cells.items()
                   if row > sheet.header_row and column in labels and isinstance(value, str)}
     if spec["footerLine"]:
-        names |= set(SIGNATURES)
+        # A print's row of signatures is one line of text to its reader.
+        names |= set(SIGNATURES) | {"".join(SIGNATURES), "".join(SIGNATURES[1:])}
     return sorted(names)
 
 
@@ -2242,6 +2243,9 @@ def expectation(spec, writer):
         entry["closureRefusal"] = "多个资产负债表的期末余额不一致"
     entry["periodDays"] = period_days(spec)
     entry["lineNames"] = line_names(spec)
+    if spec["variant"]:
+        entry["lineNames"] = sorted(set(entry["lineNames"]) | {"".join(label.split()).rstrip("：:")
+                                                               for label in layout_figures(spec).renamed})
     if spec["incomePeriod"].startswith(str(YEAR + 1)):
         # Both periods are known, and they differ: the refusal names both.
         entry["refusal"] = "报告期间不匹配：资产负债表 报送日期 %d-12-31；利润表 %d-01-01 至 %d-12-31" % (
@@ -2306,6 +2310,12 @@ def variant_expectation(spec, writer, entry, scale, places):
     if writer in FORMULA_WRITERS:
         with figures_in(spec):
             entry["pending"] = form_formulas(spec, sheet_groups(spec)[0][1])
+    # A line printed otherwise than its form names it (应收帐款, 负债及所有者
+    # 权益总计) may be kept by either name.
+    aliases = {item_name(label): item_name(form_label) for form_label, label in figures.renamed.items()
+               if item_name(label) in entry["balance"]}
+    if aliases:
+        entry["aliases"] = aliases
 
 
 def form_expectation(spec, balance, year_lines):
