@@ -355,6 +355,14 @@ def variant(form, kind):
                                   "负债和所有者权益总计": (0, 1000.0)},
                        breaks={"balance": [(["资产总计", "负债和所有者权益总计"], [1000.0], [])]}, noted="资产总计",
                        closure_noted="资产总计")
+    if kind in ("income-tax-renamed", "income-tax-renamed-error"):
+        # The 2001 form's 减：所得税 printed as later forms name it; and the
+        # same with 净利润 1,000.00 off, a break beside a line so renamed.
+        labels = {"IncomeTaxExpense": "减：所得税费用"}
+        if kind == "income-tax-renamed":
+            return Variant(kind, labels=labels)
+        return Variant(kind, labels=labels, overrides={"NetProfit": (0, 1000.0)},
+                       breaks={"income": [(["NetProfit"], [1000.0], [])]}, noted="净利润")
     if kind == "unrecognised-loss":
         return Variant(kind, shape=unrecognised_loss(False), unknown=("未确认的投资损失",))
     if kind == "unrecognised-loss-added":

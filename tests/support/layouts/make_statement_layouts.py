@@ -612,12 +612,22 @@ def variant_layout(form, kind, writers=VARIANT_WRITERS, figures="company", **cha
     return form_layout("forms-%s-%s" % (form, kind), writers, form, figures, variant=kind, **changes)
 
 
+# The issue's own cases in every writer and print: the 2019 form's
+# impairment printed positive and 2018's printed negative, lines of nothing
+# left out, a real error beside a line no form knows.
+MAIN_VARIANTS = {("2019", "signs"), ("2018", "signs"), ("2019", "zero"), ("2019", "unknown-error")}
+
+
+def variant_writers(form, kind, writers=VARIANT_WRITERS):
+    return FORM_WRITERS if (form, kind) in MAIN_VARIANTS else writers
+
+
 for _form in STATEMENT_FORMS:
-    LAYOUTS += [variant_layout(_form, "signs", VARIANT_WRITERS + ["pdf-landscape"]),
-                variant_layout(_form, "zero"),
+    LAYOUTS += [variant_layout(_form, "signs", variant_writers(_form, "signs", VARIANT_WRITERS + ["pdf-landscape"])),
+                variant_layout(_form, "zero", variant_writers(_form, "zero")),
                 variant_layout(_form, "spellings"),
                 variant_layout(_form, "unknown"),
-                variant_layout(_form, "unknown-error"),
+                variant_layout(_form, "unknown-error", variant_writers(_form, "unknown-error")),
                 variant_layout(_form, "typed-zero"),
                 variant_layout(_form, "prints", VARIANT_WRITERS + ["pdf-landscape", "ocr"], **PRINT_MARKS[_form])]
 LAYOUTS += [
@@ -634,6 +644,8 @@ LAYOUTS += [
     variant_layout("group-2018", "contract-part"),
     variant_layout("2019", "grand-total"),
     variant_layout("2019", "grand-total-unbalanced"),
+    variant_layout("2001", "income-tax-renamed"),
+    variant_layout("2001", "income-tax-renamed-error"),
     variant_layout("group-2006", "unrecognised-loss"),
     variant_layout("group-2006", "unrecognised-loss-added"),
     variant_layout("2019", "formulas", list(FORMULA_WRITER_NAMES)),
