@@ -53,8 +53,12 @@ void ReportReadinessTask::run()
         // The input values of a "company-closure" calculation.
         QMap<QString, double> values;
         QStringList notes;
-        moduleReady[3] = read && ExtractClosureBalances(all, &values, &error, &notes);
-        moduleMessages[3] = !moduleReady[3] ? error : notes.isEmpty() ? QString() : StatementNotesMessage(notes);
+        QStringList readNotes;
+        moduleReady[3] = read && ExtractClosureBalances(all, &values, &error, &notes, &readNotes);
+        moduleMessages[3] = !moduleReady[3]        ? error
+                            : !notes.isEmpty()     ? StatementNotesMessage(notes)
+                            : !readNotes.isEmpty() ? StatementReadNotesMessage(readNotes)
+                                                   : QString();
     }
     if (cancelRequested.load())
         return;

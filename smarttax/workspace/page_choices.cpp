@@ -188,6 +188,7 @@ void SmartTaxWorkspace::ImportClosureBalanceSlot()
     const QMap<QString, double> values = dialog->Values();
     const QString error = dialog->ErrorText();
     const QStringList notes = dialog->Notes();
+    const QStringList readNotes = dialog->ReadNotes();
     delete dialog.data();
     const auto showStatus = [this](const QString &text) {
         if (auto status = findChild<QLabel *>(QStringLiteral("closureImportStatus"))) {
@@ -213,6 +214,8 @@ void SmartTaxWorkspace::ImportClosureBalanceSlot()
         QString done = Text("已按元回填18项，金额四舍五入到分，空白或缺项已填0。");
         if (!notes.isEmpty())
             done += Text("但报表自身的数字不一致，请核对原表：") + notes.join(Text("；")) + Text("。");
+        if (!readNotes.isEmpty())
+            done += Text("请留意：") + readNotes.join(Text("；")) + Text("。");
         showStatus(done);
         return;
     }

@@ -17,6 +17,7 @@ class BusinessVavorariWorkerTest : public QObject
 private slots:
     void initTestCase();
     void ValidationPreviewThenVerdict();
+    void WordsReadAsZero_data();
     void WordsReadAsZero();
     void OtherProgramsFiles_data();
     void OtherProgramsFiles();
@@ -77,21 +78,31 @@ void BusinessVavorariWorkerTest::ValidationPreviewThenVerdict()
 // user's 开始分析 runs, and the preview shows their figures and period.
 // Words in a cell of statements that add up (见附注五, read as 0) are
 // said as what they are, never as figures that disagree.
+void BusinessVavorariWorkerTest::WordsReadAsZero_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("in the balance sheet") << "noted.xlsx" << "资产负债表“无形资产”一行的年初余额为“见附注五”，已按0读取";
+    QTest::newRow("in the income statement") << "noted-income.xlsx"
+                                             << "利润表“其中：利息费用”一行的本期金额为“见附注六”，已按0读取";
+}
+
 void BusinessVavorariWorkerTest::WordsReadAsZero()
 {
+    QFETCH(QString, file);
+    QFETCH(QString, note);
     BusinessVavorariWorker worker(new LegacyBusinessVavorariAdapter(m_tree.Path(QStringLiteral("out"))));
     QSignalSpy previews(&worker, &BusinessVavorariWorker::FinancialPreviewReady);
     QSignalSpy finished(&worker, &BusinessVavorariWorker::ValidationFinished);
-    const QStringList files{File(QStringLiteral("noted.xlsx"))};
+    const QStringList files{File(file)};
     worker.Validate(QStringLiteral("financial-statements"), 3, files, Parameters());
     QCOMPARE(finished.size(), 1);
     QVERIFY2(finished[0][2].toBool(), qPrintable(finished[0][3].toString()));
     const QString message = finished[0][3].toString();
-    QVERIFY2(message.contains(QStringLiteral("“见附注五”，已按0读取")), qPrintable(message));
-    QVERIFY2(!message.contains(QStringLiteral("数字不一致")), qPrintable(message));
+    QCOMPARE(message, QStringLiteral("报表已读取，请留意：") + note + QStringLiteral("。"));
     const FinancialPreviewData preview = previews[0][2].value<FinancialPreviewData>();
     QVERIFY2(preview.statementNotes.isEmpty(), qPrintable(preview.statementNotes.join(QLatin1Char('\n'))));
-    QCOMPARE(preview.statementReadNotes.size(), 1);
+    QCOMPARE(preview.statementReadNotes, QStringList{note});
     QSignalSpy reviewed(&worker, &BusinessVavorariWorker::VavorariReady);
     worker.Review(QStringLiteral("financial-statements"), 4, files, Parameters());
     QCOMPARE(reviewed.size(), 1);

@@ -64,6 +64,8 @@ private slots:
     void OrdinaryExports();
     void StatementsDatedByTheirHeadings_data();
     void StatementsDatedByTheirHeadings();
+    void WhatTheReadingSaysInTheBanner_data();
+    void WhatTheReadingSaysInTheBanner();
 
 private:
     static constexpr int kWorkMs = 120000;
@@ -322,6 +324,36 @@ void VavorariWorkspaceRunTest::StatementsDatedByTheirHeadings()
     QCOMPARE(Find<QLabel>(QStringLiteral("financialOverviewCompany"))->text(), QStringLiteral("企业名称：") + company);
     QCOMPARE(Find<QLabel>(QStringLiteral("financialOverviewPeriod"))->text(), QStringLiteral("报表所属期：") + period);
     QCOMPARE(Find<QLabel>(QStringLiteral("financialOverviewValue"))->toolTip(), QStringLiteral("50.00万元"));
+}
+
+void VavorariWorkspaceRunTest::WhatTheReadingSaysInTheBanner_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("a word read as 0 in the balance sheet")
+        << "noted.xlsx" << "文件校验通过，部分单元格请留意" << "资产负债表“无形资产”一行的年初余额为“见附注五”，已按0读取";
+    QTest::newRow("a word read as 0 in the income statement")
+        << "noted-income.xlsx" << "文件校验通过，部分单元格请留意" << "利润表“其中：利息费用”一行的本期金额为“见附注六”，已按0读取";
+    QTest::newRow("totals without saved results")
+        << "formulas-openpyxl.xlsx" << "文件校验通过，部分单元格请留意"
+        << "资产负债表“资产总计”（期末余额）的公式未保存计算结果，已按其各项目计算为 274,000.50";
+    QTest::newRow("statements that do not add up")
+        << "unbalanced.xlsx" << "文件校验通过，但报表自身的数字不一致" << "报表已读取，但报表自身的数字不一致";
+}
+
+// What the reading of both statements says stands in the page's banner:
+// the cells read as 0 and the totals computed, or the figures that disagree.
+void VavorariWorkspaceRunTest::WhatTheReadingSaysInTheBanner()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, title);
+    QFETCH(QString, said);
+    ChooseInDialog({file});
+    QTRY_VERIFY_WITH_TIMEOUT(BannerTitle().startsWith(QStringLiteral("文件校验")), kWorkMs);
+    const QString detail = Find<QLabel>(QStringLiteral("statusDetail"))->text();
+    QCOMPARE(BannerTitle(), title);
+    QVERIFY2(detail.contains(said), qPrintable(detail));
 }
 
 void VavorariWorkspaceRunTest::ParameterChangeDropsTheRunningReview()

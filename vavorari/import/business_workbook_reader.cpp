@@ -20,7 +20,12 @@ QString ProbeMessage(const QString &path)
 
 } // namespace
 
-BusinessWorkbookReader::BusinessWorkbookReader() = default;
+// The statement readers compute a total its writer saved no result for from
+// its lines, or refuse naming its cell.
+BusinessWorkbookReader::BusinessWorkbookReader()
+{
+    m_spreadsheets.KeepFormulasWithoutResults(true);
+}
 
 BusinessWorkbookReader::~BusinessWorkbookReader() = default;
 

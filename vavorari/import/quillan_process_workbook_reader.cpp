@@ -40,7 +40,7 @@ QString ProgramMissingText()
 }
 
 // Parses the answer into sheets; false with the user's text on the first fault.
-bool BuildWorkbook(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QString *errorText)
+bool BuildWorkbook(const QJsonObject &answer, bool keepPending, SpreadsheetWorkbook *workbook, QString *errorText)
 {
     const QJsonArray sheets =
         answer.value(QStringLiteral("workbook")).toObject().value(QStringLiteral("sheets")).toArray();
@@ -71,14 +71,23 @@ bool BuildWorkbook(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QSt
                                         .toObject()
                                         .value(QStringLiteral("formulas"))
                                         .toArray();
+        WorkbookSheet sheet(name, lastRow, lastColumn);
         for (const QJsonValue &formula : formulas) {
-            if (formula.toObject().value(QStringLiteral("cached")) == QJsonValue(false)) {
+            const QJsonObject entry = formula.toObject();
+            if (entry.value(QStringLiteral("cached")) != QJsonValue(false))
+                continue;
+            qint32 row = 0;
+            qint32 column = 0;
+            if (!keepPending || !ReadJsonIntInRange(entry, QStringLiteral("row"), 1, lastRow, &row)
+                || !ReadJsonIntInRange(entry, QStringLiteral("column"), 1, lastColumn, &column)) {
                 *errorText = QStringLiteral("工作表“%1”有公式缺少已保存的计算结果，请在Excel或WPS计算并保存后重新导入。")
                                  .arg(name);
                 return false;
             }
+            WorkbookCell pending;
+            pending.type = WorkbookCell::Pending;
+            sheet.SetCell(row - 1, column - 1, pending);
         }
-        WorkbookSheet sheet(name, lastRow, lastColumn);
         const QJsonArray cells = sheetObject.value(QStringLiteral("cells")).toArray();
         cellTotal += cells.size();
         if (cellTotal > kMaxCells) {
@@ -269,7 +278,7 @@ bool QuillanProcessWorkbookReader::ReadWorkbook(const QString &path, Spreadsheet
         *errorText = message.isEmpty() ? QStringLiteral("Excel 工作簿解析失败") : message;
         return false;
     }
-    return BuildWorkbook(object, workbook, errorText);
+    return BuildWorkbook(object, m_keepPending, workbook, errorText);
 }
 
 std::unique_ptr<FinancialWorkbookReader> MakeDefaultSpreadsheetReader()

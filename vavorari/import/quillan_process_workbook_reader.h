@@ -17,6 +17,11 @@ public:
     explicit QuillanProcessWorkbookReader(const QString &programPath = QString());
     ~QuillanProcessWorkbookReader() override;
 
+    // A formula whose result the file does not hold refuses the workbook,
+    // unless kept: its cell is then a WorkbookCell::Pending one, for a
+    // reader that can tell where it stands (a statement's total).
+    void KeepFormulasWithoutResults(bool keep) { m_keepPending = keep; }
+
     bool HitResourceLimit() const override;
     bool ReadWorkbook(const QString &path, SpreadsheetWorkbook *workbook,
                       QString *errorText) override;
@@ -28,6 +33,7 @@ public:
 private:
     QString m_programPath;
     bool m_hitResourceLimit = false;
+    bool m_keepPending = false;
 };
 
 // A spreadsheet reader with the default worker, owned by the caller.

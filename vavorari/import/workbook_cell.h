@@ -6,7 +6,9 @@
 // accessors read only the fields its type uses.
 struct WorkbookCell
 {
-    enum Type : int { Text = 1, Number = 2, Boolean = 3, Error = 4 };
+    // Pending: a formula whose result the file's writer did not save; it
+    // holds no value, and reads as an empty cell where it is not asked for.
+    enum Type : int { Text = 1, Number = 2, Boolean = 3, Error = 4, Pending = 5 };
 
     qint32 type = 0;
     QString text;         // text cell, or the display of an error cell ("#N/A")

@@ -104,10 +104,20 @@ void FinancialStatementSet::SectionItems(QList<StatementItem> &out, int section)
     // A set with groups keeps to the children.
     // Parts of a line (其中 lines, 固定资产原价 and 累计折旧 beside the
     // 账面价值 they make) are no items of their own.
+    // The import stores the reading its statement check took; a set made
+    // otherwise is read here.
     const bool flat = !HasGroups(items);
+    const bool read = std::all_of(items.cbegin(), items.cend(), [](const StatementItem &item) {
+        return item.reading != StatementItem::Reading::Unread;
+    });
     QVector<bool> parts;
     if (flat) {
-        parts = StatementIdentityCheck::PartsOfItems(BalanceLines());
+        if (read) {
+            for (const StatementItem &item : items)
+                parts.append(item.reading == StatementItem::Reading::Part);
+        } else {
+            parts = StatementIdentityCheck::PartsOfItems(BalanceLines());
+        }
     }
     for (int i = begin; i < end && i < count; ++i) {
         const StatementItem &item = items.at(i);
@@ -122,7 +132,11 @@ QList<StatementLine> FinancialStatementSet::BalanceLines() const
 {
     QList<StatementLine> lines;
     for (const StatementItem &item : items)
-        lines.append({item.name, {{item.closing, item.opening}}, {{true, true}}, {{!item.closingGiven, !item.openingGiven}}});
+        lines.append({item.name,
+                      {{item.closing, item.opening}},
+                      {{!item.closingPending, !item.openingPending}},
+                      {{!item.closingGiven, !item.openingGiven}},
+                      {{item.closingPending, item.openingPending}}});
     return lines;
 }
 

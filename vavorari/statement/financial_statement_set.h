@@ -54,10 +54,12 @@ struct FinancialStatementSet
 
     // Appends copies of the line items of one section to out: the children
     // of its top-level items; in a set without any children (the import's
-    // flat form) its top-level items other than group headings and total
-    // lines. Sections: 0 assets, 1 liabilities, 2 owners' equity (also any
-    // other number), 3 non-current assets, 4 current assets. out is not
-    // cleared.
+    // flat form) its top-level items other than group headings, total lines
+    // and parts of another line (其中 lines, what builds a net value): the
+    // parts as the import's reading took them (StatementItem::reading), or,
+    // in a set made otherwise, as the statement check reads its lines.
+    // Sections: 0 assets, 1 liabilities, 2 owners' equity (also any other
+    // number), 3 non-current assets, 4 current assets. out is not cleared.
     void SectionItems(QList<StatementItem> &out, int section) const;
 
     // The top-level items as statement lines, closing then opening, for

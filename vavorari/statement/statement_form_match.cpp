@@ -118,7 +118,7 @@ int StatementFormMatch::LineOf(const QString &key) const
     return line < 0 ? -1 : statementLine.at(line);
 }
 
-StatementFormMatch MatchStatementForm(const QList<StatementLine> &lines, const QString &statement)
+QList<StatementFormMatch> MatchStatementForms(const QList<StatementLine> &lines, const QString &statement)
 {
     QVector<StatementLineName> names;
     QStringList printed;
@@ -129,23 +129,53 @@ StatementFormMatch MatchStatementForm(const QList<StatementLine> &lines, const Q
         printed.append(line.name);
         figured.append(line.amounts[0] != 0.0 || line.amounts[1] != 0.0);
     }
-    StatementFormMatch chosen;
-    chosen.names = names;
-    chosen.formLine.fill(-1, names.size());
-    // The form whose lines the statement prints most of in the form's own
-    // order; of equals, the first of the table (the 2019 general forms
-    // before the group's, which holds all of their lines and more).
+    // The forms whose lines the statement prints most of in the form's own
+    // order, in the table's.
+    QList<StatementFormMatch> chosen;
     int chosenLines = kFewestLines - 1;
     for (const StatementForm &form : StatementForms()) {
         if (form.statement != statement)
             continue;
         int inOrder = 0;
         StatementFormMatch match = Align(names, printed, figured, form, &inOrder);
-        if (inOrder > chosenLines) {
-            match.form = &form;
-            chosen = match;
-            chosenLines = inOrder;
-        }
+        if (inOrder < chosenLines)
+            continue;
+        if (inOrder > chosenLines)
+            chosen.clear();
+        match.form = &form;
+        chosen.append(match);
+        chosenLines = inOrder;
     }
     return chosen;
+}
+
+int StatementFormMatch::LeftOut() const
+{
+    int count = 0;
+    for (int j = 0; form && j < form->lines.size(); ++j) {
+        const StatementFormLine::Role role = form->lines.at(j).role;
+        if (statementLine.at(j) < 0 && role != StatementFormLine::Role::Heading && role != StatementFormLine::Role::Memo)
+            ++count;
+    }
+    return count;
+}
+
+StatementFormMatch MatchStatementForm(const QList<StatementLine> &lines, const QString &statement)
+{
+    const QList<StatementFormMatch> candidates = MatchStatementForms(lines, statement);
+    if (candidates.isEmpty()) {
+        StatementFormMatch none;
+        for (const StatementLine &line : lines)
+            none.names.append(ReadStatementLineName(line.name));
+        none.formLine.fill(-1, lines.size());
+        return none;
+    }
+    // Of forms the lines fit alike, the one that leaves fewest of its own
+    // lines out: the general form, not the group's that holds it and more.
+    const StatementFormMatch *best = &candidates.first();
+    for (const StatementFormMatch &match : candidates) {
+        if (match.LeftOut() < best->LeftOut())
+            best = &match;
+    }
+    return *best;
 }

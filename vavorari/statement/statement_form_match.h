@@ -8,7 +8,7 @@
 #include <QString>
 #include <QVector>
 
-// A statement's lines matched to the form they follow: the form of its
+// A statement's lines matched to the form they follow: a form of its
 // kind whose lines, in their printed order, the statement's lines are most
 // of (a line printed out of the form's order is still its line where its
 // name is the form's only one of that name), and which line of that form
@@ -22,7 +22,13 @@ struct StatementFormMatch
 
     // The statement line of the form's line of that key, or -1.
     int LineOf(const QString &key) const;
+    // The form's lines (not its headings) the statement does not print.
+    int LeftOut() const;
 };
 
-// statement: 资产负债表 or 利润表.
+// statement: 资产负债表 or 利润表. The forms the lines fit best, alike, in
+// the table's order; empty where none fits.
+QList<StatementFormMatch> MatchStatementForms(const QList<StatementLine> &lines, const QString &statement);
+// Of those, the one that leaves fewest of its own lines out (the first of
+// equals); no form where none fits.
 StatementFormMatch MatchStatementForm(const QList<StatementLine> &lines, const QString &statement);

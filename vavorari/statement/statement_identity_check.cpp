@@ -1,6 +1,7 @@
 #include "vavorari/statement/statement_identity_check.h"
 
 #include "vavorari/statement/statement_form_match.h"
+#include "vavorari/statement/statement_reading.h"
 
 #include <QHash>
 #include <QLocale>
@@ -13,9 +14,8 @@ namespace {
 using Prefix = StatementLineName::Prefix;
 using Role = StatementFormLine::Role;
 
-// Readings of the lines a total leaves open; past it the total is taken as
-// unchecked, never as broken.
-constexpr qint64 kMaxReadings = 6561;
+// Totals made of totals the statement lacks reach no deeper than this.
+constexpr int kDeepest = 16;
 
 QString Money(double value)
 {
@@ -53,82 +53,517 @@ QString Quoted(const QString &name)
     return QStringLiteral("“") + name + QStringLiteral("”");
 }
 
-// A statement line in a sum, with the weights it may enter it with: the
-// first is the form's reading, the others what the words leave open.
-struct Contribution
+QString QuotedList(const QStringList &names)
 {
-    int line = -1;
-    QVector<int> weights;
-    bool known = true;  // a line of the form, not one it does not know
+    QStringList quoted;
+    for (const QString &name : names)
+        quoted << Quoted(name);
+    return quoted.join(QStringLiteral("、"));
+}
+
+bool IsImpairment(const QString &key)
+{
+    return key == QStringLiteral("资产减值损失") || key == QStringLiteral("信用减值损失");
+}
+
+// The lines one total of the form is the sum of: its terms, or one of its
+// breakdowns, and the stretch of the form they stand in.
+struct SumList
+{
+    int total = -1;       // the form's line
+    bool breakdown = false;
+    QList<StatementFormTerm> terms;
+    int low = 0;          // the first and last lines of the form it spans
+    int high = 0;
+    bool above = false;   // printed above the lines it is made of
 };
 
-// The lines of one statement with the form they follow, and what the
-// check finds of them.
+// How a statement line may enter the sums it is in.
+struct LineReading
+{
+    QVector<int> weights{1};  // the weights its print leaves open, the form's own first
+    int sign = 1;             // its sign where it enters no sum
+    int open = -1;            // its place among the open lines, or -1
+    bool known = true;        // a line of the form
+    bool optional = false;    // it may be in no sum: a line the forms do not know, a part printed as one
+    int weight = 1;           // the weight of the reading decided
+};
+
+// A statement line in a sum, with the sign the form gives it there.
+struct Term
+{
+    int line = -1;
+    int sign = 1;
+};
+
+// One figure checked: a total's, in one column, against the lines it is made of.
+struct Check
+{
+    int total = -1;          // the statement line whose figure is read
+    int column = 0;
+    int list = -1;           // its SumList, or -1: a figure the total equals
+    QString from;            // for a figure it equals: whose
+    QVector<Term> terms;
+    int sum = -1;            // its sum among the reading's
+};
+
+// The lines of one statement matched to one form, and what the check finds
+// of them.
 class FormCheck
 {
 public:
-    FormCheck(const QList<StatementLine> &lines, QString statement, QStringList columns)
-        : m_lines(lines), m_statement(std::move(statement)), m_columns(std::move(columns)),
-          m_match(MatchStatementForm(lines, m_statement)), m_rounding(Rounding(lines))
+    FormCheck(const QList<StatementLine> &lines, QString statement, QStringList columns, StatementFormMatch match,
+              double rounding)
+        : m_lines(lines), m_statement(std::move(statement)), m_columns(std::move(columns)), m_match(std::move(match)),
+          m_form(*m_match.form), m_rounding(rounding)
     {
+        m_result.form = m_form.name;
         m_result.parts.fill(false, lines.size());
         m_result.signs.fill(1, lines.size());
-        m_chosen.fill(QVector<int>(2, 0), lines.size());
-        m_decided.fill(QVector<bool>(2, false), lines.size());
-        if (!m_match.form)
-            return;
-        m_result.form = m_match.form->name;
+        m_result.impairmentSign = m_form.lossPrinted == QStringLiteral("positive") ? -1 : 1;
+        ListSums();
+        ReadLines();
         PlaceUnknownLines();
     }
 
-    bool HasForm() const { return m_match.form != nullptr; }
-    const StatementFormMatch &Match() const { return m_match; }
-
-    // The sign the print's words give a line: 减 subtracts it and the lines
-    // after it, 加 or a numbered line ends that.
-    QVector<int> WordSigns() const
+    void Run(const QList<StatementIdentityCheck::KeyLine> &keyLines)
     {
-        QVector<int> signs(m_lines.size(), 1);
-        int sign = 1;
-        for (int i = 0; i < m_lines.size(); ++i) {
-            const StatementLineName &name = m_match.names.at(i);
-            if (name.prefix == Prefix::Add || name.numbered)
-                sign = 1;
-            if (name.prefix == Prefix::Subtract)
-                sign = -1;
-            signs[i] = sign;
-        }
-        return signs;
+        for (int column = 0; column < 2; ++column)
+            CheckTotals(column);
+        Decide();
+        for (const Check &check : m_checks)
+            Report(check);
+        CompareKeyLines(keyLines);
+        DecideParts();
+        Note();
+        Derive();
     }
 
-    // The weight a line enters with wherever the form puts it, in place of
-    // the form's (an impairment loss its own words enter otherwise).
-    void Override(int line, int sign) { m_override.insert(line, sign); }
+    const StatementCheck &Result() const { return m_result; }
+    int LeftOut() const { return m_match.LeftOut(); }
+    // The totals checked that hold.
+    int Holding() const { return int(std::count(m_holds.cbegin(), m_holds.cend(), true)); }
+
+private:
+    bool Given(int line, int column) const { return m_lines.at(line).held[column] && !m_lines.at(line).blank[column]; }
+    double Amount(int line, int column) const { return m_lines.at(line).amounts[column]; }
+    const StatementLineName &Name(int line) const { return m_match.names.at(line); }
+
+    // The lists the form's totals are sums of, with the stretch of the form
+    // each spans; and where each line of the form enters first, with its sign.
+    void ListSums()
+    {
+        const int m = m_form.lines.size();
+        m_termsList.fill(-1, m);
+        for (int f = 0; f < m; ++f) {
+            const StatementFormLine &line = m_form.lines.at(f);
+            if (line.IsTotal()) {
+                m_termsList[f] = m_lists.size();
+                m_lists.append({f, false, m_form.TermsOf(f)});
+            }
+            for (const QList<StatementFormTerm> &parts : line.also)
+                m_lists.append({f, true, parts});
+        }
+        m_placeSign.fill(0, m);
+        for (SumList &list : m_lists) {
+            list.low = Low(list, 0);
+            list.high = High(list, 0);
+            list.above = list.low == list.total && list.high > list.total;
+            for (const StatementFormTerm &term : list.terms) {
+                const int t = m_form.Find(term.key);
+                if (t >= 0 && m_placeSign.at(t) == 0)
+                    m_placeSign[t] = term.sign;
+            }
+        }
+    }
+
+    int Low(const SumList &list, int depth) const
+    {
+        if (list.breakdown)
+            return list.total;
+        const StatementFormLine &line = m_form.lines.at(list.total);
+        if (line.section) {
+            // Back over the section's items, then its headings, to the total before it.
+            int first = list.total;
+            while (first > 0 && m_form.lines.at(first - 1).role != Role::Heading && !m_form.lines.at(first - 1).section)
+                --first;
+            int low = first - 1;
+            while (low > 0 && m_form.lines.at(low).role == Role::Heading)
+                --low;
+            return std::max(0, low);
+        }
+        int low = list.total;
+        for (const StatementFormTerm &term : list.terms) {
+            const int t = m_form.Find(term.key);
+            if (t < 0)
+                continue;
+            low = std::min(low, t);
+            if (t != list.total && m_termsList.at(t) >= 0 && depth < kDeepest)
+                low = std::min(low, Low(m_lists.at(m_termsList.at(t)), depth + 1));
+        }
+        return low;
+    }
+
+    // The last line of a list: its total, or below it the last of its terms
+    // and of their parts.
+    int High(const SumList &list, int depth) const
+    {
+        int high = list.total;
+        for (const StatementFormTerm &term : list.terms) {
+            const int t = m_form.Find(term.key);
+            if (t < 0 || t < list.total)
+                continue;
+            high = std::max(high, t);
+            if (t != list.total && m_termsList.at(t) >= 0 && depth < kDeepest)
+                high = std::max(high, High(m_lists.at(m_termsList.at(t)), depth + 1));
+            for (int p = t + 1; p < m_form.lines.size(); ++p) {
+                if (m_form.lines.at(p).role == Role::Part && m_form.lines.at(p).partOf == term.key)
+                    high = std::max(high, p);
+            }
+        }
+        return high;
+    }
+
+    bool InSomeList(const QString &key) const
+    {
+        for (const SumList &list : m_lists) {
+            for (const StatementFormTerm &term : list.terms) {
+                if (term.key == key)
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    // What the print's words leave open of each line: the sign of a line the
+    // form gives by a word the print leaves out, whether a part is one, how
+    // a line the forms do not know enters.
+    void ReadLines()
+    {
+        const int n = m_lines.size();
+        m_readings.resize(n);
+        m_partOpen.fill({}, m_form.lines.size());
+        QVector<bool> saidPart(n, false);
+        for (int i = 0; i < n; ++i) {
+            const int f = m_match.formLine.at(i);
+            LineReading &reading = m_readings[i];
+            if (f < 0) {
+                reading.known = false;
+                reading.optional = true;
+                reading.weights = {0};
+                saidPart[i] = Name(i).prefix == Prefix::Within;
+                continue;
+            }
+            const StatementFormLine &line = m_form.lines.at(f);
+            const int previous = i > 0 ? m_match.formLine.at(i - 1) : -1;
+            saidPart[i] = Name(i).prefix == Prefix::Within
+                          || (i > 0 && saidPart.at(i - 1) && line.role == Role::Part
+                              && (previous < 0
+                                  || (m_form.lines.at(previous).role == Role::Part
+                                      && m_form.lines.at(previous).partOf == line.partOf)));
+            // A part printed as no part of a line (应收利息 standing alone, as
+            // the 2018 form prints it) may be an item of its section.
+            const int parent = line.role == Role::Part ? m_form.Find(line.partOf) : -1;
+            const bool partOpen = line.role == Role::Part && !saidPart.at(i) && parent >= 0
+                                  && m_form.lines.at(parent).role == Role::Item && !m_form.lines.at(parent).IsTotal()
+                                  && !InSomeList(line.key);
+            // An item printed as a 其中 line (其中：研发费用 under 管理费用) may be the part it says.
+            const bool saidItemPart = line.role == Role::Item && Name(i).prefix == Prefix::Within;
+            const int home = partOpen ? m_placeSign.at(parent) : m_placeSign.at(f);
+            QVector<int> signs{1};
+            if (home != 0 && !line.IsTotal()) {
+                const StatementLineName &name = Name(i);
+                const StatementLineName printed = ReadStatementLineName(line.printed);
+                // Its own 加/减 or sign remark fix it (a 减 run from a line above
+                // fixes nothing); else a line the form signs by a word the
+                // print leaves out, and an impairment line, may have either.
+                if (name.prefix == Prefix::Subtract || name.incomeNegative)
+                    signs = {-home};
+                else if (name.prefix == Prefix::Add || name.lossNegative)
+                    signs = {home};
+                else if (printed.prefix == Prefix::Subtract || printed.lossNegative || printed.incomeNegative
+                         || IsImpairment(line.key))
+                    signs = {1, -1};
+            }
+            reading.sign = signs.first();
+            const QVector<int> members = partOpen ? QVector<int>{0, 1} : saidItemPart ? QVector<int>{1, 0} : QVector<int>{1};
+            reading.weights.clear();
+            for (const int member : members) {
+                for (const int sign : signs) {
+                    if (!reading.weights.contains(member * sign))
+                        reading.weights.append(member * sign);
+                }
+            }
+            reading.optional = partOpen;
+            if (partOpen)
+                m_partOpen[parent].append(i);
+        }
+    }
+
+    // Where each line the forms do not know stands among the form's lines:
+    // the innermost list of a total around it, below it or above it.
+    void PlaceUnknownLines()
+    {
+        const int m = m_form.lines.size();
+        const int n = m_lines.size();
+        m_homed.fill({}, m_lists.size());
+        QVector<int> previous(n, -1);
+        QVector<int> next(n, m);
+        for (int i = 1; i < n; ++i)
+            previous[i] = m_match.formLine.at(i - 1) >= 0 ? m_match.formLine.at(i - 1) : previous.at(i - 1);
+        for (int i = n - 2; i >= 0; --i)
+            next[i] = m_match.formLine.at(i + 1) >= 0 ? m_match.formLine.at(i + 1) : next.at(i + 1);
+        QHash<qint64, int> homes;  // by the lines of the form around a line
+        for (int i = 0; i < n; ++i) {
+            if (m_match.formLine.at(i) >= 0 || Name(i).prefix == Prefix::Within || Name(i).canon.isEmpty())
+                continue;
+            int before = previous.at(i);
+            int after = next.at(i);
+            if (before > after)
+                std::swap(before, after);
+            if (before < 0)
+                continue;  // before its first line of the form: no total around it
+            const qint64 around = qint64(before) * (m + 1) + after;
+            auto known = homes.constFind(around);
+            int home = known != homes.cend() ? known.value() : -1;
+            if (known == homes.cend()) {
+                for (int l = 0; l < m_lists.size(); ++l) {
+                    const SumList &list = m_lists.at(l);
+                    const bool inside =
+                        list.low <= before && (after <= list.high || (list.above && before <= list.high));
+                    if (inside && (home < 0 || list.high - list.low < m_lists.at(home).high - m_lists.at(home).low))
+                        home = l;
+                }
+                homes.insert(around, home);
+            }
+            if (home < 0)
+                continue;
+            const Prefix prefix = Name(i).prefix;
+            m_readings[i].weights = prefix == Prefix::Subtract ? QVector<int>{0, -1}
+                                    : prefix == Prefix::Add    ? QVector<int>{0, 1}
+                                                               : QVector<int>{0, 1, -1};
+            m_homed[home].append(i);
+        }
+        for (int i = 0; i < n; ++i) {
+            if (m_readings.at(i).weights.size() > 1)
+                m_readings[i].open = m_open++;
+        }
+    }
+
+    // The statement lines a list is made of, with the signs the form gives
+    // them: a term's own line, else the lines of a total the statement lacks
+    // or left to be calculated, the lines the forms do not know placed in
+    // it, and parts that may be items; false where a line's figure is not
+    // held.
+    bool Expand(int list, int sign, int column, QVector<Term> *out, int depth) const
+    {
+        for (const StatementFormTerm &term : m_lists.at(list).terms) {
+            if (!Contribute(term.key, sign * term.sign, column, out, depth))
+                return false;
+        }
+        for (const int line : m_homed.at(list)) {
+            if (m_lines.at(line).held[column])
+                out->append({line, sign});
+            else if (!m_lines.at(line).blank[column])
+                return false;
+        }
+        return true;
+    }
+
+    bool Contribute(const QString &key, int sign, int column, QVector<Term> *out, int depth) const
+    {
+        const int f = m_form.Find(key);
+        if (f < 0 || depth > kDeepest)
+            return true;
+        const int line = m_match.statementLine.at(f);
+        if (line >= 0 && m_lines.at(line).held[column]) {
+            out->append({line, sign});
+        } else if (line >= 0 && !(m_lines.at(line).pending[column] && m_termsList.at(f) >= 0)) {
+            return false;
+        } else if (m_termsList.at(f) >= 0 && !Expand(m_termsList.at(f), sign, column, out, depth + 1)) {
+            return false;
+        }
+        for (const int part : m_partOpen.at(f)) {
+            if (m_lines.at(part).held[column])
+                out->append({part, sign});
+        }
+        return true;
+    }
+
+    double Tolerance(const QVector<Term> &terms, int column, double scale) const
+    {
+        int counted = 0;
+        for (const Term &term : terms)
+            counted += !m_readings.at(term.line).optional || Amount(term.line, column) != 0.0 ? 1 : 0;
+        return m_rounding * (counted + 1) + 1e-9 * std::fabs(scale);
+    }
+
+    // A total's figure in one column against the lines list makes it of.
+    void AddCheck(int total, int column, int list, const QString &from = QString())
+    {
+        Check check;
+        check.total = total;
+        check.column = column;
+        check.list = from.isEmpty() ? list : -1;
+        check.from = from;
+        if (!Expand(list, 1, column, &check.terms, 0))
+            return;
+        // A total is checked where one of the lines it is made of is printed
+        // itself, not only what makes them, and not all of them left blank.
+        const bool direct = !from.isEmpty() || std::any_of(m_lists.at(list).terms.cbegin(), m_lists.at(list).terms.cend(),
+                                                             [&](const StatementFormTerm &term) { return m_match.LineOf(term.key) >= 0; });
+        bool required = false;
+        bool figured = false;
+        for (const Term &term : check.terms) {
+            if (m_readings.at(term.line).optional)
+                continue;
+            required = true;
+            figured = figured || !m_lines.at(term.line).blank[column];
+        }
+        if (!direct || !required || !figured)
+            return;
+        m_checks.append(check);
+    }
 
     void CheckTotals(int column)
     {
-        const StatementForm &form = *m_match.form;
-        for (int f = 0; f < form.lines.size(); ++f) {
-            const StatementFormLine &line = form.lines.at(f);
+        for (int f = 0; f < m_form.lines.size(); ++f) {
+            const StatementFormLine &line = m_form.lines.at(f);
             const int total = m_match.statementLine.at(f);
-            if (total < 0 || !Given(total, column))
+            if (total < 0)
                 continue;
-            if (line.IsTotal())
-                CheckSum(total, form.TermsOf(f), Unknowns(f), column, false);
-            // A breakdown by parts the form always prints is given only
-            // where each of its parts is there.
-            for (const QList<StatementFormTerm> &parts : line.also) {
-                if (std::all_of(parts.cbegin(), parts.cend(),
-                                [&](const StatementFormTerm &part) { return m_match.LineOf(part.key) >= 0; }))
-                    CheckSum(total, parts, {}, column, true);
+            const int other = line.equals.isEmpty() ? -1 : m_match.LineOf(line.equals);
+            if (!Given(total, column)) {
+                // A total left to be calculated still gives the figure it equals.
+                if (other >= 0 && Given(other, column) && m_lines.at(total).pending[column] && m_termsList.at(f) >= 0)
+                    AddCheck(other, column, m_termsList.at(f), Quoted(m_lines.at(total).name));
+                continue;
             }
-            if (!line.equals.isEmpty()) {
-                const int other = m_match.LineOf(line.equals);
-                if (other >= 0 && Given(other, column)
-                    && std::fabs(Amount(other, column) - Amount(total, column)) > Tolerance(1, Amount(total, column)))
-                    Break(other, column, Amount(total, column), Quoted(m_lines.at(total).name), {m_lines.at(total).name});
+            if (line.IsTotal())
+                AddCheck(total, column, m_termsList.at(f));
+            for (int l = 0; l < m_lists.size(); ++l) {
+                if (m_lists.at(l).total == f && m_lists.at(l).breakdown)
+                    AddCheck(total, column, l);
+            }
+            if (other < 0)
+                continue;
+            if (Given(other, column)) {
+                Check check;
+                check.total = other;
+                check.column = column;
+                check.from = Quoted(m_lines.at(total).name);
+                check.terms = {{total, 1}};
+                m_checks.append(check);
+            } else if (m_lines.at(other).pending[column] && m_termsList.at(m_match.formLine.at(other)) >= 0) {
+                AddCheck(total, column, m_termsList.at(m_match.formLine.at(other)), Quoted(m_lines.at(other).name));
             }
         }
+    }
+
+    int WeightOf(int line, const QVector<int> &choice) const
+    {
+        const LineReading &reading = m_readings.at(line);
+        return reading.open >= 0 ? reading.weights.at(choice.at(reading.open)) : reading.weights.first();
+    }
+
+    // The reading under which the totals hold, decided for the open lines
+    // of all sums at once.
+    void Decide()
+    {
+        QVector<QVector<int>> weights(m_open);
+        for (const LineReading &reading : m_readings) {
+            if (reading.open >= 0)
+                weights[reading.open] = reading.weights;
+        }
+        QVector<ReadingSum> sums;
+        for (Check &check : m_checks) {
+            ReadingSum sum;
+            const int column = check.column;
+            const double read = Amount(check.total, column);
+            sum.figure = read;
+            sum.tolerance = Tolerance(check.terms, column, read);
+            for (const Term &term : check.terms) {
+                const LineReading &reading = m_readings.at(term.line);
+                const double amount = Amount(term.line, column);
+                if (reading.open < 0)
+                    sum.figure -= term.sign * reading.weights.first() * amount;
+                else if (amount != 0.0)
+                    sum.terms.append({reading.open, term.sign * amount});
+            }
+            check.sum = sums.size();
+            sums.append(sum);
+        }
+        const StatementReading reading = DecideReading(weights, sums);
+        m_holds = reading.holds;
+        for (int i = 0; i < m_readings.size(); ++i)
+            m_readings[i].weight = WeightOf(i, reading.choice);
+    }
+
+    double Value(const QVector<Term> &terms, int column) const
+    {
+        double value = 0.0;
+        for (const Term &term : terms)
+            value += term.sign * m_readings.at(term.line).weight * Amount(term.line, column);
+        return value;
+    }
+
+    QStringList Entering(const QVector<Term> &terms) const
+    {
+        QStringList names;
+        for (const Term &term : terms) {
+            if (m_readings.at(term.line).weight != 0)
+                names << m_lines.at(term.line).name;
+        }
+        return names;
+    }
+
+    void Report(const Check &check)
+    {
+        if (m_holds.at(check.sum))
+            return;
+        StatementIdentityBreak found;
+        found.statement = m_statement;
+        found.line = m_lines.at(check.total).name;
+        found.column = m_columns.value(check.column);
+        found.read = Amount(check.total, check.column);
+        found.expected = Value(check.terms, check.column);
+        found.from = check.list >= 0 ? From(check) : check.from;
+        found.terms = Entering(check.terms);
+        for (const Term &term : check.terms) {
+            if (!m_readings.at(term.line).known && Amount(term.line, check.column) != 0.0)
+                found.unknown << m_lines.at(term.line).name;
+        }
+        m_result.breaks.append(found);
+    }
+
+    // What gives the expected figure, in words.
+    QString From(const Check &check) const
+    {
+        const SumList &list = m_lists.at(check.list);
+        const StatementFormLine &line = m_form.lines.at(list.total);
+        QVector<Term> entering;
+        for (const Term &term : check.terms) {
+            if (m_readings.at(term.line).weight != 0)
+                entering.append(term);
+        }
+        const bool added = std::all_of(entering.cbegin(), entering.cend(),
+                                       [&](const Term &term) { return term.sign * m_readings.at(term.line).weight > 0; });
+        if ((list.breakdown || !line.section) && added && !entering.isEmpty() && entering.size() <= 3) {
+            QStringList names;
+            for (const Term &term : entering)
+                names << Quoted(m_lines.at(term.line).name);
+            if (names.size() == 1)
+                return names.first();
+            const QString last = names.takeLast();
+            return names.join(QStringLiteral("、")) + QStringLiteral("与") + last + QStringLiteral("之和");
+        }
+        if (line.section || m_statement == QStringLiteral("资产负债表"))
+            return QStringLiteral("其上所列各项目之和");
+        // 利润总额 from 营业利润 and the lines below it.
+        const int first = list.terms.isEmpty() ? -1 : m_match.LineOf(list.terms.first().key);
+        if (first >= 0 && first < check.total && m_form.lines.at(m_match.formLine.at(first)).IsTotal())
+            return Quoted(m_lines.at(first).name) + QStringLiteral("与其下各项目按报表加减所得");
+        return QStringLiteral("其上所列各项目按报表加减所得");
     }
 
     void CompareKeyLines(const QList<StatementIdentityCheck::KeyLine> &keyLines)
@@ -140,307 +575,143 @@ public:
             if (line < 0)
                 continue;
             for (int column = 0; column < 2; ++column) {
-                if (m_lines.at(line).held[column]
-                    && std::fabs(Amount(line, column) - key.amounts[column]) > Tolerance(0, key.amounts[column]))
-                    Break(line, column, key.amounts[column], QStringLiteral("读取的“%1”").arg(key.name), {});
+                const double read = Amount(line, column);
+                if (!m_lines.at(line).held[column]
+                    || std::fabs(read - key.amounts[column]) <= m_rounding + 1e-9 * std::fabs(key.amounts[column]))
+                    continue;
+                StatementIdentityBreak found;
+                found.statement = m_statement;
+                found.line = m_lines.at(line).name;
+                found.column = m_columns.value(column);
+                found.read = read;
+                found.expected = key.amounts[column];
+                found.from = QStringLiteral("读取的“%1”").arg(key.name);
+                m_result.breaks.append(found);
             }
         }
     }
 
-    // The parts of other lines: the form's, the 其中 lines it does not know,
-    // and the form's items printed as 其中 lines whose reading as a part is
-    // the one that held.
+    // Per line: a part of another line, and the factor that turns its
+    // printed figure into the form's, by the reading decided.
     void DecideParts()
     {
         for (int i = 0; i < m_lines.size(); ++i) {
+            const LineReading &reading = m_readings.at(i);
             const int f = m_match.formLine.at(i);
-            if (f >= 0 && m_match.form->lines.at(f).role == Role::Part) {
-                m_result.parts[i] = true;
+            if (!reading.known) {
+                m_result.parts[i] = reading.weight == 0;
+                m_result.signs[i] = reading.weight;
                 continue;
             }
-            if (f < 0) {
-                // A line the form does not know is a part where its 其中 says so.
-                m_result.parts[i] = m_match.names.at(i).prefix == Prefix::Within;
-                continue;
+            const Role role = m_form.lines.at(f).role;
+            m_result.signs[i] = reading.weight != 0 ? reading.weight : reading.sign;
+            if (role == Role::Part)
+                m_result.parts[i] = !(reading.optional && reading.weight != 0);
+            else if (role == Role::Item)
+                m_result.parts[i] = reading.weight == 0;
+        }
+    }
+
+    // Lines the forms do not know that a total holds by: one note per total
+    // and way they enter it.
+    void Note()
+    {
+        QStringList order;
+        QHash<QString, QStringList> named;
+        QVector<bool> said(m_lines.size(), false);
+        for (const Check &check : m_checks) {
+            for (const Term &term : check.terms) {
+                const LineReading &reading = m_readings.at(term.line);
+                if (reading.known || reading.weight == 0 || said.at(term.line))
+                    continue;
+                said[term.line] = true;
+                const bool added = term.sign * reading.weight > 0;
+                const QString total = Quoted(m_lines.at(check.total).name);
+                const QString way = added ? QStringLiteral("已按计入%1核对").arg(total)
+                                          : QStringLiteral("已按从%1中减除核对").arg(total);
+                if (!named.contains(way))
+                    order << way;
+                named[way] << m_lines.at(term.line).name;
             }
+        }
+        for (const QString &way : order) {
+            m_result.notes << QStringLiteral("%1%2不在所识别的报表格式（%3）中，%4")
+                                  .arg(m_statement, QuotedList(named.value(way)), m_form.name, way);
+        }
+    }
+
+    // The figures of totals left to be calculated, from their lines.
+    void Derive()
+    {
+        for (int i = 0; i < m_lines.size(); ++i) {
+            const int f = m_match.formLine.at(i);
+            if (f < 0 || m_termsList.at(f) < 0)
+                continue;
             for (int column = 0; column < 2; ++column) {
-                if (m_decided.at(i).at(column)) {
-                    m_result.parts[i] = m_chosen.at(i).at(column) == 0;
-                    break;
-                }
-            }
-        }
-    }
-
-    StatementCheck &Result() { return m_result; }
-
-    double Amount(int line, int column) const { return m_lines.at(line).amounts[column]; }
-
-private:
-    bool Given(int line, int column) const
-    {
-        return m_lines.at(line).held[column] && !m_lines.at(line).blank[column];
-    }
-
-    double Tolerance(int terms, double scale) const { return m_rounding * (terms + 1) + 1e-9 * std::fabs(scale); }
-
-    // Where each line the form does not know stands among the form's lines:
-    // the totals whose lines surround it, and not those of a total within.
-    void PlaceUnknownLines()
-    {
-        const StatementForm &form = *m_match.form;
-        const int m = form.lines.size();
-        QVector<int> low(m, -1);
-        for (int f = 0; f < m; ++f)
-            low[f] = Low(f);
-        m_unknowns.fill({}, m);
-        // The form's lines of the nearest matched lines before and after each line.
-        const int n = m_lines.size();
-        QVector<int> previous(n, -1);
-        QVector<int> next(n, m);
-        for (int i = 1; i < n; ++i)
-            previous[i] = m_match.formLine.at(i - 1) >= 0 ? m_match.formLine.at(i - 1) : previous.at(i - 1);
-        for (int i = n - 2; i >= 0; --i)
-            next[i] = m_match.formLine.at(i + 1) >= 0 ? m_match.formLine.at(i + 1) : next.at(i + 1);
-        for (int i = 0; i < n; ++i) {
-            if (m_match.formLine.at(i) >= 0 || m_match.names.at(i).prefix == Prefix::Within
-                || m_match.names.at(i).canon.isEmpty())
-                continue;
-            int before = previous.at(i);
-            int after = next.at(i);
-            if (before < 0 || after == m)
-                continue;  // before its first line of the form or after its last: no total around it
-            if (before > after)
-                std::swap(before, after);
-            const auto inside = [&](int f) { return form.lines.at(f).IsTotal() && low.at(f) <= before && after <= f; };
-            for (int f = 0; f < m; ++f) {
-                if (!inside(f))
+                QVector<Term> terms;
+                if (!m_lines.at(i).pending[column] || !Expand(m_termsList.at(f), 1, column, &terms, 0) || terms.isEmpty())
                     continue;
-                bool within = false;
-                for (const StatementFormTerm &term : form.TermsOf(f)) {
-                    const int t = form.Find(term.key);
-                    within = within || (t >= 0 && inside(t));
-                }
-                if (!within)
-                    m_unknowns[f].append(i);
+                m_result.derived.append({i, column, Value(terms, column), Entering(terms)});
             }
         }
-    }
-
-    // The first line of the form a total's lines may start at.
-    int Low(int f) const
-    {
-        const StatementForm &form = *m_match.form;
-        const StatementFormLine &line = form.lines.at(f);
-        if (!line.IsTotal())
-            return f;
-        if (line.section) {
-            int first = f;
-            while (first > 0 && form.lines.at(first - 1).role != Role::Heading && !form.lines.at(first - 1).section)
-                --first;
-            return std::max(0, first - 1);
-        }
-        int low = f;
-        for (const StatementFormTerm &term : line.terms) {
-            const int t = form.Find(term.key);
-            if (t >= 0 && t != f)
-                low = std::min(low, Low(t));
-        }
-        return low;
-    }
-
-    QList<int> Unknowns(int f) const { return m_unknowns.value(f); }
-
-    // The statement lines a term is made of, with their weights: its own
-    // line, else the lines of a total the statement lacks; false where a
-    // line's figure is not held.
-    bool Gather(const QString &key, int sign, int column, QList<Contribution> *out, int depth = 0) const
-    {
-        const StatementForm &form = *m_match.form;
-        const int f = form.Find(key);
-        if (f < 0 || depth > 16)
-            return true;
-        const int line = m_match.statementLine.at(f);
-        if (line >= 0) {
-            if (!m_lines.at(line).held[column])
-                return false;
-            Contribution c;
-            c.line = line;
-            const int weight = m_override.contains(line) ? m_override.value(line) : sign;
-            c.weights = {weight};
-            // A line the form adds that the print lists as a part (其中：研发
-            // 费用 under 管理费用) may be the part it says it is.
-            if (form.lines.at(f).role == Role::Item && m_match.names.at(line).prefix == Prefix::Within)
-                c.weights.append(0);
-            out->append(c);
-            return true;
-        }
-        if (!form.lines.at(f).IsTotal())
-            return true;
-        for (const StatementFormTerm &term : form.TermsOf(f)) {
-            if (!Gather(term.key, sign * term.sign, column, out, depth + 1))
-                return false;
-        }
-        return true;
-    }
-
-    void CheckSum(int total, const QList<StatementFormTerm> &terms, const QList<int> &unknowns, int column, bool parts)
-    {
-        QList<Contribution> sum;
-        bool direct = false;  // a line the total is made of is printed itself, not only what makes it
-        for (const StatementFormTerm &term : terms) {
-            direct = direct || m_match.LineOf(term.key) >= 0;
-            if (!Gather(term.key, term.sign, column, &sum))
-                return;
-        }
-        if (sum.isEmpty() || !direct)
-            return;
-        // A breakdown left blank is not given.
-        if (std::all_of(sum.cbegin(), sum.cend(), [&](const Contribution &c) { return m_lines.at(c.line).blank[column]; }))
-            return;
-        for (const int line : unknowns) {
-            if (!m_lines.at(line).held[column]) {
-                if (m_lines.at(line).blank[column])
-                    continue;
-                return;
-            }
-            if (Amount(line, column) == 0.0)
-                continue;
-            Contribution c;
-            c.line = line;
-            c.known = false;
-            const Prefix prefix = m_match.names.at(line).prefix;
-            c.weights = prefix == Prefix::Subtract ? QVector<int>{0, -1}
-                        : prefix == Prefix::Add    ? QVector<int>{0, 1}
-                                                   : QVector<int>{0, 1, -1};
-            sum.append(c);
-        }
-        const double read = Amount(total, column);
-        const double tolerance = Tolerance(int(sum.size()), read);
-        double expected = 0.0;
-        for (const Contribution &c : sum)
-            expected += c.weights.first() * Amount(c.line, column);
-        QVector<int> chosen;
-        if (!SomeReadingHolds(sum, column, read, tolerance, &chosen)) {
-            const bool open = std::any_of(sum.cbegin(), sum.cend(), [](const Contribution &c) { return !c.known; });
-            if (open) {
-                Note(total, sum);
-                return;
-            }
-            QStringList names;
-            for (const Contribution &c : sum)
-                names << m_lines.at(c.line).name;
-            Break(total, column, expected, From(total, sum, terms, parts), names);
-            return;
-        }
-        for (int k = 0; k < sum.size(); ++k) {
-            const int line = sum.at(k).line;
-            if (sum.at(k).weights.size() > 1 && !m_decided.at(line).at(column)) {
-                m_chosen[line][column] = chosen.at(k);
-                m_decided[line][column] = true;
-            }
-        }
-    }
-
-    bool SomeReadingHolds(const QList<Contribution> &sum, int column, double read, double tolerance,
-                          QVector<int> *chosen) const
-    {
-        qint64 readings = 1;
-        for (const Contribution &c : sum) {
-            readings *= c.weights.size();
-            if (readings > kMaxReadings)
-                return true;
-        }
-        QVector<int> at(sum.size(), 0);
-        for (qint64 n = 0; n < readings; ++n) {
-            double value = 0.0;
-            for (int k = 0; k < sum.size(); ++k)
-                value += sum.at(k).weights.at(at.at(k)) * Amount(sum.at(k).line, column);
-            if (std::fabs(value - read) <= tolerance) {
-                chosen->resize(sum.size());
-                for (int k = 0; k < sum.size(); ++k)
-                    (*chosen)[k] = sum.at(k).weights.at(at.at(k));
-                return true;
-            }
-            for (int k = 0; k < at.size(); ++k) {
-                if (++at[k] < sum.at(k).weights.size())
-                    break;
-                at[k] = 0;
-            }
-        }
-        return false;
-    }
-
-    // What gives the expected figure, in words.
-    QString From(int total, const QList<Contribution> &sum, const QList<StatementFormTerm> &terms, bool parts) const
-    {
-        const StatementFormLine &line = m_match.form->lines.at(m_match.formLine.at(total));
-        const bool added = std::all_of(sum.cbegin(), sum.cend(), [](const Contribution &c) { return c.weights.first() > 0; });
-        if ((parts || !line.section) && added && sum.size() <= 3) {
-            QStringList names;
-            for (const Contribution &c : sum)
-                names << Quoted(m_lines.at(c.line).name);
-            return names.size() == 1 ? names.first() : names.join(QStringLiteral("与")) + QStringLiteral("之和");
-        }
-        if (line.section || m_statement == QStringLiteral("资产负债表"))
-            return QStringLiteral("其上所列各项目之和");
-        // 利润总额 from 营业利润 and the lines below it.
-        const int first = terms.isEmpty() ? -1 : m_match.LineOf(terms.first().key);
-        if (first >= 0 && first < total && m_match.form->lines.at(m_match.formLine.at(first)).IsTotal())
-            return Quoted(m_lines.at(first).name) + QStringLiteral("与其下各项目按报表加减所得");
-        return QStringLiteral("其上所列各项目按报表加减所得");
-    }
-
-    void Break(int line, int column, double expected, const QString &from, const QStringList &terms)
-    {
-        StatementIdentityBreak found;
-        found.statement = m_statement;
-        found.line = m_lines.at(line).name;
-        found.column = m_columns.value(column);
-        found.read = Amount(line, column);
-        found.expected = expected;
-        found.from = from;
-        found.terms = terms;
-        m_result.breaks.append(found);
-    }
-
-    void Note(int total, const QList<Contribution> &sum)
-    {
-        QStringList unknown;
-        for (const Contribution &c : sum) {
-            if (!c.known)
-                unknown << Quoted(m_lines.at(c.line).name);
-        }
-        const QString note = QStringLiteral("%1%2不在所识别的报表格式（%3）中，%4未能据以核对")
-                                 .arg(m_statement, unknown.join(QStringLiteral("、")), m_match.form->name,
-                                      Quoted(m_lines.at(total).name));
-        if (!m_result.notes.contains(note))
-            m_result.notes << note;
     }
 
     const QList<StatementLine> &m_lines;
     QString m_statement;
     QStringList m_columns;
     StatementFormMatch m_match;
+    const StatementForm &m_form;
     double m_rounding;
-    QVector<QList<int>> m_unknowns;  // per line of the form: the unknown lines that may enter it
-    QHash<int, int> m_override;
-    QVector<QVector<int>> m_chosen;  // per line and column: the weight of the reading that held
-    QVector<QVector<bool>> m_decided;
+    QVector<SumList> m_lists;
+    QVector<int> m_termsList;       // per line of the form: its list of terms, or -1
+    QVector<int> m_placeSign;       // per line of the form: its sign in the first list it is in, or 0
+    QVector<LineReading> m_readings;
+    QVector<QVector<int>> m_partOpen;  // per line of the form: the parts of it that may be items
+    QVector<QVector<int>> m_homed;     // per list: the lines the forms do not know placed in it
+    int m_open = 0;
+    QVector<Check> m_checks;
+    QVector<bool> m_holds;
     StatementCheck m_result;
 };
 
-bool IsImpairment(const QString &key)
+// The check by the form the lines follow: of forms they fit alike, the one
+// under which most of its totals hold (a form that checks a total less
+// gains nothing by it), then the one that leaves fewest of its lines out.
+StatementCheck CheckByForm(const QList<StatementLine> &lines, const QString &statement, const QStringList &columns,
+                           const QList<StatementIdentityCheck::KeyLine> &keyLines)
 {
-    return key == QStringLiteral("资产减值损失") || key == QStringLiteral("信用减值损失");
+    const QList<StatementFormMatch> candidates = MatchStatementForms(lines, statement);
+    StatementCheck best;
+    if (candidates.isEmpty()) {
+        best.parts.fill(false, lines.size());
+        best.signs.fill(1, lines.size());
+        return best;
+    }
+    const double rounding = Rounding(lines);
+    int bestHolding = 0;
+    int bestLeftOut = 0;
+    for (int c = 0; c < candidates.size(); ++c) {
+        FormCheck check(lines, statement, columns, candidates.at(c), rounding);
+        check.Run(keyLines);
+        if (c == 0 || check.Holding() > bestHolding
+            || (check.Holding() == bestHolding && check.LeftOut() < bestLeftOut)) {
+            best = check.Result();
+            bestHolding = check.Holding();
+            bestLeftOut = check.LeftOut();
+        }
+    }
+    return best;
 }
 
 } // namespace
 
 QString StatementIdentityBreak::Text() const
 {
-    return QStringLiteral("%1%2（%3）为 %4，而%5为 %6，相差 %7")
-        .arg(statement, Quoted(line), column, Money(read), from, Money(expected), Money(std::fabs(read - expected)));
+    QString text = QStringLiteral("%1%2（%3）为 %4，而%5为 %6，相差 %7")
+                       .arg(statement, Quoted(line), column, Money(read), from, Money(expected), Money(std::fabs(read - expected)));
+    if (!unknown.isEmpty())
+        text += QStringLiteral("（其中%1不在所识别的报表格式中，计入与否均不相符）").arg(QuotedList(unknown));
+    return text;
 }
 
 StatementIdentityCheck::StatementIdentityCheck(QStringList columns) : m_columns(std::move(columns)) {}
@@ -457,13 +728,7 @@ QString StatementIdentityCheck::Column(int column, bool balance) const
 
 StatementCheck StatementIdentityCheck::CheckBalanceSheet(const QList<StatementLine> &lines) const
 {
-    FormCheck check(lines, QStringLiteral("资产负债表"), {Column(0, true), Column(1, true)});
-    if (!check.HasForm())
-        return check.Result();
-    for (int column = 0; column < 2; ++column)
-        check.CheckTotals(column);
-    check.DecideParts();
-    return check.Result();
+    return CheckByForm(lines, QStringLiteral("资产负债表"), {Column(0, true), Column(1, true)}, {});
 }
 
 QList<StatementIdentityBreak> StatementIdentityCheck::BalanceSheet(const QList<StatementLine> &lines) const
@@ -479,36 +744,7 @@ QVector<bool> StatementIdentityCheck::PartsOfItems(const QList<StatementLine> &l
 StatementCheck StatementIdentityCheck::CheckIncomeStatement(const QList<StatementLine> &lines,
                                                            const QList<KeyLine> &keyLines) const
 {
-    FormCheck check(lines, QStringLiteral("利润表"), {Column(0, false), Column(1, false)});
-    if (!check.HasForm())
-        return check.Result();
-    const StatementFormMatch &match = check.Match();
-    const StatementForm &form = *match.form;
-    // An impairment loss enters as its own words say (损失以“－”号填列, or
-    // listed among what 减 subtracts), else as the form enters it.
-    const int formSign = form.lossPrinted == QStringLiteral("positive") ? -1 : 1;
-    int impairmentSign = 0;  // the sign of the first impairment line with a figure, else of the first
-    bool figured = false;
-    const QVector<int> words = check.WordSigns();
-    for (int i = 0; i < lines.size(); ++i) {
-        const int f = match.formLine.at(i);
-        if (f < 0 || !IsImpairment(form.lines.at(f).key))
-            continue;
-        const int sign = match.names.at(i).lossNegative ? 1 : words.at(i) < 0 ? -1 : formSign;
-        check.Override(i, sign);
-        const bool hasFigure = check.Amount(i, 0) != 0.0 || check.Amount(i, 1) != 0.0;
-        if (impairmentSign == 0 || (hasFigure && !figured)) {
-            impairmentSign = sign;
-            figured = hasFigure;
-        }
-    }
-    for (int column = 0; column < 2; ++column)
-        check.CheckTotals(column);
-    check.CompareKeyLines(keyLines);
-    check.DecideParts();
-    StatementCheck &result = check.Result();
-    result.impairmentSign = impairmentSign != 0 ? impairmentSign : formSign;
-    return result;
+    return CheckByForm(lines, QStringLiteral("利润表"), {Column(0, false), Column(1, false)}, keyLines);
 }
 
 QList<StatementIdentityBreak> StatementIdentityCheck::IncomeStatement(const QList<StatementLine> &lines,

@@ -16,8 +16,8 @@ struct StatementIdentityBreak
     double read = 0.0;   // the line's figure
     double expected = 0.0;
     QString from;        // what gives the expected figure: “负债和所有者权益总计”, 其上所列各项目之和 …
-    QStringList terms;   // the lines the expected figure is made of, as the sheet names them
-    // Lines among them the forms do not know, named as the sheet names them:
+    QStringList terms;   // the lines the expected figure is made of, by the reading, as the sheet names them
+    // Lines beside them the forms do not know, named as the sheet names them:
     // no reading of them (in the total, subtracted, or not in it) makes it hold.
     QStringList unknown;
 
@@ -25,7 +25,8 @@ struct StatementIdentityBreak
     double Difference() const { return read - expected; }
 
     // 资产负债表“资产总计”（期末余额）为 9,700,000.00，而“负债和所有者权益总计”为
-    // 9,650,000.00，相差 50,000.00
+    // 9,650,000.00，相差 50,000.00, and where lines beside them are unknown
+    // （其中“…”不在所识别的报表格式中，计入与否均不相符）
     QString Text() const;
 };
 
@@ -40,51 +41,54 @@ struct StatementDerivedFigure
 };
 
 // What the check finds of one statement. Where the statement's words leave
-// a line's sign or role open (a line printed without the 加/减 or the sign
-// remark its form gives it, a part printed without 其中, a line the forms do
+// a line's sign or role open (a line printed without the 减 or the sign
+// remark its form gives it, an impairment line without words of its own, a
+// part printed without 其中 or an item printed with it, a line the forms do
 // not know), the reading under which its totals hold is the reading (of
-// several, the one nearest the form's own); every reader of the statement
-// takes it from here.
+// several, the one nearest the form's own), one for both columns and every
+// total a line enters; every reader of the statement takes it from here.
 struct StatementCheck
 {
     QString form;                          // the form its lines follow; empty: none
     QList<StatementIdentityBreak> breaks;  // the figures its lines contradict
-    // The lines the form does not know that leave a total unchecked, where
-    // no reading of them makes it hold.
+    // The lines the forms do not know that a total holds by, and how they
+    // enter it; never in place of a break.
     QStringList notes;
-    // An income statement's: +1 where its form adds an impairment loss as
-    // printed (shown negative), -1 where it subtracts it (shown positive).
+    // An income statement's: the matched form's convention for impairment
+    // figures normalised by signs: +1 where it prints a loss negative and
+    // adds it, -1 where it prints it positive and subtracts it.
     int impairmentSign = 1;
     // Per line: a part of another line (其中 lines, what builds a net
-    // value), by the form and the reading of the statement that holds; a
+    // value), not an item of its section, by the form and the reading; a
     // line the forms do not know that enters no total is one too.
     QVector<bool> parts;
-    // Per line: the factor that turns its printed figure into the figure
-    // its form enters (+1; -1 where the totals prove it printed with the
-    // other sign: 库存股 -50.00 that 所有者权益合计 adds, a loss printed
-    // positive and subtracted on a form that prints it negative). A line the
-    // forms do not know: +1 or -1 as it enters the total around it, 0 where
-    // it enters none.
+    // Per line: the factor that turns its printed figure into the figure in
+    // its form's convention (+1; -1 where its own 加/减 or the totals prove
+    // it printed with the other sign: 库存股 -50.00 that 所有者权益合计
+    // adds, a loss printed positive and subtracted on a form that prints it
+    // negative). A line the forms do not know: +1 or -1 as it enters the
+    // total around it, 0 where it enters none.
     QVector<int> signs;
     // The figures of lines pending in the file (StatementLine::pending) that
-    // their terms give.
+    // their terms give, by the reading.
     QList<StatementDerivedFigure> derived;
 };
 
 // A statement's totals as its form builds them, in both of its columns,
 // within the rounding of its amounts. The statement's lines are matched to
-// the form they follow (StatementForms: the 2019 general forms, the 2018
-// form and the one before it, the small-enterprise form, the 2001 form,
-// the consolidated forms); each total is then computed from the lines that
-// form makes it of: an item of its section, 加/减 as the form enters a line,
-// a 其中 part in its own line and in nothing after it, 原价 − 累计折旧 as
-// the net value it builds, and the parts a form adds up to their line
-// (营业总收入, 归属于母公司… and 少数股东…). A line the form does not know
-// may enter a total as an item, a subtracted item or a part: a total it
-// could enter is a break only where no reading holds, and then said as a
-// note, never as a break. A total left blank, or whose parts are all blank,
-// is not checked; a total the statement lacks is made of its lines.
-// Pure; safe from any thread.
+// the form they follow (StatementForms; of forms they fit alike, the one
+// under which its totals hold, then the one leaving fewest of its lines
+// out); each total is then computed from the lines that form makes it of:
+// an item of its section, 加/减 as the form enters a line, a 其中 part in
+// its own line and in nothing after it, 原价 − 累计折旧 as the net value it
+// builds, and the parts a form adds up to their line (营业总收入, 归属于母公司…
+// and 少数股东…, a part left out being 0). A line the form does not know
+// may enter the innermost total around it, printed below or above it, as an
+// item or a subtracted item, or stay out of it. Where no reading holds a
+// total, it is a break, naming the lines the forms do not know beside it. A
+// total left blank, or whose parts are all blank, is not checked; a typed 0
+// is a figure; a total the statement lacks, or one pending in the file, is
+// made of its lines. Pure; safe from any thread.
 class StatementIdentityCheck
 {
 public:

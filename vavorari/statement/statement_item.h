@@ -15,6 +15,17 @@ struct StatementItem
     // a total left without one is not checked.
     bool openingGiven = true;
     bool closingGiven = true;
+    // The cell is a formula whose result the file's writer did not save: no
+    // figure of its own until the statement's lines give one (only during
+    // extraction; a finished set holds the figure its lines give).
+    bool openingPending = false;
+    bool closingPending = false;
+    // How the import's reading of the statement takes the line: an item of
+    // its section, or a part of another line (a 其中 line, what builds a net
+    // value, a line the forms do not know that enters no total). Unread in
+    // a set made otherwise.
+    enum class Reading : signed char { Unread, Item, Part };
+    Reading reading = Reading::Unread;
     int firstRow = 0;
     int firstColumn = 0;
     int lastRow = 0;

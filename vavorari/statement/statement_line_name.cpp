@@ -13,10 +13,19 @@ StatementLineName ReadStatementLineName(const QString &printed)
     // Quotes and signs say nothing of a line (“－” inside its remark), and a
     // print's pieces can leave them anywhere in its name.
     static const QRegularExpression marks(QStringLiteral("[\"'“”‘’「」\\-－—–]"));
+    // A note mark before the line's number ((注1)一、营业收入) is the print's, not the line's.
+    static const QRegularExpression note(QStringLiteral("^\\((?:附注|注释|注)[0-9A-Za-z一二三四五六七八九十.、]*\\)"));
+    static const QRegularExpression incomeRemark(QStringLiteral("(?:收入|收益)以号填列"));
     StatementLineName form;
     QString t = printed.normalized(QString::NormalizationForm_KC).remove(space).remove(marks);
-    form.lossNegative = t.contains(QStringLiteral("号填列"));
+    form.incomeNegative = t.contains(incomeRemark);
+    form.lossNegative = t.contains(QStringLiteral("号填列")) && !form.incomeNegative;
     for (;;) {
+        const QRegularExpressionMatch mark = note.match(t);
+        if (mark.hasMatch()) {
+            t.remove(0, mark.capturedLength());
+            continue;
+        }
         const QRegularExpressionMatch number = numbering.match(t);
         if (number.hasMatch()) {
             form.numbered = true;
@@ -48,6 +57,9 @@ StatementLineName ReadStatementLineName(const QString &printed)
     t.replace(shareholders, QStringLiteral("所有者权益"));
     t.replace(QStringLiteral("负债及所有者权益"), QStringLiteral("负债和所有者权益"));
     t.replace(QStringLiteral("负债与所有者权益"), QStringLiteral("负债和所有者权益"));
+    // Older and hand-typed spellings of the same words.
+    t.replace(QChar(0x5E10), QChar(0x8D26));  // 帐 → 账
+    t.replace(QStringLiteral("其它"), QStringLiteral("其他"));
     form.canon = t;
     return form;
 }

@@ -4,8 +4,9 @@
 
 // A statement line's name as the forms know it: numbering (一、 (一) 1.),
 // the words 加：减：其中： and remarks in brackets ((或股东权益),
-// (损失以“－”号填列), also one a print cut short) taken off, 股东权益 spelled
-// 所有者权益. Pure; safe from any thread.
+// (损失以“－”号填列), also one a print cut short) and a note mark before the
+// number ((注1)) taken off, 股东权益 spelled 所有者权益, 帐 账 and 其它 其他.
+// Pure; safe from any thread.
 struct StatementLineName
 {
     enum class Prefix { None, Add, Subtract, Within };
@@ -13,7 +14,10 @@ struct StatementLineName
     QString canon;
     Prefix prefix = Prefix::None;
     bool numbered = false;
-    bool lossNegative = false;  // (损失以“－”号填列): a loss shown negative, added
+    // A sign remark: (损失以“－”号填列), a loss shown negative, so the line is
+    // added; (收入以“－”号填列), an income shown negative, so it is subtracted.
+    bool lossNegative = false;
+    bool incomeNegative = false;
 };
 
 StatementLineName ReadStatementLineName(const QString &printed);

@@ -6,6 +6,7 @@
 #include "vavorari/statement_import/report_period.h"
 #include "vavorari/statement_import/statement_header_text.h"
 #include "vavorari/statement_import/statement_issuer.h"
+#include "vavorari/statement_import/statement_pending_figures.h"
 #include "vavorari/statement_import/statement_unit.h"
 #include "vavorari/statement_import/vavorari_log.h"
 
@@ -388,8 +389,12 @@ void BuildBalanceItems(const QList<StatementItem> &raw, FinancialStatementSet *s
     }
 }
 
-void AssignBalanceValue(FinancialStatementSet *set, const QList<StatementItem> &raw, double amount,
-                        int row, bool rightSide, bool opening)
+namespace {
+
+// Stores a row's cell on the side's items whose name is the row's name, or
+// on a child (made where there is none) of an item whose span covers the row.
+template <typename Store>
+void StoreOnRow(FinancialStatementSet *set, const QList<StatementItem> &raw, int row, bool rightSide, Store store)
 {
     QString rowName;
     for (const StatementItem &item : raw) {
@@ -417,8 +422,7 @@ void AssignBalanceValue(FinancialStatementSet *set, const QList<StatementItem> &
         if (item.name == rowName && spanned && (row < item.firstRow || row > item.lastRow))
             continue;
         if (item.name == rowName) {
-            (opening ? item.opening : item.closing) = amount;
-            (opening ? item.openingGiven : item.closingGiven) = true;
+            store(item);
             continue;
         }
         if (row <= item.firstRow || row >= item.lastRow)
@@ -426,8 +430,7 @@ void AssignBalanceValue(FinancialStatementSet *set, const QList<StatementItem> &
         bool stored = false;
         for (StatementItem &child : item.children) {
             if (child.name == rowName) {
-                (opening ? child.opening : child.closing) = amount;
-                (opening ? child.openingGiven : child.closingGiven) = true;
+                store(child);
                 stored = true;
                 break;
             }
@@ -435,12 +438,70 @@ void AssignBalanceValue(FinancialStatementSet *set, const QList<StatementItem> &
         if (!stored) {
             StatementItem child;
             child.name = rowName;
-            child.openingGiven = opening;
-            child.closingGiven = !opening;
-            (opening ? child.opening : child.closing) = amount;
+            child.openingGiven = child.closingGiven = false;
+            store(child);
             item.children.append(child);
         }
     }
+}
+
+// A formula without its saved result: a figure its lines may give.
+void MarkPending(StatementItem &item, bool opening)
+{
+    (opening ? item.opening : item.closing) = 0.0;
+    (opening ? item.openingGiven : item.closingGiven) = true;
+    (opening ? item.openingPending : item.closingPending) = true;
+}
+
+// The check's reading of the sheet's lines taken into its items: the
+// figures it gives pending formulas (said in the read notes), each line as
+// printed times the sign its totals prove, and whether it is an item of its
+// section. False, naming the cell, where a formula's figure is given by
+// nothing.
+bool TakeReading(const StatementCheck &check, const QString &sheetName, FinancialStatementSet *set,
+                 QString *errorText)
+{
+    const QString statement = QStringLiteral("资产负债表");
+    const auto heading = [set](int column) { return column == 0 ? set->closingLabel : set->openingLabel; };
+    for (const StatementDerivedFigure &derived : check.derived) {
+        if (derived.line < 0 || derived.line >= set->items.size())
+            continue;
+        StatementItem &item = set->items[derived.line];
+        const bool opening = derived.column == 1;
+        if (!(opening ? item.openingPending : item.closingPending))
+            continue;
+        (opening ? item.opening : item.closing) = derived.figure;
+        (opening ? item.openingPending : item.closingPending) = false;
+        set->readNotes << PendingFigureNote(statement, item.name, heading(derived.column), derived.figure);
+    }
+    for (StatementItem &item : set->items) {
+        for (const int column : {0, 1}) {
+            if (column == 0 ? item.closingPending : item.openingPending) {
+                *errorText = PendingFigureRefusal(sheetName, statement, item.name, heading(column));
+                return false;
+            }
+        }
+    }
+    for (int i = 0; i < set->items.size(); ++i) {
+        StatementItem &item = set->items[i];
+        if (check.signs.value(i, 1) < 0) {
+            item.opening = -item.opening;
+            item.closing = -item.closing;
+        }
+        item.reading = check.parts.value(i) ? StatementItem::Reading::Part : StatementItem::Reading::Item;
+    }
+    return true;
+}
+
+} // namespace
+
+void AssignBalanceValue(FinancialStatementSet *set, const QList<StatementItem> &raw, double amount,
+                        int row, bool rightSide, bool opening)
+{
+    StoreOnRow(set, raw, row, rightSide, [amount, opening](StatementItem &item) {
+        (opening ? item.opening : item.closing) = amount;
+        (opening ? item.openingGiven : item.closingGiven) = true;
+    });
 }
 
 bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set, QString *errorText)
@@ -630,7 +691,8 @@ bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set,
         const int row = position.first;
         const int column = position.second;
         const QString text = StatementScanText(sheet, row, column);
-        if (text.isEmpty())
+        const bool pending = sheet.CellType(row, column) == WorkbookCell::Pending;
+        if (text.isEmpty() && !pending)
             continue;
         if (row == headerRow) {
             if (column == opening.first && set->openingLabel.isEmpty())
@@ -638,14 +700,23 @@ bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set,
             if (column == closing.first && set->closingLabel.isEmpty())
                 set->closingLabel = text;
         }
-        if (text == QLatin1String("0") || row < assets.row
-            || !(sides.Holds(closing, column) || sides.Holds(opening, column)))
+        // A typed 0 is a figure: only an empty cell, a dash or a word is none.
+        if (row < assets.row || !(sides.Holds(closing, column) || sides.Holds(opening, column)))
             continue;
         const bool isOpening = !sides.Holds(closing, column);
         const Side side = sides.OfAmount(row, column);
         if (side == Side::None)
             continue;
         const QList<StatementItem> &raw = side == Side::Claims ? right : left;
+        if (pending) {
+            StoreOnRow(set, raw, row, side == Side::Claims,
+                       [isOpening](StatementItem &item) { MarkPending(item, isOpening); });
+            for (StatementItem &held : side == Side::Claims ? heldRight : heldLeft) {
+                if (held.nameRow == row)
+                    MarkPending(held, isOpening);
+            }
+            continue;
+        }
         // A number cell is read as stored; a dash marks a line without an
         // amount, as an empty cell does.
         double amount = 0.0;
@@ -688,14 +759,10 @@ bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set,
             item.closing += child.closing;
             item.openingGiven = item.openingGiven || child.openingGiven;
             item.closingGiven = item.closingGiven || child.closingGiven;
+            item.openingPending = item.openingPending || child.openingPending;
+            item.closingPending = item.closingPending || child.closingPending;
         }
     }
-    // A first year's sheet leaves its opening column empty.
-    set->openingEmpty = std::none_of(set->items.cbegin(), set->items.cend(), [](const StatementItem &item) {
-        return item.opening != 0.0
-               || std::any_of(item.children.cbegin(), item.children.cend(),
-                              [](const StatementItem &child) { return child.opening != 0.0; });
-    });
     // Step 8: the identities the sheet's figures keep, in its own unit; then
     // amounts in 千元 or 亿元 are kept in 元 or 万元.
     double factor = 1.0;
@@ -706,6 +773,14 @@ bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set,
         StatementIdentityCheck({set->closingLabel, set->openingLabel}).CheckBalanceSheet(set->BalanceLines());
     set->identityBreaks = check.breaks;
     set->readNotes << check.notes;
+    if (!TakeReading(check, sheet.Name(), set, errorText))
+        return false;
+    // A first year's sheet leaves its opening column empty.
+    set->openingEmpty = std::none_of(set->items.cbegin(), set->items.cend(), [](const StatementItem &item) {
+        return item.opening != 0.0
+               || std::any_of(item.children.cbegin(), item.children.cend(),
+                              [](const StatementItem &child) { return child.opening != 0.0; });
+    });
     if (factor != 1.0)
         ScaleStatementAmounts(set->items, factor, set->unit);
     return true;

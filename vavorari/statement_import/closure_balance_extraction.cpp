@@ -2,10 +2,13 @@
 
 #include "vavorari/import/statement_amount_text.h"
 #include "vavorari/import/text_box.h"
+#include "vavorari/statement/statement_form_match.h"
 #include "vavorari/statement/statement_identity_check.h"
+#include "vavorari/statement/statement_line_name.h"
 #include "vavorari/statement_import/report_period.h"
 #include "vavorari/statement_import/statement_set_choice.h"
 #include "vavorari/statement_import/statement_header_text.h"
+#include "vavorari/statement_import/statement_pending_figures.h"
 #include "vavorari/statement_import/statement_unit.h"
 
 #include <QRegularExpression>
@@ -71,13 +74,36 @@ bool HasIdeograph(const QString &text)
     return false;
 }
 
-const ClosureBalanceKey *KeyOfLabel(const QString &label)
+const ClosureBalanceKey *KeyOfAlias(const QString &label)
 {
     for (const ClosureBalanceKey &key : ClosureBalanceKeys()) {
         if (key.aliases.contains(label))
             return &key;
     }
     return nullptr;
+}
+
+// The key a line's name gives, as written or as the statement forms read
+// it (numbering, 加：减：其中： and remarks taken off).
+const ClosureBalanceKey *KeyOfLabel(const QString &label)
+{
+    if (const ClosureBalanceKey *key = KeyOfAlias(label))
+        return key;
+    const QString canon = NormalizeClosureText(ReadStatementLineName(label).canon);
+    return canon.isEmpty() ? nullptr : KeyOfAlias(canon);
+}
+
+// The carrying amount before what it is built of: 固定资产净额 (净值 less
+// 减值准备) or 账面价值, then 净值, then the line itself; 实收资本净额 (the
+// capital less what was returned) before 实收资本. The 2018 form's
+// 应收票据及应收账款 stands for 应收账款 only where the sheet does not print
+// the part.
+int PriorityOf(const QString &text)
+{
+    return text.contains(QStringLiteral("净额")) || text.contains(QStringLiteral("账面价值")) ? 2
+           : text.contains(QStringLiteral("净"))                                              ? 1
+           : text.contains(QStringLiteral("票据及"))                                          ? -1
+                                                                                               : 0;
 }
 
 // On a PDF page an amount's box can land one column left of its header.
@@ -142,26 +168,91 @@ double SheetScale(const WorkbookSheet &sheet, QString *errorText)
     return scale;
 }
 
-// The identities of the sheet's end-of-period amounts, in its own unit:
-// the lines in the order of their name columns, then of their rows (the
-// assets before the claims on a two-sided sheet).
-QList<StatementIdentityBreak> ClosureIdentityBreaks(const WorkbookSheet &sheet, const ClosureSheetAnalysis &analysis)
+// The sheet's lines with an end-of-period amount in the order of their name
+// columns, then of their rows (the assets before the claims on a two-sided
+// sheet), as the statement check takes them, in the sheet's own unit.
+QList<ClosureSheetAnalysis::Line> OrderedLines(const ClosureSheetAnalysis &analysis)
 {
     QList<ClosureSheetAnalysis::Line> ordered = analysis.lines;
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const ClosureSheetAnalysis::Line &a, const ClosureSheetAnalysis::Line &b) {
                          return a.nameColumn != b.nameColumn ? a.nameColumn < b.nameColumn : a.row < b.row;
                      });
+    return ordered;
+}
+
+QList<StatementLine> StatementLines(const WorkbookSheet &sheet, const QList<ClosureSheetAnalysis::Line> &ordered)
+{
     QList<StatementLine> lines;
     for (const ClosureSheetAnalysis::Line &line : ordered) {
-        double amount = 0.0;
-        const StatementAmount read = ReadStatementCell(sheet, line.row, line.column, &amount);
-        const bool empty = sheet.CellText(line.row, line.column).trimmed().isEmpty();
-        lines.append({line.name, {{read == StatementAmount::Number ? amount : 0.0, 0.0}},
-                      {{read != StatementAmount::NotAmount || empty, false}},
-                      {{read == StatementAmount::Nil || empty, true}}});
+        StatementLine out;
+        out.name = line.name;
+        out.held = {{true, false}};
+        out.blank = {{false, true}};
+        if (sheet.CellType(line.row, line.column) == WorkbookCell::Pending) {
+            // A formula without its saved result: a figure its lines may give.
+            out.held[0] = false;
+            out.pending[0] = true;
+        } else {
+            // A typed 0 is a figure: only an empty cell, a dash or a word is none.
+            double amount = 0.0;
+            const StatementAmount read = ReadStatementCell(sheet, line.row, line.column, &amount);
+            const bool empty = sheet.CellText(line.row, line.column).trimmed().isEmpty();
+            out.amounts[0] = read == StatementAmount::Number ? amount : 0.0;
+            out.held[0] = read != StatementAmount::NotAmount || empty;
+            out.blank[0] = read == StatementAmount::Nil || empty;
+        }
+        lines.append(out);
     }
-    return StatementIdentityCheck({QStringLiteral("期末余额")}).BalanceSheet(lines);
+    return lines;
+}
+
+// The key each line's name gives through the statement form its lines
+// follow, where its name as written gives none (应收帐款 as 应收账款, 股本
+// as 实收资本 …): by line of the analysis, empty for none.
+QVector<QString> KeysByForm(const QList<ClosureSheetAnalysis::Line> &lines)
+{
+    QVector<QString> keys(lines.size());
+    QList<StatementLine> named;
+    for (const ClosureSheetAnalysis::Line &line : lines) {
+        StatementLine statementLine;
+        statementLine.name = line.name;
+        named.append(statementLine);
+    }
+    const StatementFormMatch match = MatchStatementForm(named, QStringLiteral("资产负债表"));
+    if (!match.form)
+        return keys;
+    for (int i = 0; i < lines.size(); ++i) {
+        const int f = match.formLine.value(i, -1);
+        if (f < 0)
+            continue;
+        for (const QString &name : match.form->lines.at(f).names) {
+            if (const ClosureBalanceKey *key = KeyOfAlias(NormalizeClosureText(name))) {
+                keys[i] = key->key;
+                break;
+            }
+        }
+    }
+    return keys;
+}
+
+// An amount in the sheet's unit as yuan rounded to the cent.
+bool RoundedYuan(double v, double scale, double *amount, QString *errorText)
+{
+    const double y = v * scale;
+    if (!std::isfinite(y) || std::fabs(y) > kMaxAmount) {
+        *errorText = QStringLiteral("金额超出本场景单科目 10 亿元范围。");
+        return false;
+    }
+    // One step away from zero first, so that a half cent stored just below
+    // its decimal value (1.005) still rounds up.
+    double m = y * 100;
+    m = std::nextafter(m, m > 0 ? std::numeric_limits<double>::infinity() : -std::numeric_limits<double>::infinity());
+    double rounded = std::round(m) / 100;
+    if (rounded == 0.0)
+        rounded = 0.0;  // no -0
+    *amount = rounded;
+    return true;
 }
 
 } // namespace
@@ -230,6 +321,15 @@ ClosureSheetAnalysis AnalyseClosureSheet(const WorkbookSheet &sheet)
     QSet<int> itemColumns;
     QSet<int> lineNumbers;
     QMap<QString, QList<Candidate>> candidates;
+    // Each line found, its key (empty: none) and its end-of-period cells.
+    struct ScannedLine
+    {
+        QString key;
+        int line = -1;  // in analysis.lines, where it has an amount
+        QList<Candidate> candidates;
+        bool missing = false;
+    };
+    QList<ScannedLine> scannedLines;
     const int rows = sheet.LastRow();
     const int columns = sheet.LastColumn();
     bool itemSeen = false;
@@ -284,50 +384,60 @@ ClosureSheetAnalysis AnalyseClosureSheet(const WorkbookSheet &sheet)
                 continue;
             if (key)
                 itemSeen = true;
-            bool found = false;
-            const auto foundAt = [&](int column) {
-                if (!found)
-                    analysis.lines.append({sheet.CellText(r, label).remove(StatementWhiteSpace()), label, column, r});
-            };
+            ScannedLine scanned;
+            scanned.key = key ? key->key : QString();
+            const int priority = PriorityOf(text);
             for (int g = label + 1;; ++g) {
                 if (g >= columns) {
-                    if (!found && key)
-                        analysis.missingAmount.insert(key->key);
+                    scanned.missing = scanned.candidates.isEmpty();
                     break;
                 }
                 const int kind = kinds.value(g, 0);
-                if (found && (kind == -1 || itemColumns.contains(g)))
+                if (!scanned.candidates.isEmpty() && (kind == -1 || itemColumns.contains(g)))
                     break;
                 if (kind == 1) {
-                    // The carrying amount before what it is built of: 固定资产净额 (净值 less
-                    // 减值准备) or 账面价值, then 净值, then the line itself; 实收资本净额
-                    // (the capital less what was returned) before 实收资本.
-                    // The 2018 form's 应收票据及应收账款 stands for 应收账款 only where the
-                    // sheet does not print the part.
-                    const int priority = text.contains(QStringLiteral("净额")) || text.contains(QStringLiteral("账面价值"))
-                                             ? 2
-                                         : text.contains(QStringLiteral("净")) ? 1
-                                         : text.contains(QStringLiteral("票据及")) ? -1
-                                                                                  : 0;
                     int column = g;
                     if (pdf && sheet.CellType(r, g) == 0 && PdfShiftApplies(sheet, r, label, g, kinds, lineNumbers))
                         column = g - 1;
-                    if (key)
-                        candidates[key->key].append({column, r, priority});
-                    foundAt(column);
-                    found = true;
+                    if (scanned.candidates.isEmpty()) {
+                        scanned.line = analysis.lines.size();
+                        analysis.lines.append({sheet.CellText(r, label).remove(StatementWhiteSpace()), label, column, r});
+                    }
+                    scanned.candidates.append({column, r, priority});
                     continue;
                 }
                 if (kind == -1)
                     continue;
                 // A 附注 column's reference (五、1) is passed over as a line number is.
                 if (HasIdeograph(sheet.CellText(r, g)) && !lineNumbers.contains(g)) {
-                    if (!found && key)
-                        analysis.missingAmount.insert(key->key);
+                    scanned.missing = scanned.candidates.isEmpty();
                     break;
                 }
             }
+            scannedLines.append(scanned);
         }
+    }
+    // A line whose name as written is no key's may be one as the statement
+    // form its lines follow names it (应收帐款, 股本, 应交税金 …).
+    const QList<ClosureSheetAnalysis::Line> ordered = OrderedLines(analysis);
+    const QVector<QString> byForm = KeysByForm(ordered);
+    for (ScannedLine &scanned : scannedLines) {
+        if (!scanned.key.isEmpty() || scanned.line < 0)
+            continue;
+        const ClosureSheetAnalysis::Line &line = analysis.lines.at(scanned.line);
+        for (int i = 0; i < ordered.size(); ++i) {
+            if (ordered.at(i).row == line.row && ordered.at(i).nameColumn == line.nameColumn) {
+                scanned.key = byForm.at(i);
+                break;
+            }
+        }
+    }
+    for (const ScannedLine &scanned : scannedLines) {
+        if (scanned.key.isEmpty())
+            continue;
+        candidates[scanned.key] += scanned.candidates;
+        if (scanned.missing)
+            analysis.missingAmount.insert(scanned.key);
     }
     for (const ClosureBalanceKey &key : ClosureBalanceKeys()) {
         const QList<Candidate> list = candidates.value(key.key);
@@ -406,30 +516,20 @@ bool ParseClosureAmount(const WorkbookSheet &sheet, int column, int row, double 
         break;
     }
     }
-    const double y = v * scale;
-    if (!std::isfinite(y) || std::fabs(y) > kMaxAmount) {
-        *errorText = QStringLiteral("金额超出本场景单科目 10 亿元范围。");
-        return false;
-    }
-    // One step away from zero first, so that a half cent stored just below
-    // its decimal value (1.005) still rounds up.
-    double m = y * 100;
-    m = std::nextafter(m, m > 0 ? std::numeric_limits<double>::infinity() : -std::numeric_limits<double>::infinity());
-    double rounded = std::round(m) / 100;
-    if (rounded == 0.0)
-        rounded = 0.0;  // no -0
-    *amount = rounded;
-    return true;
+    return RoundedYuan(v, scale, amount, errorText);
 }
 
 bool ExtractClosureBalances(const SpreadsheetWorkbook &workbook, QMap<QString, double> *values, QString *errorText,
-                            QStringList *notes)
+                            QStringList *notes, QStringList *readNotes)
 {
     values->clear();
     errorText->clear();
     if (notes)
         notes->clear();
+    if (readNotes)
+        readNotes->clear();
     QStringList found;
+    QStringList said;
     QVector<ClosureSheetAnalysis> analyses;
     bool anyBalanceSheet = false;
     for (int i = 0; i < workbook.SheetCount(); ++i) {
@@ -465,13 +565,52 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &workbook, QMap<QString, d
         const double scale = SheetScale(sheet, &message);
         if (scale == 0.0)
             return Fail(values, errorText, message);
+        // The statement check's reading of the sheet's lines: the sign each
+        // is taken with, the figures it gives formulas without results.
+        const QList<ClosureSheetAnalysis::Line> ordered = OrderedLines(analysis);
+        const StatementCheck check =
+            StatementIdentityCheck({QStringLiteral("期末余额")}).CheckBalanceSheet(StatementLines(sheet, ordered));
+        // A formula no line gives a figure: the page fills nothing in silence.
+        for (int k = 0; k < ordered.size(); ++k) {
+            const bool derived = std::any_of(check.derived.cbegin(), check.derived.cend(),
+                                             [k](const StatementDerivedFigure &figure) {
+                                                 return figure.line == k && figure.column == 0;
+                                             });
+            if (!derived && sheet.CellType(ordered.at(k).row, ordered.at(k).column) == WorkbookCell::Pending)
+                return Fail(values, errorText,
+                            PendingFigureRefusal(sheet.Name(), QStringLiteral("资产负债表"), ordered.at(k).name,
+                                                 QStringLiteral("期末余额")));
+        }
+        const auto lineAt = [&ordered](const QPair<int, int> &cell) {
+            for (int k = 0; k < ordered.size(); ++k) {
+                if (ordered.at(k).column == cell.first && ordered.at(k).row == cell.second)
+                    return k;
+            }
+            return -1;
+        };
         for (const ClosureBalanceKey &key : ClosureBalanceKeys()) {
             if (!analysis.located.contains(key.key))
                 continue;
             const QPair<int, int> cell = analysis.located.value(key.key);
+            const int line = lineAt(cell);
             double amount = 0.0;
-            if (!ParseClosureAmount(sheet, cell.first, cell.second, scale, &amount, &message))
+            if (sheet.CellType(cell.second, cell.first) == WorkbookCell::Pending) {
+                const auto derived = std::find_if(check.derived.cbegin(), check.derived.cend(),
+                                                  [line](const StatementDerivedFigure &figure) {
+                                                      return figure.line == line && figure.column == 0;
+                                                  });
+                if (derived == check.derived.cend())
+                    return Fail(values, errorText,
+                                PendingFigureRefusal(sheet.Name(), QStringLiteral("资产负债表"), key.aliases.first(),
+                                                     QStringLiteral("期末余额")));
+                if (!RoundedYuan(derived->figure, scale, &amount, &message))
+                    return Fail(values, errorText, key.aliases.first() + QStringLiteral("：") + message);
+            } else if (!ParseClosureAmount(sheet, cell.first, cell.second, scale, &amount, &message)) {
                 return Fail(values, errorText, key.aliases.first() + QStringLiteral("：") + message);
+            }
+            // As printed times the sign the totals prove (库存股 -50.00 added).
+            if (line >= 0 && check.signs.value(line, 1) < 0 && amount != 0.0)
+                amount = -amount;
             if (values->contains(key.key) && values->value(key.key) != amount) {
                 // The group's balance sheet beside the parent company's own:
                 // two companies' figures, of which the page cannot know the one meant.
@@ -490,14 +629,22 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &workbook, QMap<QString, d
             values->insert(key.key, amount);
             givenBy.insert(key.key, i);
         }
-        const QList<StatementIdentityBreak> breaks = ClosureIdentityBreaks(sheet, analysis);
-        if (!breaks.isEmpty() && sheet.Name().contains(QStringLiteral("-PDF-")))
+        if (!check.breaks.isEmpty() && sheet.Name().contains(QStringLiteral("-PDF-")))
             return Fail(values, errorText,
                         QStringLiteral("从PDF读出的%1，与报表自身的勾稽关系不符，可能未能正确读出PDF中的金额列，未回填。"
                                        "请核对原表，或导入原始 Excel 报表。")
-                            .arg(StatementIdentityCheck::Summary(breaks)));
-        for (const StatementIdentityBreak &broken : breaks)
+                            .arg(StatementIdentityCheck::Summary(check.breaks)));
+        for (const StatementIdentityBreak &broken : check.breaks)
             found << broken.Text();
+        for (const StatementDerivedFigure &derived : check.derived) {
+            if (derived.column == 0 && derived.line >= 0 && derived.line < ordered.size())
+                said << PendingFigureNote(QStringLiteral("资产负债表"), ordered.at(derived.line).name,
+                                          QStringLiteral("期末余额"), derived.figure);
+        }
+        for (const QString &note : check.notes) {
+            if (!said.contains(note))
+                said << note;
+        }
     }
     if (values->isEmpty())
         return Fail(values, errorText,
@@ -508,5 +655,7 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &workbook, QMap<QString, d
     }
     if (notes)
         *notes = found;
+    if (readNotes)
+        *readNotes = said;
     return true;
 }

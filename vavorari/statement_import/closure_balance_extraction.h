@@ -48,12 +48,18 @@ struct ClosureSheetAnalysis
 };
 
 // True with all eighteen keys in *values; false with *values empty and the
-// user's message in *errorText. The sheet's end-of-period amounts must keep
-// the balance sheet's identities (StatementIdentityCheck): a text PDF whose
-// read breaks them is refused as misread; a workbook whose own figures break
-// them is read, and *notes (when given) says which.
+// user's message in *errorText. Lines are matched to the keys by their names
+// as written or as the statement form their sheet follows names them
+// (应收帐款, 股本, 应交税金), and filled as the balance sheet's identities
+// read them (StatementIdentityCheck): as printed times the sign the totals
+// prove, a formula without its saved result by the figure its lines give
+// (refused, naming the cell, where they give none). A text PDF whose read
+// breaks the identities is refused as misread; a workbook whose own figures
+// break them is read, and *notes (when given) says which; *readNotes (when
+// given) says what else the reading took: the figures computed for formulas,
+// the lines the form does not know.
 bool ExtractClosureBalances(const SpreadsheetWorkbook &workbook, QMap<QString, double> *values, QString *errorText,
-                            QStringList *notes = nullptr);
+                            QStringList *notes = nullptr, QStringList *readNotes = nullptr);
 
 ClosureSheetAnalysis AnalyseClosureSheet(const WorkbookSheet &sheet);
 // +1 end of period, -1 beginning of period, 0 neither, for a normalised

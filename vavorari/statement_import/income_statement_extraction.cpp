@@ -6,6 +6,7 @@
 #include "vavorari/statement_import/report_period.h"
 #include "vavorari/statement_import/statement_header_text.h"
 #include "vavorari/statement_import/statement_issuer.h"
+#include "vavorari/statement_import/statement_pending_figures.h"
 #include "vavorari/statement_import/statement_unit.h"
 #include "vavorari/statement_import/vavorari_log.h"
 
@@ -300,12 +301,27 @@ bool ReadIncomeAmounts(const WorkbookSheet &sheet, const std::array<int, kIncome
     const int columns[2] = {current, comparison};
     const QString labels[2] = {figures->currentLabel, figures->comparisonLabel};
     const int columnCount = comparison == kNone ? 1 : 2;  // no comparison: a statement of one column
+    // Each fixed line's sheet line, and each sheet line's row.
+    std::array<int, kIncomeLineCount> lineOf;
+    lineOf.fill(kNone);
+    QVector<int> lineRows;
     for (int row = firstRow; row < sheet.LastRow(); ++row) {
         const QString name = RowName(sheet, row, comparison == kNone ? current : std::min(current, comparison));
         StatementLine line{name, {}, {{true, true}}};
+        int fixed = kNone;
+        for (int index = 0; index < kIncomeLineCount && fixed == kNone; ++index) {
+            if (rows[index] == row)
+                fixed = index;
+        }
         for (int c = 0; c < columnCount; ++c) {
             double amount = 0.0;
             QString unit;
+            if (sheet.CellType(row, columns[c]) == WorkbookCell::Pending) {
+                // A formula without its saved result: a figure its lines may give.
+                line.held[c] = false;
+                line.pending[c] = true;
+                continue;
+            }
             const QString text = StatementScanText(sheet, row, columns[c]);
             const StatementAmount read = ReadStatementCell(sheet, row, columns[c], &amount, &unit);
             line.blank[c] = read == StatementAmount::Nil || text.isEmpty();
@@ -327,20 +343,23 @@ bool ReadIncomeAmounts(const WorkbookSheet &sheet, const std::array<int, kIncome
             if (!unit.isEmpty())
                 cellUnits->append({name, labels[c], text, unit});
             line.amounts[c] = amount;
-            for (int index = 0; index < kIncomeLineCount; ++index) {
-                if (rows[index] != row)
-                    continue;
-                IncomeLineAmounts &amounts = figures->lines[index];
+            if (fixed != kNone) {
+                IncomeLineAmounts &amounts = figures->lines[fixed];
                 (c == 0 ? amounts.current : amounts.comparison) = amount;
-                break;
             }
         }
-        if (!name.isEmpty())
+        if (!name.isEmpty()) {
+            if (fixed != kNone)
+                lineOf[fixed] = figures->sheetLines.size();
             figures->sheetLines.append(line);
+            lineRows.append(row);
+        } else if (fixed != kNone && (line.pending[0] || line.pending[1])) {
+            *errorText = PendingFigureRefusal(sheet.Name(), QStringLiteral("利润表"), QStringLiteral("第%1行").arg(row + 1),
+                                              labels[line.pending[0] ? 0 : 1]);
+            return false;
+        }
     }
     figures->researchWithinAdministrative = ResearchWithinAdministrative(sheet, rows, std::min(current, comparison));
-    figures->comparisonEmpty = std::all_of(figures->sheetLines.cbegin(), figures->sheetLines.cend(),
-                                           [](const StatementLine &line) { return line.amounts[1] == 0.0; });
     const auto key = [figures](const char *name, IncomeLine line) {
         const IncomeLineAmounts &amounts = figures->Line(line);
         return StatementIdentityCheck::KeyLine{QString::fromUtf8(name), {{amounts.current, amounts.comparison}}};
@@ -356,6 +375,45 @@ bool ReadIncomeAmounts(const WorkbookSheet &sheet, const std::array<int, kIncome
     figures->readNotes << check.notes;
     figures->formName = check.form;
     figures->impairmentSign = check.impairmentSign;
+    // The figures the statement's lines give its formulas without results;
+    // a formula of a line the analysis reads that they do not give refuses.
+    QList<StatementLine> &lines = figures->sheetLines;
+    for (const StatementDerivedFigure &derived : check.derived) {
+        if (derived.line < 0 || derived.line >= lines.size() || derived.column < 0 || derived.column > 1
+            || !lines.at(derived.line).pending[derived.column])
+            continue;
+        StatementLine &line = lines[derived.line];
+        line.amounts[derived.column] = derived.figure;
+        line.held[derived.column] = true;
+        line.pending[derived.column] = false;
+        figures->readNotes << PendingFigureNote(QStringLiteral("利润表"), line.name, labels[derived.column],
+                                                derived.figure);
+    }
+    for (int i = 0; i < lines.size(); ++i) {
+        for (int c = 0; c < 2; ++c) {
+            if (lines.at(i).pending[c] && lineRows.at(i) <= lastRow) {
+                *errorText = PendingFigureRefusal(sheet.Name(), QStringLiteral("利润表"), lines.at(i).name, labels[c]);
+                return false;
+            }
+        }
+    }
+    // The fixed lines as printed times the sign the totals prove: the
+    // figure in the form's convention.
+    for (int index = 0; index < kIncomeLineCount; ++index) {
+        const int at = lineOf[index];
+        if (at == kNone)
+            continue;
+        const int sign = check.signs.value(at, 1) < 0 ? -1 : 1;
+        IncomeLineAmounts &amounts = figures->lines[index];
+        amounts.current = lines.at(at).held[0] ? sign * lines.at(at).amounts[0] : 0.0;
+        amounts.comparison = lines.at(at).held[1] ? sign * lines.at(at).amounts[1] : 0.0;
+        if (amounts.current == 0.0)
+            amounts.current = 0.0;  // no -0
+        if (amounts.comparison == 0.0)
+            amounts.comparison = 0.0;
+    }
+    figures->comparisonEmpty = std::all_of(lines.cbegin(), lines.cend(),
+                                           [](const StatementLine &line) { return line.amounts[1] == 0.0; });
     return true;
 }
 

@@ -29,7 +29,12 @@ bool ReadReferences(std::string_view formula, std::vector<CellRange> &out);
 // where every formula's saved value is 0 and some formula's inputs are not
 // all 0 (a cell it refers to holds something else, or it refers to nothing
 // the cells show). Then each saved 0 is no result: its formula entry says
-// so and its cell holds no value. Otherwise every saved value is a result.
+// so and its cell holds no value. Otherwise a saved 0 is no result where
+// its formula's own inputs give another figure (a writer that saved the
+// results of some formulas and 0 for the others): a formula of numbers,
+// cells, + - * /, brackets and SUM, over the saved values and, for a
+// formula cell without one, its own formula's figure. Every other saved
+// value is a result.
 // REQUIRES: every sheet's presentation built, cached true wherever a value
 // stands.
 void DropUnsavedResults(std::vector<ParsedSheet> &sheets);

@@ -2270,9 +2270,9 @@ def expectation(spec, writer):
         entry["refusalAccepted"] = "千元"
     if writer in ("xlwt-formulas", "xlsxwriter-formulas"):
         # The totals' formulas were saved without their results (XlsxWriter
-        # saves 0 and marks the workbook to be calculated on open): no
-        # figure of them can be read.
-        entry["refusal"] = "公式缺少已保存的计算结果"
+        # saves 0 and marks the workbook to be calculated on open): each is
+        # computed from its lines, and the check says so.
+        entry["notice"] = "公式未保存计算结果"
     if spec["unbalanced"]:
         # The statement's own cells break a total: a workbook is read and the
         # break shown beside its figures; a print, whose cells are the

@@ -88,6 +88,8 @@ private slots:
     void SectionItemsAppends();
     void SectionItemsLeaveOutParts_data();
     void SectionItemsLeaveOutParts();
+    void SectionItemsTakeTheImportsReading_data();
+    void SectionItemsTakeTheImportsReading();
     void CopyIsDeep();
     void ScaleToYuan();
 };
@@ -225,6 +227,35 @@ void FinancialStatementSetTest::SectionItemsLeaveOutParts()
     QFETCH(QStringList, expected);
     QList<StatementItem> out;
     SmallEnterpriseSet().SectionItems(out, section);
+    QCOMPARE(Names(out), expected);
+}
+
+void FinancialStatementSetTest::SectionItemsTakeTheImportsReading_data()
+{
+    QTest::addColumn<QStringList>("parts");  // the lines the reading took as parts
+    QTest::addColumn<bool>("everyLineRead");
+    QTest::addColumn<QStringList>("expected");
+    // A reading the lines' names alone would not make: 存货's 其中 lines as
+    // items of their own, 存货 itself a part.
+    QTest::newRow("the import's reading") << QStringList{"存货"} << true
+                                          << QStringList{"货币资金", "其中：原材料", "库存商品"};
+    QTest::newRow("a set made otherwise") << QStringList{"存货"} << false << QStringList{"货币资金", "存货"};
+}
+
+// The item lists are those of the reading the import's check took; a set
+// the import did not make (a line not read) is read as the check reads it.
+void FinancialStatementSetTest::SectionItemsTakeTheImportsReading()
+{
+    QFETCH(QStringList, parts);
+    QFETCH(bool, everyLineRead);
+    QFETCH(QStringList, expected);
+    FinancialStatementSet set = SmallEnterpriseSet();
+    for (StatementItem &item : set.items)
+        item.reading = parts.contains(item.name) ? StatementItem::Reading::Part : StatementItem::Reading::Item;
+    if (!everyLineRead)
+        set.items.last().reading = StatementItem::Reading::Unread;
+    QList<StatementItem> out;
+    set.SectionItems(out, 4);
     QCOMPARE(Names(out), expected);
 }
 

@@ -131,6 +131,13 @@ private slots:
     void IssuerWithoutCompanyWord();
     void OpeningColumnLeftEmpty_data();
     void OpeningColumnLeftEmpty();
+    void TypedZeroIsAFigure_data();
+    void TypedZeroIsAFigure();
+    void AFirstYearsClosingChecked();
+    void FormulasWithoutResults_data();
+    void FormulasWithoutResults();
+    void TheChecksReading_data();
+    void TheChecksReading();
 
 private:
     TestInstallTree m_tree;
@@ -856,6 +863,238 @@ void BalanceSheetExtractionTest::OpeningColumnLeftEmpty()
     QVERIFY2(ExtractBalanceSheet(SheetFromRows(QStringLiteral("资产负债表"), rows), &set, &error), qPrintable(error));
     QCOMPARE(set.openingEmpty, empty);
     QCOMPARE(set.HasOpeningBalances(), !empty);
+}
+
+namespace {
+
+// The standard sheet with one cell changed: row, column, text.
+Rows WithCell(Rows rows, int row, int column, const QString &text)
+{
+    rows[row][column] = text;
+    return rows;
+}
+
+// The break of a line in a column, or none.
+const StatementIdentityBreak *BreakOf(const FinancialStatementSet &set, const QString &line, const QString &column)
+{
+    for (const StatementIdentityBreak &found : set.identityBreaks) {
+        if (found.line == line && found.column == column)
+            return &found;
+    }
+    return nullptr;
+}
+
+QStringList Names(const QList<StatementItem> &items)
+{
+    QStringList names;
+    for (const StatementItem &item : items)
+        names << item.name;
+    return names;
+}
+
+} // namespace
+
+void BalanceSheetExtractionTest::TypedZeroIsAFigure_data()
+{
+    QTest::addColumn<Rows>("rows");
+    QTest::addColumn<QString>("line");     // the line whose typed 0 is checked
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<double>("expected");  // what its lines give; the figure itself when it holds
+    QTest::addColumn<bool>("broken");
+    QTest::newRow("资产总计 typed 0 under lines that are not") << WithCell(StandardRows(), 8, 2, "#0") << "资产总计"
+                                                           << "期末余额" << 2534.5 << true;
+    QTest::newRow("资产总计 written 0 as text") << WithCell(StandardRows(), 8, 2, "0") << "资产总计" << "期末余额"
+                                              << 2534.5 << true;
+    QTest::newRow("流动资产合计 typed 0 in the opening column")
+        << WithCell(StandardRows(), 6, 3, "#0") << "流动资产合计" << "年初余额" << 900.0 << true;
+    Rows zeroItem = WithCell(WithCell(StandardRows(), 4, 2, "#0"), 6, 2, "#1234.5");
+    zeroItem[8][2] = zeroItem[11][6] = QStringLiteral("#1534.5");
+    zeroItem[9][6] = QStringLiteral("#234.5");
+    zeroItem[10][6] = QStringLiteral("#734.5");
+    QTest::newRow("an item typed 0 the totals keep") << zeroItem << "货币资金" << "期末余额" << 0.0 << false;
+}
+
+// Only an empty cell, a dash or a word leaves a line without a figure: a
+// total typed 0 under lines that are not is a break, never a 0 read in
+// silence, and a 0 item is a figure of the sum.
+void BalanceSheetExtractionTest::TypedZeroIsAFigure()
+{
+    QFETCH(Rows, rows);
+    QFETCH(QString, line);
+    QFETCH(QString, column);
+    QFETCH(double, expected);
+    QFETCH(bool, broken);
+    FinancialStatementSet set;
+    QString error;
+    QVERIFY2(ExtractBalanceSheet(SheetFromRows(QStringLiteral("资产负债表"), rows), &set, &error), qPrintable(error));
+    const StatementItem *item = Find(set, line);
+    QVERIFY(item);
+    QVERIFY(column == QStringLiteral("期末余额") ? item->closingGiven : item->openingGiven);
+    const StatementIdentityBreak *found = BreakOf(set, line, column);
+    QCOMPARE(found != nullptr, broken);
+    if (found) {
+        QCOMPARE(found->read, 0.0);
+        QCOMPARE(found->expected, expected);
+    } else {
+        QVERIFY2(set.identityBreaks.isEmpty(), qPrintable(set.Notes().join(QLatin1Char('\n'))));
+    }
+}
+
+// A first year's empty opening column leaves its totals unchecked, and the
+// closing column's figures checked as ever: each column's own cells say
+// which of its lines have a figure.
+void BalanceSheetExtractionTest::AFirstYearsClosingChecked()
+{
+    Rows firstYear = StandardRows();
+    for (int r = 4; r < firstYear.size(); ++r) {
+        firstYear[r][3] = QString();
+        firstYear[r][7] = QString();
+    }
+    firstYear[6][2] = QStringLiteral("#3234.5");  // 流动资产合计 1,000.00 off its items
+    FinancialStatementSet set;
+    QString error;
+    QVERIFY2(ExtractBalanceSheet(SheetFromRows(QStringLiteral("资产负债表"), firstYear), &set, &error), qPrintable(error));
+    QVERIFY(set.openingEmpty);
+    const StatementIdentityBreak *found = BreakOf(set, QStringLiteral("流动资产合计"), QStringLiteral("期末余额"));
+    QVERIFY2(found, qPrintable(set.Notes().join(QLatin1Char('\n'))));
+    QCOMPARE(found->expected, 2234.5);
+    for (const StatementIdentityBreak &each : set.identityBreaks)
+        QCOMPARE(each.column, QStringLiteral("期末余额"));
+    for (const StatementItem &item : set.items)
+        QVERIFY2(!item.openingGiven, qPrintable(item.name));
+}
+
+void BalanceSheetExtractionTest::FormulasWithoutResults_data()
+{
+    QTest::addColumn<Rows>("rows");
+    QTest::addColumn<QString>("refusal");     // empty: read
+    QTest::addColumn<QStringList>("computed");  // "line|column|figure" of each figure computed
+    QTest::addColumn<QStringList>("notes");
+    const QString closing = QStringLiteral("期末余额");
+    QTest::newRow("a section total") << WithCell(StandardRows(), 6, 2, "=SUM(C5:C6)") << QString()
+                                     << QStringList{"流动资产合计|期末余额|2234.5"}
+                                     << QStringList{"资产负债表“流动资产合计”（期末余额）的公式未保存计算结果，已按其各项目计算为 2,234.50"};
+    Rows grand = WithCell(WithCell(StandardRows(), 8, 2, "=C7+C8"), 11, 6, "=G11+G8");
+    grand[8][3] = QStringLiteral("=D7+D8");
+    QTest::newRow("the grand totals, both columns")
+        << grand << QString() << QStringList{"资产总计|期末余额|2534.5", "资产总计|年初余额|1200", "负债和所有者权益总计|期末余额|2534.5"}
+        << QStringList{"资产负债表“资产总计”（期末余额）的公式未保存计算结果，已按其各项目计算为 2,534.50",
+                       "资产负债表“资产总计”（年初余额）的公式未保存计算结果，已按其各项目计算为 1,200.00",
+                       "资产负债表“负债和所有者权益总计”（期末余额）的公式未保存计算结果，已按其各项目计算为 2,534.50"};
+    QTest::newRow("an item") << WithCell(StandardRows(), 5, 6, "=100*3")
+                             << "工作表“资产负债表”中资产负债表“应付账款”一行的期末余额是公式，但文件未保存其计算结果，"
+                                "也无法按报表其他项目算出，未导入。请在Excel或WPS中打开该文件，计算并保存后重新导入。"
+                             << QStringList() << QStringList();
+    QTest::newRow("a total whose terms are not all there")
+        << WithCell(WithCell(StandardRows(), 6, 2, "=SUM(C5:C6)"), 5, 2, "=1234.5")
+        << "工作表“资产负债表”中资产负债表“应收账款”一行的期末余额是公式，但文件未保存其计算结果，"
+           "也无法按报表其他项目算出，未导入。请在Excel或WPS中打开该文件，计算并保存后重新导入。"
+        << QStringList() << QStringList();
+    // A first year's opening totals are formulas of empty cells.
+    Rows firstYear = StandardRows();
+    for (int r = 4; r < firstYear.size(); ++r) {
+        firstYear[r][3] = QString();
+        firstYear[r][7] = QString();
+    }
+    firstYear[6][3] = firstYear[8][3] = QStringLiteral("=SUM(D5:D6)");
+    QTest::newRow("a first year's opening totals") << firstYear << QString()
+                                                   << QStringList{"流动资产合计|年初余额|0", "资产总计|年初余额|0"}
+                                                   << QStringList{"资产负债表“流动资产合计”（年初余额）的公式未保存计算结果，已按其各项目计算为 0.00",
+                                                                  "资产负债表“资产总计”（年初余额）的公式未保存计算结果，已按其各项目计算为 0.00"};
+}
+
+// A formula whose result the file's writer did not save is no figure of 0:
+// a total is computed from its lines, and said so; a figure no line gives
+// refuses the file, naming its cell.
+void BalanceSheetExtractionTest::FormulasWithoutResults()
+{
+    QFETCH(Rows, rows);
+    QFETCH(QString, refusal);
+    QFETCH(QStringList, computed);
+    QFETCH(QStringList, notes);
+    FinancialStatementSet set;
+    QString error;
+    const bool read = ExtractBalanceSheet(SheetFromRows(QStringLiteral("资产负债表"), rows), &set, &error);
+    if (!refusal.isEmpty()) {
+        QVERIFY(!read);
+        QCOMPARE(error, refusal);
+        return;
+    }
+    QVERIFY2(read, qPrintable(error));
+    QVERIFY2(set.identityBreaks.isEmpty(), qPrintable(set.Notes().join(QLatin1Char('\n'))));
+    for (const QString &figure : computed) {
+        const QStringList parts = figure.split(QLatin1Char('|'));
+        const StatementItem *item = Find(set, parts.at(0));
+        QVERIFY2(item, qPrintable(parts.at(0)));
+        const bool opening = parts.at(1) == QStringLiteral("年初余额");
+        QCOMPARE(opening ? item->opening : item->closing, parts.at(2).toDouble());
+        QVERIFY(!item->openingPending && !item->closingPending);
+    }
+    QCOMPARE(set.readNotes, notes);
+    QCOMPARE(set.openingEmpty, computed.value(0).contains(QStringLiteral("|年初余额|0")));
+}
+
+void BalanceSheetExtractionTest::TheChecksReading_data()
+{
+    QTest::addColumn<Rows>("rows");
+    QTest::addColumn<QStringList>("stored");   // "line|closing|opening" as stored
+    QTest::addColumn<int>("section");
+    QTest::addColumn<QStringList>("items");    // the section's items
+    // 库存股 printed -50.00 without 减, and added by 所有者权益合计.
+    Rows treasury = StandardRows();
+    treasury.insert(10, {"", "", "", "", "库存股", "", "#-50", "#-50"});
+    treasury[9][6] = QStringLiteral("#1284.5");
+    treasury[9][7] = QStringLiteral("#150");
+    QTest::newRow("库存股 -50.00 bare, added") << treasury << QStringList{"库存股|50|50", "未分配利润|1284.5|150"} << 2
+                                          << QStringList{"实收资本", "未分配利润", "库存股"};
+    // 应收利息 and 应收股利 as items of their own that 流动资产合计 adds, as the
+    // 2018 form prints them beside the 2019 form's lines.
+    Rows interest = StandardRows();
+    interest.insert(6, {"应收利息", "", "#40", "#30", "", "", "", ""});
+    interest.insert(7, {"应收股利", "", "#60", "#70", "", "", "", ""});
+    interest[8][2] = QStringLiteral("#2334.5");
+    interest[8][3] = QStringLiteral("#1000");
+    interest[10][2] = interest[13][6] = QStringLiteral("#2634.5");
+    interest[10][3] = interest[13][7] = QStringLiteral("#1300");
+    interest[11][6] = QStringLiteral("#1334.5");
+    interest[11][7] = QStringLiteral("#200");
+    interest[12][6] = QStringLiteral("#1834.5");
+    interest[12][7] = QStringLiteral("#700");
+    QTest::newRow("应收利息 and 应收股利 as items") << interest << QStringList{"应收利息|40|30"} << 4
+                                               << QStringList{"货币资金", "应收账款", "应收利息", "应收股利"};
+    // The same lines as 其中 lines of 应收账款: parts, not items.
+    Rows within = StandardRows();
+    within.insert(6, {"其中：应收利息", "", "#40", "#30", "", "", "", ""});
+    within.insert(7, {"其中：应收股利", "", "#60", "#70", "", "", "", ""});
+    QTest::newRow("应收利息 and 应收股利 as 其中 lines") << within << QStringList{"其中：应收利息|40|30"} << 4
+                                                   << QStringList{"货币资金", "应收账款"};
+}
+
+// The figures, signs and item lists are the check's one reading of the
+// statement: what its totals prove decides a bare line's sign and whether
+// a line the form could read either way is an item.
+void BalanceSheetExtractionTest::TheChecksReading()
+{
+    QFETCH(Rows, rows);
+    QFETCH(QStringList, stored);
+    QFETCH(int, section);
+    QFETCH(QStringList, items);
+    FinancialStatementSet set;
+    QString error;
+    QVERIFY2(ExtractBalanceSheet(SheetFromRows(QStringLiteral("资产负债表"), rows), &set, &error), qPrintable(error));
+    QVERIFY2(set.identityBreaks.isEmpty(), qPrintable(set.Notes().join(QLatin1Char('\n'))));
+    for (const QString &line : stored) {
+        const QStringList parts = line.split(QLatin1Char('|'));
+        const StatementItem *item = Find(set, parts.at(0));
+        QVERIFY2(item, qPrintable(parts.at(0)));
+        QCOMPARE(item->closing, parts.at(1).toDouble());
+        QCOMPARE(item->opening, parts.at(2).toDouble());
+    }
+    for (const StatementItem &item : set.items)
+        QVERIFY2(item.reading != StatementItem::Reading::Unread, qPrintable(item.name));
+    QList<StatementItem> listed;
+    set.SectionItems(listed, section);
+    QCOMPARE(Names(listed), items);
 }
 
 QTEST_GUILESS_MAIN(BalanceSheetExtractionTest)

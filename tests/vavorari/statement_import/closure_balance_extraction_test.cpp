@@ -58,6 +58,7 @@ double Amount(const QString &text, bool *ok, QString *error)
 } // namespace
 
 Q_DECLARE_METATYPE(SpreadsheetWorkbook)
+Q_DECLARE_METATYPE(Rows)
 
 class ClosureBalanceExtractionTest : public QObject
 {
@@ -86,6 +87,8 @@ private slots:
     void HeadedByDatesAlone();
     void DatedFieldsAboveTheHeadings_data();
     void DatedFieldsAboveTheHeadings();
+    void AsTheStatementReadsIt_data();
+    void AsTheStatementReadsIt();
 };
 
 void ClosureBalanceExtractionTest::KeysInTextOrder()
@@ -562,6 +565,101 @@ void ClosureBalanceExtractionTest::DatedFieldsAboveTheHeadings()
     QString error;
     QVERIFY2(ExtractClosureBalances(Book({{QStringLiteral("资产负债表"), rows}}), &values, &error), qPrintable(error));
     QCOMPARE(values, Expected());
+}
+
+namespace {
+
+using Values = QMap<QString, double>;
+
+// A 2019-form balance sheet with the spellings companies print: 帐 for 账,
+// 其它 for 其他, 股本, 应交税金; its totals add up.
+Rows PrintedSpellings()
+{
+    return {
+        {"资产负债表", "", "", "", "", "", "", "会企01表"},
+        {"编制单位：甲有限公司", "", "2023年12月31日", "", "", "", "", "单位：元"},
+        {"资产", "行次", "期末余额", "年初余额", "负债和所有者权益", "行次", "期末余额", "年初余额"},
+        {"流动资产：", "", "", "", "流动负债："},
+        {"货币资金", "1", "#125000.5", "#98000", "短期借款", "31", "#50000", "#60000"},
+        {"应收帐款", "2", "#2064318.42", "#28000", "应付帐款", "32", "#22000", "#18000"},
+        {"其它应收款", "3", "#-300", "#0", "应付职工薪酬", "33", "#8500", "#7600"},
+        {"存货", "4", "#41000", "#39000", "应交税金", "34", "#-1200", "#2800"},
+        {"流动资产合计", "5", "#2230018.92", "#165000", "其它应付款", "35", "#1200", "#1000"},
+        {"非流动资产：", "", "", "", "流动负债合计", "36", "#80500", "#89400"},
+        {"固定资产", "6", "#60000", "#65000", "非流动负债：", "", "", ""},
+        {"无形资产", "7", "#12000", "#13000", "长期借款", "37", "#30000", "#30000"},
+        {"非流动资产合计", "8", "#72000", "#78000", "非流动负债合计", "38", "#30000", "#30000"},
+        {"", "", "", "", "负债合计", "39", "#110500", "#119400"},
+        {"", "", "", "", "所有者权益：", "", "", ""},
+        {"", "", "", "", "股本", "40", "#100000", "#100000"},
+        {"", "", "", "", "资本公积", "41", "#5000", "#5000"},
+        {"", "", "", "", "盈余公积", "42", "#6000", "#4000"},
+        {"", "", "", "", "未分配利润", "43", "#2080518.92", "#14600"},
+        {"", "", "", "", "所有者权益合计", "44", "#2191518.92", "#123600"},
+        {"资产总计", "9", "#2302018.92", "#243000", "负债和所有者权益总计", "45", "#2302018.92", "#243000"},
+    };
+}
+
+QMap<QString, double> PrintedSpellingsValues()
+{
+    return {{"cash", 125000.5},      {"receivables", 2064318.42}, {"otherReceivables", -300}, {"inventory", 41000},
+            {"fixedAssets", 60000},  {"intangibles", 12000},      {"shortLoans", 50000},      {"payables", 22000},
+            {"payroll", 8500},       {"taxPayable", -1200},       {"otherPayables", 1200},    {"longLoans", 30000},
+            {"capital", 100000},     {"capitalReserve", 5000},    {"surplusReserve", 6000},
+            {"retainedProfit", 2080518.92}, {"totalAssets", 2302018.92}, {"totalLiabilities", 110500}};
+}
+
+} // namespace
+
+void ClosureBalanceExtractionTest::AsTheStatementReadsIt_data()
+{
+    QTest::addColumn<Rows>("rows");
+    QTest::addColumn<Values>("values");  // empty: refused
+    QTest::addColumn<QString>("said");                   // the refusal, or the one read note
+    const QMap<QString, double> values = PrintedSpellingsValues();
+    QTest::newRow("帐, 其它, 股本 and 应交税金 spelled as printed") << PrintedSpellings() << values << QString();
+    // 库存股 printed -50.00 without 减, and added by 所有者权益合计.
+    Rows treasury = PrintedSpellings();
+    treasury.insert(19, {"", "", "", "", "库存股", "", "#-50", "#0"});
+    treasury[18][6] = QStringLiteral("#2080568.92");
+    QMap<QString, double> treasuryValues = values;
+    treasuryValues["retainedProfit"] = 2080568.92;
+    QTest::newRow("库存股 -50.00 bare, added") << treasury << treasuryValues << QString();
+    // Formulas whose results the file's writer did not save.
+    Rows total = PrintedSpellings();
+    total[20][2] = QStringLiteral("=C9+C13");
+    QTest::newRow("资产总计 without its saved result")
+        << total << values << "资产负债表“资产总计”（期末余额）的公式未保存计算结果，已按其各项目计算为 2,302,018.92";
+    Rows item = PrintedSpellings();
+    item[5][2] = QStringLiteral("=2064318.42");
+    QTest::newRow("an item without its saved result")
+        << item << Values()
+        << "工作表“资产负债表”中资产负债表“应收帐款”一行的期末余额是公式，但文件未保存其计算结果，也无法按报表其他项目算出，"
+           "未导入。请在Excel或WPS中打开该文件，计算并保存后重新导入。";
+}
+
+// The page fills its fields from the statement's one reading: the names the
+// forms know its lines by, each line's sign as the totals prove it, the
+// figure its lines give a formula without a saved result.
+void ClosureBalanceExtractionTest::AsTheStatementReadsIt()
+{
+    QFETCH(Rows, rows);
+    QFETCH(Values, values);
+    QFETCH(QString, said);
+    QMap<QString, double> read;
+    QString error;
+    QStringList notes;
+    QStringList readNotes;
+    const bool ok = ExtractClosureBalances(Book({{"资产负债表", rows}}), &read, &error, &notes, &readNotes);
+    if (values.isEmpty()) {
+        QVERIFY(!ok);
+        QCOMPARE(error, said);
+        return;
+    }
+    QVERIFY2(ok, qPrintable(error));
+    QVERIFY2(notes.isEmpty(), qPrintable(notes.join(QLatin1Char('\n'))));
+    QCOMPARE(read, values);
+    QCOMPARE(readNotes, said.isEmpty() ? QStringList() : QStringList{said});
 }
 
 QTEST_GUILESS_MAIN(ClosureBalanceExtractionTest)

@@ -2,6 +2,7 @@
 #include "sheet_grid.h"
 #include "tests/support/test_install_tree.h"
 #include "vavorari/import/text_box.h"
+#include "vavorari/statement/statement_identity_check.h"
 #include "vavorari/statement_import/income_statement_extraction.h"
 
 #include <QDir>
@@ -87,6 +88,11 @@ private slots:
     void NumberCellsAsStored();
     void WhatTheColumnsAndLinesAre_data();
     void WhatTheColumnsAndLinesAre();
+    void AFirstYearsCurrentColumnChecked();
+    void FormulasWithoutResults_data();
+    void FormulasWithoutResults();
+    void ImpairmentsAsTheTotalsProve_data();
+    void ImpairmentsAsTheTotalsProve();
 
 private:
     std::unique_ptr<TestInstallTree> m_tree;
@@ -749,6 +755,168 @@ void IncomeStatementExtractionTest::WhatTheColumnsAndLinesAre()
     // comparison column is another matter).
     for (const StatementIdentityBreak &brk : qAsConst(figures.identityBreaks))
         QVERIFY2(brk.column != figures.currentLabel, qPrintable(brk.Text()));
+}
+
+// A first year's empty comparison column leaves its totals unchecked, and
+// the current column's checked as ever.
+void IncomeStatementExtractionTest::AFirstYearsCurrentColumnChecked()
+{
+    Rows rows = AnnualRows("2023年1月1日至2023年12月31日");
+    for (int r = 3; r < rows.size(); ++r)
+        rows[r][3] = QString();
+    rows[12][2] = QStringLiteral("#1275");  // 营业利润 1,000.00 off its lines
+    StatementFigures figures;
+    QString error;
+    QVERIFY2(ExtractIncomeStatement(SheetFromRows(QStringLiteral("利润表"), rows), &figures, &error), qPrintable(error));
+    QVERIFY(figures.comparisonEmpty);
+    QVERIFY(!figures.identityBreaks.isEmpty());
+    const StatementIdentityBreak &found = figures.identityBreaks.first();
+    QCOMPARE(found.line, QStringLiteral("二、营业利润"));
+    QCOMPARE(found.column, QStringLiteral("本期金额"));
+    QCOMPARE(found.expected, 275.0);
+    for (const StatementIdentityBreak &each : qAsConst(figures.identityBreaks))
+        QCOMPARE(each.column, QStringLiteral("本期金额"));
+    for (const StatementLine &line : qAsConst(figures.sheetLines))
+        QVERIFY2(line.blank[1], qPrintable(line.name));
+}
+
+void IncomeStatementExtractionTest::FormulasWithoutResults_data()
+{
+    QTest::addColumn<Rows>("rows");
+    QTest::addColumn<QString>("refusal");  // empty: read
+    QTest::addColumn<double>("operatingProfit");
+    QTest::addColumn<double>("netProfit");
+    QTest::addColumn<QStringList>("notes");
+    // The comparison column made to add up: 288 = 900 - 500 - 18 - 40 - 70 - 4 + 20.
+    Rows annual = AnnualRows("2023年1月1日至2023年12月31日");
+    annual[12][3] = annual[13][3] = QStringLiteral("#288");
+    annual[14][3] = QStringLiteral("#69");
+    Rows totals = annual;
+    totals[12][2] = QStringLiteral("=C4-C5-C6-C8-C9-C10+C11");
+    totals[13][2] = QStringLiteral("=C13");
+    totals[15][3] = QStringLiteral("=D14-D15");
+    QTest::newRow("totals") << totals << QString() << 275.0 << 206.25
+                            << QStringList{"利润表“二、营业利润”（本期金额）的公式未保存计算结果，已按其各项目计算为 275.00",
+                                           "利润表“三、利润总额”（本期金额）的公式未保存计算结果，已按其各项目计算为 275.00",
+                                           "利润表“四、净利润”（上期金额）的公式未保存计算结果，已按其各项目计算为 219.00"};
+    Rows revenue = annual;
+    revenue[3][2] = QStringLiteral("=1000");
+    QTest::newRow("a line of the analysis no line gives")
+        << revenue
+        << "工作表“利润表”中利润表“一、营业收入”一行的本期金额是公式，但文件未保存其计算结果，也无法按报表其他项目算出，"
+           "未导入。请在Excel或WPS中打开该文件，计算并保存后重新导入。"
+        << 0.0 << 0.0 << QStringList();
+    Rows below = annual;
+    below.append({"五、每股收益", "19", "=C16/1000", "=D16/1000"});
+    QTest::newRow("below the lines the analysis reads") << below << QString() << 275.0 << 206.25 << QStringList();
+}
+
+// A formula whose result the file's writer did not save is no figure of 0:
+// a total is computed from its lines, and said so; a line the analysis
+// reads that no line gives refuses the file, naming its cell.
+void IncomeStatementExtractionTest::FormulasWithoutResults()
+{
+    QFETCH(Rows, rows);
+    QFETCH(QString, refusal);
+    QFETCH(double, operatingProfit);
+    QFETCH(double, netProfit);
+    QFETCH(QStringList, notes);
+    StatementFigures figures;
+    QString error;
+    const bool read = ExtractIncomeStatement(SheetFromRows(QStringLiteral("利润表"), rows), &figures, &error);
+    if (!refusal.isEmpty()) {
+        QVERIFY(!read);
+        QCOMPARE(error, refusal);
+        return;
+    }
+    QVERIFY2(read, qPrintable(error));
+    QVERIFY2(figures.identityBreaks.isEmpty(), qPrintable(StatementIdentityCheck::Summary(figures.identityBreaks)));
+    QCOMPARE(Current(figures, IncomeLine::OperatingProfit), operatingProfit);
+    QCOMPARE(Current(figures, IncomeLine::TotalProfit), operatingProfit);
+    QCOMPARE(Current(figures, IncomeLine::NetProfit), netProfit);
+    QCOMPARE(figures.Line(IncomeLine::NetProfit).comparison, 219.0);
+    QCOMPARE(figures.readNotes, notes);
+}
+
+namespace {
+
+// A 2019-form income statement whose impairment losses are printed
+// positive, bare (no 减, no remark), and subtracted by 营业利润.
+Rows BareLosses2019()
+{
+    return {
+        {"利润表"},
+        {"编制单位：甲乙有限公司", "2023年度", "单位：元"},
+        {"项目", "行次", "本期金额", "上期金额"},
+        {"一、营业收入", "1", "#1000", "#900"},
+        {"减：营业成本", "2", "#600", "#500"},
+        {"税金及附加", "3", "#20", "#18"},
+        {"销售费用", "4", "#50", "#40"},
+        {"管理费用", "5", "#80", "#70"},
+        {"财务费用", "6", "#5", "#4"},
+        {"加：其他收益", "7", "#10", "#8"},
+        {"投资收益（损失以“－”号填列）", "8", "#30", "#20"},
+        {"信用减值损失", "9", "#12", "#6"},
+        {"资产减值损失", "10", "#8", "#0"},
+        {"二、营业利润（亏损以“－”号填列）", "11", "#265", "#290"},
+        {"加：营业外收入", "12", "#5", "#4"},
+        {"减：营业外支出", "13", "#3", "#2"},
+        {"三、利润总额（亏损总额以“－”号填列）", "14", "#267", "#292"},
+        {"减：所得税费用", "15", "#66.75", "#73"},
+        {"四、净利润（净亏损以“－”号填列）", "16", "#200.25", "#219"},
+    };
+}
+
+} // namespace
+
+void IncomeStatementExtractionTest::ImpairmentsAsTheTotalsProve_data()
+{
+    QTest::addColumn<Rows>("rows");
+    QTest::newRow("2019 form, losses positive and subtracted") << BareLosses2019();
+    // A 2019 export that leaves out its zero lines: the 减 of 营业成本 runs
+    // on to the losses, printed negative and added.
+    Rows noZeroLines = BareLosses2019();
+    noZeroLines.removeAt(10);
+    noZeroLines.removeAt(9);
+    noZeroLines[9][2] = QStringLiteral("#-12");
+    noZeroLines[9][3] = QStringLiteral("#-6");
+    noZeroLines[10][2] = QStringLiteral("#-8");
+    noZeroLines[10][3] = QStringLiteral("#-0");
+    noZeroLines[11][2] = QStringLiteral("#225");
+    noZeroLines[11][3] = QStringLiteral("#262");
+    noZeroLines[14][2] = QStringLiteral("#227");
+    noZeroLines[14][3] = QStringLiteral("#264");
+    noZeroLines[15][2] = QStringLiteral("#26.75");
+    noZeroLines[15][3] = QStringLiteral("#45");
+    QTest::newRow("2019 export without its zero lines, losses negative") << noZeroLines;
+    // The 2018 order (the losses among what 减 subtracts) printed with the
+    // 2019 signs: negative and added.
+    Rows order2018 = BareLosses2019();
+    const QStringList credit = order2018.takeAt(11);
+    const QStringList asset = order2018.takeAt(11);
+    order2018.insert(9, {asset.at(0), asset.at(1), "#-8", "#0"});
+    order2018.insert(10, {credit.at(0), credit.at(1), "#-12", "#-6"});
+    QTest::newRow("2018 order, 2019 signs") << order2018;
+}
+
+// Where the words leave an impairment line's sign open, the statement's
+// totals decide it: no break, and the stored figure is the one whose
+// effect on the profit (ProfitSign × figure) is the loss the totals prove.
+void IncomeStatementExtractionTest::ImpairmentsAsTheTotalsProve()
+{
+    QFETCH(Rows, rows);
+    StatementFigures figures;
+    QString error;
+    QVERIFY2(ExtractIncomeStatement(SheetFromRows(QStringLiteral("利润表"), rows), &figures, &error), qPrintable(error));
+    QVERIFY2(figures.identityBreaks.isEmpty(), qPrintable(StatementIdentityCheck::Summary(figures.identityBreaks)));
+    const auto effect = [&figures](IncomeLine line, bool comparison) {
+        return figures.ProfitSign(line) * (comparison ? figures.Line(line).comparison : figures.Line(line).current);
+    };
+    QCOMPARE(effect(IncomeLine::CreditImpairmentLoss, false), -12.0);
+    QCOMPARE(effect(IncomeLine::CreditImpairmentLoss, true), -6.0);
+    QCOMPARE(effect(IncomeLine::AssetImpairmentLoss, false), -8.0);
+    // The form's convention: the stored figure is a loss as the form prints one.
+    QCOMPARE(figures.Line(IncomeLine::CreditImpairmentLoss).current, figures.impairmentSign > 0 ? -12.0 : 12.0);
 }
 
 QTEST_GUILESS_MAIN(IncomeStatementExtractionTest)

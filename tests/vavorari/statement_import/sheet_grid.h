@@ -6,8 +6,8 @@
 #include <QStringList>
 
 // A sheet written as rows of cell texts: "" leaves the cell empty, "#1234.5"
-// is a number cell, anything else a text cell. The sheet is as wide as the
-// longest row.
+// is a number cell, "=…" a formula whose result the file did not save,
+// anything else a text cell. The sheet is as wide as the longest row.
 inline WorkbookSheet SheetFromRows(const QString &name, const QList<QStringList> &rows)
 {
     int columns = 0;
@@ -23,6 +23,8 @@ inline WorkbookSheet SheetFromRows(const QString &name, const QList<QStringList>
             if (text.startsWith(QLatin1Char('#')) && text.size() > 1) {
                 cell.type = WorkbookCell::Number;
                 cell.number = text.mid(1).toDouble();
+            } else if (text.startsWith(QLatin1Char('=')) && text.size() > 1) {
+                cell.type = WorkbookCell::Pending;
             } else {
                 cell.type = WorkbookCell::Text;
                 cell.text = text;

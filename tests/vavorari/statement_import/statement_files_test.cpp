@@ -55,6 +55,8 @@ private slots:
     void OneSidedBalanceSheets();
     void HeadingForms_data();
     void HeadingForms();
+    void FormulasWithoutResults_data();
+    void FormulasWithoutResults();
 
 private:
     QString File(const QString &name) const { return m_tree.Path(QStringLiteral("fixtures/") + name); }
@@ -914,6 +916,76 @@ void StatementFilesTest::HeadingForms()
     QCOMPARE(set.Amount(QStringLiteral("货币资金"), false), 125000.5);
     QCOMPARE(set.Amount(QStringLiteral("货币资金"), true), 98000.0);
     QCOMPARE(set.Amount(QStringLiteral("未分配利润"), true), 14600.0);
+}
+
+void StatementFilesTest::FormulasWithoutResults_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("refusal");  // empty: read, every total computed from its lines
+    QTest::newRow("openpyxl: no result saved") << "formulas-openpyxl.xlsx" << QString();
+    QTest::newRow("XlsxWriter: 0 saved for every formula") << "formulas-xlsxwriter.xlsx" << QString();
+    QTest::newRow("results saved for the items, none for the totals") << "formulas-mixed-openpyxl.xlsx" << QString();
+    QTest::newRow("results saved for the items, XlsxWriter's 0 for the totals")
+        << "formulas-mixed-xlsxwriter.xlsx" << QString();
+    QTest::newRow("an item without its result")
+        << "formulas-item.xlsx"
+        << "工作表“资产负债表”中资产负债表“应收账款”一行的期末余额是公式，但文件未保存其计算结果，也无法按报表其他项目算出，"
+           "未导入。请在Excel或WPS中打开该文件，计算并保存后重新导入。";
+}
+
+// A workbook whose writer saved no result for its totals' formulas (or 0
+// for them beside true results of others) reads its totals from their
+// lines and says so, in the analysis and on the company-closure page; an
+// item no line gives refuses the file, naming its cell. Never a 0 read in
+// silence.
+void StatementFilesTest::FormulasWithoutResults()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, refusal);
+    BusinessWorkbookReader reader;
+    QList<FinancialStatementSet> sets;
+    QString error;
+    const bool read = ImportFinancialStatements({File(file)}, &sets, &error, &reader);
+    QMap<QString, double> values;
+    QString closureError;
+    QStringList notes;
+    QStringList readNotes;
+    SpreadsheetWorkbook workbook;
+    QVERIFY2(reader.ReadWorkbook(File(file), &workbook, &closureError), qPrintable(closureError));
+    const bool filled = ExtractClosureBalances(workbook, &values, &closureError, &notes, &readNotes);
+    if (!refusal.isEmpty()) {
+        QVERIFY(!read);
+        QCOMPARE(error, refusal);
+        QVERIFY(!filled);
+        QCOMPARE(closureError, refusal);
+        return;
+    }
+    QVERIFY2(read, qPrintable(error));
+    QCOMPARE(sets.size(), 1);
+    const FinancialStatementSet &set = sets.first();
+    QVERIFY2(set.Notes().isEmpty(), qPrintable(set.Notes().join(QLatin1Char('\n'))));
+    QCOMPARE(set.Amount(QStringLiteral("货币资金"), false), 125000.5);
+    QCOMPARE(set.Amount(QStringLiteral("流动资产合计"), false), 202000.5);
+    QCOMPARE(set.Amount(QStringLiteral("资产总计"), false), 274000.5);
+    QCOMPARE(set.Amount(QStringLiteral("资产总计"), true), 243000.0);
+    QCOMPARE(set.Amount(QStringLiteral("负债合计"), false), 114900.0);
+    QCOMPARE(set.Amount(QStringLiteral("所有者权益(或股东权益)合计"), false), 159100.5);
+    QCOMPARE(set.figures.Line(IncomeLine::Revenue).current, 500000.0);
+    QCOMPARE(set.figures.Line(IncomeLine::OperatingProfit).current, 83000.0);
+    QCOMPARE(set.figures.Line(IncomeLine::OperatingProfit).comparison, 59700.0);
+    QCOMPARE(set.figures.Line(IncomeLine::NetProfit).current, 79325.0);
+    const QString said = set.ReadNotes().join(QLatin1Char('\n'));
+    QVERIFY2(said.contains(QStringLiteral("资产负债表“资产总计”（期末余额）的公式未保存计算结果，已按其各项目计算为 274,000.50")),
+             qPrintable(said));
+    QVERIFY2(said.contains(QStringLiteral("利润表“四、净利润”（本期金额）的公式未保存计算结果，已按其各项目计算为 79,325.00")),
+             qPrintable(said));
+    QVERIFY2(filled, qPrintable(closureError));
+    QVERIFY2(notes.isEmpty(), qPrintable(notes.join(QLatin1Char('\n'))));
+    QCOMPARE(values.value("totalAssets"), 274000.5);
+    QCOMPARE(values.value("totalLiabilities"), 114900.0);
+    QCOMPARE(values.value("cash"), 125000.5);
+    QVERIFY2(readNotes.contains(QStringLiteral("资产负债表“资产总计”（期末余额）的公式未保存计算结果，已按其各项目计算为 274,000.50")),
+             qPrintable(readNotes.join(QLatin1Char('\n'))));
 }
 
 QTEST_GUILESS_MAIN(StatementFilesTest)

@@ -673,6 +673,20 @@ void StatementImportTest::SeveralSetsInOneFile_data()
         own[i].first = QStringLiteral("Sheet%1").arg(i + 1);
     QTest::newRow("the parent's titled （本公司）") << own << 1000.0 << 1000.0
                                                << "文件含合并报表与母公司报表，已采用合并报表";
+    // The group's titled with its scope in brackets after the statement's name.
+    NamedSheets bracketed{group("资产负债表（母公司）", "600"), group("资产负债表（合并）", "1000"),
+                          group("利润表（母公司）", "600"), group("利润表（合并）", "1000")};
+    for (int i = 0; i < bracketed.size(); ++i)
+        bracketed[i].first = QStringLiteral("Sheet%1").arg(i + 1);
+    QTest::newRow("the group's titled （合并）") << bracketed << 1000.0 << 1000.0
+                                           << "文件含合并报表与母公司报表，已采用合并报表";
+    // The company's name before each title, the parent's （本公司） after it.
+    NamedSheets named{group("甲乙有限公司资产负债表（本公司）", "600"), group("甲乙有限公司合并资产负债表", "1000"),
+                      group("甲乙有限公司利润表（本公司）", "600"), group("甲乙有限公司合并利润表", "1000")};
+    for (int i = 0; i < named.size(); ++i)
+        named[i].first = QStringLiteral("Sheet%1").arg(i + 1);
+    QTest::newRow("the company's name before the titles, （本公司） after the parent's")
+        << named << 1000.0 << 1000.0 << "文件含合并报表与母公司报表，已采用合并报表";
     NamedSheets parentFirst{group("公司资产负债表", "600"), group("合并资产负债表", "1000"), group("公司利润表", "600"),
                             group("合并利润表", "1000")};
     for (int i = 0; i < parentFirst.size(); ++i)

@@ -415,11 +415,20 @@ void SheetlynxWorkbookTest::FormulaResults_data()
     QTest::newRow("0 saved for another sheet's figure") << "results_other_sheet.xlsx" << summary << 1 << 1 << false
                                                         << 0.0;
     QTest::newRow("openpyxl saves none") << "results_openpyxl.xlsx" << balance << 4 << 2 << false << 0.0;
+    QTest::newRow("some saved: a total of figures saved 0") << "results_mixed.xlsx" << balance << 4 << 2 << false
+                                                           << 0.0;
+    QTest::newRow("some saved: a total of totals saved 0") << "results_mixed.xlsx" << balance << 8 << 2 << false
+                                                          << 0.0;
+    QTest::newRow("some saved: an item's result") << "results_mixed.xlsx" << balance << 2 << 2 << true << 1000.0;
+    QTest::newRow("some saved: a total of empty items") << "results_mixed.xlsx" << balance << 7 << 2 << true << 0.0;
+    QTest::newRow("some saved: a check of 0 of figures") << "results_mixed.xlsx" << balance << 8 << 3 << true << 0.0;
+    QTest::newRow("some saved: a function not calculated") << "results_mixed.xlsx" << balance << 2 << 3 << true
+                                                          << 0.0;
 }
 
 // A saved 0 is a formula's result unless the workbook shows its writer
-// saved none; where the answer says a formula has no result, its cell holds
-// no value.
+// saved none, or its formula's own inputs give another figure; where the
+// answer says a formula has no result, its cell holds no value.
 void SheetlynxWorkbookTest::FormulaResults()
 {
     QFETCH(QString, file);

@@ -85,8 +85,9 @@ void ClosureBalanceImportDialog::ApplyClosureBalances(const SpreadsheetWorkbook 
     m_values.clear();
     m_errorText.clear();
     m_notes.clear();
+    m_readNotes.clear();
     QMap<QString, double> extracted;
-    if (!ExtractClosureBalances(workbook, &extracted, &m_errorText, &m_notes)) {
+    if (!ExtractClosureBalances(workbook, &extracted, &m_errorText, &m_notes, &m_readNotes)) {
         reject();
         return;
     }

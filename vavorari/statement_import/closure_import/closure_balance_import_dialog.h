@@ -34,6 +34,9 @@ public:
     // After an accepted read: what the balance sheet's own figures say
     // against each other, to show beside the values; empty when they agree.
     const QStringList &Notes() const { return m_notes; }
+    // After an accepted read: what else the reading took (a total computed
+    // for a formula without its saved result, a line no form knows).
+    const QStringList &ReadNotes() const { return m_readNotes; }
 
     // Extracts and range-checks the balances, then accepts or rejects.
     void ApplyClosureBalances(const SpreadsheetWorkbook &workbook);
@@ -48,6 +51,7 @@ private:
     QMap<QString, double> m_values;
     QString m_errorText;
     QStringList m_notes;
+    QStringList m_readNotes;
     QPointer<ClosureBalanceReadThread> m_readThread;
     bool m_readAbandoned = false;
     QLabel *m_status = nullptr;

@@ -123,6 +123,19 @@ equity under the assets, 期末余额 and 年初余额 once (ONE_SIDED_FILES):
   one-sided-titles.pdf      the same with the header row repeated on page 2
   one-sided-program.pdf     ReportLab, as a bookkeeping program prints it:
                             the header on every page, 第1页 共3页 under it
+
+The 甲乙 statements with their totals as formulas whose results the writer
+did not save (FORMULA_FILES):
+  formulas-openpyxl.xlsx     openpyxl: every total a formula, no result saved
+  formulas-xlsxwriter.xlsx   XlsxWriter: the same, 0 saved as every result and
+                             the workbook marked to be calculated on open
+  formulas-mixed-openpyxl.xlsx    openpyxl, the items 货币资金 and 营业收入 as
+                             formulas whose results a post-edit of the sheet's
+                             XML saves; the totals without
+  formulas-mixed-xlsxwriter.xlsx  XlsxWriter, the same items' formulas with
+                             their results, the totals' with XlsxWriter's 0
+  formulas-item.xlsx         openpyxl: the totals typed, 应收账款 a formula
+                             without its result
 """
 import datetime
 import math
@@ -130,6 +143,7 @@ import os
 import subprocess
 import sys
 import tempfile
+import zipfile
 
 import openpyxl
 from openpyxl.styles import Alignment
@@ -1172,12 +1186,19 @@ def write_unbalanced(folder):
 
 def write_noted(folder):
     """The printed statements' workbook, adding up, with words in a cell the
-    totals count as nothing (无形资产's opening amount): 见附注五, read as 0."""
+    totals count as nothing (无形资产's opening amount): 见附注五, read as 0;
+    and with words in the income statement's (其中：利息费用): 见附注六."""
     sheets = printed_sheets(False, False)
     for row in sheets[0][1]:
         if row and row[0] == "无形资产":
             row[3] = "见附注五"
     write_rows_openpyxl(os.path.join(folder, "noted.xlsx"), sheets)
+    # The same words in the income statement: 其中：利息费用, a part 财务费用 holds.
+    sheets = printed_sheets(False, False)
+    for row in sheets[1][1]:
+        if row and row[0] == "其中：利息费用":
+            row[2] = "见附注六"
+    write_rows_openpyxl(os.path.join(folder, "noted-income.xlsx"), sheets)
 
 
 def write_printed(folder):
@@ -1434,6 +1455,140 @@ def write_one_sided_program(path, font):
     c.save()
 
 
+# ---------------------------------------------------------------- formulas without results
+
+# What each total of the 甲乙 statements adds: (name, [(term, sign)]); a
+# section total adds the items since its heading.
+BALANCE_SUMS = {
+    "流动资产合计": "流动资产：",
+    "非流动资产合计": "非流动资产：",
+    "流动负债合计": "流动负债：",
+    "所有者权益（或股东权益）合计": "所有者权益（或股东权益）：",
+}
+BALANCE_TERMS = {
+    "资产总计": [("流动资产合计", 1), ("非流动资产合计", 1)],
+    "负债合计": [("流动负债合计", 1), ("长期借款", 1)],
+    "负债和所有者权益（或股东权益）总计": [("负债合计", 1), ("所有者权益（或股东权益）合计", 1)],
+}
+INCOME_TERMS = {
+    "二、营业利润": [("一、营业收入", 1), ("减：营业成本", -1), ("税金及附加", -1), ("销售费用", -1),
+                ("管理费用", -1), ("研发费用", -1), ("财务费用", -1), ("加：投资收益", 1)],
+    "三、利润总额": [("二、营业利润", 1), ("加：营业外收入", 1), ("减：营业外支出", -1)],
+    "四、净利润": [("三、利润总额", 1), ("减：所得税费用", -1)],
+}
+# Items written as formulas of their own figure: (name, formula of the closing
+# or current amount, of the opening or comparison amount).
+FORMULA_ITEMS = {"货币资金": ("=100000+25000.5", "=98000"), "一、营业收入": ("=500000", "=420000")}
+
+
+def formula_sheets(totals, items=(), typed_item=None):
+    """The 甲乙 statements as (sheet name, rows) of values and formulas:
+    totals, the totals as formulas; items, names of FORMULA_ITEMS written as
+    their formulas; typed_item, (name, closing formula) of one item."""
+    balance = [["资产负债表"], ["编制单位：" + COMPANY, None, "2023年12月31日", None, None, None, None, "单位：元"],
+               list(BALANCE_HEADER)]
+    first = len(balance) + 1   # the sheet row of the first line
+    body = balance_rows()
+    where = {}                 # name -> (row, name column) of the line
+    for r, cells in enumerate(body):
+        for side in (0, 4):
+            if cells[side] is not None:
+                where[cells[side]] = (first + r, side)
+    for r, cells in enumerate(body):
+        row = list(cells)
+        for side in (0, 4):
+            name = row[side]
+            if name is None:
+                continue
+            for offset, amount_column in ((2, side + 2), (3, side + 3)):
+                column = letter(amount_column)
+                if totals and name in BALANCE_SUMS:
+                    heading_row = where[BALANCE_SUMS[name]][0]
+                    row[side + offset] = "=SUM(%s%d:%s%d)" % (column, heading_row + 1, column, first + r - 1)
+                elif totals and name in BALANCE_TERMS:
+                    row[side + offset] = "=" + "+".join(
+                        "%s%d" % (column, where[term][0]) for term, _ in BALANCE_TERMS[name])
+                elif name in items:
+                    row[side + offset] = FORMULA_ITEMS[name][offset - 2]
+            if typed_item and name == typed_item[0]:
+                row[side + 2] = typed_item[1]
+        balance.append(row)
+    income = [["利润表"], ["编制单位：" + COMPANY, "2023年度", None, "单位：元"], ["项目", "行次", "本期金额", "上期金额"]]
+    first = len(income) + 1
+    rows_of = {entry[0]: first + i for i, entry in enumerate(INCOME)}
+    for entry in INCOME:
+        row = list(entry)
+        for c in (2, 3):
+            column = letter(c)
+            if totals and entry[0] in INCOME_TERMS:
+                terms = INCOME_TERMS[entry[0]]
+                text = "=" + "".join(("+" if sign > 0 else "-") + "%s%d" % (column, rows_of[term])
+                                     for term, sign in terms)
+                row[c] = text.replace("=+", "=")
+            elif entry[0] in items:
+                row[c] = FORMULA_ITEMS[entry[0]][c - 2]
+        income.append(row)
+    return [("资产负债表", balance), ("利润表", income)]
+
+
+def formula_result(formula):
+    """The figure an item's formula of constants gives."""
+    return eval(formula[1:], {"__builtins__": {}})
+
+
+def write_formula_xlsxwriter(path, sheets, item_results):
+    """item_results: save the results of FORMULA_ITEMS' formulas."""
+    book = xlsxwriter.Workbook(path)
+    for name, rows in sheets:
+        sheet = book.add_worksheet(name)
+        for r, row in enumerate(rows):
+            for c, value in enumerate(row):
+                if isinstance(value, str) and value.startswith("="):
+                    item = rows[r][0] in FORMULA_ITEMS or rows[r][4 if c >= 4 else 0] in FORMULA_ITEMS
+                    if item and item_results:
+                        sheet.write_formula(r, c, value, None, formula_result(value))
+                    else:
+                        sheet.write_formula(r, c, value)
+                elif isinstance(value, str):
+                    sheet.write_string(r, c, value)
+                elif value is not None:
+                    sheet.write_number(r, c, value)
+    book.close()
+
+
+def save_item_results(path):
+    """Gives the formulas of FORMULA_ITEMS the results openpyxl leaves out,
+    as a writer that saved some results does; the totals keep none."""
+    results = {}
+    for entry in FORMULA_ITEMS.values():
+        for formula in entry:
+            results[formula[1:]] = formula_result(formula)
+    scratch = path + ".part"
+    with zipfile.ZipFile(path) as source, zipfile.ZipFile(scratch, "w", zipfile.ZIP_DEFLATED) as target:
+        for info in source.infolist():
+            data = source.read(info.filename)
+            if info.filename.startswith("xl/worksheets/sheet"):
+                text = data.decode("utf-8")
+                for formula, value in results.items():
+                    text = text.replace("<f>%s</f><v></v>" % formula, "<f>%s</f><v>%r</v>" % (formula, value))
+                    text = text.replace("<f>%s</f><v/>" % formula, "<f>%s</f><v>%r</v>" % (formula, value))
+                data = text.encode("utf-8")
+            target.writestr(info, data)
+    os.replace(scratch, path)
+
+
+def write_formulas(folder):
+    write_rows_openpyxl(os.path.join(folder, "formulas-openpyxl.xlsx"), formula_sheets(True))
+    write_formula_xlsxwriter(os.path.join(folder, "formulas-xlsxwriter.xlsx"), formula_sheets(True), False)
+    mixed = os.path.join(folder, "formulas-mixed-openpyxl.xlsx")
+    write_rows_openpyxl(mixed, formula_sheets(True, FORMULA_ITEMS))
+    save_item_results(mixed)
+    write_formula_xlsxwriter(os.path.join(folder, "formulas-mixed-xlsxwriter.xlsx"),
+                             formula_sheets(True, FORMULA_ITEMS), True)
+    write_rows_openpyxl(os.path.join(folder, "formulas-item.xlsx"),
+                        formula_sheets(False, typed_item=("应收账款", "=30000+6000")))
+
+
 def main():
     folder = sys.argv[1]
     os.makedirs(folder, exist_ok=True)
@@ -1451,6 +1606,7 @@ def main():
     write_unbalanced(folder)
     write_noted(folder)
     write_one_sided(folder)
+    write_formulas(folder)
 
 
 if __name__ == "__main__":

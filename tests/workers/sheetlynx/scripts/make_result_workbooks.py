@@ -71,6 +71,26 @@ def other_sheet_xlsxwriter(path):
     wb.close()
 
 
+def mixed_xlsxwriter(path):
+    """Results saved for some formulas (an item's, a check of 0) and
+    XlsxWriter's 0 for the others: a total whose inputs give another figure
+    has none; a total of empty items, the check, and a function the worker
+    does not calculate keep their 0."""
+    wb = xlsxwriter.Workbook(path)
+    ws = wb.add_worksheet("资产负债表")
+    ws.write_row(0, 0, ["项目", "期末余额"])
+    for r, item in enumerate(ITEMS, 1):
+        ws.write_string(r, 0, item[0])
+        if len(item) == 3:
+            ws.write_formula(r, 1, item[1])
+        elif item[1] is not None:
+            ws.write_number(r, 1, item[1])
+    ws.write_formula("B2", "=1000", None, 1000)       # an item's formula with its result
+    ws.write_formula("C8", "=B8-B4-B7", None, 0)      # a check of its figures, truly 0
+    ws.write_formula("C2", "=ROUND(B2,0)")            # no sum: not shown to be another figure
+    wb.close()
+
+
 def openpyxl_formulas(path):
     wb = openpyxl.Workbook()
     ws = wb.active
@@ -102,6 +122,7 @@ def write_all(out, dated1904):
     other_sheet_xlsxwriter(os.path.join(out, "results_other_sheet.xlsx"))
     constant_xlsxwriter(os.path.join(out, "results_constant.xlsx"))
     openpyxl_formulas(os.path.join(out, "results_openpyxl.xlsx"))
+    mixed_xlsxwriter(os.path.join(out, "results_mixed.xlsx"))
     calc = '<calcPr calcId="124519" fullCalcOnLoad="1"/>'
     rewrite_part(os.path.join(out, "results_none.xlsx"), os.path.join(out, "results_none_spaced_mark.xlsx"),
                  "xl/workbook.xml", calc, '<calcPr calcId="124519" fullCalcOnLoad=" true "/>')
