@@ -126,6 +126,7 @@ QList<StatementFormSheet> FormSheets(const QJsonValue &value)
                 found.differences << difference.toDouble();
             for (const QJsonValue &line : expected.value(QStringLiteral("unknown")).toArray())
                 found.unknown << line.toInt();
+            found.bothColumns = expected.value(QStringLiteral("bothColumns")).toBool();
             sheet.breaks << found;
         }
         sheets << sheet;

@@ -40,6 +40,7 @@ struct StatementFormBreak {
     QList<int> lines;
     QList<double> differences;
     QList<int> unknown;
+    bool bothColumns = false;   // in either column (else the closing or current one)
 };
 
 // One statement of a form's layout, in the files' order: "balance" or

@@ -271,15 +271,22 @@ def expected_breaks(variant, statement, lines, values):
     the lines no form knows it must name}]."""
     index = {line.key: n for n, line in enumerate(lines) if line.kind != "heading"}
 
-    def size(text):
+    def sizes(text):
+        """The break's sizes a line's figure gives (twice it: "2×key"), in
+        the closing column, or in both where its words go against its
+        figures in both."""
         twice = text.startswith("2×")
         key = text[2:] if twice else text
-        return abs(values[key][0]) * (2 if twice else 1)
+        columns = (0, 1) if variant.against_words else (0,)
+        return [round(abs(values[key][c]) * (2 if twice else 1), 2) for c in columns]
     out = []
     for named, differences, unknown in variant.breaks.get(statement, []):
-        out.append({"lines": [index[key] for key in named if key in index],
-                    "differences": [round(size(d) if isinstance(d, str) else d, 2) for d in differences],
-                    "unknown": [index[key] for key in unknown if key in index]})
+        entry = {"lines": [index[key] for key in named if key in index],
+                 "differences": [size for d in differences for size in (sizes(d) if isinstance(d, str) else [d])],
+                 "unknown": [index[key] for key in unknown if key in index]}
+        if variant.against_words:
+            entry["bothColumns"] = True
+        out.append(entry)
     return out
 
 

@@ -246,9 +246,9 @@ QString JudgedBreaks(const StatementFormSheet &form, const QList<StatementIdenti
         const bool expected = std::any_of(form.breaks.begin(), form.breaks.end(), [&](const StatementFormBreak &want) {
             return std::any_of(want.differences.begin(), want.differences.end(), [&](double size) {
                 return std::fabs(std::fabs(found.Difference() * perUnit) - size) <= 0.5;
-            });
+            }) && (found.column == column || want.bothColumns);
         });
-        if (found.column != column || !expected)
+        if (!expected)
             return QStringLiteral("a break its truth does not name: ") + shown;
     }
     for (const StatementFormBreak &want : form.breaks) {
@@ -325,6 +325,45 @@ QList<StatementIdentityBreak> New(const QList<StatementIdentityBreak> &breaks,
     return out;
 }
 
+// Whether a note names a line, as the print or its form names it.
+bool NoteNames(const QString &note, const StatementFormLine &line)
+{
+    const QString said = Plain(note);
+    return said.contains(Plain(line.name)) || (!line.formName.isEmpty() && said.contains(Plain(line.formName)));
+}
+
+// Whether a note names one of the statement's lines no form knows.
+bool NamesUnknownLine(const StatementFormSheet &form, const QString &note)
+{
+    return std::any_of(form.lines.begin(), form.lines.end(),
+                       [&note](const StatementFormLine &line) { return line.unknown && NoteNames(note, line); });
+}
+
+// What the notes of a statement that adds up say otherwise than its truth:
+// a line no form knows that a total holds by is said so, and so is a total
+// computed from its terms for a formula without its result; nothing else.
+QStringList NoteFaults(const StatementLayout &layout, const StatementFormSheet &form, const QStringList &notes,
+                       const QString &title)
+{
+    QStringList faults;
+    for (const QString &note : notes) {
+        const bool computed =
+            !layout.pendingLines.isEmpty() && PendingNotesMismatches(layout, {note}, QString()).isEmpty();
+        if (!NamesUnknownLine(form, note) && !computed)
+            faults << QStringLiteral("%1: a note of the statement that adds up: %2").arg(title, note);
+    }
+    for (const StatementFormLine &line : form.lines) {
+        if (!line.unknown || line.enters.isEmpty())
+            continue;
+        const bool said = std::any_of(notes.begin(), notes.end(),
+                                      [&line](const QString &note) { return NoteNames(note, line); });
+        if (!said)
+            faults << QStringLiteral("%1: no word of %2, which no form knows, beside the figures").arg(title, line.name);
+    }
+    faults << PendingNotesMismatches(layout, notes, title);
+    return faults;
+}
+
 // What a statement whose totals are formulas without saved results stores
 // of them otherwise than the figures their terms give.
 QStringList PendingFigures(const StatementFormSheet &form, const FinancialStatementSet &set, double perUnit)
@@ -372,6 +411,11 @@ QList<StatementIdentityBreak> ClosureBreaks(const QString &said, const QString &
         static const QRegularExpression quoted(QStringLiteral("“([^”]+)”"));
         for (auto term = quoted.globalMatch(match.captured(4)); term.hasNext();)
             found.terms << term.next().captured(1);
+        // …相差 1,000.00（其中“…”不在所识别的报表格式中…）: the lines no form knows.
+        static const QRegularExpression beside(QStringLiteral("^，相差 [0-9,.]+（其中(.*?)不在所识别的报表格式中"));
+        const QRegularExpressionMatch unknown = beside.match(said.mid(match.capturedEnd()));
+        for (auto term = quoted.globalMatch(unknown.captured(1)); unknown.hasMatch() && term.hasNext();)
+            found.unknown << term.next().captured(1);
         out << found;
     }
     return out;
@@ -478,8 +522,7 @@ QStringList StatementFormsTest::Statements(const StatementLayout &layout, const 
         }
         for (const QString &line : Described(before))
             faults << QStringLiteral("%1: a break of the statement that adds up: %2").arg(form.title, line);
-        for (const QString &note : qAsConst(notes))
-            faults << QStringLiteral("%1: a note of the statement that adds up: %2").arg(form.title, note);
+        faults << NoteFaults(layout, form, notes, form.title);
         for (const QString &fault : FormReadingMismatches(form, set))
             faults << QStringLiteral("%1: the reading its totals prove: %2").arg(form.title, fault);
         if (!layout.pendingLines.isEmpty()) {
@@ -522,16 +565,18 @@ QStringList StatementFormsTest::Closure(const StatementLayout &layout, const Spr
     QMap<QString, double> values;
     QString error;
     QStringList before;
-    if (!ExtractClosureBalances(workbook, &values, &error, &before)) {
-        if (NamesPendingFormula(layout, error))
-            return faults;
-        return {QStringLiteral("closure: refused: ") + error};
-    }
     const StatementFormSheet &form = layout.formSheets.first();
     const QString column = QStringLiteral("期末余额");
+    const bool taken = ExtractClosureBalances(workbook, &values, &error, &before);
+    if (!taken && NamesPendingFormula(layout, error))
+        return faults;
+    if (!taken && form.breaks.isEmpty())
+        return {QStringLiteral("closure: refused: ") + error};
     if (!form.breaks.isEmpty()) {
-        // The balance sheet does not add up: the page says so, naming its line.
-        const QString fault = JudgedBreaks(form, ClosureBreaks(before.join(QLatin1Char('\n')), column), column, 1.0);
+        // The balance sheet does not add up: the page says so naming its line
+        // (and refuses a print, whose figures may be misread).
+        const QString said = taken ? before.join(QLatin1Char('\n')) : error;
+        const QString fault = JudgedBreaks(form, ClosureBreaks(said, column), column, 1.0);
         if (!fault.isEmpty())
             faults << QStringLiteral("closure: its own break: ") + fault;
         return faults;
@@ -539,7 +584,8 @@ QStringList StatementFormsTest::Closure(const StatementLayout &layout, const Spr
     if (!layout.pendingLines.isEmpty())
         return faults;   // its figures are statement_layouts_test's closure truth
     for (const QString &note : qAsConst(before))
-        faults << QStringLiteral("closure: a note of the balance sheet that adds up: ") + note;
+        if (!NamesUnknownLine(form, note))
+            faults << QStringLiteral("closure: a note of the balance sheet that adds up: ") + note;
     QList<const WorkbookSheet *> sheets;
     for (int i = 0; i < workbook.SheetCount(); ++i)
         sheets << workbook.SheetAt(i);
