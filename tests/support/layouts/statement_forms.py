@@ -661,7 +661,7 @@ def group_assets_2006():
     lines = inserted(ASSETS_2006, "交易性金融资产", [I("结算备付金", 0.004), I("拆出资金", 0.003)])
     lines = inserted(lines, "应收利息", [I("应收保费", 0.002), I("应收分保账款", 0.001), I("应收分保合同准备金", 0.0015)])
     lines = inserted(lines, "其他应收款", [I("买入返售金融资产", 0.005)], after=True)
-    return inserted(lines, "可供出售金融资产", [I("发放贷款及垫款", 0.006)])
+    return inserted(lines, "可供出售金融资产", [I("发放贷款和垫款", 0.006)])
 
 
 def group_claims_2006():
