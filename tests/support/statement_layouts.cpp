@@ -415,8 +415,9 @@ QStringList StatementLayoutMismatches(const StatementLayout &layout, const Finan
     out << IncomeMismatches(layout, set.figures, perUnit);
     // A form's layout: the group's (or the company's) statements are the set's.
     for (const QString &statement : {QStringLiteral("balance"), QStringLiteral("income")}) {
-        const auto form = std::find_if(layout.formSheets.begin(), layout.formSheets.end(),
-                                       [&statement](const StatementFormSheet &sheet) { return sheet.statement == statement; });
+        const auto form =
+            std::find_if(layout.formSheets.begin(), layout.formSheets.end(),
+                         [&statement](const StatementFormSheet &sheet) { return sheet.statement == statement; });
         if (form != layout.formSheets.end())
             out << FormReadingMismatches(*form, set);
     }
@@ -557,12 +558,36 @@ bool NamesPendingFormula(const StatementLayout &layout, const QString &message)
     for (const QString &cell : layout.pendingCells) {
         static const QRegularExpression reference(QStringLiteral("([A-Z]+)([0-9]+)"));
         const QRegularExpressionMatch match = reference.match(cell);
-        const QRegularExpression exact(QStringLiteral("(?<![A-Z])%1%2(?![0-9])").arg(match.captured(1), match.captured(2)));
+        const QRegularExpression exact(
+            QStringLiteral("(?<![A-Z])%1%2(?![0-9])").arg(match.captured(1), match.captured(2)));
         if (plain.contains(exact))
             return true;
     }
     return std::any_of(layout.pendingLines.begin(), layout.pendingLines.end(),
                        [&plain](const QString &line) { return plain.contains(PlainName(line)); });
+}
+
+bool SaysOnlyReadings(const StatementLayout &layout, const QString &message)
+{
+    QStringList unknown;
+    for (const StatementFormSheet &sheet : layout.formSheets)
+        for (const StatementFormLine &line : sheet.lines)
+            if (line.unknown)
+                unknown << PlainName(line.name);
+    static const QRegularExpression sentences(QStringLiteral("[；。\\n]"));
+    for (const QString &sentence : message.split(sentences, Qt::SkipEmptyParts)) {
+        const QString plain = PlainName(sentence);
+        if (plain.isEmpty() || plain.endsWith(QStringLiteral("请留意")))
+            continue;
+        const bool named = std::any_of(unknown.begin(), unknown.end(),
+                                       [&plain](const QString &line) { return plain.contains(line); });
+        if (plain.contains(QStringLiteral("不在所识别的报表格式")) && named && !plain.contains(QStringLiteral("不相符")))
+            continue;
+        if (!layout.pendingLines.isEmpty() && PendingNotesMismatches(layout, {sentence}, QString()).isEmpty())
+            continue;
+        return false;
+    }
+    return true;
 }
 
 QStringList PendingNotesMismatches(const StatementLayout &layout, const QStringList &notes, const QString &where)

@@ -135,6 +135,10 @@ QString RefusalMismatch(const StatementLayout &layout, const QString &message);
 // Whether a message names one of the layout's pending formulas: 公式 and
 // one of their cells or lines.
 bool NamesPendingFormula(const StatementLayout &layout, const QString &message);
+// Whether a message shown beside a statement's figures says only what its
+// truth lets it say of figures that add up: a line no form knows that a
+// total holds by, a total computed for a formula without its result.
+bool SaysOnlyReadings(const StatementLayout &layout, const QString &message);
 // What the notes beside figures a reader computed from pending formulas'
 // terms say otherwise than the truth: one of them must name such a total.
 QStringList PendingNotesMismatches(const StatementLayout &layout, const QStringList &notes, const QString &where);

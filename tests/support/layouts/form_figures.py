@@ -255,8 +255,8 @@ def variant_fields(entry, line, variant, total):
     so)."""
     if entry["name"] != line.label:
         entry["formName"] = line.label
-    if line.key in variant.open_signs:
-        entry["sign"] = variant.sign(line)   # what the figure stored is, times the figure printed
+    if line.key in variant.open_signs or line.key in variant.unknown:
+        entry["sign"] = variant.stored_sign(line)   # what the figure stored is, times the figure printed
     if line.key in variant.open_roles:
         entry["openRole"] = variant.open_roles[line.key]
     if line.key in variant.unknown:
@@ -329,7 +329,7 @@ class FormFigures:
         numbers = {id(line): n for n, line in enumerate(numbered, 1)}
         label = variant.label if variant else (lambda line: line.label)
         printed = (lambda line, v: variant.printed(line, v[line.key])) if variant else (lambda line, v: v[line.key])
-        sign = variant.sign if variant else (lambda line: 1)
+        sign = variant.stored_sign if variant else (lambda line: 1)
         kept = {id(line) for line in shown}
 
         def rows(lines):

@@ -87,6 +87,14 @@ class Variant:
     def sign(self, line):
         return -1 if line.key in self.flips else 1
 
+    def stored_sign(self, line):
+        """What a reader stores of the line, times its printed figure: the
+        form's figure (its printed sign undone); a line no form knows as its
+        figures enter its total (减：… taken off, negative)."""
+        if line.key in self.unknown and line.label.startswith("减："):
+            return -1
+        return self.sign(line)
+
     def printed(self, line, amounts):
         """A line's two figures as the print shows them."""
         shown = [round(self.sign(line) * value + 0.0, 2) for value in amounts]

@@ -27,7 +27,11 @@ line, issuers not named …公司, the small-enterprise income statement
 (研究费用 among the 其中 lines of 管理费用); and another company's loss year
 (LOSS_FIGURES), its negative amounts in brackets or after a minus; and the
 statement forms companies file (statement_forms.py, form_figures.py), each
-its own company's, every line of the form with its role in it. Each
+its own company's, every line of the form with its role in it, and each
+form printed otherwise than its letter (form_variants.py: signs either way,
+lines of nothing left out, parts as items, old spellings, lines no form
+knows, a real error, typed 0 totals, formulas without results, page
+numbers, footers and seals), with the reading its totals prove. Each
 layout is written by one or more writers: openpyxl,
 XlsxWriter, LibreOffice's .xls, LibreOffice's PDF print (landscape fitted
 to the page, or portrait), ReportLab (in an embedded font or its built-in
@@ -43,7 +47,12 @@ printed at its size, its columns past the page's width on the pages after.
 manifest.json lists every layout: its files, what it is, and what an import
 must give: the figures as the file shows them (in yuan), the names of its
 lines, the company, the
-period and the ratios of the analysis, or a refusal and its true reason.
+period and the ratios of the analysis, or a refusal and its true reason. A
+form's layout adds each statement's lines (formStatements: role, figures as
+printed, the sign a reader stores them with where the words leave it open,
+the lines no form knows, the breaks a print that does not add up gives),
+and the figures are those a reader stores: the printed ones times the sign
+the totals prove.
 """
 import calendar
 import datetime

@@ -191,8 +191,9 @@ QStringList Described(const QList<StatementIdentityBreak> &breaks)
         out << QStringLiteral("%1（%2）%3 by %4 of %5 [%6]%7")
                    .arg(found.line, found.column, Money(found.read), Money(found.Difference()), Money(found.expected),
                         found.terms.join(QLatin1Char(',')),
-                        found.unknown.isEmpty() ? QString()
-                                                : QStringLiteral(" unknown [%1]").arg(found.unknown.join(QLatin1Char(','))));
+                        found.unknown.isEmpty()
+                            ? QString()
+                            : QStringLiteral(" unknown [%1]").arg(found.unknown.join(QLatin1Char(','))));
     return out;
 }
 
@@ -236,17 +237,18 @@ QString Judged(const Change &change, const StatementFormSheet &form, const QList
 // its truth: each break in the column read, off by one of the sizes its
 // truth allows; each break of the truth given naming one of its lines, and
 // the lines no form knows it must name; no other break.
-QString JudgedBreaks(const StatementFormSheet &form, const QList<StatementIdentityBreak> &breaks,
-                     const QString &column, double perUnit)
+QString JudgedBreaks(const StatementFormSheet &form, const QList<StatementIdentityBreak> &breaks, const QString &column,
+                     double perUnit)
 {
     const QString shown = Described(breaks).join(QStringLiteral("; "));
     if (breaks.isEmpty())
         return QStringLiteral("no break where its truth names one");
     for (const StatementIdentityBreak &found : breaks) {
         const bool expected = std::any_of(form.breaks.begin(), form.breaks.end(), [&](const StatementFormBreak &want) {
-            return std::any_of(want.differences.begin(), want.differences.end(), [&](double size) {
-                return std::fabs(std::fabs(found.Difference() * perUnit) - size) <= 0.5;
-            }) && (found.column == column || want.bothColumns);
+            return std::any_of(
+                       want.differences.begin(), want.differences.end(),
+                       [&](double size) { return std::fabs(std::fabs(found.Difference() * perUnit) - size) <= 0.5; })
+                && (found.column == column || want.bothColumns);
         });
         if (!expected)
             return QStringLiteral("a break its truth does not name: ") + shown;
@@ -288,8 +290,8 @@ QList<Change> Changes(const StatementFormSheet &form)
         const StatementFormLine &line = form.lines.at(i);
         if (line.role == QLatin1String("heading"))
             continue;
-        changes.append({QStringLiteral("%1 (%2) + 1,000.00").arg(line.name, line.role), i, kChange, {i},
-                        line.identity, open(i)});
+        changes.append(
+            {QStringLiteral("%1 (%2) + 1,000.00").arg(line.name, line.role), i, kChange, {i}, line.identity, open(i)});
         if (line.sums.isEmpty())
             continue;
         const bool readings = std::any_of(line.sums.first().begin(), line.sums.first().end(),
@@ -355,10 +357,11 @@ QStringList NoteFaults(const StatementLayout &layout, const StatementFormSheet &
     for (const StatementFormLine &line : form.lines) {
         if (!line.unknown || line.enters.isEmpty())
             continue;
-        const bool said = std::any_of(notes.begin(), notes.end(),
-                                      [&line](const QString &note) { return NoteNames(note, line); });
+        const bool said =
+            std::any_of(notes.begin(), notes.end(), [&line](const QString &note) { return NoteNames(note, line); });
         if (!said)
-            faults << QStringLiteral("%1: no word of %2, which no form knows, beside the figures").arg(title, line.name);
+            faults
+                << QStringLiteral("%1: no word of %2, which no form knows, beside the figures").arg(title, line.name);
     }
     faults << PendingNotesMismatches(layout, notes, title);
     return faults;
@@ -379,7 +382,8 @@ QStringList PendingFigures(const StatementFormSheet &form, const FinancialStatem
                 continue;
             stored = set.figures.Line(static_cast<IncomeLine>(index)).current * perUnit;
         } else {
-            const QString name = Plain(QString(line.name).replace(QChar(0xFF08), QLatin1Char('(')).replace(QChar(0xFF09), QLatin1Char(')')));
+            const QString name = Plain(
+                QString(line.name).replace(QChar(0xFF08), QLatin1Char('(')).replace(QChar(0xFF09), QLatin1Char(')')));
             const auto found = std::find_if(set.items.begin(), set.items.end(),
                                             [&name](const StatementItem &item) { return Plain(item.name) == name; });
             if (found == set.items.end()) {
