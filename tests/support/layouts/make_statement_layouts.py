@@ -1867,6 +1867,9 @@ def write_xlsxwriter(path, sheets, formulas=False, mixed=False):
 
 
 def cjk_font():
+    # Reading the font's tables costs a third of a second: once a run.
+    if "CJK" in pdfmetrics.getRegisteredFontNames():
+        return "CJK"
     for path in ("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
                  "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc"):
         if os.path.exists(path):
