@@ -108,7 +108,26 @@ QList<StatementFormSheet> FormSheets(const QJsonValue &value)
             form.amounts[0] = amounts.at(0).toDouble();
             form.amounts[1] = amounts.at(1).toDouble();
             form.identity = line.value(QStringLiteral("identity")).toBool();
+            form.key = line.value(QStringLiteral("key")).toString();
+            form.formName = line.value(QStringLiteral("formName")).toString();
+            form.profit = line.value(QStringLiteral("profit")).toInt(0);
+            form.sign = line.value(QStringLiteral("sign")).toInt(0);
+            form.openRole = line.value(QStringLiteral("openRole")).toString();
+            form.unknown = line.value(QStringLiteral("unknown")).toBool();
+            form.pending = line.value(QStringLiteral("pending")).toBool();
             sheet.lines << form;
+        }
+        for (const QJsonValue &entry : object.value(QStringLiteral("breaks")).toArray()) {
+            const QJsonObject expected = entry.toObject();
+            StatementFormBreak found;
+            for (const QJsonValue &line : expected.value(QStringLiteral("lines")).toArray())
+                found.lines << line.toInt();
+            for (const QJsonValue &difference : expected.value(QStringLiteral("differences")).toArray())
+                found.differences << difference.toDouble();
+            for (const QJsonValue &line : expected.value(QStringLiteral("unknown")).toArray())
+                found.unknown << line.toInt();
+            found.bothColumns = expected.value(QStringLiteral("bothColumns")).toBool();
+            sheet.breaks << found;
         }
         sheets << sheet;
     }
@@ -295,6 +314,14 @@ QList<StatementLayout> ReadStatementLayouts(const QString &folder, QString *erro
         layout.form = entry.value(QStringLiteral("form")).toString();
         layout.formSheets = FormSheets(entry.value(QStringLiteral("formStatements")));
         layout.closure = Numbers(entry.value(QStringLiteral("closure")));
+        const QJsonObject aliases = entry.value(QStringLiteral("aliases")).toObject();
+        for (auto it = aliases.begin(); it != aliases.end(); ++it)
+            layout.aliases.insert(it.key(), it.value().toString());
+        const QJsonObject pending = entry.value(QStringLiteral("pending")).toObject();
+        for (const QJsonValue &name : pending.value(QStringLiteral("lines")).toArray())
+            layout.pendingLines << name.toString();
+        for (const QJsonValue &cell : pending.value(QStringLiteral("cells")).toArray())
+            layout.pendingCells << cell.toString();
         if (layout.name.isEmpty() || layout.files.isEmpty() || layout.balance.isEmpty()
             || layout.yearLines.isEmpty() || layout.ratios.isEmpty()) {
             *error = QStringLiteral("incomplete manifest entry ") + layout.name;
@@ -305,6 +332,61 @@ QList<StatementLayout> ReadStatementLayouts(const QString &folder, QString *erro
     if (layouts.isEmpty())
         *error = QStringLiteral("the manifest lists no layout");
     return layouts;
+}
+
+QStringList FormReadingMismatches(const StatementFormSheet &form, const FinancialStatementSet &set)
+{
+    QStringList out;
+    const bool income = form.statement == QLatin1String("income");
+    const double perUnit = YuanPerUnit(income ? set.figures.unit : set.unit);
+    if (income) {
+        // Each income line as stored, and its effect on the profit by the sign
+        // the statement's totals prove: a loss is a loss whatever the print's sign.
+        for (const StatementFormLine &line : form.lines) {
+            const int index = IncomeLineIndex(line.key);
+            if (index < 0 || line.role == QLatin1String("part") || line.pending)
+                continue;
+            const IncomeLine which = static_cast<IncomeLine>(index);
+            const double stored = set.figures.Line(which).current * perUnit;
+            const double want = line.amounts[0] * (line.sign == 0 ? 1 : line.sign);
+            if (!Same(stored, want))
+                out << QStringLiteral("income: %1 stored %2 for %3").arg(line.name, Money(stored), Money(want));
+            if (line.profit != 0 && std::fabs(want) > 0.005) {
+                const double effect = set.figures.ProfitSign(which) * stored;
+                if (!Same(effect, line.profit * want))
+                    out << QStringLiteral("income: %1's effect on the profit %2 for %3")
+                               .arg(line.name, Money(effect), Money(line.profit * want));
+            }
+        }
+        return out;
+    }
+    QList<StatementItem> listed;
+    for (int section = 0; section < 3; ++section)
+        set.SectionItems(listed, section);
+    for (const StatementFormLine &line : form.lines) {
+        if (line.sign != 0) {
+            const StatementItem *item = FindItem(set.items, PlainName(line.name));
+            if (!item && !line.formName.isEmpty())
+                item = FindItem(set.items, PlainName(line.formName));
+            const double want = line.amounts[0] * line.sign;
+            if (!item)
+                out << QStringLiteral("balance: no item %1").arg(line.name);
+            else if (!Same(item->closing * perUnit, want))
+                out << QStringLiteral("balance: %1 stored %2 for %3")
+                           .arg(line.name, Money(item->closing * perUnit), Money(want));
+        }
+        if (!line.openRole.isEmpty()) {
+            const bool isItem = std::any_of(listed.begin(), listed.end(), [&line](const StatementItem &item) {
+                return PlainName(item.name) == PlainName(line.name)
+                    || (!line.formName.isEmpty() && PlainName(item.name) == PlainName(line.formName));
+            });
+            if (isItem != (line.openRole == QLatin1String("item")))
+                out << QStringLiteral("balance: %1 %2 the section items, though its total %3 it")
+                           .arg(line.name, isItem ? QStringLiteral("among") : QStringLiteral("not among"),
+                                isItem ? QStringLiteral("leaves out") : QStringLiteral("takes"));
+        }
+    }
+    return out;
 }
 
 QStringList StatementLayoutMismatches(const StatementLayout &layout, const FinancialStatementSet &set)
@@ -318,6 +400,8 @@ QStringList StatementLayoutMismatches(const StatementLayout &layout, const Finan
 
     for (auto it = layout.balance.begin(); it != layout.balance.end(); ++it) {
         const StatementItem *item = FindItem(set.items, it.key());
+        if (!item && layout.aliases.contains(it.key()))
+            item = FindItem(set.items, layout.aliases.value(it.key()));
         if (!item) {
             out << QStringLiteral("balance: no item %1").arg(it.key());
             continue;
@@ -330,6 +414,14 @@ QStringList StatementLayoutMismatches(const StatementLayout &layout, const Finan
                        .arg(it.key(), Money(item->closing * perUnit), Money(it.value().second));
     }
     out << IncomeMismatches(layout, set.figures, perUnit);
+    // A form's layout: the group's (or the company's) statements are the set's.
+    for (const QString &statement : {QStringLiteral("balance"), QStringLiteral("income")}) {
+        const auto form =
+            std::find_if(layout.formSheets.begin(), layout.formSheets.end(),
+                         [&statement](const StatementFormSheet &sheet) { return sheet.statement == statement; });
+        if (form != layout.formSheets.end())
+            out << FormReadingMismatches(*form, set);
+    }
     out << LineNameMismatches(layout, set);
     // The statements' own identities hold on what was read, or the notes
     // name the line the file itself breaks.
@@ -449,9 +541,73 @@ QStringList PreviewMismatches(const StatementLayout &layout, const FinancialPrev
     return out;
 }
 
+int IncomeLineIndex(const QString &key)
+{
+    for (int i = 0; i < kIncomeLineCount; ++i)
+        if (key == QLatin1String(kLineNames[i]))
+            return i;
+    return -1;
+}
+
+bool NamesPendingFormula(const StatementLayout &layout, const QString &message)
+{
+    if (layout.pendingLines.isEmpty() || !message.contains(QStringLiteral("公式")))
+        return false;
+    const QString plain = PlainName(message);
+    // A cell as the message may write it: C19, C 19, C列19行 aside, the
+    // reference itself is enough.
+    for (const QString &cell : layout.pendingCells) {
+        static const QRegularExpression reference(QStringLiteral("([A-Z]+)([0-9]+)"));
+        const QRegularExpressionMatch match = reference.match(cell);
+        const QRegularExpression exact(
+            QStringLiteral("(?<![A-Z])%1%2(?![0-9])").arg(match.captured(1), match.captured(2)));
+        if (plain.contains(exact))
+            return true;
+    }
+    return std::any_of(layout.pendingLines.begin(), layout.pendingLines.end(),
+                       [&plain](const QString &line) { return plain.contains(PlainName(line)); });
+}
+
+bool SaysOnlyReadings(const StatementLayout &layout, const QString &message)
+{
+    QStringList unknown;
+    for (const StatementFormSheet &sheet : layout.formSheets)
+        for (const StatementFormLine &line : sheet.lines)
+            if (line.unknown)
+                unknown << PlainName(line.name);
+    static const QRegularExpression sentences(QStringLiteral("[；。\\n]"));
+    for (const QString &sentence : message.split(sentences, Qt::SkipEmptyParts)) {
+        const QString plain = PlainName(sentence);
+        if (plain.isEmpty() || plain.endsWith(QStringLiteral("请留意")))
+            continue;
+        const bool named = std::any_of(unknown.begin(), unknown.end(),
+                                       [&plain](const QString &line) { return plain.contains(line); });
+        if (plain.contains(QStringLiteral("不在所识别的报表格式")) && named && !plain.contains(QStringLiteral("不相符")))
+            continue;
+        if (!layout.pendingLines.isEmpty() && PendingNotesMismatches(layout, {sentence}, QString()).isEmpty())
+            continue;
+        return false;
+    }
+    return true;
+}
+
+QStringList PendingNotesMismatches(const StatementLayout &layout, const QStringList &notes, const QString &where)
+{
+    if (layout.pendingLines.isEmpty())
+        return {};
+    const QString plain = PlainName(notes.join(QLatin1Char('\n')));
+    for (const QString &line : layout.pendingLines)
+        if (plain.contains(PlainName(line)))
+            return {};
+    return {QStringLiteral("%1: totals computed from their terms without a word: \"%2\"")
+                .arg(where, notes.join(QStringLiteral("；")))};
+}
+
 QString RefusalMismatch(const StatementLayout &layout, const QString &message)
 {
     if (!layout.refusal.isEmpty() && message.contains(layout.refusal))
+        return QString();
+    if (NamesPendingFormula(layout, message))
         return QString();
     if (!layout.refusalAccepted.isEmpty() && message.contains(layout.refusalAccepted))
         return QString();
@@ -511,13 +667,21 @@ QStringList ClosureMismatches(const StatementLayout &layout, const QMap<QString,
         else if (!Same(values.value(item.first), want))
             out << QStringLiteral("closure: %1 %2 for %3").arg(item.first, Money(values.value(item.first)), Money(want));
     }
-    out << NotesMismatches(layout.closureNoted, notes, QStringLiteral("closure check"));
+    // Totals the page computed from their terms may be said so; the figures
+    // above hold them to the truth.
+    QStringList said;
+    for (const QString &note : notes)
+        if (PendingNotesMismatches(layout, {note}, QString()).size() > 0 || layout.pendingLines.isEmpty())
+            said << note;
+    out << NotesMismatches(layout.closureNoted, said, QStringLiteral("closure check"));
     return out;
 }
 
 QString ClosureRefusalMismatch(const StatementLayout &layout, const QString &message)
 {
     if (!layout.closureRefusal.isEmpty() && message.contains(layout.closureRefusal))
+        return QString();
+    if (NamesPendingFormula(layout, message))
         return QString();
     if (!layout.refusal.isEmpty() && message.contains(layout.refusal)
         && layout.refusal != QStringLiteral("报告期间"))

@@ -21,6 +21,26 @@ struct StatementFormLine {
     QList<int> enters;   // the totals whose sums take the line
     double amounts[2] = {0, 0};
     bool identity = false;   // it enters an identity: a changed figure breaks one
+    QString key;   // the form's key of the line (an IncomeLine name for most income lines)
+    QString formName;   // not empty: the form's name of a line the print names otherwise
+    int profit = 0;   // an income item: +1 or -1 as its stored figure enters 净利润; 0 for none
+    // A line whose sign the print's words leave open: the figure a reader
+    // stores is the printed one times this (-1: printed with the other sign
+    // than its form's); 0 where the words fix it.
+    int sign = 0;
+    QString openRole;   // not empty: printed so that its role is open; "item" or "part" by the totals
+    bool unknown = false;   // a line no form knows
+    bool pending = false;   // a formula without a saved result
+};
+
+// A break a statement that does not add up must give: on one of lines (or
+// naming one among its terms), off by one of differences, naming each of
+// unknown (the lines no form knows no reading of which makes it hold).
+struct StatementFormBreak {
+    QList<int> lines;
+    QList<double> differences;
+    QList<int> unknown;
+    bool bothColumns = false;   // in either column (else the closing or current one)
 };
 
 // One statement of a form's layout, in the files' order: "balance" or
@@ -29,6 +49,7 @@ struct StatementFormSheet {
     QString statement;
     QString title;
     QList<StatementFormLine> lines;
+    QList<StatementFormBreak> breaks;   // empty: it adds up
 };
 
 // One layout of make_statement_layouts.py: its files and what an import of
@@ -63,7 +84,18 @@ struct StatementLayout {
     QString form;   // not empty: a statement form's layout (its statements in formSheets)
     QList<StatementFormSheet> formSheets;
     QMap<QString, double> closure;   // not empty: the company-closure page's balances, by key
+    // Totals whose formulas have no saved result: their names and cells. A
+    // reader computes them from their terms and says so, or refuses naming
+    // one; never reads them as 0.
+    QStringList pendingLines;
+    QStringList pendingCells;
+    // An item printed otherwise than its form names it -> the form's name:
+    // the set may keep it by either.
+    QMap<QString, QString> aliases;
 };
+
+// The IncomeLine of a manifest key ("Revenue" …), or -1.
+int IncomeLineIndex(const QString &key);
 
 // The analysis settings every layout is imported with (the ratios do not
 // depend on them).
@@ -84,6 +116,13 @@ QList<StatementLayout> ReadStatementLayouts(const QString &folder, QString *erro
 // own identities over what was read (StatementIdentityCheck). Empty when
 // it holds.
 QStringList StatementLayoutMismatches(const StatementLayout &layout, const FinancialStatementSet &set);
+// Of one statement of a form's layout (form.statement "balance": the set's
+// balance sheet, "income": its figures): what the set stores otherwise
+// than the sign its totals prove (each income line and its effect on the
+// profit by StatementFigures::ProfitSign, each balance line printed with an
+// open sign) and the balance lines whose role the print leaves open listed
+// otherwise in FinancialStatementSet::SectionItems. Empty when they agree.
+QStringList FormReadingMismatches(const StatementFormSheet &form, const FinancialStatementSet &set);
 // What the notes shown beside a statement's figures (the set's, the
 // preview's, the result page's) say otherwise than the truth: none, or one
 // naming the line noted (the layout's noted, or closureNoted).
@@ -94,6 +133,16 @@ QStringList PreviewMismatches(const StatementLayout &layout, const FinancialPrev
 // A refusal's fault: empty when the layout must or may be refused with this
 // message, else why the refusal is wrong.
 QString RefusalMismatch(const StatementLayout &layout, const QString &message);
+// Whether a message names one of the layout's pending formulas: 公式 and
+// one of their cells or lines.
+bool NamesPendingFormula(const StatementLayout &layout, const QString &message);
+// Whether a message shown beside a statement's figures says only what its
+// truth lets it say of figures that add up: a line no form knows that a
+// total holds by, a total computed for a formula without its result.
+bool SaysOnlyReadings(const StatementLayout &layout, const QString &message);
+// What the notes beside figures a reader computed from pending formulas'
+// terms say otherwise than the truth: one of them must name such a total.
+QStringList PendingNotesMismatches(const StatementLayout &layout, const QStringList &notes, const QString &where);
 
 // The company-closure page's import of the layout's balance sheet: the
 // file it is given (the balance sheet's, where the statements come apart).

@@ -239,7 +239,10 @@ void BatchStatementLayoutsTest::SameFiguresFromEveryLayout()
     // A statement that does not add up is ready, and says so.
     if (!layout.noted.isEmpty() && !task.moduleMessages.at(0).contains(layout.noted))
         faults << QStringLiteral("readiness without a note of %1: %2").arg(layout.noted, task.moduleMessages.at(0));
-    if (layout.noted.isEmpty() && !task.moduleMessages.at(0).isEmpty())
+    // (A line no form knows that a total holds by, and totals computed from
+    // the terms of formulas without results, may be said so.)
+    if (layout.noted.isEmpty() && !task.moduleMessages.at(0).isEmpty()
+        && !SaysOnlyReadings(layout, task.moduleMessages.at(0)))
         faults << QStringLiteral("readiness note: ") + task.moduleMessages.at(0);
 
     // The figures of the analysis those copies give.

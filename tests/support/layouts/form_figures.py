@@ -12,6 +12,7 @@ the year before, so a reader of the files finds each line by its figure.
 """
 import random
 
+import form_variants
 import statement_forms as forms
 
 
@@ -26,9 +27,9 @@ class Company:
         self.tax = tax
 
 
-def statement_figures(lines, size, company, rng, plug=None):
-    """{key: [year, prior]} of one statement's lines (a balance sheet: its
-    asset and claim lines together)."""
+def sections_of(lines):
+    """{section key: [(sign, key)]}: the items and totals since its heading
+    that no other total takes, a 减： line subtracted."""
     explicit = {key for line in lines if line.kind == "total" for _, key in line.sums}
     sections = {}
     since = []
@@ -40,6 +41,13 @@ def statement_figures(lines, size, company, rng, plug=None):
             since = []
         elif line.kind in ("item", "total") and line.key not in explicit:
             since.append(line)
+    return sections
+
+
+def statement_figures(lines, size, company, rng, plug=None):
+    """{key: [year, prior]} of one statement's lines (a balance sheet: its
+    asset and claim lines together)."""
+    sections = sections_of(lines)
     draws = {}
     growth = rng.uniform(0.82, 0.93)   # the year before, against the year
     for line in lines:
@@ -117,81 +125,245 @@ def well_told(lines, values):
     return True
 
 
-def company_figures(lines, size, company, salt, plug=None):
+def company_figures(lines, size, company, salt, plug=None, told=well_told):
     for attempt in range(200):
         rng = random.Random("%s/%s/%d" % (company.seed, salt, attempt))
         values, sections = statement_figures(lines, size, company, rng, plug)
-        if well_told(lines, values):
+        if told(lines, values):
             return values, sections
     raise ValueError("no figures of %s tell every line apart" % salt)
 
 
-def manifest_lines(lines, values, sections):
+def shown_lines(lines, values, variant):
+    """The lines a print shows: a variant that leaves out its lines of
+    nothing drops every line that is 0 in both years."""
+    if not variant or not variant.drop_zero:
+        return list(lines)
+    return [line for line in lines if line.kind == "heading" or any(abs(v) >= 0.005 for v in values[line.key])]
+
+
+def told_apart(variant):
+    """The well_told of a variant's print: the lines it shows, twins those
+    its identities of one term make equal (净利润 and 持续经营净利润 without
+    终止经营净利润)."""
+    if not variant:
+        return well_told
+
+    def told(lines, values):
+        shown = shown_lines(lines, values, variant)
+        keys = {line.key for line in shown if line.kind != "heading"}
+        twins = set(variant.twins)
+        sections = sections_of(shown)
+        for line in shown:
+            identities = ([line.sums] if line.kind == "total" else []) + line.also
+            if line.kind == "section":
+                identities.append(sections.get(line.key, []))
+            for identity in identities:
+                kept = [key for _, key in identity if key in keys]
+                if len(kept) == 1:
+                    twins |= {line.key, kept[0]}
+        seen = set()
+        for line in shown:
+            if line.kind == "heading":
+                continue
+            year, prior = values[line.key]
+            if abs(year) < 0.005 or abs(abs(year) - abs(prior)) < 0.005:
+                return False
+            if line.key in twins:
+                continue
+            if round(abs(year), 2) in seen:
+                return False
+            seen.add(round(abs(year), 2))
+        return True
+    return told
+
+
+def profit_signs(lines):
+    """{key: +1 or -1}: how each item's figure enters 净利润 through the
+    totals that take it (营业利润, 营业总成本 …)."""
+    by_key = {line.key: line for line in lines if line.kind != "heading"}
+    out = {}
+
+    def walk(key, sign):
+        line = by_key.get(key)
+        if line is None:
+            return
+        if line.kind == "total":
+            for term_sign, term in line.sums:
+                walk(term, sign * term_sign)
+        elif line.kind == "item":
+            out[key] = sign
+    walk("NetProfit", 1)
+    return out
+
+
+def manifest_lines(lines, values, sections, variant=None, income=False):
     """Each line of a statement with its role in the form, its figures and
-    the identities it enters, by index."""
+    the identities it enters, by index; a variant's print with the figures
+    and labels it prints, each total's terms with the signs the print's
+    arithmetic takes them with."""
     index = {}
     for n, line in enumerate(lines):
         if line.kind != "heading":
             index.setdefault(line.key, n)
+    by_key = {line.key: line for line in lines if line.kind != "heading"}
+    sign = (lambda key: variant.sign(by_key[key])) if variant else (lambda key: 1)
+    shown = (lambda identity: [(s * sign(key), key) for s, key in identity if key in index])
     sums = {}
     for n, line in enumerate(lines):
         if line.kind == "total":
-            sums[n] = [line.sums] + line.also
+            sums[n] = [shown(identity) for identity in [line.sums] + line.also]
         elif line.kind == "section":
-            sums[n] = [sections[line.key]]
+            sums[n] = [shown(sections[line.key])]
     enters = {}
     for total, identities in sums.items():
         for identity in identities:
             for _, key in identity:
                 enters.setdefault(index[key], []).append(total)
+    profit = profit_signs(lines) if income else {}
     out = []
     for n, line in enumerate(lines):
-        entry = {"name": line.label}
+        label = variant.label(line) if variant else line.label
+        entry = {"name": label}
         if line.kind == "heading":
             entry["role"] = "heading"
         else:
-            entry["amounts"] = values[line.key]
+            entry["amounts"] = variant.printed(line, values[line.key]) if variant else values[line.key]
             if line.kind == "part":
                 entry["role"] = "part"
                 entry["of"] = index[line.of]
             elif n in sums:
                 entry["role"] = "subtotal" if n in enters else "total"
-                entry["sums"] = [[[sign, index[key]] for sign, key in identity] for identity in sums[n]]
+                entry["sums"] = [[[s, index[key]] for s, key in identity] for identity in sums[n]]
             else:
                 entry["role"] = "item" if n in enters else "none"
             if n in enters:
                 entry["enters"] = sorted(set(enters[n]))
             entry["identity"] = n in sums or n in enters
+            entry["key"] = line.key
+            if line.key in profit:
+                entry["profit"] = profit[line.key]
+            if variant:
+                variant_fields(entry, line, variant, n in sums)
         out.append(entry)
+    return out
+
+
+def variant_fields(entry, line, variant, total):
+    """What a variant's print leaves to its arithmetic, line by line, and
+    the form's own name of a line it prints otherwise (a reader may name it
+    so)."""
+    if entry["name"] != line.label:
+        entry["formName"] = line.label
+    if line.key in variant.open_signs or line.key in variant.unknown:
+        entry["sign"] = variant.stored_sign(line)   # what the figure stored is, times the figure printed
+    if line.key in variant.open_roles:
+        entry["openRole"] = variant.open_roles[line.key]
+    if line.key in variant.unknown:
+        entry["unknown"] = True
+    if variant.pending and total:
+        entry["pending"] = True
+
+
+def expected_breaks(variant, statement, lines, values):
+    """The breaks a variant's print must give of one statement: [{lines: the
+    indices a break may name, differences: its sizes, unknown: the indices of
+    the lines no form knows it must name}]."""
+    index = {line.key: n for n, line in enumerate(lines) if line.kind != "heading"}
+
+    def sizes(text):
+        """The break's sizes a line's figure gives (twice it: "2×key"), in
+        the closing column, or in both where its words go against its
+        figures in both."""
+        twice = text.startswith("2×")
+        key = text[2:] if twice else text
+        columns = (0, 1) if variant.against_words else (0,)
+        return [round(abs(values[key][c]) * (2 if twice else 1), 2) for c in columns]
+    out = []
+    for named, differences, unknown in variant.breaks.get(statement, []):
+        entry = {"lines": [index[key] for key in named if key in index],
+                 "differences": [size for d in differences for size in (sizes(d) if isinstance(d, str) else [d])],
+                 "unknown": [index[key] for key in unknown if key in index]}
+        if variant.against_words:
+            entry["bothColumns"] = True
+        out.append(entry)
+    return out
+
+
+def printed_breaks(lines):
+    """The identities of manifest lines their printed figures break: [(line
+    index, column, difference)]."""
+    out = []
+    for n, line in enumerate(lines):
+        for identity in line.get("sums", []):
+            for column in (0, 1):
+                made = sum(sign * lines[term]["amounts"][column] for sign, term in identity)
+                if abs(line["amounts"][column] - made) > 0.005 * max(len(identity), 1):
+                    out.append((n, column, round(line["amounts"][column] - made, 2)))
     return out
 
 
 class FormFigures:
     """One company's statements on one form: the rows the layout generator
-    lays out and what the manifest says of them."""
+    lays out and what the manifest says of them; with a variant, as that
+    print shows them (form_variants.py)."""
 
-    def __init__(self, name, assets, claims, income, company):
+    def __init__(self, name, assets, claims, income, company, variant=None):
         self.name = name
+        self.variant = variant
+        if variant:
+            assets, claims, income = (variant.shaped(statement, lines) for statement, lines in
+                                      (("assets", assets), ("claims", claims), ("income", income)))
+            company = Company(company.name, company.seed, company.assets, company.revenue,
+                              dict(company.weights, **variant.weights), company.flipped, company.tax)
         self.company = company
+        salt = name + (variant.salt if variant else "")
+        told = told_apart(variant)
         balance = assets + claims
-        values, sections = company_figures(balance, company.assets, company, name + "/balance", plug="未分配利润")
+        values, _ = company_figures(balance, company.assets, company, salt + "/balance", plug="未分配利润", told=told)
         self.balance_values = values
-        self.balance_lines = manifest_lines(balance, values, sections)
-        numbered = [line for line in balance if line.kind != "heading"]
+        shown = shown_lines(balance, values, variant)
+        self.balance_lines = manifest_lines(shown, values, sections_of(shown), variant)
+        self.balance_breaks = expected_breaks(variant, "balance", shown, values) if variant else []
+        numbered = [line for line in shown if line.kind != "heading"]
         numbers = {id(line): n for n, line in enumerate(numbered, 1)}
+        label = variant.label if variant else (lambda line: line.label)
+        printed = (lambda line, v: variant.printed(line, v[line.key])) if variant else (lambda line, v: v[line.key])
+        sign = variant.stored_sign if variant else (lambda line: 1)
+        kept = {id(line) for line in shown}
 
         def rows(lines):
-            return [(line.label, None, None, None) if line.kind == "heading" else
-                    (line.label, numbers[id(line)], *values[line.key]) for line in lines]
+            return [(label(line), None, None, None) if line.kind == "heading" else
+                    (label(line), numbers[id(line)], *printed(line, values)) for line in lines if id(line) in kept]
         self.assets = rows(assets)
         self.claims = rows(claims)
-        values, sections = company_figures(income, company.revenue, company, name + "/income")
+        # What a reader stores of each line: its printed figure times the
+        # sign the totals prove, the form's figure (a figure printed
+        # otherwise, as printed).
+        self.stored_balance = {line.key: [sign(line) * v + 0.0 for v in printed(line, values)] if id(line) in kept
+                               else [0.0, 0.0] for line in balance if line.kind != "heading"}
+        self.flipped_balance = [label(line) for line in shown if line.kind != "heading" and sign(line) < 0]
+        values, _ = company_figures(income, company.revenue, company, salt + "/income", told=told)
         self.income_values = values
-        self.income_lines = manifest_lines(income, values, sections)
-        self.income = [(line.label, "" if line.kind == "heading" else line.key,
-                        *(values[line.key] if line.kind != "heading" else (0.0, 0.0))) for line in income]
-        self.year = {line.key: values[line.key][0] for line in income if line.kind != "heading"}
-        self.prior = {line.key: values[line.key][1] for line in income if line.kind != "heading"}
+        shown = shown_lines(income, values, variant)
+        kept = {id(line) for line in shown}
+        self.income_lines = manifest_lines(shown, values, sections_of(shown), variant, income=True)
+        self.income_breaks = expected_breaks(variant, "income", shown, values) if variant else []
+        self.income = [(label(line), "" if line.kind == "heading" else line.key,
+                        *(printed(line, values) if line.kind != "heading" else (0.0, 0.0))) for line in shown]
+        self.year = {line.key: printed(line, values)[0] for line in shown if line.kind != "heading"}
+        self.prior = {line.key: printed(line, values)[1] for line in shown if line.kind != "heading"}
+        stored = {line.key: [sign(line) * v + 0.0 for v in printed(line, values)] if id(line) in kept
+                  else [0.0, 0.0] for line in income if line.kind != "heading"}
+        self.stored_year = {key: v[0] for key, v in stored.items()}
+        self.stored_prior = {key: v[1] for key, v in stored.items()}
+        self.renamed = {line.label: label(line) for line in balance + income if label(line) != line.label}
+        # A print that adds up does so by its own arithmetic; one that must
+        # not, breaks.
+        for lines, breaks in ((self.balance_lines, self.balance_breaks), (self.income_lines, self.income_breaks)):
+            words = variant and variant.against_words
+            assert bool(printed_breaks(lines)) == bool(breaks and not words), (name, variant and variant.name,
+                                                                             printed_breaks(lines))
 
     def generator_figures(self):
         """The figures_of arguments of make_statement_layouts.py."""
@@ -222,6 +394,10 @@ FORMS = {
     "small": ("小企业会计准则财务报表", forms.SMALL_ASSETS, forms.SMALL_CLAIMS, forms.SMALL_INCOME),
     "2001": ("企业会计制度财务报表", forms.ASSETS_2001, forms.CLAIMS_2001, forms.INCOME_2001),
     "group-2019": ("合并财务报表（2019年）", forms.group_assets(), forms.group_claims(), forms.group_income()),
+    "group-2018": ("合并财务报表（2018年）", forms.group_assets_2018(), forms.group_claims_2018(),
+                   forms.group_income_2018()),
+    "group-2006": ("合并财务报表（2018年以前）", forms.group_assets_2006(), forms.group_claims_2006(),
+                   forms.group_income_2006()),
 }
 
 COMPANIES = {
@@ -235,6 +411,10 @@ COMPANIES = {
     ("small", "company"): Company("成都锦程食品有限公司", "jincheng", 8.6e6, 11.2e6),
     ("2001", "company"): Company("山西晋源煤机配件有限公司", "jinyuan", 36e6, 29e6),
     ("group-2019", "company"): Company("广东粤海智能科技股份有限公司", "yuehai", 680e6, 590e6),
+    # A group's 2018 year, a reversal of its credit impairment the year before.
+    ("group-2018", "company"): Company("福建闽江电子科技股份有限公司", "minjiang", 520e6, 430e6,
+                                       flipped={"CreditImpairmentLoss"}),
+    ("group-2006", "company"): Company("山东齐鲁重工集团股份有限公司", "qilu", 860e6, 640e6),
 }
 # The group's parent company files its own statements on the general form.
 PARENT = Company("广东粤海智能科技股份有限公司", "yuehai-parent", 410e6, 300e6)
@@ -242,12 +422,15 @@ PARENT = Company("广东粤海智能科技股份有限公司", "yuehai-parent", 
 _made = {}
 
 
-def form_figures(form, figures="company"):
-    """The figures of the company that files form (its loss year: figures="loss")."""
-    if (form, figures) not in _made:
+def form_figures(form, figures="company", variant=None):
+    """The figures of the company that files form (its loss year: figures="loss"),
+    printed as the variant kind (form_variants.variant) prints them."""
+    if (form, figures, variant) not in _made:
         title, assets, claims, income = FORMS[form]
-        _made[(form, figures)] = FormFigures(title, assets, claims, income, COMPANIES[(form, figures)])
-    return _made[(form, figures)]
+        printed = form_variants.variant(form, variant) if variant else None
+        _made[(form, figures, variant)] = FormFigures(title, assets, claims, income, COMPANIES[(form, figures)],
+                                                      printed)
+    return _made[(form, figures, variant)]
 
 
 def parent_figures():
@@ -274,6 +457,6 @@ CLOSURE_LINES = {
 def closure_balances(figures):
     out = {}
     for key, names in CLOSURE_LINES.items():
-        name = next((name for name in names if name in figures.balance_values), None)
-        out[key] = figures.balance_values[name][0] if name else 0.0
+        name = next((name for name in names if name in figures.stored_balance), None)
+        out[key] = figures.stored_balance[name][0] if name else 0.0
     return out

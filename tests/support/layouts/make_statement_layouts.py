@@ -27,7 +27,11 @@ line, issuers not named …公司, the small-enterprise income statement
 (研究费用 among the 其中 lines of 管理费用); and another company's loss year
 (LOSS_FIGURES), its negative amounts in brackets or after a minus; and the
 statement forms companies file (statement_forms.py, form_figures.py), each
-its own company's, every line of the form with its role in it. Each
+its own company's, every line of the form with its role in it, and each
+form printed otherwise than its letter (form_variants.py: signs either way,
+lines of nothing left out, parts as items, old spellings, lines no form
+knows, a real error, typed 0 totals, formulas without results, page
+numbers, footers and seals), with the reading its totals prove. Each
 layout is written by one or more writers: openpyxl,
 XlsxWriter, LibreOffice's .xls, LibreOffice's PDF print (landscape fitted
 to the page, or portrait), ReportLab (in an embedded font or its built-in
@@ -43,7 +47,12 @@ printed at its size, its columns past the page's width on the pages after.
 manifest.json lists every layout: its files, what it is, and what an import
 must give: the figures as the file shows them (in yuan), the names of its
 lines, the company, the
-period and the ratios of the analysis, or a refusal and its true reason.
+period and the ratios of the analysis, or a refusal and its true reason. A
+form's layout adds each statement's lines (formStatements: role, figures as
+printed, the sign a reader stores them with where the words leave it open,
+the lines no form knows, the breaks a print that does not add up gives),
+and the figures are those a reader stores: the printed ones times the sign
+the totals prove.
 """
 import calendar
 import datetime
@@ -70,7 +79,7 @@ from reportlab.pdfgen import canvas
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import other_prints  # noqa: E402
 import other_writers  # noqa: E402
-from form_figures import closure_balances, form_figures, parent_figures  # noqa: E402
+from form_figures import FORMS as STATEMENT_FORMS, closure_balances, form_figures, parent_figures  # noqa: E402
 from company import COMPANY_NAME, YEAR  # noqa: E402
 
 PRIOR = YEAR - 1
@@ -278,12 +287,23 @@ DEFAULT = {
                                  # －1,234.00, in number formats and text cells alike
     "statementForm": None,       # None | a form of form_figures.FORMS: its company's statements on it, every
                                  # line of the form (its loss year with figures="loss")
+    "variant": None,             # None | a kind of form_variants.variant: the form printed otherwise than its
+                                 # letter (other signs, lines left out, parts as items, old spellings …)
+    "pageNumber": None,          # printed: None | bare ("1" centred below) | of (第 1 页 共 2 页) | dash (– 1 –)
+    "below": None,               # printed: a text alone below the table (a year: "2023")
+    "footerLine": False,         # 单位负责人：… 会计机构负责人：… 制表人：… in a row under the table
+    "seal": False,               # printed by ReportLab: the company's financial seal, a circle of its text,
+                                 # over the signature area
 }
 
 SCALES = {"元": 1, "万元": 10000, "千元": 1000}
 
 # A negative amount's text of its digits, as each style writes it.
 NEGATIVES = {"brackets": "({})", "minus": "-{}", "fullwidth": "\uff0d{}"}
+
+
+# The writers of a form's totals left to formulas without results (FORMULA_WRITERS).
+FORMULA_WRITER_NAMES = ("openpyxl-formulas", "xlsxwriter-mixed", "plain-xlsx-pending")
 
 
 def layout(name, writers, **changes):
@@ -539,6 +559,8 @@ def form_layout(name, writers, form, figures="company", **changes):
              "2001": ("期末数", "年初数")}.get(form.replace("-old", "").replace("group-", ""), ("期末余额", "年初余额"))
     laid = dict(statementForm=form, figures=figures, company=form_figures(form, figures).company.name,
                 balanceHeads=heads, lineColumn=form in ("small", "2001"))
+    if form.startswith("group") and form != "group-2019":
+        laid.update(balanceHeads=("期末余额", "年初余额"), incomeHeads=("本期发生额", "上期发生额"))
     if form == "small":
         laid["forms"] = "small"
     if form == "2001":
@@ -571,6 +593,75 @@ LAYOUTS += [
     form_layout("forms-2019-loss-minus-text", ["openpyxl", "pdf-landscape", "reportlab"], "2019", "loss",
                 negatives="minus", text=True),
     form_layout("forms-2018-loss", FORM_WRITERS, "2018", "loss"),
+    # The group's forms before 2019: 营业税金及附加 (税金及附加) and the
+    # impairment losses inside 营业总成本, positive.
+    form_layout("forms-group-2018", FORM_WRITERS, "group-2018"),
+    form_layout("forms-group-2006", FORM_WRITERS, "group-2006"),
+]
+
+# Every form printed otherwise than its letter, as companies and their
+# programs print it (form_variants.py), each variant its own figures that
+# add up, or a real error its truth names: the signs of the lines its words
+# leave open printed either way, its lines of nothing left out, old
+# spellings, lines no form knows (and beside them a total 1,000.00 off), a
+# total typed 0, page numbers, footers and seals under its prints; and a few
+# forms' own: the parts printed as items and an item as a 其中 line, the
+# grand total as 负债及所有者权益总计, a group's 减：未确认的投资损失, the totals
+# left to formulas without results, a first year.
+VARIANT_WRITERS = ["openpyxl", "xls", "reportlab"]
+PRINT_MARKS = {"2019": dict(pageNumber="bare", footerLine=True), "2019-old": dict(pageNumber="of"),
+               "2018": dict(pageNumber="dash"), "2006": dict(below="2023", pageNumber="bare"),
+               "small": dict(footerLine=True, seal=True), "2001": dict(footerLine=True, seal=True, pageNumber="of"),
+               "group-2019": dict(seal=True, footerLine=True, pageNumber="bare"),
+               "group-2018": dict(pageNumber="dash", below="2023"),
+               "group-2006": dict(pageNumber="of", seal=True, footerLine=True)}
+
+
+def variant_layout(form, kind, writers=VARIANT_WRITERS, figures="company", **changes):
+    return form_layout("forms-%s-%s" % (form, kind), writers, form, figures, variant=kind, **changes)
+
+
+# The issue's own cases in every writer and print: the 2019 form's
+# impairment printed positive and 2018's printed negative, lines of nothing
+# left out, a real error beside a line no form knows.
+MAIN_VARIANTS = {("2019", "signs"), ("2018", "signs"), ("2019", "zero"), ("2019", "unknown-error")}
+
+
+def variant_writers(form, kind, writers=VARIANT_WRITERS):
+    return FORM_WRITERS if (form, kind) in MAIN_VARIANTS else writers
+
+
+for _form in STATEMENT_FORMS:
+    LAYOUTS += [variant_layout(_form, "signs", variant_writers(_form, "signs", VARIANT_WRITERS + ["pdf-landscape"])),
+                variant_layout(_form, "zero", variant_writers(_form, "zero")),
+                variant_layout(_form, "spellings"),
+                variant_layout(_form, "unknown"),
+                variant_layout(_form, "unknown-error", variant_writers(_form, "unknown-error")),
+                variant_layout(_form, "typed-zero"),
+                variant_layout(_form, "prints", VARIANT_WRITERS + ["pdf-landscape", "ocr"], **PRINT_MARKS[_form])]
+LAYOUTS += [
+    variant_layout("2018", "signs-asset-impairment", figures="loss"),
+    variant_layout("2006", "words", VARIANT_WRITERS + ["pdf-landscape"]),
+    variant_layout("2001", "words"),
+    variant_layout("small", "words"),
+    variant_layout("2019-old", "words"),
+    variant_layout("2019", "interest-items"),
+    variant_layout("2018", "interest-items"),
+    variant_layout("group-2019", "interest-items"),
+    variant_layout("2019", "contract-item"),
+    variant_layout("2019", "contract-part"),
+    variant_layout("group-2018", "contract-part"),
+    variant_layout("2019", "grand-total"),
+    variant_layout("2019", "grand-total-unbalanced"),
+    variant_layout("2001", "income-tax-renamed"),
+    variant_layout("2001", "income-tax-renamed-error"),
+    variant_layout("group-2006", "unrecognised-loss"),
+    variant_layout("group-2006", "unrecognised-loss-added"),
+    variant_layout("2019", "formulas", list(FORMULA_WRITER_NAMES)),
+    variant_layout("group-2019", "formulas", ["openpyxl-formulas", "xlsxwriter-mixed"]),
+    variant_layout("2019", "first-year", firstYear=True),
+    variant_layout("2001", "first-year", firstYear=True),
+    variant_layout("group-2019", "first-year", firstYear=True),
 ]
 
 # ---------------------------------------------------------------- sheets
@@ -593,6 +684,11 @@ class Sheet:
         self.formulas = {}         # (row, column) -> (formula, group): other_writers' formula cells
         self.places = 2            # the places its amounts are shown with
         self.negatives = "brackets"   # how its negative amounts are shown (NEGATIVES)
+        self.footer_row = None     # the row of the signatures under the table
+        self.page_mark = None      # printed: the page's number as its footer shows it
+        self.below = None          # printed: a text alone below the table
+        self.seal = None           # printed: the text of the seal over the signatures
+        self.zero_shown = False    # a 0 shown as 0.00, not as a dash
 
     @property
     def last_column(self):
@@ -835,6 +931,7 @@ def balance_sheet(spec):
         for offset, _, _ in bodies:
             sheet.hidden_columns.add(offset + 1)
     widths(sheet, heads)
+    signatures(spec, sheet, len(heads))
     return sheet, header_row
 
 
@@ -1006,7 +1103,22 @@ def income_sheet(spec):
     if third_column is not None:
         sheet.hidden_columns.add(third_column)
     widths(sheet, heads)
+    signatures(spec, sheet, len(heads))
     return sheet, header_row
+
+
+# The signatures a form's footer asks for, in a row under the table.
+SIGNATURES = ("单位负责人：陈立新", "会计机构负责人：赵敏", "制表人：黄磊")
+
+
+def signatures(spec, sheet, columns):
+    """The footer line under the table, one signature a cell, spread over it."""
+    if not spec["footerLine"]:
+        return
+    row = max(row for row, _ in sheet.cells) + 2
+    for place, text in zip((0, columns // 2, columns - 1), SIGNATURES):
+        sheet.cells[(row, place)] = text
+    sheet.footer_row = row
 
 
 def widths(sheet, heads):
@@ -1268,6 +1380,50 @@ def total_formulas(sheet):
             formulas[(row, amount_column)] = (text, (row, column))
     return formulas
 
+def form_lines_at(sheet, lines):
+    """Where a form's manifest lines stand on its sheet: {line index: (row,
+    [amount columns])}, the lines in their order down each side's names."""
+    labels = sorted(column for (row, column), value in sheet.cells.items() if row == sheet.header_row
+                    and isinstance(value, str) and value.startswith(("资产", "负债", "项目")))
+    rows = [(row, column) for column in labels for row in sorted(
+        r for (r, c), value in sheet.cells.items() if c == column and r > sheet.header_row and isinstance(value, str))]
+    out = {}
+    for index, ((row, column), line) in enumerate(zip(rows, lines)):
+        assert "".join(sheet.cells[(row, column)].split()) == "".join(line["name"].split()), (sheet.cells[(row, column)], line["name"])
+        further = [c for c in labels if c > column]
+        out[index] = (row, sorted(c for r, c in sheet.numbers if r == row and c > column
+                                  and (not further or c < further[0])))
+    return out
+
+
+def form_formulas(spec, sheets):
+    """A form's totals as formulas of their terms' cells (the first identity
+    of each), the figures of its items as ROUND formulas of themselves:
+    each sheet's .formulas and .unsaved (the totals), and the pending truth:
+    the totals' names and cells."""
+    figures = layout_figures(spec)
+    statements = [(figures.balance_lines, sheets[0]), (figures.income_lines, sheets[1])]
+    names, cells = [], []
+    for lines, sheet in statements:
+        at = form_lines_at(sheet, lines)
+        sheet.formulas, sheet.unsaved = {}, set()
+        for index, (row, columns) in at.items():
+            line = lines[index]
+            for k, column in enumerate(columns):
+                if line.get("sums"):
+                    terms = [(sign, at[term][0], at[term][1][k]) for sign, term in line["sums"][0] if k < len(at[term][1])]
+                    text = "".join("%s%s%d" % ("+" if sign > 0 else "-", get_column_letter(c + 1), r + 1)
+                                   for sign, r, c in terms).lstrip("+")
+                    sheet.formulas[(row, column)] = text
+                    sheet.unsaved.add((row, column))
+                    cells.append("%s%d" % (get_column_letter(column + 1), row + 1))
+                elif isinstance(sheet.cells.get((row, column)), float):
+                    sheet.formulas[(row, column)] = "ROUND(%r,2)" % sheet.cells[(row, column)]
+            if line.get("sums"):
+                names.append(line["name"])
+    return {"lines": names, "cells": cells}
+
+
 # ---------------------------------------------------------------- periods, sets and issuers
 
 CURRENT_ASSETS = ("货币资金", "交易性金融资产", "应收账款", "预付账款", "其他应收款", "存货")
@@ -1472,8 +1628,13 @@ class figures_of:
 def figures_in(spec):
     """The true figures the layout lays out, while it lasts."""
     if spec["statementForm"]:
-        return figures_of(**form_figures(spec["statementForm"], spec["figures"]).generator_figures())
+        return figures_of(**layout_figures(spec).generator_figures())
     return figures_of(**LOSS_FIGURES) if spec["figures"] == "loss" else figures_of()
+
+
+def layout_figures(spec):
+    """The form figures of a form's layout, as its variant prints them."""
+    return form_figures(spec["statementForm"], spec["figures"], spec["variant"])
 
 
 def retitled(sheet, title, form_code, name=None):
@@ -1605,10 +1766,15 @@ def in_1904_system(sheets):
 def money(sheet):
     """The number format of the sheet's amounts, to its places."""
     money = MONEY.replace("(#,##0.00)", NEGATIVE_FORMATS[sheet.negatives])
+    if sheet.zero_shown:
+        money = money.rpartition(";")[0]
     return money.replace(".00", "." + "0" * sheet.places)
 
 
-def write_openpyxl(path, sheets, orientation=None, right_headings=False, protected=False, page_margins=None):
+def write_openpyxl(path, sheets, orientation=None, right_headings=False, protected=False, page_margins=None,
+                   formulas=False):
+    """With formulas, the cells of each sheet's .unsaved hold their formula
+    only: openpyxl saves no result of a formula."""
     book = openpyxl.Workbook()
     book.remove(book.active)
     if in_1904_system(sheets):
@@ -1617,7 +1783,11 @@ def write_openpyxl(path, sheets, orientation=None, right_headings=False, protect
         ws = book.create_sheet(sheet.name)
         amount_columns = {column for _, column in sheet.numbers}
         for (row, column), value in sorted(sheet.cells.items()):
+            if formulas and (row, column) in getattr(sheet, "unsaved", ()):
+                value = "=" + sheet.formulas[(row, column)]
             cell = ws.cell(row=row + 1, column=column + 1, value=value)
+            if formulas and (row, column) in getattr(sheet, "unsaved", ()):
+                cell.number_format = money(sheet)
             if isinstance(value, datetime.date):
                 cell.number_format = DATE_FORMAT
             if isinstance(value, float) and (row, column) in sheet.numbers:
@@ -1657,10 +1827,11 @@ def write_openpyxl(path, sheets, orientation=None, right_headings=False, protect
     book.save(path)
 
 
-def write_xlsxwriter(path, sheets, formulas=False):
+def write_xlsxwriter(path, sheets, formulas=False, mixed=False):
     """With formulas, the balance sheet's totals as formulas XlsxWriter saves
     without their results (0, the workbook marked to calculate on open), as
-    Python exporters write them."""
+    Python exporters write them. Mixed, each sheet's .formulas: its items'
+    with their results, its totals' (.unsaved) without (0)."""
     book = xlsxwriter.Workbook(path, {"date_1904": in_1904_system(sheets)})
     formats = {}
     day = book.add_format({"num_format": DATE_FORMAT})
@@ -1680,7 +1851,10 @@ def write_xlsxwriter(path, sheets, formulas=False):
             ws.set_row(row, None, None, {"hidden": True})
         typed = total_formulas(sheet) if formulas else {}
         for (row, column), value in cells.items():
-            if (row, column) in typed:
+            if mixed and (row, column) in sheet.formulas:
+                saved = {} if (row, column) in sheet.unsaved else {"value": value}
+                ws.write_formula(row, column, "=" + sheet.formulas[(row, column)], amounts, **saved)
+            elif (row, column) in typed:
                 text = typed[(row, column)]
                 ws.write_formula(row, column, text[0] if isinstance(text, tuple) else text, amounts)
             elif isinstance(value, datetime.date):
@@ -1693,6 +1867,9 @@ def write_xlsxwriter(path, sheets, formulas=False):
 
 
 def cjk_font():
+    # Reading the font's tables costs a third of a second: once a run.
+    if "CJK" in pdfmetrics.getRegisteredFontNames():
+        return "CJK"
     for path in ("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
                  "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc"):
         if os.path.exists(path):
@@ -1780,7 +1957,52 @@ def reportlab_plan(sheet, right_headings, page_width, page_height):
             else:
                 plan.append((text, left[column] + 2, y, size, "left", width(column)))
         y -= step if row not in sheet.title_rows else 24
+    # Printed beside the table: a text alone below it, the page's number
+    # centred at the foot of the page.
+    if sheet.below:
+        plan.append((sheet.below, (30 + right_edge) / 2, y - step * 0.4, size, "centre", right_edge - 30))
+    if sheet.page_mark:
+        plan.append((sheet.page_mark, page_width / 2, 18, size, "centre", page_width - 60))
     return plan
+
+
+def draw_seal(c, font, text, plan):
+    """A company's seal over its signatures (or the foot of the table): its
+    name round the upper rim, each character turned to the centre, a star,
+    the seal's kind across the middle; in red, as a seal is pressed."""
+    import math
+    name, _, kind = text.partition("\u3000")
+    place = next(((x, y) for label, x, y, *_ in plan if label == SIGNATURES[0]), None)
+    if place is None:
+        place = (60, min(y for _, _, y, *_ in plan))
+    radius = 19
+    cx, cy = place[0] + 56, place[1] - 9
+    c.saveState()
+    c.setStrokeColorRGB(0.86, 0.12, 0.12)
+    c.setFillColorRGB(0.86, 0.12, 0.12)
+    c.setLineWidth(1.6)
+    c.circle(cx, cy, radius, stroke=1, fill=0)
+    size = radius * 0.3
+    c.setFont(font, size)
+    first, last = 215.0, -35.0
+    for n, character in enumerate(name):
+        angle = math.radians(first + (last - first) * n / max(len(name) - 1, 1))
+        c.saveState()
+        c.translate(cx + (radius - size * 0.85) * math.cos(angle), cy + (radius - size * 0.85) * math.sin(angle))
+        c.rotate(math.degrees(angle) - 90)
+        c.drawCentredString(0, -size * 0.35, character)
+        c.restoreState()
+    star = c.beginPath()
+    for n in range(10):
+        r = radius * (0.22 if n % 2 == 0 else 0.09)
+        angle = math.radians(90 + 36 * n)
+        point = (cx + r * math.cos(angle), cy + 3 + r * math.sin(angle))
+        star.moveTo(*point) if n == 0 else star.lineTo(*point)
+    star.close()
+    c.drawPath(star, stroke=0, fill=1)
+    c.setFont(font, size * 0.9)
+    c.drawCentredString(cx, cy - radius * 0.5, kind)
+    c.restoreState()
 
 
 def write_reportlab(path, sheets, right_headings=False, font_kind="embedded", spacing=0.0):
@@ -1798,6 +2020,8 @@ def write_reportlab(path, sheets, right_headings=False, font_kind="embedded", sp
             # out its columns for its text).
             free = room - 6 - pdfmetrics.stringWidth(text, font, size)
             draw(x, y, text, charSpace=max(0.0, min(spacing, free / max(len(text) - 1, 1))))
+        if sheet.seal:
+            draw_seal(c, font, sheet.seal, reportlab_plan(sheet, right_headings, page_width, page_height))
         c.showPage()
     c.save()
 
@@ -1919,6 +2143,9 @@ def line_names(spec):
                   if row == sheet.header_row and isinstance(value, str) and value.startswith(("资产", "负债", "项目"))}
         names |= {"".join(value.split()).rstrip("：:") for (row, column), value in sheet.cells.items()
                   if row > sheet.header_row and column in labels and isinstance(value, str)}
+    if spec["footerLine"]:
+        # A print's row of signatures is one line of text to its reader.
+        names |= set(SIGNATURES) | {"".join(SIGNATURES), "".join(SIGNATURES[1:])}
     return sorted(names)
 
 
@@ -1966,7 +2193,7 @@ def describe(spec):
                 "forms", "companyLine", "quarter", "firstYear", "oneColumn", "currentEmpty", "codes",
                 "consolidated", "unitSuffix", "decimals", "unbalanced", "form", "incomeForm", "letterSpacing",
                 "pageMargins", "figures", "negatives", "comparisonFirst", "offset", "totalNames",
-                "statementForm"):
+                "statementForm", "variant", "pageNumber", "below", "footerLine", "seal"):
         if spec[key] != DEFAULT[key] and not (spec["kind"] == "month" and key in ("incomePeriod", "incomeHeads")
                                               and spec[key] == layout("", [], kind="month")[key]):
             value = spec[key]
@@ -2014,6 +2241,8 @@ def expectation(spec, writer):
         entry["month_lines"] = expected_lines(month, scale, places)
         if spec["third"]:
             entry["prior_lines"] = expected_lines(prior, scale, places)
+    if spec["variant"]:
+        variant_expectation(spec, writer, entry, scale, places)
     if spec["statementForm"]:
         entry.update(form_expectation(spec, balance, entry["year_lines"]))
     else:
@@ -2038,6 +2267,9 @@ def expectation(spec, writer):
         entry["closureRefusal"] = "多个资产负债表的期末余额不一致"
     entry["periodDays"] = period_days(spec)
     entry["lineNames"] = line_names(spec)
+    if spec["variant"]:
+        entry["lineNames"] = sorted(set(entry["lineNames"]) | {"".join(label.split()).rstrip("：:")
+                                                               for label in layout_figures(spec).renamed})
     if spec["incomePeriod"].startswith(str(YEAR + 1)):
         # Both periods are known, and they differ: the refusal names both.
         entry["refusal"] = "报告期间不匹配：资产负债表 报送日期 %d-12-31；利润表 %d-01-01 至 %d-12-31" % (
@@ -2074,11 +2306,49 @@ def expectation(spec, writer):
         entry["refusal"] = "网页或文本表格"
     return entry
 
+def printed(writer):
+    """Whether the writer's file is a print, whose cells are a reader's
+    placing of its words."""
+    return writer.startswith(("pdf-", "reportlab")) or writer in ("ocr", "word-pdf", "chromium")
+
+
+def variant_expectation(spec, writer, entry, scale, places):
+    """What a form's variant adds to its truth: the figures as a reader
+    stores them (the sign its totals prove: 库存股 -50.00 that 所有者权益合计
+    adds is 库存股 50.00 taken off), the break a print that does not add up
+    gives (its workbook is read and says so, its print is refused naming the
+    line), the totals left to formulas."""
+    figures = layout_figures(spec)
+    entry["year_lines"] = expected_lines(figures.stored_year, scale, places)
+    if "prior_lines" in entry and not spec["firstYear"]:
+        entry["prior_lines"] = expected_lines(figures.stored_prior, scale, places)
+    for name in figures.flipped_balance:
+        key = item_name(name)
+        entry["balance"][key] = [-value + 0.0 for value in entry["balance"][key]]
+    variant = figures.variant
+    if variant.noted:
+        if printed(writer):
+            entry["refusal"] = variant.noted
+        else:
+            entry["noted"] = variant.noted
+            if variant.closure_noted:
+                entry["closureNoted"] = variant.closure_noted
+    if writer in FORMULA_WRITERS:
+        with figures_in(spec):
+            entry["pending"] = form_formulas(spec, sheet_groups(spec)[0][1])
+    # A line printed otherwise than its form names it (应收帐款, 负债及所有者
+    # 权益总计) may be kept by either name.
+    aliases = {item_name(label): item_name(form_label) for form_label, label in figures.renamed.items()
+               if item_name(label) in entry["balance"]}
+    if aliases:
+        entry["aliases"] = aliases
+
+
 def form_expectation(spec, balance, year_lines):
     """What a form's layout adds to its truth: the form, each statement's
     lines with their roles and figures (form_figures.manifest_lines), the
     company-closure page's balances and the ratios the form's lines give."""
-    figures = form_figures(spec["statementForm"], spec["figures"])
+    figures = layout_figures(spec)
     statements = [("balance", figures), ("income", figures)]
     titles = {"balance": "资产负债表", "income": "利润表"}
     if spec["statementForm"].startswith("group"):
@@ -2091,6 +2361,9 @@ def form_expectation(spec, balance, year_lines):
         for owner, named in sets:
             out.append({"statement": kind, "title": named[kind],
                         "lines": owner.balance_lines if kind == "balance" else owner.income_lines})
+            breaks = owner.balance_breaks if kind == "balance" else owner.income_breaks
+            if breaks:
+                out[-1]["breaks"] = breaks
     lines = dict(year_lines)
     lines.update({key: lines.get(key, 0.0) for key in ("Revenue", "CostOfRevenue", "SellingExpenses",
                                                        "AdministrativeExpenses", "FinanceExpenses",
@@ -2098,12 +2371,20 @@ def form_expectation(spec, balance, year_lines):
     ratio_spec = dict(spec, incomeForm="small" if spec["statementForm"] == "small" else "general")
     names = ("负债合计", "资产总计", "流动资产合计", "流动负债合计", "存货", "应收账款")
     shown = dict(balance)
+    # A line printed in an old spelling (应收帐款) is the form's line.
+    for form_label, label in figures.renamed.items():
+        if item_name(label) in balance and item_name(form_label) in names:
+            shown[item_name(form_label)] = balance[item_name(label)]
+    missing = {name for name in names if name not in shown}
     for name in names:
         shown.setdefault(name, [1.0, 1.0])   # (its ratios are left out below)
+    # A typed 0 (资产总计 0.00) gives no ratio over it.
+    if shown["资产总计"][1] == 0:
+        missing.add("资产总计")
+        shown["资产总计"] = [1.0, 1.0]
     computed = ratios(shown, lines, ratio_spec)
     # A ratio over a line the form does not have (应收账款 on the 2018 form) is no truth of it.
-    missing = {name for name in names if name not in balance}
-    needs = {"应收账款周转率": "应收账款", "存货周转率": "存货", "速动比率": "存货"}
+    needs = {"应收账款周转率": "应收账款", "存货周转率": "存货", "速动比率": "存货", "资产负债率": "资产总计"}
     return {"form": spec["statementForm"], "formStatements": out, "closure": closure_balances(figures),
             "ratios": {name: value for name, value in computed.items() if needs.get(name) not in missing}}
 
@@ -2119,6 +2400,16 @@ OTHER_WRITERS = {
     "html": (".xls", other_writers.write_html_table),
     "xlwt": (".xls", other_writers.write_xlwt),
     "xlwt-formulas": (".xls", lambda path, sheets: other_writers.write_xlwt(path, sheets, formulas=True)),
+}
+
+
+# Writers of a form whose totals are formulas without saved results: openpyxl
+# (no result at all), XlsxWriter beside its items' saved results (0), a small
+# exporter's .xlsx beside its items' saved results (none).
+FORMULA_WRITERS = {
+    "openpyxl-formulas": lambda path, sheets: write_openpyxl(path, sheets, formulas=True),
+    "xlsxwriter-mixed": lambda path, sheets: write_xlsxwriter(path, sheets, mixed=True),
+    "plain-xlsx-pending": other_writers.write_plain_xlsx,
 }
 
 
@@ -2191,7 +2482,33 @@ def sheet_groups(spec):
         for _, sheets in groups:
             for number, sheet in enumerate(sheets, start=1):
                 sheet.name = "Sheet%d" % number
+    for _, sheets in groups:
+        marked(spec, sheets)
     return groups
+
+
+PAGE_NUMBERS = {"bare": "{page}", "of": "第 {page} 页 共 {pages} 页", "dash": "– {page} –"}
+# The same in a spreadsheet's page footer codes.
+PAGE_FOOTERS = {"bare": "&P", "of": "第 &P 页 共 &N 页", "dash": "– &P –"}
+
+
+def marked(spec, sheets):
+    """What the prints of a file draw beside its tables: each page's number,
+    a text below the table, the seal; and a typed 0 shown as 0.00."""
+    for number, sheet in enumerate(sheets, start=1):
+        if spec["pageNumber"]:
+            sheet.page_mark = PAGE_NUMBERS[spec["pageNumber"]].format(page=number, pages=len(sheets))
+        sheet.below = spec["below"]
+        if spec["seal"]:
+            sheet.seal = (spec["company"] or COMPANY_NAME) + "　财务专用章"
+        sheet.zero_shown = spec["variant"] == "typed-zero"
+
+
+def page_footer(spec):
+    """The page's header and footer a spreadsheet's print shows on every page."""
+    if spec["pageNumber"] or spec["below"]:
+        return ("", " ".join(text for text in (PAGE_FOOTERS.get(spec["pageNumber"]), spec["below"]) if text))
+    return spec["pageMargins"]
 
 
 def chosen_layouts():
@@ -2246,11 +2563,18 @@ def main():
                         formulas = writer.endswith("formulas")
                         for sheet in sheets:
                             sheet.formulas = total_formulas(sheet) if formulas and not spec["text"] else {}
+                            sheet.unsaved = set()
                         write(os.path.join(folder, name), sheets)
                     elif writer in ("xlsxwriter", "xlsxwriter-formulas"):
                         name = stem + ".xlsx"
                         formulas = writer == "xlsxwriter-formulas" and not spec["text"]
                         write_xlsxwriter(os.path.join(folder, name), sheets, formulas)
+                    elif writer in FORMULA_WRITERS:
+                        # A form's totals left to formulas whose results the file does not hold.
+                        name = stem + ".xlsx"
+                        with figures_in(spec):
+                            form_formulas(spec, sheets)
+                        FORMULA_WRITERS[writer](os.path.join(folder, name), sheets)
                     elif writer == "xls":
                         source = os.path.join(xls_dir, stem + ".xlsx")
                         write_openpyxl(source, sheets)
@@ -2260,7 +2584,7 @@ def main():
                     elif writer.startswith("pdf-"):
                         source = os.path.join(pdf_dir, stem + ".xlsx")
                         write_openpyxl(source, sheets, writer[len("pdf-"):], spec["rightHeadings"],
-                                       page_margins=spec["pageMargins"])
+                                       page_margins=page_footer(spec))
                         to_pdf.append(source)
                         name = stem + ".pdf"
                         renames.append((os.path.join(pdf_dir, stem + ".pdf"), os.path.join(folder, name)))

@@ -67,9 +67,11 @@ def write_word_table(path, sheets):
         columns, rows = _table(sheet)
         table = document.add_table(rows=len(rows), cols=len(columns))
         table.style = "Table Grid"
+        # The table's cells once: table.cell() walks the whole grid each time.
+        grid = table._cells
         for r, row in enumerate(rows):
             for c, column in enumerate(columns):
-                cell = table.cell(r, c)
+                cell = grid[r * len(columns) + c]
                 cell.text = _text(sheet, row, column)
                 paragraph = cell.paragraphs[0]
                 if row == sheet.header_row:

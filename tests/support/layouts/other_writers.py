@@ -5,7 +5,8 @@ is a number cell, a str a text cell, 0-based), and optionally .merges
 [(top, left, bottom, right)], .hidden_columns, .hidden_rows and .formulas
 {(row, column): formula} (the cell's value is then the formula's saved
 result; a formula "=" + text, or (text, group) where one group of cells on
-a row shares one formula as Excel writes a formula filled to the right).
+a row shares one formula as Excel writes a formula filled to the right) and
+.unsaved, the formula cells written without a saved result.
 
 - write_plain_xlsx: an .xlsx put together as a small exporter does: inline
   strings, no styles, no shared strings, no document properties; without
@@ -62,6 +63,7 @@ def _plain_sheet_xml(sheet, refs):
     for (row, column), value in sheet.cells.items():
         rows.setdefault(row, {})[column] = value
     hidden_rows = getattr(sheet, "hidden_rows", set())
+    unsaved = getattr(sheet, "unsaved", set())
     # Shared formulas: the first cell of a group holds the text and the
     # group's range, the others refer to it by its index.
     groups = {}
@@ -103,6 +105,9 @@ def _plain_sheet_xml(sheet, refs):
                     formula = '<f t="shared" si="%d"/>' % group_index[group]
             elif text is not None:
                 formula = "<f>%s</f>" % escape(text.lstrip("="))
+            if (row, column) in unsaved:
+                out.append("<c%s>%s</c>" % (reference, formula))
+                continue
             out.append("<c%s>%s<v>%s</v></c>" % (reference, formula, number_text(value)))
         out.append("</row>")
         written = row + 1

@@ -537,3 +537,177 @@ def group_income():
                T("（一）归属于母公司所有者的综合收益总额", "+ParentNetProfit +ParentOCI", "ParentComprehensive"),
                T("（二）归属于少数股东的综合收益总额", "+MinorityProfit +MinorityOCI", "MinorityComprehensive")]
     return revenue + total_cost + gains + profit + earnings_per_share("八")
+
+
+# ---------------------------------------------------------------- the consolidated forms before 2019
+
+
+def inserted(lines, at_label, new, after=False):
+    """lines with new put before (or after) the line so labelled."""
+    lines = list(lines)
+    at = lines.index(next(line for line in lines if line.label == at_label)) + (1 if after else 0)
+    lines[at:at] = new
+    return lines
+
+
+def group_equity(lines, reserve_before="未分配利润"):
+    """The group's equity: 一般风险准备, the parent's owners' total, the minority's."""
+    lines = inserted(lines, reserve_before, [I("一般风险准备", 0.003)])
+    at = lines.index(next(line for line in lines if line.label.startswith("所有者权益（或股东权益）合计")))
+    lines[at:at + 1] = [S("归属于母公司所有者权益（或股东权益）合计", "归属于母公司所有者权益合计"),
+                        I("少数股东权益", 0.045),
+                        T("所有者权益（或股东权益）合计", "+归属于母公司所有者权益合计 +少数股东权益", "所有者权益合计")]
+    return lines
+
+
+def group_assets_2018():
+    """合并资产负债表 on the 2018 form: its lines and the financial business's."""
+    lines = inserted(ASSETS_2018, "交易性金融资产", [I("结算备付金", 0.004), I("拆出资金", 0.003)])
+    lines = inserted(lines, "其他应收款", [I("应收保费", 0.002), I("应收分保账款", 0.001), I("应收分保合同准备金", 0.0015)])
+    lines = inserted(lines, "其他应收款", [I("买入返售金融资产", 0.005)], after=True)
+    return inserted(lines, "债权投资", [I("发放贷款和垫款", 0.006)])
+
+
+def group_claims_2018():
+    lines = inserted(claims_2018(), "交易性金融负债", [I("向中央银行借款", 0.004), I("拆入资金", 0.003)])
+    lines = inserted(lines, "应付职工薪酬", [I("卖出回购金融资产款", 0.002), I("吸收存款及同业存放", 0.005),
+                                        I("代理买卖证券款", 0.001), I("代理承销证券款", 0.0008)])
+    lines = inserted(lines, "其他应付款", [I("应付手续费及佣金", 0.0007), I("应付分保账款", 0.0006)], after=True)
+    lines = inserted(lines, "长期借款", [I("保险合同准备金", 0.002)])
+    lines = inserted(lines, "预计负债", [I("长期应付职工薪酬", 0.003)])
+    return group_equity(lines)
+
+
+GROUP_REVENUE_PARTS = [("其中：营业收入", 0.97, "Revenue"), ("利息收入", 0.012, "RevenueInterest"),
+                       ("已赚保费", 0.009, "EarnedPremiums"), ("手续费及佣金收入", 0.006, "FeeIncome")]
+GROUP_FINANCIAL_COSTS = [("利息支出", 0.004, "InterestPaid"), ("手续费及佣金支出", 0.002, "FeesPaid"),
+                         ("退保金", 0.0008, "Surrenders"), ("赔付支出净额", 0.003, "Claims"),
+                         ("提取保险合同准备金净额", 0.0015, "Reserves"), ("保单红利支出", 0.0005, "PolicyDividends"),
+                         ("分保费用", 0.0004, "Reinsurance")]
+
+
+def group_revenue():
+    return ([T("一、营业总收入", " ".join("+" + key for _, _, key in GROUP_REVENUE_PARTS), "TotalRevenue")]
+            + [I(label, weight, key) for label, weight, key in GROUP_REVENUE_PARTS])
+
+
+def group_total_cost(costs, after_finance):
+    """二、营业总成本 made of its 其中 lines, all printed positive: 财务费用's own
+    其中 lines under it, and the impairment losses the older forms count
+    among the costs."""
+    lines = [T("二、营业总成本", " ".join("+" + key for _, _, key in costs + after_finance), "TotalCost")]
+    lines += [I(label, weight, key) for label, weight, key in costs]
+    lines += [P("其中：利息费用", "FinanceExpenses", 1.35, "InterestExpense"),
+              P("利息收入", "FinanceExpenses", 0.38, "InterestIncome")]
+    return lines + [I(label, weight, key) for label, weight, key in after_finance]
+
+
+def group_owner_lines(number, parent_net, minority_net, oci, comprehensive):
+    """The group's net profit parted by owner, its other comprehensive
+    income by owner and kind, its comprehensive income by owner."""
+    first, second = oci
+    return ([I(parent_net, key="ParentNetProfit", derive=("rest", "NetProfit", ["MinorityProfit"])),
+             I(minority_net, key="MinorityProfit", derive=("share", "NetProfit", 0.07)),
+             T(number[0] + "、其他综合收益的税后净额", "+ParentOCI +MinorityOCI", "OCI"),
+             T("归属母公司所有者的其他综合收益的税后净额", "+OCI-A +OCI-B", "ParentOCI"),
+             T(OCI_HEADS[0], " ".join("+" + line.key for line in first), "OCI-A")] + first
+            + [T(OCI_HEADS[1], " ".join("+" + line.key for line in second), "OCI-B")] + second
+            + [I("归属于少数股东的其他综合收益的税后净额", 0.0002, "MinorityOCI"),
+               T(number[1] + "、综合收益总额", "+NetProfit +OCI", "ComprehensiveIncome",
+                 also=["+ParentComprehensive +MinorityComprehensive"]),
+               T(comprehensive[0], "+ParentNetProfit +ParentOCI", "ParentComprehensive"),
+               T(comprehensive[1], "+MinorityProfit +MinorityOCI", "MinorityComprehensive")]
+            + earnings_per_share(number[2]))
+
+
+OCI_HEADS = ("（一）不能重分类进损益的其他综合收益", "（二）将重分类进损益的其他综合收益")
+
+
+def group_income_2018():
+    """合并利润表 on the 2018 form: 税金及附加 and both impairment losses
+    inside 营业总成本, positive; 汇兑收益 among the gains."""
+    costs = [("其中：营业成本", 0.70, "CostOfRevenue")] + GROUP_FINANCIAL_COSTS + [
+        ("税金及附加", 0.009, "TaxesAndSurcharges"), ("销售费用", 0.043, "SellingExpenses"),
+        ("管理费用", 0.066, "AdministrativeExpenses"), ("研发费用", 0.033, "ResearchExpenses"),
+        ("财务费用", 0.011, "FinanceExpenses")]
+    losses = [("资产减值损失", 0.0018, "AssetImpairmentLoss"), ("信用减值损失", 0.0031, "CreditImpairmentLoss")]
+    gains = [I("加：其他收益", 0.004, "OtherIncome"), I("投资收益（损失以“－”号填列）", 0.006, "InvestmentIncome"),
+             P("其中：对联营企业和合营企业的投资收益", "InvestmentIncome", 0.45, "AssociatesIncome"),
+             I("汇兑收益（损失以“－”号填列）", 0.0004, "ExchangeGain"),
+             I("净敞口套期收益（损失以“－”号填列）", 0.0006, "NetExposureHedgingGain"),
+             I("公允价值变动收益（损失以“－”号填列）", 0.0023, "FairValueChangeGain"),
+             I("资产处置收益（损失以“－”号填列）", 0.0009, "AssetDisposalGain")]
+    operating = "+TotalRevenue -TotalCost " + " ".join("+" + line.key for line in gains if line.kind == "item")
+    profit = [T("三、营业利润（亏损以“－”号填列）", operating, "OperatingProfit"),
+              I("加：营业外收入", 0.0017, "NonOperatingIncome"), I("减：营业外支出", 0.0011, "NonOperatingExpense"),
+              T("四、利润总额（亏损总额以“－”号填列）", "+OperatingProfit +NonOperatingIncome -NonOperatingExpense",
+                "TotalProfit"),
+              I("减：所得税费用", key="IncomeTaxExpense", derive=("tax", "TotalProfit")),
+              T("五、净利润（净亏损以“－”号填列）", "+TotalProfit -IncomeTaxExpense", "NetProfit",
+                also=["+ContinuingNet +DiscontinuedNet", "+ParentNetProfit +MinorityProfit"]),
+              H("（一）按经营持续性分类")]
+    profit += net_profit_parts("%s", "1.持续经营净利润", "2.终止经营净利润")
+    for line in profit[-2:]:
+        line.label = line.label[1:]
+    profit.append(H("（二）按所有权归属分类"))
+    profit += group_owner_lines(("六", "七", "八"), "1.归属于母公司所有者的净利润", "2.少数股东损益",
+                                oci_lines(OCI_NOT_RECYCLED, OCI_RECYCLED),
+                                ("归属于母公司所有者的综合收益总额", "归属于少数股东的综合收益总额"))
+    return group_revenue() + group_total_cost(costs, losses) + gains + profit
+
+
+def group_assets_2006():
+    """合并资产负债表 on the form before 2018."""
+    lines = inserted(ASSETS_2006, "交易性金融资产", [I("结算备付金", 0.004), I("拆出资金", 0.003)])
+    lines = inserted(lines, "应收利息", [I("应收保费", 0.002), I("应收分保账款", 0.001), I("应收分保合同准备金", 0.0015)])
+    lines = inserted(lines, "其他应收款", [I("买入返售金融资产", 0.005)], after=True)
+    return inserted(lines, "可供出售金融资产", [I("发放贷款和垫款", 0.006)])
+
+
+def group_claims_2006():
+    lines = inserted(CLAIMS_2006, "交易性金融负债", [I("向中央银行借款", 0.004), I("吸收存款及同业存放", 0.005),
+                                                I("拆入资金", 0.003)])
+    lines = inserted(lines, "应付职工薪酬", [I("卖出回购金融资产款", 0.002), I("应付手续费及佣金", 0.0007)])
+    lines = inserted(lines, "其他应付款", [I("应付分保账款", 0.0006), I("保险合同准备金", 0.002),
+                                      I("代理买卖证券款", 0.001), I("代理承销证券款", 0.0008)], after=True)
+    lines = inserted(lines, "盈余公积", [I("其他综合收益", 0.004), I("专项储备", 0.002)])
+    return group_equity(lines)
+
+
+# The other comprehensive income as the 2014 form words it.
+OCI_NOT_RECYCLED_2014 = ["1.重新计量设定受益计划净负债或净资产的变动",
+                         "2.权益法下在被投资单位不能重分类进损益的其他综合收益中享有的份额"]
+OCI_RECYCLED_2014 = ["1.权益法下在被投资单位以后将重分类进损益的其他综合收益中享有的份额", "2.可供出售金融资产公允价值变动损益",
+                     "3.持有至到期投资重分类为可供出售金融资产损益", "4.现金流量套期损益的有效部分", "5.外币财务报表折算差额"]
+
+
+def group_income_2006():
+    """合并利润表 on the form before 2018: 营业税金及附加 and 资产减值损失
+    inside 营业总成本, positive; 加：公允价值变动收益, 投资收益, 汇兑收益; the
+    net profit parted by owner alone."""
+    costs = [("其中：营业成本", 0.71, "CostOfRevenue")] + GROUP_FINANCIAL_COSTS + [
+        ("营业税金及附加", 0.009, "TaxesAndSurcharges"), ("销售费用", 0.043, "SellingExpenses"),
+        ("管理费用", 0.092, "AdministrativeExpenses"), ("财务费用", 0.011, "FinanceExpenses")]
+    losses = [("资产减值损失", 0.0024, "AssetImpairmentLoss")]
+    gains = [I("加：公允价值变动收益（损失以“－”号填列）", 0.0023, "FairValueChangeGain"),
+             I("投资收益（损失以“－”号填列）", 0.006, "InvestmentIncome"),
+             P("其中：对联营企业和合营企业的投资收益", "InvestmentIncome", 0.45, "AssociatesIncome"),
+             I("汇兑收益（损失以“－”号填列）", 0.0004, "ExchangeGain")]
+    operating = "+TotalRevenue -TotalCost " + " ".join("+" + line.key for line in gains if line.kind == "item")
+    profit = [T("三、营业利润（亏损以“－”号填列）", operating, "OperatingProfit"),
+              I("加：营业外收入", 0.0031, "NonOperatingIncome"),
+              P("其中：非流动资产处置利得", "NonOperatingIncome", 0.3, "DisposalGains"),
+              I("减：营业外支出", 0.0014, "NonOperatingExpense"),
+              P("其中：非流动资产处置损失", "NonOperatingExpense", 0.4, "DisposalLosses"),
+              T("四、利润总额（亏损总额以“－”号填列）", "+OperatingProfit +NonOperatingIncome -NonOperatingExpense",
+                "TotalProfit"),
+              I("减：所得税费用", key="IncomeTaxExpense", derive=("tax", "TotalProfit")),
+              T("五、净利润（净亏损以“－”号填列）", "+TotalProfit -IncomeTaxExpense", "NetProfit",
+                also=["+ParentNetProfit +MinorityProfit"])]
+    first, second = oci_lines(OCI_NOT_RECYCLED_2014, OCI_RECYCLED_2014)
+    profit += group_owner_lines(("六", "七", "八"), "归属于母公司所有者的净利润", "少数股东损益", (first, second),
+                                ("归属于母公司所有者的综合收益总额", "归属于少数股东的综合收益总额"))
+    for line in profit:
+        if line.key in ("OCI-A", "OCI-B"):
+            line.label = line.label.replace("（一）不能", "（一）以后不能").replace("（二）将", "（二）以后将")
+    return group_revenue() + group_total_cost(costs, losses) + gains + profit

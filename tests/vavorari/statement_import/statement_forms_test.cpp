@@ -11,6 +11,15 @@
 // changed sheet is read as the analysis reads it (ExtractBalanceSheet,
 // ExtractIncomeStatement) and as the company-closure page does
 // (ExtractClosureBalances).
+//
+// The forms are also printed otherwise than their letter (form_variants.py):
+// where the words leave a line's sign or role open, the statement that adds
+// up is read by its totals: each line stored with the sign they prove (a
+// loss's effect on the profit, StatementFigures::ProfitSign, is a loss's),
+// a line its section's total takes among the section's items. A print that
+// does not add up (a total 1,000.00 off beside a line no form knows, a total
+// typed 0) gives the break its truth names; totals left to formulas without
+// their results are computed from their terms or refused naming one.
 #include "tests/support/statement_layouts.h"
 #include "tests/support/test_install_tree.h"
 #include "tests/support/test_part.h"
@@ -165,6 +174,9 @@ struct Change {
     double by = 0.0;
     QList<int> named;
     bool breaks = true;
+    // A change the other readings of a line the print leaves open may put
+    // otherwise than by its own size: a break of any size naming the line.
+    bool anySize = false;
 };
 
 QString Money(double value)
@@ -176,10 +188,26 @@ QStringList Described(const QList<StatementIdentityBreak> &breaks)
 {
     QStringList out;
     for (const StatementIdentityBreak &found : breaks)
-        out << QStringLiteral("%1（%2）%3 by %4 of %5 [%6]")
+        out << QStringLiteral("%1（%2）%3 by %4 of %5 [%6]%7")
                    .arg(found.line, found.column, Money(found.read), Money(found.Difference()), Money(found.expected),
-                        found.terms.join(QLatin1Char(',')));
+                        found.terms.join(QLatin1Char(',')),
+                        found.unknown.isEmpty()
+                            ? QString()
+                            : QStringLiteral(" unknown [%1]").arg(found.unknown.join(QLatin1Char(','))));
     return out;
+}
+
+// Whether a break names a line (as the print names it, or as its form
+// does): as its own, among its terms or among the lines no form knows that
+// it names.
+bool BreakNames(const StatementIdentityBreak &found, const StatementFormLine &line)
+{
+    const auto named = [&found](const QString &name) {
+        const auto names = [&name](const QString &term) { return Names(term, name); };
+        return Names(found.line, name) || std::any_of(found.terms.begin(), found.terms.end(), names)
+            || std::any_of(found.unknown.begin(), found.unknown.end(), names);
+    };
+    return named(line.name) || (!line.formName.isEmpty() && named(line.formName));
 }
 
 // What the breaks a change gave say otherwise than the truth: none for a
@@ -197,38 +225,87 @@ QString Judged(const Change &change, const StatementFormSheet &form, const QList
     for (const StatementIdentityBreak &found : breaks) {
         if (found.column != column)
             return QStringLiteral("a break in the other column: ") + shown;
-        if (std::fabs(std::fabs(found.Difference() * perUnit) - std::fabs(change.by)) > 0.5)
+        if (!change.anySize && std::fabs(std::fabs(found.Difference() * perUnit) - std::fabs(change.by)) > 0.5)
             return QStringLiteral("a break off by another figure: ") + shown;
-        for (const int line : change.named) {
-            const QString &name = form.lines.at(line).name;
-            named = named || Names(found.line, name)
-                || std::any_of(found.terms.begin(), found.terms.end(),
-                               [&name](const QString &term) { return Names(term, name); });
-        }
+        for (const int line : change.named)
+            named = named || BreakNames(found, form.lines.at(line));
     }
     return named ? QString() : QStringLiteral("caught without naming the line: ") + shown;
 }
 
+// What the breaks of a statement that does not add up say otherwise than
+// its truth: each break in the column read, off by one of the sizes its
+// truth allows; each break of the truth given naming one of its lines, and
+// the lines no form knows it must name; no other break.
+QString JudgedBreaks(const StatementFormSheet &form, const QList<StatementIdentityBreak> &breaks, const QString &column,
+                     double perUnit)
+{
+    const QString shown = Described(breaks).join(QStringLiteral("; "));
+    if (breaks.isEmpty())
+        return QStringLiteral("no break where its truth names one");
+    for (const StatementIdentityBreak &found : breaks) {
+        const bool expected = std::any_of(form.breaks.begin(), form.breaks.end(), [&](const StatementFormBreak &want) {
+            return std::any_of(
+                       want.differences.begin(), want.differences.end(),
+                       [&](double size) { return std::fabs(std::fabs(found.Difference() * perUnit) - size) <= 0.5; })
+                && (found.column == column || want.bothColumns);
+        });
+        if (!expected)
+            return QStringLiteral("a break its truth does not name: ") + shown;
+    }
+    for (const StatementFormBreak &want : form.breaks) {
+        const bool named = std::any_of(breaks.begin(), breaks.end(), [&](const StatementIdentityBreak &found) {
+            return std::any_of(want.lines.begin(), want.lines.end(),
+                               [&](int line) { return BreakNames(found, form.lines.at(line)); });
+        });
+        if (!named)
+            return QStringLiteral("no break naming %1: %2").arg(form.lines.at(want.lines.first()).name, shown);
+        for (const int line : want.unknown) {
+            const QString &name = form.lines.at(line).name;
+            const QString &formName = form.lines.at(line).formName;
+            const bool told = std::any_of(breaks.begin(), breaks.end(), [&](const StatementIdentityBreak &found) {
+                return std::any_of(found.unknown.begin(), found.unknown.end(), [&](const QString &unknown) {
+                    return Names(unknown, name) || (!formName.isEmpty() && Names(unknown, formName));
+                });
+            });
+            if (!told)
+                return QStringLiteral("no break naming %1, which no form knows: %2").arg(name, shown);
+        }
+    }
+    return QString();
+}
+
 // The changes of one statement: each line by 1,000.00, and each total
-// without each line it adds up.
+// without each line it adds up. A total without a line no form knows, or
+// without one the print leaves a part or an item, holds by that line's other
+// reading: no change of it.
 QList<Change> Changes(const StatementFormSheet &form)
 {
+    const auto open = [&form](int at) {
+        const StatementFormLine &line = form.lines.at(at);
+        return line.sign != 0 || !line.openRole.isEmpty() || line.unknown;
+    };
     QList<Change> changes;
     for (int i = 0; i < form.lines.size(); ++i) {
         const StatementFormLine &line = form.lines.at(i);
         if (line.role == QLatin1String("heading"))
             continue;
         changes.append(
-            {QStringLiteral("%1 (%2) + 1,000.00").arg(line.name, line.role), i, kChange, {i}, line.identity});
+            {QStringLiteral("%1 (%2) + 1,000.00").arg(line.name, line.role), i, kChange, {i}, line.identity, open(i)});
         if (line.sums.isEmpty())
             continue;
+        const bool readings = std::any_of(line.sums.first().begin(), line.sums.first().end(),
+                                          [&open](const QPair<int, int> &term) { return open(term.second); });
         for (const auto &term : line.sums.first()) {
-            const double left = form.lines.at(term.second).amounts[0];
-            changes.append({QStringLiteral("%1 without %2").arg(line.name, form.lines.at(term.second).name),
+            const StatementFormLine &left = form.lines.at(term.second);
+            if (left.unknown || !left.openRole.isEmpty())
+                continue;
+            changes.append({QStringLiteral("%1 without %2").arg(line.name, left.name),
                             i,
-                            -term.first * left,
+                            -term.first * left.amounts[0],
                             {i, term.second},
-                            true});
+                            true,
+                            readings});
         }
     }
     return changes;
@@ -250,6 +327,78 @@ QList<StatementIdentityBreak> New(const QList<StatementIdentityBreak> &breaks,
     return out;
 }
 
+// Whether a note names a line, as the print or its form names it.
+bool NoteNames(const QString &note, const StatementFormLine &line)
+{
+    const QString said = Plain(note);
+    return said.contains(Plain(line.name)) || (!line.formName.isEmpty() && said.contains(Plain(line.formName)));
+}
+
+// Whether a note names one of the statement's lines no form knows.
+bool NamesUnknownLine(const StatementFormSheet &form, const QString &note)
+{
+    return std::any_of(form.lines.begin(), form.lines.end(),
+                       [&note](const StatementFormLine &line) { return line.unknown && NoteNames(note, line); });
+}
+
+// What the notes of a statement that adds up say otherwise than its truth:
+// a line no form knows that a total holds by is said so, and so is a total
+// computed from its terms for a formula without its result; nothing else.
+QStringList NoteFaults(const StatementLayout &layout, const StatementFormSheet &form, const QStringList &notes,
+                       const QString &title)
+{
+    QStringList faults;
+    for (const QString &note : notes) {
+        const bool computed =
+            !layout.pendingLines.isEmpty() && PendingNotesMismatches(layout, {note}, QString()).isEmpty();
+        if (!NamesUnknownLine(form, note) && !computed)
+            faults << QStringLiteral("%1: a note of the statement that adds up: %2").arg(title, note);
+    }
+    for (const StatementFormLine &line : form.lines) {
+        if (!line.unknown || line.enters.isEmpty())
+            continue;
+        const bool said =
+            std::any_of(notes.begin(), notes.end(), [&line](const QString &note) { return NoteNames(note, line); });
+        if (!said)
+            faults
+                << QStringLiteral("%1: no word of %2, which no form knows, beside the figures").arg(title, line.name);
+    }
+    faults << PendingNotesMismatches(layout, notes, title);
+    return faults;
+}
+
+// What a statement whose totals are formulas without saved results stores
+// of them otherwise than the figures their terms give.
+QStringList PendingFigures(const StatementFormSheet &form, const FinancialStatementSet &set, double perUnit)
+{
+    QStringList out;
+    for (const StatementFormLine &line : form.lines) {
+        if (!line.pending)
+            continue;
+        double stored = 0.0;
+        if (form.statement == QLatin1String("income")) {
+            const int index = IncomeLineIndex(line.key);
+            if (index < 0)
+                continue;
+            stored = set.figures.Line(static_cast<IncomeLine>(index)).current * perUnit;
+        } else {
+            const QString name = Plain(
+                QString(line.name).replace(QChar(0xFF08), QLatin1Char('(')).replace(QChar(0xFF09), QLatin1Char(')')));
+            const auto found = std::find_if(set.items.begin(), set.items.end(),
+                                            [&name](const StatementItem &item) { return Plain(item.name) == name; });
+            if (found == set.items.end()) {
+                out << QStringLiteral("%1: no item %2").arg(form.title, line.name);
+                continue;
+            }
+            stored = found->closing * perUnit;
+        }
+        if (std::fabs(stored - line.amounts[0]) > 0.005)
+            out << QStringLiteral("%1: %2 read %3 for the %4 its terms give")
+                       .arg(form.title, line.name, Money(stored), Money(line.amounts[0]));
+    }
+    return out;
+}
+
 // The closure page's notes and refusal as breaks: the line named, the two figures.
 QList<StatementIdentityBreak> ClosureBreaks(const QString &said, const QString &column)
 {
@@ -266,6 +415,11 @@ QList<StatementIdentityBreak> ClosureBreaks(const QString &said, const QString &
         static const QRegularExpression quoted(QStringLiteral("“([^”]+)”"));
         for (auto term = quoted.globalMatch(match.captured(4)); term.hasNext();)
             found.terms << term.next().captured(1);
+        // …相差 1,000.00（其中“…”不在所识别的报表格式中…）: the lines no form knows.
+        static const QRegularExpression beside(QStringLiteral("^，相差 [0-9,.]+（其中(.*?)不在所识别的报表格式中"));
+        const QRegularExpressionMatch unknown = beside.match(said.mid(match.capturedEnd()));
+        for (auto term = quoted.globalMatch(unknown.captured(1)); unknown.hasMatch() && term.hasNext();)
+            found.unknown << term.next().captured(1);
         out << found;
     }
     return out;
@@ -339,10 +493,11 @@ QStringList StatementFormsTest::Statements(const StatementLayout &layout, const 
             faults << QStringLiteral("%1: no such statement read").arg(form.title);
             continue;
         }
+        FinancialStatementSet set;
         const auto read = [&](const WorkbookSheet &sheet, QList<StatementIdentityBreak> *breaks, QStringList *notes,
                               QString *column, double *perUnit) {
             QString error;
-            FinancialStatementSet set;
+            set = FinancialStatementSet();
             const bool ok = isBalance ? ExtractBalanceSheet(sheet, &set, &error)
                                       : ExtractIncomeStatement(sheet, &set.figures, &error);
             *breaks = isBalance ? set.identityBreaks : set.figures.identityBreaks;
@@ -357,13 +512,29 @@ QStringList StatementFormsTest::Statements(const StatementLayout &layout, const 
         double perUnit = 1;
         const QString refused = read(sheets.at(at), &before, &notes, &column, &perUnit);
         if (!refused.isEmpty()) {
-            faults << QStringLiteral("%1: refused: %2").arg(form.title, refused);
+            if (!NamesPendingFormula(layout, refused))
+                faults << QStringLiteral("%1: refused: %2").arg(form.title, refused);
+            continue;
+        }
+        if (!form.breaks.isEmpty()) {
+            // It does not add up: its break, and no change of its lines (the
+            // twin that adds up has those).
+            const QString fault = JudgedBreaks(form, before, column, perUnit);
+            if (!fault.isEmpty())
+                faults << QStringLiteral("%1: its own break: %2").arg(form.title, fault);
             continue;
         }
         for (const QString &line : Described(before))
             faults << QStringLiteral("%1: a break of the statement that adds up: %2").arg(form.title, line);
-        for (const QString &note : qAsConst(notes))
-            faults << QStringLiteral("%1: a note of the statement that adds up: %2").arg(form.title, note);
+        faults << NoteFaults(layout, form, notes, form.title);
+        for (const QString &fault : FormReadingMismatches(form, set))
+            faults << QStringLiteral("%1: the reading its totals prove: %2").arg(form.title, fault);
+        if (!layout.pendingLines.isEmpty()) {
+            // Its totals' figures come from their terms: a changed cell
+            // changes them too, so there is no change to catch.
+            faults << PendingFigures(form, set, perUnit);
+            continue;
+        }
         const QList<const WorkbookSheet *> within {&sheets.at(at)};
         for (const Change &change : Changes(form)) {
             const StatementFormLine &line = form.lines.at(change.line);
@@ -398,15 +569,30 @@ QStringList StatementFormsTest::Closure(const StatementLayout &layout, const Spr
     QMap<QString, double> values;
     QString error;
     QStringList before;
-    if (!ExtractClosureBalances(workbook, &values, &error, &before))
+    const StatementFormSheet &form = layout.formSheets.first();
+    const QString column = QStringLiteral("期末余额");
+    const bool taken = ExtractClosureBalances(workbook, &values, &error, &before);
+    if (!taken && NamesPendingFormula(layout, error))
+        return faults;
+    if (!taken && form.breaks.isEmpty())
         return {QStringLiteral("closure: refused: ") + error};
+    if (!form.breaks.isEmpty()) {
+        // The balance sheet does not add up: the page says so naming its line
+        // (and refuses a print, whose figures may be misread).
+        const QString said = taken ? before.join(QLatin1Char('\n')) : error;
+        const QString fault = JudgedBreaks(form, ClosureBreaks(said, column), column, 1.0);
+        if (!fault.isEmpty())
+            faults << QStringLiteral("closure: its own break: ") + fault;
+        return faults;
+    }
+    if (!layout.pendingLines.isEmpty())
+        return faults;   // its figures are statement_layouts_test's closure truth
     for (const QString &note : qAsConst(before))
-        faults << QStringLiteral("closure: a note of the balance sheet that adds up: ") + note;
+        if (!NamesUnknownLine(form, note))
+            faults << QStringLiteral("closure: a note of the balance sheet that adds up: ") + note;
     QList<const WorkbookSheet *> sheets;
     for (int i = 0; i < workbook.SheetCount(); ++i)
         sheets << workbook.SheetAt(i);
-    const StatementFormSheet &form = layout.formSheets.first();
-    const QString column = QStringLiteral("期末余额");
     const QList<StatementIdentityBreak> old = ClosureBreaks(before.join(QLatin1Char('\n')), column);
     for (Change change : Changes(form)) {
         const StatementFormLine &line = form.lines.at(change.line);
@@ -443,7 +629,11 @@ void StatementFormsTest::EveryLineOfEveryForm()
     BusinessWorkbookReader reader;
     SpreadsheetWorkbook workbook;
     QString error;
-    QVERIFY2(reader.ReadWorkbook(layout.files.first(), &workbook, &error), qPrintable(error));
+    if (!reader.ReadWorkbook(layout.files.first(), &workbook, &error)) {
+        // Formulas without their results may be refused, naming one.
+        QVERIFY2(NamesPendingFormula(layout, error), qPrintable(error));
+        return;
+    }
     const QStringList faults = Statements(layout, workbook) + Closure(layout, workbook);
     // One line a kind of fault, with its count and first case (a test
     // message is cut short); QRX_FORM_FAULTS=all lists every case.

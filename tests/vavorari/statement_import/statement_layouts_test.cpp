@@ -95,6 +95,8 @@ void StatementLayoutsTest::SameFiguresFromEveryLayout()
     QVERIFY2(ImportFinancialStatements(layout.files, &sets, &error, &reader), qPrintable(error));
     QCOMPARE(sets.size(), 1);
     faults << StatementLayoutMismatches(layout, sets.first());
+    // Totals computed from the terms of formulas without results are said so.
+    faults << PendingNotesMismatches(layout, sets.first().ReadNotes(), QStringLiteral("read notes"));
 
     // The result page's review of the same files.
     QSignalSpy reviewed(&worker, &BusinessVavorariWorker::VavorariReady);

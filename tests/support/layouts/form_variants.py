@@ -1,0 +1,386 @@
+"""The statement forms printed as companies and their programs print them,
+otherwise than the form's letter, and what each print's own arithmetic then
+says of its lines.
+
+A variant changes a form's statements in one or more of these ways:
+- the lines it holds: a line no form knows put among them (其他流动资产—待摊
+  费用, 5.其他, a group's 其他业务收入), a form's part printed as an item of
+  its own (应收利息 beside 其他应收款) or an item printed as a 其中 line
+  (其中：合同资产 under 存货, in its section's total or only in its line's);
+- its figures: lines of nothing (the company's weight 0), then left out of
+  the print with every total's terms that named them;
+- its words: 加：/减： and the sign remarks left out, old spellings (应收帐款,
+  股本, 应交税金, 补贴收入 …), a note mark before a line's number;
+- its signs: a line printed with the other sign than its form's, the
+  totals adding it as printed (库存股 -50.00 that 所有者权益合计 adds);
+- a figure printed otherwise than its lines make it: a total typed 0, one
+  1,000.00 off; or left to a formula whose result the file does not hold.
+
+The figures stay the form's (form_figures.statement_figures adds them up by
+the form's arithmetic); a line's printed figure is its figure times its
+printed sign, and what a reader stores of it is the figure again: the
+printed figure times the sign its totals prove.
+"""
+import re
+
+import statement_forms as forms
+
+SIGN_REMARK = re.compile(r"（[^（）]*填列）$")
+
+
+def bare(label):
+    """A label without its 加：/减： and its sign remark, its number kept."""
+    label = SIGN_REMARK.sub("", label)
+    return re.sub(r"^((?:[一二三四五六七八九十]+、|（[一二三四五六七八九十]+）|[0-9]+\.)?)(?:加|减)：", r"\1", label)
+
+
+def wordless(label):
+    """A label without its 加：/减： (the sign remarks kept)."""
+    return re.sub(r"^((?:[一二三四五六七八九十]+、)?)(?:加|减)：", r"\1", label)
+
+
+class Variant:
+    """One print of a form otherwise than its letter (see the module's
+    docstring). Keys are the form's line keys (statement_forms.Line.key)."""
+
+    def __init__(self, name, weights=None, derive=None, drop_zero=False, shape=None, labels=None,
+                 flips=(), open_signs=(), words=False, open_roles=None, unknown=(), overrides=None,
+                 breaks=None, noted=None, closure_noted=None, pending=False, twins=(), against_words=False):
+        self.name = name
+        self.weights = weights or {}      # key -> the company's weight (0: a line of nothing)
+        self.derive = derive or {}        # key -> another derive (("share", "NetProfit", 1.0))
+        self.drop_zero = drop_zero        # lines of nothing in both years left out
+        self.shape = shape                # (statement, lines) -> the lines the variant holds
+        self.labels = labels or {}        # key or form label -> the label printed
+        self.flips = set(flips)           # keys printed with the other sign (and without 加/减, remark)
+        self.open_signs = set(open_signs) | self.flips   # keys whose sign the print's words leave open
+        self.words = words                # every 加：/减： left out
+        self.open_roles = open_roles or {}   # key -> "item" | "part": printed so its role is open
+        self.unknown = set(unknown)       # keys of lines no form knows
+        self.overrides = overrides or {}  # key -> (column, "zero" | amount added): a figure printed otherwise
+        self.breaks = breaks or {}        # statement -> [(keys named, differences, unknown keys)]
+        self.noted = noted                # the line the notes of a file that does not add up name
+        self.closure_noted = closure_noted
+        self.pending = pending            # the totals left to formulas without their results
+        self.twins = set(twins)
+        self.against_words = against_words   # its figures add up, its words (减：) say otherwise
+
+    @property
+    def salt(self):
+        return "/" + self.name
+
+    def shaped(self, statement, lines):
+        lines = [copy_line(line) for line in lines]
+        for line in lines:
+            if line.key in self.derive:
+                line.derive = self.derive[line.key]
+        return self.shape(statement, lines) if self.shape else lines
+
+    def label(self, line):
+        label = self.labels.get(line.key, self.labels.get(line.label, line.label))
+        if line.key in self.flips or line.key in self.open_signs and label == line.label:
+            label = bare(label)
+        if self.words:
+            label = wordless(label)
+        return label
+
+    def sign(self, line):
+        return -1 if line.key in self.flips else 1
+
+    def stored_sign(self, line):
+        """What a reader stores of the line, times its printed figure: the
+        form's figure (its printed sign undone); a line no form knows as its
+        figures enter its total (减：… taken off, negative)."""
+        if line.key in self.unknown and line.label.startswith("减："):
+            return -1
+        return self.sign(line)
+
+    def printed(self, line, amounts):
+        """A line's two figures as the print shows them."""
+        shown = [round(self.sign(line) * value + 0.0, 2) for value in amounts]
+        if line.key in self.overrides:
+            column, how = self.overrides[line.key]
+            shown[column] = 0.0 if how == "zero" else round(shown[column] + how, 2)
+        return shown
+
+
+def copy_line(line):
+    out = forms.Line(line.label, line.kind, line.key, line.weight, line.of, None, (), line.derive)
+    out.sums = list(line.sums) if line.sums else line.sums
+    out.also = [list(identity) for identity in line.also]
+    return out
+
+
+def with_term(lines, total, sign, key):
+    """The lines with key among the terms of total."""
+    for line in lines:
+        if line.key == total:
+            line.sums = line.sums + [(sign, key)]
+    return lines
+
+
+def put(lines, new, after_key=None, before_key=None):
+    keys = [line.key for line in lines]
+    at = keys.index(after_key) + 1 if after_key else keys.index(before_key)
+    return lines[:at] + new + lines[at:]
+
+
+# ---------------------------------------------------------------- the shapes
+
+
+def prepaid_unknown(statement, lines):
+    """其他流动资产—待摊费用 after 其他流动资产, in the current assets' total."""
+    if statement != "assets":
+        return lines
+    return put(lines, [forms.I("其他流动资产—待摊费用", 0.003)], after_key="其他流动资产")
+
+
+def oci_other(statement, lines):
+    """An 其他 line at the end of the first group of the other comprehensive
+    income that has lines, numbered on, in its total."""
+    if statement != "income":
+        return lines
+    for group in ("OCI-A", "OCI-B"):
+        members = [line for line in lines if re.fullmatch(group + r"\d+", line.key)]
+        if not members:
+            continue
+        last = members[-1]
+        number = re.match(r"^(（?)(\d+)(）|\.)", last.label)
+        label = "%s%d%s其他" % (number.group(1), int(number.group(2)) + 1, number.group(3))
+        key = group + "-other"
+        lines = put(lines, [forms.I(label, 0.0003, key)], after_key=last.key)
+        return with_term(lines, group, 1, key)
+    return lines
+
+
+def group_other_revenue(statement, lines):
+    """A group's 其他业务收入 among 营业总收入's lines, in its total."""
+    if statement != "income":
+        return lines
+    lines = put(lines, [forms.I("其他业务收入", 0.004, "OtherBusinessRevenue")], after_key="FeeIncome")
+    return with_term(lines, "TotalRevenue", 1, "OtherBusinessRevenue")
+
+
+def unrecognised_loss(adds):
+    """减：未确认的投资损失 at the end of the parent's owners' equity, which
+    takes it off (adds=False), or adds it although its words say 减."""
+    def shape(statement, lines):
+        if statement != "claims":
+            return lines
+        label = "未确认的投资损失" if adds else "减：未确认的投资损失"
+        return put(lines, [forms.I(label, 0.002, "未确认的投资损失")], before_key="归属于母公司所有者权益合计")
+    return shape
+
+
+def interest_and_dividends(statement, lines):
+    """应收利息, 应收股利, 应付利息 and 应付股利 as items of their own after
+    其他应收款 and 其他应付款, in their sections' totals (a group's 其中 lines
+    of them become those items)."""
+    names = {"assets": ("其他应收款", [("应收利息", 0.002), ("应收股利", 0.003)]),
+             "claims": ("其他应付款", [("应付利息", 0.002), ("应付股利", 0.004)])}
+    if statement not in names:
+        return lines
+    after, items = names[statement]
+    kept = [line for line in lines if line.key not in {name for name, _ in items}]
+    return put(kept, [forms.I(name, weight) for name, weight in items], after_key=after)
+
+
+def contract_assets_as_part(included):
+    """合同资产 printed as 其中：合同资产 under 存货: an item of the current
+    assets' total still (included), or a part of 存货 only."""
+    def shape(statement, lines):
+        if statement != "assets":
+            return lines
+        kept = [line for line in lines if line.key != "合同资产"]
+        line = forms.I("其中：合同资产", 0.016, "合同资产") if included else forms.P("其中：合同资产", "存货", 0.11, "合同资产")
+        return put(kept, [line], after_key="存货")
+    return shape
+
+
+def shapes(*parts):
+    def shape(statement, lines):
+        for part in parts:
+            lines = part(statement, lines)
+        return lines
+    return shape
+
+
+# ---------------------------------------------------------------- per form
+
+# Lines a company has nothing of: the financial business's, instruments and
+# gains a manufacturer does without, the continuing operations' whole net
+# profit, a group without minority owners.
+ZERO_2019 = {"衍生金融资产": 0, "应收款项融资": 0, "持有待售资产": 0, "债权投资": 0, "其他债权投资": 0,
+             "其他非流动金融资产": 0, "生产性生物资产": 0, "油气资产": 0, "衍生金融负债": 0, "持有待售负债": 0,
+             "其他权益工具": 0, "OtherIncome": 0, "InvestmentIncome": 0, "NetExposureHedgingGain": 0,
+             "FairValueChangeGain": 0, "OCI-A1": 0, "OCI-A4": 0, "OCI-B2": 0, "OCI-B3": 0, "OCI-B4": 0,
+             "OCI-B5": 0}
+ZERO_2019_OLD = {"以公允价值计量且其变动计入当期损益的金融资产": 0, "衍生金融资产": 0, "持有待售资产": 0,
+                 "持有至到期投资": 0, "生产性生物资产": 0, "油气资产": 0, "衍生金融负债": 0, "持有待售负债": 0,
+                 "其他权益工具": 0, "OtherIncome": 0, "InvestmentIncome": 0, "FairValueChangeGain": 0, "OCI-A1": 0,
+                 "OCI-B2": 0, "OCI-B3": 0, "OCI-B4": 0}
+ZERO_2018 = {"衍生金融资产": 0, "持有待售资产": 0, "债权投资": 0, "其他债权投资": 0, "生产性生物资产": 0,
+             "油气资产": 0, "衍生金融负债": 0, "持有待售负债": 0, "应付债券": 0, "OtherIncome": 0,
+             "InvestmentIncome": 0, "NetExposureHedgingGain": 0, "FairValueChangeGain": 0, "AssetDisposalGain": 0,
+             "OCI-A1": 0, "OCI-A2": 0, "OCI-A4": 0, "OCI-B3": 0, "OCI-B4": 0, "OCI-B5": 0}
+ZERO_2006 = {"交易性金融资产": 0, "应收利息": 0, "持有至到期投资": 0, "工程物资": 0, "固定资产清理": 0,
+             "生产性生物资产": 0, "油气资产": 0, "交易性金融负债": 0, "应付利息": 0, "专项应付款": 0,
+             "FairValueChangeGain": 0, "InvestmentIncome": 0, "OCI-A": 0}
+ZERO_SMALL = {"短期投资": 0, "应收股利": 0, "应收利息": 0, "长期债券投资": 0, "工程物资": 0, "固定资产清理": 0,
+              "生产性生物资产": 0, "开发支出": 0, "应付利息": 0, "应付利润": 0, "递延收益": 0, "Tax0": 0, "Tax1": 0,
+              "Tax3": 0, "Tax4": 0, "StartUp": 0, "Repairs": 0, "BondLosses": 0, "EquityLosses": 0,
+              "DisasterLosses": 0, "InvestmentIncome": 0}
+ZERO_2001 = {"短期投资": 0, "应收股利": 0, "应收利息": 0, "应收补贴款": 0, "一年内到期的长期债权投资": 0,
+             "长期债权投资": 0, "工程物资": 0, "固定资产清理": 0, "其他长期资产": 0, "其他应交款": 0,
+             "预计负债": 0, "应付债券": 0, "专项应付款": 0, "其他长期负债": 0, "已归还投资": 0,
+             "OtherBusinessProfit": 0, "Subsidies": 0, "InvestmentIncome": 0}
+GROUP_FINANCIAL = {"结算备付金": 0, "拆出资金": 0, "应收保费": 0, "应收分保账款": 0, "应收分保合同准备金": 0,
+                   "买入返售金融资产": 0, "发放贷款和垫款": 0, "向中央银行借款": 0, "拆入资金": 0,
+                   "卖出回购金融资产款": 0, "吸收存款及同业存放": 0, "代理买卖证券款": 0, "代理承销证券款": 0,
+                   "应付手续费及佣金": 0, "应付分保账款": 0, "保险合同准备金": 0, "一般风险准备": 0,
+                   "少数股东权益": 0, "RevenueInterest": 0, "EarnedPremiums": 0, "FeeIncome": 0, "InterestPaid": 0,
+                   "FeesPaid": 0, "Surrenders": 0, "Claims": 0, "Reserves": 0, "PolicyDividends": 0,
+                   "Reinsurance": 0, "ExchangeGain": 0, "MinorityOCI": 0}
+ZERO = {"2019": ZERO_2019, "2019-old": ZERO_2019_OLD, "2018": ZERO_2018, "2006": ZERO_2006, "small": ZERO_SMALL,
+        "2001": ZERO_2001, "group-2019": dict(GROUP_FINANCIAL, NetExposureHedgingGain=0, **{"OCI-A1": 0}),
+        "group-2018": dict(GROUP_FINANCIAL, NetExposureHedgingGain=0, AssetDisposalGain=0),
+        "group-2006": dict(GROUP_FINANCIAL, FairValueChangeGain=0)}
+# The lines of nothing the form's breakdowns leave out: 终止经营净利润, 少数股东损益.
+ZERO_DERIVE = {"ContinuingNet": ("share", "NetProfit", 1.0), "MinorityProfit": ("share", "NetProfit", 0.0)}
+
+# The lines each form's print may give the other sign: the impairment
+# losses, 库存股, the fixed assets' deductions, 已归还投资; a group's older
+# forms, whose impairment stands inside 营业总成本, 营业外支出.
+FLIPS = {"2019": ("CreditImpairmentLoss", "AssetImpairmentLoss", "库存股"),
+         "2019-old": ("AssetImpairmentLoss", "库存股"),
+         "2018": ("AssetImpairmentLoss", "CreditImpairmentLoss", "库存股"),
+         "2006": ("AssetImpairmentLoss", "库存股"),
+         "small": ("累计折旧",),
+         "2001": ("累计折旧", "固定资产减值准备", "已归还投资"),
+         "group-2019": ("CreditImpairmentLoss", "AssetImpairmentLoss", "库存股"),
+         "group-2018": ("库存股", "NonOperatingExpense"),
+         "group-2006": ("库存股", "NonOperatingExpense")}
+
+# Old spellings companies print, by form.
+SPELLINGS = {
+    "2019": {"应收账款": "应收帐款", "预付款项": "预付帐款", "其他应收款": "其它应收款", "应付账款": "应付帐款",
+             "其他应付款": "其它应付款", "实收资本（或股本）": "股本", "应交税费": "应交税金", "应付职工薪酬": "应付工资",
+             "加：其他收益": "加：补贴收入", "一、营业收入": "（注1）一、营业收入"},
+    "2019-old": {"应收账款": "应收帐款", "其他应收款": "其他应收款项", "应付账款": "应付帐款", "预收款项": "预收帐款",
+                 "实收资本（或股本）": "实收资本", "应交税费": "应交税金", "应付职工薪酬": "应付工资",
+                 "加：其他收益": "加：补贴收入", "一、营业收入": "（注1）一、营业收入"},
+    "2018": {"应收票据及应收账款": "应收票据及应收帐款", "其他应收款": "其它应收款", "应付票据及应付账款": "应付票据及应付帐款",
+             "其他应付款": "其它应付款", "实收资本（或股本）": "实收资本", "应交税费": "应交税金",
+             "应付职工薪酬": "应付工资", "加：其他收益": "加：补贴收入", "一、营业收入": "（注1）一、营业收入"},
+    "2006": {"应收账款": "应收帐款", "预付款项": "预付帐款", "其他应收款": "其它应收款", "应付账款": "应付帐款",
+             "其他应付款": "其它应付款", "实收资本（或股本）": "实收资本", "应交税费": "应交税金",
+             "应付职工薪酬": "应付工资", "一、营业收入": "（注1）一、营业收入"},
+    "small": {"应收账款": "应收帐款", "预付账款": "预付帐款", "其他应收款": "其它应收款", "应付账款": "应付帐款",
+              "预收账款": "预收帐款", "其他应付款": "其它应付款", "实收资本（或股本）": "实收资本", "应交税费": "应交税金",
+              "应付职工薪酬": "应付工资", "一、营业收入": "（注1）一、营业收入"},
+    "2001": {"应收账款": "应收帐款", "其他应收款": "其它应收款", "预付账款": "预付帐款", "应付账款": "应付帐款",
+             "预收账款": "预收帐款", "其他应付款": "其它应付款", "应交税金": "应交税费", "实收资本（或股本）": "实收资本",
+             "一、主营业务收入": "（注1）一、主营业务收入"},
+    "group-2019": {"应收账款": "应收帐款", "其他应收款": "其它应收款", "应付账款": "应付帐款", "其他应付款": "其它应付款",
+                   "实收资本（或股本）": "股本", "应交税费": "应交税金", "加：其他收益": "加：补贴收入",
+                   "一、营业总收入": "（注1）一、营业总收入"},
+    "group-2018": {"应收票据及应收账款": "应收票据及应收帐款", "其他应收款": "其他应收款项", "其他应付款": "其它应付款",
+                   "实收资本（或股本）": "股本", "应交税费": "应交税金", "应付职工薪酬": "应付工资",
+                   "加：其他收益": "加：补贴收入", "一、营业总收入": "（注1）一、营业总收入"},
+    "group-2006": {"应收账款": "应收帐款", "预付款项": "预付帐款", "其他应收款": "其它应收款", "应付账款": "应付帐款",
+                   "其他应付款": "其它应付款", "实收资本（或股本）": "股本", "应交税费": "应交税金",
+                   "发放贷款和垫款": "发放贷款及垫款", "一、营业总收入": "（注1）一、营业总收入"},
+}
+
+
+def unknown_shape(form):
+    parts = [prepaid_unknown]
+    if form.startswith("group"):
+        parts.append(group_other_revenue)
+    if form not in ("2006", "small", "2001"):
+        parts.append(oci_other)
+    return shapes(*parts)
+
+
+def unknown_keys(form):
+    keys = {"其他流动资产—待摊费用"}
+    if form.startswith("group"):
+        keys.add("OtherBusinessRevenue")
+    if form not in ("2006", "small", "2001"):
+        keys |= {"OCI-A-other", "OCI-B-other"}
+    return keys
+
+
+def variant(form, kind):
+    """The variant kind of form (VARIANT_KINDS, or one of a few forms' own)."""
+    if kind == "signs":
+        return Variant(kind, flips=FLIPS[form])
+    if kind == "signs-asset-impairment":
+        return Variant(kind, flips=("AssetImpairmentLoss",))
+    if kind == "words":
+        # Exported without a 加：/减：; each line enters as its form enters it.
+        return Variant(kind, words=True, open_signs=("AssetImpairmentLoss", "库存股", "累计折旧", "已归还投资",
+                                                     "固定资产减值准备", "IncomeTaxExpense"))
+    if kind == "zero":
+        # Its lines of nothing left out; the impairment losses after them bare.
+        return Variant(kind, weights=ZERO[form], derive=ZERO_DERIVE, drop_zero=True,
+                       open_signs=("CreditImpairmentLoss", "AssetImpairmentLoss") if form in ("2019", "2019-old")
+                       else ())
+    if kind == "spellings":
+        return Variant(kind, labels=SPELLINGS[form])
+    if kind == "unknown":
+        return Variant(kind, shape=unknown_shape(form), unknown=unknown_keys(form))
+    if kind == "unknown-error":
+        breaks = {"balance": [(["流动资产合计"], [1000.0], ["其他流动资产—待摊费用"])]}
+        overrides = {"流动资产合计": (0, 1000.0)}
+        if form.startswith("group"):
+            breaks["income"] = [(["TotalRevenue"], [1000.0], ["OtherBusinessRevenue"])]
+            overrides["TotalRevenue"] = (0, 1000.0)
+        return Variant(kind, shape=unknown_shape(form), unknown=unknown_keys(form), overrides=overrides,
+                       breaks=breaks, noted="流动资产合计", closure_noted="流动资产合计")
+    if kind == "typed-zero":
+        return Variant(kind, overrides={"资产总计": (0, "zero")},
+                       breaks={"balance": [(["资产总计"], ["资产总计"], [])]}, noted="资产总计",
+                       closure_noted="资产总计")
+    if kind == "formulas":
+        return Variant(kind, pending=True)
+    if kind == "prints":
+        return Variant(kind)
+    if kind == "first-year":
+        return Variant(kind)
+    if kind == "interest-items":
+        return Variant(kind, shape=interest_and_dividends,
+                       open_roles={key: "item" for key in ("应收利息", "应收股利", "应付利息", "应付股利")})
+    if kind in ("contract-item", "contract-part"):
+        included = kind == "contract-item"
+        return Variant(kind, shape=contract_assets_as_part(included),
+                       open_roles={"合同资产": "item" if included else "part"})
+    if kind == "grand-total":
+        return Variant(kind, labels={"负债和所有者权益总计": "负债及所有者权益总计"})
+    if kind == "grand-total-unbalanced":
+        return Variant(kind, labels={"负债和所有者权益总计": "负债及所有者权益总计"},
+                       overrides={"未分配利润": (0, 1000.0), "所有者权益合计": (0, 1000.0),
+                                  "负债和所有者权益总计": (0, 1000.0)},
+                       breaks={"balance": [(["资产总计", "负债和所有者权益总计"], [1000.0], [])]}, noted="资产总计",
+                       closure_noted="资产总计")
+    if kind in ("income-tax-renamed", "income-tax-renamed-error"):
+        # The 2001 form's 减：所得税 printed as later forms name it; and the
+        # same with 净利润 1,000.00 off, a break beside a line so renamed.
+        labels = {"IncomeTaxExpense": "减：所得税费用"}
+        if kind == "income-tax-renamed":
+            return Variant(kind, labels=labels)
+        return Variant(kind, labels=labels, overrides={"NetProfit": (0, 1000.0)},
+                       breaks={"income": [(["NetProfit"], [1000.0], [])]}, noted="净利润")
+    if kind == "unrecognised-loss":
+        return Variant(kind, shape=unrecognised_loss(False), unknown=("未确认的投资损失",))
+    if kind == "unrecognised-loss-added":
+        return Variant(kind, shape=unrecognised_loss(True), unknown=("未确认的投资损失",),
+                       labels={"未确认的投资损失": "减：未确认的投资损失"},
+                       breaks={"balance": [(["归属于母公司所有者权益合计", "未确认的投资损失"],
+                                            ["未确认的投资损失", "2×未确认的投资损失"], ["未确认的投资损失"])]},
+                       noted="归属于母公司所有者权益", closure_noted="归属于母公司所有者权益", against_words=True)
+    raise ValueError(kind)
+
+
+# The kinds every form is printed in.
+VARIANT_KINDS = ("signs", "zero", "spellings", "unknown", "unknown-error", "typed-zero", "prints")
