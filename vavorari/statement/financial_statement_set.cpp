@@ -33,6 +33,13 @@ bool IsGroupHeading(const QString &name)
     return headings.contains(open > 0 ? name.left(open) : name);
 }
 
+QString ModernSpelling(QString name)
+{
+    name.replace(QChar(0x5E10), QChar(0x8D26));  // 帐 → 账
+    name.replace(QStringLiteral("其它"), QStringLiteral("其他"));
+    return name;
+}
+
 bool IsTotalLine(const QString &name)
 {
     return name.contains(QStringLiteral("合计")) || name.contains(QStringLiteral("总计"));
@@ -64,6 +71,12 @@ double FinancialStatementSet::Amount(const QString &name, bool opening) const
             if (child.name == name)
                 return Pick(child, opening);
         }
+    }
+    // The older spellings companies still print: 应收帐款 is 应收账款.
+    const QString spelled = ModernSpelling(name);
+    for (const StatementItem &item : items) {
+        if (ModernSpelling(item.name) == spelled)
+            return Pick(item, opening);
     }
     return 0.0;
 }

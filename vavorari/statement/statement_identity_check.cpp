@@ -251,6 +251,19 @@ private:
         return high;
     }
 
+    // Whether a line the form makes a part of another has that other, or
+    // the line that one is part of, on the statement: where none is printed
+    // (应收账款 beside 应收票据, no 应收票据及应收账款) it is an item itself.
+    bool WholePrinted(int f) const
+    {
+        for (int depth = 0; depth < 8 && f >= 0 && m_form.lines.at(f).role == Role::Part; ++depth) {
+            f = m_form.Find(m_form.lines.at(f).partOf);
+            if (f >= 0 && m_match.formLine.contains(f))
+                return true;
+        }
+        return false;
+    }
+
     bool InSomeList(const QString &key) const
     {
         for (const SumList &list : m_lists) {
@@ -312,7 +325,12 @@ private:
                     signs = {1, -1};
             }
             reading.sign = signs.first();
-            const QVector<int> members = partOpen ? QVector<int>{0, 1} : saidItemPart ? QVector<int>{1, 0} : QVector<int>{1};
+            // A part whose line the print does not hold is first its own item:
+            // read as a part it would count in no total at all.
+            const bool wholePrinted = partOpen && WholePrinted(f);
+            const QVector<int> members = partOpen ? (wholePrinted ? QVector<int>{0, 1} : QVector<int>{1, 0})
+                                         : saidItemPart ? QVector<int>{1, 0}
+                                                        : QVector<int>{1};
             reading.weights.clear();
             for (const int member : members) {
                 for (const int sign : signs) {
@@ -490,12 +508,6 @@ private:
         }
     }
 
-    int WeightOf(int line, const QVector<int> &choice) const
-    {
-        const LineReading &reading = m_readings.at(line);
-        return reading.open >= 0 ? reading.weights.at(choice.at(reading.open)) : reading.weights.first();
-    }
-
     // The reading under which the totals hold, decided for the open lines
     // of all sums at once.
     void Decide()
@@ -523,10 +535,35 @@ private:
             check.sum = sums.size();
             sums.append(sum);
         }
-        const StatementReading reading = DecideReading(weights, sums);
+        StatementReading reading = DecideReading(weights, sums);
+        // The lines no form knows were first read as items of their total; a
+        // block of them in no sum (a statement stacked under another, notes
+        // below the table) is as likely and too many lines to move one by one.
+        QVector<QVector<int>> aside = weights;
+        bool unknown = false;
+        for (const LineReading &line : m_readings) {
+            if (line.known || line.open < 0 || !line.weights.contains(0))
+                continue;
+            QVector<int> &order = aside[line.open];
+            order.removeOne(0);
+            order.prepend(0);
+            unknown = true;
+        }
+        const auto holding = [](const StatementReading &r) { return std::count(r.holds.cbegin(), r.holds.cend(), true); };
+        const QVector<QVector<int>> *taken = &weights;
+        if (unknown && holding(reading) < sums.size()) {
+            const StatementReading other = DecideReading(aside, sums);
+            if (holding(other) > holding(reading)) {
+                reading = other;
+                taken = &aside;
+            }
+        }
         m_holds = reading.holds;
-        for (int i = 0; i < m_readings.size(); ++i)
-            m_readings[i].weight = WeightOf(i, reading.choice);
+        for (int i = 0; i < m_readings.size(); ++i) {
+            const LineReading &line = m_readings.at(i);
+            m_readings[i].weight = line.open >= 0 ? taken->at(line.open).at(reading.choice.at(line.open))
+                                                  : line.weights.first();
+        }
     }
 
     double Value(const QVector<Term> &terms, int column) const
@@ -636,7 +673,8 @@ private:
             const Role role = m_form.lines.at(f).role;
             m_result.signs[i] = reading.weight != 0 ? reading.weight : reading.sign;
             if (role == Role::Part)
-                m_result.parts[i] = !(reading.optional && reading.weight != 0);
+                m_result.parts[i] = (WholePrinted(f) || Name(i).prefix == Prefix::Within)
+                                    && !(reading.optional && reading.weight != 0);
             else if (role == Role::Item)
                 m_result.parts[i] = reading.weight == 0;
         }
@@ -658,7 +696,9 @@ private:
         for (const Check &check : m_checks) {
             for (const Term &term : check.terms) {
                 const LineReading &reading = m_readings.at(term.line);
-                if (reading.known || reading.weight == 0 || said.at(term.line))
+                // A line of nothing spares no total: there is nothing to say of it.
+                if (reading.known || reading.weight == 0 || said.at(term.line)
+                    || (Amount(term.line, 0) == 0.0 && Amount(term.line, 1) == 0.0))
                     continue;
                 said[term.line] = true;
                 const bool added = term.sign * reading.weight > 0;

@@ -615,7 +615,7 @@ bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set,
             (row >= headerRow && opening.Holds(column) ? openingDates : collector).Add(text);
             continue;
         }
-        if (!IsLabelText(text))
+        if (!IsLabelText(text) || IsStatementSignature(text))
             continue;
         // A note or nil mark in an amount column ("见附注", "——") is no item.
         if ((closing.Holds(column) || opening.Holds(column)) && column != assetColumn

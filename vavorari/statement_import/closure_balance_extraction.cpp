@@ -593,7 +593,7 @@ bool ParseClosureAmount(const WorkbookSheet &sheet, int column, int row, double 
     return RoundedYuan(v, scale, amount, errorText);
 }
 
-bool ExtractClosureBalances(const SpreadsheetWorkbook &workbook, QMap<QString, double> *values, QString *errorText,
+bool ExtractClosureBalances(const SpreadsheetWorkbook &file, QMap<QString, double> *values, QString *errorText,
                             QStringList *notes, QStringList *readNotes)
 {
     values->clear();
@@ -606,14 +606,28 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &workbook, QMap<QString, d
     QStringList said;
     QVector<ClosureSheetAnalysis> analyses;
     bool anyBalanceSheet = false;
-    for (int i = 0; i < workbook.SheetCount(); ++i) {
-        const WorkbookSheet &sheet = *workbook.SheetAt(i);
+    // Statements stacked on one sheet are read apart, as the analysis reads
+    // them: the income statement under a balance sheet gives it no lines.
+    SpreadsheetWorkbook workbook;
+    for (int i = 0; i < file.SheetCount(); ++i) {
+        const WorkbookSheet &sheet = *file.SheetAt(i);
         if (sheet.LastRow() > kMaxRows || sheet.LastColumn() > kMaxColumns
             || qint64(sheet.LastRow()) * sheet.LastColumn() > kMaxCells)
             return Fail(values, errorText,
                         QStringLiteral("报表超过自动识别范围，请使用独立资产负债表（2,000行、100列、50,000格以内）。"));
-        analyses.append(AnalyseClosureSheet(sheet));
-        anyBalanceSheet = anyBalanceSheet || (analyses.last().namedBalanceSheet && !analyses.last().namedOtherStatement);
+        const QList<WorkbookSheet> parts = SplitStackedStatements(sheet);
+        for (const WorkbookSheet &part : parts) {
+            workbook.AppendSheet(part);
+            ClosureSheetAnalysis analysis = AnalyseClosureSheet(part);
+            if (parts.size() > 1) {
+                const StatementSheetKind kind = ClassifyStatementSheet(part);
+                analysis.namedBalanceSheet = kind == StatementSheetKind::BalanceSheet;
+                analysis.namedOtherStatement = kind == StatementSheetKind::IncomeStatement
+                                               || kind == StatementSheetKind::CashFlowStatement;
+            }
+            analyses.append(analysis);
+            anyBalanceSheet = anyBalanceSheet || (analysis.namedBalanceSheet && !analysis.namedOtherStatement);
+        }
     }
     const QString otherEntity = OtherEntityRefusal(workbook, analyses);
     if (!otherEntity.isEmpty())

@@ -52,8 +52,12 @@ bool ContainsAny(const QString &text, std::initializer_list<const char *> words)
 
 // The line a text names, kNone for none; the first fitting test wins and a
 // failed "but not" goes on to the later tests.
-int LineOf(const QString &text, bool *cityTax)
+int LineOf(const QString &printed, bool *cityTax)
 {
+    // The older spellings (其它收益, 帐) name the same lines.
+    QString text = printed;
+    text.replace(QChar(0x5E10), QChar(0x8D26));
+    text.replace(QStringLiteral("其它"), QStringLiteral("其他"));
     if (Has(text, "营业收入")) return int(IncomeLine::Revenue);
     if (Has(text, "营业成本")) return int(IncomeLine::CostOfRevenue);
     if (Has(text, "税金及附加")) return int(IncomeLine::TaxesAndSurcharges);
@@ -69,7 +73,8 @@ int LineOf(const QString &text, bool *cityTax)
     if (Has(text, "利息费用")) return int(IncomeLine::InterestExpense);
     if (Has(text, "利息收入")) return int(IncomeLine::InterestIncome);
     if (Has(text, "投资收益") && !Has(text, "企业")) return int(IncomeLine::InvestmentIncome);
-    if (Has(text, "其他收益")) return int(IncomeLine::OtherIncome);
+    // 补贴收入, the older forms' word for the subsidies 其他收益 now holds.
+    if (Has(text, "其他收益") || Has(text, "补贴收入")) return int(IncomeLine::OtherIncome);
     if (Has(text, "净敞口套期收益")) return int(IncomeLine::NetExposureHedgingGain);
     if (Has(text, "公允价值变动收益")) return int(IncomeLine::FairValueChangeGain);
     if (Has(text, "信用减值损失")) return int(IncomeLine::CreditImpairmentLoss);

@@ -551,6 +551,7 @@ void FinancialTemplateProgramTest::ScriptEndInALabel()
     FinancialStatementSet set = HandMade();
     const QString odd = QStringLiteral("其他</script><b>权益");
     set.items.insert(4, Line(odd, 50, 80));
+    set.items[5] = Line(QStringLiteral("所有者权益合计"), 150, 280);  // the line enters its total
     QString program;
     Build(set, FinancialRuleResults(), 0, &program);
     QVERIFY2(program.contains(odd), "the label is not charted");

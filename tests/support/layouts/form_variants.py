@@ -91,7 +91,7 @@ class Variant:
         """What a reader stores of the line, times its printed figure: the
         form's figure (its printed sign undone); a line no form knows as its
         figures enter its total (减：… taken off, negative)."""
-        if line.key in self.unknown and line.label.startswith("减："):
+        if line.key in self.unknown and self.label(line).startswith("减："):
             return -1
         return self.sign(line)
 

@@ -456,6 +456,11 @@ void StatementIdentityCheckTest::Readings_data()
                                        "应收利息", L("应收股利", 1.79, 0.66));
     QTest::newRow("应收利息 and 应收股利 as items")
         << Reading{receivables, false, {}, {}, {{"应收利息", false}, {"应收股利", false}}, {}, kGeneral2019};
+    // The 2018 form's parts of a line the print does not hold are items.
+    QTest::newRow("应收票据 and 应收账款 without 应收票据及应收账款")
+        << Reading{Inserted(Changed(Changed(Renamed(Balance2019(), "应付账款", "应付票据及应付账款"), "应收账款", 0, 45), "应收账款", 1, 37),
+                            "货币资金", L("应收票据", 5, 3)),
+                   false, {}, {}, {{"应收票据", false}, {"应收账款", false}}, {}, "一般企业财务报表（2018年修订）"};
     QTest::newRow("应收利息 and 应收股利 parts of 其他应收款 without 其中")
         << Reading{Changed(Changed(receivables, "应收账款", 0, 50), "应收账款", 1, 40), false, {}, {},
                    {{"应收利息", true}, {"应收股利", true}}, {}, kGeneral2019};
@@ -504,6 +509,13 @@ void StatementIdentityCheckTest::Readings_data()
     QTest::newRow("thirty lines of a company's own beside a real error")
         << Reading{CurrentAssetsOfOwnLines(30, 1000), false, {"流动资产合计@期末余额"}, {{"自有项目1", 1}}, {}, {}, {}, 0,
                    ownLines, "，相差 1,000.00（其中“自有项目1”、“自有项目2”、“自有项目3”、“自有项目4”、“自有项目5”等30项不在所识别的报表格式中，计入与否均不相符）"};
+    // As many of them in no total (a note listed beside the statement): read so as a block.
+    QTest::newRow("twenty lines of a company's own in no total")
+        << Reading{Changed(Changed(CurrentAssetsOfOwnLines(20, 0), "流动资产合计", 0, 123456.78), "流动资产合计", 1, 98765.43),
+                   false, {}, {{"自有项目1", 0}, {"自有项目20", 0}}, {{"自有项目1", true}, {"自有项目20", true}}};
+    // A line of nothing spares no total: nothing is said of it.
+    QTest::newRow("a line of nothing no form knows")
+        << Reading{Inserted(Balance2019(), "应收账款", L("单位自有项目", 0, 0)), false, {}, {}, {}, {}};
     QTest::newRow("an unknown line with 减 subtracted")
         << Reading{Inserted(Changed(Changed(Balance2019(), "应收账款", 0, 52.34), "应收账款", 1, 41.23), "应收账款",
                             L("减：坏账准备", 2.34, 1.23)),

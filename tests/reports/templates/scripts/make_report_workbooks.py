@@ -225,13 +225,20 @@ def main(folder):
           ["本月金额", "本年累计金额"])
     write(os.path.join(folder, "zero.xlsx"), COMPANY, "2024年5月31日", "元", "2024年5月", ["本期金额", "上期金额"],
           zero_assets=True)
-    assets = list(ASSETS)
+    # The odd lines enter their totals, as the company's own lines would:
+    # the statement still adds up.
+    def grown(lines, added):
+        return [(n, l, c + added[n][0], o + added[n][1]) if n in added else (n, l, c, o) for n, l, c, o in lines]
+    assets = grown(ASSETS, {"流动资产合计": (7000, 8000)})
     assets.insert(6, (ODD_ASSET, 10, 7000, 8000))
-    liabilities = list(LIABILITIES)
-    liabilities.insert(7, (ODD_LIABILITY, 39, 7000, 8000))
+    liabilities = grown(LIABILITIES, {"流动负债合计": (4000, 6000), "负债合计": (4000, 6000),
+                                      "所有者权益（或股东权益）合计": (3000, 2000)})
+    liabilities.insert(7, (ODD_LIABILITY, 39, 4000, 6000))
     liabilities.insert(-1, (ODD_EQUITY, 51, 3000, 2000))
+    odd_totals = ((ASSET_TOTAL[0], ASSET_TOTAL[1], ASSET_TOTAL[2] + 7000, ASSET_TOTAL[3] + 8000),
+                  (GRAND_TOTAL[0], GRAND_TOTAL[1], GRAND_TOTAL[2] + 7000, GRAND_TOTAL[3] + 8000))
     write(os.path.join(folder, "names.xlsx"), ODD_COMPANY, "2024年5月31日", "元", "2024年5月",
-          ["本期金额", "上期金额"], assets=assets, liabilities=liabilities)
+          ["本期金额", "上期金额"], assets=assets, liabilities=liabilities, totals=odd_totals)
     large = dict(totals=(LARGE_ASSET_TOTAL, LARGE_GRAND_TOTAL), income_lines=LARGE_INCOME)
     write(os.path.join(folder, "large.xlsx"), LARGE_COMPANY, "2024年12月31日", "元", "2024年度",
           ["本期金额", "上期金额"], assets=LARGE_ASSETS, liabilities=LARGE_LIABILITIES, **large)
