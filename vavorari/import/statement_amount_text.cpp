@@ -12,6 +12,15 @@ const QRegularExpression &StatementWhiteSpace()
     return pattern;
 }
 
+bool IsStatementSignature(const QString &text)
+{
+    static const QRegularExpression signature(QStringLiteral(
+        "^\\s*(?:单位负责人|法定代表人|企业负责人|主管会计工作负责人|会计主管|主管会计|会计机构负责人|财务负责人|负责人|"
+        "制表人|制表|填表人|复核人|复核|审核人|审核|经办人)\\s*[:：]"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    return signature.match(text).hasMatch();
+}
+
 QString TakeTrailingUnit(QString *text)
 {
     // Longer units first: 百万元 is not 万元. A sum written out as on a

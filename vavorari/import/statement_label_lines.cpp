@@ -54,6 +54,12 @@ void AttachLabelLines(QList<TextRow> &rows, const StatementHeader &header)
     QVector<bool> amounts(rows.size());
     for (int i = 0; i < rows.size(); ++i)
         amounts[i] = HoldsAmount(rows.at(i));
+    // The signatures under the table (单位负责人：…) are no line of a name.
+    QVector<bool> signature(rows.size());
+    for (int i = 0; i < rows.size(); ++i) {
+        signature[i] = std::any_of(rows.at(i).boxes.cbegin(), rows.at(i).boxes.cend(),
+                                   [](const TextBox &box) { return IsStatementSignature(box.text); });
+    }
     QVector<QList<int>> lines(rows.size());  // the rows whose boxes each row takes
     QVector<int> owner(rows.size(), -1);     // the row that takes each row's boxes
     const QVector<int> wraps = WrappedNameRows(rows, headerLine, amounts);
@@ -70,8 +76,10 @@ void AttachLabelLines(QList<TextRow> &rows, const StatementHeader &header)
         if (cellNext.at(i) < 0 || cellNext.contains(i))
             continue;
         QList<int> cell;
-        for (int k = i; k >= 0; k = cellNext.at(k))
+        for (int k = i; k >= 0 && !signature.at(k); k = cellNext.at(k))
             cell.append(k);
+        if (cell.size() < 2)
+            continue;
         const auto holds = [&lineAmounts](int k) { return lineAmounts.at(k); };
         const int holding = std::count_if(cell.begin(), cell.end(), holds);
         if (holding > 1)
@@ -92,7 +100,7 @@ void AttachLabelLines(QList<TextRow> &rows, const StatementHeader &header)
     }
     for (int i = 0; i < rows.size(); ++i) {
         if (amounts.at(i) || rows.at(i).centre >= headerLine || rows.at(i).boxes.isEmpty() || deferred.at(i)
-            || owner.at(i) >= 0)
+            || owner.at(i) >= 0 || signature.at(i))
             continue;
         // The rest of a name its cell wrapped, though further than the
         // nearest rows' reach.
@@ -146,7 +154,7 @@ void AttachLabelLines(QList<TextRow> &rows, const StatementHeader &header)
         grown = false;
         for (int i = 0; i < rows.size(); ++i) {
             if (amounts.at(i) || owner.at(i) >= 0 || !lines.at(i).isEmpty() || rows.at(i).centre >= headerLine
-                || rows.at(i).boxes.isEmpty())
+                || rows.at(i).boxes.isEmpty() || signature.at(i))
                 continue;
             for (const int near : {i - 1, i + 1}) {
                 if (near < 0 || near >= rows.size() || owner.at(near) < 0 || HoldsOnlyPiecesOfALine(rows.at(near))

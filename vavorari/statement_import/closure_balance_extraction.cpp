@@ -196,24 +196,33 @@ QList<ClosureSheetAnalysis::Line> OrderedLines(const ClosureSheetAnalysis &analy
 
 QList<StatementLine> StatementLines(const WorkbookSheet &sheet, const QList<ClosureSheetAnalysis::Line> &ordered)
 {
+    // The opening balances are read beside the closing ones: a sign or a
+    // part the closing column alone leaves open is read as the statement's
+    // two columns prove it, as the analysis reads it.
     QList<StatementLine> lines;
     for (const ClosureSheetAnalysis::Line &line : ordered) {
         StatementLine out;
         out.name = line.name;
         out.held = {{true, false}};
         out.blank = {{false, true}};
-        if (sheet.CellType(line.row, line.column) == WorkbookCell::Pending) {
-            // A formula without its saved result: a figure its lines may give.
-            out.held[0] = false;
-            out.pending[0] = true;
-        } else {
+        const int cells[2] = {line.column, line.openingColumn};
+        for (int c = 0; c < 2; ++c) {
+            if (cells[c] < 0)
+                continue;
+            if (sheet.CellType(line.row, cells[c]) == WorkbookCell::Pending) {
+                // A formula without its saved result: a figure its lines may give.
+                out.held[c] = false;
+                out.blank[c] = false;
+                out.pending[c] = true;
+                continue;
+            }
             // A typed 0 is a figure: only an empty cell, a dash or a word is none.
             double amount = 0.0;
-            const StatementAmount read = ReadStatementCell(sheet, line.row, line.column, &amount);
-            const bool empty = sheet.CellText(line.row, line.column).trimmed().isEmpty();
-            out.amounts[0] = read == StatementAmount::Number ? amount : 0.0;
-            out.held[0] = read != StatementAmount::NotAmount || empty;
-            out.blank[0] = read == StatementAmount::Nil || empty;
+            const StatementAmount read = ReadStatementCell(sheet, line.row, cells[c], &amount);
+            const bool empty = sheet.CellText(line.row, cells[c]).trimmed().isEmpty();
+            out.amounts[c] = read == StatementAmount::Number ? amount : 0.0;
+            out.held[c] = read != StatementAmount::NotAmount || empty;
+            out.blank[c] = read == StatementAmount::Nil || empty;
         }
         lines.append(out);
     }
@@ -461,14 +470,18 @@ ClosureSheetAnalysis AnalyseClosureSheet(const WorkbookSheet &sheet)
             scanned.key = key ? key->key : QString();
             const int priority = PriorityOf(text);
             const int end = ScanEnd(halves, r, label, columns);
+            int opening = -1;
             for (int g = label + 1;; ++g) {
                 if (g >= end) {
                     scanned.missing = scanned.candidates.isEmpty();
                     break;
                 }
                 const int kind = kinds.value(g, 0);
-                if (!scanned.candidates.isEmpty() && (kind == -1 || itemColumns.contains(g)))
+                if (!scanned.candidates.isEmpty() && (kind == -1 || itemColumns.contains(g))) {
+                    if (kind == -1 && opening < 0)
+                        opening = g;
                     break;
+                }
                 if (kind == 1) {
                     int column = g;
                     if (pdf && sheet.CellType(r, g) == 0 && PdfShiftApplies(sheet, r, label, g, kinds, lineNumbers))
@@ -480,14 +493,19 @@ ClosureSheetAnalysis AnalyseClosureSheet(const WorkbookSheet &sheet)
                     scanned.candidates.append({column, r, priority});
                     continue;
                 }
-                if (kind == -1)
+                if (kind == -1) {
+                    if (opening < 0)
+                        opening = g;
                     continue;
+                }
                 // A 附注 column's reference (五、1) is passed over as a line number is.
                 if (HasIdeograph(sheet.CellText(r, g)) && !lineNumbers.contains(g)) {
                     scanned.missing = scanned.candidates.isEmpty();
                     break;
                 }
             }
+            if (scanned.line >= 0)
+                analysis.lines[scanned.line].openingColumn = opening;
             scannedLines.append(scanned);
         }
     }
@@ -658,7 +676,14 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &file, QMap<QString, doubl
         // is taken with, the figures it gives formulas without results.
         const QList<ClosureSheetAnalysis::Line> ordered = OrderedLines(analysis);
         const QList<StatementLine> lines = StatementLines(sheet, ordered);
-        const StatementCheck check = StatementIdentityCheck({QStringLiteral("期末余额")}).CheckBalanceSheet(lines);
+        StatementCheck check = StatementIdentityCheck({QStringLiteral("期末余额"), QStringLiteral("期初余额")})
+                                   .CheckBalanceSheet(lines);
+        // The page fills closing balances: the opening column's breaks are the analysis's to say.
+        check.breaks.erase(std::remove_if(check.breaks.begin(), check.breaks.end(),
+                                          [](const StatementIdentityBreak &found) {
+                                              return found.column != QStringLiteral("期末余额");
+                                          }),
+                           check.breaks.end());
         const QVector<bool> known = LinesTheFormKnows(lines, QStringLiteral("资产负债表"), check.form);
         // A formula no line gives a figure: the page fills nothing in silence.
         for (int k = 0; k < ordered.size(); ++k) {

@@ -47,6 +47,7 @@ struct ClosureSheetAnalysis
         int nameColumn = 0;
         int column = 0;
         int row = 0;
+        int openingColumn = -1;  // its opening balance's, -1 for none: the check reads both
     };
     QList<Line> lines;
 };

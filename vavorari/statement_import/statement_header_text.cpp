@@ -58,18 +58,6 @@ const QRegularExpression &FieldLabel()
     return label;
 }
 
-}   // namespace
-
-bool IsStatementSignature(const QString &text)
-{
-    static const QRegularExpression signature(QStringLiteral(
-        "^(?:单位负责人|法定代表人|企业负责人|主管会计工作负责人|会计主管|主管会计|会计机构负责人|财务负责人|负责人|"
-        "制表人|制表|填表人|复核人|复核|审核人|审核|经办人)\\s*[:：]"));
-    return signature.match(text).hasMatch();
-}
-
-namespace {
-
 // The number of a quarter written 3, 三 or 两 (前两季度).
 int QuarterNumber(const QString &digit)
 {

@@ -91,9 +91,6 @@ bool NamesNoIssuer(const QString &words);
 // 营业收入 or 主营业务收入): a header's cells stand above it.
 bool StatementTableBegins(const QString &text);
 
-// A signature under the statement (单位负责人：…, 制表人：…): no line of it.
-bool IsStatementSignature(const QString &text);
-
 // "万元", "元" or "".
 QString UnitFromText(const QString &text);
 

@@ -2287,8 +2287,8 @@ def expectation(spec, writer):
         # centre's batch script reads no such formula: it refuses the file.
         entry["notice"] = "公式未保存计算结果"
         entry["batchRefusal"] = "公式缺少已保存的计算结果"
-    if writer == "openpyxl-formulas":
-        # No result saved at all: the batch script refuses it as it does the others.
+    if writer in FORMULA_WRITER_NAMES:
+        # Totals without saved results: the batch script refuses them as it does the others.
         entry["batchRefusal"] = "公式缺少已保存的计算结果"
     if spec["unbalanced"]:
         # The statement's own cells break a total: a workbook is read and the

@@ -438,9 +438,9 @@ INCOME_2001 = [
     I("财务费用", 0.012, "FinanceExpenses"),
     T("三、营业利润（亏损以“－”号填列）", "+CoreProfit +OtherBusinessProfit -SellingExpenses -AdministrativeExpenses "
       "-FinanceExpenses", "OperatingProfit"),
-    I("加：投资收益（损失以“－”号填列）", 0.006, "InvestmentIncome"), I("补贴收入", 0.003, "Subsidies"),
+    I("加：投资收益（损失以“－”号填列）", 0.006, "InvestmentIncome"), I("补贴收入", 0.003, "OtherIncome"),
     I("营业外收入", 0.002, "NonOperatingIncome"), I("减：营业外支出", 0.0015, "NonOperatingExpense"),
-    T("四、利润总额（亏损总额以“－”号填列）", "+OperatingProfit +InvestmentIncome +Subsidies +NonOperatingIncome "
+    T("四、利润总额（亏损总额以“－”号填列）", "+OperatingProfit +InvestmentIncome +OtherIncome +NonOperatingIncome "
       "-NonOperatingExpense", "TotalProfit"),
     I("减：所得税", key="IncomeTaxExpense", derive=("tax", "TotalProfit")),
     T("五、净利润（净亏损以“－”号填列）", "+TotalProfit -IncomeTaxExpense", "NetProfit"),
