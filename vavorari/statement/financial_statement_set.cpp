@@ -1,5 +1,7 @@
 #include "vavorari/statement/financial_statement_set.h"
 
+#include "vavorari/statement/statement_line_name.h"
+
 #include <algorithm>
 
 namespace {
@@ -31,13 +33,6 @@ bool IsGroupHeading(const QString &name)
     if (open < 0)
         open = name.indexOf(QChar(0xFF08));
     return headings.contains(open > 0 ? name.left(open) : name);
-}
-
-QString ModernSpelling(QString name)
-{
-    name.replace(QChar(0x5E10), QChar(0x8D26));  // 帐 → 账
-    name.replace(QStringLiteral("其它"), QStringLiteral("其他"));
-    return name;
 }
 
 bool IsTotalLine(const QString &name)
@@ -73,9 +68,9 @@ double FinancialStatementSet::Amount(const QString &name, bool opening) const
         }
     }
     // The older spellings companies still print: 应收帐款 is 应收账款.
-    const QString spelled = ModernSpelling(name);
+    const QString spelled = ModernLineSpelling(name);
     for (const StatementItem &item : items) {
-        if (ModernSpelling(item.name) == spelled)
+        if (ModernLineSpelling(item.name) == spelled)
             return Pick(item, opening);
     }
     return 0.0;

@@ -121,6 +121,9 @@ public:
         m_result.form = m_form.name;
         m_result.parts.fill(false, lines.size());
         m_result.signs.fill(1, lines.size());
+        m_result.known.resize(lines.size());
+        for (int i = 0; i < lines.size(); ++i)
+            m_result.known[i] = m_match.formLine.value(i, -1) >= 0;
         m_result.impairmentSign = m_form.lossPrinted == QStringLiteral("positive") ? -1 : 1;
         ListSums();
         ReadLines();
@@ -764,6 +767,7 @@ StatementCheck CheckByForm(const QList<StatementLine> &lines, const QString &sta
     if (candidates.isEmpty()) {
         best.parts.fill(false, lines.size());
         best.signs.fill(1, lines.size());
+        best.known.fill(false, lines.size());
         return best;
     }
     const double rounding = Rounding(lines);

@@ -69,6 +69,8 @@ struct StatementCheck
     // negative). A line the forms do not know: +1 or -1 as it enters the
     // total around it, 0 where it enters none.
     QVector<int> signs;
+    // Per line: whether it is a line of the matched form.
+    QVector<bool> known;
     // The figures of lines pending in the file (StatementLine::pending) that
     // their terms give, by the reading.
     QList<StatementDerivedFigure> derived;

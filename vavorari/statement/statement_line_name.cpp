@@ -75,9 +75,13 @@ StatementLineName ReadStatementLineName(const QString &printed)
         t.replace(shareholders, QStringLiteral("所有者权益"));
     t.replace(QStringLiteral("负债及所有者权益"), QStringLiteral("负债和所有者权益"));
     t.replace(QStringLiteral("负债与所有者权益"), QStringLiteral("负债和所有者权益"));
-    // Older and hand-typed spellings of the same words.
-    t.replace(QChar(0x5E10), QChar(0x8D26));  // 帐 → 账
-    t.replace(QStringLiteral("其它"), QStringLiteral("其他"));
-    form.canon = t;
+    form.canon = ModernLineSpelling(t);
     return form;
+}
+
+QString ModernLineSpelling(QString text)
+{
+    text.replace(QChar(0x5E10), QChar(0x8D26));  // 帐 → 账
+    text.replace(QStringLiteral("其它"), QStringLiteral("其他"));
+    return text;
 }

@@ -21,3 +21,7 @@ struct StatementLineName
 };
 
 StatementLineName ReadStatementLineName(const QString &printed);
+
+// The older and hand-typed spellings of the same words as the forms spell
+// them: 帐 as 账, 其它 as 其他.
+QString ModernLineSpelling(QString text);

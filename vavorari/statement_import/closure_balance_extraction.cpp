@@ -9,7 +9,6 @@
 #include "vavorari/statement_import/report_period.h"
 #include "vavorari/statement_import/statement_set_choice.h"
 #include "vavorari/statement_import/statement_header_text.h"
-#include "vavorari/statement_import/statement_known_lines.h"
 #include "vavorari/statement_import/statement_pending_figures.h"
 #include "vavorari/statement_import/statement_unit.h"
 
@@ -684,7 +683,7 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &file, QMap<QString, doubl
                                               return found.column != QStringLiteral("期末余额");
                                           }),
                            check.breaks.end());
-        const QVector<bool> known = LinesTheFormKnows(lines, QStringLiteral("资产负债表"), check.form);
+        const QVector<bool> &known = check.known;
         // A formula no line gives a figure: the page fills nothing in silence.
         for (int k = 0; k < ordered.size(); ++k) {
             const bool derived = std::any_of(check.derived.cbegin(), check.derived.cend(),

@@ -3,12 +3,12 @@
 #include "vavorari/import/amount_heading_period.h"
 #include "vavorari/import/text_box.h"
 #include "vavorari/statement/statement_identity_check.h"
+#include "vavorari/statement/statement_line_name.h"
 #include "vavorari/statement/statement_problem_message.h"
 #include "vavorari/statement_import/income_period_columns.h"
 #include "vavorari/statement_import/report_period.h"
 #include "vavorari/statement_import/statement_header_text.h"
 #include "vavorari/statement_import/statement_issuer.h"
-#include "vavorari/statement_import/statement_known_lines.h"
 #include "vavorari/statement_import/statement_pending_figures.h"
 #include "vavorari/statement_import/statement_unit.h"
 #include "vavorari/statement_import/vavorari_log.h"
@@ -55,9 +55,7 @@ bool ContainsAny(const QString &text, std::initializer_list<const char *> words)
 int LineOf(const QString &printed, bool *cityTax)
 {
     // The older spellings (其它收益, 帐) name the same lines.
-    QString text = printed;
-    text.replace(QChar(0x5E10), QChar(0x8D26));
-    text.replace(QStringLiteral("其它"), QStringLiteral("其他"));
+    const QString text = ModernLineSpelling(printed);
     if (Has(text, "营业收入")) return int(IncomeLine::Revenue);
     if (Has(text, "营业成本")) return int(IncomeLine::CostOfRevenue);
     if (Has(text, "税金及附加")) return int(IncomeLine::TaxesAndSurcharges);
@@ -434,7 +432,7 @@ bool ReadIncomeAmounts(const WorkbookSheet &sheet, const std::array<int, kIncome
     // The fixed lines as printed times the sign the totals prove: the
     // figure in the form's convention, or, of a line the form does not know,
     // in the fixed line's (ProfitSign: an expense positive, subtracted).
-    const QVector<bool> known = LinesTheFormKnows(lines, QStringLiteral("利润表"), check.form);
+    const QVector<bool> &known = check.known;
     for (int index = 0; index < kIncomeLineCount; ++index) {
         const int at = lineOf[index];
         if (at == kNone)
