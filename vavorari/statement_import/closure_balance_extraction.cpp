@@ -679,8 +679,8 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &file, QMap<QString, doubl
                                    .CheckBalanceSheet(lines);
         // The page fills closing balances: the opening column's breaks are the analysis's to say.
         check.breaks.erase(std::remove_if(check.breaks.begin(), check.breaks.end(),
-                                          [](const StatementIdentityBreak &found) {
-                                              return found.column != QStringLiteral("期末余额");
+                                          [](const StatementIdentityBreak &opening) {
+                                              return opening.column != QStringLiteral("期末余额");
                                           }),
                            check.breaks.end());
         const QVector<bool> &known = check.known;
