@@ -343,6 +343,8 @@ void BalanceSheetExtractionTest::AmountsNoReaderTakes()
     QVERIFY2(ExtractBalanceSheet(SheetFromRows(QStringLiteral("资产负债表"), rows), &read, &error), qPrintable(error));
     QCOMPARE(Find(read, "货币资金")->closing, 1000.0);
     QVERIFY(read.readNotes.isEmpty());
+    for (const StatementItem &item : read.items)
+        QVERIFY2(!item.name.startsWith(QStringLiteral("单位负责人")), qPrintable(item.name));
 }
 
 void BalanceSheetExtractionTest::Failures_data()
