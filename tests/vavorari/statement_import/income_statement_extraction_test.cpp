@@ -114,6 +114,7 @@ private slots:
     void FormulasWithoutResults();
     void ImpairmentsAsTheTotalsProve_data();
     void ImpairmentsAsTheTotalsProve();
+    void AFixedLineTheFormDoesNotKnow();
 
 private:
     std::unique_ptr<TestInstallTree> m_tree;
@@ -1030,6 +1031,43 @@ void IncomeStatementExtractionTest::ImpairmentsAsTheTotalsProve()
     QCOMPARE(effect(IncomeLine::AssetImpairmentLoss, false), -8.0);
     // The form's convention: the stored figure is a loss as the form prints one.
     QCOMPARE(figures.Line(IncomeLine::CreditImpairmentLoss).current, figures.impairmentSign > 0 ? -12.0 : 12.0);
+}
+
+// A line the analysis reads that its form lacks (研发费用 on the 2001 form)
+// is stored in the line's own convention, as it enters its total: an
+// expense the totals subtract is a positive expense.
+void IncomeStatementExtractionTest::AFixedLineTheFormDoesNotKnow()
+{
+    const Rows rows = {
+        {"利润表"},
+        {"编制单位：甲乙有限公司", "2023年度", "单位：元"},
+        {"项目", "行次", "本年累计数", "上年同期数"},
+        {"一、主营业务收入", "1", "#1000", "#900"},
+        {"减：主营业务成本", "2", "#600", "#550"},
+        {"主营业务税金及附加", "3", "#10", "#9"},
+        {"二、主营业务利润（亏损以“－”号填列）", "4", "#390", "#341"},
+        {"加：其他业务利润（亏损以“－”号填列）", "5", "#20", "#10"},
+        {"减：营业费用", "6", "#50", "#40"},
+        {"管理费用", "7", "#80", "#70"},
+        {"研发费用", "8", "#30", "#25"},
+        {"财务费用", "9", "#10", "#6"},
+        {"三、营业利润（亏损以“－”号填列）", "10", "#240", "#210"},
+        {"加：投资收益（损失以“－”号填列）", "11", "#5", "#4"},
+        {"补贴收入", "12", "#3", "#2"},
+        {"营业外收入", "13", "#2", "#1"},
+        {"减：营业外支出", "14", "#1", "#1"},
+        {"四、利润总额（亏损总额以“－”号填列）", "15", "#249", "#216"},
+        {"减：所得税", "16", "#62", "#54"},
+        {"五、净利润（净亏损以“－”号填列）", "17", "#187", "#162"},
+    };
+    StatementFigures figures;
+    QString error;
+    QVERIFY2(ExtractIncomeStatement(SheetFromRows(QStringLiteral("利润表"), rows), &figures, &error), qPrintable(error));
+    QVERIFY2(figures.identityBreaks.isEmpty(), qPrintable(StatementIdentityCheck::Summary(figures.identityBreaks)));
+    QCOMPARE(figures.formName, QStringLiteral("企业会计制度财务报表（2001年）"));
+    QCOMPARE(figures.Line(IncomeLine::ResearchExpenses).current, 30.0);
+    QCOMPARE(figures.Line(IncomeLine::ResearchExpenses).comparison, 25.0);
+    QCOMPARE(figures.Line(IncomeLine::OtherIncome).current, 3.0);
 }
 
 QTEST_GUILESS_MAIN(IncomeStatementExtractionTest)
