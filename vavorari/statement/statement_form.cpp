@@ -65,6 +65,11 @@ StatementFormLine ReadLine(const QJsonObject &object)
     if (object.contains(QStringLiteral("equals")))
         line.equals = ReadStatementLineName(object.value(QStringLiteral("equals")).toString()).canon;
     line.loss = object.value(QStringLiteral("loss")).toString();
+    const QString either = object.value(QStringLiteral("either")).toString();
+    line.either = either == QLatin1String("sign")        ? StatementFormLine::Either::Sign
+                  : either == QLatin1String("magnitude") ? StatementFormLine::Either::Magnitude
+                  : either == QLatin1String("role")      ? StatementFormLine::Either::Role
+                                                         : StatementFormLine::Either::None;
     return line;
 }
 

@@ -22,6 +22,15 @@ struct StatementFormTerm
 struct StatementFormLine
 {
     enum class Role { Item, Part, Heading, Memo };
+    // How companies and their programs print a line otherwise than the form:
+    // never (its sign and role are the form's: revenue, costs, expenses,
+    // taxes, depreciation, ordinary assets and liabilities); with either
+    // sign (a gain or loss, the other comprehensive income); with either
+    // sign where its figure is never negative, so that a negative print is
+    // the line shown as it takes from its total (库存股, a loss the form
+    // prints positive, 利息收入 under 财务费用); as a part or an item of its
+    // own (应收利息 beside 其他应收款).
+    enum class Either { None, Sign, Magnitude, Role };
 
     QString key;          // the line's name as the form knows it (StatementLineName::canon)
     QString printed;      // as the form prints it
@@ -35,6 +44,7 @@ struct StatementFormLine
     QString equals;       // a line whose figure it is too
     QString loss;         // "negative" or "positive": how the line prints a loss
     bool worded = false;  // the form signs it by its own 减 or a sign remark
+    Either either = Either::None;
 
     bool IsTotal() const { return section || !terms.isEmpty(); }
 };

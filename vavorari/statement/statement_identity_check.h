@@ -20,12 +20,23 @@ struct StatementIdentityBreak
     // Lines beside them the forms do not know, named as the sheet names them:
     // no reading of them (in the total, subtracted, or not in it) makes it hold.
     QStringList unknown;
+    // Too many such lines to try every reading of them.
+    bool unsearched = false;
+    // Lines whose figure the difference is, twice (a line printed with the
+    // other sign, or added where it is taken off) or once (left out of it).
+    QStringList twice;
+    QStringList once;
+    // The figure read, or the one expected, is a formula's without its
+    // saved result, made of its own lines.
+    bool readMade = false;
+    bool expectedMade = false;
 
     // What the line's figure is off the figure its terms give.
     double Difference() const { return read - expected; }
 
     // 资产负债表“资产总计”（期末余额）为 9,700,000.00，而“负债和所有者权益总计”为
-    // 9,650,000.00，相差 50,000.00, and where lines beside them are unknown
+    // 9,650,000.00，相差 50,000.00, what the difference is exactly
+    // （恰为“所得税费用”的两倍）, and where lines beside them are unknown
     // （其中“…”不在所识别的报表格式中，计入与否均不相符）
     QString Text() const;
 };
@@ -38,21 +49,27 @@ struct StatementDerivedFigure
     int column = 0;
     double figure = 0.0;
     QStringList terms;   // the lines it is made of, as the sheet names them
+    QString whole;       // a part: the line it is the rest of, its other parts taken off; else empty
 };
 
-// What the check finds of one statement. Where the statement's words leave
-// a line's sign or role open (a line printed without the 减 or the sign
-// remark its form gives it, an impairment line without words of its own, a
-// part printed without 其中 or an item printed with it, a line the forms do
-// not know), the reading under which its totals hold is the reading (of
-// several, the one nearest the form's own), one for both columns and every
-// total a line enters; every reader of the statement takes it from here.
+// What the check finds of one statement. A line is read by its form: its
+// sign and role are the form's, but for the lines companies print either
+// way (the forms' table says which: a gain or loss, 库存股, the other
+// comprehensive income with either sign; 应收利息 beside 其他应收款 as a part
+// or an item of its own), an item printed as a 其中 line, and a line the
+// forms do not know (an item of the total around it, or in none). Of the
+// readings under which the totals hold exactly (within the print's
+// rounding), the form's own, then the one with the fewest lines read
+// otherwise, one for both columns; every reading other than the form's own
+// is said in the notes, and every reader of the statement takes it from
+// here. A total that holds only with a line of fixed sign flipped, or left
+// out, is a break that names it.
 struct StatementCheck
 {
     QString form;                          // the form its lines follow; empty: none
     QList<StatementIdentityBreak> breaks;  // the figures its lines contradict
-    // The lines the forms do not know that a total holds by, and how they
-    // enter it; never in place of a break.
+    // Each line read otherwise than its form's letter, and how; never in
+    // place of a break.
     QStringList notes;
     // An income statement's: the matched form's convention for impairment
     // figures normalised by signs: +1 where it prints a loss negative and
@@ -63,11 +80,11 @@ struct StatementCheck
     // line the forms do not know that enters no total is one too.
     QVector<bool> parts;
     // Per line: the factor that turns its printed figure into the figure in
-    // its form's convention (+1; -1 where its own 加/减 or the totals prove
-    // it printed with the other sign: 库存股 -50.00 that 所有者权益合计
-    // adds, a loss printed positive and subtracted on a form that prints it
-    // negative). A line the forms do not know: +1 or -1 as it enters the
-    // total around it, 0 where it enters none.
+    // its form's convention (+1; -1 for a line printed either way whose
+    // words or totals prove it printed with the other sign: 库存股 -50.00
+    // that 所有者权益合计 takes off, a loss printed positive and subtracted on
+    // a form that prints it negative). A line the forms do not know: -1
+    // where it is taken off the total around it, else +1.
     QVector<int> signs;
     // Per line: whether it is a line of the matched form.
     QVector<bool> known;
@@ -77,20 +94,22 @@ struct StatementCheck
 };
 
 // A statement's totals as its form builds them, in both of its columns,
-// within the rounding of its amounts. The statement's lines are matched to
-// the form they follow (StatementForms; of forms they fit alike, the one
-// under which its totals hold, then the one leaving fewest of its lines
-// out); each total is then computed from the lines that form makes it of:
-// an item of its section, 加/减 as the form enters a line, a 其中 part in
-// its own line and in nothing after it, 原价 − 累计折旧 as the net value it
-// builds, and the parts a form adds up to their line (营业总收入, 归属于母公司…
-// and 少数股东…, a part left out being 0). A line the form does not know
-// may enter the innermost total around it, printed below or above it, as an
-// item or a subtracted item, or stay out of it. Where no reading holds a
-// total, it is a break, naming the lines the forms do not know beside it. A
-// total left blank, or whose parts are all blank, is not checked; a typed 0
-// is a figure; a total the statement lacks, or one pending in the file, is
-// made of its lines. Pure; safe from any thread.
+// within the rounding of its printed figures (half a unit of the last
+// printed digit each). The statement's lines are matched to the form they
+// follow (StatementForms; of forms they fit alike, the one under which most
+// of its totals hold, then the one reading fewest lines otherwise, then the
+// one leaving fewest of its lines out); each total is then computed from
+// the lines that form makes it of: an item of its section, 加/减 as the
+// form enters a line, a 其中 part in its own line and in nothing after it,
+// 原价 − 累计折旧 as the net value it builds, and the parts a form adds up to
+// their line (营业总收入, 归属于母公司… and 少数股东…, a part left out being
+// 0). A line the form does not know may enter the innermost total around
+// it, as the lines around it do, or stay out of it. Where no reading holds
+// a total, it is a break, figured under the reading that holds the others.
+// A total left blank, or whose parts are all blank, is not checked; a typed
+// 0 is a figure; a total the statement lacks is made of its lines, and one
+// left to a formula without its result is made of them and checked as a
+// printed one is. Pure; safe from any thread.
 class StatementIdentityCheck
 {
 public:

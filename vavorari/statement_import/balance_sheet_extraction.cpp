@@ -497,7 +497,7 @@ bool TakeReading(const StatementCheck &check, const QString &sheetName, Financia
             continue;
         (opening ? item.opening : item.closing) = derived.figure;
         (opening ? item.openingPending : item.closingPending) = false;
-        set->readNotes << PendingFigureNote(statement, item.name, heading(derived.column), derived.figure);
+        set->readNotes << PendingFigureNote(statement, item.name, heading(derived.column), derived.figure, derived.whole);
     }
     for (StatementItem &item : set->items) {
         for (const int column : {0, 1}) {

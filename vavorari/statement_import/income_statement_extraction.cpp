@@ -419,28 +419,30 @@ bool ReadIncomeAmounts(const WorkbookSheet &sheet, const std::array<int, kIncome
         line.held[derived.column] = true;
         line.pending[derived.column] = false;
         figures->readNotes << PendingFigureNote(QStringLiteral("利润表"), line.name, labels[derived.column],
-                                                derived.figure);
+                                                derived.figure, derived.whole);
     }
+    // A formula nothing gives refuses on a line the analysis reads; below
+    // them (a breakdown's part, 每股收益) it is named, never read as 0.
     for (int i = 0; i < lines.size(); ++i) {
         for (int c = 0; c < 2; ++c) {
-            if (lines.at(i).pending[c] && lineRows.at(i) <= lastRow) {
+            if (!lines.at(i).pending[c])
+                continue;
+            if (lineRows.at(i) <= lastRow) {
                 *errorText = PendingFigureRefusal(sheet.Name(), QStringLiteral("利润表"), lines.at(i).name, labels[c]);
                 return false;
             }
+            figures->readNotes << PendingFigureUnread(QStringLiteral("利润表"), lines.at(i).name, labels[c]);
         }
     }
-    // The fixed lines as printed times the sign the totals prove: the
-    // figure in the form's convention, or, of a line the form does not know,
-    // in the fixed line's (ProfitSign: an expense positive, subtracted).
+    // The fixed lines as the reading has them: a line of the form as printed
+    // times the sign its words or totals prove, the figure in the form's
+    // convention; a line no form knows as printed.
     const QVector<bool> &known = check.known;
     for (int index = 0; index < kIncomeLineCount; ++index) {
         const int at = lineOf[index];
         if (at == kNone)
             continue;
-        const int reading = check.signs.value(at, 1);
-        const int sign = known.value(at) ? (reading < 0 ? -1 : 1)
-                         : reading == 0  ? 1
-                                         : reading * figures->ProfitSign(IncomeLine(index));
+        const int sign = known.value(at) && check.signs.value(at, 1) < 0 ? -1 : 1;
         IncomeLineAmounts &amounts = figures->lines[index];
         amounts.current = lines.at(at).held[0] ? sign * lines.at(at).amounts[0] : 0.0;
         amounts.comparison = lines.at(at).held[1] ? sign * lines.at(at).amounts[1] : 0.0;

@@ -2,12 +2,21 @@
 
 #include <QLocale>
 
-QString PendingFigureNote(const QString &statement, const QString &line, const QString &column, double figure)
+QString PendingFigureNote(const QString &statement, const QString &line, const QString &column, double figure,
+                          const QString &whole)
 {
     static const QLocale english(QLocale::English, QLocale::UnitedStates);
-    return QStringLiteral("%1“%2”（%3）的公式未保存计算结果，已按其各项目计算为 %4")
-        .arg(statement, line, column.isEmpty() ? QStringLiteral("金额") : column,
+    const QString how = whole.isEmpty() ? QStringLiteral("其各项目")
+                                        : QStringLiteral("“%1”减其他部分").arg(whole);
+    return QStringLiteral("%1“%2”（%3）的公式未保存计算结果，已按%4计算为 %5")
+        .arg(statement, line, column.isEmpty() ? QStringLiteral("金额") : column, how,
              english.toString(figure == 0.0 ? 0.0 : figure, 'f', 2));
+}
+
+QString PendingFigureUnread(const QString &statement, const QString &line, const QString &column)
+{
+    return QStringLiteral("%1“%2”（%3）的公式未保存计算结果，也无法按报表其他项目算出，未读取该项目")
+        .arg(statement, line, column.isEmpty() ? QStringLiteral("金额") : column);
 }
 
 QString PendingFigureRefusal(const QString &sheet, const QString &statement, const QString &line,

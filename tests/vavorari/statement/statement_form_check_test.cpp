@@ -168,6 +168,7 @@ void StatementFormCheckTest::EveryForm()
                 return (found.line == lines.at(i).name || found.terms.contains(lines.at(i).name))
                        && std::fabs(std::fabs(found.Difference()) - 1000.0) < 0.005;
             });
+            if (!named) { for (int k=0;k<off.size();++k) qDebug() << off.at(k).name << off.at(k).amounts[0] << off.at(k).amounts[1] << check.signs.at(k) << check.parts.at(k); }
             QVERIFY2(named, qPrintable(lines.at(i).name + QStringLiteral(": ") + Breaks(check)));
         }
         break;

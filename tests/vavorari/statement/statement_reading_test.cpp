@@ -6,54 +6,82 @@
 
 namespace {
 
-using Weights = QVector<QVector<int>>;
+// A line that enters sums with one coefficient each, by one of its
+// weights: the shape the statement check gives the search.
+struct Line
+{
+    QVector<int> weights;
+    QVector<QPair<int, qint64>> coefficients;  // sum and coefficient
+};
+
+QVector<ReadingLine> Options(const QVector<Line> &lines)
+{
+    QVector<ReadingLine> out;
+    for (const Line &line : lines) {
+        ReadingLine reading;
+        for (const int weight : line.weights) {
+            ReadingOption option;
+            for (const QPair<int, qint64> &term : line.coefficients)
+                option.adds.append({term.first, term.second * weight});
+            reading.options.append(option);
+        }
+        out.append(reading);
+    }
+    return out;
+}
+
+bool Holds(const QVector<Line> &lines, const QVector<ReadingSum> &sums, int s, const QVector<int> &choice)
+{
+    qint64 value = 0;
+    for (int j = 0; j < lines.size(); ++j) {
+        for (const QPair<int, qint64> &term : lines.at(j).coefficients) {
+            if (term.first == s)
+                value += term.second * lines.at(j).weights.at(choice.at(j));
+        }
+    }
+    return std::llabs(value - sums.at(s).figure) <= sums.at(s).tolerance;
+}
 
 int HoldingOf(const StatementReading &reading)
 {
     return int(std::count(reading.holds.cbegin(), reading.holds.cend(), true));
 }
 
-int AwayOf(const StatementReading &reading)
+// Every reading, one after the other, in the lines' order (the first line
+// varying slowest): the most sums held, then the fewest lines moved, then
+// the first found.
+QVector<int> BruteForce(const QVector<Line> &lines, const QVector<ReadingSum> &sums)
 {
-    return int(std::count_if(reading.choice.cbegin(), reading.choice.cend(), [](int x) { return x != 0; }));
-}
-
-bool Holds(const Weights &weights, const ReadingSum &sum, const QVector<int> &choice)
-{
-    double value = 0.0;
-    for (const QPair<int, double> &term : sum.terms)
-        value += term.second * weights.at(term.first).at(choice.at(term.first));
-    return std::fabs(value - sum.figure) <= sum.tolerance;
-}
-
-// Every reading, one after the other: the most sums held, then the fewest
-// lines moved.
-QPair<int, int> BruteForce(const Weights &weights, const QVector<ReadingSum> &sums)
-{
-    QVector<int> choice(weights.size(), 0);
-    QPair<int, int> best{-1, 0};
+    const int n = lines.size();
+    QVector<int> choice(n, 0);
+    QVector<int> best;
+    int bestHolding = -1;
+    int bestAway = 0;
     for (;;) {
         int holding = 0;
-        for (const ReadingSum &sum : sums)
-            holding += Holds(weights, sum, choice) ? 1 : 0;
+        for (int s = 0; s < sums.size(); ++s)
+            holding += Holds(lines, sums, s, choice) ? 1 : 0;
         const int away = int(std::count_if(choice.cbegin(), choice.cend(), [](int x) { return x != 0; }));
-        if (holding > best.first || (holding == best.first && away < best.second))
-            best = {holding, away};
-        int j = 0;
-        for (; j < choice.size(); ++j) {
-            if (++choice[j] < weights.at(j).size())
+        if (holding > bestHolding || (holding == bestHolding && away < bestAway)) {
+            best = choice;
+            bestHolding = holding;
+            bestAway = away;
+        }
+        int j = n - 1;
+        for (; j >= 0; --j) {
+            if (++choice[j] < lines.at(j).weights.size())
                 break;
             choice[j] = 0;
         }
-        if (j == choice.size())
+        if (j < 0)
             return best;
     }
 }
 
-// Figures in cents, as statements print them.
-double Cents(std::mt19937 &random, int most)
+// Figures in cents, as statements print them, in half-cents.
+qint64 Cents(std::mt19937 &random, int most)
 {
-    return std::uniform_int_distribution<int>(-most, most)(random) / 100.0;
+    return 2 * qint64(std::uniform_int_distribution<int>(-most, most)(random));
 }
 
 } // namespace
@@ -63,140 +91,203 @@ class StatementReadingTest : public QObject
     Q_OBJECT
 private slots:
     void AgreesWithEveryReading();
-    void ManyOpenLines_data();
-    void ManyOpenLines();
+    void ManyLinesMoved_data();
+    void ManyLinesMoved();
+    void PastWhatCanBeTriedInFull();
     void OneReadingForBothSums();
     void FewestLinesMoved();
+    void TiesGoToTheFirstLine();
     void GroupsApart();
+    void ToleranceIsTheRoundingAlone();
 };
 
 // On small statements every reading can be tried one by one: the search
-// finds as many sums held, by as few lines moved, and its reading holds them.
+// finds the same reading, and its holds are its reading's.
 void StatementReadingTest::AgreesWithEveryReading()
 {
     std::mt19937 random(20240611);
-    const QVector<QVector<int>> domains{{0, 1, -1}, {1, -1}, {0, 1}, {1, 0}, {0, -1}};
-    for (int round = 0; round < 400; ++round) {
-        const int lines = 1 + int(random() % 9);
-        Weights weights;
-        for (int j = 0; j < lines; ++j)
-            weights.append(domains.at(int(random() % domains.size())));
-        QVector<int> hidden(lines);
-        for (int j = 0; j < lines; ++j)
-            hidden[j] = int(random() % weights.at(j).size());
+    const QVector<QVector<int>> domains{{0, 1, -1}, {1, -1}, {0, 1}, {1, 0}, {-1, 1}};
+    for (int round = 0; round < 600; ++round) {
         const int count = 1 + int(random() % 4);
-        QVector<ReadingSum> sums;
-        for (int s = 0; s < count; ++s) {
-            ReadingSum sum;
-            sum.tolerance = 0.005 * (lines + 1);
-            for (int j = 0; j < lines; ++j) {
+        const int n = 1 + int(random() % 9);
+        QVector<Line> lines(n);
+        QVector<ReadingSum> sums(count);
+        for (int j = 0; j < n; ++j) {
+            lines[j].weights = domains.at(int(random() % domains.size()));
+            const int hidden = int(random() % lines.at(j).weights.size());
+            for (int s = 0; s < count; ++s) {
                 if (random() % 3 == 0)
                     continue;
-                const double coefficient = Cents(random, 50000000);
-                sum.terms.append({j, coefficient});
-                sum.figure += coefficient * weights.at(j).at(hidden.at(j));
+                // Small figures often tie: many readings hold alike.
+                const qint64 coefficient = random() % 2 ? Cents(random, 50000000) : Cents(random, 3);
+                lines[j].coefficients.append({s, coefficient});
+                sums[s].figure += coefficient * lines.at(j).weights.at(hidden);
             }
-            // Some sums no reading makes hold.
-            if (random() % 4 == 0)
-                sum.figure += 1000.0;
-            sums.append(sum);
         }
-        const StatementReading reading = DecideReading(weights, sums);
-        const QPair<int, int> best = BruteForce(weights, sums);
+        for (ReadingSum &sum : sums) {
+            sum.tolerance = n + 1;
+            if (random() % 4 == 0)
+                sum.figure += 200000;  // no reading makes it hold
+        }
+        const StatementReading reading = DecideReading(Options(lines), sums);
         const QByteArray where = QByteArray("round ") + QByteArray::number(round);
-        QVERIFY2(reading.choice.size() == lines && reading.holds.size() == count, where);
+        QVERIFY2(reading.choice.size() == n && reading.holds.size() == count, where);
         for (int s = 0; s < count; ++s)
-            QVERIFY2(reading.holds.at(s) == Holds(weights, sums.at(s), reading.choice), where);
-        QCOMPARE(HoldingOf(reading), best.first);
-        QCOMPARE(AwayOf(reading), best.second);
+            QVERIFY2(reading.holds.at(s) == Holds(lines, sums, s, reading.choice), where);
+        QCOMPARE(reading.choice, BruteForce(lines, sums));
+        QVERIFY(reading.complete);
     }
 }
 
-void StatementReadingTest::ManyOpenLines_data()
+void StatementReadingTest::ManyLinesMoved_data()
 {
     QTest::addColumn<int>("lines");
-    QTest::addColumn<QVector<int>>("entering");
-    QTest::addColumn<bool>("holds");
-    QTest::newRow("forty lines, two in it") << 40 << QVector<int>{7, 31} << true;
-    QTest::newRow("forty lines, three in it") << 40 << QVector<int>{3, 17, 38} << true;
-    QTest::newRow("forty lines, none in it") << 40 << QVector<int>{} << true;
-    QTest::newRow("two thousand lines, one in it") << 2000 << QVector<int>{1234} << true;
-    QTest::newRow("two thousand lines, two in it") << 2000 << QVector<int>{5, 1998} << true;
-    QTest::newRow("two thousand lines, a real error beside them") << 2000 << QVector<int>{-1} << false;
+    QTest::addColumn<QVector<int>>("left");
+    QTest::newRow("forty lines, seven outside") << 40 << QVector<int>{1, 5, 9, 17, 22, 30, 39};
+    QTest::newRow("forty lines, none outside") << 40 << QVector<int>{};
+    QTest::newRow("thirty-two lines, all but two outside") << 32 << [] {
+        QVector<int> all;
+        for (int j = 0; j < 32; ++j) {
+            if (j != 4 && j != 20)
+                all << j;
+        }
+        return all;
+    }();
 }
 
-// Past what can be tried in full, the readings that move few lines: found
-// where they hold, the rest a break, never taken as holding.
-void StatementReadingTest::ManyOpenLines()
+// A company's own lines, some in their total and some not: every reading
+// is tried, however many lines it moves, and the one that holds is found.
+void StatementReadingTest::ManyLinesMoved()
 {
     QFETCH(int, lines);
-    QFETCH(QVector<int>, entering);
-    QFETCH(bool, holds);
+    QFETCH(QVector<int>, left);
     std::mt19937 random(7);
-    Weights weights(lines, QVector<int>{0, 1, -1});
+    QVector<Line> open(lines);
     QVector<ReadingSum> sums(2);
-    for (ReadingSum &sum : sums) {
-        sum.tolerance = 0.005 * 3;
-        for (int j = 0; j < lines; ++j)
-            sum.terms.append({j, 1000.0 + Cents(random, 90000000)});
+    for (int j = 0; j < lines; ++j) {
+        open[j].weights = {1, 0};
+        for (int s = 0; s < 2; ++s) {
+            const qint64 figure = 200000 + std::llabs(Cents(random, 90000000));
+            open[j].coefficients.append({s, figure});
+            if (!left.contains(j))
+                sums[s].figure += figure;
+        }
     }
-    for (const int j : entering) {
-        for (ReadingSum &sum : sums)
-            sum.figure += j >= 0 ? sum.terms.at(j).second : 1000.0;
-    }
-    const StatementReading reading = DecideReading(weights, sums);
-    QCOMPARE(HoldingOf(reading), holds ? 2 : 0);
+    for (ReadingSum &sum : sums)
+        sum.tolerance = lines + 1;
+    StatementReading reading = DecideReading(Options(open), sums);
+    QCOMPARE(HoldingOf(reading), 2);
     QVector<int> moved;
     for (int j = 0; j < lines; ++j) {
         if (reading.choice.at(j) != 0)
             moved << j;
     }
-    QCOMPARE(moved, holds ? entering : QVector<int>{});
+    QCOMPARE(moved, left);
+    QVERIFY(reading.complete);
+    // Beside a real error in one column no reading holds both: one line
+    // takes one reading in both.
+    sums[0].figure += 100000;
+    reading = DecideReading(Options(open), sums);
+    QCOMPARE(HoldingOf(reading), 1);
 }
 
-// A line takes one weight in every sum it enters: a reading that mends the
+// Lines too many to try every reading of: the readings that move a few are
+// found; where none holds, the lines keep their first options and the
+// reading says it could not try them all.
+void StatementReadingTest::PastWhatCanBeTriedInFull()
+{
+    std::mt19937 random(11);
+    const int lines = 90;
+    QVector<Line> open(lines);
+    ReadingSum sum;
+    for (int j = 0; j < lines; ++j) {
+        open[j].weights = {1, 0};
+        const qint64 figure = 200000 + std::llabs(Cents(random, 90000000));
+        open[j].coefficients.append({0, figure});
+        if (j != 12 && j != 77)
+            sum.figure += figure;
+    }
+    sum.tolerance = lines + 1;
+    StatementReading reading = DecideReading(Options(open), {sum});
+    QCOMPARE(reading.holds, QVector<bool>{true});
+    QCOMPARE(reading.choice.at(12), 1);
+    QCOMPARE(reading.choice.at(77), 1);
+    QCOMPARE(int(std::count(reading.choice.cbegin(), reading.choice.cend(), 1)), 2);
+    sum.figure += 100001;
+    reading = DecideReading(Options(open), {sum});
+    QCOMPARE(reading.holds, QVector<bool>{false});
+    QCOMPARE(reading.choice, QVector<int>(lines, 0));
+    QVERIFY(!reading.complete);
+}
+
+// A line takes one reading in every sum it enters: a reading that mends the
 // one column by breaking the other is none, one that mends a column the
 // other breaks under any reading is.
 void StatementReadingTest::OneReadingForBothSums()
 {
-    const Weights weights{{1, -1}};
-    ReadingSum closing{-5.25, 0.01, {{0, 5.25}}};  // holds only subtracted
-    ReadingSum opening{3.5, 0.01, {{0, 3.5}}};     // holds only as the form has it
-    StatementReading reading = DecideReading(weights, {closing, opening});
+    const QVector<Line> lines{{{1, -1}, {{0, 525}, {1, 350}}}};
+    ReadingSum closing{-525, 2};  // holds only with the other sign
+    ReadingSum opening{350, 2};   // holds only as the form has it
+    StatementReading reading = DecideReading(Options(lines), {closing, opening});
     QCOMPARE(reading.choice, QVector<int>{0});
     QCOMPARE(reading.holds, (QVector<bool>{false, true}));
-    opening.figure = 1000.0;  // broken whichever way
-    reading = DecideReading(weights, {closing, opening});
+    opening.figure = 100000;  // broken whichever way
+    reading = DecideReading(Options(lines), {closing, opening});
     QCOMPARE(reading.choice, QVector<int>{1});
     QCOMPARE(reading.holds, (QVector<bool>{true, false}));
 }
 
-// Of readings that hold, the one that moves fewest lines: one line for
-// two of the same sum; and of sums kept alike, the one kept by fewer.
+// Of readings that hold, the one that moves fewest lines: one line for two
+// of the same sum; and of sums kept alike, the one kept by fewer.
 void StatementReadingTest::FewestLinesMoved()
 {
-    Weights weights{{0, 1}, {0, 1}, {0, 1}};
-    StatementReading reading = DecideReading(weights, {{20.24, 0.01, {{0, 10.12}, {1, 10.12}, {2, 20.24}}}});
+    QVector<Line> lines{{{0, 1}, {{0, 1012}}}, {{0, 1}, {{0, 1012}}}, {{0, 1}, {{0, 2024}}}};
+    StatementReading reading = DecideReading(Options(lines), {{2024, 1}});
     QCOMPARE(reading.choice, (QVector<int>{0, 0, 1}));
-    weights = {{0, 1}, {0, 1}};
-    const ReadingSum first{3.33, 0.01, {{0, 1.11}, {1, 2.22}}};   // both lines
-    const ReadingSum second{5.55, 0.01, {{0, 5.55}, {1, 6.66}}};  // the first alone
-    reading = DecideReading(weights, {first, second});
+    lines = {{{0, 1}, {{0, 111}, {1, 555}}}, {{0, 1}, {{0, 222}, {1, 666}}}};
+    const ReadingSum first{333, 1};   // both lines
+    const ReadingSum second{555, 1};  // the first alone
+    reading = DecideReading(Options(lines), {first, second});
     QCOMPARE(reading.choice, (QVector<int>{1, 0}));
     QCOMPARE(reading.holds, (QVector<bool>{false, true}));
+}
+
+// Two readings that move as many lines alike: the earlier line keeps its
+// reading, whatever the order the search meets them in.
+void StatementReadingTest::TiesGoToTheFirstLine()
+{
+    for (int lines = 2; lines <= 24; lines += 11) {
+        QVector<Line> open(lines, Line{{1, 0}, {{0, 500}}});
+        ReadingSum sum{qint64(500) * (lines - 1), 1};
+        const StatementReading reading = DecideReading(Options(open), {sum});
+        QVector<int> expected(lines, 0);
+        expected[lines - 1] = 1;
+        QCOMPARE(reading.choice, expected);
+    }
 }
 
 // Sums that share no open line are decided apart: one that breaks moves
 // no line of another.
 void StatementReadingTest::GroupsApart()
 {
-    const Weights weights{{1, -1}, {0, 1}};
-    const ReadingSum flipped{-12.34, 0.01, {{0, 12.34}}};
-    const ReadingSum broken{1000.0, 0.01, {{1, 56.78}}};
-    const ReadingSum fixed{7.0, 0.01, {}};
-    const StatementReading reading = DecideReading(weights, {flipped, broken, fixed});
+    const QVector<Line> lines{{{1, -1}, {{0, 1234}}}, {{0, 1}, {{1, 5678}}}};
+    const ReadingSum flipped{-1234, 1};
+    const ReadingSum broken{100000, 1};
+    const ReadingSum fixed{700, 1};
+    const StatementReading reading = DecideReading(Options(lines), {flipped, broken, fixed});
     QCOMPARE(reading.choice, (QVector<int>{1, 0}));
     QCOMPARE(reading.holds, (QVector<bool>{true, false, false}));
+}
+
+// A sum holds within its tolerance and not a unit past it, however large
+// its figures.
+void StatementReadingTest::ToleranceIsTheRoundingAlone()
+{
+    const qint64 large = qint64(2) * 100 * 1000000000000LL;  // 10¹² 元 in half-cents
+    const QVector<Line> lines{{{1, 0}, {{0, large}}}};
+    QCOMPARE(DecideReading(Options(lines), {{large + 3, 3}}).holds, QVector<bool>{true});
+    QCOMPARE(DecideReading(Options(lines), {{large + 4, 3}}).holds, QVector<bool>{false});
+    QCOMPARE(DecideReading(Options(lines), {{large + 200000, 3}}).holds, QVector<bool>{false});
 }
 
 QTEST_GUILESS_MAIN(StatementReadingTest)

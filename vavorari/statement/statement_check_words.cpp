@@ -1,0 +1,120 @@
+#include "vavorari/statement/statement_check_words.h"
+
+#include "vavorari/statement/statement_identity_check.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+namespace {
+
+QString Quoted(const QString &name)
+{
+    return QStringLiteral("“") + name + QStringLiteral("”");
+}
+
+// A ledger's sheet can hold hundreds of lines: the first few are named.
+constexpr int kNamed = 5;
+
+QString FewNames(const QStringList &names)
+{
+    return QuotedNames(names.mid(0, kNamed))
+           + (names.size() > kNamed ? QStringLiteral("等%1项").arg(names.size()) : QString());
+}
+
+QString Way(const QString &total, bool added)
+{
+    return added ? QStringLiteral("已按计入%1核对").arg(total) : QStringLiteral("已按从%1中减除核对").arg(total);
+}
+
+} // namespace
+
+QString CheckFigure(double value)
+{
+    static const QLocale english(QLocale::English, QLocale::UnitedStates);
+    QString text = english.toString(value, 'f', 6);
+    while (text.endsWith(QLatin1Char('0')) && text.indexOf(QLatin1Char('.')) < text.size() - 3)
+        text.chop(1);
+    return text;
+}
+
+QString QuotedNames(const QStringList &names, const QString &separator)
+{
+    QStringList quoted;
+    for (const QString &name : names)
+        quoted << Quoted(name);
+    return quoted.join(separator);
+}
+
+QString SumOfNames(const QStringList &added, const QStringList &subtracted)
+{
+    QString text;
+    if (added.size() == 1) {
+        text = Quoted(added.first());
+    } else if (!added.isEmpty()) {
+        QStringList first = added;
+        const QString last = first.takeLast();
+        text = QuotedNames(first) + QStringLiteral("与") + Quoted(last) + QStringLiteral("之和");
+    }
+    if (!subtracted.isEmpty())
+        text += QStringLiteral("减") + QuotedNames(subtracted);
+    return text;
+}
+
+QString EnteringNote(const QString &statement, const QStringList &names, const QString &form, const QString &total,
+                     bool added)
+{
+    return QStringLiteral("%1%2不在所识别的报表格式（%3）中，%4").arg(statement, FewNames(names), form, Way(total, added));
+}
+
+QString OutsideNote(const QString &statement, const QStringList &names, const QString &form, const QString &total)
+{
+    return QStringLiteral("%1%2未计入%3（%4不在所识别的报表格式（%5）中，已按报表合计不含其金额核对）")
+        .arg(statement, FewNames(names), total,
+             names.size() == 1 ? QStringLiteral("该项目") : QStringLiteral("这些项目"), form);
+}
+
+QString SignNote(const QString &statement, const QStringList &names, bool negative, const QString &total, bool added)
+{
+    return QStringLiteral("%1%2列示为%3，%4")
+        .arg(statement, FewNames(names), negative ? QStringLiteral("负数") : QStringLiteral("正数"), Way(total, added));
+}
+
+QString AbsoluteNote(const QString &statement, const QString &name, double figure)
+{
+    return QStringLiteral("%1%2列示为负数，已按其绝对值 %3 读取").arg(statement, Quoted(name), CheckFigure(std::fabs(figure)));
+}
+
+QString PartAsItemNote(const QString &statement, const QStringList &names, const QString &total)
+{
+    return QStringLiteral("%1%2已按单独项目计入%3核对").arg(statement, FewNames(names), total);
+}
+
+QString ItemAsPartNote(const QString &statement, const QStringList &names, const QString &total)
+{
+    return QStringLiteral("%1%2已按其上一项目的其中项核对，未另计入%3").arg(statement, FewNames(names), total);
+}
+
+QString StatementIdentityBreak::Text() const
+{
+    const QString readWords = readMade ? QStringLiteral("的公式未保存计算结果，按其各项目计算为 %1").arg(CheckFigure(read))
+                                       : QStringLiteral("为 %1").arg(CheckFigure(read));
+    const QString expectedWords = expectedMade ? QStringLiteral("按其各项目计算为 %1").arg(CheckFigure(expected))
+                                               : QStringLiteral("为 %1").arg(CheckFigure(expected));
+    QString text = QStringLiteral("%1%2（%3）%4，而%5%6，相差 %7")
+                       .arg(statement, Quoted(line), column, readWords, from, expectedWords,
+                            CheckFigure(std::fabs(read - expected)));
+    QStringList exactly;
+    if (!twice.isEmpty())
+        exactly << QuotedNames(twice, QStringLiteral("或")) + QStringLiteral("的两倍");
+    if (!once.isEmpty())
+        exactly << QuotedNames(once, QStringLiteral("或")) + QStringLiteral("的金额");
+    if (!exactly.isEmpty())
+        text += QStringLiteral("（恰为%1）").arg(exactly.join(QStringLiteral("，或")));
+    if (!unknown.isEmpty()) {
+        text += unsearched
+                    ? QStringLiteral("（其中%1不在所识别的报表格式中，项目过多，未能逐一核对其计入与否）").arg(FewNames(unknown))
+                    : QStringLiteral("（其中%1不在所识别的报表格式中，计入与否均不相符）").arg(FewNames(unknown));
+    }
+    return text;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The words the statement check says: what gives a figure, and a note of
+// each line read otherwise than its form's letter. Pure.
+
+// 9,700,000.00, as the check's sentences print a figure.
+QString CheckFigure(double value);
+// “A”、“B”
+QString QuotedNames(const QStringList &names, const QString &separator = QStringLiteral("、"));
+// What a few lines give: “A”; “A”与“B”之和; “A”、“B”与“C”之和减“D”.
+QString SumOfNames(const QStringList &added, const QStringList &subtracted);
+
+// 资产负债表“待摊费用”不在所识别的报表格式（…）中，已按计入“流动资产合计”核对
+QString EnteringNote(const QString &statement, const QStringList &names, const QString &form, const QString &total,
+                     bool added);
+// 资产负债表“预缴款项”未计入“流动资产合计”（该项目不在所识别的报表格式（…）中，已按报表合计不含其金额核对）
+QString OutsideNote(const QString &statement, const QStringList &names, const QString &form, const QString &total);
+// 资产负债表“库存股”列示为负数，已按从“所有者权益合计”中减除核对
+QString SignNote(const QString &statement, const QStringList &names, bool negative, const QString &total, bool added);
+// 利润表“利息收入”列示为负数，已按其绝对值 58,426.80 读取
+QString AbsoluteNote(const QString &statement, const QString &name, double figure);
+// 资产负债表“应收利息”已按单独项目计入“流动资产合计”核对
+QString PartAsItemNote(const QString &statement, const QStringList &names, const QString &total);
+// 利润表“研发费用”已按其上一项目的其中项核对，未另计入“二、营业利润”
+QString ItemAsPartNote(const QString &statement, const QStringList &names, const QString &total);

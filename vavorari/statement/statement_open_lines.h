@@ -1,0 +1,53 @@
+#pragma once
+
+#include "vavorari/statement/statement_form_match.h"
+#include "vavorari/statement/statement_line.h"
+#include "vavorari/statement/statement_sums.h"
+
+#include <QList>
+#include <QVector>
+
+// What a print leaves open of each of its lines, by the forms' table and
+// the print's own words: the readings a line may take, the print's own
+// first. A line of the form keeps the sign and role the form gives it,
+// unless the table names it a line companies print either way (a gain or
+// loss, 库存股, the other comprehensive income: either sign; 应收利息 beside
+// 其他应收款: a part or an item of its own); a line printed as a 其中 line
+// of another (其中：研发费用 under 管理费用) may be that part; a line the
+// forms do not know is an item of the total around it, entering it as the
+// lines around it do (or by its own 加/减), or in no total. Pure.
+
+struct LineOption
+{
+    // A line of the form: the factor of the form's sign it enters its sums
+    // with (1 as the form has it, -1 with the other sign, 0 in no sum). A
+    // line the forms do not know: its sign in the list it enters (0: none).
+    int weight = 1;
+    int list = -1;  // a line the forms do not know: the list it enters, or -1
+};
+
+struct LineReading
+{
+    enum class Open { Fixed, Sign, Role, ItemAsPart, Unknown };
+
+    Open open = Open::Fixed;
+    bool known = true;
+    // It may enter no sum: a line the forms do not know, a part that may
+    // be an item; a total made of such lines alone is not checked.
+    bool optional = false;
+    // The factor that turns its printed figure into the form's convention
+    // where it enters no sum (利息收入 printed negative: -1).
+    int sign = 1;
+    QVector<LineOption> options{LineOption()};
+    int index = -1;  // among the open lines (more than one option), or -1
+};
+
+struct OpenLines
+{
+    QVector<LineReading> lines;
+    QVector<QVector<int>> partOpen;  // per line of the form: its parts that may be items
+    QVector<QVector<int>> homed;     // per list: the lines the forms do not know that may enter it
+    int open = 0;
+};
+
+OpenLines ReadOpenLines(const QList<StatementLine> &lines, const StatementFormMatch &match, const StatementSums &sums);

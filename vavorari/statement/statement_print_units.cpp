@@ -1,0 +1,58 @@
+#include "vavorari/statement/statement_print_units.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Places past four are noise of a formula's result, not a print's.
+constexpr int kMostPlaces = 4;
+// Half-units of the largest figure stay below this, so that a sum of a
+// thousand of them fits a 64-bit whole number.
+constexpr double kLargestHalves = 4.0e15;
+
+} // namespace
+
+StatementPrintUnits::StatementPrintUnits(const QList<StatementLine> &lines)
+{
+    int places = 0;
+    double largest = 0.0;
+    for (const StatementLine &line : lines) {
+        for (int c = 0; c < 2; ++c) {
+            if (!line.held[c])
+                continue;
+            const double v = line.amounts[c];
+            if (!std::isfinite(v))
+                continue;
+            largest = std::max(largest, std::fabs(v));
+            for (int p = places; p < kMostPlaces; ++p) {
+                const double scaled = v * std::pow(10.0, p);
+                // Off a whole number by more than a double's own noise.
+                if (std::fabs(scaled - std::round(scaled)) > 1e-7 + 1e-13 * std::fabs(scaled))
+                    places = p + 1;
+            }
+        }
+    }
+    while (places > 0 && largest * 2.0 * std::pow(10.0, places) > kLargestHalves)
+        --places;
+    m_scale = 2.0 * std::pow(10.0, places);
+}
+
+qint64 StatementPrintUnits::Of(double figure) const
+{
+    if (!std::isfinite(figure))
+        return 0;
+    const double halves = figure * m_scale;
+    // A figure beyond any statement's is kept within range; its sums break.
+    return qint64(std::llround(std::clamp(halves, -kLargestHalves * 4, kLargestHalves * 4)));
+}
+
+double StatementPrintUnits::Figure(qint64 halves) const
+{
+    return double(halves) / m_scale;
+}
+
+double StatementPrintUnits::HalfUnit() const
+{
+    return 1.0 / m_scale;
+}
