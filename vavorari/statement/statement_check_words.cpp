@@ -15,11 +15,11 @@ QString Quoted(const QString &name)
 
 // A ledger's sheet can hold hundreds of lines: the first few are named.
 constexpr int kNamed = 5;
+constexpr int kNoted = 30;
 
-QString FewNames(const QStringList &names)
+QString FewNames(const QStringList &names, int most = kNoted)
 {
-    return QuotedNames(names.mid(0, kNamed))
-           + (names.size() > kNamed ? QStringLiteral("等%1项").arg(names.size()) : QString());
+    return QuotedNames(names.mid(0, most)) + (names.size() > most ? QStringLiteral("等%1项").arg(names.size()) : QString());
 }
 
 QString Way(const QString &total, bool added)
@@ -74,10 +74,14 @@ QString OutsideNote(const QString &statement, const QStringList &names, const QS
              names.size() == 1 ? QStringLiteral("该项目") : QStringLiteral("这些项目"), form);
 }
 
-QString SignNote(const QString &statement, const QStringList &names, bool negative, const QString &total, bool added)
+QString SignNote(const QString &statement, const QStringList &names, const QString &total)
 {
-    return QStringLiteral("%1%2列示为%3，%4")
-        .arg(statement, FewNames(names), negative ? QStringLiteral("负数") : QStringLiteral("正数"), Way(total, added));
+    return QStringLiteral("%1%2列示的正负号与%3的计算相反，已按合计核对的正负号读取").arg(statement, FewNames(names), total);
+}
+
+QString WordNote(const QString &statement, const QStringList &names, const QString &total)
+{
+    return QStringLiteral("%1%2所标的加减与%3的计算不符，已按合计核对的加减读取").arg(statement, FewNames(names), total);
 }
 
 QString AbsoluteNote(const QString &statement, const QString &name, double figure)
@@ -113,8 +117,8 @@ QString StatementIdentityBreak::Text() const
         text += QStringLiteral("（恰为%1）").arg(exactly.join(QStringLiteral("，或")));
     if (!unknown.isEmpty()) {
         text += unsearched
-                    ? QStringLiteral("（其中%1不在所识别的报表格式中，项目过多，未能逐一核对其计入与否）").arg(FewNames(unknown))
-                    : QStringLiteral("（其中%1不在所识别的报表格式中，计入与否均不相符）").arg(FewNames(unknown));
+                    ? QStringLiteral("（其中%1不在所识别的报表格式中，项目过多，未能逐一核对其计入与否）").arg(FewNames(unknown, kNamed))
+                    : QStringLiteral("（其中%1不在所识别的报表格式中，计入与否均不相符）").arg(FewNames(unknown, kNamed));
     }
     return text;
 }

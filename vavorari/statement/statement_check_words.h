@@ -18,8 +18,10 @@ QString EnteringNote(const QString &statement, const QStringList &names, const Q
                      bool added);
 // 资产负债表“预缴款项”未计入“流动资产合计”（该项目不在所识别的报表格式（…）中，已按报表合计不含其金额核对）
 QString OutsideNote(const QString &statement, const QStringList &names, const QString &form, const QString &total);
-// 资产负债表“库存股”列示为负数，已按从“所有者权益合计”中减除核对
-QString SignNote(const QString &statement, const QStringList &names, bool negative, const QString &total, bool added);
+// 资产负债表“库存股”列示的正负号与“所有者权益合计”的计算相反，已按合计核对的正负号读取
+QString SignNote(const QString &statement, const QStringList &names, const QString &total);
+// 利润表“减：信用减值损失”所标的加减与“营业利润”的计算不符，已按合计核对的加减读取
+QString WordNote(const QString &statement, const QStringList &names, const QString &total);
 // 利润表“利息收入”列示为负数，已按其绝对值 58,426.80 读取
 QString AbsoluteNote(const QString &statement, const QString &name, double figure);
 // 资产负债表“应收利息”已按单独项目计入“流动资产合计”核对

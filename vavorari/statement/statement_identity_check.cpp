@@ -9,6 +9,7 @@
 #include "vavorari/statement/statement_sums.h"
 
 #include <QHash>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
@@ -27,6 +28,15 @@ constexpr int kExactlyNamed = 3;
 QString Quoted(const QString &name)
 {
     return QStringLiteral("“") + name + QStringLiteral("”");
+}
+
+// A line's name without the 加：/减： that says how it enters: the words
+// around it say that.
+QString WithoutWord(const QString &name)
+{
+    static const QRegularExpression word(QStringLiteral("^(加|减)[:：]\\s*"));
+    QString plain = name;
+    return plain.remove(word);
 }
 
 qint64 Magnitude(qint64 value)
@@ -72,6 +82,8 @@ public:
 
 private:
     double Amount(int line, int column) const { return m_lines.at(line).amounts[column]; }
+    // A figure the print shows, 0 among them: each is rounded to its last digit.
+    bool Printed(int line, int column) const { return m_lines.at(line).held[column] && !m_lines.at(line).blank[column]; }
     const LineOption &Chosen(int line) const { return m_open.lines.at(line).options.at(m_chosen.at(line)); }
 
     // What a term adds to its sum, in half-units, under one of its line's options.
@@ -122,7 +134,7 @@ private:
                 const int direction = side == 0 ? -1 : 1;
                 for (const SumTerm &term : terms) {
                     const LineReading &reading = m_open.lines.at(term.line);
-                    if (Amount(term.line, column) != 0.0)
+                    if (Printed(term.line, column))
                         ++printed;
                     if (reading.index < 0) {
                         sum.figure += direction * Adds(term, 0, column);
@@ -183,7 +195,7 @@ private:
         int printed = check.readTerms.isEmpty() ? 1 : 0;
         for (const QVector<SumTerm> *terms : {&check.terms, &check.readTerms}) {
             for (const SumTerm &term : *terms)
-                printed += Amount(term.line, column) != 0.0 ? 1 : 0;
+                printed += Printed(term.line, column) ? 1 : 0;
         }
         const qint64 tolerance = m_units.Tolerance(printed);
         for (const QVector<SumTerm> *terms : {&check.terms, &check.readTerms}) {
@@ -199,6 +211,22 @@ private:
                 if (!m_open.lines.at(term.line).known && m_open.lines.at(term.line).index >= 0
                     && !found.unknown.contains(name))
                     found.unknown << name;
+            }
+        }
+        // A part the print counts as an item of its line's total (利息费用
+        // beside 财务费用): the difference is its figure.
+        for (const SumTerm &term : check.terms) {
+            const int f = m_match.formLine.at(term.line);
+            if (f < 0 || check.list < 0)
+                continue;
+            for (int p = 0; p < m_lines.size(); ++p) {
+                const int pf = m_match.formLine.at(p);
+                const qint64 figure = Magnitude(m_units.Of(Amount(p, column)));
+                if (pf < 0 || m_form.lines.at(pf).role != Role::Part || m_form.lines.at(pf).partOf != m_form.lines.at(f).key
+                    || figure == 0 || found.once.contains(m_lines.at(p).name))
+                    continue;
+                if (Magnitude(difference - figure) <= tolerance)
+                    found.once << m_lines.at(p).name;
             }
         }
         if (found.twice.size() > kExactlyNamed)
@@ -220,7 +248,7 @@ private:
             if (!Enters(term))
                 continue;
             const int sign = term.sign * Chosen(term.line).weight;
-            (sign > 0 ? added : subtracted) << m_lines.at(term.line).name;
+            (sign > 0 ? added : subtracted) << WithoutWord(m_lines.at(term.line).name);
         }
         if (!added.isEmpty() && added.size() + subtracted.size() <= 3)
             return SumOfNames(added, subtracted);
@@ -362,7 +390,9 @@ private:
                 break;
             }
             case Open::Sign: {
-                if (chosen.weight > 0)
+                // Read against the form's sign, or against the print's own words.
+                const bool againstWords = m_chosen.at(i) != 0 && chosen.weight > 0;
+                if (chosen.weight > 0 && !againstWords)
                     break;
                 const double figure = printed.held[0] && Amount(i, 0) != 0.0 ? Amount(i, 0) : Amount(i, 1);
                 const QPair<QString, int> total = TotalOf(i, m_chosen.at(i));
@@ -370,11 +400,12 @@ private:
                     m_result.notes << AbsoluteNote(m_statement, printed.name, figure);
                     break;
                 }
-                const bool negative = figure < 0.0;
-                say(QStringLiteral("sign%1%2%3").arg(negative).arg(total.second).arg(total.first), i,
-                    [=](const QStringList &names) {
-                        return SignNote(m_statement, names, negative, total.first, total.second > 0);
-                    });
+                if (againstWords)
+                    say(QStringLiteral("word") + total.first, i,
+                        [=](const QStringList &names) { return WordNote(m_statement, names, total.first); });
+                else
+                    say(QStringLiteral("sign") + total.first, i,
+                        [=](const QStringList &names) { return SignNote(m_statement, names, total.first); });
                 break;
             }
             case Open::Role: {

@@ -6,11 +6,14 @@
 
 #include "statement_form_print.h"
 
-// Every form of the table printed as companies print it, with figures its
-// own totals keep: as the form prints it, each line off by 1,000.00, the
-// signs the words leave open either way, zero lines left out, parts printed
-// as items, old spellings, a line no form knows beside it, a total typed 0
-// or left to be calculated.
+// Every form of the table printed as companies print it and as accountants
+// slip: as the form prints it (in 元 with cents, whole 元, 千元 and 万元),
+// each line off by 1,000.00, each line the table lets a print show either
+// way printed with the other sign (read, and said), each line whose sign
+// the form fixes printed with the other sign or added where the form takes
+// it off, or left out of its total (a break naming it), zero lines left
+// out, parts printed as items, old spellings, lines no form knows beside
+// them, a total typed 0 or left to be calculated.
 
 namespace {
 
@@ -21,6 +24,12 @@ enum class Variant {
     OldSpellings,
     EachLineOff,
     SignsEitherWay,
+    FixedSignFlipped,
+    AddedWhereTakenOff,
+    LeftOutOfItsTotal,
+    WholeYuan,
+    Thousands,
+    TenThousands,
     ZeroLinesLeftOut,
     BreakdownPartOff,
     PartsAsItems,
@@ -28,8 +37,10 @@ enum class Variant {
     UnknownLineIn,
     UnknownLineOut,
     UnknownLineBesideAnError,
+    UnknownLinesInARun,
     TypedZeroTotal,
     PendingTotal,
+    PendingTotalsApart,
 };
 
 int Find(const QVector<int> &formLine, int f)
@@ -90,6 +101,12 @@ void StatementFormCheckTest::EveryForm_data()
         {"old spellings", Variant::OldSpellings},
         {"each line off", Variant::EachLineOff},
         {"signs either way", Variant::SignsEitherWay},
+        {"a fixed sign printed the other way", Variant::FixedSignFlipped},
+        {"a line added where it is taken off", Variant::AddedWhereTakenOff},
+        {"a line left out of its total", Variant::LeftOutOfItsTotal},
+        {"in whole 元", Variant::WholeYuan},
+        {"in 千元", Variant::Thousands},
+        {"in 万元", Variant::TenThousands},
         {"zero lines left out", Variant::ZeroLinesLeftOut},
         {"a breakdown's part off", Variant::BreakdownPartOff},
         {"parts printed as items", Variant::PartsAsItems},
@@ -97,24 +114,29 @@ void StatementFormCheckTest::EveryForm_data()
         {"an unknown line in its total", Variant::UnknownLineIn},
         {"an unknown line in no total", Variant::UnknownLineOut},
         {"an unknown line beside an error", Variant::UnknownLineBesideAnError},
+        {"unknown lines in a run", Variant::UnknownLinesInARun},
         {"a total typed 0", Variant::TypedZeroTotal},
         {"a total left to be calculated", Variant::PendingTotal},
+        {"totals left to be calculated that differ", Variant::PendingTotalsApart},
     };
     const QVector<StatementForm> &forms = StatementForms();
     for (int f = 0; f < forms.size(); ++f) {
         const StatementForm &form = forms.at(f);
-        bool worded = false;
+        bool either = false;
         bool partOfAnItem = false;
         bool breakdown = false;
+        bool equals = false;
         for (int l = 0; l < form.lines.size(); ++l) {
-            worded = worded || SignWorded(form, l);
+            either = either || EitherSign(form, l);
             partOfAnItem = partOfAnItem || PartOfAnItem(form, l);
             breakdown = breakdown || !form.lines.at(l).also.isEmpty();
+            equals = equals || !form.lines.at(l).equals.isEmpty();
         }
         for (const auto &variant : variants) {
             // Only the variants a form can be printed in.
-            if ((variant.second == Variant::SignsEitherWay && !worded) || (variant.second == Variant::BreakdownPartOff && !breakdown)
-                || ((variant.second == Variant::PartsAsItems || variant.second == Variant::PartsWithoutWords) && !partOfAnItem))
+            if ((variant.second == Variant::SignsEitherWay && !either) || (variant.second == Variant::BreakdownPartOff && !breakdown)
+                || ((variant.second == Variant::PartsAsItems || variant.second == Variant::PartsWithoutWords) && !partOfAnItem)
+                || (variant.second == Variant::PendingTotalsApart && !equals))
                 continue;
             const QString row = forms.at(f).name + forms.at(f).statement + QStringLiteral(": ") + QString::fromUtf8(variant.first);
             QTest::newRow(qPrintable(row)) << f << variant.second;
@@ -168,16 +190,15 @@ void StatementFormCheckTest::EveryForm()
                 return (found.line == lines.at(i).name || found.terms.contains(lines.at(i).name))
                        && std::fabs(std::fabs(found.Difference()) - 1000.0) < 0.005;
             });
-            if (!named) { for (int k=0;k<off.size();++k) qDebug() << off.at(k).name << off.at(k).amounts[0] << off.at(k).amounts[1] << check.signs.at(k) << check.parts.at(k); }
             QVERIFY2(named, qPrintable(lines.at(i).name + QStringLiteral(": ") + Breaks(check)));
         }
         break;
     case Variant::SignsEitherWay: {
         // Printed without its words and with the other sign, a line the
-        // words left open is read by the totals.
+        // table lets a print show either way is read by the totals, and said.
         QVector<int> flipped;
         for (int i = 0; i < lines.size(); ++i) {
-            if (!SignWorded(table, formLine.at(i)))
+            if (!EitherSign(table, formLine.at(i)))
                 continue;
             lines[i].name = ReadStatementLineName(lines.at(i).name).canon;
             lines[i].amounts = {{-lines.at(i).amounts[0], -lines.at(i).amounts[1]}};
@@ -189,7 +210,70 @@ void StatementFormCheckTest::EveryForm()
         QCOMPARE(check.form, table.name);
         for (int i = 0; i < lines.size(); ++i)
             QVERIFY2(check.signs.at(i) == (flipped.contains(i) ? -1 : 1), qPrintable(lines.at(i).name));
+        const QString notes = check.notes.join(QLatin1Char('|'));
+        for (const int i : flipped)
+            QVERIFY2(notes.contains(QStringLiteral("“") + lines.at(i).name + QStringLiteral("”")),
+                     qPrintable(lines.at(i).name + QStringLiteral(": ") + notes));
         QCOMPARE(check.impairmentSign, table.lossPrinted == QStringLiteral("positive") ? -1 : 1);
+        break;
+    }
+    case Variant::FixedSignFlipped:
+    case Variant::AddedWhereTakenOff:
+    case Variant::LeftOutOfItsTotal:
+        // A line whose sign the form fixes printed with the other sign, or
+        // its total taking it the other way or leaving it out: a break naming
+        // it, its difference twice the line's figure (once where left out),
+        // never a reading of the line.
+        for (int f = 0; f < table.lines.size(); ++f) {
+            const int i = Find(formLine, f);
+            if (!FixedSign(table, f) || i < 0)
+                continue;
+            Lines slipped = lines;
+            if (variant == Variant::FixedSignFlipped) {
+                slipped[i].name = ReadStatementLineName(lines.at(i).name).canon;
+                slipped[i].amounts = {{-lines.at(i).amounts[0], -lines.at(i).amounts[1]}};
+            } else {
+                Figures other = figures;
+                if (variant == Variant::AddedWhereTakenOff)
+                    other.AddInstead(f);
+                else
+                    other.LeaveOut(f);
+                QVector<int> printedLines;
+                slipped = Print(table, other, &printedLines);
+            }
+            const StatementCheck check = CheckOf(table, slipped);
+            const QString &name = slipped.at(i).name;
+            const double figure = std::fabs(slipped.at(i).amounts[0]);
+            const bool twice = variant != Variant::LeftOutOfItsTotal;
+            const bool named = std::any_of(check.breaks.cbegin(), check.breaks.cend(), [&](const StatementIdentityBreak &found) {
+                return (twice ? found.twice : found.once).contains(name)
+                       && std::fabs(std::fabs(found.Difference()) - (twice ? 2 : 1) * figure) < 0.02;
+            });
+            QVERIFY2(named, qPrintable(name + QStringLiteral(": ") + Breaks(check)));
+            QVERIFY2(check.signs.at(i) == 1, qPrintable(name));
+            QVERIFY2(!check.notes.join(QString()).contains(QStringLiteral("“") + name + QStringLiteral("”")),
+                     qPrintable(name + check.notes.join(QLatin1Char('|'))));
+        }
+        break;
+    case Variant::WholeYuan:
+    case Variant::Thousands:
+    case Variant::TenThousands: {
+        // Each figure rounded on its own to the print's unit: the totals hold
+        // within their rounding, and a line 1,000 units off is a break.
+        const PrintUnit unit = variant == Variant::WholeYuan ? PrintUnit{1.0, 0}
+                               : variant == Variant::Thousands ? PrintUnit{1000.0, 0}
+                                                               : PrintUnit{10000.0, 2};
+        lines = Print(table, figures, &formLine, {}, unit);
+        StatementCheck check = CheckOf(table, lines);
+        QCOMPARE(check.form, table.name);
+        QVERIFY2(check.breaks.isEmpty(), qPrintable(Breaks(check)));
+        QVERIFY2(check.notes.isEmpty(), qPrintable(check.notes.join(QLatin1Char('|'))));
+        const int item = Find(formLine, FirstItem(table));
+        lines[item].amounts[0] += 1000.0;
+        check = CheckOf(table, lines);
+        QVERIFY2(std::any_of(check.breaks.cbegin(), check.breaks.cend(),
+                             [&](const StatementIdentityBreak &found) { return found.terms.contains(lines.at(item).name); }),
+                 qPrintable(Breaks(check)));
         break;
     }
     case Variant::ZeroLinesLeftOut:
@@ -232,32 +316,68 @@ void StatementFormCheckTest::EveryForm()
     }
     case Variant::PartsAsItems:
     case Variant::PartsWithoutWords: {
-        // Parts printed without 其中, their section's totals with them as
-        // items, or without them.
+        // Parts printed without 其中, their section's totals without them:
+        // parts. Counted as items: a part companies also print as an item
+        // of its own (应收利息) is read so, and said; any other is a break
+        // naming it.
         QVector<int> open;
+        QVector<int> fixed;
         for (int i = 0; i < lines.size(); ++i) {
             if (!PartOfAnItem(table, formLine.at(i)))
                 continue;
             lines[i].name = ReadStatementLineName(lines.at(i).name).canon;
-            open << i;
-            if (variant == Variant::PartsAsItems)
-                figures.CountAsItem(formLine.at(i));
+            const bool either = table.lines.at(formLine.at(i)).either == StatementFormLine::Either::Role;
+            (either ? open : fixed) << i;
         }
-        QVERIFY(!open.isEmpty());
+        QVERIFY(!open.isEmpty() || !fixed.isEmpty());
         const Lines named = lines;
-        lines = Print(table, figures, &formLine);
-        for (int i = 0; i < lines.size(); ++i)
-            lines[i].name = named.at(i).name;
-        const StatementCheck check = CheckOf(table, lines);
-        QVERIFY2(check.breaks.isEmpty(), qPrintable(Breaks(check)));
-        for (const int i : open)
-            QVERIFY2(check.parts.at(i) == (variant == Variant::PartsWithoutWords), qPrintable(lines.at(i).name));
+        const auto printed = [&](const Figures &with) {
+            QVector<int> unused;
+            Lines out = Print(table, with, &unused);
+            for (int i = 0; i < out.size(); ++i)
+                out[i].name = named.at(i).name;
+            return out;
+        };
+        if (variant == Variant::PartsWithoutWords) {
+            const StatementCheck check = CheckOf(table, printed(figures));
+            QVERIFY2(check.breaks.isEmpty(), qPrintable(Breaks(check)));
+            for (const int i : open + fixed)
+                QVERIFY2(check.parts.at(i), qPrintable(lines.at(i).name));
+            QVERIFY2(check.notes.isEmpty(), qPrintable(check.notes.join(QLatin1Char('|'))));
+            break;
+        }
+        if (!open.isEmpty()) {
+            Figures items = figures;
+            for (const int i : open)
+                items.CountAsItem(formLine.at(i));
+            const StatementCheck check = CheckOf(table, printed(items));
+            QVERIFY2(check.breaks.isEmpty(), qPrintable(Breaks(check)));
+            const QString notes = check.notes.join(QLatin1Char('|'));
+            for (const int i : open) {
+                QVERIFY2(!check.parts.at(i), qPrintable(lines.at(i).name));
+                const bool said = std::any_of(check.notes.cbegin(), check.notes.cend(), [&](const QString &note) {
+                    return note.contains(QStringLiteral("“") + lines.at(i).name + QStringLiteral("”"))
+                           && note.contains(QStringLiteral("已按单独项目计入"));
+                });
+                QVERIFY2(said, qPrintable(notes));
+            }
+        }
+        for (const int i : fixed) {
+            Figures items = figures;
+            items.CountAsItem(formLine.at(i));
+            const StatementCheck check = CheckOf(table, printed(items));
+            const bool named = std::any_of(check.breaks.cbegin(), check.breaks.cend(), [&](const StatementIdentityBreak &found) {
+                return found.once.contains(lines.at(i).name);
+            });
+            QVERIFY2(named, qPrintable(lines.at(i).name + QStringLiteral(": ") + Breaks(check)));
+        }
         break;
     }
     case Variant::UnknownLineIn:
     case Variant::UnknownLineOut:
     case Variant::UnknownLineBesideAnError: {
-        // 其他项目甲 after the form's first item, in its total or not.
+        // 其他项目甲 after the form's first item, in its total or not: read
+        // either way and said, and an item of the statement still.
         const int item = Find(formLine, FirstItem(table));
         const double amount = 3456.78;
         lines.insert(item + 1, {QStringLiteral("其他项目甲"), {{amount, 2345.67}}, {{true, true}}});
@@ -268,9 +388,8 @@ void StatementFormCheckTest::EveryForm()
         if (variant == Variant::UnknownLineBesideAnError)
             lines[item].amounts[0] += 1000.0;
         const StatementCheck check = CheckOf(table, lines);
-        // The opening column, which holds with it, shows it in its total.
-        QCOMPARE(check.signs.at(item + 1), variant == Variant::UnknownLineOut ? 0 : 1);
-        QCOMPARE(check.parts.at(item + 1), variant == Variant::UnknownLineOut);
+        QCOMPARE(check.signs.at(item + 1), 1);
+        QCOMPARE(check.parts.at(item + 1), false);
         if (variant == Variant::UnknownLineBesideAnError) {
             QVERIFY(!check.breaks.isEmpty());
             QCOMPARE(check.breaks.first().unknown, QStringList{"其他项目甲"});
@@ -283,12 +402,34 @@ void StatementFormCheckTest::EveryForm()
             break;
         }
         QVERIFY2(check.breaks.isEmpty(), qPrintable(Breaks(check)));
-        QCOMPARE(check.notes.size(), variant == Variant::UnknownLineIn ? 1 : 0);
-        if (variant == Variant::UnknownLineIn) {
-            QVERIFY2(check.notes.first().startsWith(table.statement + QStringLiteral("“其他项目甲”不在所识别的报表格式（")
-                                                    + table.name + QStringLiteral("）中，已按计入")),
-                     qPrintable(check.notes.first()));
+        QCOMPARE(check.notes.size(), 1);
+        const QString expected = variant == Variant::UnknownLineIn
+                                     ? table.statement + QStringLiteral("“其他项目甲”不在所识别的报表格式（") + table.name
+                                           + QStringLiteral("）中，已按计入")
+                                     : table.statement + QStringLiteral("“其他项目甲”未计入“");
+        QVERIFY2(check.notes.first().startsWith(expected), qPrintable(check.notes.first()));
+        break;
+    }
+    case Variant::UnknownLinesInARun: {
+        // Three lines of the company's own after the form's first item, the
+        // middle one outside the total: each read so, and said.
+        const int item = Find(formLine, FirstItem(table));
+        const QList<StatementLine> own{{QStringLiteral("自有项目甲"), {{1234.56, 234.5}}, {{true, true}}},
+                                       {QStringLiteral("自有项目乙"), {{20.0, 15.0}}, {{true, true}}},
+                                       {QStringLiteral("自有项目丙"), {{777.77, 88.8}}, {{true, true}}}};
+        for (int k = 0; k < own.size(); ++k)
+            lines.insert(item + 1 + k, own.at(k));
+        for (const int k : {0, 2}) {
+            for (int c = 0; c < 2; ++c)
+                lines[item].amounts[c] -= own.at(k).amounts[c];
         }
+        const StatementCheck check = CheckOf(table, lines);
+        QVERIFY2(check.breaks.isEmpty(), qPrintable(Breaks(check)));
+        const QString notes = check.notes.join(QLatin1Char('|'));
+        QVERIFY2(notes.contains(QStringLiteral("“自有项目甲”、“自有项目丙”不在所识别的报表格式（")), qPrintable(notes));
+        QVERIFY2(notes.contains(QStringLiteral("“自有项目乙”未计入“")), qPrintable(notes));
+        for (int k = 0; k < own.size(); ++k)
+            QVERIFY(!check.parts.at(item + 1 + k));
         break;
     }
     case Variant::TypedZeroTotal:
@@ -314,6 +455,36 @@ void StatementFormCheckTest::EveryForm()
         QCOMPARE(check.derived.first().column, 0);
         QVERIFY(std::fabs(check.derived.first().figure - figure) < 0.005);
         QVERIFY(!check.derived.first().terms.isEmpty());
+        break;
+    }
+    case Variant::PendingTotalsApart: {
+        // A total and the one it equals both left to formulas without their
+        // results, one side's item 86,300.00 off: the two figures their lines
+        // give are checked against each other as printed ones are.
+        int grand = -1;
+        for (int f = 0; f < table.lines.size() && grand < 0; ++f) {
+            if (!table.lines.at(f).equals.isEmpty())
+                grand = f;
+        }
+        const int total = Find(formLine, grand);
+        const int other = Find(formLine, table.Find(table.lines.at(grand).equals));
+        for (const int line : {total, other}) {
+            lines[line].amounts[0] = 0.0;
+            lines[line].held[0] = false;
+            lines[line].pending[0] = true;
+        }
+        // The first item and its total alike: the side adds up, the other does not.
+        const int item = Find(formLine, FirstItem(table));
+        lines[item].amounts[0] += 86300.0;
+        lines[Find(formLine, TotalTaking(table, FirstItem(table)))].amounts[0] += 86300.0;
+        const StatementCheck check = CheckOf(table, lines);
+        const auto apart = std::find_if(check.breaks.cbegin(), check.breaks.cend(), [](const StatementIdentityBreak &found) {
+            return found.readMade && found.expectedMade;
+        });
+        QVERIFY2(apart != check.breaks.cend(), qPrintable(Breaks(check)));
+        QVERIFY(std::fabs(std::fabs(apart->Difference()) - 86300.0) < 0.005);
+        QVERIFY2(apart->Text().contains(QStringLiteral("的公式未保存计算结果，按其各项目计算为")), qPrintable(apart->Text()));
+        QCOMPARE(check.derived.size(), 2);
         break;
     }
     }

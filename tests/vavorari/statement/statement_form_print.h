@@ -12,6 +12,7 @@
 #include <QVector>
 
 #include <array>
+#include <cmath>
 #include <random>
 
 namespace statement_form_print {
@@ -47,14 +48,35 @@ inline bool PartOfAnItem(const StatementForm &form, int f)
            && InSomeList(form, line.partOf) && !InSomeList(form, line.key);
 }
 
-// A line whose sign the form gives by its own 减 or a sign remark.
-inline bool SignWorded(const StatementForm &form, int f)
+// A line of a sum that companies print with either sign, by the table.
+inline bool EitherSign(const StatementForm &form, int f)
 {
     const StatementFormLine &line = form.lines.at(f);
-    const StatementLineName name = ReadStatementLineName(line.printed);
     return !line.IsTotal() && InSomeList(form, line.key)
-           && (name.prefix == StatementLineName::Prefix::Subtract || name.lossNegative || name.incomeNegative
-               || IsImpairment(line.key));
+           && (line.either == StatementFormLine::Either::Sign || line.either == StatementFormLine::Either::Magnitude);
+}
+
+// A line of a sum whose sign the form fixes: revenue, a cost, an expense,
+// a tax, depreciation, an ordinary asset or liability.
+inline bool FixedSign(const StatementForm &form, int f)
+{
+    const StatementFormLine &line = form.lines.at(f);
+    return !line.IsTotal() && InSomeList(form, line.key) && line.either == StatementFormLine::Either::None;
+}
+
+// The form's first total that takes a line among its terms, or -1.
+inline int TotalTaking(const StatementForm &form, int f)
+{
+    for (int t = 0; t < form.lines.size(); ++t) {
+        QList<StatementFormTerm> named = form.lines.at(t).IsTotal() ? form.TermsOf(t) : QList<StatementFormTerm>();
+        for (const QList<StatementFormTerm> &parts : form.lines.at(t).also)
+            named += parts;
+        for (const StatementFormTerm &term : named) {
+            if (term.key == form.lines.at(f).key)
+                return t;
+        }
+    }
+    return -1;
 }
 
 // A form's lines with figures in cents that its totals keep.
@@ -80,6 +102,18 @@ public:
     void CountAsItem(int f)
     {
         m_item[f] = true;
+        Settle();
+    }
+    // A print's slip in its totals: the line added where the form takes it
+    // off (or the other way), or left out of them.
+    void AddInstead(int f)
+    {
+        m_slip = {f, -1};
+        Settle();
+    }
+    void LeaveOut(int f)
+    {
+        m_slip = {f, 0};
         Settle();
     }
 
@@ -140,8 +174,9 @@ private:
         for (const StatementFormTerm &term : m_form.TermsOf(f)) {
             const int t = m_form.Find(term.key);
             Total(t);
+            const int sign = t == m_slip.first ? m_slip.second * term.sign : term.sign;
             for (int c = 0; c < 2; ++c)
-                sum[c] += term.sign * m_value.at(t)[c];
+                sum[c] += sign * m_value.at(t)[c];
             for (int p = 0; p < m_form.lines.size(); ++p) {
                 if (m_item.at(p) && m_form.lines.at(p).partOf == term.key) {
                     for (int c = 0; c < 2; ++c)
@@ -156,18 +191,30 @@ private:
     QVector<std::array<double, 2>> m_value;
     QVector<bool> m_item;
     QVector<bool> m_done;
+    QPair<int, int> m_slip{-1, 1};  // a line the totals take otherwise, and how
+};
+
+// How a print shows its figures: in a unit of so many 元 to so many places,
+// each rounded on its own (元 with cents: as they are).
+struct PrintUnit
+{
+    double yuan = 1.0;
+    int places = 2;
 };
 
 // The lines as printed; formLine: per statement line, its line of the form, or -1.
-inline Lines Print(const StatementForm &form, const Figures &figures, QVector<int> *formLine, const QSet<int> &leftOut = {})
+inline Lines Print(const StatementForm &form, const Figures &figures, QVector<int> *formLine, const QSet<int> &leftOut = {},
+                   PrintUnit unit = PrintUnit())
 {
     Lines lines;
     formLine->clear();
+    const double scale = std::pow(10.0, unit.places);
+    const auto shown = [&](double value) { return std::round(value / unit.yuan * scale) / scale; };
     for (int f = 0; f < form.lines.size(); ++f) {
         if (leftOut.contains(f))
             continue;
         const StatementFormLine &line = form.lines.at(f);
-        StatementLine printed{line.printed, {{figures.Value(f, 0), figures.Value(f, 1)}}, {{true, true}}};
+        StatementLine printed{line.printed, {{shown(figures.Value(f, 0)), shown(figures.Value(f, 1))}}, {{true, true}}};
         if (line.role == StatementFormLine::Role::Heading) {
             printed.amounts = {{0.0, 0.0}};
             printed.blank = {{true, true}};

@@ -262,7 +262,7 @@ void StatementIdentityCheckTest::Texts()
                                                   .IncomeStatement(Changed(Income2018(), "四、净利润", 0, 356.2480));
     QCOMPARE(net.size(), 1);
     QCOMPARE(net.first().Text(),
-             QStringLiteral("利润表“四、净利润”（本年累计金额）为 356.248，而“三、利润总额”与其下各项目按报表加减所得为 191.25，"
+             QStringLiteral("利润表“四、净利润”（本年累计金额）为 356.248，而“三、利润总额”减“所得税费用”为 191.25，"
                             "相差 164.998"));
     QCOMPARE(StatementIdentityCheck::Summary(breaks), breaks.at(0).Text() + QStringLiteral("；") + breaks.at(1).Text());
 }
@@ -360,16 +360,16 @@ void StatementIdentityCheckTest::LinesTheFormDoesNotKnow()
 void StatementIdentityCheckTest::BreaksNameTheirDifference()
 {
     const QList<StatementIdentityBreak> breaks =
-        StatementIdentityCheck().IncomeStatement(Changed(Income2019(), "减：营业成本", 0, 1600));
+        StatementIdentityCheck().IncomeStatement(Changed(Income2019(), "减：营业成本", 0, 1600.5));
     QVERIFY(!breaks.isEmpty());
     const StatementIdentityBreak &first = breaks.first();
     QCOMPARE(first.line, QStringLiteral("二、营业利润（亏损以“－”号填列）"));
-    QCOMPARE(first.expected, -750.0);
-    QCOMPARE(first.Difference(), 1000.0);
+    QCOMPARE(first.expected, -750.5);
+    QCOMPARE(first.Difference(), 1000.5);
     QVERIFY(first.terms.contains(QStringLiteral("减：营业成本")));
     QVERIFY(!first.terms.contains(QStringLiteral("其中：利息费用")));
     QCOMPARE(first.Text(), QStringLiteral("利润表“二、营业利润（亏损以“－”号填列）”（本期金额）为 250.00，"
-                                          "而其上所列各项目按报表加减所得为 -750.00，相差 1,000.00"));
+                                          "而其上所列各项目按报表加减所得为 -750.50，相差 1,000.50"));
 }
 
 void StatementIdentityCheckTest::Readings_data()
@@ -381,9 +381,15 @@ void StatementIdentityCheckTest::Readings_data()
         << Reading{cents, true, {}, {{"信用减值损失", 1}, {"资产减值损失", 1}, {"营业成本", 1}}, {}, {}, kGeneral2019, 1};
     QTest::newRow("losses without words, printed positive and subtracted")
         << Reading{Negated(Negated(cents, "信用减值损失"), "资产减值损失"), true, {},
-                   {{"信用减值损失", -1}, {"资产减值损失", -1}}, {}, {}, kGeneral2019, 1};
+                   {{"信用减值损失", -1}, {"资产减值损失", -1}}, {},
+                   {"利润表“信用减值损失”、“资产减值损失”列示的正负号与“营业利润”的计算相反，已按合计核对的正负号读取"},
+                   kGeneral2019, 1};
+    // A cost and a tax never take the other sign: printed so, they break
+    // their totals by twice their figures.
     QTest::newRow("costs and tax without their 减, printed negative")
-        << Reading{Negated(Negated(cents, "营业成本"), "所得税费用"), true, {}, {{"营业成本", -1}, {"所得税费用", -1}, {"税金及附加", 1}}};
+        << Reading{Negated(Negated(cents, "营业成本"), "所得税费用"), true,
+                   {"营业利润@本期金额", "净利润@本期金额", "营业利润@上期金额", "净利润@上期金额"},
+                   {{"营业成本", 1}, {"所得税费用", 1}, {"税金及附加", 1}}, {}, {}, kGeneral2019, 0, {}, "（恰为“营业成本”的两倍）"};
     // A remark that prints an income negative leaves an expense subtracted.
     QTest::newRow("财务费用 with its remark")
         << Reading{Renamed(cents, "财务费用", "财务费用（收益以“－”号填列）"), true, {}, {{"财务费用（收益以“－”号填列）", 1}}};
@@ -392,21 +398,27 @@ void StatementIdentityCheckTest::Readings_data()
         << Reading{IncomeUnderOneSubtraction(), true, {}, {{"信用减值损失", 1}, {"资产减值损失", 1}}, {}, {}, kGeneral2019, 1};
     QTest::newRow("losses under a 减 run, printed positive")
         << Reading{Negated(Negated(IncomeUnderOneSubtraction(), "信用减值损失"), "资产减值损失"), true, {},
-                   {{"信用减值损失", -1}, {"资产减值损失", -1}}};
+                   {{"信用减值损失", -1}, {"资产减值损失", -1}}, {},
+                   {"利润表“信用减值损失”、“资产减值损失”列示的正负号与“二、营业利润”的计算相反，已按合计核对的正负号读取"}};
     QTest::newRow("2018 order") << Reading{Income2018Cents(), true, {}, {{"资产减值损失", 1}, {"信用减值损失", 1}}, {}, {},
                                            "一般企业财务报表（2018年修订）", -1};
     QTest::newRow("2018 order with 2019 signs")
         << Reading{Negated(Negated(Income2018Cents(), "信用减值损失"), "资产减值损失"), true, {},
-                   {{"资产减值损失", -1}, {"信用减值损失", -1}}, {}, {}, "一般企业财务报表（2018年修订）", -1};
+                   {{"资产减值损失", -1}, {"信用减值损失", -1}}, {},
+                   {"利润表“资产减值损失”、“信用减值损失”列示的正负号与“二、营业利润”的计算相反，已按合计核对的正负号读取"},
+                   "一般企业财务报表（2018年修订）", -1};
     QTest::newRow("the form before 2018 without words")
         << Reading{Income2017Cents(), true, {}, {{"资产减值损失", 1}, {"营业成本", 1}}, {{"其中：非流动资产处置利得", true}}, {},
                    "一般企业财务报表（2018年以前）", -1};
     QTest::newRow("the form before 2018 without words, the loss printed negative")
-        << Reading{Negated(Income2017Cents(), "资产减值损失"), true, {}, {{"资产减值损失", -1}}, {}, {}, "一般企业财务报表（2018年以前）", -1};
-    // Words win: a 减 of its own subtracts, and a total that adds it is broken.
+        << Reading{Negated(Income2017Cents(), "资产减值损失"), true, {}, {{"资产减值损失", -1}}, {},
+                   {"利润表“资产减值损失”列示的正负号与“营业利润”的计算相反，已按合计核对的正负号读取"},
+                   "一般企业财务报表（2018年以前）", -1};
+    // A loss is printed either way, whatever its words: its own 减 beside a
+    // total that adds it as printed is read so, and said.
     QTest::newRow("a loss's own 减 against a total that adds it")
-        << Reading{Renamed(cents, "信用减值损失", "减：信用减值损失"), true, {"营业利润@本期金额", "营业利润@上期金额"},
-                   {{"减：信用减值损失", -1}}};
+        << Reading{Renamed(cents, "信用减值损失", "减：信用减值损失"), true, {}, {{"减：信用减值损失", 1}}, {},
+                   {"利润表“减：信用减值损失”所标的加减与“营业利润”的计算不符，已按合计核对的加减读取"}};
     QTest::newRow("a group's 2018 statement")
         << Reading{IncomeGroup2018(), true, {}, {{"资产减值损失", 1}, {"信用减值损失", 1}}, {{"资产减值损失", true}}, {},
                    "合并财务报表（2018年修订）", -1};
@@ -445,9 +457,12 @@ void StatementIdentityCheckTest::Readings_data()
                                            "资产总计", 0, 379.63),
                                    "流动资产合计", 0, 149.63),
                            "货币资金", 0, 99.63),
-                   false, {}, {{"库存股", -1}}};
+                   false, {}, {{"库存股", -1}},
+                   {}, {"资产负债表“库存股”列示的正负号与“所有者权益（或股东权益）合计”的计算相反，已按合计核对的正负号读取"}};
+    // Depreciation never takes the other sign.
     QTest::newRow("累计折旧 printed negative without 减")
-        << Reading{Negated(Renamed(BalanceFixedAssetChain(), "减：累计折旧", "累计折旧"), "累计折旧"), false, {}, {{"累计折旧", -1}}};
+        << Reading{Negated(Renamed(BalanceFixedAssetChain(), "减：累计折旧", "累计折旧"), "累计折旧"), false,
+                   {"固定资产净值@期末余额", "固定资产净值@期初余额"}, {{"累计折旧", 1}}, {}, {}, {}, 0, {}, "（恰为“累计折旧”的两倍）"};
     // Parts printed as items, or an item as a 其中 line: the totals decide.
     const Lines executed = Inserted(Balance2019(), "固定资产", L("使用权资产", 0, 0));
     const Lines receivables = Inserted(Inserted(Inserted(Changed(Changed(executed, "应收账款", 0, 45), "应收账款", 1, 37),
@@ -455,7 +470,8 @@ void StatementIdentityCheckTest::Readings_data()
                                                 "其他应收款", L("应收利息", 3.21, 2.34)),
                                        "应收利息", L("应收股利", 1.79, 0.66));
     QTest::newRow("应收利息 and 应收股利 as items")
-        << Reading{receivables, false, {}, {}, {{"应收利息", false}, {"应收股利", false}}, {}, kGeneral2019};
+        << Reading{receivables, false, {}, {}, {{"应收利息", false}, {"应收股利", false}},
+                   {"资产负债表“应收利息”、“应收股利”已按单独项目计入“流动资产合计”核对"}, kGeneral2019};
     // The 2018 form's parts of a line the print does not hold are items.
     QTest::newRow("应收票据 and 应收账款 without 应收票据及应收账款")
         << Reading{Inserted(Changed(Changed(Renamed(Balance2019(), "应付账款", "应付票据及应付账款"), "应收账款", 0, 45), "应收账款", 1, 37),
@@ -470,13 +486,15 @@ void StatementIdentityCheckTest::Readings_data()
                                    "应收利息", L("应收股利", 1.79, 0.66)),
                           "应收股利", L("其他应收款", 0, 0));
     QTest::newRow("应收利息 and 应收股利 as items before 其他应收款")
-        << Reading{before2018, false, {}, {}, {{"应收利息", false}, {"应收股利", false}}, {}, kGeneral2019};
+        << Reading{before2018, false, {}, {}, {{"应收利息", false}, {"应收股利", false}},
+                   {"资产负债表“应收利息”、“应收股利”已按单独项目计入“流动资产合计”核对"}, kGeneral2019};
     const Lines contracts = Inserted(Inserted(Changed(Changed(Balance2019(), "应收账款", 0, 30), "应收账款", 1, 25), "应收账款",
                                               L("存货", 12.23, 9.45)),
                                      "存货", L("其中：合同资产", 7.77, 5.55));
     QTest::newRow("其中：合同资产 an item") << Reading{contracts, false, {}, {}, {{"其中：合同资产", false}}};
     QTest::newRow("其中：合同资产 a part of 存货")
-        << Reading{Changed(Changed(contracts, "存货", 0, 20), "存货", 1, 15), false, {}, {}, {{"其中：合同资产", true}}};
+        << Reading{Changed(Changed(contracts, "存货", 0, 20), "存货", 1, 15), false, {}, {}, {{"其中：合同资产", true}},
+                   {"资产负债表“其中：合同资产”已按其上一项目的其中项核对，未另计入“流动资产合计”"}};
     QTest::newRow("其中利息费用 without its colon")
         << Reading{Renamed(Income2019(), "其中：利息费用", "其中利息费用"), true, {}, {{"其中利息费用", 1}}, {{"其中利息费用", true}}};
     // Lines no form knows.
@@ -487,9 +505,12 @@ void StatementIdentityCheckTest::Readings_data()
                    {{"其他流动资产—待摊费用", false}}, {}, {}, 0, {"其他流动资产—待摊费用"},
                    "相差 987.66（其中“其他流动资产—待摊费用”不在所识别的报表格式中，计入与否均不相符）"};
     QTest::newRow("nine unknown lines, two in the total")
-        << Reading{CurrentAssetsWithNineUnknown(0), false, {}, {{"明细1", 1}, {"明细2", 1}, {"明细3", 0}, {"明细9", 0}}, {},
+        << Reading{CurrentAssetsWithNineUnknown(0), false, {}, {{"明细1", 1}, {"明细2", 1}, {"明细3", 1}, {"明细9", 1}},
+                   {{"明细3", false}, {"明细9", false}},
                    {"资产负债表“明细1”、“明细2”不在所识别的报表格式（小企业会计准则财务报表（会小企01表、会小企02表））中，"
-                    "已按计入“流动资产合计”核对"}};
+                    "已按计入“流动资产合计”核对",
+                    "资产负债表“明细3”、“明细4”、“明细5”、“明细6”、“明细7”、“明细8”、“明细9”未计入“流动资产合计”"
+                    "（这些项目不在所识别的报表格式（小企业会计准则财务报表（会小企01表、会小企02表））中，已按报表合计不含其金额核对）"}};
     QTest::newRow("nine unknown lines beside a real error")
         << Reading{CurrentAssetsWithNineUnknown(1000), false, {"流动资产合计@期末余额"}, {{"明细1", 1}, {"明细2", 1}}, {}, {}, {}, 0,
                    {"明细1", "明细2", "明细3", "明细4", "明细5", "明细6", "明细7", "明细8", "明细9"}};
@@ -509,10 +530,14 @@ void StatementIdentityCheckTest::Readings_data()
     QTest::newRow("thirty lines of a company's own beside a real error")
         << Reading{CurrentAssetsOfOwnLines(30, 1000), false, {"流动资产合计@期末余额"}, {{"自有项目1", 1}}, {}, {}, {}, 0,
                    ownLines, "，相差 1,000.00（其中“自有项目1”、“自有项目2”、“自有项目3”、“自有项目4”、“自有项目5”等30项不在所识别的报表格式中，计入与否均不相符）"};
-    // As many of them in no total (a note listed beside the statement): read so as a block.
+    // As many of them in no total (a note listed beside the statement):
+    // read so, said, and items of the statement still.
+    QStringList twenty = ownQuoted.mid(0, 20);
     QTest::newRow("twenty lines of a company's own in no total")
         << Reading{Changed(Changed(CurrentAssetsOfOwnLines(20, 0), "流动资产合计", 0, 123456.78), "流动资产合计", 1, 98765.43),
-                   false, {}, {{"自有项目1", 0}, {"自有项目20", 0}}, {{"自有项目1", true}, {"自有项目20", true}}};
+                   false, {}, {{"自有项目1", 1}, {"自有项目20", 1}}, {{"自有项目1", false}, {"自有项目20", false}},
+                   {"资产负债表" + twenty.join(QStringLiteral("、")) + "未计入“流动资产合计”（这些项目不在所识别的报表格式（"
+                    + QString(kSmall) + "）中，已按报表合计不含其金额核对）"}};
     // A line of nothing spares no total: nothing is said of it.
     QTest::newRow("a line of nothing no form knows")
         << Reading{Inserted(Balance2019(), "应收账款", L("单位自有项目", 0, 0)), false, {}, {}, {}, {}};
