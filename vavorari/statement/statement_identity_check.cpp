@@ -79,6 +79,13 @@ public:
     int Holding() const { return int(std::count(m_holds.cbegin(), m_holds.cend(), true)); }
     // The lines read otherwise than the print's own reading of them.
     int Away() const { return int(std::count_if(m_chosen.cbegin(), m_chosen.cend(), [](int x) { return x != 0; })); }
+    // The lines inside its totals the form does not know.
+    int Unknown() const
+    {
+        return int(std::count_if(m_open.lines.cbegin(), m_open.lines.cend(), [](const LineReading &reading) {
+            return !reading.known && reading.index >= 0;
+        }));
+    }
 
 private:
     double Amount(int line, int column) const { return m_lines.at(line).amounts[column]; }
@@ -503,7 +510,8 @@ private:
 // The check by the form the lines follow: of forms they fit alike, the one
 // under which most of its totals hold (a form that checks a total less
 // gains nothing by it), then the one that reads fewest lines otherwise than
-// the print has them, then the one that leaves fewest of its lines out.
+// the print has them, then the one that knows most of the lines inside its
+// totals, then the one that leaves fewest of its lines out.
 StatementCheck CheckByForm(const QList<StatementLine> &lines, const QString &statement, const QStringList &columns,
                            const QList<StatementIdentityCheck::KeyLine> &keyLines)
 {
@@ -515,11 +523,11 @@ StatementCheck CheckByForm(const QList<StatementLine> &lines, const QString &sta
         best.known.fill(false, lines.size());
         return best;
     }
-    std::array<int, 3> bestScore{};
+    std::array<int, 4> bestScore{};
     for (int c = 0; c < candidates.size(); ++c) {
         FormCheck check(lines, statement, columns, candidates.at(c));
         check.Run(keyLines);
-        const std::array<int, 3> score{{-check.Holding(), check.Away(), check.LeftOut()}};
+        const std::array<int, 4> score{{-check.Holding(), check.Away(), check.Unknown(), check.LeftOut()}};
         if (c == 0 || score < bestScore) {
             best = check.Result();
             bestScore = score;

@@ -631,10 +631,11 @@ bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set,
             } else {
                 if (liabilitiesTotalRow != kNone && liabilitiesTotalRow < row && EquityComponents().contains(name))
                     equitySeen = true;
-                // Without an opening column (closing balances alone) the
-                // closing one tells.
+                // Without an opening column (closing balances alone), or with
+                // a first year's empty one, the closing one tells.
                 const int openingColumn = sides.ClaimsColumn(opening);
-                if ((openingColumn == kNone || CellIsNumeric(sheet, row, openingColumn))
+                if ((openingColumn == kNone || CellIsNumeric(sheet, row, openingColumn)
+                     || StatementScanText(sheet, row, openingColumn).isEmpty())
                     && CellIsNumeric(sheet, row, sides.ClaimsColumn(closing))) {
                     if (name == QStringLiteral("所有者权益(或股东权益)")) {
                         if (equitySeen)

@@ -791,7 +791,9 @@ void ClosureBalanceExtractionTest::AsTheStatementReadsIt_data()
     treasury[18][6] = QStringLiteral("#2080568.92");
     QMap<QString, double> treasuryValues = values;
     treasuryValues["retainedProfit"] = 2080568.92;
-    QTest::newRow("库存股 -50.00 bare, added") << treasury << treasuryValues << QString();
+    QTest::newRow("库存股 -50.00 bare, added")
+        << treasury << treasuryValues
+        << "资产负债表“库存股”列示的正负号与“所有者权益合计”的计算相反，已按合计核对的正负号读取";
     // Formulas whose results the file's writer did not save.
     Rows total = PrintedSpellings();
     total[20][2] = QStringLiteral("=C9+C13");

@@ -922,7 +922,11 @@ void IncomeStatementExtractionTest::FormulasWithoutResults_data()
         << 0.0 << 0.0 << QStringList();
     Rows below = annual;
     below.append({"五、每股收益", "19", "=C16/1000", "=D16/1000"});
-    QTest::newRow("below the lines the analysis reads") << below << QString() << 275.0 << 206.25 << QStringList();
+    // Below them a formula nothing gives is named, never read as 0.
+    QTest::newRow("below the lines the analysis reads")
+        << below << QString() << 275.0 << 206.25
+        << QStringList{"利润表“五、每股收益”（本期金额）的公式未保存计算结果，也无法按报表其他项目算出，未读取该项目",
+                       "利润表“五、每股收益”（上期金额）的公式未保存计算结果，也无法按报表其他项目算出，未读取该项目"};
 }
 
 // A formula whose result the file's writer did not save is no figure of 0:
