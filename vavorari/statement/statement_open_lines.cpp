@@ -35,17 +35,16 @@ bool WholePrinted(const StatementForm &form, const StatementFormMatch &match, in
 
 // How a line of the form that companies print with either sign is first
 // read: as its own 加/减 or sign remark say; printed bare, as the form has
-// it, but a negative figure of a line the form takes off its total, or
-// whose figure is never negative, is the line shown as it takes from its
-// total (库存股 -50.00, 资产减值损失 -200.00 on a form that prints a loss
-// positive, 利息收入 -58,426.80 under 财务费用).
-int FirstSign(const StatementFormLine &line, const StatementLineName &name, const StatementLine &printed, int home)
+// it, but a negative figure of a line the form takes off its total is the
+// line shown as it takes from its total (资产减值损失 -200.00 on a form that
+// prints a loss positive).
+int FirstSign(const StatementLineName &name, const StatementLine &printed, int home)
 {
     if (home != 0 && (name.prefix == Prefix::Subtract || name.incomeNegative))
         return -home;
     if (home != 0 && (name.prefix == Prefix::Add || name.lossNegative))
         return home;
-    if (FirstFigure(printed) < 0.0 && (line.either == Either::Magnitude || home < 0))
+    if (FirstFigure(printed) < 0.0 && home < 0)
         return -1;
     return 1;
 }
@@ -123,8 +122,15 @@ OpenLines ReadOpenLines(const QList<StatementLine> &lines, const StatementFormMa
             continue;
         const int place = sums.PlaceList(f);
         const int home = sums.PlaceSign(f) * (place >= 0 ? sums.PrintedSign(place) : 1);
-        const int first = FirstSign(line, name, lines.at(i), home);
         reading.open = Open::Sign;
+        if (line.either == Either::Magnitude) {
+            // Its figure is never negative: a negative print is the line shown
+            // as it takes from its total, whatever its words; nothing else.
+            reading.sign = FirstFigure(lines.at(i)) < 0.0 ? -1 : 1;
+            reading.options = {{reading.sign, -1}};
+            continue;
+        }
+        const int first = FirstSign(name, lines.at(i), home);
         reading.sign = first;
         reading.options = {{first, -1}, {-first, -1}};
     }
