@@ -267,6 +267,12 @@ void StatementIdentityCheckTest::Texts()
              QStringLiteral("利润表“四、净利润”（本年累计金额）为 356.248，而“三、利润总额”减“所得税费用”为 191.25，"
                             "相差 164.998"));
     QCOMPARE(StatementIdentityCheck::Summary(breaks), breaks.at(0).Text() + QStringLiteral("；") + breaks.at(1).Text());
+    // A sum of three lines names them.
+    const QList<StatementIdentityBreak> three = StatementIdentityCheck().BalanceSheet(
+        Changed(Inserted(Balance2019(), "应收账款", L("存货", 12.5, 0)), "资产总计", 0, 392.5));
+    QVERIFY(!three.isEmpty());
+    QCOMPARE(three.first().Text(),
+             QStringLiteral("资产负债表“流动资产合计”（期末余额）为 150.00，而“货币资金”、“应收账款”与“存货”之和为 162.50，相差 12.50（恰为“存货”的金额）"));
 }
 
 void StatementIdentityCheckTest::Forms_data()
