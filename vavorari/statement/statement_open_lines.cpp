@@ -21,18 +21,6 @@ double FirstFigure(const StatementLine &line)
     return 0.0;
 }
 
-// Whether a part has the line it is a part of, or the line that one is part
-// of, on the statement.
-bool WholePrinted(const StatementForm &form, const StatementFormMatch &match, int f)
-{
-    for (int depth = 0; depth < 8 && f >= 0 && form.lines.at(f).role == Role::Part; ++depth) {
-        f = form.Find(form.lines.at(f).partOf);
-        if (f >= 0 && match.statementLine.at(f) >= 0)
-            return true;
-    }
-    return false;
-}
-
 // How a line of the form that companies print with either sign is first
 // read: as its own 加/减 or sign remark say; printed bare, as the form has
 // it, but a negative figure of a line the form takes off its total is the
@@ -107,7 +95,7 @@ OpenLines ReadOpenLines(const QList<StatementLine> &lines, const StatementFormMa
             && !form.lines.at(parent).IsTotal() && sums.PlaceSign(parent) != 0 && !sums.InSomeList(line.key)) {
             reading.open = Open::Role;
             reading.optional = true;
-            reading.options = WholePrinted(form, match, f) ? QVector<LineOption>{{0, -1}, {1, -1}}
+            reading.options = match.WholePrinted(f) ? QVector<LineOption>{{0, -1}, {1, -1}}
                                                            : QVector<LineOption>{{1, -1}, {0, -1}};
             out.partOpen[parent].append(i);
             continue;
