@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+#include <random>
+
 #include "statement_lines.h"
 
 using namespace statement_lines;
@@ -734,6 +736,42 @@ void StatementIdentityCheckTest::Slips_data()
         << Reading{rounded, false, {}, {{"自有甲", 1}, {"自有丙", 1}}, {},
                    {"资产负债表“自有甲”、“自有乙”、“自有丙”不在所识别的报表格式（" + QString(kWithout2019)
                     + "）中，已按计入“流动资产合计”核对"}};
+    // A company's many own lines, some breakdowns of the others outside the
+    // total: read by their arithmetic, whatever their number and decimals.
+    const auto ownLines = [](int count, const QList<int> &outside, bool cents) {
+        Lines lines{L("流动资产：", 0, 0), L("货币资金", 123456, 98765)};
+        double total[2] = {123456, 98765};
+        std::mt19937 random{unsigned(count)};
+        const auto figure = [&random, cents] {
+            const int whole = std::uniform_int_distribution<int>(1000, 99999)(random);
+            return cents ? whole + std::uniform_int_distribution<int>(0, 99)(random) / 100.0 : double(whole);
+        };
+        for (int k = 1; k <= count; ++k) {
+            const double closing = figure();
+            const double opening = figure();
+            lines.append(L(QStringLiteral("自有项目%1").arg(k).toUtf8().constData(), closing, opening));
+            if (!outside.contains(k)) {
+                total[0] += closing;
+                total[1] += opening;
+            }
+        }
+        lines.append(L("流动资产合计", total[0], total[1]));
+        return lines;
+    };
+    QTest::newRow("fifteen whole-yuan company lines, one outside")
+        << Reading{ownLines(15, {9}, false), false, {}, {{"自有项目9", 1}}, {{"自有项目9", false}},
+                   {"资产负债表“自有项目1”、“自有项目2”、“自有项目3”、“自有项目4”、“自有项目5”、“自有项目6”、“自有项目7”、“自有项目8”、"
+                    "“自有项目10”、“自有项目11”、“自有项目12”、“自有项目13”、“自有项目14”、“自有项目15”不在所识别的报表格式（"
+                    + QString(kSmall) + "）中，已按计入“流动资产合计”核对",
+                    "资产负债表“自有项目9”未计入“流动资产合计”（该项目不在所识别的报表格式（" + QString(kSmall)
+                    + "）中，已按报表合计不含其金额核对）"}};
+    QTest::newRow("eighteen company lines in cents, four outside")
+        << Reading{ownLines(18, {2, 7, 11, 16}, true), false, {}, {}, {{"自有项目2", false}, {"自有项目16", false}},
+                   {"资产负债表“自有项目1”、“自有项目3”、“自有项目4”、“自有项目5”、“自有项目6”、“自有项目8”、“自有项目9”、“自有项目10”、"
+                    "“自有项目12”、“自有项目13”、“自有项目14”、“自有项目15”、“自有项目17”、“自有项目18”不在所识别的报表格式（"
+                    + QString(kSmall) + "）中，已按计入“流动资产合计”核对",
+                    "资产负债表“自有项目2”、“自有项目7”、“自有项目11”、“自有项目16”未计入“流动资产合计”（这些项目不在所识别的报表格式（"
+                    + QString(kSmall) + "）中，已按报表合计不含其金额核对）"}};
     // The tolerance is the print's rounding, whatever the size of its figures.
     Lines large = Balance2019();
     for (StatementLine &line : large)
