@@ -802,6 +802,11 @@ def main():
     # row, merged cells.
     plain_package(join("plain_hidden.xlsx"), hidden_rows={2})
     plain_package(join("plain_merged.xlsx"), merges=["A2:B2"])
+    # A card number typed as a number: 16 digits no number cell holds, 15
+    # that it does.
+    plain_package(join("long_numbers_plain.xlsx"),
+                  [["姓名", "邮箱", "银行卡号"], ["张三", "zhang@example.com", 6222021204001234],
+                   ["李四", "li@example.com", "6222021204001235"], ["王五", "wang@example.com", 622202120400123]])
     many_entries(join("entries.xlsx"))
     mail_header_variants(folder)
     hidden_columns(folder)

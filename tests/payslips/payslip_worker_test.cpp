@@ -325,9 +325,23 @@ void PayslipWorkerTest::Load()
 void PayslipWorkerTest::NumbersThatLostDigits_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::newRow("xlsx") << "long_numbers.xlsx";
-    QTest::newRow("xls, every number a double") << "long_numbers.xls";
-    QTest::newRow("xlsx, the columns hidden") << "long_numbers_hidden.xlsx";
+    QTest::addColumn<QList<int>>("columns");   // the number columns
+    QTest::addColumn<QJsonArray>("marked");    // per row, its columns that lost digits
+    QTest::addColumn<QJsonArray>("numbers");   // per row, the texts of the number columns
+    const QJsonArray marked{QJsonArray{3, 4}, QJsonArray{4}, QJsonArray()};
+    const QJsonArray numbers{QJsonArray{"330402198803150000", "6222021204001230000"},
+                             QJsonArray{"330402198803150035", "6222021204001230"},
+                             QJsonArray{"330402880315002", "6222021204001230001"}};
+    QTest::newRow("xlsx") << "long_numbers.xlsx" << QList<int>{3, 4} << marked << numbers;
+    QTest::newRow("xls, every number a double") << "long_numbers.xls" << QList<int>{3, 4} << marked << numbers;
+    QTest::newRow("xlsx, the columns hidden") << "long_numbers_hidden.xlsx" << QList<int>{3, 4} << marked << numbers;
+    // The fast path's shape: 16 digits leave it for the full path, which
+    // marks them.
+    QTest::newRow("plain package, 16 digits") << "long_numbers_plain.xlsx" << QList<int>{2}
+                                              << QJsonArray{QJsonArray{2}, QJsonArray(), QJsonArray()}
+                                              << QJsonArray{QJsonArray{"6222021204001230"},
+                                                            QJsonArray{"6222021204001235"},
+                                                            QJsonArray{"622202120400123"}};
 }
 
 // A number cell of 16 or more digits (an ID or a card number typed as a
@@ -336,20 +350,21 @@ void PayslipWorkerTest::NumbersThatLostDigits_data()
 void PayslipWorkerTest::NumbersThatLostDigits()
 {
     QFETCH(QString, file);
+    QFETCH(QList<int>, columns);
+    QFETCH(QJsonArray, marked);
+    QFETCH(QJsonArray, numbers);
     const QJsonObject answer = Run(QJsonObject{{"operation", "load"}, {"path", File(file)}});
     QVERIFY2(answer.value("ok").toBool(), qPrintable(answer.value("error").toString()));
     const QJsonArray rows = answer.value("result").toObject().value("sheets").toArray().at(0).toObject().value("rows").toArray();
-    QCOMPARE(rows.size(), 3);
-    const QList<QJsonArray> marked{{3, 4}, {4}, {}};
-    const QList<QStringList> numbers{{"330402198803150000", "6222021204001230000"},
-                                     {"330402198803150035", "6222021204001230"},
-                                     {"330402880315002", "6222021204001230001"}};
+    QCOMPARE(rows.size(), marked.size());
     for (int i = 0; i < rows.size(); ++i) {
         const QJsonObject row = rows.at(i).toObject();
-        QCOMPARE(row.value("longNumbers").toArray(), marked.at(i));
+        QCOMPARE(row.value("longNumbers").toArray(), marked.at(i).toArray());
         QCOMPARE(row.value("error").toString(), QString());
-        const QJsonArray values = row.value("values").toArray();
-        QCOMPARE((QStringList{values.at(3).toString(), values.at(4).toString()}), numbers.at(i));
+        QJsonArray texts;
+        for (const int column : columns)
+            texts.append(row.value("values").toArray().at(column));
+        QCOMPARE(texts, numbers.at(i).toArray());
     }
 }
 
