@@ -593,8 +593,12 @@ bool ExtractIncomeStatement(const WorkbookSheet &sheet, StatementFigures *figure
         return false;
     }
     StatementPeriod period = collector.Period();
-    // 截至2024年9月30日 heads the year to that day.
-    if (collector.UpToLoneDate()) {
+    // 截至2024年9月30日 heads the year to that day; beside a month's column
+    // (本月数, 本月金额) it dates that month.
+    const bool monthColumn = std::any_of(headings.begin(), headings.end(), [](const QString &heading) {
+        return StartsWithAny(heading, {"本月", "当月"});
+    });
+    if (collector.UpToLoneDate() && !monthColumn) {
         const QDate end = collector.Period(true).reportDate;
         period = {QDate(end.year(), 1, 1), end, QDate()};
     }
