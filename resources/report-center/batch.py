@@ -597,7 +597,8 @@ def dated_heading(rows, ordered):
     comparison heading (上年年末余额(2022年12月31日)) is that column's, as the
     statement import reads it, also written under it ((2022年12月31日) in the
     row below); so is a heading dated alone the end of the year before the
-    row's latest (2022年12月31日 beside 2023年12月31日), and a span of days of
+    row's latest, and an older year's beside them (2021年12月31日 beside
+    2022年12月31日 and 2023年12月31日, in any order), and a span of days of
     a year before the row's latest span (2023年1月1日至2023年6月30日 beside
     2024年1月1日至2024年6月30日). A cell's column is its number, or on a PDF
     page the span (left, right) it is printed over."""
@@ -613,7 +614,8 @@ def dated_heading(rows, ordered):
         kept = []
         for (column, text), day, span in zip(rows[row], days, spans):
             left, right = column if isinstance(column, tuple) else (column, column + 1)
-            if COLUMN_OF_BEFORE.match(re.sub(r"\s", "", text)) or (before and day == before) or (worded and day) \
+            older = bool(before and day and day < before and before in dated)   # a third year's column
+            if COLUMN_OF_BEFORE.match(re.sub(r"\s", "", text)) or (before and day == before) or older or (worded and day) \
                     or (latest_span and span and span < latest_span):
                 before_columns.append((left, right))
             elif not any(left < end and start < right for start, end in before_columns):

@@ -1695,6 +1695,12 @@ void BatchScriptTest::PdfPagesListTheStatementsDays_data()
                        QStringLiteral("资产@120-140|附注@200-220|2023年12月31日@260-300|2022年12月31日@320-360"),
                        QStringLiteral("流动资产：@50-90")}
         << "2023年12月31日";
+    // An audited report of three years, oldest first: the latest is the statement's.
+    QTest::newRow("three years headed by their dates")
+        << QStringList{title, company,
+                       QStringLiteral("资产@120-140|2021年12月31日@240-290|2022年12月31日@320-370|2023年12月31日@400-450"),
+                       QStringLiteral("流动资产：@50-90")}
+        << "2023年12月31日";
     // A scan's text layer: each run of digits and each ideograph a word of its own.
     QTest::newRow("a scan's date, word by word")
         << QStringList{title, company + QStringLiteral("|2023@320-334|年@336-342|12@344-352|月@354-360|31@362-370|日@372-378"),
