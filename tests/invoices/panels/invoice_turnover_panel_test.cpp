@@ -51,6 +51,7 @@ private slots:
     void init();
     void cleanup();
     void ButtonsFollowTheSources();
+    void MissingComponents_data();
     void MissingComponents();
     void Protocol_data();
     void Protocol();
@@ -106,6 +107,7 @@ void InvoiceTurnoverPanelTest::init()
     m_tree->AddLink(QStringLiteral("runtime/python/python"), QStringLiteral("/usr/bin/python3"));
     m_tree->AddFile(QStringLiteral("invoice-turnover-worker.py"), kStandIn);
     m_tree->AddFile(QStringLiteral("report-center-batch.py"), "# beside the worker\n");
+    m_tree->AddFile(QStringLiteral("total_row_labels.json"), "{}\n");
     m_tree->AddFile(QStringLiteral("invoice-turnover-template.xlsx"), "template");
     m_tree->AddLink(QStringLiteral("sheetlynx"), BuiltProgramPath(QStringLiteral("sheetlynx")));
     m_window = std::make_unique<QWidget>();
@@ -142,9 +144,17 @@ void InvoiceTurnoverPanelTest::ButtonsFollowTheSources()
     QCOMPARE(NoticeText(), QStringLiteral("请至少选择一侧进销项文件。"));
 }
 
+void InvoiceTurnoverPanelTest::MissingComponents_data()
+{
+    QTest::addColumn<QString>("missing");
+    QTest::newRow("the batch script") << QStringLiteral("report-center-batch.py");
+    QTest::newRow("the row labels' table the batch script reads") << QStringLiteral("total_row_labels.json");
+}
+
 void InvoiceTurnoverPanelTest::MissingComponents()
 {
-    m_tree->Remove(QStringLiteral("report-center-batch.py"));
+    QFETCH(QString, missing);
+    m_tree->Remove(missing);
     m_panel->Generate();
     QCOMPARE(NoticeText(), QStringLiteral("商品周转组件不完整，请使用完整运行包。"));
     QVERIFY(!m_panel->IsRunning());
