@@ -843,6 +843,9 @@ void InvoiceImportTest::NumberCellListsReadAsTheirTextTwins_data()
     // The second line exported twice.
     QTest::newRow("sales with a line twice") << "numbers_sales" << false << 6 << 5
                                              << QStringLiteral("销项有 1 行发票明细疑似重复。") << QStringList();
+    // Every digit a number cell holds: two invoices of one day, buyer and
+    // amount whose 16th digits differ are two.
+    QTest::newRow("sixteen digits") << "numbers_sixteen_digits" << false << 2 << 2 << QString() << QStringList();
 }
 
 // A list whose 20-digit numbers were typed into number cells counts, sums

@@ -9,6 +9,12 @@ for 杭州青禾科技有限公司 (the company of invoice_exports).
                                numbers that agree in their first 15 digits
   numbers_sales.xlsx           5 sales invoices on 6 lines: the second line
   numbers_sales_text.xlsx      exported twice
+  numbers_sixteen_digits.xlsx  2 invoices of one day, buyer and total whose
+  numbers_sixteen_digits_text.xlsx   number cells hold 16 digits
+                               (as a program that writes every digit of a
+                               double keeps them) and differ in the 16th
+  numbers_purchase_march_a.xlsx  the two invoices of numbers_purchase whose
+  numbers_purchase_march_b.xlsx  numbers agree in 15 digits, one an export
   numbers_sales_jan_feb.xlsx   two overlapping exports of one sales list:
   numbers_sales_feb_mar.xlsx   January and February, February and March; 9
                                invoices (the two of February in both) on 12
@@ -44,7 +50,7 @@ def line(number, seller, buyer, day, product, amount):
             "amount": amount, "tax": tax, "total": amount + tax}
 
 
-def write(path, lines, as_numbers, sheet_name):
+def write(path, lines, as_numbers, sheet_name, cell=typed):
     book = xlsxwriter.Workbook(path)
     sheet = book.add_worksheet(sheet_name)
     money = book.add_format({"num_format": "#,##0.00"})
@@ -53,7 +59,7 @@ def write(path, lines, as_numbers, sheet_name):
     for row, item in enumerate(lines, start=1):
         sheet.write_number(row, 0, row)
         if as_numbers:
-            sheet.write_number(row, 1, typed(item["number"]))
+            sheet.write_number(row, 1, cell(item["number"]))
         else:
             sheet.write_string(row, 1, item["number"])
         sheet.write_string(row, 2, item["seller"][1])
@@ -129,6 +135,14 @@ def write_number_cell_lists(folder):
                                     ("numbers_sales", sales_lines(), "销项发票")):
         write(os.path.join(folder, name + ".xlsx"), lines, True, sheet_name)
         write(os.path.join(folder, name + "_text.xlsx"), lines, False, sheet_name)
+    march = purchase_lines()[-2:]
+    write(os.path.join(folder, "numbers_purchase_march_a.xlsx"), march[:1], True, "进项发票")
+    write(os.path.join(folder, "numbers_purchase_march_b.xlsx"), march[1:], True, "进项发票")
+    company = (COMPANY, COMPANY_ID)
+    twins = [line(number, company, CUSTOMERS[0], datetime.date(2025, 2, 14), "*软件维护服务*维护费", "1000.00")
+             for number in ("24332000000180010000", "24332000000180020000")]
+    write(os.path.join(folder, "numbers_sixteen_digits.xlsx"), twins, True, "销项发票", cell=float)
+    write(os.path.join(folder, "numbers_sixteen_digits_text.xlsx"), twins, False, "销项发票")
     january, february, march = quarter_lines()
     write(os.path.join(folder, "numbers_sales_jan_feb.xlsx"), january + february, True, "销项发票")
     write(os.path.join(folder, "numbers_sales_feb_mar.xlsx"), february + march, True, "销项发票")
