@@ -124,6 +124,8 @@ private slots:
     void SumLabelsAsTheImportReadsThem();
     void NumbersHeldByANumberCell_data();
     void NumbersHeldByANumberCell();
+    void NumberCellsStreamedWithEveryDigit_data();
+    void NumberCellsStreamedWithEveryDigit();
     void ExportsOfOneListInOtherWritings();
     void CompanyLinesAsTheImportReadsThem_data();
     void CompanyLinesAsTheImportReadsThem();
@@ -1592,6 +1594,8 @@ void BatchScriptTest::NumbersHeldByANumberCell_data()
         << QJsonArray {line(held, "2024-01-20", "广州客户有限公司", "软件开发服务", "3000"),
                        line(held, "2024-01-20", "广州客户有限公司", "技术咨询", "1000")}
         << QStringList {digits};
+    QTest::newRow("a number of 16 digits") << QJsonArray {line("1.23456789012346e+15", "2024-01-20", "广州客户有限公司", "A", "1")}
+                                    << QStringList {"1234567890123460"};
     // Fifteen digits or fewer, and texts of digits, stand as they are.
     QTest::newRow("fifteen digits") << QJsonArray {line("1.23456789012345e+14", "2024-01-20", "广州客户有限公司", "A", "1")}
                                     << QStringList {"1.23456789012345e+14"};
@@ -1606,6 +1610,40 @@ void BatchScriptTest::NumbersHeldByANumberCell()
     QFETCH(QStringList, invoices);
     const QJsonObject tally = Tally(records);
     QCOMPARE(StringList(tally.value(QStringLiteral("invoices"))), invoices);
+}
+
+void BatchScriptTest::NumberCellsStreamedWithEveryDigit_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("invoices");
+    // 15 digits kept of 20 typed; two of the invoices of other days and
+    // suppliers under the same digits.
+    QTest::newRow("numbers typed into number cells") << "exports/numbers_purchase.xlsx" << 6;
+    // Two invoices of one day and buyer whose cells differ in the 16th digit.
+    QTest::newRow("sixteen digits") << "exports/numbers_sixteen_digits.xlsx" << 2;
+}
+
+// The large-table route streams a number cell under an invoice number with
+// every digit it holds: the invoices read are those the spreadsheet worker's
+// route reads.
+void BatchScriptTest::NumberCellsStreamedWithEveryDigit()
+{
+    QFETCH(QString, file);
+    QFETCH(int, invoices);
+    const auto keys = [](const QVector<InvoiceDetailRow> &rows) {
+        QStringList found;
+        for (const InvoiceDetailRow &row : rows)
+            found << InvoiceIdentityKey(row);
+        return found;
+    };
+    QVector<InvoiceDetailRow> sheetRows;
+    QVector<InvoiceDetailRow> streamed;
+    QString error;
+    QVERIFY2(ReadInvoiceWorkbookInto(Fixture(file), sheetRows, error), qPrintable(error));
+    QVERIFY2(ReadLargeInvoiceTable(Fixture(file), m_runtime, &streamed, &error), qPrintable(error));
+    const QStringList read = keys(streamed);
+    QCOMPARE(read, keys(sheetRows));
+    QCOMPARE(QSet<QString>(read.cbegin(), read.cend()).size(), invoices);
 }
 
 // What the script's heading readers make of every row of the table of forms

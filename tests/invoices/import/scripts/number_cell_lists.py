@@ -10,9 +10,8 @@ for 杭州青禾科技有限公司 (the company of invoice_exports).
   numbers_sales.xlsx           5 sales invoices on 6 lines: the second line
   numbers_sales_text.xlsx      exported twice
   numbers_sixteen_digits.xlsx  2 invoices of one day, buyer and total whose
-  numbers_sixteen_digits_text.xlsx   number cells hold 16 digits
-                               (as a program that writes every digit of a
-                               double keeps them) and differ in the 16th
+  numbers_sixteen_digits_text.xlsx   16-digit numbers differ in the 16th
+                               digit (number cells hold them whole)
   numbers_purchase_march_a.xlsx  the two invoices of numbers_purchase whose
   numbers_purchase_march_b.xlsx  numbers agree in 15 digits, one an export
   numbers_sales_jan_feb.xlsx   two overlapping exports of one sales list:
@@ -140,7 +139,7 @@ def write_number_cell_lists(folder):
     write(os.path.join(folder, "numbers_purchase_march_b.xlsx"), march[1:], True, "进项发票")
     company = (COMPANY, COMPANY_ID)
     twins = [line(number, company, CUSTOMERS[0], datetime.date(2025, 2, 14), "*软件维护服务*维护费", "1000.00")
-             for number in ("24332000000180010000", "24332000000180020000")]
+             for number in ("2433200000001801", "2433200000001802")]
     write(os.path.join(folder, "numbers_sixteen_digits.xlsx"), twins, True, "销项发票", cell=float)
     write(os.path.join(folder, "numbers_sixteen_digits_text.xlsx"), twins, False, "销项发票")
     january, february, march = quarter_lines()
