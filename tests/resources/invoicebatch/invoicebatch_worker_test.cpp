@@ -1545,6 +1545,9 @@ void InvoiceBatchWorkerTest::OfdRefusedBeforeJava_data()
     // each shape of it that zipfile reads as it reads the package.
     QTest::newRow("sound package") << "good-1.ofd" << "OFD转换没有正常完成，请检查文件后重试";
     QTest::newRow("sealed package") << "good-sealed.ofd" << "OFD转换没有正常完成，请检查文件后重试";
+    // A JBIG2 image carries no signature: Format="JB2" or "JBIG2" tells it.
+    QTest::newRow("JB2 image") << "good-jb2.ofd" << "OFD转换没有正常完成，请检查文件后重试";
+    QTest::newRow("JBIG2 image") << "good-jbig2.ofd" << "OFD转换没有正常完成，请检查文件后重试";
     for (const char *shape : {"member-comments", "archive-comment", "zip64", "claims-65535", "claims-2e63",
                               "trailing-65536"})
         QTest::newRow(shape) << QStringLiteral("good-1-%1.ofd").arg(QLatin1String(shape))
