@@ -757,8 +757,8 @@ void InvoiceImportTest::UnreadAmountsSaid()
         QStringLiteral("purchase-sales-invoices"), {QString(), File("sales_unread_amounts.xlsx")}, parameters);
     QVERIFY2(validation.passed, qPrintable(validation.message));
     QVERIFY2(validation.message.contains(QStringLiteral(
-                 "sales_unread_amounts.xlsx 工作表“信息汇总表”有 3 处金额无法识别，已按 0 计入，请核对："
-                 "第3行金额“USD 1,000.00”；第3行价税合计“壹仟零陆拾元整”；第4行税额“待定”。")),
+                 "sales_unread_amounts.xlsx 工作表“信息汇总表”有 4 处金额无法识别，已按 0 计入，请核对："
+                 "第3行金额“USD 1,000.00”；第3行价税合计“壹仟零陆拾元整”；第4行税额“待定”；第5行金额“RMB 1.000,00”。")),
              qPrintable(validation.message));
     QCOMPARE(validation.invoicePreview.summary.contains(QStringLiteral("第4行税额“待定”")), true);
     InvoiceDataSet data;
@@ -769,7 +769,7 @@ void InvoiceImportTest::UnreadAmountsSaid()
     QCOMPARE(data.salesRows.at(0).amount, 3000.0);   // RMB 3,000.00
     QCOMPARE(data.salesRows.at(0).taxAmount, 180.0);   // CNY 180.00
     QCOMPARE(data.salesRows.at(0).totalAmount, 3180.0);   // 人民币3,180.00
-    QCOMPARE(data.salesStats.amountTotal, 7000.0);   // the US dollars count 0
+    QCOMPARE(data.salesStats.amountTotal, 6000.0);   // the US dollars and the decimal comma count 0
     QCOMPARE(data.salesStats.taxTotal, 240.0);   // 待定 and *** count 0, the stars unsaid
     QCOMPARE(data.readNotes.size(), 1);
 }
