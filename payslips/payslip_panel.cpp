@@ -1,5 +1,6 @@
 #include "payslips/payslip_panel.h"
 
+#include "common/total_row_label.h"
 #include "payslips/payslip_mail_editor.h"
 #include "payslips/payslip_task_view.h"
 #include "payslips/payroll_sheet.h"
