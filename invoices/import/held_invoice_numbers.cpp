@@ -69,9 +69,105 @@ struct Member {
     int index = 0;
 };
 
+using Places = QHash<QPair<int, int>, QString>;   // (list, index) → the place of a row read from a number cell
+
 QString &IdentityField(InvoiceDetailRow &row)
 {
     return row.digitalNumber.isEmpty() ? row.invoiceNumber : row.digitalNumber;
+}
+
+// The invoices under one number: their labels and the places of their rows.
+struct Apart {
+    QString digits;
+    QStringList labels;                             // one an invoice
+    QVector<int> invoiceOf;                         // the invoice of each member
+    QVector<QVector<QPair<int, QString>>> places;   // (list, place) of its rows, one list an invoice
+};
+
+// The fields whose differences are written behind the number: a name that
+// differs tells the party (its tax id is written only where the names
+// agree), a total that differs the amounts.
+QVector<bool> ShownFields(const QVector<QStringList> &signatures)
+{
+    QVector<bool> varies(kFieldCount, false);
+    for (int field = 0; field < kFieldCount; ++field)
+        for (const QStringList &other : signatures)
+            varies[field] = varies[field] || other.at(field) != signatures.first().at(field);
+    varies[SellerId] = varies[SellerId] && !varies[Seller];
+    varies[BuyerId] = varies[BuyerId] && !varies[Buyer];
+    varies[Amount] = varies[Amount] && !varies[Total];
+    varies[Tax] = varies[Tax] && !varies[Total];
+    return varies;
+}
+
+// Whether the members under one number are several invoices: their
+// signatures over the fields every list of them fills; *apart, their labels.
+bool TellApart(const QString &digits, const QVector<Member> &members, const QVector<HeldInvoiceList> &lists,
+               const QVector<QVector<bool>> &filled, const Places &places, Apart *apart)
+{
+    const auto rowOf = [&lists](const Member &member) -> const InvoiceDetailRow & {
+        return lists.at(member.list).rows->at(member.index);
+    };
+    QVector<bool> compared(kFieldCount, true);
+    for (const Member &member : members)
+        for (int field = 0; field < kFieldCount; ++field)
+            compared[field] = compared[field] && filled.at(member.list).at(field);
+    QVector<QStringList> signatures;
+    apart->invoiceOf.clear();
+    for (const Member &member : members) {
+        QStringList own;
+        for (int field = 0; field < kFieldCount; ++field)
+            own << (compared[field] ? Compared(rowOf(member), field) : QString());
+        int at = signatures.indexOf(own);
+        if (at < 0) {
+            at = signatures.size();
+            signatures.append(own);
+        }
+        apart->invoiceOf.append(at);
+    }
+    if (signatures.size() < 2)
+        return false;
+    const QVector<bool> shown = ShownFields(signatures);
+    apart->digits = digits;
+    apart->labels.clear();
+    for (int invoice = 0; invoice < signatures.size(); ++invoice)
+        apart->labels << QString();
+    apart->places = QVector<QVector<QPair<int, QString>>>(signatures.size());
+    for (int m = 0; m < members.size(); ++m) {
+        const int invoice = apart->invoiceOf.at(m);
+        if (apart->labels.at(invoice).isEmpty()) {
+            QStringList texts;
+            for (int field = 0; field < kFieldCount; ++field)
+                if (shown[field])
+                    texts << Shown(rowOf(members.at(m)), field);
+            QString label = texts.join(QStringLiteral("，"));
+            // Two invoices that differ only in what is not shown still keep apart.
+            if (label.isEmpty() || apart->labels.contains(label))
+                label += (label.isEmpty() ? QString() : QStringLiteral("，")) + QString::number(invoice + 1);
+            apart->labels[invoice] = label;
+        }
+        const QString place = places.value({members.at(m).list, members.at(m).index});
+        if (!place.isEmpty())
+            apart->places[invoice].append({members.at(m).list, place});
+    }
+    return true;
+}
+
+// "digits 第8行（label）、第9行（label）"; places name their list where
+// several lists hold the rows kept apart.
+QString ApartText(const Apart &apart, const QVector<HeldInvoiceList> &lists, bool several)
+{
+    QStringList invoices;
+    for (int invoice = 0; invoice < apart.labels.size(); ++invoice) {
+        if (apart.places.at(invoice).isEmpty())
+            continue;   // a text of the same digits: no cell of it lost a digit
+        QStringList shown;
+        for (const auto &place : apart.places.at(invoice))
+            shown << (several ? lists.at(place.first).held.list + QLatin1Char(' ') + place.second : place.second);
+        invoices << shown.join(QStringLiteral("、")) + QStringLiteral("（") + apart.labels.at(invoice)
+                        + QStringLiteral("）");
+    }
+    return apart.digits + QLatin1Char(' ') + invoices.join(QStringLiteral("、"));
 }
 
 }   // namespace
@@ -79,7 +175,7 @@ QString &IdentityField(InvoiceDetailRow &row)
 QStringList SeparateHeldInvoices(const QVector<HeldInvoiceList> &lists)
 {
     QSet<QString> held;
-    QHash<QPair<int, int>, QString> places;   // (list, index) → the place of a row read from a number cell
+    Places places;
     for (int l = 0; l < lists.size(); ++l) {
         for (const HeldNumberRow &number : lists.at(l).held.rows) {
             const QString key = InvoiceIdentityKey(lists.at(l).rows->at(number.index));
@@ -108,93 +204,28 @@ QStringList SeparateHeldInvoices(const QVector<HeldInvoiceList> &lists)
     QVector<QVector<bool>> filled;
     for (const HeldInvoiceList &list : lists)
         filled.append(FilledFields(list));
-
-    struct Apart {
-        QString digits;
-        QStringList labels;                           // one an invoice
-        QVector<QVector<QPair<int, QString>>> places;   // (list, place) of its rows, one list an invoice
-    };
     QVector<Apart> kept;
     QSet<int> listsNamed;
     for (const QString &key : order) {
         const QVector<Member> &members = groups.value(key);
-        QVector<bool> compared(kFieldCount, true);
-        for (const Member &member : members)
-            for (int field = 0; field < kFieldCount; ++field)
-                compared[field] = compared[field] && filled.at(member.list).at(field);
-        QVector<QStringList> signatures;
-        QVector<int> invoiceOf;
-        for (const Member &member : members) {
-            QStringList own;
-            for (int field = 0; field < kFieldCount; ++field)
-                own << (compared[field] ? Compared(lists.at(member.list).rows->at(member.index), field) : QString());
-            int at = signatures.indexOf(own);
-            if (at < 0) {
-                at = signatures.size();
-                signatures.append(own);
-            }
-            invoiceOf.append(at);
-        }
-        if (signatures.size() < 2)
-            continue;
-        QVector<bool> varies(kFieldCount, false);
-        for (int field = 0; field < kFieldCount; ++field)
-            for (const QStringList &other : signatures)
-                varies[field] = varies[field] || other.at(field) != signatures.first().at(field);
-        // A name that differs tells the party; its tax id is written only where the names agree.
-        varies[SellerId] = varies[SellerId] && !varies[Seller];
-        varies[BuyerId] = varies[BuyerId] && !varies[Buyer];
-        varies[Amount] = varies[Amount] && !varies[Total];
-        varies[Tax] = varies[Tax] && !varies[Total];
         Apart apart;
-        apart.digits = key;
-        for (int invoice = 0; invoice < signatures.size(); ++invoice)
-            apart.labels << QString();
-        apart.places.resize(signatures.size());
-        for (int m = 0; m < members.size(); ++m) {
-            const Member &member = members.at(m);
-            const int invoice = invoiceOf.at(m);
-            if (apart.labels.at(invoice).isEmpty()) {
-                QStringList shown;
-                for (int field = 0; field < kFieldCount; ++field)
-                    if (varies[field])
-                        shown << Shown(lists.at(member.list).rows->at(member.index), field);
-                QString label = shown.join(QStringLiteral("，"));
-                // Two invoices that differ only in what is not shown still keep apart.
-                if (label.isEmpty() || apart.labels.contains(label))
-                    label += (label.isEmpty() ? QString() : QStringLiteral("，")) + QString::number(invoice + 1);
-                apart.labels[invoice] = label;
-            }
-            const QString place = places.value({member.list, member.index});
-            if (!place.isEmpty()) {
-                apart.places[invoice].append({member.list, place});
-                listsNamed.insert(member.list);
-            }
-        }
+        if (!TellApart(key, members, lists, filled, places, &apart))
+            continue;
         for (int m = 0; m < members.size(); ++m) {
             InvoiceDetailRow &row = (*lists.at(members.at(m).list).rows)[members.at(m).index];
-            IdentityField(row) += QStringLiteral("（") + apart.labels.at(invoiceOf.at(m)) + QStringLiteral("）");
+            IdentityField(row) += QStringLiteral("（") + apart.labels.at(apart.invoiceOf.at(m)) + QStringLiteral("）");
         }
+        for (const auto &invoicePlaces : apart.places)
+            for (const auto &place : invoicePlaces)
+                listsNamed.insert(place.first);
         kept.append(apart);
     }
     if (kept.isEmpty())
         return {};
-    // Places name their list where the rows kept apart stand in several.
     const bool several = listsNamed.size() > 1;
     QStringList named;
-    for (const Apart &apart : kept) {
-        QStringList invoices;
-        for (int invoice = 0; invoice < apart.labels.size(); ++invoice) {
-            if (apart.places.at(invoice).isEmpty())
-                continue;   // a text of the same digits: no cell of it lost a digit
-            QStringList shown;
-            for (const auto &place : apart.places.at(invoice))
-                shown << (several ? lists.at(place.first).held.list + QLatin1Char(' ') + place.second : place.second);
-            invoices << shown.join(QStringLiteral("、")) + QStringLiteral("（") + apart.labels.at(invoice)
-                            + QStringLiteral("）");
-        }
-        named << apart.digits + QLatin1Char(' ') + invoices.join(QStringLiteral("、"));
-    }
+    for (const Apart &apart : kept)
+        named << ApartText(apart, lists, several);
     constexpr int kNamed = 10;
     const QString more = named.size() > kNamed ? QStringLiteral("等 %1 组").arg(named.size()) : QString();
     const QString where =
