@@ -13,6 +13,7 @@
 #include "vavorari/business_vavorari_adapter.h"
 #include "vavorari/import/business_workbook_reader.h"
 #include "vavorari/import/spreadsheet_workbook.h"
+#include "vavorari/import/statement_chinese_text.h"
 #include "vavorari/statement/financial_statement_set.h"
 #include "vavorari/statement_import/balance_sheet_extraction.h"
 #include "vavorari/statement_import/closure_balance_extraction.h"
@@ -306,10 +307,11 @@ QList<QPair<QString, QString>> ClosureSheetIdentities(const SpreadsheetWorkbook 
         if (!ExtractClosureBalances(one, &values, &error))
             continue;
         FinancialStatementSet statement;
-        ExtractBalanceSheet(*workbook.SheetAt(s), &statement, &error);
+        const WorkbookSheet sheet = ChineseStatementSheet(*workbook.SheetAt(s));
+        ExtractBalanceSheet(sheet, &statement, &error);
         QDate end = statement.periodEnd.isValid() ? statement.periodEnd : statement.reportDate;
         if (!end.isValid())
-            end = BalanceSheetHeadingPeriodEnd(*workbook.SheetAt(s));
+            end = BalanceSheetHeadingPeriodEnd(sheet);
         identities << qMakePair(CompanyNameOrEmpty(statement.companyName),
                                 end.isValid() ? end.toString(QStringLiteral("yyyy-MM-dd")) : QString());
     }

@@ -3,6 +3,7 @@
 #include "platform/files/file_names.h"
 #include "platform/process/job_process.h"
 #include "reportcenter/job/word_render_job.h"
+#include "vavorari/import/statement_chinese_text.h"
 #include "vavorari/import/statement_page_layout.h"
 
 #include <QCoreApplication>
@@ -148,7 +149,9 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
                 if (partUsable)
                     box.parts.append(part);
             }
-            boxes.append(box);
+            // A bilingual print's English (beside a name, or on a line of its own) is no part of the table.
+            if (ChineseTextBox(&box))
+                boxes.append(box);
         }
         if (boxes.isEmpty()) {
             table = StatementHeader();

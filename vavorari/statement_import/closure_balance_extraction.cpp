@@ -1,6 +1,7 @@
 #include "vavorari/statement_import/closure_balance_extraction.h"
 
 #include "vavorari/import/statement_amount_text.h"
+#include "vavorari/import/statement_chinese_text.h"
 #include "vavorari/import/text_box.h"
 #include "vavorari/statement/statement_form_match.h"
 #include "vavorari/statement/statement_identity_check.h"
@@ -632,7 +633,7 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &file, QMap<QString, doubl
             || qint64(sheet.LastRow()) * sheet.LastColumn() > kMaxCells)
             return Fail(values, errorText,
                         QStringLiteral("报表超过自动识别范围，请使用独立资产负债表（2,000行、100列、50,000格以内）。"));
-        const QList<WorkbookSheet> parts = SplitStackedStatements(sheet);
+        const QList<WorkbookSheet> parts = SplitStackedStatements(ChineseStatementSheet(sheet));
         for (const WorkbookSheet &part : parts) {
             workbook.AppendSheet(part);
             ClosureSheetAnalysis analysis = AnalyseClosureSheet(part);

@@ -1,5 +1,6 @@
 #include "vavorari/statement_import/statement_import.h"
 
+#include "vavorari/import/statement_chinese_text.h"
 #include "vavorari/statement/statement_identity_check.h"
 #include "vavorari/statement/statement_problem_message.h"
 #include "vavorari/statement_import/balance_sheet_extraction.h"
@@ -139,7 +140,7 @@ QList<WorkbookSheet> StatementSheets(const SpreadsheetWorkbook &workbook)
 {
     QList<WorkbookSheet> sheets;
     for (int index = 0; index < workbook.SheetCount(); ++index)
-        sheets += SplitStackedStatements(*workbook.SheetAt(index));
+        sheets += SplitStackedStatements(ChineseStatementSheet(*workbook.SheetAt(index)));
     return sheets;
 }
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "vavorari/import/text_box.h"
+#include "vavorari/import/workbook_sheet.h"
+
+#include <QString>
+
+// A statement's words as its Chinese reads them. Bilingual statements print
+// an English translation beside each name and heading (货币资金 Cash and cash
+// equivalents, after a line break in the cell, or before it), and audited
+// ones a note mark or reference before or after a line's name (※, *, ▲,
+// 注1：, (五、30), （注1）). Pure functions, safe from any thread.
+
+// The text without its English and its note marks: a run of Latin words
+// (one word with a small letter, or two words: a single capitalised word
+// such as TCL is a name's own) goes, with the white space around it, as do
+// the marks at either end. A figure or an item number joined to the
+// Chinese (1.持续经营净利润) stays, as does a colon ending a label (编制单位：
+// Prepared by：… keeps 编制单位：). A text without Chinese comes back as it is.
+QString StatementChineseText(const QString &text);
+
+// English words alone, no Chinese and no figure (Cash and cash equivalents,
+// Closing balance): a translation in a column or on a line of its own.
+bool IsEnglishWords(const QString &text);
+
+// The sheet with every text cell as its Chinese text; a cell of English
+// words alone is left empty.
+WorkbookSheet ChineseStatementSheet(const WorkbookSheet &sheet);
+
+// A PDF piece with its Chinese text, and its runs likewise (those of
+// English words alone dropped); false for a piece of English words alone.
+// A piece that loses its English on the right keeps the width of what is
+// left, by the glyphs' widths.
+bool ChineseTextBox(TextBox *box);
