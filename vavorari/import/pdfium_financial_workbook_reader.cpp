@@ -149,9 +149,9 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
                 if (partUsable)
                     box.parts.append(part);
             }
-            // A bilingual print's English (beside a name, or on a line of its own) is no part of the table.
-            if (ChineseTextBox(&box))
-                boxes.append(box);
+            // A bilingual print's headings and names as their Chinese words.
+            ChineseTextBox(&box);
+            boxes.append(box);
         }
         if (boxes.isEmpty()) {
             table = StatementHeader();

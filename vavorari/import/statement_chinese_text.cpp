@@ -36,6 +36,10 @@ bool InEnglishRun(QChar c)
 // name's own.
 bool IsEnglishRun(const QString &run)
 {
+    // A translation's roman number (I. Revenue) where the rest stands apart.
+    static const QRegularExpression roman(QStringLiteral("^\\s*\\(?[IVX]{1,4}[.)]\\s*$"));
+    if (roman.match(run).hasMatch())
+        return true;
     int words = 0;
     bool small = false;
     int length = 0;
@@ -104,7 +108,13 @@ QString WithoutEnglish(const QString &text)
             const bool touchesBefore = i > 0 && !text.at(i - 1).isSpace();
             const bool touchesAfter = end < text.size() && !text.at(end - 1).isSpace();
             const int head = touchesBefore ? KeptHead(run) : 0;
-            const int tail = touchesAfter ? std::min(KeptTail(run), int(run.size()) - head) : 0;
+            int tail = touchesAfter ? std::min(KeptTail(run), int(run.size()) - head) : 0;
+            // A label's colon after its English (编制单位 Prepared by：…), where
+            // the Chinese before it has none of its own.
+            const bool colonKept = run.left(head).contains(QChar(0xFF1A)) || run.left(head).contains(QLatin1Char(':'));
+            if (touchesBefore && touchesAfter && tail == 0 && !colonKept
+                && (run.endsWith(QChar(0xFF1A)) || run.endsWith(QLatin1Char(':'))))
+                tail = 1;
             out += run.left(head);
             out += run.right(tail);
         }
@@ -143,15 +153,6 @@ QString WithoutNoteMarks(QString text)
         if (text == before || !HasHan(text))
             return text;
     }
-}
-
-// A text's width in glyphs, an ideograph as two.
-int DisplayWidth(const QString &text)
-{
-    int width = 0;
-    for (const QChar c : text)
-        width += c.unicode() >= 0x2E80 ? 2 : 1;
-    return width;
 }
 
 } // namespace
@@ -198,25 +199,9 @@ WorkbookSheet ChineseStatementSheet(const WorkbookSheet &sheet)
     return out;
 }
 
-bool ChineseTextBox(TextBox *box)
+void ChineseTextBox(TextBox *box)
 {
-    if (IsEnglishWords(box->text))
-        return false;
-    const QString chinese = StatementChineseText(box->text);
-    if (chinese != box->text) {
-        const double width = box->right - box->left;
-        const double kept = DisplayWidth(chinese) / double(std::max(1, DisplayWidth(box->text)));
-        if (box->text.startsWith(chinese.left(1)))
-            box->right = box->left + width * kept;
-        else if (box->text.endsWith(chinese.right(1)))
-            box->left = box->right - width * kept;
-        box->text = chinese;
-    }
-    QList<TextBox> parts;
-    for (TextBox part : qAsConst(box->parts)) {
-        if (ChineseTextBox(&part))
-            parts.append(part);
-    }
-    box->parts = parts;
-    return true;
+    box->text = StatementChineseText(box->text);
+    for (TextBox &part : box->parts)
+        part.text = StatementChineseText(part.text);
 }

@@ -27,8 +27,8 @@ bool IsEnglishWords(const QString &text);
 // words alone is left empty.
 WorkbookSheet ChineseStatementSheet(const WorkbookSheet &sheet);
 
-// A PDF piece with its Chinese text, and its runs likewise (those of
-// English words alone dropped); false for a piece of English words alone.
-// A piece that loses its English on the right keeps the width of what is
-// left, by the glyphs' widths.
-bool ChineseTextBox(TextBox *box);
+// A PDF piece with its Chinese text, and its runs likewise. Pieces of
+// English words alone stay: they stand where the table set them (a
+// translation on the line holding its name's amounts) until the sheet is
+// read (ChineseStatementSheet). The piece keeps its place on the page.
+void ChineseTextBox(TextBox *box);

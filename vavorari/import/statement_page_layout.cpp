@@ -155,6 +155,16 @@ int TrailingFigures(const QList<TextBox> &parts)
         --first;
     if (first == 0 || first == parts.size() || !start.match(RemoveWhitespace(parts.at(first).text)).hasMatch())
         return 0;
+    // The figures that close a bracket the name opens are its note's
+    // reference (货币资金(五、 then 1)).
+    int open = 0;
+    for (int i = 0; i < first; ++i)
+        open += parts.at(i).text.count(QLatin1Char('(')) + parts.at(i).text.count(QChar(0xFF08))
+                - parts.at(i).text.count(QLatin1Char(')')) - parts.at(i).text.count(QChar(0xFF09));
+    for (int i = first; i < parts.size() && open > 0; ++i) {
+        if (parts.at(i).text.contains(QLatin1Char(')')) || parts.at(i).text.contains(QChar(0xFF09)))
+            return 0;
+    }
     return parts.size() - first;
 }
 

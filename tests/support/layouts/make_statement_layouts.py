@@ -77,7 +77,9 @@ from reportlab.pdfbase.ttfonts import TTFont
 from reportlab.pdfgen import canvas
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import bilingual  # noqa: E402
 import other_prints  # noqa: E402
+from sheet_moves import shift_rows  # noqa: E402
 import other_writers  # noqa: E402
 from form_figures import FORMS as STATEMENT_FORMS, closure_balances, form_figures, parent_figures  # noqa: E402
 from company import COMPANY_NAME, YEAR  # noqa: E402
@@ -294,6 +296,9 @@ DEFAULT = {
     "footerLine": False,         # 单位负责人：… 会计机构负责人：… 制表人：… in a row under the table
     "seal": False,               # printed by ReportLab: the company's financial seal, a circle of its text,
                                  # over the signature area
+    "english": None,             # None | beside | break | before | column | row: each name and heading with its
+                                 # English translation (bilingual.translated), the company line 编制单位：Prepared by：…
+    "noteMarks": None,           # None | (mark, before | after): each line's name marked (※货币资金, 货币资金(五、1))
 }
 
 SCALES = {"元": 1, "万元": 10000, "千元": 1000}
@@ -543,6 +548,31 @@ LAYOUTS += [
            negatives="minus", text=True),
     layout("loss-wanyuan", XL + ["pdf-landscape"], figures="loss", unit="万元", negatives="minus"),
     layout("loss-month", XL + ["pdf-landscape", "reportlab", "ocr"], figures="loss", kind="month", third="visible"),
+]
+
+# Bilingual statements (bilingual.py): each name and heading with its English
+# beside it, after a line break in its cell (printed on the next line),
+# before it, in a column of its own or on a row of its own under each line,
+# the company line 编制单位：Prepared by：…; and audited reports' note marks and
+# references before or after the names.
+LAYOUTS += [
+    layout("bilingual-beside", XL + ["xlsxwriter"], english="beside"),
+    layout("bilingual-beside-one-sided", ["openpyxl", "pdf-portrait", "reportlab"], english="beside", sides="one"),
+    layout("bilingual-break", XL + ["xlsxwriter", "pdf-landscape"], english="break"),
+    layout("bilingual-break-one-sided", ["openpyxl", "pdf-portrait"], english="break", sides="one"),
+    layout("bilingual-before", XL, english="before"),
+    layout("bilingual-before-one-sided", ["openpyxl", "pdf-portrait", "reportlab"], english="before", sides="one"),
+    layout("bilingual-column", XL + ["pdf-landscape", "reportlab"], english="column"),
+    layout("bilingual-row", XL + ["pdf-landscape", "reportlab"], english="row"),
+    layout("bilingual-consolidated", XL + ["pdf-landscape"], english="break", consolidated=True),
+    layout("marks-※", XL + ["reportlab"], noteMarks=("※", "before")),
+    layout("marks-*", XL + ["pdf-landscape"], noteMarks=("*", "before")),
+    layout("marks-▲", XL, noteMarks=("▲", "before")),
+    layout("marks-注1：", XL + ["reportlab"], noteMarks=("注{n}：", "before")),
+    layout("marks-(五、30)", XL + ["reportlab"], noteMarks=("(五、{n})", "before")),
+    layout("marks-after-(五、30)", XL + ["pdf-landscape"], noteMarks=("(五、{n})", "after")),
+    layout("marks-after-（注1）", XL, noteMarks=("（注{n}）", "after")),
+    layout("marks-after-※", XL, noteMarks=("※", "after")),
 ]
 
 # The statement forms companies file (form_figures.FORMS), each its own
@@ -1173,19 +1203,6 @@ MONTHS = monthly_figures()
 assert all(abs(sum(m[key] for m in MONTHS) - YEAR_FIGURES[key]) < 0.005 for key in YEAR_FIGURES)
 
 
-def shift_rows(sheet, first, by):
-    """Moves every row from first on down by rows."""
-    move = lambda row: row + by if row >= first else row   # noqa: E731
-    sheet.cells = {(move(row), column): value for (row, column), value in sheet.cells.items()}
-    sheet.numbers = {(move(row), column) for row, column in sheet.numbers}
-    sheet.hidden_rows = {move(row) for row in sheet.hidden_rows}
-    sheet.merges = [(move(top), left, move(bottom), right) for top, left, bottom, right in sheet.merges]
-    if sheet.break_before is not None:
-        sheet.break_before = move(sheet.break_before)
-    sheet.header_row = move(sheet.header_row)
-    sheet.more_headings = {move(row) for row in sheet.more_headings}
-
-
 def two_row_header(sheet):
     """The heading over two rows: 金额 merged over each side's amount
     headings, every other heading merged down over both rows."""
@@ -1792,7 +1809,11 @@ def write_openpyxl(path, sheets, orientation=None, right_headings=False, protect
                 cell.number_format = DATE_FORMAT
             if isinstance(value, float) and (row, column) in sheet.numbers:
                 cell.number_format = money(sheet)
-            if row == sheet.header_row and right_headings:
+            if isinstance(value, str) and "\n" in value:
+                # A line break in the cell shows as one where its text wraps.
+                cell.alignment = openpyxl.styles.Alignment(
+                    wrap_text=True, horizontal="center" if row == sheet.header_row else None)
+            elif row == sheet.header_row and right_headings:
                 side = "right" if column in amount_columns else "left"
                 cell.alignment = openpyxl.styles.Alignment(horizontal=side)
             elif row == sheet.header_row or (row, column) == (0, 0) and sheet.merges:
@@ -1801,6 +1822,13 @@ def write_openpyxl(path, sheets, orientation=None, right_headings=False, protect
             ws.merge_cells(start_row=top + 1, start_column=left + 1, end_row=bottom + 1, end_column=right + 1)
         for column, width in sheet.widths.items():
             ws.column_dimensions[get_column_letter(column + 1)].width = width
+        # A row as tall as the lines of its cells that break.
+        lines = {}
+        for (row, column), value in sheet.cells.items():
+            if isinstance(value, str) and "\n" in value:
+                lines[row] = max(lines.get(row, 1), value.count("\n") + 1)
+        for row, count in lines.items():
+            ws.row_dimensions[row + 1].height = 14.5 * count
         for column in sheet.hidden_columns:
             ws.column_dimensions[get_column_letter(column + 1)].hidden = True
         for row in sheet.hidden_rows:
@@ -2019,6 +2047,11 @@ def write_reportlab(path, sheets, right_headings=False, font_kind="embedded", sp
             # Spaced letters as far as the cell holds them (a printer lays
             # out its columns for its text).
             free = room - 6 - pdfmetrics.stringWidth(text, font, size)
+            if free < 0 and bilingual.in_both(text):
+                # A name and its translation shrunk to their cell, as a printer fits them.
+                size *= 0.85 * (room - 6) / pdfmetrics.stringWidth(text, font, size)
+                c.setFont(font, size)
+                free = 0
             draw(x, y, text, charSpace=max(0.0, min(spacing, free / max(len(text) - 1, 1))))
         if sheet.seal:
             draw_seal(c, font, sheet.seal, reportlab_plan(sheet, right_headings, page_width, page_height))
@@ -2193,7 +2226,7 @@ def describe(spec):
                 "forms", "companyLine", "quarter", "firstYear", "oneColumn", "currentEmpty", "codes",
                 "consolidated", "unitSuffix", "decimals", "unbalanced", "form", "incomeForm", "letterSpacing",
                 "pageMargins", "figures", "negatives", "comparisonFirst", "offset", "totalNames",
-                "statementForm", "variant", "pageNumber", "below", "footerLine", "seal"):
+                "statementForm", "variant", "pageNumber", "below", "footerLine", "seal", "english", "noteMarks"):
         if spec[key] != DEFAULT[key] and not (spec["kind"] == "month" and key in ("incomePeriod", "incomeHeads")
                                               and spec[key] == layout("", [], kind="month")[key]):
             value = spec[key]
@@ -2474,6 +2507,11 @@ def sheet_groups(spec):
     if spec["statementForm"] and spec["statementForm"].startswith("group"):
         retitled(balance, "合并资产负债表", "会合01表")
         retitled(income, "合并利润表", "会合02表")
+    for sheet in (balance, income):
+        if spec["noteMarks"]:
+            bilingual.marked(sheet, *spec["noteMarks"])
+        if spec["english"]:
+            bilingual.translated(sheet, spec["english"])
     statements = [stacked_sheet(balance, income)] if spec["stacked"] else [balance, income]
     statements = period_sheets(spec, balance, income, statements)
     if spec["pack"]:
