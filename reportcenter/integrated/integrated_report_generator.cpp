@@ -17,6 +17,7 @@
 #include "vavorari/statement/financial_statement_set.h"
 #include "vavorari/statement_import/balance_sheet_extraction.h"
 #include "vavorari/statement_import/closure_balance_extraction.h"
+#include "vavorari/statement_import/statement_scope_columns.h"
 #include "vavorari/vavorari_parameter_choices.h"
 #include "workers/docweave/job_input.h"
 
@@ -307,7 +308,12 @@ QList<QPair<QString, QString>> ClosureSheetIdentities(const SpreadsheetWorkbook 
         if (!ExtractClosureBalances(one, &values, &error))
             continue;
         FinancialStatementSet statement;
-        const WorkbookSheet sheet = ChineseStatementSheet(*workbook.SheetAt(s));
+        WorkbookSheet sheet = ChineseStatementSheet(*workbook.SheetAt(s));
+        // The group's columns beside the parent's: the page closes the parent.
+        WorkbookSheet group;
+        WorkbookSheet parent;
+        if (SplitScopeColumns(sheet, &group, &parent))
+            sheet = parent;
         ExtractBalanceSheet(sheet, &statement, &error);
         QDate end = statement.periodEnd.isValid() ? statement.periodEnd : statement.reportDate;
         if (!end.isValid())

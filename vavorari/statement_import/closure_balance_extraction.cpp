@@ -11,6 +11,7 @@
 #include "vavorari/statement_import/statement_set_choice.h"
 #include "vavorari/statement_import/statement_header_text.h"
 #include "vavorari/statement_import/statement_pending_figures.h"
+#include "vavorari/statement_import/statement_scope_columns.h"
 #include "vavorari/statement_import/statement_unit.h"
 
 #include <QRegularExpression>
@@ -330,6 +331,13 @@ bool TakesFiguresFrom(const ClosureSheetAnalysis &analysis, bool anyBalanceSheet
     return anyBalanceSheet ? analysis.namedBalanceSheet : analysis.located.size() >= 2;
 }
 
+// Which columns a statement of the group's beside the parent's filled.
+QString ParentColumnsNote(const WorkbookSheet &sheet)
+{
+    return QStringLiteral("%1并列合并与母公司的金额，注销清账按单个企业计算，已回填母公司的期末余额（母公司列）")
+        .arg(SheetPlace(sheet));
+}
+
 } // namespace
 
 QString ClosurePageTakes()
@@ -634,7 +642,15 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &file, QMap<QString, doubl
             return Fail(values, errorText,
                         QStringLiteral("报表超过自动识别范围，请使用独立资产负债表（2,000行、100列、50,000格以内）。"));
         const QList<WorkbookSheet> parts = SplitStackedStatements(ChineseStatementSheet(sheet));
-        for (const WorkbookSheet &part : parts) {
+        for (WorkbookSheet part : parts) {
+            // The group's and the parent company's columns side by side: the
+            // page closes one company, the parent, and says so.
+            WorkbookSheet group;
+            WorkbookSheet parent;
+            if (SplitScopeColumns(part, &group, &parent)) {
+                said << ParentColumnsNote(part);
+                part = parent;
+            }
             workbook.AppendSheet(part);
             ClosureSheetAnalysis analysis = AnalyseClosureSheet(part);
             if (parts.size() > 1) {

@@ -78,6 +78,7 @@ from reportlab.pdfgen import canvas
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import bilingual  # noqa: E402
+import scope_columns  # noqa: E402
 import other_prints  # noqa: E402
 from sheet_moves import shift_rows  # noqa: E402
 import other_writers  # noqa: E402
@@ -299,6 +300,8 @@ DEFAULT = {
     "english": None,             # None | beside | break | before | column | row: each name and heading with its
                                  # English translation (bilingual.translated), the company line 编制单位：Prepared by：…
     "noteMarks": None,           # None | (mark, before | after): each line's name marked (※货币资金, 货币资金(五、1))
+    "scopeColumns": None,        # None | under | over | row: the parent company's amounts beside the group's on
+                                 # one sheet (合并及母公司资产负债表, scope_columns.side_by_side)
 }
 
 SCALES = {"元": 1, "万元": 10000, "千元": 1000}
@@ -573,6 +576,18 @@ LAYOUTS += [
     layout("marks-after-(五、30)", XL + ["pdf-landscape"], noteMarks=("(五、{n})", "after")),
     layout("marks-after-（注1）", XL, noteMarks=("（注{n}）", "after")),
     layout("marks-after-※", XL, noteMarks=("※", "after")),
+]
+
+# The group's amounts beside the parent company's on one sheet (scope_columns.py):
+# 期末余额 over 合并 | 母公司, 合并数 over its columns then 母公司数 over the same,
+# one heading row 合并期末余额 | 母公司期末余额 …; printed, and printed one-sided in
+# landscape over two pages.
+LAYOUTS += [
+    layout("scope-under", XL + ["xlsxwriter", "pdf-landscape"], scopeColumns="under"),
+    layout("scope-over", XL + ["pdf-landscape", "reportlab"], scopeColumns="over"),
+    layout("scope-row", XL + ["reportlab"], scopeColumns="row"),
+    layout("scope-under-one-sided", ["openpyxl", "pdf-landscape-pages", "reportlab"], scopeColumns="under", sides="one"),
+    layout("scope-over-one-sided", ["pdf-landscape-pages"], scopeColumns="over", sides="one"),
 ]
 
 # The statement forms companies file (form_figures.FORMS), each its own
@@ -1710,14 +1725,19 @@ def dated_cells(spec, balance, income):
         sheet.date1904 = spec["date1904"]
 
 
-def group_sheets(spec, balance, income):
-    """The group's statements and the parent company's own, as annual
-    reports order them."""
+def parent_sheets(spec):
+    """The parent company's own balance sheet and income statement, laid out
+    as the group's."""
     parent = figures_of(**parent_figures().generator_figures()) if spec["statementForm"] \
         else figures_of(PARENT_BALANCES, *PARENT_INCOME)
     with parent:
-        parent_balance, _ = balance_sheet(spec)
-        parent_income, _ = income_sheet(spec)
+        return balance_sheet(spec)[0], income_sheet(spec)[0]
+
+
+def group_sheets(spec, balance, income):
+    """The group's statements and the parent company's own, as annual
+    reports order them."""
+    parent_balance, parent_income = parent_sheets(spec)
     return [retitled(balance, "合并资产负债表", "会合01表"), retitled(parent_balance, "母公司资产负债表", "会企01表"),
             retitled(income, "合并利润表", "会合02表"), retitled(parent_income, "母公司利润表", "会企02表")]
 
@@ -1846,6 +1866,14 @@ def write_openpyxl(path, sheets, orientation=None, right_headings=False, protect
             # the pages after.
             ws.page_setup.orientation = "portrait"
             ws.page_setup.paperSize = ws.PAPERSIZE_A4
+        elif orientation == "landscape-pages":
+            # As wide as the page, as long as it takes: the table goes on
+            # onto the pages after.
+            ws.page_setup.orientation = "landscape"
+            ws.page_setup.paperSize = ws.PAPERSIZE_A4
+            ws.sheet_properties.pageSetUpPr.fitToPage = True
+            ws.page_setup.fitToWidth = 1
+            ws.page_setup.fitToHeight = 0
         elif orientation:
             ws.page_setup.orientation = orientation
             ws.page_setup.paperSize = ws.PAPERSIZE_A4
@@ -2226,7 +2254,8 @@ def describe(spec):
                 "forms", "companyLine", "quarter", "firstYear", "oneColumn", "currentEmpty", "codes",
                 "consolidated", "unitSuffix", "decimals", "unbalanced", "form", "incomeForm", "letterSpacing",
                 "pageMargins", "figures", "negatives", "comparisonFirst", "offset", "totalNames",
-                "statementForm", "variant", "pageNumber", "below", "footerLine", "seal", "english", "noteMarks"):
+                "statementForm", "variant", "pageNumber", "below", "footerLine", "seal", "english", "noteMarks",
+                "scopeColumns"):
         if spec[key] != DEFAULT[key] and not (spec["kind"] == "month" and key in ("incomePeriod", "incomeHeads")
                                               and spec[key] == layout("", [], kind="month")[key]):
             value = spec[key]
@@ -2289,6 +2318,14 @@ def expectation(spec, writer):
         entry["month_lines"] = expected_lines(QUARTER_FIGURES, scale)
         entry["month_ratios"] = ratios(balance, entry["month_lines"], spec)
         entry["incomeStart"] = "%d-10-01" % YEAR
+    if spec["scopeColumns"]:
+        # The group's columns beside the parent's: the analysis reads the
+        # group's, as a group's report is read, and says so; the
+        # company-closure page closes one company, the parent, and says which
+        # columns it filled.
+        entry["notice"] = "已采用合并报表"
+        entry["closure"] = parent_closure()
+        entry["closureSaid"] = "母公司"
     if spec["sets"]:
         # The statement analysis takes the group's set, or the latest month,
         # and says what else the file holds; the report centre asks which
@@ -2341,6 +2378,21 @@ def expectation(spec, writer):
         # workbook the readers open: the refusal says what the file is.
         entry["refusal"] = "网页或文本表格"
     return entry
+
+# The company-closure page's keys and the balance lines they take.
+CLOSURE_LINES = {"capital": "实收资本（或股本）", "capitalReserve": "资本公积", "cash": "货币资金",
+                 "fixedAssets": "固定资产", "intangibles": "无形资产", "inventory": "存货", "longLoans": "长期借款",
+                 "otherPayables": "其他应付款", "otherReceivables": "其他应收款", "payables": "应付账款",
+                 "payroll": "应付职工薪酬", "receivables": "应收账款", "retainedProfit": "未分配利润",
+                 "shortLoans": "短期借款", "surplusReserve": "盈余公积", "taxPayable": "应交税费",
+                 "totalAssets": "资产总计", "totalLiabilities": "负债合计"}
+
+
+def parent_closure():
+    """The parent company's closing balances, by the closure page's keys."""
+    closing = {name: value for name, _, value, _ in PARENT_BALANCES[0] + PARENT_BALANCES[1] if value is not None}
+    return {key: closing.get(name, 0.0) for key, name in CLOSURE_LINES.items()}
+
 
 def printed(writer):
     """Whether the writer's file is a print, whose cells are a reader's
@@ -2495,6 +2547,10 @@ def sheet_groups(spec):
     with figures_of(month=QUARTER_FIGURES if spec["quarter"] else None):
         balance, _ = balance_sheet(spec)
         income, _ = income_sheet(spec)
+    if spec["scopeColumns"]:
+        parent_balance, parent_income = parent_sheets(spec)
+        scope_columns.side_by_side(balance, parent_balance, spec["scopeColumns"])
+        scope_columns.side_by_side(income, parent_income, spec["scopeColumns"])
     if spec["headerRows"] == 2:
         two_row_header(balance)
         two_row_header(income)
