@@ -504,7 +504,8 @@ bool SameHeaderWords(const StatementHeader &a, const StatementHeader &b)
 // notes mention them in sentences.
 bool IsStatementTable(const QList<TextBox> &boxes, const QString &pageText)
 {
-    static const QRegularExpression title(QStringLiteral("^(?:合并|母公司)?(?:资产负债表|利润表|损益表)$"));
+    static const QRegularExpression title(
+        QStringLiteral("^(?:合并|母公司|合并及母公司|合并及公司)?(?:资产负债表|利润表|损益表)$"));
     if (!HoldsStatementLines(pageText))
         return false;
     for (const TextRow &row : GroupTextBoxRows(boxes, false)) {
@@ -564,6 +565,14 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
     QList<TextBox> working = boxes;
     const bool headerMerged = JoinSplitPeriodHeaders(working);
     StatementHeader header = FindStatementHeader(working, boxes);
+    // The headings the header took from rows of their own (合并 | 母公司) are
+    // no text above the table either.
+    working.erase(std::remove_if(working.begin(), working.end(),
+                                 [&header](const TextBox &box) {
+                                     return std::any_of(header.headingPieces.begin(), header.headingPieces.end(),
+                                                        [&box](const TextBox &piece) { return SameTextBox(box, piece); });
+                                 }),
+                  working.end());
     const WorkbookSheet generic = GenericPdfLayout(working, pageText, pageNumber);
     const bool namesStatement = generic.Name() != PdfSheetName(QString(), pageNumber);
     const bool statementTable = IsStatementTable(working, pageText);
@@ -621,7 +630,9 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
     // 5.1: runs of segments below the header, minus the 行/次 pieces of 行次.
     QList<TextBox> layoutBoxes;
     for (const TextBox &box : qAsConst(working)) {
-        if (InsideLineNumberHeader(box, header))
+        if (InsideLineNumberHeader(box, header)
+            || std::any_of(header.headingPieces.begin(), header.headingPieces.end(),
+                           [&box](const TextBox &piece) { return SameTextBox(box, piece); }))
             continue;
         // An amount with its unit (40元) stays one.
         if (box.CentreY() >= header.line || box.parts.isEmpty() || ReadsAsAmount(box.text)) {

@@ -146,8 +146,14 @@ QList<TextBox> NameHeads(QList<TextBox> boxes, const StatementHeader &header)
     bool inName = false;
     double end = 0.0;
     int side = -1;
+    static const QRegularExpression colon(QStringLiteral("^[:：]+$"));
     for (int j = 0; j < boxes.size(); ++j) {
         const TextBox &box = boxes.at(j);
+        // A heading's colon after its bracket (（或股东权益）：) ends its name.
+        if (inName && colon.match(RemoveWhitespace(box.text)).hasMatch()) {
+            end = box.right;
+            continue;
+        }
         const int name = IsNameText(box) ? j : NamedByItemNumber(boxes, j, header);
         if (name < 0) {
             // Marks set high or low and brackets stand inside names;

@@ -158,7 +158,7 @@ bool SplitScopeColumns(const WorkbookSheet &sheet, WorkbookSheet *group, Workboo
                 end = other.column;
         }
         for (int column = cell.column; column < end; ++column) {
-            if (column > cell.column && nameColumns.contains(column))
+            if (nameColumns.contains(column))
                 break;
             if (!scopes.contains(column))
                 scopes.insert(column, cell.scope);
