@@ -115,6 +115,7 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
     }
     qint64 pieces = 0;
     StatementHeader table;   // of the statement table the last page read ends in
+    bool inNotes = false;    // the page before was of the statements' notes
     for (const QJsonValue &pageValue : pages) {
         const QJsonObject page = pageValue.toObject();
         const int number = page.value(QStringLiteral("number")).toInt(0);
@@ -157,6 +158,18 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
             table = StatementHeader();
             continue;
         }
+        // The notes after the statements (财务报表附注 and the pages going
+        // on with them, up to a statement's title) are no statement: passed
+        // over, named as what they are.
+        const bool titled = IsStatementTable(boxes, text);
+        const bool notesHeaded = HoldsNotesHeading(boxes);
+        if (!titled && (notesHeaded || inNotes)) {
+            inNotes = true;
+            table = StatementHeader();
+            workbook->AppendSheet(WorkbookSheet(QStringLiteral("财务报表附注-PDF-%1").arg(number), 0, 0));
+            continue;
+        }
+        inNotes = notesHeaded;
         // Statements printed one below the other are laid out apart, as
         // if each began a page of its own.
         const QList<QList<TextBox>> statements = SplitStackedPage(boxes);

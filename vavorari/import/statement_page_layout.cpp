@@ -498,10 +498,8 @@ bool SameHeaderWords(const StatementHeader &a, const StatementHeader &b)
     return true;
 }
 
-// A balance sheet or an income statement: its title stands on a line of
-// its own (资产负债表, 合并利润表, a scan's 资 产 负 债 表), and its lines
-// are on the page. A contents page names statements without their lines,
-// notes mention them in sentences.
+} // namespace
+
 bool IsStatementTable(const QList<TextBox> &boxes, const QString &pageText)
 {
     static const QRegularExpression title(
@@ -521,6 +519,24 @@ bool IsStatementTable(const QList<TextBox> &boxes, const QString &pageText)
     }
     return false;
 }
+
+bool HoldsNotesHeading(const QList<TextBox> &boxes)
+{
+    for (const TextRow &row : GroupTextBoxRows(boxes, false)) {
+        QString line;
+        for (const TextBox &box : row.boxes) {
+            const QString word = RemoveWhitespace(box.text);
+            if (IsNotesHeading(word))
+                return true;
+            line += word;
+        }
+        if (IsNotesHeading(line))
+            return true;
+    }
+    return false;
+}
+
+namespace {
 
 QString MissingHeaderProblem(int pageNumber)
 {

@@ -641,6 +641,9 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &file, QMap<QString, doubl
             || qint64(sheet.LastRow()) * sheet.LastColumn() > kMaxCells)
             return Fail(values, errorText,
                         QStringLiteral("报表超过自动识别范围，请使用独立资产负债表（2,000行、100列、50,000格以内）。"));
+        // A sheet of the statements' notes (财务报表附注) holds no balance sheet.
+        if (IsNotesHeading(QString(sheet.Name()).remove(StatementWhiteSpace())))
+            continue;
         const QList<WorkbookSheet> parts = SplitStackedStatements(ChineseStatementSheet(sheet));
         for (WorkbookSheet part : parts) {
             // The group's and the parent company's columns side by side: the

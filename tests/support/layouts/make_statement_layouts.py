@@ -302,6 +302,10 @@ DEFAULT = {
     "noteMarks": None,           # None | (mark, before | after): each line's name marked (※货币资金, 货币资金(五、1))
     "scopeColumns": None,        # None | under | over | row: the parent company's amounts beside the group's on
                                  # one sheet (合并及母公司资产负债表, scope_columns.side_by_side)
+    "notes": None,               # None | sheet | pages | under | under-headed: an audited report's notes (货币资金,
+                                 # 应收账款 by age, 营业收入和营业成本) after the statements: on a sheet of their own
+                                 # (财务报表附注), on pages of their own (the second going on without a heading), or
+                                 # under the statements on their sheet (numbered tables alone, or headed 财务报表附注)
 }
 
 SCALES = {"元": 1, "万元": 10000, "千元": 1000}
@@ -588,6 +592,18 @@ LAYOUTS += [
     layout("scope-row", XL + ["reportlab"], scopeColumns="row"),
     layout("scope-under-one-sided", ["openpyxl", "pdf-landscape-pages", "reportlab"], scopeColumns="under", sides="one"),
     layout("scope-over-one-sided", ["pdf-landscape-pages"], scopeColumns="over", sides="one"),
+]
+
+# An audited report's notes after its statements (note_tables): a 财务报表附注
+# sheet, pages of notes after the statements' pages (the second without a
+# heading), the notes' numbered tables under the statements on their sheet
+# (whole amounts such as 12,064.00 among them), or headed 财务报表附注 there.
+LAYOUTS += [
+    layout("notes-sheet", XL + ["xlsxwriter"], notes="sheet"),
+    layout("notes-pages", ["pdf-portrait", "reportlab"], notes="pages"),
+    layout("notes-under", XL, notes="under", stacked=True),
+    layout("notes-under-headed", XL + ["pdf-portrait"], notes="under-headed", stacked=True),
+    layout("notes-under-balance", XL, notes="under"),
 ]
 
 # The statement forms companies file (form_figures.FORMS), each its own
@@ -1376,6 +1392,82 @@ def notes_sheet(spec):
             row += 1
         row += 1
     sheet.widths = {0: 24, 1: 18, 2: 18}
+    return sheet
+
+
+def note_tables(spec):
+    """An audited report's notes on its items (title, heading, rows of
+    (name, amounts)): 货币资金 (库存现金 12,064.00 and 其他货币资金 64,203.00,
+    whole amounts), 应收账款 by age, 营业收入和营业成本 of the year and the
+    year before."""
+    balance = {name: (closing, opening) for name, _, closing, opening in ASSETS + LIABILITIES}
+    cash = balance["货币资金"]
+    receivables = balance["应收账款"]
+    heads = [spec["balanceHeads"][0], spec["balanceHeads"][1]]
+    year = {key: value for key, value in YEAR_FIGURES.items()}
+    prior = {key: value for key, value in PRIOR_FIGURES.items()}
+    return [
+        ("1、货币资金", ["项目"] + heads,
+         [("库存现金", (12064.00, 9860.00)), ("其他货币资金", (64203.00, 51200.00)),
+          ("银行存款", (round(cash[0] - 76267.00, 2), round(cash[1] - 61060.00, 2))), ("合计", cash)]),
+        ("2、应收账款（1）按账龄披露", ["账龄"] + heads,
+         [("1年以内", (1962000.00, 1928700.00)),
+          ("1至2年", (round(receivables[0] - 1962000.00, 2), round(receivables[1] - 1928700.00, 2))),
+          ("合计", receivables)]),
+        ("3、营业收入和营业成本", ["项目", "本期发生额", "上期发生额"],
+         [("主营业务收入", (round(year["Revenue"] - 380000.00, 2), round(prior["Revenue"] - 312000.00, 2))),
+          ("其他业务收入", (380000.00, 312000.00)), ("营业收入合计", (year["Revenue"], prior["Revenue"])),
+          ("主营业务成本", (round(year["CostOfRevenue"] - 205000.00, 2), round(prior["CostOfRevenue"] - 168000.00, 2))),
+          ("其他业务成本", (205000.00, 168000.00)), ("营业成本合计", (year["CostOfRevenue"], prior["CostOfRevenue"]))]),
+    ]
+
+
+def write_note_tables(spec, sheet, row, tables, first_amount=1):
+    """The tables into the sheet from row on, their amounts from column
+    first_amount on; the row after them."""
+    scale = SCALES[spec["unit"]]
+    for title, heads, lines in tables:
+        sheet.cells[(row, 0)] = title
+        row += 1
+        for column, head in zip([0] + list(range(first_amount, first_amount + len(heads) - 1)), heads):
+            sheet.cells[(row, column)] = head
+        sheet.more_headings.add(row)
+        row += 1
+        for label, values in lines:
+            sheet.cells[(row, 0)] = label
+            for column, value in enumerate(values, start=first_amount):
+                sheet.cells[(row, column)] = amount(value, scale, spec["text"])
+                sheet.numbers.add((row, column))
+            row += 1
+        row += 1
+    return row
+
+
+def audit_notes(spec):
+    """The notes' pages after an audited report's statements: the first
+    headed 财务报表附注 and 五、财务报表项目注释, the one after it going on."""
+    tables = note_tables(spec)
+    first = Sheet("财务报表附注")
+    first.cells[(0, 0)] = COMPANY_NAME + "%d年度财务报表附注" % YEAR
+    first.cells[(1, 0)] = "五、财务报表项目注释"
+    first.header_row = 3
+    write_note_tables(spec, first, 3, tables[:2])
+    rest = Sheet("财务报表附注（续）")
+    rest.header_row = 0
+    write_note_tables(spec, rest, 0, tables[2:])
+    for sheet in (first, rest):
+        sheet.widths = {0: 30, 1: 18, 2: 18}
+    return [first, rest]
+
+
+def with_notes_under(spec, sheet, headed):
+    """The notes' tables under the statements on their sheet, two rows
+    apart, headed 财务报表附注 or numbered alone."""
+    row = max(r for r, _ in sheet.cells) + 3
+    if headed:
+        sheet.cells[(row, 0)] = "财务报表附注"
+        row += 2
+    write_note_tables(spec, sheet, row, note_tables(spec), min(column for _, column in sheet.numbers))
     return sheet
 
 
@@ -2255,7 +2347,7 @@ def describe(spec):
                 "consolidated", "unitSuffix", "decimals", "unbalanced", "form", "incomeForm", "letterSpacing",
                 "pageMargins", "figures", "negatives", "comparisonFirst", "offset", "totalNames",
                 "statementForm", "variant", "pageNumber", "below", "footerLine", "seal", "english", "noteMarks",
-                "scopeColumns"):
+                "scopeColumns", "notes"):
         if spec[key] != DEFAULT[key] and not (spec["kind"] == "month" and key in ("incomePeriod", "incomeHeads")
                                               and spec[key] == layout("", [], kind="month")[key]):
             value = spec[key]
@@ -2569,6 +2661,10 @@ def sheet_groups(spec):
         if spec["english"]:
             bilingual.translated(sheet, spec["english"])
     statements = [stacked_sheet(balance, income)] if spec["stacked"] else [balance, income]
+    if spec["notes"] in ("under", "under-headed"):
+        with_notes_under(spec, statements[-1], spec["notes"] == "under-headed")
+    elif spec["notes"]:
+        statements = statements + audit_notes(spec)
     statements = period_sheets(spec, balance, income, statements)
     if spec["pack"]:
         statements = [cover_sheet(spec)] + statements + [cash_flow_sheet(spec), notes_sheet(spec)]
