@@ -612,7 +612,8 @@ bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set,
             // column's; the title's date above it is the statement's. The
             // opening columns are marked on the header row, which the scan
             // reaches first, and never on a label column.
-            (row >= headerRow && opening.Holds(column) ? openingDates : collector).Add(text);
+            (row >= headerRow && opening.Holds(column) ? openingDates : collector)
+                .Add(StatementPeriodWords(sheet, row, column));
             continue;
         }
         if (!IsLabelText(text) || IsStatementSignature(text))
@@ -816,7 +817,7 @@ QDate BalanceSheetHeadingPeriodEnd(const WorkbookSheet &sheet)
             const QString text = StatementScanText(sheet, row, column);
             header = header || StartsWithAny(text, ClosingWords());
             if (!text.isEmpty())
-                collector.Add(text);
+                collector.Add(StatementPeriodWords(sheet, row, column));
         }
         if (header) {
             if (collector.Unusable())

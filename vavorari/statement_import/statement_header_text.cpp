@@ -155,6 +155,9 @@ QString StatementReadAsZero(const QString &statement, const QString &line, const
 QString StatementCellText(const WorkbookSheet &sheet, int row, int column)
 {
     if (sheet.CellType(row, column) == WorkbookCell::Number) {
+        const WorkbookCell *cell = sheet.FindCell(row, column);
+        if (cell->date)
+            return cell->text;
         QString text = QString::asprintf("%.2f", sheet.CellNumber(row, column));
         TrimTrailingZeros(text);
         return text;
@@ -165,6 +168,14 @@ QString StatementCellText(const WorkbookSheet &sheet, int row, int column)
 QString StatementScanText(const WorkbookSheet &sheet, int row, int column)
 {
     return StatementCellText(sheet, row, column).remove(StatementWhiteSpace());
+}
+
+QString StatementPeriodWords(const WorkbookSheet &sheet, int row, int column)
+{
+    const WorkbookCell *cell = sheet.FindCell(row, column);
+    if (cell && cell->type == WorkbookCell::Number && !cell->date)
+        return QString();
+    return StatementScanText(sheet, row, column);
 }
 
 bool IsLabelColumnHeading(const QString &text)

@@ -19,7 +19,12 @@ enum class StatementSheetKind { None = 0, BalanceSheet = 1, IncomeStatement = 2,
 QString StatementCellText(const WorkbookSheet &sheet, int row, int column);
 
 // The same with every white-space character removed, as the scans read it.
+// A number cell its format shows as a date reads as that date (2023-12-31).
 QString StatementScanText(const WorkbookSheet &sheet, int row, int column);
+
+// The words a period is read from: the scan's text, but nothing of a number
+// cell that is no date (12,064.00 is an amount, never a day's serial).
+QString StatementPeriodWords(const WorkbookSheet &sheet, int row, int column);
 
 // An amount cell as the statement readers take it: a number cell is its
 // number, exactly as stored; a text reads as ReadStatementAmount reads it.
