@@ -10,8 +10,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
+
+// The lines of a heading its cell wrapped stand closer than this, in line heights.
+constexpr double kWrappedHeadingPitch = 1.6;
 
 bool IsLabelBox(const TextBox &box)
 {
@@ -279,6 +283,52 @@ QList<TextBox> WithScopes(const QList<TextRow> &rows, int headingRow, QList<Text
     return above;
 }
 
+// A label heading its cell wrapped over two lines (负债和所有者权益（或 over
+// 股东权益）), one of them on the heading row: the two lines are the heading,
+// whatever the cell's alignment set on the row. The lines' boxes are
+// returned, to be left out of the data.
+QList<TextBox> WithWrappedLabels(const QList<TextRow> &rows, int headingRow, QList<TextBox> *candidates)
+{
+    const auto openBrackets = [](const QString &text) {
+        return text.count(QChar(0xFF08)) + text.count(QLatin1Char('(')) - text.count(QChar(0xFF09))
+               - text.count(QLatin1Char(')'));
+    };
+    const auto overlaps = [](const TextBox &a, const TextBox &b) { return a.left < b.right && b.left < a.right; };
+    QList<TextBox> pieces;
+    // Its lines over and on the heading row, on it and under it, or, centred
+    // in a taller cell, over and under it.
+    for (const auto &[upper, lower] : {std::make_pair(headingRow - 1, headingRow),
+                                       std::make_pair(headingRow, headingRow + 1),
+                                       std::make_pair(headingRow - 1, headingRow + 1)}) {
+        if (upper < 0 || lower >= rows.size()
+            || rows.at(upper).centre - rows.at(lower).centre
+                   > kWrappedHeadingPitch * std::max(rows.at(upper).height, rows.at(lower).height))
+            continue;
+        for (const TextBox &first : rows.at(upper).boxes) {
+            const QString head = RemoveWhitespace(first.text);
+            if (IsLabelHeader(head) && openBrackets(head) <= 0)
+                continue;
+            for (const TextBox &rest : rows.at(lower).boxes) {
+                const QString tail = RemoveWhitespace(rest.text);
+                if (!overlaps(first, rest) || IsHeadingWord(tail) || !IsLabelHeader(head + tail)
+                    || openBrackets(head + tail) != 0)
+                    continue;
+                TextBox label = first;
+                label.text = head + tail;
+                label.parts.clear();
+                UniteTextBox(label, rest);
+                candidates->erase(std::remove_if(candidates->begin(), candidates->end(),
+                                                 [&](const TextBox &box) { return overlaps(box, label); }),
+                                  candidates->end());
+                candidates->append(label);
+                pieces << first << rest;
+                break;
+            }
+        }
+    }
+    return pieces;
+}
+
 } // namespace
 
 // The headings of two columns printed close (年初余额 at its column's right
@@ -377,9 +427,10 @@ StatementHeader FindStatementHeader(const QList<TextBox> &working, const QList<T
                 break;
             }
         }
+        QList<TextBox> wrapped = WithWrappedLabels(rows, r, &candidates);
         std::stable_sort(candidates.begin(), candidates.end(),
                          [](const TextBox &a, const TextBox &b) { return a.left < b.left; });
-        header.headingPieces = WithScopes(rows, r, &candidates) + namesBelow;
+        header.headingPieces = WithScopes(rows, r, &candidates) + namesBelow + wrapped;
         header.boxes = candidates;
         header.line = row.centre;
         header.amountColumns = heading.periods;

@@ -403,6 +403,91 @@ void JoinWrappedSigns(QVector<QVector<QList<TextBox>>> &placed, const QList<Text
     }
 }
 
+// Whether the side of label column c holds an amount on a data row: a
+// figure or a nil dash in one of its value columns (not its 行次 or
+// references).
+bool SideHoldsAmount(const QVector<QList<TextBox>> &buckets, int c, const StatementHeader &header)
+{
+    for (int v = c + 1; v < buckets.size() && !header.labelColumn.at(v); ++v) {
+        double number = 0.0;
+        const QString text = ValueText(buckets.at(v));
+        if (!header.referenceColumn.at(v) && RemoveWhitespace(header.boxes.at(v).text) != QStringLiteral("行次")
+            && (ParseTextAmount(text, &number) || IsNilMark(text)))
+            return true;
+    }
+    return false;
+}
+
+QString LabelText(const QList<TextBox> &bucket)
+{
+    QString text;
+    for (const TextBox &box : bucket)
+        text += RemoveWhitespace(box.text);
+    return text;
+}
+
+int OpenBracketsOf(const QString &text)
+{
+    return text.count(QChar(0xFF08)) + text.count(QLatin1Char('(')) - text.count(QChar(0xFF09))
+           - text.count(QLatin1Char(')'));
+}
+
+// A name its cell wrapped, one side of a two-sided sheet at a time: its
+// lines on two data rows (the other side's lines keep those rows), one of
+// them without the side's amounts, are one name. They are told by the name
+// itself: the rest closes a bracket the first line opens, begins with what
+// ends a name (）, ：, 的), or is a total's word; or the first line fills its
+// cell, as wide as the column's widest name, and the rest starts no line
+// of its own (一年内到期的非流动 over 负债). The name goes to the row holding
+// its amounts, or stays on the first where neither does.
+void JoinWrappedNameCells(QVector<QVector<QList<TextBox>>> &placed, const StatementHeader &header)
+{
+    static const QRegularExpression rest(QStringLiteral("^(?:[）)：:的]|[）)]*(?:合计|总计|小计)$)"));
+    static const QRegularExpression lineStart(QStringLiteral(
+        "^(?:[一二三四五六七八九十]+、|[（(][一二三四五六七八九十0-9]+[）)]|[0-9]+[.．、]|(?:其中|加|减)[：:])"));
+    static const QRegularExpression open(QStringLiteral("[的及和、（(]$"));
+    for (int c = 0; c < header.boxes.size(); ++c) {
+        if (!header.labelColumn.at(c))
+            continue;
+        double widest = -std::numeric_limits<double>::infinity();
+        double glyph = 1.0;
+        for (const QVector<QList<TextBox>> &row : qAsConst(placed)) {
+            for (const TextBox &box : row.at(c)) {
+                widest = std::max(widest, box.right);
+                glyph = std::max(glyph, box.Height());
+            }
+        }
+        for (int d = 1; d < placed.size(); ++d) {
+            QList<TextBox> &upper = placed[d - 1][c];
+            QList<TextBox> &lower = placed[d][c];
+            if (upper.isEmpty() || lower.isEmpty())
+                continue;
+            const bool upperAmounts = SideHoldsAmount(placed.at(d - 1), c, header);
+            const bool lowerAmounts = SideHoldsAmount(placed.at(d), c, header);
+            if (upperAmounts && lowerAmounts)
+                continue;
+            const QString first = LabelText(upper);
+            const QString second = LabelText(lower);
+            const double right = std::max_element(upper.begin(), upper.end(), [](const TextBox &a, const TextBox &b) {
+                                     return a.right < b.right;
+                                 })->right;
+            const bool oneName = (OpenBracketsOf(first) > 0 && OpenBracketsOf(first + second) <= 0)
+                                 || rest.match(second).hasMatch() || open.match(first).hasMatch()
+                                 || (right >= widest - glyph && !lineStart.match(second).hasMatch()
+                                     && !first.endsWith(QChar(0xFF1A)) && !first.endsWith(QLatin1Char(':')));
+            if (!oneName)
+                continue;
+            if (lowerAmounts && !upperAmounts) {
+                lower = upper + lower;
+                upper.clear();
+            } else {
+                upper += lower;
+                lower.clear();
+            }
+        }
+    }
+}
+
 // The first amount of a data row that names no item, an amount the page
 // sets on no line of its own; empty for none. A line number alone is none.
 // Each side of a two-sided balance sheet names its own lines: an amount
@@ -722,6 +807,7 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
     QString pageProblem;
     QVector<QVector<QList<TextBox>>> placed = PlaceStatementRows(dataRows, header, &pageProblem);
     JoinWrappedSigns(placed, dataRows, header);
+    JoinWrappedNameCells(placed, header);
     // One amount column, and lines with amounts it cannot take: the table
     // goes on past it.
     if (problem && problem->isEmpty() && !pageProblem.isEmpty())

@@ -85,6 +85,7 @@ struct PageFigures
 {
     QVector<QList<TextBox>> joined;  // each row's boxes with amounts' pieces joined
     QVector<QVector<bool>> named;    // by row and side: it holds the start of a name of the side
+    QVector<QVector<bool>> worded;   // by row and side: it holds a name of the side, however aligned
     QVector<EdgeIndex> rights;       // by side
     QVector<EdgeIndex> lefts;
     QVector<EdgeIndex> centres;
@@ -235,6 +236,7 @@ PageFigures FiguresOf(const QList<TextRow> &rows, const StatementHeader &header)
     PageFigures page;
     page.joined.resize(rows.size());
     page.named.fill(QVector<bool>(sides), rows.size());
+    page.worded.fill(QVector<bool>(sides), rows.size());
     page.rights.resize(sides);
     page.lefts.resize(sides);
     page.centres.resize(sides);
@@ -242,11 +244,15 @@ PageFigures FiguresOf(const QList<TextRow> &rows, const StatementHeader &header)
         if (BelowHeader(rows.at(r), header))
             page.joined[r] = JoinedAmountPieces(rows.at(r).boxes, rows.at(r).height);
     }
-    // A line's name starts where the names of its side start.
+    // A line's name starts where the names of its side start; a total's may
+    // stand centred in its cell (负债和所有者权益总计), and is a name as well.
     const QVector<NameStart> starts = NameStarts(rows, header, rows.size() - 1);
+    static const QRegularExpression ideograph(QStringLiteral("\\p{Han}"));
     for (int r = 0; r < rows.size(); ++r) {
         for (const TextBox &box : NameHeads(rows.at(r).boxes, header)) {
             const int side = SideOf(box, header);
+            if (BelowHeader(rows.at(r), header) && box.text.contains(ideograph) && !IsStatementSignature(box.text))
+                page.worded[r][side] = true;
             if (BelowHeader(rows.at(r), header) && StartsAt(box, starts.at(side)))
                 page.named[r][side] = true;
         }
@@ -439,7 +445,8 @@ void ClearFiguresOutsideTheTable(QList<TextRow> &rows, const StatementHeader &he
             // first and last lines, a figure is the statement's.
             const int s = SideOf(box, header);
             const StatementTableSide &side = extent.sides.at(s);
-            if (NearANamedLine(rows, page, r, s) || (side.lastRow >= 0 && r >= side.firstRow && r <= side.lastRow))
+            if (NearANamedLine(rows, page, r, s) || page.worded.at(r).at(s)
+                || (side.lastRow >= 0 && r >= side.firstRow && r <= side.lastRow))
                 return false;
             // Off its side's lines, an amount written as the table's and in
             // an amount column is still the statement's, on no line.

@@ -79,6 +79,7 @@ from reportlab.pdfgen import canvas
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import bilingual  # noqa: E402
 import scope_columns  # noqa: E402
+import wrapped_cells  # noqa: E402
 import other_prints  # noqa: E402
 from sheet_moves import shift_rows  # noqa: E402
 import other_writers  # noqa: E402
@@ -306,6 +307,12 @@ DEFAULT = {
                                  # 应收账款 by age, 营业收入和营业成本) after the statements: on a sheet of their own
                                  # (财务报表附注), on pages of their own (the second going on without a heading), or
                                  # under the statements on their sheet (numbered tables alone, or headed 财务报表附注)
+    "grandTotal": None,          # None | general | general-unbalanced: 负债和所有者权益总计's amounts centred in Excel's
+                                 # General format (7500 among the cents of figures="micro"); unbalanced, its closing
+                                 # amount 7400 against the assets' 7500
+    "wrapNames": None,           # None | (width, top | center | bottom): printed by LibreOffice with the name columns
+                                 # that wide, long names wrapping in their cells (wrapped_cells.wrap_names)
+    "amountWidth": None,         # None | the width of the amount columns: as narrow as their amounts
 }
 
 SCALES = {"元": 1, "万元": 10000, "千元": 1000}
@@ -606,6 +613,25 @@ LAYOUTS += [
     layout("notes-under-balance", XL, notes="under"),
 ]
 
+# Prints that lost lines: a small company's one-sided balance sheet whose
+# 负债和所有者权益总计 is centred in Excel's General format (7500 among the
+# cents), and the same unbalanced (7400 against the assets' 7500); a nil
+# dash at its column's right edge beside the next column's amount in columns
+# as narrow as their amounts; long names wrapping in narrowed name columns,
+# a group's grand total and the 2019 form's 一年内到期的非流动负债 among them,
+# aligned to the cells' foot, middle or top.
+LAYOUTS += [
+    layout("print-grand-total-general", ["openpyxl", "pdf-portrait", "reportlab"], sides="one", figures="micro",
+           grandTotal="general"),
+    layout("print-grand-total-general-unbalanced", ["openpyxl", "pdf-portrait", "reportlab"], sides="one",
+           figures="micro", grandTotal="general-unbalanced"),
+    layout("print-nil-dash", ["pdf-landscape", "reportlab"], figures="nil-opening", amountWidth=10),
+    layout("print-nil-dash-one-sided", ["pdf-portrait"], figures="nil-opening", amountWidth=10, sides="one"),
+    layout("print-consolidated-wrapped-20", ["pdf-landscape"], consolidated=True, wrapNames=(20, "bottom")),
+    layout("print-consolidated-wrapped-16", ["pdf-landscape"], consolidated=True, wrapNames=(16, "center")),
+    layout("print-consolidated-wrapped-top", ["pdf-landscape"], consolidated=True, wrapNames=(18, "top")),
+]
+
 # The statement forms companies file (form_figures.FORMS), each its own
 # company's: every writer and print, the balance sheet one-sided too, amounts
 # as text, the group's statements alone and beside the parent company's, and
@@ -658,6 +684,15 @@ LAYOUTS += [
     # impairment losses inside 营业总成本, positive.
     form_layout("forms-group-2018", FORM_WRITERS, "group-2018"),
     form_layout("forms-group-2006", FORM_WRITERS, "group-2006"),
+]
+
+# The forms' long names wrapping in narrowed name columns, printed by
+# LibreOffice (一年内到期的非流动负债, a group's grand total).
+LAYOUTS += [
+    form_layout("forms-2019-wrapped-20", ["pdf-landscape"], "2019", wrapNames=(20, "bottom")),
+    form_layout("forms-2019-wrapped-18", ["pdf-landscape"], "2019", wrapNames=(18, "bottom")),
+    form_layout("forms-group-2019-wrapped-20", ["pdf-landscape"], "group-2019", wrapNames=(20, "bottom")),
+    form_layout("forms-group-2019-wrapped-22", ["pdf-landscape"], "group-2019", wrapNames=(22, "center")),
 ]
 
 # Every form printed otherwise than its letter, as companies and their
@@ -750,6 +785,8 @@ class Sheet:
         self.below = None          # printed: a text alone below the table
         self.seal = None           # printed: the text of the seal over the signatures
         self.zero_shown = False    # a 0 shown as 0.00, not as a dash
+        self.general = set()       # amounts centred in Excel's General format (7500 among the cents)
+        self.centred = set()       # names centred in their cells
 
     @property
     def last_column(self):
@@ -992,8 +1029,40 @@ def balance_sheet(spec):
         for offset, _, _ in bodies:
             sheet.hidden_columns.add(offset + 1)
     widths(sheet, heads)
+    if spec["amountWidth"]:
+        for column in {column for _, column in sheet.numbers}:
+            sheet.widths[column] = spec["amountWidth"]
+    if spec["figures"] == "nil-opening":
+        nil_beside_text(spec, sheet, scale)
+    if spec["grandTotal"]:
+        grand_total(spec, sheet, scale)
     signatures(spec, sheet, len(heads))
     return sheet, header_row
+
+
+def nil_beside_text(spec, sheet, scale):
+    """交易性金融资产's opening amount typed as text, as exporters write some:
+    at its cell's left, right after the closing column's nil dash."""
+    row = next(r for (r, _), value in sheet.cells.items() if value == "交易性金融资产")
+    cells = sorted(cell for cell in sheet.numbers if cell[0] == row)
+    opening = cells[0] if spec["openingFirst"] else cells[1]
+    sheet.cells[opening] = "{:,.2f}".format(sheet.cells[opening] if isinstance(sheet.cells[opening], float)
+                                          else 18504.01 / scale)
+    sheet.numbers.discard(opening)
+
+
+def grand_total(spec, sheet, scale):
+    """负债和所有者权益总计's amounts centred in the General format; the closing
+    one 7400 where the layout is unbalanced."""
+    row, column = next(position for position, value in sheet.cells.items()
+                       if isinstance(value, str) and value.strip().startswith("负债和所有者权益")
+                       and position[0] > sheet.header_row)
+    cells = sorted(cell for cell in sheet.numbers if cell[0] == row)
+    sheet.general |= set(cells)
+    sheet.centred.add((row, column))
+    if spec["grandTotal"] == "general-unbalanced":
+        closing = cells[1] if spec["openingFirst"] else cells[0]
+        sheet.cells[closing] = amount(7400.00, scale, spec["text"], spec)
 
 
 def income_heads(spec):
@@ -1726,6 +1795,22 @@ def loss_balances(net_profit):
 
 
 LOSS_INCOME, LOSS_COLUMNS = loss_income()
+# A small company's balances in whole yuan: its grand total 7,500.00 at the
+# year's end (7,400.00 at its start), printed by Excel's General format as
+# 7500 among the cents of the others; and the same with 交易性金融资产 nil at the
+# year's end and 18,504.01 at its start.
+MICRO_BALANCE_VALUES = {
+    "交易性金融资产": (0.0, 0.0), "应收账款": (1200.0, 1100.0), "预付账款": (300.0, 250.0),
+    "其他应收款": (100.0, 80.0), "存货": (900.0, 850.0), "固定资产": (2500.0, 2600.0), "无形资产": (600.0, 620.0),
+    "长期待摊费用": (100.0, 120.0), "短期借款": (1000.0, 1000.0), "应付账款": (800.0, 760.0),
+    "预收账款": (200.0, 180.0), "应付职工薪酬": (300.0, 280.0), "应交税费": (150.0, 140.0), "其他应付款": (50.0, 60.0),
+    "长期借款": (1000.0, 1000.0), "实收资本（或股本）": (3000.0, 3000.0), "资本公积": (500.0, 500.0),
+    "盈余公积": (300.0, 280.0), "未分配利润": (200.0, 200.0)}
+MICRO_BALANCES = balance_rows_of(lambda name, closing, opening: MICRO_BALANCE_VALUES[name])
+NIL_OPENING_BALANCES = balance_rows_of(lambda name, closing, opening: {
+    "交易性金融资产": (0.0, 18504.01), "短期借款": (1000.0, 19504.01)}.get(name, MICRO_BALANCE_VALUES[name]))
+assert MICRO_BALANCES[1][-1][2:] == (7500.0, 7400.0)
+
 LOSS_FIGURES = dict(balances=loss_balances(LOSS_COLUMNS[0]["NetProfit"]), year=LOSS_COLUMNS[0],
                     prior=LOSS_COLUMNS[1], month=LOSS_COLUMNS[2], income=LOSS_INCOME)
 assert all(LOSS_COLUMNS[0][key] < 0 for key in ("OperatingProfit", "TotalProfit", "NetProfit"))
@@ -1753,6 +1838,10 @@ def figures_in(spec):
     """The true figures the layout lays out, while it lasts."""
     if spec["statementForm"]:
         return figures_of(**layout_figures(spec).generator_figures())
+    if spec["figures"] == "micro":
+        return figures_of(MICRO_BALANCES)
+    if spec["figures"] == "nil-opening":
+        return figures_of(NIL_OPENING_BALANCES)
     return figures_of(**LOSS_FIGURES) if spec["figures"] == "loss" else figures_of()
 
 
@@ -1921,7 +2010,10 @@ def write_openpyxl(path, sheets, orientation=None, right_headings=False, protect
                 cell.number_format = DATE_FORMAT
             if isinstance(value, float) and (row, column) in sheet.numbers:
                 cell.number_format = money(sheet)
-            if isinstance(value, str) and "\n" in value:
+            if (row, column) in sheet.general or (row, column) in sheet.centred:
+                cell.number_format = "General"
+                cell.alignment = openpyxl.styles.Alignment(horizontal="center")
+            elif isinstance(value, str) and "\n" in value:
                 # A line break in the cell shows as one where its text wraps.
                 cell.alignment = openpyxl.styles.Alignment(
                     wrap_text=True, horizontal="center" if row == sheet.header_row else None)
@@ -2097,6 +2189,10 @@ def reportlab_plan(sheet, right_headings, page_width, page_height):
                 else:
                     plan.append((text, left[column] + 2, y, size, "left", width(column)))
             elif row in heading_rows:
+                plan.append((text, left[column] + width(column) / 2, y, size, "centre", width(column)))
+            elif (row, column) in sheet.general:
+                plan.append(("%.15g" % value, left[column] + width(column) / 2, y, size, "centre", width(column)))
+            elif (row, column) in sheet.centred:
                 plan.append((text, left[column] + width(column) / 2, y, size, "centre", width(column)))
             elif (row, column) in sheet.numbers:
                 plan.append((text, left[column] + width(column) - 4, y, size, "right", width(column)))
@@ -2347,7 +2443,7 @@ def describe(spec):
                 "consolidated", "unitSuffix", "decimals", "unbalanced", "form", "incomeForm", "letterSpacing",
                 "pageMargins", "figures", "negatives", "comparisonFirst", "offset", "totalNames",
                 "statementForm", "variant", "pageNumber", "below", "footerLine", "seal", "english", "noteMarks",
-                "scopeColumns", "notes"):
+                "scopeColumns", "notes", "grandTotal", "wrapNames", "amountWidth"):
         if spec[key] != DEFAULT[key] and not (spec["kind"] == "month" and key in ("incomePeriod", "incomeHeads")
                                               and spec[key] == layout("", [], kind="month")[key]):
             value = spec[key]
@@ -2410,6 +2506,15 @@ def expectation(spec, writer):
         entry["month_lines"] = expected_lines(QUARTER_FIGURES, scale)
         entry["month_ratios"] = ratios(balance, entry["month_lines"], spec)
         entry["incomeStart"] = "%d-10-01" % YEAR
+    if spec["grandTotal"] == "general-unbalanced":
+        # 负债和所有者权益总计 printed 7400 against the assets' 7500: a workbook is
+        # read and the break said; a print is refused naming the line.
+        entry["balance"][item_name("负债和所有者权益（或股东权益）总计")][1] = shown_value(7400.00, scale)
+        if printed(writer):
+            entry["refusal"] = "负债和所有者权益"
+        else:
+            entry["noted"] = "负债和所有者权益"
+        entry["closureNoted"] = "负债和所有者权益"
     if spec["scopeColumns"]:
         # The group's columns beside the parent's: the analysis reads the
         # group's, as a group's report is read, and says so; the
@@ -2778,6 +2883,8 @@ def main():
                         source = os.path.join(pdf_dir, stem + ".xlsx")
                         write_openpyxl(source, sheets, writer[len("pdf-"):], spec["rightHeadings"],
                                        page_margins=page_footer(spec))
+                        if spec["wrapNames"]:
+                            wrapped_cells.wrap_names(source, sheets, spec["wrapNames"][1], spec["wrapNames"][0])
                         to_pdf.append(source)
                         name = stem + ".pdf"
                         renames.append((os.path.join(pdf_dir, stem + ".pdf"), os.path.join(folder, name)))
