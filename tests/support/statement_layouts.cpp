@@ -678,7 +678,7 @@ QStringList ClosureMismatches(const StatementLayout &layout, const QMap<QString,
     const QString reading = readNotes.join(QStringLiteral("；"));
     if (!layout.closureSaid.isEmpty() && !reading.contains(layout.closureSaid))
         out << QStringLiteral("closure reading without %1: %2").arg(layout.closureSaid, reading);
-    if (layout.closureSaid.isEmpty() && reading.contains(QStringLiteral("母公司")))
+    if (layout.closureSaid.isEmpty() && reading.contains(QStringLiteral("回填母公司")))
         out << QStringLiteral("closure reading of the parent's columns: ") + reading;
     return out;
 }

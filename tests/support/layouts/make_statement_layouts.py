@@ -2522,7 +2522,7 @@ def expectation(spec, writer):
         # columns it filled.
         entry["notice"] = "已采用合并报表"
         entry["closure"] = parent_closure()
-        entry["closureSaid"] = "母公司"
+        entry["closureSaid"] = "回填母公司"
     if spec["sets"]:
         # The statement analysis takes the group's set, or the latest month,
         # and says what else the file holds; the report centre asks which
