@@ -434,14 +434,35 @@ int OpenBracketsOf(const QString &text)
 
 // A name its cell wrapped, one side of a two-sided sheet at a time: its
 // lines on two data rows (the other side's lines keep those rows), one of
-// them without the side's amounts, are one name. They are told by the name
-// itself: the rest closes a bracket the first line opens, begins with what
-// ends a name (）, ：, 的), or is a total's word; or the first line fills its
-// cell, as wide as the column's widest name, and the rest starts no line
-// of its own (一年内到期的非流动 over 负债). The name goes to the row holding
-// its amounts, or stays on the first where neither does.
-void JoinWrappedNameCells(QVector<QVector<QList<TextBox>>> &placed, const StatementHeader &header)
+// them without the side's amounts, are one name: where the rest closes a
+// bracket the first line opens, no further apart than a row; where the
+// first line fills its cell (ends within a glyph and a half of the next
+// column's heading) and the rest starts no line of its own (一年内到期的
+// 非流动 over 负债), closer than rows, or no further than a row where the
+// name says it goes on (a rest beginning ）, ： or 的, a total's word, a
+// first line ending 的, 及, 和). The name goes to the row holding its
+// amounts, or stays on the first where neither does.
+void JoinWrappedNameCells(QVector<QVector<QList<TextBox>>> &placed, const QList<TextRow> &rows,
+                          const StatementHeader &header)
 {
+    // A cell's lines stand closer than the table's rows; a name that says
+    // it goes on (a bracket it closes) no further than a row.
+    constexpr double kCellLines = 0.95;
+    constexpr double kSaidLines = 1.1;
+    // The table's row pitch: the median distance of its rows of amounts.
+    QVector<double> apart;
+    int previous = -1;
+    for (int d = 0; d < rows.size(); ++d) {
+        if (!HoldsAmount(rows.at(d)))
+            continue;
+        if (previous >= 0)
+            apart.append(rows.at(previous).centre - rows.at(d).centre);
+        previous = d;
+    }
+    if (apart.isEmpty() || rows.size() != placed.size())
+        return;
+    std::nth_element(apart.begin(), apart.begin() + apart.size() / 2, apart.end());
+    const double pitch = apart.at(apart.size() / 2);
     static const QRegularExpression rest(QStringLiteral("^(?:[）)：:的]|[）)]*(?:合计|总计|小计)$)"));
     static const QRegularExpression lineStart(QStringLiteral(
         "^(?:[一二三四五六七八九十]+、|[（(][一二三四五六七八九十0-9]+[）)]|[0-9]+[.．、]|(?:其中|加|减)[：:])"));
@@ -449,14 +470,8 @@ void JoinWrappedNameCells(QVector<QVector<QList<TextBox>>> &placed, const Statem
     for (int c = 0; c < header.boxes.size(); ++c) {
         if (!header.labelColumn.at(c))
             continue;
-        double widest = -std::numeric_limits<double>::infinity();
-        double glyph = 1.0;
-        for (const QVector<QList<TextBox>> &row : qAsConst(placed)) {
-            for (const TextBox &box : row.at(c)) {
-                widest = std::max(widest, box.right);
-                glyph = std::max(glyph, box.Height());
-            }
-        }
+        const double cellEnd = c + 1 < header.boxes.size() ? header.boxes.at(c + 1).left
+                                                           : std::numeric_limits<double>::infinity();
         for (int d = 1; d < placed.size(); ++d) {
             QList<TextBox> &upper = placed[d - 1][c];
             QList<TextBox> &lower = placed[d][c];
@@ -468,13 +483,21 @@ void JoinWrappedNameCells(QVector<QVector<QList<TextBox>>> &placed, const Statem
                 continue;
             const QString first = LabelText(upper);
             const QString second = LabelText(lower);
-            const double right = std::max_element(upper.begin(), upper.end(), [](const TextBox &a, const TextBox &b) {
-                                     return a.right < b.right;
-                                 })->right;
-            const bool oneName = (OpenBracketsOf(first) > 0 && OpenBracketsOf(first + second) <= 0)
-                                 || rest.match(second).hasMatch() || open.match(first).hasMatch()
-                                 || (right >= widest - glyph && !lineStart.match(second).hasMatch()
-                                     && !first.endsWith(QChar(0xFF1A)) && !first.endsWith(QLatin1Char(':')));
+            // The signatures under the table (制表人：…) are no rest of a name.
+            if (IsStatementSignature(first) || IsStatementSignature(second))
+                continue;
+            const TextBox &last = *std::max_element(upper.begin(), upper.end(), [](const TextBox &a, const TextBox &b) {
+                return a.right < b.right;
+            });
+            constexpr double kFillingGlyphs = 1.5;
+            const double apart = rows.at(d - 1).centre - rows.at(d).centre;
+            const bool fills = last.right >= cellEnd - kFillingGlyphs * std::max(last.Height(), 1.0)
+                               && !lineStart.match(second).hasMatch() && !first.endsWith(QChar(0xFF1A))
+                               && !first.endsWith(QLatin1Char(':'));
+            const bool said = rest.match(second).hasMatch() || open.match(first).hasMatch();
+            const bool oneName = (OpenBracketsOf(first) > 0 && OpenBracketsOf(first + second) <= 0
+                                  && apart <= kSaidLines * pitch)
+                                 || (fills && apart <= (said ? kSaidLines : kCellLines) * pitch);
             if (!oneName)
                 continue;
             if (lowerAmounts && !upperAmounts) {
@@ -807,7 +830,7 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
     QString pageProblem;
     QVector<QVector<QList<TextBox>>> placed = PlaceStatementRows(dataRows, header, &pageProblem);
     JoinWrappedSigns(placed, dataRows, header);
-    JoinWrappedNameCells(placed, header);
+    JoinWrappedNameCells(placed, dataRows, header);
     // One amount column, and lines with amounts it cannot take: the table
     // goes on past it.
     if (problem && problem->isEmpty() && !pageProblem.isEmpty())

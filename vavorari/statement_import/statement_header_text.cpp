@@ -219,12 +219,13 @@ int NotesStartRow(const WorkbookSheet &sheet)
     int titleRow = -1;
     int row = -1;
     bool label = false;
+    bool notesLabel = false;   // a heading a notes' table may have
     bool amountHeading = false;
     bool amount = false;
     const auto endRow = [&]() -> bool {
         // Called once a row's cells are all seen: true where the notes begin.
         if (label && amountHeading) {
-            if (headingRow >= 0 && lastAmountRow > headingRow && titleRow <= lastAmountRow)
+            if (notesLabel && headingRow >= 0 && lastAmountRow > headingRow && titleRow <= lastAmountRow)
                 return true;
             headingRow = row;
         }
@@ -251,7 +252,7 @@ int NotesStartRow(const WorkbookSheet &sheet)
             break;
         if (next) {
             row = positions.at(i).first;
-            label = amountHeading = amount = false;
+            label = notesLabel = amountHeading = amount = false;
         }
         const QString words = StatementScanText(sheet, row, positions.at(i).second);
         if (words.isEmpty())
@@ -262,6 +263,9 @@ int NotesStartRow(const WorkbookSheet &sheet)
             || words.endsWith(QStringLiteral("利润表")) || words.endsWith(QStringLiteral("现金流量表")))
             titleRow = row;
         label = label || IsLabelHeader(words) || tableLabels.contains(words);
+        // (A balance sheet's claims printed under its assets head them 负债和所有者权益.)
+        notesLabel = notesLabel || words == QStringLiteral("项目") || words == QStringLiteral("科目")
+                     || tableLabels.contains(words);
         amountHeading = amountHeading || IsAmountHeadingWords(words);
         double number = 0.0;
         amount = amount || sheet.CellType(row, positions.at(i).second) == WorkbookCell::Number

@@ -11,13 +11,17 @@ namespace {
 
 constexpr int kHeadingRows = 15;
 
-// The rows above the statement's first line, where its headings stand.
+// The rows above the statement's first line, where its headings stand: up
+// to its group line or first line (流动资产：, 一、营业收入), or the first
+// amount (a number cell that is no date).
 int HeadingRowsEnd(const WorkbookSheet &sheet)
 {
     for (const auto &position : sheet.CellPositions()) {
         if (position.first >= kHeadingRows)
             break;
-        if (StatementTableBegins(StatementScanText(sheet, position.first, position.second)))
+        const WorkbookCell *cell = sheet.FindCell(position.first, position.second);
+        if ((cell->type == WorkbookCell::Number && !cell->date)
+            || StatementTableBegins(StatementScanText(sheet, position.first, position.second)))
             return position.first;
     }
     return std::min(int(sheet.LastRow()), kHeadingRows);
