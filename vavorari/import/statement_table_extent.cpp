@@ -85,7 +85,7 @@ struct PageFigures
 {
     QVector<QList<TextBox>> joined;  // each row's boxes with amounts' pieces joined
     QVector<QVector<bool>> named;    // by row and side: it holds the start of a name of the side
-    QVector<QVector<bool>> worded;   // by row and side: it holds a name of the side, however aligned
+    QVector<QVector<bool>> worded;   // by row and side: it holds a total's name of the side, however aligned
     QVector<EdgeIndex> rights;       // by side
     QVector<EdgeIndex> lefts;
     QVector<EdgeIndex> centres;
@@ -245,14 +245,23 @@ PageFigures FiguresOf(const QList<TextRow> &rows, const StatementHeader &header)
             page.joined[r] = JoinedAmountPieces(rows.at(r).boxes, rows.at(r).height);
     }
     // A line's name starts where the names of its side start; a total's may
-    // stand centred in its cell (负债和所有者权益总计), and is a name as well.
+    // stand centred in its cell (负债和所有者权益总计), and names its line as
+    // well. (A seal's glyphs and the signatures over the foot name none.)
     const QVector<NameStart> starts = NameStarts(rows, header, rows.size() - 1);
-    static const QRegularExpression ideograph(QStringLiteral("\\p{Han}"));
+    static const QRegularExpression total(QStringLiteral("合计|总计"));
     for (int r = 0; r < rows.size(); ++r) {
+        QVector<QString> words(sides);
+        for (const TextBox &box : rows.at(r).boxes) {
+            if (IsNameText(box))
+                words[SideOf(box, header)] += RemoveWhitespace(box.text);
+        }
+        for (int side = 0; side < sides; ++side) {
+            if (BelowHeader(rows.at(r), header) && words.at(side).contains(total)
+                && !IsStatementSignature(words.at(side)))
+                page.worded[r][side] = true;
+        }
         for (const TextBox &box : NameHeads(rows.at(r).boxes, header)) {
             const int side = SideOf(box, header);
-            if (BelowHeader(rows.at(r), header) && box.text.contains(ideograph) && !IsStatementSignature(box.text))
-                page.worded[r][side] = true;
             if (BelowHeader(rows.at(r), header) && StartsAt(box, starts.at(side)))
                 page.named[r][side] = true;
         }
