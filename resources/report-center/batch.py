@@ -672,6 +672,23 @@ def is_english_run(run):
     return len(words) >= 2 or (len(words) == 1 and any(ch.islower() for ch in words[0]))
 
 
+ENGLISH_LABEL = re.compile(r"(?:prepared\s*by|company\s*name|name\s*of\s*(?:the\s*)?(?:entity|company))\s*[:：]?\s*",
+                           re.IGNORECASE)
+# A Chinese name's end, not a field's label (统一社会信用代码：, 会计期间：).
+CHINESE_ISSUER = re.compile("[\u4e00-\u9fff]{2,}(?:公司|厂|事务所|合作社|中心|研究院|设计院|医院|学校|商店|商行|合伙[）)])(?![:：])")
+
+
+def company_words(value):
+    """A company line's value as the statement import reads a bilingual one:
+    its English label gone (Prepared by：), and a translation after a Chinese
+    name; an English name that is the company's own stays."""
+    match = ENGLISH_LABEL.search(value)
+    if match:
+        value = (value[:match.start()] + value[match.end():]).strip()
+    chinese = chinese_text(value)
+    return chinese if CHINESE_ISSUER.search(chinese) else value
+
+
 def chinese_text(text):
     """A text's Chinese words without the English translation beside them,
     as the statement import reads a bilingual statement: the brackets and
@@ -708,7 +725,7 @@ def company_name(value):
     """The company of a company line's value, the period and the header
     fields after it cut off as the statement import cuts them; a bilingual
     label's English (Prepared by：) is no part of it."""
-    value = chinese_text(value).strip()
+    value = company_words(value).strip()
     cut = COMPANY_CUT_SPACES.search(value)
     if cut:
         value = value[:cut.start()]

@@ -132,6 +132,7 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
         }
         QList<TextBox> boxes;
         boxes.reserve(segments.size());
+        const bool statementPage = HoldsStatementLines(text);
         for (const QJsonValue &segmentValue : segments) {
             const QJsonObject segment = segmentValue.toObject();
             bool usable = false;
@@ -150,8 +151,10 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
                 if (partUsable)
                     box.parts.append(part);
             }
-            // A bilingual print's headings and names as their Chinese words.
-            ChineseTextBox(&box);
+            // A bilingual statement's headings and names as their Chinese
+            // words; another page (an invoice's) is read as printed.
+            if (statementPage)
+                ChineseTextBox(&box);
             boxes.append(box);
         }
         if (boxes.isEmpty()) {

@@ -155,16 +155,61 @@ QString WithoutNoteMarks(QString text)
     }
 }
 
+// A company line (编制单位：…) keeps an English name that is the company's
+// own (编制单位：Hengyuan Precision Co., Ltd.): only its English label goes
+// (Prepared by：), and a translation after a Chinese name.
+bool IsIssuerLine(const QString &text)
+{
+    static const QRegularExpression label(
+        QStringLiteral("编制单位|企业名称|单位名称|纳税人名称|prepared\\s*by|company\\s*name"),
+        QRegularExpression::CaseInsensitiveOption);
+    return label.match(text).hasMatch();
+}
+
+bool NamesAChineseIssuer(const QString &text)
+{
+    // A name's end, not a field's label (统一社会信用代码：, 会计期间：).
+    static const QRegularExpression name(
+        QStringLiteral("\\p{Han}{2,}(?:公司|厂|事务所|合作社|中心|研究院|设计院|医院|学校|商店|商行|合伙[）)])(?![:：])"));
+    return name.match(text).hasMatch();
+}
+
+QString WithoutEnglishLabel(const QString &text)
+{
+    static const QRegularExpression label(
+        QStringLiteral("(?:prepared\\s*by|company\\s*name|name\\s*of\\s*(?:the\\s*)?(?:entity|company))\\s*[:：]?\\s*"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = label.match(text);
+    if (!match.hasMatch())
+        return text;
+    // The label's colon stays where the Chinese before it has none.
+    const QString before = text.left(match.capturedStart()).trimmed();
+    const bool colonBefore = before.endsWith(QChar(0xFF1A)) || before.endsWith(QLatin1Char(':'));
+    const bool colonTaken = match.captured(0).contains(QLatin1Char(':')) || match.captured(0).contains(QChar(0xFF1A));
+    const QString colon = colonTaken && !colonBefore && !before.isEmpty() ? QStringLiteral("：") : QString();
+    return (before + colon + text.mid(match.capturedEnd())).trimmed();
+}
+
+QString WithoutTranslation(const QString &text)
+{
+    if (!HasHan(text) || !std::any_of(text.begin(), text.end(), IsLatinLetter))
+        return text;
+    if (IsIssuerLine(text)) {
+        const QString unlabelled = WithoutEnglishLabel(text);
+        const QString chinese = WithoutEnglish(unlabelled).trimmed();
+        return NamesAChineseIssuer(chinese) ? chinese : unlabelled;
+    }
+    const QString out = WithoutEnglish(text).trimmed();
+    return HasHan(out) ? out : text;
+}
+
 } // namespace
 
 QString StatementChineseText(const QString &text)
 {
     if (!HasHan(text))
         return text;
-    const bool latin = std::any_of(text.begin(), text.end(), IsLatinLetter);
-    QString out = latin ? WithoutEnglish(text).trimmed() : text;
-    if (!HasHan(out))
-        return text;
+    QString out = WithoutTranslation(text);
     out = WithoutNoteMarks(out);
     return HasHan(out) ? out : text;
 }
@@ -201,7 +246,7 @@ WorkbookSheet ChineseStatementSheet(const WorkbookSheet &sheet)
 
 void ChineseTextBox(TextBox *box)
 {
-    box->text = StatementChineseText(box->text);
+    box->text = WithoutTranslation(box->text);
     for (TextBox &part : box->parts)
-        part.text = StatementChineseText(part.text);
+        part.text = WithoutTranslation(part.text);
 }

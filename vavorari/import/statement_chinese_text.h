@@ -16,7 +16,9 @@
 // such as TCL is a name's own) goes, with the white space around it, as do
 // the marks at either end. A figure or an item number joined to the
 // Chinese (1.持续经营净利润) stays, as does a colon ending a label (编制单位：
-// Prepared by：… keeps 编制单位：). A text without Chinese comes back as it is.
+// Prepared by：… keeps 编制单位：). A company line keeps an English name that
+// is the company's own (编制单位：Hengyuan Precision Co., Ltd.), losing only
+// its English label. A text without Chinese comes back as it is.
 QString StatementChineseText(const QString &text);
 
 // English words alone, no Chinese and no figure (Cash and cash equivalents,
@@ -27,8 +29,9 @@ bool IsEnglishWords(const QString &text);
 // words alone is left empty.
 WorkbookSheet ChineseStatementSheet(const WorkbookSheet &sheet);
 
-// A PDF piece with its Chinese text, and its runs likewise. Pieces of
+// A statement page's piece and its runs without their English (the note
+// marks are the sheet's to take off: ChineseStatementSheet). Pieces of
 // English words alone stay: they stand where the table set them (a
 // translation on the line holding its name's amounts) until the sheet is
-// read (ChineseStatementSheet). The piece keeps its place on the page.
+// read. The piece keeps its place on the page.
 void ChineseTextBox(TextBox *box);

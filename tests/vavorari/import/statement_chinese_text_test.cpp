@@ -41,6 +41,11 @@ void StatementChineseTextTest::ChineseWords_data()
                                         << "编制单位：福建闽海智造科技股份有限公司";
     QTest::newRow("company's English name") << "福建闽海智造科技股份有限公司 Fujian Minhai Smart Manufacturing Co., Ltd."
                                            << "福建闽海智造科技股份有限公司";
+    QTest::newRow("an English company's own name")
+        << "编制单位：Hengyuan Precision Co., Ltd.  2023年12月31日" << "编制单位：Hengyuan Precision Co., Ltd.  2023年12月31日";
+    QTest::newRow("an English company after its English label")
+        << "编制单位：Prepared by：Hengyuan Precision Co., Ltd." << "编制单位：Hengyuan Precision Co., Ltd.";
+    QTest::newRow("a field's label over its English") << "单位 Unit：元" << "单位：元";
     QTest::newRow("heading beside") << "期末余额 Closing balance" << "期末余额";
     QTest::newRow("heading before") << "Closing balance 期末余额" << "期末余额";
     QTest::newRow("a name's own capitals") << "TCL科技集团股份有限公司" << "TCL科技集团股份有限公司";
