@@ -1,5 +1,6 @@
 #include "payslips/payslip_panel.h"
 
+#include "common/total_row_label.h"
 #include "payslips/payslip_mail_editor.h"
 #include "payslips/payslip_task_view.h"
 #include "payslips/payroll_sheet.h"
@@ -429,7 +430,12 @@ void PayslipPanel::RunWorker(QJsonObject request, const Snapshot &snapshot, std:
         m_taskView->UpdateActions();
     }
     const QString script = m_workerFolder->isValid() ? m_workerFolder->filePath(QStringLiteral("payslip_worker.py")) : QString();
-    if (script.isEmpty() || (!QFile::exists(script) && !QFile::copy(QStringLiteral(":/payslip/payslip_worker.py"), script))) {
+    // The script reads the row labels' table beside itself.
+    const bool ready = !script.isEmpty()
+                       && (QFile::exists(script) || QFile::copy(QStringLiteral(":/payslip/payslip_worker.py"), script))
+                       && (QFile::exists(m_workerFolder->filePath(TotalRowLabelsFileName()))
+                           || WriteTotalRowLabels(m_workerFolder->path()));
+    if (!ready) {
         ShowProblem(QStringLiteral("工资条运行组件缺失。"));
         return;
     }

@@ -43,8 +43,10 @@ HEADER_SEARCH_ROWS = 10
 # to 4, a bare record stream opening with its BOF record.
 OLE_SIGNATURE = b"\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1"
 BIFF_BOF = {b"\x09\x00", b"\x09\x02", b"\x09\x04", b"\x09\x08"}
-# The desktop reads the same rule (common/total_row_label.cpp).
-TOTAL_LABELS = {"合计", "总计", "小计"}
+# The labels of rows that name nobody (sums, signature lines): one table
+# beside this script, which the desktop's readers read too
+# (common/total_row_label.cpp).
+ROW_LABELS_FILE = "total_row_labels.json"
 # The name column as payroll programs head it, spaces aside; the panel
 # takes the same titles (payslip_panel.cpp).
 NAME_TITLES = {"姓名", "员工姓名", "职工姓名", "人员姓名"}
@@ -54,9 +56,9 @@ CHINESE_FIRST = re.compile(r"([^a-z]*[^a-z/|()\[\]:_-])[/|(\[:_-]*([a-z][a-z.-]*
 ENGLISH_FIRST = re.compile(r"([a-z][a-z.-]*)[/|(\[:_-]*([^a-z/|()\[\]:_-][^a-z]*?)[)\]]?")
 # A recipient as mail programs write one: 王强 <wang@example.com>.
 NAMED_ADDRESS = re.compile(r'\s*"?([^"<>]*?)"?\s*<\s*([^<>\s]+)\s*>\s*')
-SIGNATURE_LABEL = re.compile(r"(?:制表|审核|复核)人?(?:$|[:：])")
 
 GENERIC = "工资表无法读取或生成，请核对文件格式、密码及运行组件。"
+ROW_LABELS_MISSING = "工资条运行组件不完整，请使用完整运行包。"
 FILE_RULE = "请选择20MB以内的 .xls 或 .xlsx 工资表。"
 UNPACKED = "工作簿解压尺寸超过上限。"
 LINKS = "请先移除工作簿外部链接或宏，再导入工资表。"
@@ -973,13 +975,38 @@ def recipient_address(cell, name):
     return match.group(2) if not beside or beside == compact(name) else cell
 
 
+_row_labels = None
+
+
+def row_labels():
+    """The sum and signature patterns of the table beside this script."""
+    global _row_labels
+    if _row_labels is None:
+        location = os.path.join(os.path.dirname(os.path.abspath(__file__)), ROW_LABELS_FILE)
+        try:
+            with open(location, encoding="utf-8") as stream:
+                table = json.load(stream)
+
+            def words(key):
+                if not table[key] or not all(isinstance(word, str) and word for word in table[key]):
+                    raise ValueError(key)
+                return "(?:" + "|".join(re.escape(word) for word in table[key]) + ")"
+
+            if not isinstance(table["periods"], str) or not table["periods"]:
+                raise ValueError("periods")
+            _row_labels = (re.compile("^(?:" + words("scopes") + "|" + table["periods"] + ")?" + words("sumWords")
+                                      + "[:：]?$"),
+                           re.compile("^" + words("signatures") + "(?:$|[:：])"))
+        except (OSError, ValueError, KeyError, TypeError, AttributeError, re.error):
+            raise Refusal(ROW_LABELS_MISSING)
+    return _row_labels
+
+
 def is_row_label(text):
-    """Whether a cell holds only a total's or a footer's label (合计, 制表人：),
-    which in a sheet without 序号 stands in the 姓名 column itself."""
-    label = compact(text)
-    if SIGNATURE_LABEL.match(label):
-        return True
-    return (label[:-1] if label[-1:] in (":", "：") else label) in TOTAL_LABELS
+    """Whether a cell holds only a total's or a footer's label (合计, 一季度合计,
+    制表人：…), which in a sheet without 序号 stands in the 姓名 column itself."""
+    label = compact(unicodedata.normalize("NFKC", text))
+    return any(pattern.match(label) for pattern in row_labels())
 
 
 def header_row(rows):

@@ -19,7 +19,18 @@
 
 namespace {
 
-const QString kScript = QStringLiteral(QRX_SOURCE_ROOT "/payslips/payslip_worker.py");
+// The script as the panel lays it out: beside the row labels' table it reads.
+QString LaidOutWorker()
+{
+    static QTemporaryDir folder;
+    const QString script = folder.filePath(QStringLiteral("payslip_worker.py"));
+    QFile::copy(QStringLiteral(QRX_SOURCE_ROOT "/payslips/payslip_worker.py"), script);
+    QFile::copy(QStringLiteral(QRX_SOURCE_ROOT "/common/total_row_labels.json"),
+                folder.filePath(QStringLiteral("total_row_labels.json")));
+    return script;
+}
+
+const QString kScript = LaidOutWorker();
 const QString kPython = QStringLiteral("/usr/bin/python3");
 
 // Python that loads the script as the module `worker`, then runs the body.
@@ -771,7 +782,8 @@ void PayslipWorkerTest::SheetWithoutIndexColumn()
 void PayslipWorkerTest::RowLabelsAsTheDesktopReadsThem()
 {
     const QStringList texts{"合计", "合  计", "合计：", "总　计:", "小计", "制表人：", "制表", "审核人：李明", "复核:王五",
-                            "合计部", "审核意见", "制表人王芳", "张复核", "待审核：", "王五", "合计合计"};
+                            "合计部", "审核意见", "制表人王芳", "张复核", "待审核：", "王五", "合计合计", "累计",
+                            "一季度合计", "1-3月合计", "2024年1-3月合计", "财务负责人：王强", "１３月合计", "1-3月"};
     QJsonArray expected;
     for (const QString &text : texts)
         expected.append(IsTotalOrSignatureLabel(text));
