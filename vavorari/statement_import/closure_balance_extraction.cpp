@@ -322,7 +322,7 @@ bool TakesFiguresFrom(const ClosureSheetAnalysis &analysis, bool anyBalanceSheet
 QString ParentColumnsNote(const WorkbookSheet &sheet)
 {
     return QStringLiteral("%1并列合并与母公司的金额，注销清账按单个企业计算，已回填母公司的期末余额（母公司列）")
-        .arg(SheetPlace(sheet));
+        .arg(StatementSheetPlace(sheet));
 }
 
 } // namespace
