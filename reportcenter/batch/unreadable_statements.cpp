@@ -2,6 +2,7 @@
 
 #include "vavorari/import/business_workbook_reader.h"
 #include "vavorari/import/spreadsheet_workbook.h"
+#include "vavorari/import/statement_chinese_text.h"
 #include "vavorari/statement/statement_problem_message.h"
 #include "vavorari/statement_import/balance_sheet_extraction.h"
 #include "vavorari/statement_import/income_statement_extraction.h"
@@ -60,7 +61,7 @@ QJsonArray UnreadableChosenStatements(const QJsonArray &files, const QJsonObject
                 if (s < 0 || s >= workbook.SheetCount())
                     continue;
                 // Of a sheet holding both statements, the one of the role.
-                const QList<WorkbookSheet> parts = SplitStackedStatements(*workbook.SheetAt(s));
+                const QList<WorkbookSheet> parts = SplitStackedStatements(ChineseStatementSheet(*workbook.SheetAt(s)));
                 const auto part = std::find_if(parts.begin(), parts.end(), [kind](const WorkbookSheet &sheet) {
                     return ClassifyStatementSheet(sheet) == kind;
                 });

@@ -13,9 +13,11 @@
 #include "vavorari/business_vavorari_adapter.h"
 #include "vavorari/import/business_workbook_reader.h"
 #include "vavorari/import/spreadsheet_workbook.h"
+#include "vavorari/import/statement_chinese_text.h"
 #include "vavorari/statement/financial_statement_set.h"
 #include "vavorari/statement_import/balance_sheet_extraction.h"
 #include "vavorari/statement_import/closure_balance_extraction.h"
+#include "vavorari/statement_import/statement_scope_columns.h"
 #include "vavorari/vavorari_parameter_choices.h"
 #include "workers/docweave/job_input.h"
 
@@ -331,10 +333,16 @@ QList<QPair<QString, QString>> ClosureSheetIdentities(const SpreadsheetWorkbook 
         if (!ExtractClosureBalances(one, &values, &error))
             continue;
         FinancialStatementSet statement;
-        ExtractBalanceSheet(*workbook.SheetAt(s), &statement, &error);
+        WorkbookSheet sheet = ChineseStatementSheet(*workbook.SheetAt(s));
+        // The group's columns beside the parent's: the page closes the parent.
+        WorkbookSheet group;
+        WorkbookSheet parent;
+        if (SplitScopeColumns(sheet, &group, &parent))
+            sheet = parent;
+        ExtractBalanceSheet(sheet, &statement, &error);
         QDate end = statement.periodEnd.isValid() ? statement.periodEnd : statement.reportDate;
         if (!end.isValid())
-            end = BalanceSheetHeadingPeriodEnd(*workbook.SheetAt(s));
+            end = BalanceSheetHeadingPeriodEnd(sheet);
         identities << qMakePair(CompanyNameOrEmpty(statement.companyName),
                                 end.isValid() ? end.toString(QStringLiteral("yyyy-MM-dd")) : QString());
     }

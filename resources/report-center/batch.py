@@ -671,10 +671,78 @@ def segment_rows(segments):
             for number, (_, _, cells) in enumerate(rows, 1)}
 
 
+# A run of Latin words, as a bilingual statement translates its names and
+# labels: ASCII, white space, typographic quotes and dashes, the full-width
+# colon a label ends with (Prepared by：).
+ENGLISH_RUN = re.compile("[\x20-\x7e\\s\u2018\u2019\u201c\u201d\u2013\u2014\uff1a]+")
+LATIN_WORD = re.compile(r"[A-Za-z]{2,}")
+ROMAN_NUMBER = re.compile(r"\s*\(?[IVX]{1,4}[.)]\s*")
+CLOSING_MARKS = ")]）】”’\"':："
+
+
+def is_english_run(run):
+    """A translation: one word with a small letter, or two words (a single
+    capitalised word such as TCL is a name's own), or its roman number."""
+    if ROMAN_NUMBER.fullmatch(run):
+        return True
+    words = LATIN_WORD.findall(run)
+    return len(words) >= 2 or (len(words) == 1 and any(ch.islower() for ch in words[0]))
+
+
+ENGLISH_LABEL = re.compile(r"(?:prepared\s*by|company\s*name|name\s*of\s*(?:the\s*)?(?:entity|company))\s*[:：]?\s*",
+                           re.IGNORECASE)
+# A Chinese name's end, not a field's label (统一社会信用代码：, 会计期间：).
+CHINESE_ISSUER = re.compile("[\u4e00-\u9fff]{2,}(?:公司|厂|事务所|合作社|中心|研究院|设计院|医院|学校|商店|商行|合伙[）)])(?![:：])")
+
+
+def company_words(value):
+    """A company line's value as the statement import reads a bilingual one:
+    its English label gone (Prepared by：), and a translation after a Chinese
+    name; an English name that is the company's own stays."""
+    match = ENGLISH_LABEL.search(value)
+    if match:
+        value = (value[:match.start()] + value[match.end():]).strip()
+    chinese = chinese_text(value)
+    return chinese if CHINESE_ISSUER.search(chinese) else value
+
+
+def chinese_text(text):
+    """A text's Chinese words without the English translation beside them,
+    as the statement import reads a bilingual statement: the brackets and
+    colon closing the words before a run stay, as does a figure joined to
+    the Chinese after it, and a label's colon after its English (编制单位
+    Prepared by：…)."""
+    if not HAN.search(text) or not re.search("[A-Za-z]", text):
+        return text
+    out = []
+    at = 0
+    for match in ENGLISH_RUN.finditer(text):
+        run = match.group()
+        out.append(text[at:match.start()])
+        at = match.end()
+        if not is_english_run(run):
+            out.append(run)
+            continue
+        before = match.start() > 0 and not text[match.start() - 1].isspace()
+        after = match.end() < len(text) and not run[-1].isspace()
+        head = len(run) - len(run.lstrip(CLOSING_MARKS)) if before else 0
+        number = re.search(r"(?:[0-9]+[.)]?|\([0-9]*\)?)$", run) if after else None
+        tail = len(number.group()) if number and not (number.start() > 0 and run[number.start() - 1].isalpha()
+                                                      and run[number.start()].isdigit()) else 0
+        tail = min(tail, len(run) - head)
+        if before and after and not tail and not any(ch in ":：" for ch in run[:head]) and run[-1] in ":：":
+            tail = 1
+        out.append(run[:head] + (run[len(run) - tail:] if tail else ""))
+    out.append(text[at:])
+    joined = "".join(out).strip()
+    return joined if HAN.search(joined) else text
+
+
 def company_name(value):
     """The company of a company line's value, the period and the header
-    fields after it cut off as the statement import cuts them."""
-    value = value.strip()
+    fields after it cut off as the statement import cuts them; a bilingual
+    label's English (Prepared by：) is no part of it."""
+    value = company_words(value).strip()
     cut = COMPANY_CUT_SPACES.search(value)
     if cut:
         value = value[:cut.start()]

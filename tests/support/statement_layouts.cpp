@@ -309,6 +309,7 @@ QList<StatementLayout> ReadStatementLayouts(const QString &folder, QString *erro
             layout.periodDays << day.toString();
         layout.noted = entry.value(QStringLiteral("noted")).toString();
         layout.closureNoted = entry.value(QStringLiteral("closureNoted")).toString();
+        layout.closureSaid = entry.value(QStringLiteral("closureSaid")).toString();
         for (const QJsonValue &name : entry.value(QStringLiteral("lineNames")).toArray())
             layout.lineNames << name.toString();
         layout.form = entry.value(QStringLiteral("form")).toString();
@@ -623,7 +624,7 @@ QString ClosureFile(const StatementLayout &layout)
 }
 
 QStringList ClosureMismatches(const StatementLayout &layout, const QMap<QString, double> &values,
-                              const QStringList &notes)
+                              const QStringList &notes, const QStringList &readNotes)
 {
     // Each key of the page with the balance sheet's item.
     static const QList<QPair<QString, QString>> items {
@@ -674,6 +675,11 @@ QStringList ClosureMismatches(const StatementLayout &layout, const QMap<QString,
         if (PendingNotesMismatches(layout, {note}, QString()).size() > 0 || layout.pendingLines.isEmpty())
             said << note;
     out << NotesMismatches(layout.closureNoted, said, QStringLiteral("closure check"));
+    const QString reading = readNotes.join(QStringLiteral("；"));
+    if (!layout.closureSaid.isEmpty() && !reading.contains(layout.closureSaid))
+        out << QStringLiteral("closure reading without %1: %2").arg(layout.closureSaid, reading);
+    if (layout.closureSaid.isEmpty() && reading.contains(QStringLiteral("回填母公司")))
+        out << QStringLiteral("closure reading of the parent's columns: ") + reading;
     return out;
 }
 

@@ -80,6 +80,7 @@ struct StatementLayout {
     QStringList periodDays;   // the days (ISO) the report centre may list as the file's period
     QString noted;            // not empty: the file's own figures break an identity; the notes name this line
     QString closureNoted;     // the same of the balance sheet alone, as the company-closure page reads it
+    QString closureSaid;      // not empty: what the company-closure page says it took (回填母公司: the parent's columns)
     QStringList lineNames;    // the statements' lines as the files name them, white space aside
     QString form;   // not empty: a statement form's layout (its statements in formSheets)
     QList<StatementFormSheet> formSheets;
@@ -148,10 +149,12 @@ QStringList PendingNotesMismatches(const StatementLayout &layout, const QStringL
 // file it is given (the balance sheet's, where the statements come apart).
 QString ClosureFile(const StatementLayout &layout);
 // What the eighteen closure balances (yuan, by key) give otherwise than
-// the balance sheet's closing amounts, and the identities the closure
-// read broke (its notes). Empty when they agree.
+// the balance sheet's closing amounts (the layout's closure where it has
+// one), the identities the closure read broke (its notes), and what it
+// says of its reading (readNotes: the layout's closureSaid, or no word of
+// filling the parent's columns where there is none). Empty when they agree.
 QStringList ClosureMismatches(const StatementLayout &layout, const QMap<QString, double> &values,
-                              const QStringList &notes);
+                              const QStringList &notes, const QStringList &readNotes = QStringList());
 // A closure refusal's fault: empty when its reason is true of the file
 // (a unit the page does not take), else why it is wrong.
 QString ClosureRefusalMismatch(const StatementLayout &layout, const QString &message);

@@ -3,6 +3,7 @@
 #include "platform/files/file_names.h"
 #include "platform/process/job_process.h"
 #include "reportcenter/job/word_render_job.h"
+#include "vavorari/import/statement_chinese_text.h"
 #include "vavorari/import/statement_page_layout.h"
 
 #include <QCoreApplication>
@@ -114,6 +115,7 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
     }
     qint64 pieces = 0;
     StatementHeader table;   // of the statement table the last page read ends in
+    bool inNotes = false;    // the page before was of the statements' notes
     for (const QJsonValue &pageValue : pages) {
         const QJsonObject page = pageValue.toObject();
         const int number = page.value(QStringLiteral("number")).toInt(0);
@@ -130,6 +132,7 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
         }
         QList<TextBox> boxes;
         boxes.reserve(segments.size());
+        const bool statementPage = HoldsStatementLines(text);
         for (const QJsonValue &segmentValue : segments) {
             const QJsonObject segment = segmentValue.toObject();
             bool usable = false;
@@ -148,12 +151,28 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
                 if (partUsable)
                     box.parts.append(part);
             }
+            // A bilingual statement's headings and names as their Chinese
+            // words; another page (an invoice's) is read as printed.
+            if (statementPage)
+                ChineseTextBox(&box);
             boxes.append(box);
         }
         if (boxes.isEmpty()) {
             table = StatementHeader();
             continue;
         }
+        // The notes after the statements (财务报表附注 and the pages going
+        // on with them, up to a statement's title) are no statement: passed
+        // over, named as what they are.
+        const bool titled = IsStatementTable(boxes, text);
+        const bool notesHeaded = HoldsNotesHeading(boxes);
+        if (!titled && (notesHeaded || inNotes)) {
+            inNotes = true;
+            table = StatementHeader();
+            workbook->AppendSheet(WorkbookSheet(QStringLiteral("财务报表附注-PDF-%1").arg(number), 0, 0));
+            continue;
+        }
+        inNotes = notesHeaded;
         // Statements printed one below the other are laid out apart, as
         // if each began a page of its own.
         const QList<QList<TextBox>> statements = SplitStackedPage(boxes);

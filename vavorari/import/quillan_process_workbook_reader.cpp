@@ -5,6 +5,7 @@
 #include "workers/sheetlynx/workbook_limits.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -133,6 +134,28 @@ bool BuildWorkbook(const QJsonObject &answer, bool keepPending, SpreadsheetWorkb
                 return false;
             }
             sheet.SetCell(row - 1, column - 1, cell);  // 1-based on the wire
+        }
+        // A number its format shows as a date (a 编制日期 typed as one) is
+        // that date; any other number is none.
+        const QJsonArray dates =
+            sheetObject.value(QStringLiteral("presentation")).toObject().value(QStringLiteral("dates")).toArray();
+        for (const QJsonValue &dateValue : dates) {
+            const QJsonObject entry = dateValue.toObject();
+            qint32 row = 0;
+            qint32 column = 0;
+            // The day of its display (2023-12-31, a time of day after it).
+            const QString day = entry.value(QStringLiteral("display")).toString().left(10);
+            if (!ReadJsonIntInRange(entry, QStringLiteral("row"), 1, lastRow, &row)
+                || !ReadJsonIntInRange(entry, QStringLiteral("column"), 1, lastColumn, &column)
+                || !QDate::fromString(day, Qt::ISODate).isValid())
+                continue;
+            const WorkbookCell *found = sheet.FindCell(row - 1, column - 1);
+            if (!found || found->type != WorkbookCell::Number)
+                continue;
+            WorkbookCell cell = *found;
+            cell.date = true;
+            cell.text = day;
+            sheet.SetCell(row - 1, column - 1, cell);
         }
         workbook->AppendSheet(sheet);
     }

@@ -34,8 +34,11 @@ constexpr double kNameGapPerHeight = 0.5;
 // PDF puts after a full-width bracket.
 bool IsAmountPiece(const TextBox &box)
 {
+    // A bracket alone is the rest of a name its cell wrapped (所有者权益（或
+    // 股东权益 over ）：), beside whichever amounts its line holds.
+    static const QRegularExpression brackets(QStringLiteral("^[()（）]+$"));
     double number = 0.0;
-    return !box.labelTail
+    return !box.labelTail && !brackets.match(RemoveWhitespace(box.text)).hasMatch()
            && (LooksNumeric(box.text) || ReadStatementAmount(box.text, &number) != StatementAmount::NotAmount);
 }
 
@@ -62,15 +65,36 @@ bool JoinsAmount(const TextBox &last, const TextBox &next, double rowHeight)
     static const QString closing = QStringLiteral(",.)）");
     if (!opening.contains(a.back()) && !closing.contains(b.front()))
         return false;
+    // A bracket closes an amount the bracket before it opened ((1,234.00)):
+    // after any other it is a name's (the ） of a remark its cell wrapped).
+    const auto opens = [](const QString &text) {
+        return text.count(QLatin1Char('(')) + text.count(QChar(0xFF08)) - text.count(QLatin1Char(')'))
+               - text.count(QChar(0xFF09));
+    };
+    if ((b.front() == QLatin1Char(')') || b.front() == QChar(0xFF09)) && opens(a) <= 0)
+        return false;
     double number = 0.0;
     return prefix.match(a + b).hasMatch() || ReadStatementAmount(a + b, &number) == StatementAmount::Number;
 }
 
-void JoinAmountPieces(QList<TextBox> &boxes, double rowHeight)
+// Whether a sorted list of edges holds one within reach of edge.
+bool HoldsEdge(const QVector<double> &edges, double edge, double reach)
+{
+    const auto it = std::lower_bound(edges.begin(), edges.end(), edge - reach);
+    return it != edges.end() && *it <= edge + reach;
+}
+
+// rightEdges (sorted, may be null): the right edges of the page's amounts on
+// other lines. A lone dash standing at one of them is a nil of its own
+// column, though the next column's amount starts right after it.
+void JoinAmountPieces(QList<TextBox> &boxes, double rowHeight, const QVector<double> *rightEdges = nullptr)
 {
     QList<TextBox> joined;
     for (const TextBox &box : qAsConst(boxes)) {
-        if (!joined.isEmpty() && IsAmountPiece(joined.last()) && IsAmountPiece(box)
+        const bool nilAtEdge = rightEdges && !joined.isEmpty() && IsNilMark(joined.last().text)
+                               && HoldsEdge(*rightEdges, joined.last().right,
+                                            std::max(kSharedEdge, kAlignedEdgePerHeight * rowHeight));
+        if (!joined.isEmpty() && !nilAtEdge && IsAmountPiece(joined.last()) && IsAmountPiece(box)
             && JoinsAmount(joined.last(), box, rowHeight)) {
             TextBox &last = joined.last();
             last.text = last.text.trimmed() + box.text.trimmed();
@@ -455,9 +479,20 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
     QVector<QVector<QList<TextBox>>> placed(rows.size(), QVector<QList<TextBox>>(n));
     QList<Amount> amounts;
     QList<Amount> afterNames;  // numbers kept with the name they follow
+    // The right edges the page's amounts stand at, for the nil dashes.
+    QVector<double> rightEdges;
+    for (const TextRow &row : rows) {
+        for (const TextBox &box : JoinedAmountPieces(row.boxes, row.height)) {
+            double number = 0.0;
+            if (IsAmountPiece(box) && ReadStatementAmount(box.text, &number) == StatementAmount::Number
+                && !IsNilMark(box.text.left(1)))
+                rightEdges.append(box.right);
+        }
+    }
+    std::sort(rightEdges.begin(), rightEdges.end());
     for (int r = 0; r < rows.size(); ++r) {
         QList<TextBox> boxes = rows.at(r).boxes;
-        JoinAmountPieces(boxes, rows.at(r).height);
+        JoinAmountPieces(boxes, rows.at(r).height, &rightEdges);
         for (int j = 0; j < boxes.size(); ++j) {
             const TextBox &box = boxes.at(j);
             const int note = ReferenceColumn(box, header);

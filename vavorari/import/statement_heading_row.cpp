@@ -1,15 +1,21 @@
 #include "vavorari/import/statement_heading_row.h"
 
 #include "vavorari/import/amount_heading_period.h"
+#include "vavorari/import/statement_scope_heading.h"
 #include "vavorari/import/text_box_rows.h"
 
+#include <QMap>
 #include <QRegularExpression>
 #include <QVector>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
+
+// The lines of a heading its cell wrapped stand closer than this, in line heights.
+constexpr double kWrappedHeadingPitch = 1.6;
 
 bool IsLabelBox(const TextBox &box)
 {
@@ -33,8 +39,12 @@ QString CutHeading(const QString &word)
 // 年初至报告期末, 上年年初至报告期末, 2024年1-6月, 2024年前三季度（1-9月）).
 bool IsAmountHeading(const QString &word)
 {
-    return IsPeriodHeader(word) || DateOnlyHeading(word).isValid() || HeadingSpanOfWords(word) != HeadingSpan::None
-           || IsDatedSpanHeading(word) || !CutHeading(word).isEmpty();
+    if (IsPeriodHeader(word) || DateOnlyHeading(word).isValid() || HeadingSpanOfWords(word) != HeadingSpan::None
+        || IsDatedSpanHeading(word) || !CutHeading(word).isEmpty())
+        return true;
+    // Whose amounts joined to the heading (合并期末余额, 母公司上年年末余额).
+    QString rest;
+    return ReadScopeHeading(word, &rest) != ColumnScope::None && !rest.isEmpty() && IsAmountHeading(rest);
 }
 
 // A month's or a quarter's column of the year in parts (1月 … 12月 before
@@ -181,6 +191,144 @@ QList<TextBox> HeadingRuns(const QList<TextBox> &parts)
     return words;
 }
 
+QString ScopeWord(const TextBox &box)
+{
+    return ReadScopeHeading(RemoveWhitespace(box.text)) == ColumnScope::Group ? QStringLiteral("合并")
+                                                                                : QStringLiteral("母公司");
+}
+
+// The group's and the parent company's amounts side by side: the scopes
+// printed alone on a line under the amount headings split each heading
+// into its scopes' columns (期末余额 over 合并 | 母公司 heads 合并期末余额 and
+// 母公司期末余额, each where its scope stands); printed over them, each scope
+// heads the amount headings nearest it (合并数 over 期末余额 | 年初余额). The
+// scopes are looked for within two lines of the heading row, two or more
+// on a line; their boxes are returned, to be left out of the data.
+QList<TextBox> WithScopes(const QList<TextRow> &rows, int headingRow, QList<TextBox> *candidates)
+{
+    const TextRow &heading = rows.at(headingRow);
+    QList<int> amounts;
+    for (int i = 0; i < candidates->size(); ++i) {
+        if (IsAmountHeading(RemoveWhitespace(candidates->at(i).text)))
+            amounts.append(i);
+    }
+    QList<TextBox> below;
+    QList<TextBox> above;
+    for (int r = std::max(headingRow - 2, 0); r <= std::min(headingRow + 2, int(rows.size()) - 1); ++r) {
+        // A row of the table away at most: a print's rows stand further apart than its glyphs are tall.
+        if (r == headingRow
+            || std::fabs(rows.at(r).centre - heading.centre) > 4.0 * std::max(rows.at(r).height, heading.height))
+            continue;
+        QList<TextBox> scopes;
+        for (const TextBox &box : rows.at(r).boxes) {
+            QString rest;
+            if (ReadScopeHeading(RemoveWhitespace(box.text), &rest) != ColumnScope::None && rest.isEmpty())
+                scopes.append(box);
+        }
+        if (scopes.size() >= 2)
+            (r > headingRow ? below : above).append(scopes);
+    }
+    if (amounts.isEmpty() || (below.isEmpty() && above.isEmpty()))
+        return {};
+    // In their order: each heading over as many scopes as the others (期末余额
+    // over 合并 | 母公司), each scope over as many headings (合并数 over 期末余额 |
+    // 年初余额), however a print aligns them; else by the nearest.
+    const auto byCentre = [](const TextBox &a, const TextBox &b) { return a.CentreX() < b.CentreX(); };
+    std::stable_sort(below.begin(), below.end(), byCentre);
+    std::stable_sort(above.begin(), above.end(), byCentre);
+    const auto nearest = [](const QList<double> &xs, double x) {
+        int best = 0;
+        for (int i = 1; i < xs.size(); ++i) {
+            if (std::fabs(xs.at(i) - x) < std::fabs(xs.at(best) - x))
+                best = i;
+        }
+        return best;
+    };
+    QList<double> amountXs;
+    for (const int i : qAsConst(amounts))
+        amountXs.append(candidates->at(i).CentreX());
+    if (!below.isEmpty()) {
+        QMap<int, QList<TextBox>> under;   // amount heading -> its scopes
+        const int each = below.size() % amounts.size() == 0 ? below.size() / amounts.size() : 0;
+        for (int s = 0; s < below.size(); ++s)
+            under[amounts.at(each > 0 ? s / each : nearest(amountXs, below.at(s).CentreX()))].append(below.at(s));
+        QList<TextBox> split;
+        for (int i = 0; i < candidates->size(); ++i) {
+            if (!under.contains(i)) {
+                split.append(candidates->at(i));
+                continue;
+            }
+            for (const TextBox &scope : under.value(i)) {
+                TextBox column = candidates->at(i);
+                column.text = ScopeWord(scope) + RemoveWhitespace(candidates->at(i).text);
+                column.left = scope.left;
+                column.right = scope.right;
+                column.parts.clear();
+                split.append(column);
+            }
+        }
+        std::stable_sort(split.begin(), split.end(), [](const TextBox &a, const TextBox &b) { return a.left < b.left; });
+        *candidates = split;
+        return below;
+    }
+    QList<double> scopeXs;
+    for (const TextBox &scope : qAsConst(above))
+        scopeXs.append(scope.CentreX());
+    const int each = amounts.size() % above.size() == 0 ? amounts.size() / above.size() : 0;
+    for (int a = 0; a < amounts.size(); ++a) {
+        const TextBox &scope = above.at(each > 0 ? a / each : nearest(scopeXs, amountXs.at(a)));
+        TextBox &column = (*candidates)[amounts.at(a)];
+        column.text = ScopeWord(scope) + RemoveWhitespace(column.text);
+    }
+    return above;
+}
+
+// A label heading its cell wrapped over two lines (负债和所有者权益（或 over
+// 股东权益）), one of them on the heading row: the two lines are the heading,
+// whatever the cell's alignment set on the row. The lines' boxes are
+// returned, to be left out of the data.
+QList<TextBox> WithWrappedLabels(const QList<TextRow> &rows, int headingRow, QList<TextBox> *candidates)
+{
+    const auto openBrackets = [](const QString &text) {
+        return text.count(QChar(0xFF08)) + text.count(QLatin1Char('(')) - text.count(QChar(0xFF09))
+               - text.count(QLatin1Char(')'));
+    };
+    const auto overlaps = [](const TextBox &a, const TextBox &b) { return a.left < b.right && b.left < a.right; };
+    QList<TextBox> pieces;
+    // Its lines over and on the heading row, on it and under it, or, centred
+    // in a taller cell, over and under it.
+    for (const auto &[upper, lower] : {std::make_pair(headingRow - 1, headingRow),
+                                       std::make_pair(headingRow, headingRow + 1),
+                                       std::make_pair(headingRow - 1, headingRow + 1)}) {
+        if (upper < 0 || lower >= rows.size()
+            || rows.at(upper).centre - rows.at(lower).centre
+                   > kWrappedHeadingPitch * std::max(rows.at(upper).height, rows.at(lower).height))
+            continue;
+        for (const TextBox &first : rows.at(upper).boxes) {
+            const QString head = RemoveWhitespace(first.text);
+            if (IsLabelHeader(head) && openBrackets(head) <= 0)
+                continue;
+            for (const TextBox &rest : rows.at(lower).boxes) {
+                const QString tail = RemoveWhitespace(rest.text);
+                if (!overlaps(first, rest) || IsHeadingWord(tail) || !IsLabelHeader(head + tail)
+                    || openBrackets(head + tail) != 0)
+                    continue;
+                TextBox label = first;
+                label.text = head + tail;
+                label.parts.clear();
+                UniteTextBox(label, rest);
+                candidates->erase(std::remove_if(candidates->begin(), candidates->end(),
+                                                 [&](const TextBox &box) { return overlaps(box, label); }),
+                                  candidates->end());
+                candidates->append(label);
+                pieces << first << rest;
+                break;
+            }
+        }
+    }
+    return pieces;
+}
+
 } // namespace
 
 // The headings of two columns printed close (年初余额 at its column's right
@@ -236,6 +384,28 @@ StatementHeader FindStatementHeader(const QList<TextBox> &working, const QList<T
             }
             heading.labels = names.labels;
         }
+        // Or under them, where the amount headings stand over the scopes of
+        // their columns (期末余额 over 合并 | 母公司) and the names halfway down.
+        QList<TextBox> namesBelow;
+        for (int under = r + 1; heading.labels < 1 && heading.periods >= amountColumns && under < rows.size()
+                                && under <= r + 1;
+             ++under) {
+            if (row.centre - rows.at(under).centre > 2.2 * std::max(row.height, rows.at(under).height))
+                break;
+            const HeadingRow names = ReadHeadingRow(rows.at(under));
+            if (names.labels < 1 || names.periods > 0)
+                continue;
+            for (const TextBox &word : names.words) {
+                heading.words.append(word);
+                namesBelow.append(word);
+            }
+            for (const TextBox &box : rows.at(under).boxes) {
+                if (ReadScopeHeading(RemoveWhitespace(box.text)) != ColumnScope::None
+                    || IsHeadingWord(RemoveWhitespace(box.text)))
+                    namesBelow.append(box);
+            }
+            heading.labels = names.labels;
+        }
         if (heading.labels < 1 || heading.periods < amountColumns)
             continue;
         QList<TextBox> candidates = heading.words;
@@ -257,8 +427,10 @@ StatementHeader FindStatementHeader(const QList<TextBox> &working, const QList<T
                 break;
             }
         }
+        QList<TextBox> wrapped = WithWrappedLabels(rows, r, &candidates);
         std::stable_sort(candidates.begin(), candidates.end(),
                          [](const TextBox &a, const TextBox &b) { return a.left < b.left; });
+        header.headingPieces = WithScopes(rows, r, &candidates) + namesBelow + wrapped;
         header.boxes = candidates;
         header.line = row.centre;
         header.amountColumns = heading.periods;

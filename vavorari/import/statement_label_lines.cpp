@@ -1,6 +1,7 @@
 #include "vavorari/import/statement_label_lines.h"
 
 #include "vavorari/import/statement_amount_text.h"
+#include "vavorari/import/statement_chinese_text.h"
 #include "vavorari/import/statement_name_lines.h"
 
 #include <QRegularExpression>
@@ -28,6 +29,50 @@ int Brackets(const TextRow &row)
     return open;
 }
 
+bool HasHan(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Han; });
+}
+
+// A bilingual print sets a name's translation on a line of its own in the
+// name's cell, under the Chinese, the cell's amounts beside the line they
+// align with: a line of amounts whose words are all English takes the
+// Chinese line that holds no amount above it, else below it, within two
+// lines (the centres of rows of amounts in glyph pieces stand off their
+// names).
+void JoinTranslationLines(QList<TextRow> &rows, double headerLine)
+{
+    constexpr double kTranslationReach = 2.0;  // row heights
+    const auto translated = [](const TextRow &row) {
+        bool english = false;
+        for (const TextBox &box : row.boxes) {
+            if (HasHan(box.text))
+                return false;
+            english = english || IsEnglishWords(box.text);
+        }
+        return english;
+    };
+    const auto chinese = [](const TextRow &row) {
+        return std::any_of(row.boxes.begin(), row.boxes.end(), [](const TextBox &box) {
+            return HasHan(box.text) && !IsStatementSignature(box.text);
+        });
+    };
+    for (int i = 0; i < rows.size(); ++i) {
+        if (rows.at(i).centre >= headerLine || !HoldsAmount(rows.at(i)) || !translated(rows.at(i)))
+            continue;
+        for (const int k : {i - 1, i + 1}) {
+            if (k < 0 || k >= rows.size() || rows.at(k).centre >= headerLine || rows.at(k).boxes.isEmpty()
+                || HoldsAmount(rows.at(k)) || !chinese(rows.at(k))
+                || std::fabs(rows.at(i).centre - rows.at(k).centre)
+                       > kTranslationReach * std::max(rows.at(i).height, rows.at(k).height))
+                continue;
+            rows[i].boxes = k < i ? rows.at(k).boxes + rows.at(i).boxes : rows.at(i).boxes + rows.at(k).boxes;
+            rows[k].boxes.clear();
+            break;
+        }
+    }
+}
+
 } // namespace
 
 bool HoldsAmount(const TextRow &row)
@@ -47,6 +92,7 @@ bool HoldsOnlyPiecesOfALine(const TextRow &row)
 void AttachLabelLines(QList<TextRow> &rows, const StatementHeader &header)
 {
     const double headerLine = header.line;
+    JoinTranslationLines(rows, headerLine);
     const auto within = [&rows](int i, int k, double heights) {
         return std::fabs(rows.at(i).centre - rows.at(k).centre)
                <= heights * std::max(rows.at(i).height, rows.at(k).height);

@@ -415,8 +415,11 @@ QVector<int> CellLineRows(const QList<TextRow> &rows, double headerLine, const Q
             const ColumnText in = TextIn(rows.at(r), c, header);
             if (!in.any)
                 continue;
-            // The line that goes onto the other holds nothing else.
-            if (upper >= 0 && !(amounts.at(upper) && amounts.at(r)) && (amounts.at(r) ? above.alone : in.alone)
+            // The line that goes onto the other holds nothing else; a
+            // section's heading (流动资产：) is a line of its own.
+            const QString upperText = above.text.trimmed();
+            const bool heading = upperText.endsWith(QChar(0xFF1A)) || upperText.endsWith(QLatin1Char(':'));
+            if (upper >= 0 && !heading && !(amounts.at(upper) && amounts.at(r)) && (amounts.at(r) ? above.alone : in.alone)
                 && !StartsALine(in.text) && StartsUnder(in.first, above.first)) {
                 // Measured between the names' lines: a row's amounts may
                 // stand a little off its name.

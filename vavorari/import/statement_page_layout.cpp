@@ -155,6 +155,16 @@ int TrailingFigures(const QList<TextBox> &parts)
         --first;
     if (first == 0 || first == parts.size() || !start.match(RemoveWhitespace(parts.at(first).text)).hasMatch())
         return 0;
+    // The figures that close a bracket the name opens are its note's
+    // reference (货币资金(五、 then 1)).
+    int open = 0;
+    for (int i = 0; i < first; ++i)
+        open += parts.at(i).text.count(QLatin1Char('(')) + parts.at(i).text.count(QChar(0xFF08))
+                - parts.at(i).text.count(QLatin1Char(')')) - parts.at(i).text.count(QChar(0xFF09));
+    for (int i = first; i < parts.size() && open > 0; ++i) {
+        if (parts.at(i).text.contains(QLatin1Char(')')) || parts.at(i).text.contains(QChar(0xFF09)))
+            return 0;
+    }
     return parts.size() - first;
 }
 
@@ -393,6 +403,114 @@ void JoinWrappedSigns(QVector<QVector<QList<TextBox>>> &placed, const QList<Text
     }
 }
 
+// Whether the side of label column c holds an amount on a data row: a
+// figure or a nil dash in one of its value columns (not its 行次 or
+// references).
+bool SideHoldsAmount(const QVector<QList<TextBox>> &buckets, int c, const StatementHeader &header)
+{
+    for (int v = c + 1; v < buckets.size() && !header.labelColumn.at(v); ++v) {
+        double number = 0.0;
+        const QString text = ValueText(buckets.at(v));
+        if (!header.referenceColumn.at(v) && RemoveWhitespace(header.boxes.at(v).text) != QStringLiteral("行次")
+            && (ParseTextAmount(text, &number) || IsNilMark(text)))
+            return true;
+    }
+    return false;
+}
+
+QString LabelText(const QList<TextBox> &bucket)
+{
+    QString text;
+    for (const TextBox &box : bucket)
+        text += RemoveWhitespace(box.text);
+    return text;
+}
+
+int OpenBracketsOf(const QString &text)
+{
+    return text.count(QChar(0xFF08)) + text.count(QLatin1Char('(')) - text.count(QChar(0xFF09))
+           - text.count(QLatin1Char(')'));
+}
+
+// A name its cell wrapped, one side of a two-sided sheet at a time: its
+// lines on two data rows (the other side's lines keep those rows), one of
+// them without the side's amounts, are one name: where the rest closes a
+// bracket the first line opens, no further apart than a row; where the
+// first line fills its cell (ends within a glyph and a half of the next
+// column's heading) and the rest starts no line of its own (一年内到期的
+// 非流动 over 负债), closer than rows, or no further than a row where the
+// name says it goes on (a rest beginning ）, ： or 的, a total's word, a
+// first line ending 的, 及, 和). The name goes to the row holding its
+// amounts, or stays on the first where neither does.
+void JoinWrappedNameCells(QVector<QVector<QList<TextBox>>> &placed, const QList<TextRow> &rows,
+                          const StatementHeader &header)
+{
+    // A cell's lines stand closer than the table's rows; a name that says
+    // it goes on (a bracket it closes) no further than a row.
+    constexpr double kCellLines = 0.95;
+    constexpr double kSaidLines = 1.1;
+    // The table's row pitch: the median distance of its rows of amounts.
+    QVector<double> apart;
+    int previous = -1;
+    for (int d = 0; d < rows.size(); ++d) {
+        if (!HoldsAmount(rows.at(d)))
+            continue;
+        if (previous >= 0)
+            apart.append(rows.at(previous).centre - rows.at(d).centre);
+        previous = d;
+    }
+    if (apart.isEmpty() || rows.size() != placed.size())
+        return;
+    std::nth_element(apart.begin(), apart.begin() + apart.size() / 2, apart.end());
+    const double pitch = apart.at(apart.size() / 2);
+    static const QRegularExpression rest(QStringLiteral("^(?:[）)：:的]|[）)]*(?:合计|总计|小计)$)"));
+    static const QRegularExpression lineStart(QStringLiteral(
+        "^(?:[一二三四五六七八九十]+、|[（(][一二三四五六七八九十0-9]+[）)]|[0-9]+[.．、]|(?:其中|加|减)[：:])"));
+    static const QRegularExpression open(QStringLiteral("[的及和、（(]$"));
+    for (int c = 0; c < header.boxes.size(); ++c) {
+        if (!header.labelColumn.at(c))
+            continue;
+        const double cellEnd = c + 1 < header.boxes.size() ? header.boxes.at(c + 1).left
+                                                           : std::numeric_limits<double>::infinity();
+        for (int d = 1; d < placed.size(); ++d) {
+            QList<TextBox> &upper = placed[d - 1][c];
+            QList<TextBox> &lower = placed[d][c];
+            if (upper.isEmpty() || lower.isEmpty())
+                continue;
+            const bool upperAmounts = SideHoldsAmount(placed.at(d - 1), c, header);
+            const bool lowerAmounts = SideHoldsAmount(placed.at(d), c, header);
+            if (upperAmounts && lowerAmounts)
+                continue;
+            const QString first = LabelText(upper);
+            const QString second = LabelText(lower);
+            // The signatures under the table (制表人：…) are no rest of a name.
+            if (IsStatementSignature(first) || IsStatementSignature(second))
+                continue;
+            const TextBox &last = *std::max_element(upper.begin(), upper.end(), [](const TextBox &a, const TextBox &b) {
+                return a.right < b.right;
+            });
+            constexpr double kFillingGlyphs = 1.5;
+            const double apart = rows.at(d - 1).centre - rows.at(d).centre;
+            const bool fills = last.right >= cellEnd - kFillingGlyphs * std::max(last.Height(), 1.0)
+                               && !lineStart.match(second).hasMatch() && !first.endsWith(QChar(0xFF1A))
+                               && !first.endsWith(QLatin1Char(':'));
+            const bool said = rest.match(second).hasMatch() || open.match(first).hasMatch();
+            const bool oneName = (OpenBracketsOf(first) > 0 && OpenBracketsOf(first + second) <= 0
+                                  && apart <= kSaidLines * pitch)
+                                 || (fills && apart <= (said ? kSaidLines : kCellLines) * pitch);
+            if (!oneName)
+                continue;
+            if (lowerAmounts && !upperAmounts) {
+                lower = upper + lower;
+                upper.clear();
+            } else {
+                upper += lower;
+                lower.clear();
+            }
+        }
+    }
+}
+
 // The first amount of a data row that names no item, an amount the page
 // sets on no line of its own; empty for none. A line number alone is none.
 // Each side of a two-sided balance sheet names its own lines: an amount
@@ -489,13 +607,12 @@ bool SameHeaderWords(const StatementHeader &a, const StatementHeader &b)
     return true;
 }
 
-// A balance sheet or an income statement: its title stands on a line of
-// its own (资产负债表, 合并利润表, a scan's 资 产 负 债 表), and its lines
-// are on the page. A contents page names statements without their lines,
-// notes mention them in sentences.
+} // namespace
+
 bool IsStatementTable(const QList<TextBox> &boxes, const QString &pageText)
 {
-    static const QRegularExpression title(QStringLiteral("^(?:合并|母公司)?(?:资产负债表|利润表|损益表)$"));
+    static const QRegularExpression title(
+        QStringLiteral("^(?:合并|母公司|合并及母公司|合并及公司)?(?:资产负债表|利润表|损益表)$"));
     if (!HoldsStatementLines(pageText))
         return false;
     for (const TextRow &row : GroupTextBoxRows(boxes, false)) {
@@ -511,6 +628,24 @@ bool IsStatementTable(const QList<TextBox> &boxes, const QString &pageText)
     }
     return false;
 }
+
+bool HoldsNotesHeading(const QList<TextBox> &boxes)
+{
+    for (const TextRow &row : GroupTextBoxRows(boxes, false)) {
+        QString line;
+        for (const TextBox &box : row.boxes) {
+            const QString word = RemoveWhitespace(box.text);
+            if (IsNotesHeading(word))
+                return true;
+            line += word;
+        }
+        if (IsNotesHeading(line))
+            return true;
+    }
+    return false;
+}
+
+namespace {
 
 QString MissingHeaderProblem(int pageNumber)
 {
@@ -555,6 +690,14 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
     QList<TextBox> working = boxes;
     const bool headerMerged = JoinSplitPeriodHeaders(working);
     StatementHeader header = FindStatementHeader(working, boxes);
+    // The headings the header took from rows of their own (合并 | 母公司) are
+    // no text above the table either.
+    working.erase(std::remove_if(working.begin(), working.end(),
+                                 [&header](const TextBox &box) {
+                                     return std::any_of(header.headingPieces.begin(), header.headingPieces.end(),
+                                                        [&box](const TextBox &piece) { return SameTextBox(box, piece); });
+                                 }),
+                  working.end());
     const WorkbookSheet generic = GenericPdfLayout(working, pageText, pageNumber);
     const bool namesStatement = generic.Name() != PdfSheetName(QString(), pageNumber);
     const bool statementTable = IsStatementTable(working, pageText);
@@ -612,7 +755,9 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
     // 5.1: runs of segments below the header, minus the 行/次 pieces of 行次.
     QList<TextBox> layoutBoxes;
     for (const TextBox &box : qAsConst(working)) {
-        if (InsideLineNumberHeader(box, header))
+        if (InsideLineNumberHeader(box, header)
+            || std::any_of(header.headingPieces.begin(), header.headingPieces.end(),
+                           [&box](const TextBox &piece) { return SameTextBox(box, piece); }))
             continue;
         // An amount with its unit (40元) stays one.
         if (box.CentreY() >= header.line || box.parts.isEmpty() || ReadsAsAmount(box.text)) {
@@ -686,6 +831,7 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
     QString pageProblem;
     QVector<QVector<QList<TextBox>>> placed = PlaceStatementRows(dataRows, header, &pageProblem);
     JoinWrappedSigns(placed, dataRows, header);
+    JoinWrappedNameCells(placed, dataRows, header);
     // One amount column, and lines with amounts it cannot take: the table
     // goes on past it.
     if (problem && problem->isEmpty() && !pageProblem.isEmpty())

@@ -43,3 +43,13 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
 // list a statement, top first, cut at its lines where
 // StackedStatementStarts says; the page's boxes alone for a page of one.
 QList<QList<TextBox>> SplitStackedPage(const QList<TextBox> &boxes);
+
+// A balance sheet or an income statement: its title stands on a line of
+// its own (资产负债表, 合并利润表, a scan's 资 产 负 债 表), and its lines
+// are on the page. A contents page names statements without their lines,
+// notes mention them in sentences.
+bool IsStatementTable(const QList<TextBox> &boxes, const QString &pageText);
+
+// Whether a line of the page heads a statement's notes (财务报表附注,
+// 五、财务报表项目注释).
+bool HoldsNotesHeading(const QList<TextBox> &boxes);

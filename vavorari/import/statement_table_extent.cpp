@@ -85,6 +85,7 @@ struct PageFigures
 {
     QVector<QList<TextBox>> joined;  // each row's boxes with amounts' pieces joined
     QVector<QVector<bool>> named;    // by row and side: it holds the start of a name of the side
+    QVector<QVector<bool>> worded;   // by row and side: it holds a total's name of the side, however aligned
     QVector<EdgeIndex> rights;       // by side
     QVector<EdgeIndex> lefts;
     QVector<EdgeIndex> centres;
@@ -146,8 +147,14 @@ QList<TextBox> NameHeads(QList<TextBox> boxes, const StatementHeader &header)
     bool inName = false;
     double end = 0.0;
     int side = -1;
+    static const QRegularExpression colon(QStringLiteral("^[:：]+$"));
     for (int j = 0; j < boxes.size(); ++j) {
         const TextBox &box = boxes.at(j);
+        // A heading's colon after its bracket (（或股东权益）：) ends its name.
+        if (inName && colon.match(RemoveWhitespace(box.text)).hasMatch()) {
+            end = box.right;
+            continue;
+        }
         const int name = IsNameText(box) ? j : NamedByItemNumber(boxes, j, header);
         if (name < 0) {
             // Marks set high or low and brackets stand inside names;
@@ -229,6 +236,7 @@ PageFigures FiguresOf(const QList<TextRow> &rows, const StatementHeader &header)
     PageFigures page;
     page.joined.resize(rows.size());
     page.named.fill(QVector<bool>(sides), rows.size());
+    page.worded.fill(QVector<bool>(sides), rows.size());
     page.rights.resize(sides);
     page.lefts.resize(sides);
     page.centres.resize(sides);
@@ -236,9 +244,22 @@ PageFigures FiguresOf(const QList<TextRow> &rows, const StatementHeader &header)
         if (BelowHeader(rows.at(r), header))
             page.joined[r] = JoinedAmountPieces(rows.at(r).boxes, rows.at(r).height);
     }
-    // A line's name starts where the names of its side start.
+    // A line's name starts where the names of its side start; a total's may
+    // stand centred in its cell (负债和所有者权益总计), and names its line as
+    // well. (A seal's glyphs and the signatures over the foot name none.)
     const QVector<NameStart> starts = NameStarts(rows, header, rows.size() - 1);
+    static const QRegularExpression total(QStringLiteral("合计|总计"));
     for (int r = 0; r < rows.size(); ++r) {
+        QVector<QString> words(sides);
+        for (const TextBox &box : rows.at(r).boxes) {
+            if (IsNameText(box))
+                words[SideOf(box, header)] += RemoveWhitespace(box.text);
+        }
+        for (int side = 0; side < sides; ++side) {
+            if (BelowHeader(rows.at(r), header) && words.at(side).contains(total)
+                && !IsStatementSignature(words.at(side)))
+                page.worded[r][side] = true;
+        }
         for (const TextBox &box : NameHeads(rows.at(r).boxes, header)) {
             const int side = SideOf(box, header);
             if (BelowHeader(rows.at(r), header) && StartsAt(box, starts.at(side)))
@@ -433,7 +454,8 @@ void ClearFiguresOutsideTheTable(QList<TextRow> &rows, const StatementHeader &he
             // first and last lines, a figure is the statement's.
             const int s = SideOf(box, header);
             const StatementTableSide &side = extent.sides.at(s);
-            if (NearANamedLine(rows, page, r, s) || (side.lastRow >= 0 && r >= side.firstRow && r <= side.lastRow))
+            if (NearANamedLine(rows, page, r, s) || page.worded.at(r).at(s)
+                || (side.lastRow >= 0 && r >= side.firstRow && r <= side.lastRow))
                 return false;
             // Off its side's lines, an amount written as the table's and in
             // an amount column is still the statement's, on no line.

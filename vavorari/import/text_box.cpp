@@ -133,6 +133,18 @@ bool IsStatementTitle(const QString &text)
            || text == QStringLiteral("现金流量表");
 }
 
+bool IsNotesHeading(const QString &words)
+{
+    static const QRegularExpression reference(
+        QStringLiteral("^(?:附注|注释|注)(?:号|编号|索引)?[一二三四五六七八九十0-9、.()（）-]*$"));
+    static const QRegularExpression sentence(QStringLiteral("[，。；,;]"));
+    constexpr int kLongestHeading = 40;
+    if (words.size() > kLongestHeading || words.startsWith(QStringLiteral("见")) || sentence.match(words).hasMatch()
+        || (!words.contains(QStringLiteral("附注")) && !words.contains(QStringLiteral("注释"))))
+        return false;
+    return !reference.match(words).hasMatch();
+}
+
 bool HoldsStatementLines(const QString &pageText)
 {
     const QString text = RemoveWhitespace(pageText);

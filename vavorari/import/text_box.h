@@ -45,6 +45,10 @@ bool IsLabelHeader(const QString &text);
 bool IsPeriodHeader(const QString &text);
 // 资产负债表, 利润表, 损益表 or 现金流量表: a statement's title standing alone.
 bool IsStatementTitle(const QString &text);
+// A heading of a statement's notes (财务报表附注, 五、合并财务报表项目注释,
+// 会计报表附注（续）), white space aside: not the 附注 column's heading, nor a
+// reference (附注五、1, 见附注), nor a sentence that names them.
+bool IsNotesHeading(const QString &words);
 // Whether a page's text holds lines only a balance sheet or an income
 // statement has (流动资产, 资产总计, 流动负债, 负债合计, 营业收入, 利润总额,
 // 净利润), white space aside.

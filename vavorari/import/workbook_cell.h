@@ -11,7 +11,8 @@ struct WorkbookCell
     enum Type : int { Text = 1, Number = 2, Boolean = 3, Error = 4, Pending = 5 };
 
     qint32 type = 0;
-    QString text;         // text cell, or the display of an error cell ("#N/A")
+    QString text;         // text cell, the display of an error cell ("#N/A"), or a date's (2023-12-31)
+    bool date = false;    // a number cell shown as a date by its format; text holds the date
     double number = 0.0;
     bool boolean = false;
 };

@@ -618,7 +618,8 @@ bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set,
             // reaches first, and never on a label column.
             if (row >= headerRow && olderColumns.contains(column))
                 continue;
-            (row >= headerRow && opening.Holds(column) ? openingDates : collector).Add(text);
+            (row >= headerRow && opening.Holds(column) ? openingDates : collector)
+                .Add(StatementPeriodWords(sheet, row, column));
             continue;
         }
         if (!IsLabelText(text) || IsStatementSignature(text))
@@ -823,7 +824,7 @@ QDate BalanceSheetHeadingPeriodEnd(const WorkbookSheet &sheet)
             const QString text = StatementScanText(sheet, row, column);
             header = header || StartsWithAny(text, ClosingWords());
             if (!text.isEmpty())
-                collector.Add(text);
+                collector.Add(StatementPeriodWords(sheet, row, column));
         }
         if (header) {
             if (collector.Unusable())

@@ -1,6 +1,7 @@
 #include "vavorari/statement_import/closure_balance_extraction.h"
 
 #include "vavorari/import/statement_amount_text.h"
+#include "vavorari/import/statement_chinese_text.h"
 #include "vavorari/import/text_box.h"
 #include "vavorari/statement/statement_form_match.h"
 #include "vavorari/statement/statement_identity_check.h"
@@ -10,6 +11,7 @@
 #include "vavorari/statement_import/statement_set_choice.h"
 #include "vavorari/statement_import/statement_header_text.h"
 #include "vavorari/statement_import/statement_pending_figures.h"
+#include "vavorari/statement_import/statement_scope_columns.h"
 #include "vavorari/statement_import/statement_unit.h"
 
 #include <QRegularExpression>
@@ -316,6 +318,13 @@ bool TakesFiguresFrom(const ClosureSheetAnalysis &analysis, bool anyBalanceSheet
     return anyBalanceSheet ? analysis.namedBalanceSheet : analysis.located.size() >= 2;
 }
 
+// Which columns a statement of the group's beside the parent's filled.
+QString ParentColumnsNote(const WorkbookSheet &sheet)
+{
+    return QStringLiteral("%1并列合并与母公司的金额，注销清账按单个企业计算，已回填母公司的期末余额（母公司列）")
+        .arg(StatementSheetPlace(sheet));
+}
+
 } // namespace
 
 QString ClosurePageTakes()
@@ -619,8 +628,19 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &file, QMap<QString, doubl
             || qint64(sheet.LastRow()) * sheet.LastColumn() > kMaxCells)
             return Fail(values, errorText,
                         QStringLiteral("报表超过自动识别范围，请使用独立资产负债表（2,000行、100列、50,000格以内）。"));
-        const QList<WorkbookSheet> parts = SplitStackedStatements(sheet);
-        for (const WorkbookSheet &part : parts) {
+        // A sheet of the statements' notes (财务报表附注) holds no balance sheet.
+        if (IsNotesHeading(QString(sheet.Name()).remove(StatementWhiteSpace())))
+            continue;
+        const QList<WorkbookSheet> parts = SplitStackedStatements(ChineseStatementSheet(sheet));
+        for (WorkbookSheet part : parts) {
+            // The group's and the parent company's columns side by side: the
+            // page closes one company, the parent, and says so.
+            WorkbookSheet group;
+            WorkbookSheet parent;
+            if (SplitScopeColumns(part, &group, &parent)) {
+                said << ParentColumnsNote(part);
+                part = parent;
+            }
             workbook.AppendSheet(part);
             ClosureSheetAnalysis analysis = AnalyseClosureSheet(part);
             if (parts.size() > 1) {

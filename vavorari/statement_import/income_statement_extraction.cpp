@@ -537,7 +537,7 @@ bool ExtractIncomeStatement(const WorkbookSheet &sheet, StatementFigures *figure
     for (const auto &position : positions) {
         if (position.first >= headingRow)
             break;
-        title.Add(StatementScanText(sheet, position.first, position.second));
+        title.Add(StatementPeriodWords(sheet, position.first, position.second));
     }
     PeriodColumns chosen;
     if (dated == DatedHeadings::None)
@@ -583,12 +583,13 @@ bool ExtractIncomeStatement(const WorkbookSheet &sheet, StatementFigures *figure
             continue;
         currentYearWord = currentYearWord || StartsWithAny(text, {"本年", "全年"});
         priorWord = priorWord || IsPriorHeading(text) || !datedComparison.isEmpty();
+        const QString words = StatementPeriodWords(sheet, position.first, position.second);
         if (position.first >= headingRow && priorColumns.contains(position.second)) {
             if (ownPeriod && position.second == chosen.current)
-                own.Add(text);
+                own.Add(words);
             continue;
         }
-        collector.Add(text);
+        collector.Add(words);
     }
     if (collector.Unusable()) {
         *errorText = StatementProblemMessage(kProblemIncomePeriod);

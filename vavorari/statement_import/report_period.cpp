@@ -201,7 +201,7 @@ DatedHeadings ReadDatedHeadingRow(const WorkbookSheet &sheet, int headingRow, QL
     for (const auto &position : sheet.CellPositions()) {
         const QString text = StatementScanText(sheet, position.first, position.second);
         if (position.first < headingRow) {
-            title.Add(text);
+            title.Add(StatementPeriodWords(sheet, position.first, position.second));
         } else if (position.first == headingRow && position.second < dates.size()) {
             if (wordHeading(text)) {
                 current->clear();

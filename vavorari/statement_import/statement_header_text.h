@@ -19,7 +19,12 @@ enum class StatementSheetKind { None = 0, BalanceSheet = 1, IncomeStatement = 2,
 QString StatementCellText(const WorkbookSheet &sheet, int row, int column);
 
 // The same with every white-space character removed, as the scans read it.
+// A number cell its format shows as a date reads as that date (2023-12-31).
 QString StatementScanText(const WorkbookSheet &sheet, int row, int column);
+
+// The words a period is read from: the scan's text, but nothing of a number
+// cell that is no date (12,064.00 is an amount, never a day's serial).
+QString StatementPeriodWords(const WorkbookSheet &sheet, int row, int column);
 
 // An amount cell as the statement readers take it: a number cell is its
 // number, exactly as stored; a text reads as ReadStatementAmount reads it.
@@ -44,13 +49,22 @@ QString StatementReadAsZero(const QString &statement, const QString &line, const
 bool IsLabelColumnHeading(const QString &text);
 
 // The first cell that names a statement decides; sheets under 5 rows or 3
-// columns are None.
+// columns are None, and so are a statement's notes: a sheet named as them
+// (财务报表附注), and the rows from where they begin (NotesStartRow).
 StatementSheetKind ClassifyStatementSheet(const WorkbookSheet &sheet);
+
+// The row a sheet's notes begin on, LastRow() for none: a notes heading
+// (财务报表附注, 五、财务报表项目注释), or the numbered tables under the
+// statements (1、货币资金 over 项目 | 期末余额 …), known by a heading row of
+// their own after the statement's lines without a statement's title before it.
+int NotesStartRow(const WorkbookSheet &sheet);
 
 // A sheet holding statements one below the other (the income statement
 // under the balance sheet), as one sheet a statement, cut where
 // StackedStatementStarts says: each keeps the sheet's name and width, its
-// rows counted from its title. A sheet of one statement is itself.
+// rows counted from its title. A sheet of one statement is itself. The
+// notes under the statements (NotesStartRow) are no part of any; a sheet
+// of notes alone comes back without rows.
 QList<WorkbookSheet> SplitStackedStatements(const WorkbookSheet &sheet);
 
 // 编制单位：甲乙有限公司 2023年12月 -> 甲乙有限公司. The name ends at a

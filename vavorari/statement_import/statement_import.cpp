@@ -1,5 +1,7 @@
 #include "vavorari/statement_import/statement_import.h"
 
+#include "vavorari/import/statement_chinese_text.h"
+#include "vavorari/import/statement_scope_heading.h"
 #include "vavorari/statement/statement_identity_check.h"
 #include "vavorari/statement/statement_problem_message.h"
 #include "vavorari/statement_import/balance_sheet_extraction.h"
@@ -7,6 +9,7 @@
 #include "vavorari/statement_import/report_period.h"
 #include "vavorari/statement_import/statement_header_text.h"
 #include "vavorari/statement_import/statement_lookalike.h"
+#include "vavorari/statement_import/statement_scope_columns.h"
 #include "vavorari/statement_import/statement_set_choice.h"
 
 #include <QMap>
@@ -155,8 +158,17 @@ bool ReadSheet(const WorkbookSheet &sheet, StatementSheetKind kind, bool pdf, Fi
 QList<WorkbookSheet> StatementSheets(const SpreadsheetWorkbook &workbook)
 {
     QList<WorkbookSheet> sheets;
-    for (int index = 0; index < workbook.SheetCount(); ++index)
-        sheets += SplitStackedStatements(*workbook.SheetAt(index));
+    for (int index = 0; index < workbook.SheetCount(); ++index) {
+        for (const WorkbookSheet &statement : SplitStackedStatements(ChineseStatementSheet(*workbook.SheetAt(index)))) {
+            // The group's and the parent company's columns side by side: two statements.
+            WorkbookSheet group;
+            WorkbookSheet parent;
+            if (SplitScopeColumns(statement, &group, &parent))
+                sheets << group << parent;
+            else
+                sheets << statement;
+        }
+    }
     return sheets;
 }
 
@@ -248,7 +260,8 @@ QString DetectStatementCompany(const WorkbookSheet &sheet)
             }
             nameNext = false;
             skipNext = false;
-            if (text.isEmpty() || NamesOnlyAPeriod(text))
+            // A column's heading of whose amounts (母公司, 母公司数) names no company.
+            if (text.isEmpty() || NamesOnlyAPeriod(text) || ReadScopeHeading(text) != ColumnScope::None)
                 continue;
             // CleanCompanyName cuts the header fields after the name (单位：,
             // 所属期：, 纳税人识别号：, a form number …).

@@ -1,6 +1,7 @@
 #include "vavorari/statement_import/statement_issuer.h"
 
 #include "common/company_city.h"
+#include "vavorari/import/statement_scope_heading.h"
 #include "vavorari/statement_import/statement_header_text.h"
 
 #include <QRegularExpression>
@@ -36,6 +37,9 @@ bool StatementIssuer::Add(int row, const QString &cell)
     m_lastText = cell;
     m_labelRow = -1;
     m_nameRow = -1;
+    // A column's heading of whose amounts (母公司, 母公司期末余额) is no issuer.
+    if (ReadScopeHeading(words) != ColumnScope::None)
+        return false;
     // …and gives a name's bracketed end (（特殊普通合伙）) a cell of its own.
     if (named && IsNameRemark(words)) {
         m_name += words;

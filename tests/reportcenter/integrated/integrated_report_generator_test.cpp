@@ -8,6 +8,7 @@
 #include "tests/resources/report-center/batch_fixtures.h"
 #include "tests/support/fixture_script.h"
 #include "tests/support/statement_fixtures.h"
+#include "tests/support/statement_layouts.h"
 #include "tests/support/test_install_tree.h"
 #include "vavorari/vavorari_types.h"
 
@@ -51,6 +52,8 @@ private slots:
     void EquityAlone();
     void WordAppendixFailureCode();
     void InvoiceListNotesAsked();
+    void StatementsAsGroupsAndAuditorsPrintThem_data();
+    void StatementsAsGroupsAndAuditorsPrintThem();
 
 private:
     IntegratedReportRequest Request() const;
@@ -59,6 +62,7 @@ private:
     TestInstallTree m_tree;
     QString m_fixtures;
     QString m_closureFiles;   // make_closure_layouts.py's
+    QList<StatementLayout> m_layouts;   // make_statement_layouts.py's, of groups, auditors and bilingual companies
 };
 
 void IntegratedReportGeneratorTest::initTestCase()
@@ -76,6 +80,13 @@ void IntegratedReportGeneratorTest::initTestCase()
     const QString closure = RunFixtureScript(
         QStringLiteral(QRX_SOURCE_ROOT "/tests/support/layouts/make_closure_layouts.py"), {m_closureFiles}, 300000);
     QVERIFY2(closure.isEmpty(), qPrintable(closure));
+    const QString layouts = m_tree.Path(QStringLiteral("layouts"));
+    const QString laid = MakeStatementLayouts(layouts, {"scope-under", "scope-over", "scope-row", "bilingual-beside",
+                                                        "bilingual-break", "notes-sheet", "notes-under"});
+    QVERIFY2(laid.isEmpty(), qPrintable(laid));
+    QString error;
+    m_layouts = ReadStatementLayouts(layouts, &error);
+    QVERIFY2(!m_layouts.isEmpty(), qPrintable(error));
 }
 
 IntegratedReportRequest IntegratedReportGeneratorTest::Request() const
@@ -324,6 +335,44 @@ void IntegratedReportGeneratorTest::InvoiceListNotesAsked()
                                               "请核对：第3行金额“USD 1020.00”。")),
              qPrintable(warnings));
     QVERIFY2(warnings.contains(QStringLiteral("purchase-a-unread.xlsx 工作表“发票明细”的发票号码存为数值")), qPrintable(warnings));
+}
+
+void IntegratedReportGeneratorTest::StatementsAsGroupsAndAuditorsPrintThem_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < m_layouts.size(); ++i) {
+        // The workbooks: the report centre sends an analysis copy of a print's pages alike.
+        if (!m_layouts.at(i).files.first().endsWith(QStringLiteral(".pdf")))
+            QTest::newRow(qPrintable(m_layouts.at(i).name)) << i;
+    }
+}
+
+// A group's statements with the parent's columns beside its own, bilingual
+// ones (编制单位：Prepared by：…) and ones with their notes after them make
+// one company's report, with no invoice in the folder: the company the
+// statements, the closure balance sheet and the folder's records name is
+// one, the 编制单位's.
+void IntegratedReportGeneratorTest::StatementsAsGroupsAndAuditorsPrintThem()
+{
+    QFETCH(int, index);
+    const StatementLayout &layout = m_layouts.at(index);
+    IntegratedReportRequest request = Request();
+    request.invoices = request.equity = false;
+    request.financialFiles = layout.files;
+    request.purchaseFiles.clear();
+    request.invoiceFiles = QStringList{QString(), QString()};
+    request.attachments.clear();
+    request.sourceFingerprints.clear();
+    request.sourceIdentities = QJsonArray();
+    request.sourceCompanies = QStringList{layout.company};
+    const IntegratedReportDraft draft =
+        IntegratedReportGenerator::Build(request, std::make_shared<std::atomic_bool>(false), {});
+    QVERIFY2(draft.error.isEmpty(), qPrintable(draft.error));
+    QCOMPARE(draft.company, layout.company);
+    for (const auto &chapter : draft.chapters) {
+        if (chapter->key == QLatin1String("financial") || chapter->key == QLatin1String("closure"))
+            QVERIFY2(chapter->status == QLatin1String("ready"), qPrintable(chapter->key + QLatin1Char(' ') + chapter->notice));
+    }
 }
 
 QTEST_GUILESS_MAIN(IntegratedReportGeneratorTest)

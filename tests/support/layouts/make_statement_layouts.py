@@ -77,7 +77,11 @@ from reportlab.pdfbase.ttfonts import TTFont
 from reportlab.pdfgen import canvas
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import bilingual  # noqa: E402
+import scope_columns  # noqa: E402
+import wrapped_cells  # noqa: E402
 import other_prints  # noqa: E402
+from sheet_moves import shift_rows  # noqa: E402
 import other_writers  # noqa: E402
 from form_figures import FORMS as STATEMENT_FORMS, closure_balances, form_figures, parent_figures  # noqa: E402
 from company import COMPANY_NAME, YEAR  # noqa: E402
@@ -294,6 +298,21 @@ DEFAULT = {
     "footerLine": False,         # 单位负责人：… 会计机构负责人：… 制表人：… in a row under the table
     "seal": False,               # printed by ReportLab: the company's financial seal, a circle of its text,
                                  # over the signature area
+    "english": None,             # None | beside | break | before | column | row: each name and heading with its
+                                 # English translation (bilingual.translated), the company line 编制单位：Prepared by：…
+    "noteMarks": None,           # None | (mark, before | after): each line's name marked (※货币资金, 货币资金(五、1))
+    "scopeColumns": None,        # None | under | over | row: the parent company's amounts beside the group's on
+                                 # one sheet (合并及母公司资产负债表, scope_columns.side_by_side)
+    "notes": None,               # None | sheet | pages | under | under-headed: an audited report's notes (货币资金,
+                                 # 应收账款 by age, 营业收入和营业成本) after the statements: on a sheet of their own
+                                 # (财务报表附注), on pages of their own (the second going on without a heading), or
+                                 # under the statements on their sheet (numbered tables alone, or headed 财务报表附注)
+    "grandTotal": None,          # None | general | general-unbalanced: 负债和所有者权益总计's amounts centred in Excel's
+                                 # General format (7500 among the cents of figures="micro"); unbalanced, its closing
+                                 # amount 7400 against the assets' 7500
+    "wrapNames": None,           # None | (width, top | center | bottom): printed by LibreOffice with the name columns
+                                 # that wide, long names wrapping in their cells (wrapped_cells.wrap_names)
+    "amountWidth": None,         # None | the width of the amount columns: as narrow as their amounts
 }
 
 SCALES = {"元": 1, "万元": 10000, "千元": 1000}
@@ -545,6 +564,74 @@ LAYOUTS += [
     layout("loss-month", XL + ["pdf-landscape", "reportlab", "ocr"], figures="loss", kind="month", third="visible"),
 ]
 
+# Bilingual statements (bilingual.py): each name and heading with its English
+# beside it, after a line break in its cell (printed on the next line),
+# before it, in a column of its own or on a row of its own under each line,
+# the company line 编制单位：Prepared by：…; and audited reports' note marks and
+# references before or after the names.
+LAYOUTS += [
+    layout("bilingual-beside", XL + ["xlsxwriter"], english="beside"),
+    layout("bilingual-beside-one-sided", ["openpyxl", "pdf-portrait", "reportlab"], english="beside", sides="one"),
+    layout("bilingual-break", XL + ["xlsxwriter", "pdf-landscape"], english="break"),
+    layout("bilingual-break-one-sided", ["openpyxl", "pdf-portrait"], english="break", sides="one"),
+    layout("bilingual-before", XL, english="before"),
+    layout("bilingual-before-one-sided", ["openpyxl", "pdf-portrait", "reportlab"], english="before", sides="one"),
+    layout("bilingual-column", XL + ["pdf-landscape", "reportlab"], english="column"),
+    layout("bilingual-row", XL + ["pdf-landscape", "reportlab"], english="row"),
+    layout("bilingual-consolidated", XL + ["pdf-landscape"], english="break", consolidated=True),
+    layout("marks-※", XL + ["reportlab"], noteMarks=("※", "before")),
+    layout("marks-*", XL + ["pdf-landscape"], noteMarks=("*", "before")),
+    layout("marks-▲", XL, noteMarks=("▲", "before")),
+    layout("marks-注1：", XL + ["reportlab"], noteMarks=("注{n}：", "before")),
+    layout("marks-(五、30)", XL + ["reportlab"], noteMarks=("(五、{n})", "before")),
+    layout("marks-after-(五、30)", XL + ["pdf-landscape"], noteMarks=("(五、{n})", "after")),
+    layout("marks-after-（注1）", XL, noteMarks=("（注{n}）", "after")),
+    layout("marks-after-※", XL, noteMarks=("※", "after")),
+]
+
+# The group's amounts beside the parent company's on one sheet (scope_columns.py):
+# 期末余额 over 合并 | 母公司, 合并数 over its columns then 母公司数 over the same,
+# one heading row 合并期末余额 | 母公司期末余额 …; printed, and printed one-sided in
+# landscape over two pages.
+LAYOUTS += [
+    layout("scope-under", XL + ["xlsxwriter", "pdf-landscape"], scopeColumns="under"),
+    layout("scope-over", XL + ["pdf-landscape", "reportlab"], scopeColumns="over"),
+    layout("scope-row", XL + ["reportlab"], scopeColumns="row"),
+    layout("scope-under-one-sided", ["openpyxl", "pdf-landscape-pages", "reportlab"], scopeColumns="under", sides="one"),
+    layout("scope-over-one-sided", ["pdf-landscape-pages"], scopeColumns="over", sides="one"),
+]
+
+# An audited report's notes after its statements (note_tables): a 财务报表附注
+# sheet, pages of notes after the statements' pages (the second without a
+# heading), the notes' numbered tables under the statements on their sheet
+# (whole amounts such as 12,064.00 among them), or headed 财务报表附注 there.
+LAYOUTS += [
+    layout("notes-sheet", XL + ["xlsxwriter"], notes="sheet"),
+    layout("notes-pages", ["pdf-portrait", "reportlab"], notes="pages"),
+    layout("notes-under", XL, notes="under", stacked=True),
+    layout("notes-under-headed", XL + ["pdf-portrait"], notes="under-headed", stacked=True),
+    layout("notes-under-balance", XL, notes="under"),
+]
+
+# Prints that lost lines: a small company's one-sided balance sheet whose
+# 负债和所有者权益总计 is centred in Excel's General format (7500 among the
+# cents), and the same unbalanced (7400 against the assets' 7500); a nil
+# dash at its column's right edge beside the next column's amount in columns
+# as narrow as their amounts; long names wrapping in narrowed name columns,
+# a group's grand total and the 2019 form's 一年内到期的非流动负债 among them,
+# aligned to the cells' foot, middle or top.
+LAYOUTS += [
+    layout("print-grand-total-general", ["openpyxl", "pdf-portrait", "reportlab"], sides="one", figures="micro",
+           grandTotal="general"),
+    layout("print-grand-total-general-unbalanced", ["openpyxl", "pdf-portrait", "reportlab"], sides="one",
+           figures="micro", grandTotal="general-unbalanced"),
+    layout("print-nil-dash", ["pdf-landscape", "reportlab"], figures="nil-opening", amountWidth=10),
+    layout("print-nil-dash-one-sided", ["pdf-portrait"], figures="nil-opening", amountWidth=10, sides="one"),
+    layout("print-consolidated-wrapped-20", ["pdf-landscape"], consolidated=True, wrapNames=(20, "bottom")),
+    layout("print-consolidated-wrapped-16", ["pdf-landscape"], consolidated=True, wrapNames=(16, "center")),
+    layout("print-consolidated-wrapped-top", ["pdf-landscape"], consolidated=True, wrapNames=(18, "top")),
+]
+
 # The statement forms companies file (form_figures.FORMS), each its own
 # company's: every writer and print, the balance sheet one-sided too, amounts
 # as text, the group's statements alone and beside the parent company's, and
@@ -597,6 +684,15 @@ LAYOUTS += [
     # impairment losses inside 营业总成本, positive.
     form_layout("forms-group-2018", FORM_WRITERS, "group-2018"),
     form_layout("forms-group-2006", FORM_WRITERS, "group-2006"),
+]
+
+# The forms' long names wrapping in narrowed name columns, printed by
+# LibreOffice (一年内到期的非流动负债, a group's grand total).
+LAYOUTS += [
+    form_layout("forms-2019-wrapped-20", ["pdf-landscape"], "2019", wrapNames=(20, "bottom")),
+    form_layout("forms-2019-wrapped-18", ["pdf-landscape"], "2019", wrapNames=(18, "bottom")),
+    form_layout("forms-group-2019-wrapped-20", ["pdf-landscape"], "group-2019", wrapNames=(20, "bottom")),
+    form_layout("forms-group-2019-wrapped-22", ["pdf-landscape"], "group-2019", wrapNames=(22, "center")),
 ]
 
 # Every form printed otherwise than its letter, as companies and their
@@ -689,6 +785,8 @@ class Sheet:
         self.below = None          # printed: a text alone below the table
         self.seal = None           # printed: the text of the seal over the signatures
         self.zero_shown = False    # a 0 shown as 0.00, not as a dash
+        self.general = set()       # amounts centred in Excel's General format (7500 among the cents)
+        self.centred = set()       # names centred in their cells
 
     @property
     def last_column(self):
@@ -931,8 +1029,40 @@ def balance_sheet(spec):
         for offset, _, _ in bodies:
             sheet.hidden_columns.add(offset + 1)
     widths(sheet, heads)
+    if spec["amountWidth"]:
+        for column in {column for _, column in sheet.numbers}:
+            sheet.widths[column] = spec["amountWidth"]
+    if spec["figures"] == "nil-opening":
+        nil_beside_text(spec, sheet, scale)
+    if spec["grandTotal"]:
+        grand_total(spec, sheet, scale)
     signatures(spec, sheet, len(heads))
     return sheet, header_row
+
+
+def nil_beside_text(spec, sheet, scale):
+    """交易性金融资产's opening amount typed as text, as exporters write some:
+    at its cell's left, right after the closing column's nil dash."""
+    row = next(r for (r, _), value in sheet.cells.items() if value == "交易性金融资产")
+    cells = sorted(cell for cell in sheet.numbers if cell[0] == row)
+    opening = cells[0] if spec["openingFirst"] else cells[1]
+    sheet.cells[opening] = "{:,.2f}".format(sheet.cells[opening] if isinstance(sheet.cells[opening], float)
+                                          else 18504.01 / scale)
+    sheet.numbers.discard(opening)
+
+
+def grand_total(spec, sheet, scale):
+    """负债和所有者权益总计's amounts centred in the General format; the closing
+    one 7400 where the layout is unbalanced."""
+    row, column = next(position for position, value in sheet.cells.items()
+                       if isinstance(value, str) and value.strip().startswith("负债和所有者权益")
+                       and position[0] > sheet.header_row)
+    cells = sorted(cell for cell in sheet.numbers if cell[0] == row)
+    sheet.general |= set(cells)
+    sheet.centred.add((row, column))
+    if spec["grandTotal"] == "general-unbalanced":
+        closing = cells[1] if spec["openingFirst"] else cells[0]
+        sheet.cells[closing] = amount(7400.00, scale, spec["text"], spec)
 
 
 def income_heads(spec):
@@ -1173,19 +1303,6 @@ MONTHS = monthly_figures()
 assert all(abs(sum(m[key] for m in MONTHS) - YEAR_FIGURES[key]) < 0.005 for key in YEAR_FIGURES)
 
 
-def shift_rows(sheet, first, by):
-    """Moves every row from first on down by rows."""
-    move = lambda row: row + by if row >= first else row   # noqa: E731
-    sheet.cells = {(move(row), column): value for (row, column), value in sheet.cells.items()}
-    sheet.numbers = {(move(row), column) for row, column in sheet.numbers}
-    sheet.hidden_rows = {move(row) for row in sheet.hidden_rows}
-    sheet.merges = [(move(top), left, move(bottom), right) for top, left, bottom, right in sheet.merges]
-    if sheet.break_before is not None:
-        sheet.break_before = move(sheet.break_before)
-    sheet.header_row = move(sheet.header_row)
-    sheet.more_headings = {move(row) for row in sheet.more_headings}
-
-
 def two_row_header(sheet):
     """The heading over two rows: 金额 merged over each side's amount
     headings, every other heading merged down over both rows."""
@@ -1344,6 +1461,82 @@ def notes_sheet(spec):
             row += 1
         row += 1
     sheet.widths = {0: 24, 1: 18, 2: 18}
+    return sheet
+
+
+def note_tables(spec):
+    """An audited report's notes on its items (title, heading, rows of
+    (name, amounts)): 货币资金 (库存现金 12,064.00 and 其他货币资金 64,203.00,
+    whole amounts), 应收账款 by age, 营业收入和营业成本 of the year and the
+    year before."""
+    balance = {name: (closing, opening) for name, _, closing, opening in ASSETS + LIABILITIES}
+    cash = balance["货币资金"]
+    receivables = balance["应收账款"]
+    heads = [spec["balanceHeads"][0], spec["balanceHeads"][1]]
+    year = {key: value for key, value in YEAR_FIGURES.items()}
+    prior = {key: value for key, value in PRIOR_FIGURES.items()}
+    return [
+        ("1、货币资金", ["项目"] + heads,
+         [("库存现金", (12064.00, 9860.00)), ("其他货币资金", (64203.00, 51200.00)),
+          ("银行存款", (round(cash[0] - 76267.00, 2), round(cash[1] - 61060.00, 2))), ("合计", cash)]),
+        ("2、应收账款（1）按账龄披露", ["账龄"] + heads,
+         [("1年以内", (1962000.00, 1928700.00)),
+          ("1至2年", (round(receivables[0] - 1962000.00, 2), round(receivables[1] - 1928700.00, 2))),
+          ("合计", receivables)]),
+        ("3、营业收入和营业成本", ["项目", "本期发生额", "上期发生额"],
+         [("主营业务收入", (round(year["Revenue"] - 380000.00, 2), round(prior["Revenue"] - 312000.00, 2))),
+          ("其他业务收入", (380000.00, 312000.00)), ("营业收入合计", (year["Revenue"], prior["Revenue"])),
+          ("主营业务成本", (round(year["CostOfRevenue"] - 205000.00, 2), round(prior["CostOfRevenue"] - 168000.00, 2))),
+          ("其他业务成本", (205000.00, 168000.00)), ("营业成本合计", (year["CostOfRevenue"], prior["CostOfRevenue"]))]),
+    ]
+
+
+def write_note_tables(spec, sheet, row, tables, first_amount=1):
+    """The tables into the sheet from row on, their amounts from column
+    first_amount on; the row after them."""
+    scale = SCALES[spec["unit"]]
+    for title, heads, lines in tables:
+        sheet.cells[(row, 0)] = title
+        row += 1
+        for column, head in zip([0] + list(range(first_amount, first_amount + len(heads) - 1)), heads):
+            sheet.cells[(row, column)] = head
+        sheet.more_headings.add(row)
+        row += 1
+        for label, values in lines:
+            sheet.cells[(row, 0)] = label
+            for column, value in enumerate(values, start=first_amount):
+                sheet.cells[(row, column)] = amount(value, scale, spec["text"])
+                sheet.numbers.add((row, column))
+            row += 1
+        row += 1
+    return row
+
+
+def audit_notes(spec):
+    """The notes' pages after an audited report's statements: the first
+    headed 财务报表附注 and 五、财务报表项目注释, the one after it going on."""
+    tables = note_tables(spec)
+    first = Sheet("财务报表附注")
+    first.cells[(0, 0)] = COMPANY_NAME + "%d年度财务报表附注" % YEAR
+    first.cells[(1, 0)] = "五、财务报表项目注释"
+    first.header_row = 3
+    write_note_tables(spec, first, 3, tables[:2])
+    rest = Sheet("财务报表附注（续）")
+    rest.header_row = 0
+    write_note_tables(spec, rest, 0, tables[2:])
+    for sheet in (first, rest):
+        sheet.widths = {0: 30, 1: 18, 2: 18}
+    return [first, rest]
+
+
+def with_notes_under(spec, sheet, headed):
+    """The notes' tables under the statements on their sheet, two rows
+    apart, headed 财务报表附注 or numbered alone."""
+    row = max(r for r, _ in sheet.cells) + 3
+    if headed:
+        sheet.cells[(row, 0)] = "财务报表附注"
+        row += 2
+    write_note_tables(spec, sheet, row, note_tables(spec), min(column for _, column in sheet.numbers))
     return sheet
 
 
@@ -1602,6 +1795,22 @@ def loss_balances(net_profit):
 
 
 LOSS_INCOME, LOSS_COLUMNS = loss_income()
+# A small company's balances in whole yuan: its grand total 7,500.00 at the
+# year's end (7,400.00 at its start), printed by Excel's General format as
+# 7500 among the cents of the others; and the same with 交易性金融资产 nil at the
+# year's end and 18,504.01 at its start.
+MICRO_BALANCE_VALUES = {
+    "交易性金融资产": (0.0, 0.0), "应收账款": (1200.0, 1100.0), "预付账款": (300.0, 250.0),
+    "其他应收款": (100.0, 80.0), "存货": (900.0, 850.0), "固定资产": (2500.0, 2600.0), "无形资产": (600.0, 620.0),
+    "长期待摊费用": (100.0, 120.0), "短期借款": (1000.0, 1000.0), "应付账款": (800.0, 760.0),
+    "预收账款": (200.0, 180.0), "应付职工薪酬": (300.0, 280.0), "应交税费": (150.0, 140.0), "其他应付款": (50.0, 60.0),
+    "长期借款": (1000.0, 1000.0), "实收资本（或股本）": (3000.0, 3000.0), "资本公积": (500.0, 500.0),
+    "盈余公积": (300.0, 280.0), "未分配利润": (200.0, 200.0)}
+MICRO_BALANCES = balance_rows_of(lambda name, closing, opening: MICRO_BALANCE_VALUES[name])
+NIL_OPENING_BALANCES = balance_rows_of(lambda name, closing, opening: {
+    "交易性金融资产": (0.0, 18504.01), "短期借款": (1000.0, 19504.01)}.get(name, MICRO_BALANCE_VALUES[name]))
+assert MICRO_BALANCES[1][-1][2:] == (7500.0, 7400.0)
+
 LOSS_FIGURES = dict(balances=loss_balances(LOSS_COLUMNS[0]["NetProfit"]), year=LOSS_COLUMNS[0],
                     prior=LOSS_COLUMNS[1], month=LOSS_COLUMNS[2], income=LOSS_INCOME)
 assert all(LOSS_COLUMNS[0][key] < 0 for key in ("OperatingProfit", "TotalProfit", "NetProfit"))
@@ -1629,6 +1838,10 @@ def figures_in(spec):
     """The true figures the layout lays out, while it lasts."""
     if spec["statementForm"]:
         return figures_of(**layout_figures(spec).generator_figures())
+    if spec["figures"] == "micro":
+        return figures_of(MICRO_BALANCES)
+    if spec["figures"] == "nil-opening":
+        return figures_of(NIL_OPENING_BALANCES)
     return figures_of(**LOSS_FIGURES) if spec["figures"] == "loss" else figures_of()
 
 
@@ -1693,14 +1906,19 @@ def dated_cells(spec, balance, income):
         sheet.date1904 = spec["date1904"]
 
 
-def group_sheets(spec, balance, income):
-    """The group's statements and the parent company's own, as annual
-    reports order them."""
+def parent_sheets(spec):
+    """The parent company's own balance sheet and income statement, laid out
+    as the group's."""
     parent = figures_of(**parent_figures().generator_figures()) if spec["statementForm"] \
         else figures_of(PARENT_BALANCES, *PARENT_INCOME)
     with parent:
-        parent_balance, _ = balance_sheet(spec)
-        parent_income, _ = income_sheet(spec)
+        return balance_sheet(spec)[0], income_sheet(spec)[0]
+
+
+def group_sheets(spec, balance, income):
+    """The group's statements and the parent company's own, as annual
+    reports order them."""
+    parent_balance, parent_income = parent_sheets(spec)
     return [retitled(balance, "合并资产负债表", "会合01表"), retitled(parent_balance, "母公司资产负债表", "会企01表"),
             retitled(income, "合并利润表", "会合02表"), retitled(parent_income, "母公司利润表", "会企02表")]
 
@@ -1792,7 +2010,14 @@ def write_openpyxl(path, sheets, orientation=None, right_headings=False, protect
                 cell.number_format = DATE_FORMAT
             if isinstance(value, float) and (row, column) in sheet.numbers:
                 cell.number_format = money(sheet)
-            if row == sheet.header_row and right_headings:
+            if (row, column) in sheet.general or (row, column) in sheet.centred:
+                cell.number_format = "General"
+                cell.alignment = openpyxl.styles.Alignment(horizontal="center")
+            elif isinstance(value, str) and "\n" in value:
+                # A line break in the cell shows as one where its text wraps.
+                cell.alignment = openpyxl.styles.Alignment(
+                    wrap_text=True, horizontal="center" if row == sheet.header_row else None)
+            elif row == sheet.header_row and right_headings:
                 side = "right" if column in amount_columns else "left"
                 cell.alignment = openpyxl.styles.Alignment(horizontal=side)
             elif row == sheet.header_row or (row, column) == (0, 0) and sheet.merges:
@@ -1801,6 +2026,13 @@ def write_openpyxl(path, sheets, orientation=None, right_headings=False, protect
             ws.merge_cells(start_row=top + 1, start_column=left + 1, end_row=bottom + 1, end_column=right + 1)
         for column, width in sheet.widths.items():
             ws.column_dimensions[get_column_letter(column + 1)].width = width
+        # A row as tall as the lines of its cells that break.
+        lines = {}
+        for (row, column), value in sheet.cells.items():
+            if isinstance(value, str) and "\n" in value:
+                lines[row] = max(lines.get(row, 1), value.count("\n") + 1)
+        for row, count in lines.items():
+            ws.row_dimensions[row + 1].height = 14.5 * count
         for column in sheet.hidden_columns:
             ws.column_dimensions[get_column_letter(column + 1)].hidden = True
         for row in sheet.hidden_rows:
@@ -1818,6 +2050,14 @@ def write_openpyxl(path, sheets, orientation=None, right_headings=False, protect
             # the pages after.
             ws.page_setup.orientation = "portrait"
             ws.page_setup.paperSize = ws.PAPERSIZE_A4
+        elif orientation == "landscape-pages":
+            # As wide as the page, as long as it takes: the table goes on
+            # onto the pages after.
+            ws.page_setup.orientation = "landscape"
+            ws.page_setup.paperSize = ws.PAPERSIZE_A4
+            ws.sheet_properties.pageSetUpPr.fitToPage = True
+            ws.page_setup.fitToWidth = 1
+            ws.page_setup.fitToHeight = 0
         elif orientation:
             ws.page_setup.orientation = orientation
             ws.page_setup.paperSize = ws.PAPERSIZE_A4
@@ -1950,6 +2190,10 @@ def reportlab_plan(sheet, right_headings, page_width, page_height):
                     plan.append((text, left[column] + 2, y, size, "left", width(column)))
             elif row in heading_rows:
                 plan.append((text, left[column] + width(column) / 2, y, size, "centre", width(column)))
+            elif (row, column) in sheet.general:
+                plan.append(("%.15g" % value, left[column] + width(column) / 2, y, size, "centre", width(column)))
+            elif (row, column) in sheet.centred:
+                plan.append((text, left[column] + width(column) / 2, y, size, "centre", width(column)))
             elif (row, column) in sheet.numbers:
                 plan.append((text, left[column] + width(column) - 4, y, size, "right", width(column)))
             elif sheet.widths.get(column, 10) <= 6:
@@ -2019,6 +2263,11 @@ def write_reportlab(path, sheets, right_headings=False, font_kind="embedded", sp
             # Spaced letters as far as the cell holds them (a printer lays
             # out its columns for its text).
             free = room - 6 - pdfmetrics.stringWidth(text, font, size)
+            if free < 0 and bilingual.in_both(text):
+                # A name and its translation shrunk to their cell, as a printer fits them.
+                size *= 0.85 * (room - 6) / pdfmetrics.stringWidth(text, font, size)
+                c.setFont(font, size)
+                free = 0
             draw(x, y, text, charSpace=max(0.0, min(spacing, free / max(len(text) - 1, 1))))
         if sheet.seal:
             draw_seal(c, font, sheet.seal, reportlab_plan(sheet, right_headings, page_width, page_height))
@@ -2193,7 +2442,8 @@ def describe(spec):
                 "forms", "companyLine", "quarter", "firstYear", "oneColumn", "currentEmpty", "codes",
                 "consolidated", "unitSuffix", "decimals", "unbalanced", "form", "incomeForm", "letterSpacing",
                 "pageMargins", "figures", "negatives", "comparisonFirst", "offset", "totalNames",
-                "statementForm", "variant", "pageNumber", "below", "footerLine", "seal"):
+                "statementForm", "variant", "pageNumber", "below", "footerLine", "seal", "english", "noteMarks",
+                "scopeColumns", "notes", "grandTotal", "wrapNames", "amountWidth"):
         if spec[key] != DEFAULT[key] and not (spec["kind"] == "month" and key in ("incomePeriod", "incomeHeads")
                                               and spec[key] == layout("", [], kind="month")[key]):
             value = spec[key]
@@ -2256,6 +2506,23 @@ def expectation(spec, writer):
         entry["month_lines"] = expected_lines(QUARTER_FIGURES, scale)
         entry["month_ratios"] = ratios(balance, entry["month_lines"], spec)
         entry["incomeStart"] = "%d-10-01" % YEAR
+    if spec["grandTotal"] == "general-unbalanced":
+        # 负债和所有者权益总计 printed 7400 against the assets' 7500: a workbook is
+        # read and the break said; a print is refused naming the line.
+        entry["balance"][item_name("负债和所有者权益（或股东权益）总计")][1] = shown_value(7400.00, scale)
+        if printed(writer):
+            entry["refusal"] = "负债和所有者权益"
+        else:
+            entry["noted"] = "负债和所有者权益"
+        entry["closureNoted"] = "负债和所有者权益"
+    if spec["scopeColumns"]:
+        # The group's columns beside the parent's: the analysis reads the
+        # group's, as a group's report is read, and says so; the
+        # company-closure page closes one company, the parent, and says which
+        # columns it filled.
+        entry["notice"] = "已采用合并报表"
+        entry["closure"] = parent_closure()
+        entry["closureSaid"] = "回填母公司"
     if spec["sets"]:
         # The statement analysis takes the group's set, or the latest month,
         # and says what else the file holds; the report centre asks which
@@ -2308,6 +2575,21 @@ def expectation(spec, writer):
         # workbook the readers open: the refusal says what the file is.
         entry["refusal"] = "网页或文本表格"
     return entry
+
+# The company-closure page's keys and the balance lines they take.
+CLOSURE_LINES = {"capital": "实收资本（或股本）", "capitalReserve": "资本公积", "cash": "货币资金",
+                 "fixedAssets": "固定资产", "intangibles": "无形资产", "inventory": "存货", "longLoans": "长期借款",
+                 "otherPayables": "其他应付款", "otherReceivables": "其他应收款", "payables": "应付账款",
+                 "payroll": "应付职工薪酬", "receivables": "应收账款", "retainedProfit": "未分配利润",
+                 "shortLoans": "短期借款", "surplusReserve": "盈余公积", "taxPayable": "应交税费",
+                 "totalAssets": "资产总计", "totalLiabilities": "负债合计"}
+
+
+def parent_closure():
+    """The parent company's closing balances, by the closure page's keys."""
+    closing = {name: value for name, _, value, _ in PARENT_BALANCES[0] + PARENT_BALANCES[1] if value is not None}
+    return {key: closing.get(name, 0.0) for key, name in CLOSURE_LINES.items()}
+
 
 def printed(writer):
     """Whether the writer's file is a print, whose cells are a reader's
@@ -2462,6 +2744,10 @@ def sheet_groups(spec):
     with figures_of(month=QUARTER_FIGURES if spec["quarter"] else None):
         balance, _ = balance_sheet(spec)
         income, _ = income_sheet(spec)
+    if spec["scopeColumns"]:
+        parent_balance, parent_income = parent_sheets(spec)
+        scope_columns.side_by_side(balance, parent_balance, spec["scopeColumns"])
+        scope_columns.side_by_side(income, parent_income, spec["scopeColumns"])
     if spec["headerRows"] == 2:
         two_row_header(balance)
         two_row_header(income)
@@ -2474,7 +2760,16 @@ def sheet_groups(spec):
     if spec["statementForm"] and spec["statementForm"].startswith("group"):
         retitled(balance, "合并资产负债表", "会合01表")
         retitled(income, "合并利润表", "会合02表")
+    for sheet in (balance, income):
+        if spec["noteMarks"]:
+            bilingual.marked(sheet, *spec["noteMarks"])
+        if spec["english"]:
+            bilingual.translated(sheet, spec["english"])
     statements = [stacked_sheet(balance, income)] if spec["stacked"] else [balance, income]
+    if spec["notes"] in ("under", "under-headed"):
+        with_notes_under(spec, statements[-1], spec["notes"] == "under-headed")
+    elif spec["notes"]:
+        statements = statements + audit_notes(spec)
     statements = period_sheets(spec, balance, income, statements)
     if spec["pack"]:
         statements = [cover_sheet(spec)] + statements + [cash_flow_sheet(spec), notes_sheet(spec)]
@@ -2588,6 +2883,8 @@ def main():
                         source = os.path.join(pdf_dir, stem + ".xlsx")
                         write_openpyxl(source, sheets, writer[len("pdf-"):], spec["rightHeadings"],
                                        page_margins=page_footer(spec))
+                        if spec["wrapNames"]:
+                            wrapped_cells.wrap_names(source, sheets, spec["wrapNames"][1], spec["wrapNames"][0])
                         to_pdf.append(source)
                         name = stem + ".pdf"
                         renames.append((os.path.join(pdf_dir, stem + ".pdf"), os.path.join(folder, name)))

@@ -16,15 +16,13 @@ them (reportlab_plan), or printed by LibreOffice from an .xlsx.
 """
 import math
 
-import openpyxl
-from openpyxl.styles import Alignment
-from openpyxl.utils import get_column_letter
 from reportlab.lib.colors import Color
 from reportlab.lib.pagesizes import A4, landscape
 from reportlab.pdfbase import pdfmetrics
 from reportlab.pdfgen import canvas
 
 import make_statement_layouts as layouts
+import wrapped_cells
 
 # The page number of page n of count, as print drivers and report programs
 # write it.
@@ -136,36 +134,10 @@ def write_marked_print(path, sheets, marks, right_headings=False):
     c.save()
 
 
-def _display_units(text):
-    """A text's width in a spreadsheet's column units: an ideograph two."""
-    return sum(2 if ord(ch) > 0x2E80 else 1 for ch in text)
-
-
 def write_wrapped_workbook(path, sheets, valign, label_width):
     """The sheets as write_openpyxl writes them (landscape, fitted to the
     page), their name columns label_width wide (a one-sided statement's
-    no narrower than 30) with the names wrapping in their cells, each row as
-    tall as its lines, every cell of the table aligned valign (top, center
-    or bottom)."""
+    no narrower than 30) with the names wrapping in their cells (rows as
+    tall as their lines), the cells aligned to their top, middle or foot."""
     layouts.write_openpyxl(path, sheets, "landscape")
-    book = openpyxl.load_workbook(path)
-    line, padding = 16.0, 2.0   # a line of LibreOffice's CJK font in points, and the cell's padding
-    for sheet, ws in zip(sheets, book.worksheets):
-        wide = {column for column, width in sheet.widths.items() if width >= 30}
-        width = label_width if len(wide) > 1 else max(label_width, 30)
-        lines = {}
-        for (row, column), value in sheet.cells.items():
-            if row < sheet.header_row:
-                continue
-            cell = ws.cell(row=row + 1, column=column + 1)
-            centred = "center" if row == sheet.header_row else None
-            if column in wide and isinstance(value, str):
-                cell.alignment = Alignment(wrap_text=True, vertical=valign, horizontal=centred)
-                lines[row] = max(lines.get(row, 1), math.ceil(_display_units(value) * 1.1 / width))
-            else:
-                cell.alignment = Alignment(vertical=valign, horizontal=centred)
-        for row in range(sheet.header_row, max(r for r, _ in sheet.cells) + 1):
-            ws.row_dimensions[row + 1].height = line * lines.get(row, 1) + padding
-        for column in wide:
-            ws.column_dimensions[get_column_letter(column + 1)].width = width
-    book.save(path)
+    wrapped_cells.wrap_names(path, sheets, valign, label_width)

@@ -130,6 +130,13 @@ void QuillanProcessWorkbookReaderTest::WorkerErrorsReachTheUser()
     QVERIFY2(reader.ReadWorkbook(m_dated, &workbook, &error), qPrintable(error));
     QCOMPARE(workbook.SheetAt(0)->CellType(0, 0), 2);
     QCOMPARE(workbook.SheetAt(0)->CellNumber(0, 0), 45000.0);
+    // Known as a date by its format, the day it shows with it; a number
+    // without one is none.
+    QVERIFY(workbook.SheetAt(0)->FindCell(0, 0)->date);
+    QCOMPARE(workbook.SheetAt(0)->FindCell(0, 0)->text, QStringLiteral("2023-03-15"));
+    SpreadsheetWorkbook plain;
+    QVERIFY2(reader.ReadWorkbook(m_book, &plain, &error), qPrintable(error));
+    QVERIFY(!plain.SheetAt(0)->FindCell(0, 1)->date);
     const QString missing = m_tree.Path(QStringLiteral("missing.xlsx"));
     QVERIFY(!reader.ReadWorkbook(missing, &workbook, &error));
     QCOMPARE(error, QStringLiteral("找不到待解析的文件"));

@@ -117,6 +117,9 @@ private slots:
     void AHeadingUnderTheLastLineStays();
     void TheLastLineKeepsItsFigures_data();
     void TheLastLineKeepsItsFigures();
+    void ACentredTotalKeepsItsFigures_data();
+    void ACentredTotalKeepsItsFigures();
+    void ASidesOnlyLineOnAPageKeepsItsFigures();
 };
 
 void StatementTableExtentTest::EachSideEndsAtItsLastLine_data()
@@ -272,6 +275,55 @@ void StatementTableExtentTest::TheLastLineKeepsItsFigures()
         }
     }
     QCOMPARE(figures, (QList<double> {1, 1000, 900, 2, 1000, 900, 3, 1000, 900, 4, 1000, 900}));
+}
+
+void StatementTableExtentTest::ACentredTotalKeepsItsFigures_data()
+{
+    QTest::addColumn<double>("closing");
+    QTest::newRow("it adds up") << 1500.0;
+    // Unbalanced, the check must see it to refuse the page.
+    QTest::newRow("it does not add up") << 1400.0;
+}
+
+// A one-sided statement's last line, its name centred in its cell and its
+// figures centred in Excel's General format (7500 among the cents): a line
+// of the table, however it stands, its figures read.
+void StatementTableExtentTest::ACentredTotalKeepsItsFigures()
+{
+    QFETCH(double, closing);
+    QList<TextBox> page = {Box("资产负债表", 200, 780, 260, 790), Box("项目", 20, 700, 40, 710),
+                           Box("期末余额", 260, 700, 300, 710), Box("年初余额", 340, 700, 380, 710)};
+    const QStringList names = {"货币资金", "存货", "资产总计", "短期借款", "实收资本"};
+    for (int i = 0; i < names.size(); ++i)
+        page << Box(names.at(i), 20, 680 - 15 * i, 20 + 10 * names.at(i).size(), 688 - 15 * i)
+             << Box("1,000.00", 270, 680 - 15 * i, 300, 688 - 15 * i) << Box("800.00", 350, 680 - 15 * i, 380, 688 - 15 * i);
+    const QString figure = QString::number(closing);
+    page << Box("负债和所有者权益总计", 60, 605, 160, 613) << Box(figure, 272, 605, 288, 613)
+         << Box("1200", 352, 605, 368, 613);
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const QList<double> figures = Figures(sheet);
+    QVERIFY2(figures.contains(closing) && figures.contains(1200.0), qPrintable(Texts(sheet).join(QLatin1Char(' '))));
+    QVERIFY(Texts(sheet).contains(QStringLiteral("负债和所有者权益总计")));
+}
+
+// A two-sided statement going on onto a page where the claims' side holds
+// only its last line, its opening amount short: no other line of its side
+// to line up with, its figures are the line's all the same.
+void StatementTableExtentTest::ASidesOnlyLineOnAPageKeepsItsFigures()
+{
+    StatementHeader carried;
+    bool continued = false;
+    RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), BalancePage(), nullptr, &carried, &continued);
+    const QList<TextBox> next = Assets("固定资产", 780, "2,000.00", "1,900.00") + Assets("无形资产", 765, "300.00", "250.00")
+                                + Assets("资产总计", 750, "3,800.00", "3,350.00")
+                                + Claims("负债和所有者权益总计", 750, "3,800.00", "5.00");
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(2, QString(), next, &problem, &carried, &continued);
+    QVERIFY(continued);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QCOMPARE(Figures(sheet), (QList<double> {5, 250, 300, 1900, 2000, 3350, 3800, 3800}));
 }
 
 QTEST_GUILESS_MAIN(StatementTableExtentTest)

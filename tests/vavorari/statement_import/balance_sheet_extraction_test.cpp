@@ -131,6 +131,7 @@ private slots:
     void HeadedByDatesAlone();
     void IssuerWithoutCompanyWord_data();
     void IssuerWithoutCompanyWord();
+    void AColumnsScopeIsNoIssuer();
     void OpeningColumnLeftEmpty_data();
     void OpeningColumnLeftEmpty();
     void TypedZeroIsAFigure_data();
@@ -876,6 +877,19 @@ void BalanceSheetExtractionTest::IssuerWithoutCompanyWord()
     QString error;
     QVERIFY2(ExtractBalanceSheet(SheetFromRows(QStringLiteral("资产负债表"), rows), &set, &error), qPrintable(error));
     QCOMPARE(set.companyName, company);
+}
+
+// A heading of whose amounts a column holds (母公司 under 期末余额, as a
+// group's statement beside the parent's prints it) names no issuer: the
+// company is the 编制单位's.
+void BalanceSheetExtractionTest::AColumnsScopeIsNoIssuer()
+{
+    Rows rows = StandardRows();
+    rows.insert(3, {"", "", "合并", "母公司", "", "", "合并", "母公司数"});
+    FinancialStatementSet set;
+    QString error;
+    QVERIFY2(ExtractBalanceSheet(SheetFromRows(QStringLiteral("资产负债表"), rows), &set, &error), qPrintable(error));
+    QCOMPARE(set.companyName, QStringLiteral("甲乙有限公司"));
 }
 
 // A company's first year leaves its opening column empty: no opening

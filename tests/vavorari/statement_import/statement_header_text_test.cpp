@@ -20,6 +20,9 @@ private slots:
     void Classify();
     void StackedStatements_data();
     void StackedStatements();
+    void NotesAreNoStatement_data();
+    void NotesAreNoStatement();
+    void ANumberIsNoDate();
     void CompanyName_data();
     void CompanyName();
     void Amounts_data();
@@ -148,6 +151,75 @@ void StatementHeaderTextTest::StackedStatements()
     const WorkbookSheet &last = split.last();
     QCOMPARE(last.CellText(last.LastRow() - 1, 0), sheet.CellText(sheet.LastRow() - 1, 0));
     QCOMPARE(last.CellNumber(last.LastRow() - 1, 1), sheet.CellNumber(sheet.LastRow() - 1, 1));
+}
+
+void StatementHeaderTextTest::NotesAreNoStatement_data()
+{
+    QTest::addColumn<QList<QStringList>>("rows");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("parts");   // each part's first cell and rows
+    QTest::addColumn<StatementSheetKind>("kind");
+    const QList<QStringList> balance = Statement("资产负债表", "资产", {"货币资金", "资产总计"});
+    const QList<QStringList> income = Statement("利润表", "项目", {"营业收入", "净利润"});
+    const QList<QStringList> gap{{"", "", ""}};
+    const QList<QStringList> revenueNote{{"3、营业收入和营业成本", "", ""},
+                                         {"项目", "本期发生额", "上期发生额"},
+                                         {"主营业务收入", "#12064", "#64203"},
+                                         {"营业收入合计", "#12064", "#64203"}};
+    QTest::newRow("headed notes under the statements")
+        << balance + income + gap + QList<QStringList>{{"财务报表附注", "", ""}} + revenueNote << "财务报表"
+        << QStringList{"资产负债表/5", "利润表/6"} << StatementSheetKind::BalanceSheet;
+    QTest::newRow("numbered notes under the balance sheet")
+        << balance + gap + revenueNote << "资产负债表" << QStringList{"资产负债表/6"} << StatementSheetKind::BalanceSheet;
+    QTest::newRow("numbered notes under the income statement")
+        << income + revenueNote << "利润表" << QStringList{"利润表/5"} << StatementSheetKind::IncomeStatement;
+    QTest::newRow("a sheet of notes")
+        << QList<QStringList>{{"甲乙有限公司2023年度财务报表附注", "", ""}, {"五、财务报表项目注释", "", ""}} + revenueNote
+        << "Sheet3" << QStringList{"/0"} << StatementSheetKind::None;
+    QTest::newRow("a sheet named as notes") << revenueNote + gap << "财务报表附注" << QStringList{"3、营业收入和营业成本/5"}
+                                            << StatementSheetKind::None;
+    // The claims' half of a balance sheet under the assets' heads its own lines.
+    QTest::newRow("a balance sheet in two halves")
+        << balance + QList<QStringList>{{"负债和所有者权益", "期末余额", "年初余额"}, {"短期借款", "#10", "#9"}}
+        << "资产负债表" << QStringList{"资产负债表/7"} << StatementSheetKind::BalanceSheet;
+    // The 附注 column's heading and its references are no notes.
+    QTest::newRow("a 附注 column")
+        << QList<QStringList>{{"资产负债表", "", "", ""}, {"编制单位：甲乙有限公司", "2023年12月31日", "", ""},
+                              {"资产", "附注", "期末余额", "年初余额"}, {"货币资金", "五、1", "#100", "#90"},
+                              {"资产总计", "", "#100", "#90"}}
+        << "资产负债表" << QStringList{"资产负债表/5"} << StatementSheetKind::BalanceSheet;
+}
+
+// The notes after the statements (a heading of notes, or the numbered
+// tables under a statement's lines with a heading row of their own) are no
+// part of any statement, nor a statement of their own.
+void StatementHeaderTextTest::NotesAreNoStatement()
+{
+    QFETCH(QList<QStringList>, rows);
+    QFETCH(QString, name);
+    QFETCH(QStringList, parts);
+    QFETCH(StatementSheetKind, kind);
+    const WorkbookSheet sheet = SheetFromRows(name, rows);
+    QStringList found;
+    for (const WorkbookSheet &part : SplitStackedStatements(sheet))
+        found << part.CellText(0, 0) + QLatin1Char('/') + QString::number(part.LastRow());
+    QCOMPARE(found, parts);
+    QCOMPARE(ClassifyStatementSheet(sheet), kind);
+}
+
+// A period is read from a number cell only where its format shows a date:
+// 12,064.00 is an amount, never a day's serial.
+void StatementHeaderTextTest::ANumberIsNoDate()
+{
+    WorkbookSheet sheet = SheetFromRows(QStringLiteral("s"), {{"#12064", "#45291", "2023年12月31日"}});
+    WorkbookCell date = *sheet.FindCell(0, 1);
+    date.date = true;
+    date.text = QStringLiteral("2023-12-31");
+    sheet.SetCell(0, 1, date);
+    QCOMPARE(StatementPeriodWords(sheet, 0, 0), QString());
+    QCOMPARE(StatementPeriodWords(sheet, 0, 1), QStringLiteral("2023-12-31"));
+    QCOMPARE(StatementPeriodWords(sheet, 0, 2), QStringLiteral("2023年12月31日"));
+    QCOMPARE(StatementScanText(sheet, 0, 0), QStringLiteral("12064"));   // an amount still reads as one
 }
 
 void StatementHeaderTextTest::CompanyName_data()

@@ -132,14 +132,15 @@ void StatementLayoutsTest::ClosureBalancesFromEveryLayout()
     QString error;
     QMap<QString, double> values;
     QStringList notes;
+    QStringList readNotes;
     if (!reader.ReadWorkbook(ClosureFile(layout), &workbook, &error)
-        || !ExtractClosureBalances(workbook, &values, &error, &notes)) {
+        || !ExtractClosureBalances(workbook, &values, &error, &notes, &readNotes)) {
         const QString fault = ClosureRefusalMismatch(layout, error);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         return;
     }
     QVERIFY2(layout.closureRefusal.isEmpty(), "the closure page took balance sheets that differ");
-    const QStringList faults = ClosureMismatches(layout, values, notes);
+    const QStringList faults = ClosureMismatches(layout, values, notes, readNotes);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 

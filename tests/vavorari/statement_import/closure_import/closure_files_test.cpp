@@ -8,6 +8,7 @@
 #include "vavorari/statement_import/closure_import/closure_balance_import_dialog.h"
 
 #include "tests/support/fixture_script.h"
+#include "tests/support/statement_layouts.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -40,6 +41,8 @@ private slots:
     void NoBalanceSheets();
     void FilesThePageDoesNotRead_data();
     void FilesThePageDoesNotRead();
+    void StatementsAsGroupsAndAuditorsPrintThem_data();
+    void StatementsAsGroupsAndAuditorsPrintThem();
 
 private:
     QString File(const QString &name) const { return m_folder.filePath(name); }
@@ -48,6 +51,7 @@ private:
 
     QTemporaryDir m_folder;
     QJsonObject m_manifest;
+    QList<StatementLayout> m_layouts;   // make_statement_layouts.py's, below
 };
 
 void ClosureFilesTest::initTestCase()
@@ -62,6 +66,16 @@ void ClosureFilesTest::initTestCase()
     QVERIFY(manifest.open(QIODevice::ReadOnly));
     m_manifest = QJsonDocument::fromJson(manifest.readAll()).object();
     QVERIFY(!m_manifest.isEmpty());
+    const QString layouts = File(QStringLiteral("layouts"));
+    const QString laid = MakeStatementLayouts(
+        layouts, {"scope-under", "scope-over", "scope-row", "scope-under-one-sided", "bilingual-beside",
+                  "bilingual-break", "bilingual-before-one-sided", "bilingual-column", "marks-(五、30)", "notes-sheet",
+                  "notes-under", "notes-under-balance", "print-grand-total-general",
+                  "print-grand-total-general-unbalanced", "print-nil-dash"});
+    QVERIFY2(laid.isEmpty(), qPrintable(laid));
+    QString error;
+    m_layouts = ReadStatementLayouts(layouts, &error);
+    QVERIFY2(!m_layouts.isEmpty(), qPrintable(error));
 }
 
 void ClosureFilesTest::Import(const QString &name, ClosureBalanceImportDialog &dialog)
@@ -172,6 +186,33 @@ void ClosureFilesTest::FilesThePageDoesNotRead()
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QCOMPARE(dialog.ErrorText(), message);
     QVERIFY(dialog.Values().isEmpty());
+}
+
+void ClosureFilesTest::StatementsAsGroupsAndAuditorsPrintThem_data()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < m_layouts.size(); ++i)
+        QTest::newRow(qPrintable(m_layouts.at(i).name)) << i;
+}
+
+// The page's 导入财报 over a group's statements beside the parent's (the
+// parent's balances filled, and said so), bilingual ones, with note marks,
+// with their notes after them, and prints that lost lines: the balance
+// sheet's closing balances, or a refusal naming its true reason.
+void ClosureFilesTest::StatementsAsGroupsAndAuditorsPrintThem()
+{
+    QFETCH(int, index);
+    const StatementLayout &layout = m_layouts.at(index);
+    ClosureBalanceImportDialog dialog;
+    QVERIFY(dialog.StartRead(ClosureFile(layout)));
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.IsReading(), 120000);
+    if (dialog.result() != int(QDialog::Accepted)) {
+        const QString fault = ClosureRefusalMismatch(layout, dialog.ErrorText());
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        return;
+    }
+    const QStringList faults = ClosureMismatches(layout, dialog.Values(), dialog.Notes(), dialog.ReadNotes());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(ClosureFilesTest)
