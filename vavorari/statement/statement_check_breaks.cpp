@@ -2,8 +2,6 @@
 
 #include "vavorari/statement/statement_check_words.h"
 
-#include <QRegularExpression>
-
 namespace {
 
 using Role = StatementFormLine::Role;
@@ -19,15 +17,6 @@ QString Quoted(const QString &name)
 qint64 Magnitude(qint64 value)
 {
     return value < 0 ? -value : value;
-}
-
-// A line's name without the 加：/减： that says how it enters: the words
-// around it say that.
-QString WithoutWord(const QString &name)
-{
-    static const QRegularExpression word(QStringLiteral("^(加|减)[:：]\\s*"));
-    QString plain = name;
-    return plain.remove(word);
 }
 
 // What gives the expected figure, in words: a few lines by name.

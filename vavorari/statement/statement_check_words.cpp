@@ -3,6 +3,7 @@
 #include "vavorari/statement/statement_identity_check.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -36,6 +37,21 @@ QString CheckFigure(double value)
     while (text.endsWith(QLatin1Char('0')) && text.indexOf(QLatin1Char('.')) < text.size() - 3)
         text.chop(1);
     return text;
+}
+
+QString WithoutWord(const QString &name)
+{
+    static const QRegularExpression word(QStringLiteral("^(加|减)[:：]\\s*"));
+    QString plain = name;
+    return plain.remove(word);
+}
+
+QStringList WithoutWords(const QStringList &names)
+{
+    QStringList plain;
+    for (const QString &name : names)
+        plain << WithoutWord(name);
+    return plain;
 }
 
 QString QuotedNames(const QStringList &names, const QString &separator)
@@ -110,9 +126,9 @@ QString StatementIdentityBreak::Text() const
                             CheckFigure(std::fabs(read - expected)));
     QStringList exactly;
     if (!twice.isEmpty())
-        exactly << QuotedNames(twice, QStringLiteral("或")) + QStringLiteral("的两倍");
+        exactly << QuotedNames(WithoutWords(twice), QStringLiteral("或")) + QStringLiteral("的两倍");
     if (!once.isEmpty())
-        exactly << QuotedNames(once, QStringLiteral("或")) + QStringLiteral("的金额");
+        exactly << QuotedNames(WithoutWords(once), QStringLiteral("或")) + QStringLiteral("的金额");
     if (!exactly.isEmpty())
         text += QStringLiteral("（恰为%1）").arg(exactly.join(QStringLiteral("，或")));
     if (!unknown.isEmpty()) {

@@ -8,6 +8,10 @@
 
 // 9,700,000.00, as the check's sentences print a figure.
 QString CheckFigure(double value);
+// A line's name without the 加：/减： that says how it enters (the words
+// around it say that): 减：所得税费用 → 所得税费用.
+QString WithoutWord(const QString &name);
+QStringList WithoutWords(const QStringList &names);
 // “A”、“B”
 QString QuotedNames(const QStringList &names, const QString &separator = QStringLiteral("、"));
 // What a few lines give: “A”; “A”与“B”之和; “A”、“B”与“C”之和减“D”.

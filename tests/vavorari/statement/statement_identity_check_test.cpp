@@ -269,6 +269,12 @@ void StatementIdentityCheckTest::Texts()
              QStringLiteral("利润表“四、净利润”（本年累计金额）为 356.248，而“三、利润总额”减“所得税费用”为 191.25，"
                             "相差 164.998"));
     QCOMPARE(StatementIdentityCheck::Summary(breaks), breaks.at(0).Text() + QStringLiteral("；") + breaks.at(1).Text());
+    // The line a difference is twice over, named without its 减：.
+    const QList<StatementIdentityBreak> taxAdded = StatementIdentityCheck().IncomeStatement(
+        Changed(Income2019(), "四、净利润（净亏损以“－”号填列）", 0, 318.75));
+    QVERIFY(!taxAdded.isEmpty());
+    QVERIFY2(taxAdded.first().Text().endsWith(QStringLiteral("相差 127.50（恰为“所得税费用”的两倍）")),
+             qPrintable(taxAdded.first().Text()));
     // A sum of three lines names them.
     const QList<StatementIdentityBreak> three = StatementIdentityCheck().BalanceSheet(
         Changed(Inserted(Balance2019(), "应收账款", L("存货", 12.5, 0)), "资产总计", 0, 392.5));
