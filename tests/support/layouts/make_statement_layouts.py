@@ -631,6 +631,26 @@ def variant_writers(form, kind, writers=VARIANT_WRITERS):
     return FORM_WRITERS if (form, kind) in MAIN_VARIANTS else writers
 
 
+# The slips of each form and the company's own lines beside its totals, in a
+# workbook and a print: a line of fixed sign printed with the other sign, a
+# line its total takes off added, a line left out of its total (each a break
+# naming the line, its figure twice or once); a line of the company's own
+# left out of its total, its own lines in a run with one of them left out,
+# a breakdown printed without 其中 beside 其他应收款 (in 万元 without places);
+# and each form printed in whole 元, in 千元 and in 万元.
+SLIP_WRITERS = ["openpyxl", "reportlab"]
+SLIP_KINDS = ("fixed-sign", "added", "left-out", "company-outside", "company-run", "employee-loans")
+UNIT_PRINTS = {"yuan": dict(decimals=0), "thousands": dict(unit="千元"), "wanyuan": dict(unit="万元"),
+               "employee-loans": dict(unit="万元", decimals=0)}
+
+for _form in STATEMENT_FORMS:
+    LAYOUTS += [variant_layout(_form, kind, SLIP_WRITERS, **UNIT_PRINTS.get(kind, {})) for kind in SLIP_KINDS]
+    LAYOUTS += [variant_layout(_form, kind, ["xls" if _form.startswith("group") else "openpyxl"], **changes)
+                for kind, changes in UNIT_PRINTS.items() if kind != "employee-loans"]
+# The 2018 forms' 应收票据及应收账款 and 应付票据及应付账款 with their 其中 lines,
+# a line of the company's own after them.
+LAYOUTS += [variant_layout("2018", "after-parts", SLIP_WRITERS), variant_layout("group-2018", "after-parts")]
+
 for _form in STATEMENT_FORMS:
     LAYOUTS += [variant_layout(_form, "signs", variant_writers(_form, "signs", VARIANT_WRITERS + ["pdf-landscape"])),
                 variant_layout(_form, "zero", variant_writers(_form, "zero")),
@@ -2360,10 +2380,16 @@ def form_expectation(spec, balance, year_lines):
     sets = [(figures, titles)]
     if spec["sets"] == "group":
         sets.append((parent_figures(), {"balance": "母公司资产负债表", "income": "母公司利润表"}))
+    scale, places = SCALES[spec["unit"]], spec["decimals"]
+
+    def as_printed(lines):
+        """The lines with their figures as the print rounds them."""
+        return [dict(line, amounts=[shown_value(v, scale, places) for v in line["amounts"]]) if "amounts" in line
+                else line for line in lines]
     for kind in ("balance", "income"):
         for owner, named in sets:
             out.append({"statement": kind, "title": named[kind],
-                        "lines": owner.balance_lines if kind == "balance" else owner.income_lines})
+                        "lines": as_printed(owner.balance_lines if kind == "balance" else owner.income_lines)})
             breaks = owner.balance_breaks if kind == "balance" else owner.income_breaks
             if breaks:
                 out[-1]["breaks"] = breaks
@@ -2388,7 +2414,8 @@ def form_expectation(spec, balance, year_lines):
     computed = ratios(shown, lines, ratio_spec)
     # A ratio over a line the form does not have (应收账款 on the 2018 form) is no truth of it.
     needs = {"应收账款周转率": "应收账款", "存货周转率": "存货", "速动比率": "存货", "资产负债率": "资产总计"}
-    return {"form": spec["statementForm"], "formStatements": out, "closure": closure_balances(figures),
+    closure = {key: shown_value(value, scale, places) for key, value in closure_balances(figures).items()}
+    return {"form": spec["statementForm"], "formStatements": out, "closure": closure, "places": places,
             "ratios": {name: value for name, value in computed.items() if needs.get(name) not in missing}}
 
 # ---------------------------------------------------------------- main
