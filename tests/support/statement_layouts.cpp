@@ -867,7 +867,8 @@ QStringList ClosureMismatches(const StatementLayout &layout, const QMap<QString,
     // above hold them to the truth.
     QStringList said;
     for (const QString &note : notes)
-        if (PendingNotesMismatches(layout, {note}, QString()).size() > 0 || layout.pendingLines.isEmpty())
+        if (PendingNotesMismatches(layout, {note}, QString()).size() > 0 || layout.pendingLines.isEmpty()
+            || note.contains(QStringLiteral("相差")))
             said << note;
     out << NotesMismatches(layout.closureNoted, said, QStringLiteral("closure check"));
     return out;

@@ -47,12 +47,13 @@ def sections_of(lines):
 
 def slipped(line, terms, column):
     """The terms a total's figure is made of in one column: its form's, or
-    its print's slip (a line it takes off added, a line left out)."""
+    its print's slip (a line it takes off added, one it adds taken off, a
+    line left out)."""
     if not line.slip or column not in line.slip[2]:
         return terms
     how, key, _ = line.slip
-    if how == "adds":
-        return [(1 if k == key else sign, k) for sign, k in terms]
+    if how in ("adds", "subtracts"):
+        return [((1 if how == "adds" else -1) if k == key else sign, k) for sign, k in terms]
     return [(sign, k) for sign, k in terms if k != key]
 
 
@@ -373,7 +374,8 @@ class FormFigures:
         if variant:
             assets, claims, income = (variant.shaped(statement, lines) for statement, lines in
                                       (("assets", assets), ("claims", claims), ("income", income)))
-            company = Company(company.name, company.seed, company.assets, company.revenue,
+            times = variant.size / company.assets if variant.size else 1.0
+            company = Company(company.name, company.seed, company.assets * times, company.revenue * times,
                               dict(company.weights, **variant.weights), company.flipped, company.tax)
         self.company = company
         salt = name + (variant.salt if variant else "")

@@ -57,8 +57,10 @@ class Variant:
     def __init__(self, name, weights=None, derive=None, drop_zero=False, shape=None, labels=None,
                  flips=(), open_signs=(), words=False, open_roles=None, unknown=(), overrides=None,
                  breaks=None, noted=None, closure_noted=None, pending=False, twins=(), against_words=False,
-                 slips=(), bare=(), slipped=None, rounding=None):
+                 slips=(), bare=(), slipped=None, rounding=None, size=None, taken_off=()):
         self.name = name
+        self.taken_off = set(taken_off)   # lines no form knows that their total takes off
+        self.size = size                  # the company's assets in yuan, its revenue alike (None: its own)
         self.rounding = rounding          # (yuan per unit, places): the print rounds its figures so
         self.weights = weights or {}      # key -> the company's weight (0: a line of nothing)
         self.derive = derive or {}        # key -> another derive (("share", "NetProfit", 1.0))
@@ -119,7 +121,7 @@ class Variant:
         form's figure where the totals prove its sign (its printed sign
         undone); a line no form knows as its figures enter its total (减：…
         taken off, negative); a line of fixed sign as printed."""
-        if line.key in self.unknown and self.label(line).startswith("减："):
+        if line.key in self.unknown and (self.label(line).startswith("减：") or line.key in self.taken_off):
             return -1
         return self.arithmetic_sign(line)
 
@@ -139,7 +141,7 @@ class Variant:
         if line.key in self.unknown:
             if line.outside_of:
                 return "out"
-            return "off" if self.label(line).startswith("减：") else "in"
+            return "off" if self.label(line).startswith("减：") or line.key in self.taken_off else "in"
         return None
 
     def printed(self, line, amounts):
@@ -305,6 +307,41 @@ def after_parts(statement, lines):
             forms.I(own, own_weight)]
     made[0].label = lines[at].label
     return lines[:at] + made + lines[at + 1:]
+
+
+# The line a company's own expense is printed after, among the expenses its
+# operating profit takes off (a group's: inside 营业总成本).
+EXPENSE_AFTER = {"2019": "ResearchExpenses", "2019-old": "ResearchExpenses", "2018": "ResearchExpenses",
+                 "2006": "AdministrativeExpenses", "small": "ResearchExpenses", "2001": "AdministrativeExpenses",
+                 "group-2019": "ResearchExpenses", "group-2018": "ResearchExpenses",
+                 "group-2006": "AdministrativeExpenses"}
+
+
+def company_expense(after, without_total_cost=False):
+    """勘探费用, the company's own expense, after the line after (研发费用,
+    管理费用 or the last of its 其中 lines): taken off the operating profit
+    with the expenses around it, or a group's added to 营业总成本; without
+    it, the group's costs each taken off the operating profit."""
+    def shape(statement, lines):
+        if statement != "income":
+            return lines
+        lines = put(lines, [forms.I("勘探费用", 0.0042, "勘探费用")], after_key=after)
+        costs = next((line for line in lines if line.key == "TotalCost"), None)
+        if costs and not without_total_cost:
+            return with_term(lines, "TotalCost", 1, "勘探费用")
+        if costs:
+            lines = [line for line in lines if line.key != "TotalCost"]
+            for line in lines:
+                if line.key == "CostOfRevenue":
+                    line.label = line.label.replace("其中：", "")
+                if line.key == "OperatingProfit":
+                    at = line.sums.index((-1, "TotalCost"))
+                    line.sums = line.sums[:at] + [(-1, key) for _, key in costs.sums] + line.sums[at + 1:]
+        by_key = {line.key: line for line in lines}
+        whole = by_key[after].of if by_key[after].kind == "part" else after
+        total = next(line.key for line in lines if line.kind == "total" and (-1, whole) in line.sums)
+        return with_term(lines, total, -1, "勘探费用")
+    return shape
 
 
 def shapes(*parts):
@@ -559,8 +596,30 @@ def variant(form, kind, statements):
     if kind == "company-run":
         return Variant(kind, shape=company_lines(*company_run()), unknown=("预缴款项", "待抵扣进项税额", "应收出口退税"))
     if kind == "employee-loans":
-        # In 万元 without places: 20 and 15.
-        return Variant(kind, shape=employee_loans, unknown=("员工借款",), rounding=ROUNDINGS["wanyuan-whole"])
+        # In 万元 without places (20 and 15), by a company of 6亿元 of assets,
+        # whose smallest lines still differ from the year before's.
+        return Variant(kind, shape=employee_loans, unknown=("员工借款",), rounding=ROUNDINGS["wanyuan-whole"],
+                       size=6e8)
+    if kind == "company-subtracted":
+        # A line of the company's own among the current assets, which their total takes off.
+        return Variant(kind, shape=company_lines(forms.I("预缴款项", 0.0021)), unknown=("预缴款项",),
+                       slipped={"流动资产合计": ("subtracts", "预缴款项", (0, 1))},
+                       breaks={"balance": [{"twice": ["预缴款项"], "unknown": ["预缴款项"], "total": "流动资产合计",
+                                            "columns": (0, 1)}]},
+                       noted="流动资产合计", closure_noted="流动资产合计")
+    if kind == "formulas-unbalanced":
+        # Its totals formulas without results, 资产总计 and 负债和所有者权益总计
+        # made of their lines 1,000.00 apart.
+        return Variant(kind, pending=True, overrides={"未分配利润": (0, 1000.0), "所有者权益合计": (0, 1000.0),
+                                                      "负债和所有者权益总计": (0, 1000.0)},
+                       breaks={"balance": [{"lines": ["资产总计", "负债和所有者权益总计"], "differences": [1000.0]}]},
+                       noted="资产总计", closure_noted="资产总计")
+    if kind == "company-expense":
+        taken = () if form.startswith("group") else ("勘探费用",)
+        return Variant(kind, shape=company_expense(EXPENSE_AFTER[form]), unknown=("勘探费用",), taken_off=taken)
+    if kind == "without-total-cost":
+        return Variant(kind, shape=company_expense(EXPENSE_AFTER[form], True), unknown=("勘探费用",),
+                       taken_off=("勘探费用",))
     if kind == "after-parts":
         return Variant(kind, shape=after_parts, unknown=("应收出口退税", "应付暂估款"))
     if kind in ROUNDINGS:

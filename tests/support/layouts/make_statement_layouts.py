@@ -28,10 +28,14 @@ line, issuers not named …公司, the small-enterprise income statement
 (LOSS_FIGURES), its negative amounts in brackets or after a minus; and the
 statement forms companies file (statement_forms.py, form_figures.py), each
 its own company's, every line of the form with its role in it, and each
-form printed otherwise than its letter (form_variants.py: signs either way,
-lines of nothing left out, parts as items, old spellings, lines no form
-knows, a real error, typed 0 totals, formulas without results, page
-numbers, footers and seals), with the reading its totals prove. Each
+form printed otherwise than its letter (form_variants.py: the signs the
+forms' table leaves open printed either way, lines of nothing left out,
+parts as items, old spellings, lines no form knows, a real error, typed 0
+totals, formulas without results, page numbers, footers and seals; the
+slips of a fixed sign printed the other way, a line added where its total
+takes it off or left out of it; the company's own lines in and outside the
+totals, in runs, beside breakdowns and after their parts; whole 元, 千元 and
+万元), with the reading its totals prove. Each
 layout is written by one or more writers: openpyxl,
 XlsxWriter, LibreOffice's .xls, LibreOffice's PDF print (landscape fitted
 to the page, or portrait), ReportLab (in an embedded font or its built-in
@@ -50,7 +54,9 @@ lines, the company, the
 period and the ratios of the analysis, or a refusal and its true reason. A
 form's layout adds each statement's lines (formStatements: role, figures as
 printed, the sign a reader stores them with where the words leave it open,
-the lines no form knows, the breaks a print that does not add up gives),
+the lines no form knows, the lines read otherwise than their form's own and
+how the notes must say so, the breaks a print that does not add up gives
+and the lines whose figure each is twice or once),
 and the figures are those a reader stores: the printed ones times the sign
 the totals prove.
 """
@@ -633,13 +639,16 @@ def variant_writers(form, kind, writers=VARIANT_WRITERS):
 
 # The slips of each form and the company's own lines beside its totals, in a
 # workbook and a print: a line of fixed sign printed with the other sign, a
-# line its total takes off added, a line left out of its total (each a break
-# naming the line, its figure twice or once); a line of the company's own
-# left out of its total, its own lines in a run with one of them left out,
-# a breakdown printed without 其中 beside 其他应收款 (in 万元 without places);
-# and each form printed in whole 元, in 千元 and in 万元.
+# line its total takes off added, a line left out of its total, a line of
+# the company's own taken off where the lines around it are added (each a
+# break naming the line, its figure twice or once); a line of the company's
+# own left out of its total, its own lines in a run with one of them left out,
+# a breakdown printed without 其中 beside 其他应收款 (in 万元 without places),
+# an expense of its own among those its total takes off; and each form
+# printed in whole 元, in 千元 and in 万元.
 SLIP_WRITERS = ["openpyxl", "reportlab"]
-SLIP_KINDS = ("fixed-sign", "added", "left-out", "company-outside", "company-run", "employee-loans")
+SLIP_KINDS = ("fixed-sign", "added", "left-out", "company-subtracted", "company-outside", "company-run",
+              "employee-loans", "company-expense")
 UNIT_PRINTS = {"yuan": dict(decimals=0), "thousands": dict(unit="千元"), "wanyuan": dict(unit="万元"),
                "employee-loans": dict(unit="万元", decimals=0)}
 
@@ -650,6 +659,10 @@ for _form in STATEMENT_FORMS:
 # The 2018 forms' 应收票据及应收账款 and 应付票据及应付账款 with their 其中 lines,
 # a line of the company's own after them.
 LAYOUTS += [variant_layout("2018", "after-parts", SLIP_WRITERS), variant_layout("group-2018", "after-parts")]
+# A group's income statement printed without 营业总成本, its costs and a cost
+# of the company's own each taken off the operating profit.
+LAYOUTS += [variant_layout(_form, "without-total-cost", SLIP_WRITERS) for _form in STATEMENT_FORMS
+            if _form.startswith("group")]
 
 for _form in STATEMENT_FORMS:
     LAYOUTS += [variant_layout(_form, "signs", variant_writers(_form, "signs", VARIANT_WRITERS + ["pdf-landscape"])),
@@ -679,6 +692,8 @@ LAYOUTS += [
     variant_layout("group-2006", "unrecognised-loss-added"),
     variant_layout("2019", "formulas", list(FORMULA_WRITER_NAMES)),
     variant_layout("group-2019", "formulas", ["openpyxl-formulas", "xlsxwriter-mixed"]),
+    # The same whose 资产总计 and 负债和所有者权益总计, both formulas, are 1,000.00 apart.
+    variant_layout("2019", "formulas-unbalanced", ["openpyxl-formulas", "plain-xlsx-pending"]),
     variant_layout("2019", "first-year", firstYear=True),
     variant_layout("2001", "first-year", firstYear=True),
     variant_layout("group-2019", "first-year", firstYear=True),

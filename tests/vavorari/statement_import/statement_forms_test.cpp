@@ -186,16 +186,15 @@ Place Locate(const QList<const WorkbookSheet *> &sheets, double amount, const QS
 }
 
 // One change of a statement: the line whose figure is changed, by how
-// much, and the lines a break may name for it.
+// much, and the lines a break may name for it. The break is figured under
+// the reading the statement's other sums hold by (the other column's too),
+// so its difference is the change, whatever lines the print leaves open.
 struct Change {
     QString what;
     int line = -1;
     double by = 0.0;
     QList<int> named;
     bool breaks = true;
-    // A change the other readings of a line the print leaves open may put
-    // otherwise than by its own size: a break of any size naming the line.
-    bool anySize = false;
 };
 
 QString Money(double value)
@@ -239,6 +238,18 @@ bool BreakNames(const StatementIdentityBreak &found, const StatementFormLine &li
     return named(line.name) || (!line.formName.isEmpty() && named(line.formName));
 }
 
+// Whether a break over a sum of three lines or fewer names them in its
+// words ("“A”与“B”之和减“C”"), not as "其上所列各项目之和".
+bool NamesItsTerms(const StatementIdentityBreak &found)
+{
+    if (found.terms.isEmpty() || found.terms.size() > 3 || found.from.startsWith(QStringLiteral("读取的")))
+        return true;
+    static const QRegularExpression word(QStringLiteral("^(加|减)[:：]\\s*"));
+    return std::all_of(found.terms.begin(), found.terms.end(), [&found](QString term) {
+        return found.from.contains(QStringLiteral("“") + term.remove(word) + QStringLiteral("”"));
+    });
+}
+
 // What the breaks a change gave say otherwise than the truth: none for a
 // line in no sum; else one in the changed column naming a line of the
 // change, each off by the change.
@@ -254,8 +265,10 @@ QString Judged(const Change &change, const StatementFormSheet &form, const QList
     for (const StatementIdentityBreak &found : breaks) {
         if (found.column != column)
             return QStringLiteral("a break in the other column: ") + shown;
-        if (!change.anySize && std::fabs(std::fabs(found.Difference() * perUnit) - std::fabs(change.by)) > slack)
+        if (std::fabs(std::fabs(found.Difference() * perUnit) - std::fabs(change.by)) > slack)
             return QStringLiteral("a break off by another figure: ") + shown;
+        if (!NamesItsTerms(found))
+            return QStringLiteral("a break over a short sum that does not name its lines: ") + shown;
         for (const int line : change.named)
             named = named || BreakNames(found, form.lines.at(line));
     }
@@ -297,6 +310,8 @@ QString JudgedBreaks(const StatementFormSheet &form, const QList<StatementIdenti
         });
         if (!expected)
             return QStringLiteral("a break its truth does not name: ") + shown;
+        if (!NamesItsTerms(found))
+            return QStringLiteral("a break over a short sum that does not name its lines: ") + shown;
     }
     for (const StatementFormBreak &want : form.breaks) {
         for (const int wanted : want.columns) {
@@ -330,21 +345,15 @@ QString JudgedBreaks(const StatementFormSheet &form, const QList<StatementIdenti
 // other reading: no change of it.
 QList<Change> Changes(const StatementFormSheet &form, double size)
 {
-    const auto open = [&form](int at) {
-        const StatementFormLine &line = form.lines.at(at);
-        return line.sign != 0 || !line.openRole.isEmpty() || line.unknown;
-    };
     QList<Change> changes;
     for (int i = 0; i < form.lines.size(); ++i) {
         const StatementFormLine &line = form.lines.at(i);
         if (line.role == QLatin1String("heading"))
             continue;
         changes.append(
-            {QStringLiteral("%1 (%2) + %3").arg(line.name, line.role, Money(size)), i, size, {i}, line.identity, open(i)});
+            {QStringLiteral("%1 (%2) + %3").arg(line.name, line.role, Money(size)), i, size, {i}, line.identity});
         if (line.sums.isEmpty())
             continue;
-        const bool readings = std::any_of(line.sums.first().begin(), line.sums.first().end(),
-                                          [&open](const QPair<int, int> &term) { return open(term.second); });
         for (const auto &term : line.sums.first()) {
             const StatementFormLine &left = form.lines.at(term.second);
             if (left.unknown || !left.openRole.isEmpty())
@@ -353,8 +362,7 @@ QList<Change> Changes(const StatementFormSheet &form, double size)
                             i,
                             -term.first * left.amounts[0],
                             {i, term.second},
-                            true,
-                            readings});
+                            true});
         }
     }
     return changes;
@@ -425,7 +433,8 @@ QStringList PendingFigures(const StatementFormSheet &form, const FinancialStatem
 QList<StatementIdentityBreak> ClosureBreaks(const QString &said, const QString &column)
 {
     static const QRegularExpression sentence(
-        QStringLiteral("“([^”]+)”（([^）]+)）为 ([-0-9,.]+)，而(.*?)为 ([-0-9,.]+)"));
+        QStringLiteral("“([^”]+)”（([^）]+)）(?:的公式未保存计算结果，按其各项目计算)?为 ([-0-9,.]+)，而(.*?)(?:按其各项目计算)?为 "
+                       "([-0-9,.]+)"));
     QList<StatementIdentityBreak> out;
     for (auto it = sentence.globalMatch(said); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
@@ -435,7 +444,8 @@ QList<StatementIdentityBreak> ClosureBreaks(const QString &said, const QString &
         found.read = QString(match.captured(3)).remove(QLatin1Char(',')).toDouble();
         found.expected = QString(match.captured(5)).remove(QLatin1Char(',')).toDouble();
         static const QRegularExpression quoted(QStringLiteral("“([^”]+)”"));
-        for (auto term = quoted.globalMatch(match.captured(4)); term.hasNext();)
+        found.from = match.captured(4);
+        for (auto term = quoted.globalMatch(found.from); term.hasNext();)
             found.terms << term.next().captured(1);
         // …相差 2,000.00（恰为“…”的两倍，或“…”的金额）: the lines the difference
         // is exactly; （其中“…”不在所识别的报表格式中…）: the lines no form knows.
