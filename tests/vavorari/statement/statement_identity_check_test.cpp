@@ -588,6 +588,15 @@ void StatementIdentityCheckTest::Readings_data()
         << Reading{Inserted(Inserted(Balance2019(), "负债和所有者权益（或股东权益）总计", L("补充资料：", 0, 0)), "补充资料：",
                             L("货币资金", 999.99, 0)),
                    false, {}};
+    // A breakdown's parts printed with the other sign (the totals prove it
+    // in the other column) and one of them off: its break names its two lines.
+    {
+        Lines parts = IncomeCents();
+        parts << L("持续经营净利润", -91000.00, -60000.00) << L("终止经营净利润", -3308.51, -5467.06);
+        QTest::newRow("a breakdown printed negative and off in one column")
+            << Reading{parts, true, {"净利润@本期金额"}, {}, {}, {}, {}, 0, {},
+                       "而“持续经营净利润”与“终止经营净利润”之和为 94,308.51，相差 1,000.00"};
+    }
     QTest::newRow("负债及所有者权益总计 unbalanced")
         << Reading{Changed(Renamed(Balance2019(), "负债和所有者权益（或股东权益）总计", "负债及所有者权益总计"), "负债及所有者权益总计", 0, 390),
                    false, {"负债及所有者权益总计@期末余额", "资产总计@期末余额"}};
