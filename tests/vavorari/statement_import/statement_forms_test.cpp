@@ -206,9 +206,9 @@ QStringList Described(const QList<StatementIdentityBreak> &breaks)
 {
     QStringList out;
     for (const StatementIdentityBreak &found : breaks)
-        out << QStringLiteral("%1（%2）%3 by %4 of %5 [%6]%7%8%9")
+        out << QStringLiteral("%1（%2）%3 by %4 of %5 (%6) [%7]%8%9%10")
                    .arg(found.line, found.column, Money(found.read), Money(found.Difference()), Money(found.expected),
-                        found.terms.join(QLatin1Char(',')),
+                        found.from, found.terms.join(QLatin1Char(',')),
                         found.unknown.isEmpty()
                             ? QString()
                             : QStringLiteral(" unknown [%1]").arg(found.unknown.join(QLatin1Char(','))),
