@@ -597,6 +597,18 @@ void StatementIdentityCheckTest::Readings_data()
             << Reading{parts, true, {"净利润@本期金额"}, {}, {}, {}, {}, 0, {},
                        "而“持续经营净利润”与“终止经营净利润”之和为 94,308.51，相差 1,000.00"};
     }
+    // A print in whole 元 whose 每股收益 is printed per share to the fen: the
+    // sums hold within the whole 元 its amounts are rounded to.
+    {
+        Lines whole;
+        for (const StatementLine &line : IncomeCents()) {
+            StatementLine copy = line;
+            copy.amounts = {{std::round(line.amounts[0]), std::round(line.amounts[1])}};
+            whole << copy;
+        }
+        whole << L("基本每股收益", 0.52, 0.37) << L("稀释每股收益", 0.51, 0.36);
+        QTest::newRow("whole 元 beside 每股收益 to the fen") << Reading{whole, true, {}};
+    }
     QTest::newRow("负债及所有者权益总计 unbalanced")
         << Reading{Changed(Renamed(Balance2019(), "负债和所有者权益（或股东权益）总计", "负债及所有者权益总计"), "负债及所有者权益总计", 0, 390),
                    false, {"负债及所有者权益总计@期末余额", "资产总计@期末余额"}};
