@@ -568,9 +568,9 @@ QStringList FormReadingMismatches(const StatementFormSheet &form, const Financia
                     || (!line.formName.isEmpty() && PlainName(item.name) == PlainName(line.formName));
             });
             if (isItem != (line.openRole == QLatin1String("item")))
-                out << QStringLiteral("balance: %1 %2 the section items, though its total %3 it")
+                out << QStringLiteral("balance: %1 %2 the section items, though it is read as %3")
                            .arg(line.name, isItem ? QStringLiteral("among") : QStringLiteral("not among"),
-                                isItem ? QStringLiteral("leaves out") : QStringLiteral("takes"));
+                                line.unknown ? QStringLiteral("an item of its own") : QStringLiteral("a ") + line.openRole);
         }
     }
     return out;

@@ -1057,6 +1057,10 @@ def consolidated_figures(column):
             "MinorityNet": MINORITY_PROFIT[column]}
 
 
+# The earnings per share: 元 a share, in a statement of any unit.
+PER_SHARE = ("BasicEPS", "DilutedEPS")
+
+
 def income_sheet(spec):
     scale = SCALES[spec["unit"]]
     hidden_rows = spec["hidden"] in ("rows", "both")
@@ -1126,8 +1130,12 @@ def income_sheet(spec):
             elif spec["comparisonFirst"]:
                 values.reverse()
         for value in values:
-            if value is not None:
-                sheet.cells[(r, column)] = amount(value, scale, spec["text"], spec)
+            if value is not None and key in PER_SHARE and spec["decimals"] != 2:
+                # 元 a share to the fen, whatever the unit and places of the amounts.
+                sheet.cells[(r, column)] = "%.2f" % value
+            elif value is not None:
+                sheet.cells[(r, column)] = amount(value * (scale if key in PER_SHARE else 1), scale, spec["text"],
+                                                  spec)
                 sheet.numbers.add((r, column))
             column += 1
         if index in marks:
@@ -2398,9 +2406,12 @@ def form_expectation(spec, balance, year_lines):
     scale, places = SCALES[spec["unit"]], spec["decimals"]
 
     def as_printed(lines):
-        """The lines with their figures as the print rounds them."""
-        return [dict(line, amounts=[shown_value(v, scale, places) for v in line["amounts"]]) if "amounts" in line
-                else line for line in lines]
+        """The lines with their figures as the print rounds them (the
+        earnings per share to the fen, in 元 a share, whatever the unit: the
+        figure of its cell times the unit)."""
+        return [dict(line, amounts=[round(v, 2) * scale if line.get("key") in PER_SHARE
+                                    else shown_value(v, scale, places) for v in line["amounts"]])
+                if "amounts" in line else line for line in lines]
     for kind in ("balance", "income"):
         for owner, named in sets:
             out.append({"statement": kind, "title": named[kind],
