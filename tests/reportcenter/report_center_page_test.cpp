@@ -459,7 +459,7 @@ void ReportCenterPageTest::StatementsThatDoNotAddUpSaySo()
     const QString financial = KindText(page, "financial");
     QVERIFY2(financial.startsWith(QStringLiteral("财务分析 · 报表已读取，但报表自身的数字不一致，请核对原表：")),
              qPrintable(financial));
-    QVERIFY2(financial.contains(QStringLiteral("“非流动资产合计”（年初余额）为 7,800,000.00，而其上所列各项目之和为 6,500,000.00")),
+    QVERIFY2(financial.contains(QStringLiteral("“非流动资产合计”（年初余额）为 7,800,000.00，而“固定资产”与“无形资产”之和为 6,500,000.00")),
              qPrintable(financial));
     QCOMPARE(KindText(page, "closure"), QStringLiteral("企业科目建议 · 可生成"));  // its closing balances agree
 }

@@ -210,6 +210,16 @@ int StatementFormMatch::LeftOut() const
     return count;
 }
 
+bool StatementFormMatch::WholePrinted(int f) const
+{
+    for (int depth = 0; form && depth < 8 && f >= 0 && form->lines.at(f).role == StatementFormLine::Role::Part; ++depth) {
+        f = form->Find(form->lines.at(f).partOf);
+        if (f >= 0 && statementLine.at(f) >= 0)
+            return true;
+    }
+    return false;
+}
+
 StatementFormMatch MatchStatementForm(const QList<StatementLine> &lines, const QString &statement)
 {
     const QList<StatementFormMatch> candidates = MatchStatementForms(lines, statement);

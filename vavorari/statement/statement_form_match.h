@@ -24,6 +24,9 @@ struct StatementFormMatch
     int LineOf(const QString &key) const;
     // The form's lines (not its headings) the statement does not print.
     int LeftOut() const;
+    // Whether a part of the form has the line it is a part of, or the line
+    // that one is a part of, on the statement.
+    bool WholePrinted(int formLine) const;
 };
 
 // statement: 资产负债表 or 利润表. The forms the lines fit best, alike, in

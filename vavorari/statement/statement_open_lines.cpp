@@ -21,31 +21,18 @@ double FirstFigure(const StatementLine &line)
     return 0.0;
 }
 
-// Whether a part has the line it is a part of, or the line that one is part
-// of, on the statement.
-bool WholePrinted(const StatementForm &form, const StatementFormMatch &match, int f)
-{
-    for (int depth = 0; depth < 8 && f >= 0 && form.lines.at(f).role == Role::Part; ++depth) {
-        f = form.Find(form.lines.at(f).partOf);
-        if (f >= 0 && match.statementLine.at(f) >= 0)
-            return true;
-    }
-    return false;
-}
-
 // How a line of the form that companies print with either sign is first
 // read: as its own 加/减 or sign remark say; printed bare, as the form has
-// it, but a negative figure of a line the form takes off its total, or
-// whose figure is never negative, is the line shown as it takes from its
-// total (库存股 -50.00, 资产减值损失 -200.00 on a form that prints a loss
-// positive, 利息收入 -58,426.80 under 财务费用).
-int FirstSign(const StatementFormLine &line, const StatementLineName &name, const StatementLine &printed, int home)
+// it, but a negative figure of a line the form takes off its total is the
+// line shown as it takes from its total (资产减值损失 -200.00 on a form that
+// prints a loss positive).
+int FirstSign(const StatementLineName &name, const StatementLine &printed, int home)
 {
     if (home != 0 && (name.prefix == Prefix::Subtract || name.incomeNegative))
         return -home;
     if (home != 0 && (name.prefix == Prefix::Add || name.lossNegative))
         return home;
-    if (FirstFigure(printed) < 0.0 && (line.either == Either::Magnitude || home < 0))
+    if (FirstFigure(printed) < 0.0 && home < 0)
         return -1;
     return 1;
 }
@@ -108,7 +95,7 @@ OpenLines ReadOpenLines(const QList<StatementLine> &lines, const StatementFormMa
             && !form.lines.at(parent).IsTotal() && sums.PlaceSign(parent) != 0 && !sums.InSomeList(line.key)) {
             reading.open = Open::Role;
             reading.optional = true;
-            reading.options = WholePrinted(form, match, f) ? QVector<LineOption>{{0, -1}, {1, -1}}
+            reading.options = match.WholePrinted(f) ? QVector<LineOption>{{0, -1}, {1, -1}}
                                                            : QVector<LineOption>{{1, -1}, {0, -1}};
             out.partOpen[parent].append(i);
             continue;
@@ -123,8 +110,15 @@ OpenLines ReadOpenLines(const QList<StatementLine> &lines, const StatementFormMa
             continue;
         const int place = sums.PlaceList(f);
         const int home = sums.PlaceSign(f) * (place >= 0 ? sums.PrintedSign(place) : 1);
-        const int first = FirstSign(line, name, lines.at(i), home);
         reading.open = Open::Sign;
+        if (line.either == Either::Magnitude) {
+            // Its figure is never negative: a negative print is the line shown
+            // as it takes from its total, whatever its words; nothing else.
+            reading.sign = FirstFigure(lines.at(i)) < 0.0 ? -1 : 1;
+            reading.options = {{reading.sign, -1}};
+            continue;
+        }
+        const int first = FirstSign(name, lines.at(i), home);
         reading.sign = first;
         reading.options = {{first, -1}, {-first, -1}};
     }

@@ -158,6 +158,23 @@ private:
         return true;
     }
 
+    // The next reading of a half: an odometer over its lines' options, the
+    // first line the lowest digit, with what it adds to each sum searched
+    // and how many lines it moves.
+    void Next(int from, int to, QVector<int> *digits, QVector<qint64> *sums, int *moved) const
+    {
+        for (int a = from; a < to; ++a) {
+            const int was = digits->at(a);
+            const int now = (was + 1) % Options(a);
+            (*digits)[a] = now;
+            for (int i = 0; i < m_dims.size(); ++i)
+                (*sums)[i] += Delta(a, now, i) - Delta(a, was, i);
+            *moved += (now != 0) - (was != 0);
+            if (now != 0)
+                break;
+        }
+    }
+
     // The digits of a half's reading, by its code (its first line the
     // lowest digit).
     void Digits(qint64 code, int from, int to, QVector<int> *out) const
@@ -208,17 +225,7 @@ private:
                 for (int i = 0; i < d; ++i)
                     figures[int(r) * d + i] = sums.at(i);
                 away[int(r)] = moved;
-                // The next reading: an odometer over the half's digits.
-                for (int a = split; a < n; ++a) {
-                    const int was = digits.at(a);
-                    const int now = (was + 1) % Options(a);
-                    digits[a] = now;
-                    for (int i = 0; i < d; ++i)
-                        sums[i] += Delta(a, now, i) - Delta(a, was, i);
-                    moved += (now != 0) - (was != 0);
-                    if (now != 0)
-                        break;
-                }
+                Next(split, n, &digits, &sums, &moved);
             }
         }
         // Whether one half's reading comes before another in the lines'
@@ -293,16 +300,7 @@ private:
                     }
                 }
             }
-            for (int a = 0; a < split; ++a) {
-                const int was = digits.at(a);
-                const int now = (was + 1) % Options(a);
-                digits[a] = now;
-                for (int i = 0; i < d; ++i)
-                    sums[i] += Delta(a, now, i) - Delta(a, was, i);
-                moved += (now != 0) - (was != 0);
-                if (now != 0)
-                    break;
-            }
+            Next(0, split, &digits, &sums, &moved);
         }
         if (bestLeft < 0)
             return false;

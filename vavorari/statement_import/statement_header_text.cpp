@@ -235,13 +235,14 @@ QString CleanCompanyName(const QString &text)
     // Exporters write the period right after the company in the same cell:
     // 2023年12月31日, 2023年度, 2023年1-12月 and 2023-12 all end the name,
     // 截至2023年12月31日 and full-width digits as well; so do a quarter or a
-    // half of the year (第四季度, （第四季度）, 上半年) and the form's code
-    // (会企01表, 会小企02表).
+    // half of the year (第四季度, （第四季度）, 上半年), the form's code
+    // (会企01表, 会小企02表) and the statement's scope (（本公司）, （合并）).
     static const QRegularExpression period(
         QStringLiteral("(?:截[至止]\\s*)?(?:19|20|１９|２０)[0-9０-９]{2}\\s*"
                        "(?:年|[-/.－／．]\\s*[0-9０-９]{1,2})"
                        "|(?:第\\s*)?[一二三四1-4１-４]\\s*季度|前[一二两三]季度|[上下]半年|半年度"
-                       "|(?:会小企|小企会|会企|企会)\\s*[0-9０-９]+\\s*表|[（(]\\s*(?:盖章|公章|签章)\\s*[)）]"),
+                       "|(?:会小企|小企会|会企|企会)\\s*[0-9０-９]+\\s*表|[（(]\\s*(?:盖章|公章|签章)\\s*[)）]"
+                       "|[（(]\\s*(?:本公司|母公司|合并)\\s*[)）]"),
         QRegularExpression::UseUnicodePropertiesOption);
     // The label of a period cut off above, left behind the company (截止日期,
     // 所属期, 本年初至), or the bracket it stood in (（2023年12月31日）).

@@ -366,10 +366,10 @@ void StatementFormCheckTest::EveryForm()
             Figures items = figures;
             items.CountAsItem(formLine.at(i));
             const StatementCheck check = CheckOf(table, printed(items));
-            const bool named = std::any_of(check.breaks.cbegin(), check.breaks.cend(), [&](const StatementIdentityBreak &found) {
+            const bool caught = std::any_of(check.breaks.cbegin(), check.breaks.cend(), [&](const StatementIdentityBreak &found) {
                 return found.once.contains(lines.at(i).name);
             });
-            QVERIFY2(named, qPrintable(lines.at(i).name + QStringLiteral(": ") + Breaks(check)));
+            QVERIFY2(caught, qPrintable(lines.at(i).name + QStringLiteral(": ") + Breaks(check)));
         }
         break;
     }

@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+#include <random>
+
 #include "statement_lines.h"
 
 using namespace statement_lines;
@@ -50,6 +52,8 @@ private slots:
     void BreaksNameTheirDifference();
     void Readings_data();
     void Readings();
+    void Slips_data();
+    void Slips();
     void PendingTotals();
 };
 
@@ -265,6 +269,12 @@ void StatementIdentityCheckTest::Texts()
              QStringLiteral("利润表“四、净利润”（本年累计金额）为 356.248，而“三、利润总额”减“所得税费用”为 191.25，"
                             "相差 164.998"));
     QCOMPARE(StatementIdentityCheck::Summary(breaks), breaks.at(0).Text() + QStringLiteral("；") + breaks.at(1).Text());
+    // A sum of three lines names them.
+    const QList<StatementIdentityBreak> three = StatementIdentityCheck().BalanceSheet(
+        Changed(Inserted(Balance2019(), "应收账款", L("存货", 12.5, 0)), "资产总计", 0, 392.5));
+    QVERIFY(!three.isEmpty());
+    QCOMPARE(three.first().Text(),
+             QStringLiteral("资产负债表“流动资产合计”（期末余额）为 150.00，而“货币资金”、“应收账款”与“存货”之和为 162.50，相差 12.50（恰为“存货”的金额）"));
 }
 
 void StatementIdentityCheckTest::Forms_data()
@@ -616,9 +626,11 @@ void StatementIdentityCheckTest::Readings_data()
         << Reading{Blank(Changed(Balance2019(), "货币资金", 0, 101.5), 1), false, {"流动资产合计@期末余额"}};
 }
 
-void StatementIdentityCheckTest::Readings()
+namespace {
+
+// Whether the check reads the lines as the row says.
+void CheckReading(const Reading &reading)
 {
-    QFETCH(Reading, reading);
     const StatementCheck check = reading.income ? StatementIdentityCheck().CheckIncomeStatement(reading.lines)
                                                 : StatementIdentityCheck().CheckBalanceSheet(reading.lines);
     QCOMPARE(Broken(check.breaks), reading.broken);
@@ -638,6 +650,197 @@ void StatementIdentityCheckTest::Readings()
         QCOMPARE(check.breaks.first().unknown, reading.unknown);
     if (!reading.text.isEmpty())
         QVERIFY2(check.breaks.first().Text().endsWith(reading.text), qPrintable(check.breaks.first().Text()));
+}
+
+} // namespace
+
+void StatementIdentityCheckTest::Readings()
+{
+    QFETCH(Reading, reading);
+    CheckReading(reading);
+}
+
+// The slips accountants make and the lines companies add, each read by the
+// rules of accounts: a cost, a tax or depreciation that a total adds, or a
+// line it leaves out, is a break naming it; a company's own line outside
+// its total is read so and said.
+void StatementIdentityCheckTest::Slips_data()
+{
+    QTest::addColumn<Reading>("reading");
+    const Lines cents = IncomeCents();
+    const QString taxTwice = QStringLiteral("相差 63,030.18（恰为“所得税费用”的两倍）");
+    const Lines taxAdded = Changed(Changed(cents, "净利润", 0, 156338.69), "净利润", 1, 109772.22);
+    QTest::newRow("净利润 adding 所得税费用")
+        << Reading{taxAdded, true, {"净利润@本期金额", "净利润@上期金额"}, {{"所得税费用", 1}}, {}, {}, {}, 0, {}, taxTwice};
+    QTest::newRow("净利润 adding 所得税费用 in a first year")
+        << Reading{Blank(taxAdded, 1), true, {"净利润@本期金额"}, {{"所得税费用", 1}}, {}, {}, {}, 0, {}, taxTwice};
+    QTest::newRow("利润总额 adding 营业外支出")
+        << Reading{Changed(Changed(Changed(Changed(cents, "利润总额", 0, 127524.44), "利润总额", 1, 89581.12), "净利润", 0, 96009.35),
+                           "净利润", 1, 67428.54),
+                   true, {"利润总额@本期金额", "利润总额@上期金额"}, {{"营业外支出", 1}}, {}, {}, {}, 0, {},
+                   "相差 2,700.84（恰为“营业外支出”的两倍）"};
+    Lines costAdded = cents;
+    for (const auto &figure : QList<QPair<const char *, QPair<double, double>>>{
+             {"营业利润", {1935274.29, 1687500.95}}, {"利润总额", {1936024.02, 1688080.54}}, {"净利润", {1904508.93, 1665927.96}}})
+        costAdded = Changed(Changed(costAdded, figure.first, 0, figure.second.first), figure.first, 1, figure.second.second);
+    QTest::newRow("营业利润 adding 营业成本")
+        << Reading{costAdded, true, {"营业利润@本期金额", "营业利润@上期金额"}, {{"营业成本", 1}}, {}, {}, {}, 0, {},
+                   "相差 1,811,200.42（恰为“营业成本”的两倍）"};
+    Lines bookValue = Renamed(BalanceSmallEnterprise(), "减：累计折旧", "累计折旧");
+    for (const auto &figure : QList<QPair<const char *, QPair<double, double>>>{
+             {"固定资产账面价值", {130, 110}}, {"非流动资产合计", {135, 115}}, {"资产总计", {170, 150}}, {"未分配利润", {90, 70}},
+             {"所有者权益（或股东权益）合计", {140, 120}}, {"负债和所有者权益（或股东权益）总计", {170, 150}}})
+        bookValue = Changed(Changed(bookValue, figure.first, 0, figure.second.first), figure.first, 1, figure.second.second);
+    QTest::newRow("会小企01表's 账面价值 adding 累计折旧")
+        << Reading{bookValue, false, {"固定资产账面价值@期末余额", "固定资产账面价值@期初余额"}, {{"累计折旧", 1}}, {}, {}, {}, 0, {},
+                   "相差 60.00（恰为“累计折旧”的两倍）"};
+    QTest::newRow("利息收入 printed negative under 财务费用")
+        << Reading{Negated(Income2019(), "利息收入"), true, {}, {{"利息收入", -1}}, {},
+                   {"利润表“利息收入”列示为负数，已按其绝对值 3.00 读取"}};
+    // A 千元 print leaves out 财务费用, which rounds to 0, and prints its 利息收入.
+    Lines thousands = Removed(Removed(Income2019(), "财务费用"), "其中：利息费用");
+    thousands = Changed(Changed(thousands, "利息收入", 0, 0.1), "利息收入", 1, 0.1);
+    for (const auto &figure : QList<QPair<const char *, QPair<double, double>>>{
+             {"二、营业利润（亏损以“－”号填列）", {255, 274}}, {"三、利润总额（亏损总额以“－”号填列）", {260, 274}},
+             {"减：所得税费用", {65, 68.5}}, {"四、净利润（净亏损以“－”号填列）", {195, 205.5}}, {"（一）持续经营净利润", {195, 205.5}}})
+        thousands = Changed(Changed(thousands, figure.first, 0, figure.second.first), figure.first, 1, figure.second.second);
+    QTest::newRow("a 千元 print without 财务费用 beside its 利息收入") << Reading{thousands, true, {}, {}, {}, {}};
+    // The 2018 form's 应收票据及应收账款 over its parts, a company's line after them.
+    const Lines after = {L("流动资产：", 0, 0),          L("货币资金", 100, 80),       L("应收票据及应收账款", 60, 50),
+                         L("其中：应收票据", 20, 10),    L("应收账款", 40, 40),        L("应收出口退税", 123456.78, 1000),
+                         L("存货", 30, 20),              L("流动资产合计", 123646.78, 1150), L("流动负债：", 0, 0),
+                         L("短期借款", 60, 70),          L("应付票据及应付账款", 45, 35), L("其中：应付票据", 15, 5),
+                         L("应付账款", 30, 30),          L("应付暂估款", 7, 3),        L("流动负债合计", 112, 108)};
+    QTest::newRow("a company's line after a breakdown's parts")
+        << Reading{after, false, {}, {{"应收出口退税", 1}, {"应付暂估款", 1}}, {{"应收出口退税", false}, {"应付暂估款", false}},
+                   {"资产负债表“应收出口退税”不在所识别的报表格式（一般企业财务报表（2018年修订））中，已按计入“流动资产合计”核对",
+                    "资产负债表“应付暂估款”不在所识别的报表格式（一般企业财务报表（2018年修订））中，已按计入“流动负债合计”核对"},
+                   "一般企业财务报表（2018年修订）"};
+    // A row the company added outside the SUM of its section.
+    const Lines prepaid = Inserted(Balance2019(), "应收账款", L("预缴款项", 20, 15));
+    QTest::newRow("a company's line outside its section's total")
+        << Reading{prepaid, false, {}, {{"预缴款项", 1}}, {{"预缴款项", false}},
+                   {"资产负债表“预缴款项”未计入“流动资产合计”（该项目不在所识别的报表格式（" + QString(kWithout2019)
+                    + "）中，已按报表合计不含其金额核对）"}};
+    Lines subtracted = prepaid;
+    for (const auto &figure : QList<QPair<const char *, QPair<double, double>>>{
+             {"流动资产合计", {130, 105}}, {"资产总计", {360, 350}}, {"未分配利润", {80, 60}},
+             {"所有者权益（或股东权益）合计", {190, 170}}, {"负债和所有者权益（或股东权益）总计", {360, 350}}})
+        subtracted = Changed(Changed(subtracted, figure.first, 0, figure.second.first), figure.first, 1, figure.second.second);
+    QTest::newRow("a company's line taken off its section's total")
+        << Reading{subtracted, false, {"流动资产合计@期末余额", "流动资产合计@期初余额"}, {{"预缴款项", 1}}, {}, {}, {}, 0,
+                   {"预缴款项"},
+                   "相差 40.00（恰为“预缴款项”的两倍）（其中“预缴款项”不在所识别的报表格式中，计入与否均不相符）"};
+    Lines treasury = Changed(Changed(Negated(Renamed(Balance2019(), "减：库存股", "库存股"), "库存股"), "资本公积", 0, 0), "资本公积", 1, 0);
+    QTest::newRow("库存股 printed negative beside an item off by twice its figure")
+        << Reading{treasury, false, {"所有者权益（或股东权益）合计@期末余额", "所有者权益（或股东权益）合计@期初余额"},
+                   {{"库存股", -1}}, {}, {}, {}, 0, {}, "相差 20.00（恰为“库存股”的两倍）"};
+    // A 万元 sheet in whole numbers: 员工借款, a breakdown of 其他应收款 printed
+    // without 其中, outside the total.
+    Lines loans = Inserted(Inserted(Balance2019(), "应收账款", L("其他应收款", 50, 40)), "其他应收款", L("员工借款", 20, 15));
+    for (const auto &figure : QList<QPair<const char *, QPair<double, double>>>{
+             {"流动资产合计", {200, 160}}, {"资产总计", {430, 405}}, {"未分配利润", {150, 115}},
+             {"所有者权益（或股东权益）合计", {260, 225}}, {"负债和所有者权益（或股东权益）总计", {430, 405}}})
+        loans = Changed(Changed(loans, figure.first, 0, figure.second.first), figure.first, 1, figure.second.second);
+    QTest::newRow("a 万元 breakdown without 其中, in whole numbers")
+        << Reading{loans, false, {}, {{"员工借款", 1}}, {{"员工借款", false}},
+                   {"资产负债表“员工借款”未计入“流动资产合计”（该项目不在所识别的报表格式（" + QString(kWithout2019)
+                    + "）中，已按报表合计不含其金额核对）"}};
+    // Three company lines in whole yuan whose total rounds 2.00 off.
+    Lines rounded = Inserted(Inserted(Inserted(Balance2019(), "应收账款", L("自有甲", 11, 11)), "自有甲", L("自有乙", 7, 7)),
+                             "自有乙", L("自有丙", 5, 5));
+    for (const auto &figure : QList<QPair<const char *, QPair<double, double>>>{
+             {"流动资产合计", {175, 145}}, {"资产总计", {405, 390}}, {"未分配利润", {125, 100}},
+             {"所有者权益（或股东权益）合计", {235, 210}}, {"负债和所有者权益（或股东权益）总计", {405, 390}}})
+        rounded = Changed(Changed(rounded, figure.first, 0, figure.second.first), figure.first, 1, figure.second.second);
+    QTest::newRow("whole-yuan company lines, the total 2.00 off by rounding")
+        << Reading{rounded, false, {}, {{"自有甲", 1}, {"自有丙", 1}}, {},
+                   {"资产负债表“自有甲”、“自有乙”、“自有丙”不在所识别的报表格式（" + QString(kWithout2019)
+                    + "）中，已按计入“流动资产合计”核对"}};
+    // A company's many own lines, some breakdowns of the others outside the
+    // total: read by their arithmetic, whatever their number and decimals.
+    const auto ownLines = [](int count, const QList<int> &outside, bool cents) {
+        Lines lines{L("流动资产：", 0, 0), L("货币资金", 123456, 98765)};
+        double total[2] = {123456, 98765};
+        std::mt19937 random{unsigned(count)};
+        const auto figure = [&random, cents] {
+            const int whole = std::uniform_int_distribution<int>(1000, 99999)(random);
+            return cents ? whole + std::uniform_int_distribution<int>(0, 99)(random) / 100.0 : double(whole);
+        };
+        for (int k = 1; k <= count; ++k) {
+            const double closing = figure();
+            const double opening = figure();
+            lines.append(L(QStringLiteral("自有项目%1").arg(k).toUtf8().constData(), closing, opening));
+            if (!outside.contains(k)) {
+                total[0] += closing;
+                total[1] += opening;
+            }
+        }
+        lines.append(L("流动资产合计", total[0], total[1]));
+        return lines;
+    };
+    QTest::newRow("fifteen whole-yuan company lines, one outside")
+        << Reading{ownLines(15, {9}, false), false, {}, {{"自有项目9", 1}}, {{"自有项目9", false}},
+                   {"资产负债表“自有项目1”、“自有项目2”、“自有项目3”、“自有项目4”、“自有项目5”、“自有项目6”、“自有项目7”、“自有项目8”、"
+                    "“自有项目10”、“自有项目11”、“自有项目12”、“自有项目13”、“自有项目14”、“自有项目15”不在所识别的报表格式（"
+                    + QString(kSmall) + "）中，已按计入“流动资产合计”核对",
+                    "资产负债表“自有项目9”未计入“流动资产合计”（该项目不在所识别的报表格式（" + QString(kSmall)
+                    + "）中，已按报表合计不含其金额核对）"}};
+    QTest::newRow("eighteen company lines in cents, four outside")
+        << Reading{ownLines(18, {2, 7, 11, 16}, true), false, {}, {}, {{"自有项目2", false}, {"自有项目16", false}},
+                   {"资产负债表“自有项目1”、“自有项目3”、“自有项目4”、“自有项目5”、“自有项目6”、“自有项目8”、“自有项目9”、“自有项目10”、"
+                    "“自有项目12”、“自有项目13”、“自有项目14”、“自有项目15”、“自有项目17”、“自有项目18”不在所识别的报表格式（"
+                    + QString(kSmall) + "）中，已按计入“流动资产合计”核对",
+                    "资产负债表“自有项目2”、“自有项目7”、“自有项目11”、“自有项目16”未计入“流动资产合计”（这些项目不在所识别的报表格式（"
+                    + QString(kSmall) + "）中，已按报表合计不含其金额核对）"}};
+    // The tolerance is the print's rounding, whatever the size of its figures.
+    Lines large = Balance2019();
+    for (StatementLine &line : large)
+        line.amounts = {{line.amounts[0] * 1e10, line.amounts[1] * 1e10}};
+    QTest::newRow("a 1,000.00 slip among figures of 10¹² 元")
+        << Reading{Changed(large, "货币资金", 0, 1e12 + 1000), false, {"流动资产合计@期末余额"}};
+    // One column proves the loss's sign, the other does not add up whatever
+    // it is: the break is figured under the sign the first column proves.
+    Lines proved = Changed(Changed(Changed(cents, "营业利润", 0, 133714.61), "利润总额", 0, 134464.34), "净利润", 0, 102949.25);
+    QTest::newRow("a loss's sign one column proves, the other column off")
+        << Reading{Changed(Changed(Changed(proved, "营业利润", 1, 94340.49), "利润总额", 1, 94920.08), "净利润", 1, 72767.50), true,
+                   {"营业利润@上期金额"},
+                   {{"信用减值损失", -1}}, {}, {}, {}, 0, {}, "相差 1,000.00"};
+    // Readings that hold as many sums alike: the form's own.
+    QTest::newRow("a loss read by its form where either column breaks")
+        << Reading{proved, true, {"营业利润@本期金额"}, {{"信用减值损失", 1}}, {}, {}, {}, 0, {},
+                   "相差 9,640.74（恰为“信用减值损失”的两倍）"};
+    // A 2019 statement in the 2018 order, its losses printed negative, 营业利润 3,000.00 off.
+    Lines order2018 = Negated(Negated(Income2018Cents(), "信用减值损失"), "资产减值损失");
+    QTest::newRow("a 2019 statement in the 2018 order, its operating profit off")
+        << Reading{Changed(order2018, "二、营业利润", 0, 124073.87 + 3000), true, {"二、营业利润@本期金额"},
+                   {{"资产减值损失", -1}, {"信用减值损失", -1}}, {}, {}, {}, 0, {}, "相差 3,000.00"};
+    QTest::newRow("its first year, 2,000.00 off")
+        << Reading{Blank(Changed(order2018, "二、营业利润", 0, 124073.87 + 2000), 1), true, {"二、营业利润@本期金额"},
+                   {{"资产减值损失", -1}, {"信用减值损失", -1}}, {}, {}, {}, 0, {}, "相差 2,000.00"};
+    // A company's line of 0.00 in the column that breaks is not blamed.
+    QTest::newRow("a company's line at 0.00 beside a break")
+        << Reading{Changed(Changed(Inserted(Balance2019(), "应收账款", L("自有项目", 0, 12.34)), "流动资产合计", 0, 1150),
+                           "货币资金", 1, 67.66),
+                   false, {"流动资产合计@期末余额", "资产总计@期末余额"}, {{"自有项目", 1}}, {},
+                   {"资产负债表“自有项目”不在所识别的报表格式（" + QString(kWithout2019) + "）中，已按计入“流动资产合计”核对"}, {}, 0, {},
+                   "相差 1,000.00"};
+    // A group's statement without 营业总成本: a company's cost among its
+    // costs is taken off 营业利润, and said so.
+    Lines group = Inserted(Removed(IncomeGroup2018(), "二、营业总成本"), "管理费用", L("勘探费用", 100, 80));
+    for (const auto &figure : QList<QPair<const char *, QPair<double, double>>>{
+             {"三、营业利润（亏损以“－”号填列）", {123973.87, 86960.05}}, {"四、利润总额", {124723.60, 87539.64}},
+             {"五、净利润", {93208.51, 65387.06}}, {"归属于母公司所有者的净利润", {81208.51, 56387.06}}})
+        group = Changed(Changed(group, figure.first, 0, figure.second.first), figure.first, 1, figure.second.second);
+    QTest::newRow("a group's cost of its own without 营业总成本")
+        << Reading{group, true, {}, {{"勘探费用", 1}}, {},
+                   {"利润表“勘探费用”不在所识别的报表格式（合并财务报表（2018年修订））中，已按从“三、营业利润（亏损以“－”号填列）”中减除核对"}};
+}
+
+void StatementIdentityCheckTest::Slips()
+{
+    QFETCH(Reading, reading);
+    CheckReading(reading);
 }
 
 // A total whose file holds no result of its formula is made of its lines:

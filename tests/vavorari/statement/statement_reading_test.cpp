@@ -97,6 +97,7 @@ private slots:
     void OneReadingForBothSums();
     void FewestLinesMoved();
     void TiesGoToTheFirstLine();
+    void TiedSumsGoToTheFirstLine();
     void GroupsApart();
     void ToleranceIsTheRoundingAlone();
 };
@@ -264,6 +265,16 @@ void StatementReadingTest::TiesGoToTheFirstLine()
         expected[lines - 1] = 1;
         QCOMPARE(reading.choice, expected);
     }
+}
+
+// Two readings that each keep one of two sums by one line moved: the one
+// that keeps the earlier line's reading, whichever sum it keeps.
+void StatementReadingTest::TiedSumsGoToTheFirstLine()
+{
+    const QVector<Line> lines{{{0, 1}, {{0, 500}, {1, 700}}}, {{0, 1}, {{0, 300}, {1, 900}}}};
+    const StatementReading reading = DecideReading(Options(lines), {{300, 1}, {700, 1}});
+    QCOMPARE(reading.choice, (QVector<int>{0, 1}));
+    QCOMPARE(reading.holds, (QVector<bool>{true, false}));
 }
 
 // Sums that share no open line are decided apart: one that breaks moves

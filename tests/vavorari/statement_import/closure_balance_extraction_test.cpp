@@ -129,6 +129,7 @@ class ClosureBalanceExtractionTest : public QObject
 private slots:
     void KeysInTextOrder();
     void Form2001();
+    void DepreciationAddedIsABreak();
     void Form2018CombinedLines();
     void GroupBesideParent();
     void WhatTheIdentitiesTake_data();
@@ -349,6 +350,45 @@ void ClosureBalanceExtractionTest::Form2001()
     QCOMPARE(values.value("payroll"), 20.0);
     QCOMPARE(values.value("taxPayable"), 10.0);
     QCOMPARE(values.value("surplusReserve"), 20.0);
+}
+
+// A small enterprise's carrying amount that adds its depreciation: the page
+// fills the figure printed and says the break, naming the line twice over;
+// depreciation is never read with the other sign to make the total hold.
+void ClosureBalanceExtractionTest::DepreciationAddedIsABreak()
+{
+    const Rows rows = {
+        {"资产负债表", "", "", "会小企01表"},
+        {"编制单位：甲有限公司", "", "", "单位：元"},
+        {"资产", "行次", "期末余额", "年初余额"},
+        {"货币资金", "1", "#50000", "#40000"},
+        {"应收账款", "4", "#30000", "#30000"},
+        {"存货", "9", "#20000", "#30000"},
+        {"流动资产合计", "15", "#100000", "#100000"},
+        {"固定资产原价", "18", "#100000", "#100000"},
+        {"累计折旧", "19", "#30000", "#20000"},
+        {"固定资产账面价值", "20", "#130000", "#80000"},
+        {"非流动资产合计", "29", "#130000", "#80000"},
+        {"资产总计", "30", "#230000", "#180000"},
+        {"短期借款", "31", "#30000", "#30000"},
+        {"流动负债合计", "41", "#30000", "#30000"},
+        {"负债合计", "47", "#30000", "#30000"},
+        {"实收资本（或股本）", "48", "#100000", "#100000"},
+        {"未分配利润", "51", "#100000", "#50000"},
+        {"所有者权益（或股东权益）合计", "52", "#200000", "#150000"},
+        {"负债和所有者权益（或股东权益）总计", "53", "#230000", "#180000"},
+    };
+    QMap<QString, double> values;
+    QString error;
+    QStringList notes;
+    QStringList readNotes;
+    QVERIFY2(ExtractClosureBalances(Book({{"资产负债表", rows}}), &values, &error, &notes, &readNotes), qPrintable(error));
+    QVERIFY2(notes.join(QLatin1Char('\n')).contains(
+                 QStringLiteral("资产负债表“固定资产账面价值”（期末余额）为 130,000.00，而“固定资产原价”减“累计折旧”为 70,000.00，"
+                                "相差 60,000.00（恰为“累计折旧”的两倍）")),
+             qPrintable(notes.join(QLatin1Char('\n'))));
+    QCOMPARE(values.value("fixedAssets"), 130000.0);
+    QVERIFY2(readNotes.isEmpty(), qPrintable(readNotes.join(QLatin1Char('\n'))));
 }
 
 // The 2018 form's combined lines stand for 应收账款 and 应付账款 where the

@@ -115,6 +115,7 @@ private slots:
     void ImpairmentsAsTheTotalsProve_data();
     void ImpairmentsAsTheTotalsProve();
     void AFixedLineTheFormDoesNotKnow();
+    void CostsOfAStatementNoFormMatches();
     void AGroupsTotalRevenueIsNoDate();
 
 private:
@@ -1073,6 +1074,37 @@ void IncomeStatementExtractionTest::AFixedLineTheFormDoesNotKnow()
     QCOMPARE(figures.Line(IncomeLine::ResearchExpenses).current, 30.0);
     QCOMPARE(figures.Line(IncomeLine::ResearchExpenses).comparison, 25.0);
     QCOMPARE(figures.Line(IncomeLine::OtherIncome).current, 3.0);
+}
+
+// A statement whose names match no form (a translation beside each): its
+// costs and expenses are stored as printed, positive, never taken for gains.
+void IncomeStatementExtractionTest::CostsOfAStatementNoFormMatches()
+{
+    const Rows rows = {
+        {"利润表 Income statement"},
+        {"编制单位：甲乙有限公司", "2023年度", "单位：万元"},
+        {"项目 Items", "本期金额", "上期金额"},
+        {"营业收入 Revenue", "#5864.10", "#5210.00"},
+        {"营业成本 Cost of sales", "#4120.63", "#3690.20"},
+        {"税金及附加 Taxes and surcharges", "#35.20", "#31.00"},
+        {"销售费用 Selling expenses", "#210.00", "#190.00"},
+        {"管理费用 Administrative expenses", "#320.00", "#300.00"},
+        {"财务费用 Finance costs", "#18.27", "#20.80"},
+        {"营业利润 Operating profit", "#1160.00", "#978.00"},
+        {"利润总额 Total profit", "#1160.00", "#978.00"},
+        {"所得税费用 Income tax expense", "#290.00", "#244.50"},
+        {"净利润 Net profit", "#870.00", "#733.50"},
+    };
+    StatementFigures figures;
+    QString error;
+    QVERIFY2(ExtractIncomeStatement(SheetFromRows(QStringLiteral("利润表"), rows), &figures, &error), qPrintable(error));
+    QCOMPARE(Current(figures, IncomeLine::Revenue), 5864.10);
+    QCOMPARE(Current(figures, IncomeLine::CostOfRevenue), 4120.63);
+    QCOMPARE(figures.Line(IncomeLine::CostOfRevenue).comparison, 3690.20);
+    QCOMPARE(Current(figures, IncomeLine::SellingExpenses), 210.0);
+    QCOMPARE(Current(figures, IncomeLine::FinanceExpenses), 18.27);
+    QCOMPARE(Current(figures, IncomeLine::IncomeTaxExpense), 290.0);
+    QCOMPARE(Current(figures, IncomeLine::NetProfit), 870.0);
 }
 
 // A group's 营业总收入 stands above its 其中：营业收入: in whole 万元 its figure

@@ -57,6 +57,7 @@ private slots:
     void HeadingForms();
     void FormulasWithoutResults_data();
     void FormulasWithoutResults();
+    void FormulasCheckedAsPrinted();
 
 private:
     QString File(const QString &name) const { return m_tree.Path(QStringLiteral("fixtures/") + name); }
@@ -989,6 +990,65 @@ void StatementFilesTest::FormulasWithoutResults()
     QCOMPARE(values.value("cash"), 125000.5);
     QVERIFY2(readNotes.contains(QStringLiteral("资产负债表“资产总计”（期末余额）的公式未保存计算结果，已按其各项目计算为 274,000.50")),
              qPrintable(readNotes.join(QLatin1Char('\n'))));
+}
+
+// Totals left to formulas are checked as printed ones: two that should
+// agree and do not are a break, on both pages; a line taken off by its
+// printed sign is made into them so; a breakdown's part given as a formula
+// is its line less the other parts.
+void StatementFilesTest::FormulasCheckedAsPrinted()
+{
+    BusinessWorkbookReader reader;
+    const auto import = [this, &reader](const QString &file, FinancialStatementSet *set) {
+        QList<FinancialStatementSet> sets;
+        QString error;
+        const bool read = ImportFinancialStatements({File(file)}, &sets, &error, &reader);
+        if (read && sets.size() == 1)
+            *set = sets.first();
+        return read ? QString() : error;
+    };
+    const auto closure = [this, &reader](const QString &file, QMap<QString, double> *values, QStringList *notes) {
+        SpreadsheetWorkbook workbook;
+        QString error;
+        QStringList readNotes;
+        if (!reader.ReadWorkbook(File(file), &workbook, &error))
+            return error;
+        return ExtractClosureBalances(workbook, values, &error, notes, &readNotes) ? QString() : error;
+    };
+    const QString apart = QStringLiteral("资产负债表“资产总计”（期末余额）的公式未保存计算结果，按其各项目计算为 274,000.50，"
+                                         "而“负债和所有者权益(或股东权益)总计”按其各项目计算为 360,300.50，相差 86,300.00");
+    FinancialStatementSet set;
+    QString error = import(QStringLiteral("formulas-unbalanced.xlsx"), &set);
+    QVERIFY2(error.isEmpty() && set.Notes().join(QLatin1Char('\n')).contains(apart),
+             qPrintable(error + set.Notes().join(QLatin1Char('\n'))));
+    QMap<QString, double> values;
+    QStringList notes;
+    error = closure(QStringLiteral("formulas-unbalanced.xlsx"), &values, &notes);
+    QVERIFY2(notes.join(QLatin1Char('\n')).contains(QStringLiteral("相差 86,300.00")) || error.contains(QStringLiteral("相差 86,300.00")),
+             qPrintable(error + notes.join(QLatin1Char('\n'))));
+
+    error = import(QStringLiteral("formulas-treasury.xlsx"), &set);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY2(set.Notes().isEmpty(), qPrintable(set.Notes().join(QLatin1Char('\n'))));
+    QCOMPARE(set.Amount(QStringLiteral("所有者权益(或股东权益)合计"), false), 159100.5);
+    QCOMPARE(set.Amount(QStringLiteral("负债和所有者权益(或股东权益)总计"), false), 274000.5);
+    QCOMPARE(set.Amount(QStringLiteral("库存股"), false), 5000.0);
+    QVERIFY2(set.ReadNotes().join(QLatin1Char('\n')).contains(QStringLiteral("“库存股”列示的正负号与")),
+             qPrintable(set.ReadNotes().join(QLatin1Char('\n'))));
+
+    error = import(QStringLiteral("formulas-parts.xlsx"), &set);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY2(set.Notes().isEmpty(), qPrintable(set.Notes().join(QLatin1Char('\n'))));
+    const auto part = std::find_if(set.figures.sheetLines.cbegin(), set.figures.sheetLines.cend(), [](const StatementLine &line) {
+        return line.name.contains(QStringLiteral("终止经营净利润"));
+    });
+    QVERIFY(part != set.figures.sheetLines.cend());
+    QVERIFY(part->held[0] && part->held[1]);
+    QCOMPARE(part->amounts[0], 9325.0);
+    QCOMPARE(part->amounts[1], 7095.0);
+    QVERIFY2(set.ReadNotes().join(QLatin1Char('\n')).contains(
+                 QStringLiteral("利润表“（二）终止经营净利润”（本期金额）的公式未保存计算结果，已按“四、净利润”减其他部分计算为 9,325.00")),
+             qPrintable(set.ReadNotes().join(QLatin1Char('\n'))));
 }
 
 QTEST_GUILESS_MAIN(StatementFilesTest)

@@ -194,6 +194,8 @@ void StatementHeaderTextTest::CompanyName_data()
                                                    << "Hengyuan Trading Co., Ltd.";
     QTest::newRow("a quarter's name in a name stays") << "四季青五金厂" << "四季青五金厂";
     QTest::newRow("a seal's note") << "编制单位：甲乙有限公司（盖章）" << "甲乙有限公司";
+    QTest::newRow("the parent's scope after the name") << "编制单位：甲乙有限公司（本公司）" << "甲乙有限公司";
+    QTest::newRow("the group's scope after the name") << "编制单位：甲乙集团股份有限公司(合并)" << "甲乙集团股份有限公司";
     QTest::newRow("a seal's note after a works") << "甲乙五金厂(公章) 2023年12月31日" << "甲乙五金厂";
     QTest::newRow("the signers after the name") << "编制单位：甲乙有限公司 单位负责人：陈立新 会计主管：赵敏"
                                                << "甲乙有限公司";

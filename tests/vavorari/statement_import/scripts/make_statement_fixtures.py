@@ -135,6 +135,12 @@ did not save (FORMULA_FILES):
   formulas-mixed-xlsxwriter.xlsx  XlsxWriter, the same items' formulas with
                              their results, the totals' with XlsxWriter's 0
   formulas-item.xlsx         openpyxl: the totals typed, 应收账款 a formula
+  formulas-unbalanced.xlsx   openpyxl, every total a formula, 长期借款 86,300.00
+                             more than the assets allow
+  formulas-treasury.xlsx     openpyxl, every total a formula, 库存股 -5,000.00
+                             without 减 among the equity
+  formulas-parts.xlsx        openpyxl, every total a formula, 终止经营净利润 the
+                             formula of the net profit less 持续经营净利润
                              without its result
 """
 import datetime
@@ -234,8 +240,8 @@ def two_sides(assets, asset_total, liabilities, grand_total):
     return side_by_side(left, liabilities + [grand_total])
 
 
-def balance_rows():
-    return two_sides(ASSETS, ASSET_TOTAL, LIABILITIES, GRAND_TOTAL)
+def balance_rows(liabilities=None):
+    return two_sides(ASSETS, ASSET_TOTAL, liabilities or LIABILITIES, GRAND_TOTAL)
 
 
 def write_openpyxl(path):
@@ -1481,14 +1487,17 @@ INCOME_TERMS = {
 FORMULA_ITEMS = {"货币资金": ("=100000+25000.5", "=98000"), "一、营业收入": ("=500000", "=420000")}
 
 
-def formula_sheets(totals, items=(), typed_item=None):
+def formula_sheets(totals, items=(), typed_item=None, liabilities=None, income_after=()):
     """The 甲乙 statements as (sheet name, rows) of values and formulas:
     totals, the totals as formulas; items, names of FORMULA_ITEMS written as
-    their formulas; typed_item, (name, closing formula) of one item."""
+    their formulas; typed_item, (name, closing formula) of one item;
+    liabilities, the claims' lines in place of LIABILITIES; income_after,
+    lines after 四、净利润, a figure "=rest" the net profit less the lines
+    above it after it."""
     balance = [["资产负债表"], ["编制单位：" + COMPANY, None, "2023年12月31日", None, None, None, None, "单位：元"],
                list(BALANCE_HEADER)]
     first = len(balance) + 1   # the sheet row of the first line
-    body = balance_rows()
+    body = balance_rows(liabilities)
     where = {}                 # name -> (row, name column) of the line
     for r, cells in enumerate(body):
         for side in (0, 4):
@@ -1527,6 +1536,15 @@ def formula_sheets(totals, items=(), typed_item=None):
                 row[c] = text.replace("=+", "=")
             elif entry[0] in items:
                 row[c] = FORMULA_ITEMS[entry[0]][c - 2]
+        income.append(row)
+    net_row = rows_of["四、净利润"]
+    for k, entry in enumerate(income_after):
+        row = list(entry)
+        for c in (2, 3):
+            if row[c] == "=rest":
+                column = letter(c)
+                row[c] = "=%s%d" % (column, net_row) + "".join(
+                    "-%s%d" % (column, net_row + 1 + j) for j in range(k))
         income.append(row)
     return [("资产负债表", balance), ("利润表", income)]
 
@@ -1587,6 +1605,22 @@ def write_formulas(folder):
                              formula_sheets(True, FORMULA_ITEMS), True)
     write_rows_openpyxl(os.path.join(folder, "formulas-item.xlsx"),
                         formula_sheets(False, typed_item=("应收账款", "=30000+6000")))
+    # The claims 86,300.00 above the assets, both grand totals formulas.
+    apart = [entry if entry[0] != "长期借款" else (entry[0], entry[1], entry[2] + 86300, entry[3]) for entry in LIABILITIES]
+    write_rows_openpyxl(os.path.join(folder, "formulas-unbalanced.xlsx"), formula_sheets(True, liabilities=apart))
+    # 库存股 printed -5,000.00 without 减 among the equity its formula adds.
+    treasury = []
+    for entry in LIABILITIES:
+        if entry[0] == "未分配利润":
+            entry = (entry[0], entry[1], entry[2] + 5000, entry[3] + 5000)
+        treasury.append(entry)
+        if entry[0] == "资本公积":
+            treasury.append(("库存股", 49, -5000, -5000))
+    write_rows_openpyxl(os.path.join(folder, "formulas-treasury.xlsx"), formula_sheets(True, liabilities=treasury))
+    # The net profit's breakdown, its second part the formula of the rest.
+    write_rows_openpyxl(os.path.join(folder, "formulas-parts.xlsx"),
+                        formula_sheets(True, income_after=[("（一）持续经营净利润", 19, 70000, 50000),
+                                                           ("（二）终止经营净利润", 20, "=rest", "=rest")]))
 
 
 def main():

@@ -1,0 +1,125 @@
+#include "vavorari/statement/statement_check_breaks.h"
+
+#include "vavorari/statement/statement_check_words.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+using Role = StatementFormLine::Role;
+
+// A break names at most this many lines its difference is exactly.
+constexpr int kExactlyNamed = 3;
+
+QString Quoted(const QString &name)
+{
+    return QStringLiteral("“") + name + QStringLiteral("”");
+}
+
+qint64 Magnitude(qint64 value)
+{
+    return value < 0 ? -value : value;
+}
+
+// A line's name without the 加：/减： that says how it enters: the words
+// around it say that.
+QString WithoutWord(const QString &name)
+{
+    static const QRegularExpression word(QStringLiteral("^(加|减)[:：]\\s*"));
+    QString plain = name;
+    return plain.remove(word);
+}
+
+// What gives the expected figure, in words: a few lines by name.
+QString From(const SumCheck &check, const StatementLinesRead &read, const StatementFormMatch &match,
+             const StatementSums &sums, const QString &statement)
+{
+    const StatementForm &form = *match.form;
+    const StatementSumList &list = sums.List(check.list);
+    const StatementFormLine &line = form.lines.at(list.total);
+    QStringList added;
+    QStringList subtracted;
+    for (const SumTerm &term : check.terms) {
+        if (!read.Enters(term))
+            continue;
+        const int sign = term.sign * read.Chosen(term.line).weight;
+        (sign > 0 ? added : subtracted) << WithoutWord(read.Lines().at(term.line).name);
+    }
+    if (!added.isEmpty() && added.size() + subtracted.size() <= 3)
+        return SumOfNames(added, subtracted);
+    if (line.section || statement == QStringLiteral("资产负债表"))
+        return QStringLiteral("其上所列各项目之和");
+    // 利润总额 from 营业利润 and the lines below it.
+    const int first = list.terms.isEmpty() ? -1 : match.LineOf(list.terms.first().key);
+    if (first >= 0 && first < check.total && form.lines.at(match.formLine.at(first)).IsTotal())
+        return Quoted(read.Lines().at(first).name) + QStringLiteral("与其下各项目按报表加减所得");
+    return QStringLiteral("其上所列各项目按报表加减所得");
+}
+
+} // namespace
+
+StatementIdentityBreak CheckBreak(const SumCheck &check, const StatementLinesRead &read, const StatementFormMatch &match,
+                                  const StatementSums &sums, const QString &statement, const QString &columnName)
+{
+    const StatementForm &form = *match.form;
+    const StatementPrintUnits &units = read.Units();
+    const QList<StatementLine> &lines = read.Lines();
+    const int column = check.column;
+    const qint64 figureRead = check.readTerms.isEmpty() ? units.Of(read.Amount(check.total, column))
+                                                        : read.Value(check.readTerms, column);
+    const qint64 expected = read.Value(check.terms, column);
+    StatementIdentityBreak found;
+    found.statement = statement;
+    found.line = lines.at(check.total).name;
+    found.column = columnName;
+    found.read = check.readTerms.isEmpty() ? read.Amount(check.total, column) : units.Figure(figureRead);
+    found.expected = units.Figure(expected);
+    found.readMade = !check.readTerms.isEmpty();
+    found.expectedMade = check.expectedMade;
+    found.from = check.list >= 0 ? From(check, read, match, sums, statement) : check.from;
+    found.terms = read.Entering(check.terms);
+    const qint64 difference = Magnitude(figureRead - expected);
+    int printed = check.readTerms.isEmpty() ? 1 : 0;
+    for (const QVector<SumTerm> *terms : {&check.terms, &check.readTerms}) {
+        for (const SumTerm &term : *terms)
+            printed += read.Printed(term.line, column) ? 1 : 0;
+    }
+    const qint64 tolerance = units.Tolerance(printed);
+    for (const QVector<SumTerm> *terms : {&check.terms, &check.readTerms}) {
+        for (const SumTerm &term : *terms) {
+            const qint64 figure = Magnitude(units.Of(read.Amount(term.line, column)));
+            const QString &name = lines.at(term.line).name;
+            if (figure == 0 || check.list < 0)
+                continue;
+            if (Magnitude(difference - 2 * figure) <= tolerance && !found.twice.contains(name))
+                found.twice << name;
+            else if (Magnitude(difference - figure) <= tolerance && !found.once.contains(name))
+                found.once << name;
+            const LineReading &reading = read.Open().lines.at(term.line);
+            if (!reading.known && reading.index >= 0 && !found.unknown.contains(name))
+                found.unknown << name;
+        }
+    }
+    // A part the print counts as an item of its line's total (利息费用
+    // beside 财务费用): the difference is its figure.
+    for (const SumTerm &term : check.terms) {
+        const int f = match.formLine.at(term.line);
+        if (f < 0 || check.list < 0)
+            continue;
+        for (int p = 0; p < lines.size(); ++p) {
+            const int pf = match.formLine.at(p);
+            const qint64 figure = Magnitude(units.Of(read.Amount(p, column)));
+            if (pf < 0 || form.lines.at(pf).role != Role::Part || form.lines.at(pf).partOf != form.lines.at(f).key
+                || figure == 0 || found.once.contains(lines.at(p).name))
+                continue;
+            if (Magnitude(difference - figure) <= tolerance)
+                found.once << lines.at(p).name;
+        }
+    }
+    if (found.twice.size() > kExactlyNamed)
+        found.twice.clear();
+    if (found.once.size() > kExactlyNamed)
+        found.once.clear();
+    found.unsearched = !read.Complete() && !found.unknown.isEmpty();
+    return found;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "vavorari/statement/statement_checks.h"
+#include "vavorari/statement/statement_line.h"
+#include "vavorari/statement/statement_open_lines.h"
+#include "vavorari/statement/statement_print_units.h"
+
+#include <QList>
+#include <QStringList>
+#include <QVector>
+
+// A statement's lines as one reading takes them: the option each open line
+// takes (decided over the checks, DecideReading), what each term of a sum
+// then adds to it, and which lines enter it. Pure.
+class StatementLinesRead
+{
+public:
+    StatementLinesRead(const QList<StatementLine> &lines, const OpenLines &open, const StatementPrintUnits &units);
+
+    // The reading under which the checks hold, decided for the open lines of
+    // all of them at once.
+    void Decide(const QVector<SumCheck> &checks);
+
+    const QList<StatementLine> &Lines() const { return m_lines; }
+    const OpenLines &Open() const { return m_open; }
+    const StatementPrintUnits &Units() const { return m_units; }
+    double Amount(int line, int column) const { return m_lines.at(line).amounts[column]; }
+    // A figure the print shows, 0 among them: each is rounded to its last digit.
+    bool Printed(int line, int column) const { return m_lines.at(line).held[column] && !m_lines.at(line).blank[column]; }
+    // The option a line's reading takes, and that option.
+    int Option(int line) const { return m_chosen.at(line); }
+    const LineOption &Chosen(int line) const { return m_open.lines.at(line).options.at(m_chosen.at(line)); }
+    // What a term adds to its sum, in half-units, under one of its line's options.
+    qint64 Adds(const SumTerm &term, int option, int column) const;
+    // What terms add up to under the reading, in half-units.
+    qint64 Value(const QVector<SumTerm> &terms, int column) const;
+    // Whether a term enters its sum under the reading, and the names of those that do.
+    bool Enters(const SumTerm &term) const;
+    QStringList Entering(const QVector<SumTerm> &terms) const;
+    // Per check, whether it holds under the reading.
+    const QVector<bool> &Holds() const { return m_holds; }
+    // False where a group of lines was too large to try every reading of.
+    bool Complete() const { return m_complete; }
+    // The lines read otherwise than the print's own reading of them.
+    int Away() const;
+
+private:
+    const QList<StatementLine> &m_lines;
+    const OpenLines &m_open;
+    const StatementPrintUnits &m_units;
+    QVector<int> m_chosen;  // per line
+    QVector<bool> m_holds;  // per check
+    bool m_complete = true;
+};
