@@ -3,6 +3,7 @@
 #include "common/total_row_label.h"
 #include "payslips/payslip_mail_editor.h"
 #include "payslips/payslip_task_view.h"
+#include "payslips/payroll_sheet.h"
 #include "payslips/relay/prepared_mail_batch.h"
 #include "payslips/service/payslip_service.h"
 #include "platform/desktop/default_application.h"
@@ -60,6 +61,8 @@ namespace {
 constexpr int kFixedColumns = 6;
 constexpr int kWorkerLimitMs = 60000;
 const char kSendable[] = "可发送";
+// The 来源行 item's role for the sheet columns whose numbers lost digits.
+constexpr int kLongNumbersRole = Qt::UserRole + 1;
 
 QPushButton *AddButton(QBoxLayout *layout, const QString &text, const char *name, QWidget *parent)
 {
@@ -85,81 +88,8 @@ QString MonthText(const QDate &date)
     return date.toString(QStringLiteral("yyyy年MM月"));
 }
 
-// Titles are spaced out to line up with longer ones ("姓  名", also with
-// full-width spaces).
-QString WithoutSpaces(const QString &text)
-{
-    QString compact;
-    for (const QChar c : text)
-        if (!c.isSpace())
-            compact.append(c);
-    return compact;
-}
-
-// A bilingual title's Chinese and English halves, in either order and
-// perhaps parted by a slash or the English in brackets ("姓名Name",
-// "邮箱/E-mail", "Name（姓名）"), compared as plain lower-case letters;
-// false for a title of one language.
-bool BilingualTitle(const QString &compact, QString *chinese, QString *english)
-{
-    static const QRegularExpression chineseFirst(
-        QStringLiteral("^([^a-z]*[^a-z/|()\\[\\]:_-])[/|(\\[:_-]*([a-z][a-z.-]*)[)\\]]?$"));
-    static const QRegularExpression englishFirst(
-        QStringLiteral("^([a-z][a-z.-]*)[/|(\\[:_-]*([^a-z/|()\\[\\]:_-][^a-z]*?)[)\\]]?$"));
-    const QString text = compact.normalized(QString::NormalizationForm_KC).toLower();
-    QRegularExpressionMatch match = chineseFirst.match(text);
-    if (match.hasMatch()) {
-        *chinese = match.captured(1);
-        *english = match.captured(2);
-        return true;
-    }
-    match = englishFirst.match(text);
-    if (match.hasMatch()) {
-        *english = match.captured(1);
-        *chinese = match.captured(2);
-        return true;
-    }
-    return false;
-}
-
-// Payroll programs head the address column in several ordinary ways, in
-// Chinese and English together too (邮箱 Email). A title is compared
-// without its spaces, full-width letters and dashes as plain ones, case
-// aside.
-bool IsMailHeader(const QString &compact)
-{
-    static const QStringList chineseTitles = {
-        QStringLiteral("邮箱"),     QStringLiteral("电子邮箱"), QStringLiteral("邮箱地址"), QStringLiteral("电子邮箱地址"),
-        QStringLiteral("邮件地址"), QStringLiteral("电子邮件"), QStringLiteral("电子邮件地址")};
-    static const QStringList titles = chineseTitles
-        + QStringList{QStringLiteral("email"), QStringLiteral("e-mail"), QStringLiteral("email地址"),
-                      QStringLiteral("e-mail地址"), QStringLiteral("mail")};
-    static const QStringList englishTitles = {QStringLiteral("email"), QStringLiteral("e-mail"), QStringLiteral("mail"),
-                                              QStringLiteral("emailaddress"), QStringLiteral("e-mailaddress"),
-                                              QStringLiteral("mailaddress")};
-    if (titles.contains(compact.normalized(QString::NormalizationForm_KC).toLower()))
-        return true;
-    QString chinese;
-    QString english;
-    return BilingualTitle(compact, &chinese, &english) && chineseTitles.contains(chinese)
-        && englishTitles.contains(english);
-}
-
-// The name column as payroll programs head it (spaces already removed),
-// also with its English (姓名 Name); the workbook script takes the same
-// titles as the sheet's name column.
-bool IsNameHeader(const QString &compact)
-{
-    static const QStringList titles = {QStringLiteral("姓名"), QStringLiteral("员工姓名"), QStringLiteral("职工姓名"),
-                                       QStringLiteral("人员姓名")};
-    static const QStringList englishTitles = {QStringLiteral("name"), QStringLiteral("employeename"),
-                                              QStringLiteral("fullname"), QStringLiteral("staffname")};
-    if (titles.contains(compact))
-        return true;
-    QString chinese;
-    QString english;
-    return BilingualTitle(compact, &chinese, &english) && titles.contains(chinese) && englishTitles.contains(english);
-}
+using payroll::PersonName;
+using payroll::WithoutSpaces;
 
 // An address cell written as a mail program writes a recipient,
 // "王强 <wang@example.com>": the address, where the name beside it is the
@@ -182,33 +112,6 @@ QString NameBesideAddress(const QString &cell)
     static const QRegularExpression named(QStringLiteral("^\\s*\"?([^\"<>]*?)\"?\\s*<\\s*[^<>\\s]+\\s*>\\s*$"));
     const QRegularExpressionMatch match = named.match(cell);
     return match.hasMatch() ? match.captured(1).trimmed() : QString();
-}
-
-// The trimmed name of a row, empty when the cell holds only a total's or a
-// footer's label (合计, 制表人：…), as the 姓名 column of a sheet without 序号
-// does: such a row is nobody.
-QString PersonName(const QString &cell)
-{
-    return IsTotalOrSignatureLabel(cell) ? QString() : cell.trimmed();
-}
-
-// The sheet of the employees: the first that heads a name and an address
-// column (an HR export puts a sheet of the departments' sums before it),
-// else the first.
-int EmployeesSheet(const QJsonArray &sheets)
-{
-    for (int i = 0; i < sheets.size(); ++i) {
-        bool name = false;
-        bool mail = false;
-        for (const QJsonValue &header : sheets.at(i).toObject().value(QStringLiteral("headers")).toArray()) {
-            const QString compact = WithoutSpaces(header.toString());
-            name = name || IsNameHeader(compact);
-            mail = mail || IsMailHeader(compact);
-        }
-        if (name && mail)
-            return i;
-    }
-    return 0;
 }
 
 } // namespace
@@ -527,7 +430,12 @@ void PayslipPanel::RunWorker(QJsonObject request, const Snapshot &snapshot, std:
         m_taskView->UpdateActions();
     }
     const QString script = m_workerFolder->isValid() ? m_workerFolder->filePath(QStringLiteral("payslip_worker.py")) : QString();
-    if (script.isEmpty() || (!QFile::exists(script) && !QFile::copy(QStringLiteral(":/payslip/payslip_worker.py"), script))) {
+    // The script reads the row labels' table beside itself.
+    const bool ready = !script.isEmpty()
+                       && (QFile::exists(script) || QFile::copy(QStringLiteral(":/payslip/payslip_worker.py"), script))
+                       && (QFile::exists(m_workerFolder->filePath(TotalRowLabelsFileName()))
+                           || WriteTotalRowLabels(m_workerFolder->path()));
+    if (!ready) {
         ShowProblem(QStringLiteral("工资条运行组件缺失。"));
         return;
     }
@@ -717,7 +625,7 @@ void PayslipPanel::Load(const QString &path)
                   m_sheet->clear();
                   for (const QJsonValue &sheet : result.value(QStringLiteral("sheets")).toArray())
                       m_sheet->addItem(sheet.toObject().value(QStringLiteral("name")).toString());
-                  m_sheet->setCurrentIndex(EmployeesSheet(result.value(QStringLiteral("sheets")).toArray()));
+                  m_sheet->setCurrentIndex(payroll::EmployeesSheet(result.value(QStringLiteral("sheets")).toArray()));
                   m_refreshing = false;
                   ChooseRecipientColumns();
               });
@@ -1023,24 +931,11 @@ void PayslipPanel::ChooseRecipientColumns()
     const QStringList headers = CurrentHeaders();
     if (headers.isEmpty())
         return;
-    QStringList compacts;
-    for (const QString &header : headers)
-        compacts << WithoutSpaces(header);
-    // One column among the titles of its kind; two (姓名 and 员工姓名, 邮箱
-    // and 电子邮箱) ask which one.
-    const auto single = [&compacts](bool (*is)(const QString &)) {
-        int found = -1;
-        for (int i = 0; i < compacts.size(); ++i) {
-            if (!is(compacts.at(i)))
-                continue;
-            if (found >= 0)
-                return -1;
-            found = i;
-        }
-        return found;
-    };
-    int name = single(IsNameHeader);
-    int email = single(IsMailHeader);
+    // The other sheets stay unread (the page reviews one); the status says
+    // which, with the people they list.
+    m_unreadSheets = payroll::UnreadSheetsNote(m_book.value(QStringLiteral("sheets")).toArray(), m_sheet->currentIndex());
+    int name = payroll::NameColumn(headers);
+    int email = payroll::MailColumn(headers);
     if (name < 0 || email < 0) {
         const Snapshot snapshot = TakeSnapshot();
         QDialog dialog(this);
@@ -1128,6 +1023,7 @@ void PayslipPanel::FillTable()
         m_table->setItem(row, 0, check);
         QTableWidgetItem *source = item(QString::number(entry.value(QStringLiteral("sourceRow")).toInt()));
         source->setData(Qt::UserRole, entry.value(QStringLiteral("error")).toString());
+        source->setData(kLongNumbersRole, entry.value(QStringLiteral("longNumbers")).toVariant());
         m_table->setItem(row, 1, source);
         QTableWidgetItem *name = item(values.at(m_nameColumn).toString());
         name->setFlags(name->flags() | Qt::ItemIsEditable);
@@ -1177,6 +1073,23 @@ void PayslipPanel::ShowAllColumns(bool all)
         m_shownColumns = m_chosenColumns;
     }
     ApplyColumnLayout();
+    // A column whose numbers lost digits holds rows back only while it goes
+    // into the payslips.
+    for (int row = 0; row < m_table->rowCount(); ++row)
+        if (!m_table->item(row, 1)->data(kLongNumbersRole).toList().isEmpty()) {
+            CheckRows(false);
+            break;
+        }
+}
+
+QStringList PayslipPanel::LostDigitsTitles(int row) const
+{
+    QStringList titles;
+    const QStringList headers = CurrentHeaders();
+    for (const QVariant &column : m_table->item(row, 1)->data(kLongNumbersRole).toList())
+        if (m_attachmentColumns.contains(column.toInt()))
+            titles << headers.value(column.toInt());
+    return titles;
 }
 
 void PayslipPanel::ChooseColumns()
@@ -1252,17 +1165,28 @@ void PayslipPanel::CheckRows(bool focus)
     QString firstReason;
     int sendable = 0;
     int people = 0;   // rows without a name (合计, 制表) stay listed but are nobody
+    QStringList lostTitles;   // attachment columns whose numbers lost digits, and their rows
+    QList<int> lostRows;
     for (int row = 0; row < m_table->rowCount(); ++row) {
         const QString name = PersonName(m_table->item(row, 2)->text());
         if (!name.isEmpty())
             ++people;
         const QString address = m_table->item(row, 3)->text().trimmed();
         const QString error = m_table->item(row, 1)->data(Qt::UserRole).toString();
+        const QStringList lost = LostDigitsTitles(row);
+        if (!lost.isEmpty()) {
+            lostRows << m_table->item(row, 1)->text().toInt();
+            for (const QString &title : lost)
+                if (!lostTitles.contains(title))
+                    lostTitles << title;
+        }
         QString status = error;
         const bool validAddress = IsValidMailAddress(address);
         const bool duplicate = addresses.value(address.toLower()) > 1;
         if (name.isEmpty())
             status = QStringLiteral("缺少姓名");
+        else if (!lost.isEmpty() && error.isEmpty())
+            status = payroll::LostDigitsStatus(lost);
         else if (!validAddress && !NameBesideAddress(address).isEmpty())
             status = QStringLiteral("邮箱中的姓名“%1”与本行姓名不符").arg(NameBesideAddress(address));
         else if (!validAddress)
@@ -1272,7 +1196,7 @@ void PayslipPanel::CheckRows(bool focus)
         else if (names.value(name) > 1)
             status = QStringLiteral("同名员工，请逐人核对");
         m_table->item(row, 4)->setText(status.isEmpty() ? QString::fromUtf8(kSendable) : status);
-        const bool blocked = !error.isEmpty() || name.isEmpty() || !validAddress;
+        const bool blocked = !error.isEmpty() || name.isEmpty() || !lost.isEmpty() || !validAddress;
         m_table->item(row, 4)->setData(Qt::UserRole, blocked);
         if (blocked || duplicate) {
             m_table->item(row, 0)->setCheckState(Qt::Unchecked);
@@ -1297,6 +1221,9 @@ void PayslipPanel::CheckRows(bool focus)
         if (focus)
             FocusRow(firstProblem);
     }
+    for (const QString &note : {payroll::LostDigitsNote(lostTitles, lostRows), m_unreadSheets})
+        if (!note.isEmpty())
+            summary += note;
     m_status->setText(summary);
 }
 
@@ -1378,10 +1305,14 @@ QJsonObject PayslipPanel::BuildPrepareRequest(const QString &purpose, bool curre
         const bool blocked = m_table->item(row, 4)->data(Qt::UserRole).toBool();
         const QString error = m_table->item(row, 1)->data(Qt::UserRole).toString();
         const QString name = PersonName(m_table->item(row, 2)->text());
-        if ((purpose != QLatin1String("export") && blocked) || !error.isEmpty() || name.isEmpty()) {
+        // A number that lost digits goes on no payslip, exported or sent.
+        const QStringList lost = LostDigitsTitles(row);
+        if ((purpose != QLatin1String("export") && blocked) || !error.isEmpty() || name.isEmpty() || !lost.isEmpty()) {
             FocusRow(row);
             const QString reason = name.isEmpty() ? QStringLiteral("姓名为空")
-                : (!error.isEmpty() ? QStringLiteral("含无效单元格，请核对原表") : QStringLiteral("邮箱格式有误"));
+                : !error.isEmpty()                ? QStringLiteral("含无效单元格，请核对原表")
+                : !lost.isEmpty()                 ? payroll::LostDigitsStatus(lost)
+                                                  : QStringLiteral("邮箱格式有误");
             ShowProblem(QStringLiteral("第 %1 行%2，请修正后再试。").arg(m_table->item(row, 1)->text(), reason));
             return QJsonObject();
         }

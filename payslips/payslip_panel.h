@@ -97,6 +97,8 @@ private:
     void ShowAllColumns(bool all);
     void HandleTableEdit(int column);
     void FocusRow(int row);
+    // The attachment columns of a table row whose numbers lost digits.
+    QStringList LostDigitsTitles(int row) const;
     void MailEdited();
 
     quint64 m_generation = 0;
@@ -117,6 +119,7 @@ private:
     QPointer<QWidget> m_openDialog;
     QString m_sender;
     QString m_senderRevision;
+    QString m_unreadSheets;   // the note on the book's other sheets
 
     QPushButton *m_import = nullptr;
     QPushButton *m_clear = nullptr;

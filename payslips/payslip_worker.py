@@ -43,8 +43,10 @@ HEADER_SEARCH_ROWS = 10
 # to 4, a bare record stream opening with its BOF record.
 OLE_SIGNATURE = b"\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1"
 BIFF_BOF = {b"\x09\x00", b"\x09\x02", b"\x09\x04", b"\x09\x08"}
-# The desktop reads the same rule (common/total_row_label.cpp).
-TOTAL_LABELS = {"合计", "总计", "小计"}
+# The labels of rows that name nobody (sums, signature lines): one table
+# beside this script, which the desktop's readers read too
+# (common/total_row_label.cpp).
+ROW_LABELS_FILE = "total_row_labels.json"
 # The name column as payroll programs head it, spaces aside; the panel
 # takes the same titles (payslip_panel.cpp).
 NAME_TITLES = {"姓名", "员工姓名", "职工姓名", "人员姓名"}
@@ -54,9 +56,9 @@ CHINESE_FIRST = re.compile(r"([^a-z]*[^a-z/|()\[\]:_-])[/|(\[:_-]*([a-z][a-z.-]*
 ENGLISH_FIRST = re.compile(r"([a-z][a-z.-]*)[/|(\[:_-]*([^a-z/|()\[\]:_-][^a-z]*?)[)\]]?")
 # A recipient as mail programs write one: 王强 <wang@example.com>.
 NAMED_ADDRESS = re.compile(r'\s*"?([^"<>]*?)"?\s*<\s*([^<>\s]+)\s*>\s*')
-SIGNATURE_LABEL = re.compile(r"(?:制表|审核|复核)人?(?:$|[:：])")
 
 GENERIC = "工资表无法读取或生成，请核对文件格式、密码及运行组件。"
+ROW_LABELS_MISSING = "工资条运行组件不完整，请使用完整运行包。"
 FILE_RULE = "请选择20MB以内的 .xls 或 .xlsx 工资表。"
 UNPACKED = "工作簿解压尺寸超过上限。"
 LINKS = "请先移除工作簿外部链接或宏，再导入工资表。"
@@ -88,6 +90,7 @@ DAMAGED_XLSX_AS_XLS = "该 .xls 文件实为 .xlsx 工作簿，但已损坏或�
 ODS = "该文件是 OpenDocument 表格（.ods），不是 Excel 工作簿：请用 WPS、LibreOffice 或 Excel 打开后另存为 .xlsx 再导入。"
 OTHER_PACKAGE = "该文件是压缩包或其他文档，不是 Excel 工作簿：请选择工资表本身，或用 Excel 或 WPS 打开后另存为 .xlsx 再导入。"
 NOT_XLSX = "该 .xlsx 文件已加密或实为 .xls 工作簿：请先取消打开密码，或将扩展名改为 .xls 后导入。"
+LOST_DIGITS = "第%d行的“%s”以数字保存，超过15位的号码已丢失末尾数字，请在原表将该列设为文本格式、重新录入后导入。"
 UNSUPPORTED_FORMAT = "存在不支持的数字显示格式，请将该列转换为文本或普通数字格式后重试。"
 
 ADDRESS = re.compile(r"[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+(?:\.[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+)*"
@@ -486,6 +489,19 @@ def heading_text(text):
     return getattr(text, "heading", None) or text
 
 
+class LongNumberText(str):
+    """The text of a number cell of 16 or more digits. A spreadsheet keeps
+    15 significant digits of a number (and a binary workbook no more than a
+    double holds), so an ID, a card or an account number typed into a
+    number cell has lost its last digits: such a cell is shown, and named,
+    but never sent."""
+
+
+def long_number(value):
+    return isinstance(value, (int, float)) and not isinstance(value, bool) and math.isfinite(value) \
+        and abs(value) >= 1e15
+
+
 def raw_text(value):
     if value is None:
         return ""
@@ -694,7 +710,9 @@ def cell_entry(value, number_format, error, date_code=None):
     try:
         text = display_text(value, number_format)
     except Refusal as refusal:
-        return raw_text(value), error or str(refusal)
+        text, error = raw_text(value), error or str(refusal)
+    if long_number(value):
+        return LongNumberText(text), error
     if isinstance(value, (datetime.date, datetime.time)) and date_code:
         text = DateText(text)
         text.heading = date_shown(value, date_code)
@@ -931,6 +949,22 @@ def is_name_title(compact_title):
     return bool(match) and match.group(2) in NAME_TITLES and match.group(1) in ENGLISH_NAME_TITLES
 
 
+def name_column_of(titles):
+    """The column of the employees' names, or None where the titles leave it
+    open: the one titled 姓名 ("姓  名" is spaced out to line up with longer
+    titles), else the first of the other name titles (姓名 Name, 员工姓名).
+    Two columns of one title (姓名 twice) leave it open. The panel takes the
+    same column (payroll_titles.cpp)."""
+    compacts = [compact(t) for t in titles]
+    exact = [c for c, t in enumerate(compacts) if t == "姓名"]
+    if exact:
+        return exact[0] if len(exact) == 1 else None
+    names = [c for c, t in enumerate(compacts) if is_name_title(t)]
+    if not names or compacts.count(compacts[names[0]]) > 1:
+        return None
+    return names[0]
+
+
 def recipient_address(cell, name):
     """The address of a cell written "王强 <wang@example.com>" where the name
     beside it is the row's own (or none); any other cell as it is."""
@@ -941,13 +975,38 @@ def recipient_address(cell, name):
     return match.group(2) if not beside or beside == compact(name) else cell
 
 
+_row_labels = None
+
+
+def row_labels():
+    """The sum and signature patterns of the table beside this script."""
+    global _row_labels
+    if _row_labels is None:
+        location = os.path.join(os.path.dirname(os.path.abspath(__file__)), ROW_LABELS_FILE)
+        try:
+            with open(location, encoding="utf-8") as stream:
+                table = json.load(stream)
+
+            def words(key):
+                if not table[key] or not all(isinstance(word, str) and word for word in table[key]):
+                    raise ValueError(key)
+                return "(?:" + "|".join(re.escape(word) for word in table[key]) + ")"
+
+            if not isinstance(table["periods"], str) or not table["periods"]:
+                raise ValueError("periods")
+            _row_labels = (re.compile("^(?:" + words("scopes") + "|" + table["periods"] + ")?" + words("sumWords")
+                                      + "[:：]?$"),
+                           re.compile("^" + words("signatures") + "(?:$|[:：])"))
+        except (OSError, ValueError, KeyError, TypeError, AttributeError, re.error):
+            raise Refusal(ROW_LABELS_MISSING)
+    return _row_labels
+
+
 def is_row_label(text):
-    """Whether a cell holds only a total's or a footer's label (合计, 制表人：),
-    which in a sheet without 序号 stands in the 姓名 column itself."""
-    label = compact(text)
-    if SIGNATURE_LABEL.match(label):
-        return True
-    return (label[:-1] if label[-1:] in (":", "：") else label) in TOTAL_LABELS
+    """Whether a cell holds only a total's or a footer's label (合计, 一季度合计,
+    制表人：…), which in a sheet without 序号 stands in the 姓名 column itself."""
+    label = compact(unicodedata.normalize("NFKC", text))
+    return any(pattern.match(label) for pattern in row_labels())
 
 
 def header_row(rows):
@@ -962,42 +1021,76 @@ def header_row(rows):
     return 0
 
 
+def merged_label(rows, merges, r, c):
+    """What heads cell (r, c): (the merge or the cell itself, its text). A
+    merged range shows its first cell's text over all of its cells."""
+    for m in merges:
+        if m[0] <= r <= m[2] and m[1] <= c <= m[3]:
+            return m, heading_text(rows[m[0]][m[1]][0]).strip() if m[1] < len(rows[m[0]]) else ""
+    return (r, c), heading_text(rows[r][c][0]).strip() if c < len(rows[r]) else ""
+
+
+def is_group(m, row):
+    """Whether a merged range ends in the row and spans columns: a group
+    title such as 应发工资 over its items."""
+    return m[2] == row and m[3] > m[1]
+
+
 def group_row_above(rows, top, merges):
-    """Whether the row above the header row names groups only: some exports
+    """Whether the row above the header rows names groups only: some exports
     merge 应发工资 and 扣款 over their items there and write every title, 姓名
-    among them, in the header row (so both groups may hold a 合计). A title
-    or a unit line ("单位：元", a label and a colon) is no group, nor is a
-    title merged over the whole table, 姓名 under it too."""
+    among them, below (so both groups may hold a 合计). A title or a unit
+    line ("单位：元", a label and a colon) is no group, nor is a title merged
+    over the whole table, 姓名 under it too."""
     if top == 0:
         return False
     for m in merges:
-        title = compact(rows[top - 1][m[1]][0]) if m[0] == m[2] == top - 1 and m[3] > m[1] else ""
+        if m[0] != top - 1 or not is_group(m, top - 1):
+            continue
+        title = merged_label(rows, merges, top - 1, m[1])[1]
         if title and ":" not in title and "：" not in title:
-            spanned = [compact(rows[top][c][0]) for c in range(m[1], min(m[3] + 1, len(rows[top])))]
+            spanned = [compact(merged_label(rows, merges, top, c)[1]) for c in range(m[1], min(m[3] + 1, len(rows[top])))]
             if all(spanned) and not any("姓名" in t for t in spanned):
                 return True
     return False
 
 
-def header_texts(rows, top, merges, groups_only=False):
-    """The column titles and the number of header rows (1 or 2). The header
-    takes two rows when a group title of the header row (应发工资, 扣款) is
-    merged across columns that all carry titles of their own in the next
-    row; a grouped column's title is the group's, "-" and its own. (A title
-    merged down into the next row leaves that row empty in its column.)
-    With groups_only the upper row names the groups and nothing else."""
-    below = rows[top + 1] if top + 1 < len(rows) else None
-    groups = [m for m in merges if m[0] == m[2] == top and m[3] > m[1]]
-    two = below is not None and any(all(below[c][0].strip() for c in range(m[1], m[3] + 1)) for m in groups)
-    if not two:
-        return [heading_text(text).strip() for text, _ in rows[top]], 1
+def groups_over_next_row(rows, merges, row):
+    """Whether a group title of the row heads columns that all carry titles
+    of their own in the next row (a title merged down into that row heads
+    it there too)."""
+    if row + 1 >= len(rows):
+        return False
+    for m in merges:
+        if is_group(m, row):
+            below = [merged_label(rows, merges, row + 1, c)[1] for c in range(m[1], min(m[3] + 1, len(rows[row + 1])))]
+            if below and all(below):
+                return True
+    return False
+
+
+def header_texts(rows, top, merges, titles_row=None):
+    """The column titles and the number of header rows. The header goes one
+    row further down while a group title (应发工资, 固定工资, 扣款) is merged
+    across columns that all carry titles of their own in the next row; a
+    column is named by its path of titles from the top, joined by "-"
+    (应发工资-固定工资-基本工资). A title merged down over several header rows
+    counts once. Rows above titles_row name the groups and nothing else."""
+    titles_row = top if titles_row is None else titles_row
+    bottom = titles_row
+    while groups_over_next_row(rows, merges, bottom):
+        bottom += 1
     titles = []
     for column in range(len(rows[top])):
-        group = next((m for m in groups if m[1] <= column <= m[3]), None)
-        upper = heading_text(rows[top][group[1] if group else column][0]).strip() if group or not groups_only else ""
-        lower = heading_text(below[column][0]).strip()
-        titles.append(upper + "-" + lower if upper and lower else upper or lower)
-    return titles, 2
+        path, last = [], None
+        for r in range(top, bottom + 1):
+            place, text = merged_label(rows, merges, r, column)
+            if not text or place is last or (r < titles_row and not (len(place) == 4 and place[3] > place[1])):
+                continue
+            path.append(text)
+            last = place
+        titles.append("-".join(path))
+    return titles, bottom - top + 1
 
 
 def merges_allowed(rows, first, merges, name_column):
@@ -1023,18 +1116,15 @@ def table_of(name, rows, merges, merged_message, hidden=frozenset()):
     top = header_row(rows)
     if not rows or all(text == "" and not error for text, error in rows[top]):
         raise Refusal(EMPTY_SHEET)
-    above = group_row_above(rows, top, merges)
-    if above:
+    titles_row = top
+    while group_row_above(rows, top, merges):
         top -= 1
-    titles, header_rows = header_texts(rows, top, merges, groups_only=above)
+    titles, header_rows = header_texts(rows, top, merges, titles_row)
     first = top + header_rows
     table = rows[top:]
     if any(len(text) > MAX_CELL for row in table for text, _ in row):
         raise Refusal(LONG_CELL)
-    # "姓  名" is spaced out to line up with longer titles. Two name columns
-    # (姓名 and 员工姓名) leave it open which one names the row.
-    names = [c for c, t in enumerate(titles) if is_name_title(compact(t))]
-    name_column = names[0] if len(names) == 1 else None
+    name_column = name_column_of(titles)
     if not merges_allowed(rows, first, merges, name_column):
         raise Refusal(merged_message)
     # Columns with nothing in them (formatting run past the table) are no
@@ -1055,8 +1145,14 @@ def table_of(name, rows, merges, merged_message, hidden=frozenset()):
     for index in range(first, len(rows)):
         row = [rows[index][c] for c in used]
         if any(text or error for text, error in row):
-            entries.append({"sourceRow": index + 1, "values": [text for text, _ in row],
-                            "error": joined_errors(error for _, error in row)})
+            entry = {"sourceRow": index + 1, "values": [text for text, _ in row],
+                     "error": joined_errors(error for _, error in row)}
+            # Columns whose number has lost digits: the panel names them
+            # and holds back the rows that would send them.
+            lost = [i for i, (text, _) in enumerate(row) if isinstance(text, LongNumberText)]
+            if lost:
+                entry["longNumbers"] = lost
+            entries.append(entry)
     return {"name": name, "headers": headers, "rows": entries,
             "hiddenColumns": [i for i, c in enumerate(used) if c in hidden]}
 
@@ -1348,6 +1444,9 @@ def prepare(request, runtime):
             continue
         if row["error"]:
             raise Refusal("第%d行含错误或无缓存公式，请重新计算保存后导入。" % source_row)
+        lost = [c for c in columns if c in row.get("longNumbers", ())]
+        if lost:
+            raise Refusal(LOST_DIGITS % (source_row, "”“".join(sheet["headers"][c] for c in lost)))
         values = list(row["values"])
         edit = edits.get(str(source_row)) or {}
         name = str(edit.get("name", values[name_column])).strip()

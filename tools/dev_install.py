@@ -165,9 +165,12 @@ def lay_out_payslip_deps(program):
 
 def lay_out_report_center(program):
     # The appendix script loads the batch script's reader from the program
-    # root, never from beside an input file.
-    shutil.copy2(os.path.join(os.path.dirname(TOOLS), "resources", "report-center", "batch.py"),
+    # root, never from beside an input file; the reader reads the row
+    # labels' table beside itself.
+    source = os.path.dirname(TOOLS)
+    shutil.copy2(os.path.join(source, "resources", "report-center", "batch.py"),
                  os.path.join(program, "report-center-batch.py"))
+    shutil.copy2(os.path.join(source, "common", "total_row_labels.json"), os.path.join(program, "total_row_labels.json"))
 
 
 def lay_out_release_content(program):

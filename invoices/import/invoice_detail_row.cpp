@@ -70,8 +70,10 @@ QByteArray InvoiceRowDigest(const InvoiceDetailRow &row)
 bool ReadInvoiceAmount(const QString &text, double *amount)
 {
     *amount = 0;
-    // Full-width digits, signs and brackets read as ASCII, ￥ as ¥.
+    // Full-width digits, signs and brackets read as ASCII, ￥ as ¥, the minus
+    // sign (−1,500.00) as the hyphen-minus.
     QString value = text.normalized(QString::NormalizationForm_KC).trimmed();
+    value.replace(QChar(0x2212), QLatin1Char('-'));
     if (value.isEmpty() || IsNilAmount(value))
         return true;
     // Programs write amounts as text with their currency: ¥1,234.50,
@@ -100,6 +102,12 @@ bool ReadInvoiceAmount(const QString &text, double *amount)
         bracketed = true;
         dropCurrency(value);
     }
+    // Commas group the digits in threes before the point; any other comma
+    // (1.000,00 with a decimal comma, 12,34) makes another figure of the
+    // amount once dropped, so the text is none.
+    static const QRegularExpression grouped(QStringLiteral("^[+-]?[0-9]{1,3}(?:,[0-9]{3})+(?:\\.[0-9]*)?%?$"));
+    if (value.contains(QLatin1Char(',')) && !grouped.match(value).hasMatch())
+        return false;
     value.remove(QLatin1Char(',')).remove(QLatin1Char('%'));
     bool ok = false;
     const double number = value.toDouble(&ok);

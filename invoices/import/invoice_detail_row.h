@@ -80,9 +80,10 @@ QString InvoiceIdentityKey(const InvoiceDetailRow &row);
 QByteArray InvoiceRowDigest(const InvoiceDetailRow &row);
 // "1,234.50" → 1234.5, "（1,000）" → -1000, "13%" → 13, and amounts written
 // with their currency: ¥1,234.50, 1,234.50元, RMB 18,000.00, CNY 6,000.00,
-// 人民币1,234.50. False (with 0) for a text no rule reads, a finite number
-// neither (NaN, INF, 1E+400); an empty cell and a nil mark (IsNilAmount)
-// read as 0.
+// 人民币1,234.50, −1,500.00 with the minus sign. False (with 0) for a text
+// no rule reads: commas that do not group the digits in threes (a decimal
+// comma, RMB 1.000,00), a finite number neither (NaN, INF, 1E+400); an
+// empty cell and a nil mark (IsNilAmount) read as 0.
 bool ReadInvoiceAmount(const QString &text, double *amount);
 // ReadInvoiceAmount's number, 0 for a text it cannot read.
 double ParseInvoiceAmount(const QString &text);

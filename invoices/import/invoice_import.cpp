@@ -7,11 +7,12 @@
 #include <QSet>
 
 bool ReadInvoiceWorkbookInto(const QString &path, QVector<InvoiceDetailRow> &rows, QString &error,
-                             QString *headingCompany, InvoiceListSide side, QStringList *notes)
+                             QString *headingCompany, InvoiceListSide side, QStringList *notes,
+                             HeldInvoiceNumbers *held)
 {
     rows.clear();
     error.clear();
-    if (ImportInvoiceWorkbook(path, &rows, &error, headingCompany, side, notes))
+    if (ImportInvoiceWorkbook(path, &rows, &error, headingCompany, side, notes, held))
         return true;
     rows.clear();
     return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "invoices/import/held_invoice_numbers.h"
 #include "invoices/import/invoice_detail_row.h"
 #include "invoices/import/invoice_header_policy.h"
 
@@ -9,10 +10,13 @@
 // Reads one invoice workbook into rows, all or nothing: rows and error are
 // emptied first, and rows again on failure. *headingCompany, when given, is
 // the company the list's heading names (ImportInvoiceWorkbook); side, the
-// direction the list is imported as; *notes, what its figures cannot show.
+// direction the list is imported as; *notes, what its figures cannot show;
+// *held, the rows whose numbers number cells held, for the caller to tell
+// apart over all its lists (SeparateHeldInvoices; without it they are told
+// apart over this list).
 bool ReadInvoiceWorkbookInto(const QString &path, QVector<InvoiceDetailRow> &rows, QString &error,
                              QString *headingCompany = nullptr, InvoiceListSide side = InvoiceListSide::Any,
-                             QStringList *notes = nullptr);
+                             QStringList *notes = nullptr, HeldInvoiceNumbers *held = nullptr);
 
 // Reads the purchase file, then the sales file (an empty path: that side is
 // not given) and builds the analysed data set, the lists' notes in its

@@ -1,5 +1,6 @@
 #include "invoices/import/invoice_large_table_reader.h"
 
+#include "common/total_row_label.h"
 #include "invoices/import/invoice_header_policy.h"
 #include "invoices/import/invoice_workbook_import.h"
 #include "platform/files/file_names.h"
@@ -104,7 +105,7 @@ bool ParseInvoiceReaderLine(InvoiceReaderState &state, const QByteArray &line)
         const int count = state.rows->size();
         AppendInvoiceLine(state.rows, std::move(row), &state.invoiceAbove);
         // The reader sends no sheet rows: a line is named by its place in the list.
-        NoteRowFaults(faults, QStringLiteral("第%1条明细").arg(state.lines), state.rows->size() > count, state.rows,
+        NoteRowFaults(faults, QStringLiteral("第%1条明细").arg(state.lines), state.rows->size() > count, *state.rows,
                       &state.notes);
     } catch (const std::bad_alloc &) {
         *state.error = QStringLiteral("可用内存不足，未采用部分数据，请分批导入。");
@@ -124,10 +125,12 @@ bool AbortInvoiceReader(QProcess *reader, QVector<InvoiceDetailRow> *rows)
 }
 
 bool ReadLargeInvoiceTable(const QString &path, const QString &applicationDirectory, QVector<InvoiceDetailRow> *rows,
-                           QString *error, InvoiceListSide side, QStringList *notes)
+                           QString *error, InvoiceListSide side, QStringList *notes, HeldInvoiceNumbers *held)
 {
     if (notes)
         notes->clear();
+    if (held)
+        *held = HeldInvoiceNumbers();
     *error = kPrepareFailed;
     QTemporaryDir folder;
     if (!folder.isValid())
@@ -146,6 +149,9 @@ bool ReadLargeInvoiceTable(const QString &path, const QString &applicationDirect
         if (bytes.isEmpty() || !copy.open(QIODevice::WriteOnly) || copy.write(bytes) != bytes.size() || !copy.flush())
             return false;
     }
+    // The script reads the row labels' table beside itself.
+    if (!WriteTotalRowLabels(folder.path()))
+        return false;
     QProcess reader;
     reader.setWorkingDirectory(folder.path());
     reader.start(python, {QStringLiteral("-I"), QStringLiteral("-B"), QStringLiteral("-S"), script},
@@ -193,7 +199,7 @@ bool ReadLargeInvoiceTable(const QString &path, const QString &applicationDirect
         return false;
     }
     error->clear();
-    if (notes)
-        *notes = InvoiceListNoteMessages(state.notes, QFileInfo(path).fileName());
+    FinishInvoiceList(state.notes, QFileInfo(path).fileName(), !state.columns.contains(QStringLiteral("productName")),
+                      rows, notes, held);
     return true;
 }

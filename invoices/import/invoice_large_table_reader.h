@@ -41,6 +41,8 @@ bool AbortInvoiceReader(QProcess *reader, QVector<InvoiceDetailRow> *rows);
 // Runs the reader on the workbook with the Python runtime below
 // applicationDirectory and appends the kept rows. False with the message.
 // The side picks the list of a workbook that holds both (as the sheet route);
-// *notes, when given, gets what the list's figures cannot show.
+// *notes, when given, gets what the list's figures cannot show; *held, as
+// ImportInvoiceWorkbook takes it.
 bool ReadLargeInvoiceTable(const QString &path, const QString &applicationDirectory, QVector<InvoiceDetailRow> *rows,
-                           QString *error, InvoiceListSide side = InvoiceListSide::Any, QStringList *notes = nullptr);
+                           QString *error, InvoiceListSide side = InvoiceListSide::Any, QStringList *notes = nullptr,
+                           HeldInvoiceNumbers *held = nullptr);

@@ -1,15 +1,17 @@
 #include "invoices/import/invoice_workbook_import.h"
 
+#include "common/number_format.h"
+#include "common/total_row_label.h"
 #include "invoices/import/invoice_header_policy.h"
 #include "invoices/import/invoice_heading_company.h"
 #include "invoices/import/invoice_large_table_reader.h"
 #include "vavorari/import/quillan_process_workbook_reader.h"
 #include "vavorari/import/spreadsheet_workbook.h"
-#include "vavorari/statement_import/statement_header_text.h"
 
 #include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
+#include <QLocale>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTime>
@@ -61,23 +63,36 @@ QString IssueDateText(const WorkbookSheet &sheet, int row, const QMap<QString, i
                         : date + QLatin1Char(' ') + QTime(0, 0).addSecs(seconds).toString(QStringLiteral("HH:mm:ss"));
 }
 
+bool IsNumberKey(const QString &key)
+{
+    return key == QLatin1String("invoiceNumber") || key == QLatin1String("digitalNumber")
+           || key == QLatin1String("invoiceCode");
+}
+
+// A number cell under a number column with every digit it holds.
+QString NumberColumnText(const WorkbookSheet &sheet, int row, const QMap<QString, int> &columns, const QString &key)
+{
+    const auto it = columns.constFind(key);
+    if (it == columns.cend() || sheet.CellType(row, it.value()) != WorkbookCell::Number)
+        return SheetColumnText(sheet, row, columns, key);
+    return InvoiceNumberCellText(sheet.CellNumber(row, it.value()));
+}
+
 bool NamesNoInvoice(const InvoiceDetailRow &row);
 
-// 合计 as lists write their sums' lines: spaced to align (合 计), with a
-// colon, or as 小计, 总计, 累计, 本页合计 and the like; in a row that names
-// no invoice, also after the period a register sums (1月小计, 一季度合计),
-// in a name cell or the date's.
+// A line of sums or a signature line (total_row_labels.json): a sum word in
+// a name cell (合 计, 合计：, 本页合计); in a row that names no invoice, also
+// after the period a register sums (1月小计, 1-3月合计), in a name cell or
+// the date's, and a signer's word (制表：…, 复核：李娜) in a name cell.
 bool IsSumLine(const InvoiceDetailRow &row)
 {
-    static const QRegularExpression sum(
-        QStringLiteral("^(?:本页|本月|本年|本期|本表|总)?(?:合计|小计|总计|累计)[:：]?$"));
     for (const QString *text : {&row.productName, &row.sellerName, &row.buyerName}) {
-        if (sum.match(QString(*text).remove(StatementWhiteSpace())).hasMatch())
+        if (IsBareSumLabel(*text))
             return true;
     }
     if (NamesNoInvoice(row)) {
         for (const QString *text : {&row.productName, &row.sellerName, &row.buyerName, &row.issueDate}) {
-            if (IsSumLabel(*text))
+            if (IsSumLabel(*text) || IsSignatureLabel(*text))
                 return true;
         }
     }
@@ -155,24 +170,11 @@ bool MarksVoided(const QString &voidFlag)
     return marks.contains(voidFlag.trimmed(), Qt::CaseInsensitive);
 }
 
-bool IsSumLabel(const QString &text)
-{
-    // A period before the word: a year (2023年, 2023年度), a month (1月,
-    // 一月份, 2023年1月, 2023-01), a quarter (一季度, 第一季度, Q1) or a half.
-    static const QRegularExpression label(QStringLiteral(
-        "^(?:本页|本月|本年|本期|本表|本季度?|全年|年度|总"
-        "|(?:(?:19|20)\\d{2}(?:年度?|[-/.])?)?"
-        "(?:第?[1-4一二三四]季度?|[Qq][1-4]|[上下]半年|(?:0?[1-9]|1[0-2]|十[一二]?|[一二三四五六七八九])月份?"
-        "|(?<=[-/.])(?:0?[1-9]|1[0-2]))?)"
-        "(?:合计|小计|总计|累计)[:：]?$"));
-    return label.match(text.normalized(QString::NormalizationForm_KC).remove(StatementWhiteSpace())).hasMatch();
-}
-
-QString HeldInvoiceNumber(const QString &text, bool *unheld)
+QString HeldInvoiceNumber(const QString &text, bool *held)
 {
     // A number of 16 or more digits shows with an exponent of 15 or more.
     static const QRegularExpression exponent(QStringLiteral("^([0-9])(?:\\.([0-9]+))?[eE]\\+?([0-9]{2,3})$"));
-    *unheld = false;
+    *held = false;
     const QRegularExpressionMatch match = exponent.match(text.trimmed());
     if (!match.hasMatch())
         return text;
@@ -180,8 +182,15 @@ QString HeldInvoiceNumber(const QString &text, bool *unheld)
     const QString digits = match.captured(1) + match.captured(2);
     if (power < 15 || digits.size() > power + 1)
         return text;
-    *unheld = true;
+    *held = true;
     return digits + QString(power + 1 - digits.size(), QLatin1Char('0'));
+}
+
+QString InvoiceNumberCellText(double number)
+{
+    if (std::isfinite(number) && std::fabs(number) >= 1e15 && number == std::trunc(number))
+        return QString::number(number, 'e', QLocale::FloatingPointShortest);
+    return FormatGeneralNumber(number);
 }
 
 double ReadRowAmount(const QString &text, const char *label, bool tax, InvoiceRowFaults *faults)
@@ -197,20 +206,19 @@ double ReadRowAmount(const QString &text, const char *label, bool tax, InvoiceRo
     return 0;
 }
 
-void NoteRowFaults(const InvoiceRowFaults &faults, const QString &place, bool appended, QVector<InvoiceDetailRow> *rows,
-                   InvoiceListNotes *notes)
+void NoteRowFaults(const InvoiceRowFaults &faults, const QString &place, bool appended,
+                   const QVector<InvoiceDetailRow> &rows, InvoiceListNotes *notes)
 {
     if (!appended)
         return;
     for (const QString &amount : faults.unreadAmounts)
         notes->unreadAmounts << place + amount;
-    if (faults.unheldNumbers.isEmpty())
+    if (faults.heldColumns.isEmpty())
         return;
-    notes->unheldRows << place;
-    InvoiceDetailRow &row = rows->last();
-    for (QString *number : {&row.invoiceCode, &row.invoiceNumber, &row.digitalNumber})
-        if (faults.unheldNumbers.contains(*number))
-            *number += QStringLiteral("（") + place + QStringLiteral("）");
+    notes->held.append({int(rows.size()) - 1, place});
+    for (const QString &column : faults.heldColumns)
+        if (!notes->heldColumns.contains(column))
+            notes->heldColumns << column;
 }
 
 QStringList InvoiceListNoteMessages(const InvoiceListNotes &notes, const QString &list)
@@ -227,11 +235,33 @@ QStringList InvoiceListNoteMessages(const InvoiceListNotes &notes, const QString
                         .arg(list)
                         .arg(notes.unreadAmounts.size())
                         .arg(named(notes.unreadAmounts, QStringLiteral("；")));
-    if (!notes.unheldRows.isEmpty())
-        messages << QStringLiteral("%1的发票号码存为数值，超过 15 位的号码已被表格软件截断，无法分辨是哪张发票（%2）；"
-                                   "这些行各按一张发票计，请将号码列设为文本后重新导出。")
-                        .arg(list, named(notes.unheldRows, QStringLiteral("、")));
+    if (!notes.held.isEmpty()) {
+        QStringList places;
+        for (const HeldNumberRow &row : notes.held)
+            places << row.place;
+        const QString columns = QStringLiteral("“%1”").arg(notes.heldColumns.join(QStringLiteral("”“")));
+        messages << QStringLiteral("%1的%2列存为数值：%3的号码有 16 位以上，表格软件只存下前 15 位左右的数字，其后的数字"
+                                   "可能已丢失，已按存下的数字识别发票（数字相同的行按同一张发票计）；"
+                                   "请将号码列设为文本后重新导出核对。")
+                        .arg(list, columns, named(places, QStringLiteral("、")));
+    }
     return messages;
+}
+
+void FinishInvoiceList(const InvoiceListNotes &found, const QString &list, bool invoicePerRow,
+                       QVector<InvoiceDetailRow> *rows, QStringList *notes, HeldInvoiceNumbers *held)
+{
+    HeldInvoiceNumbers numbers;
+    numbers.list = list;
+    numbers.invoicePerRow = invoicePerRow;
+    numbers.rows = found.held;
+    QStringList messages = InvoiceListNoteMessages(found, list);
+    if (held)
+        *held = numbers;
+    else
+        messages << SeparateHeldInvoices({{rows, numbers}});
+    if (notes)
+        *notes = messages;
 }
 
 bool KeepInvoiceRow(const InvoiceDetailRow &row)
@@ -255,10 +285,12 @@ void AppendInvoiceLine(QVector<InvoiceDetailRow> *rows, InvoiceDetailRow row, bo
 }
 
 bool ImportInvoiceWorkbook(const QString &path, QVector<InvoiceDetailRow> *rows, QString *error,
-                           QString *headingCompany, InvoiceListSide side, QStringList *notes)
+                           QString *headingCompany, InvoiceListSide side, QStringList *notes, HeldInvoiceNumbers *held)
 {
     if (notes)
         notes->clear();
+    if (held)
+        *held = HeldInvoiceNumbers();
     if (headingCompany)
         headingCompany->clear();
     const QString fileName = QFileInfo(path).fileName();
@@ -270,7 +302,7 @@ bool ImportInvoiceWorkbook(const QString &path, QVector<InvoiceDetailRow> *rows,
             // Too large for the worker's answer: the report centre's reader
             // streams the table instead.
             if (reader->HitResourceLimit() && (suffix == QLatin1String("xlsx") || suffix == QLatin1String("xls")))
-                return ReadLargeInvoiceTable(path, ReaderRuntimeRoot(), rows, error, side, notes);
+                return ReadLargeInvoiceTable(path, ReaderRuntimeRoot(), rows, error, side, notes, held);
             return false;
         }
     }
@@ -290,13 +322,15 @@ bool ImportInvoiceWorkbook(const QString &path, QVector<InvoiceDetailRow> *rows,
         InvoiceDetailRow row = BuildInvoiceRow(
             match.columns,
             [&](const QString &key) {
-                return key == QLatin1String("issueDate") ? IssueDateText(sheet, r, match.columns)
-                                                         : SheetColumnText(sheet, r, match.columns, key);
+                if (key == QLatin1String("issueDate"))
+                    return IssueDateText(sheet, r, match.columns);
+                return IsNumberKey(key) ? NumberColumnText(sheet, r, match.columns, key)
+                                        : SheetColumnText(sheet, r, match.columns, key);
             },
             &faults);
         const int count = rows->size();
         AppendInvoiceLine(rows, std::move(row), &invoiceAbove);
-        NoteRowFaults(faults, QStringLiteral("第%1行").arg(r + 1), rows->size() > count, rows, &found);
+        NoteRowFaults(faults, QStringLiteral("第%1行").arg(r + 1), rows->size() > count, *rows, &found);
     }
     if (rows->size() == before) {
         *error = QStringLiteral("%1 未读取到有效发票明细").arg(fileName);
@@ -304,7 +338,7 @@ bool ImportInvoiceWorkbook(const QString &path, QVector<InvoiceDetailRow> *rows,
     }
     if (headingCompany)
         *headingCompany = InvoiceHeadingCompany(sheet, match.headerRow, side);
-    if (notes)
-        *notes = InvoiceListNoteMessages(found, QStringLiteral("%1 工作表“%2”").arg(fileName, sheet.Name()));
+    FinishInvoiceList(found, QStringLiteral("%1 工作表“%2”").arg(fileName, sheet.Name()),
+                      !match.columns.contains(QStringLiteral("productName")), rows, notes, held);
     return true;
 }

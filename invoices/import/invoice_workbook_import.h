@@ -1,5 +1,6 @@
 #pragma once
 
+#include "invoices/import/held_invoice_numbers.h"
 #include "invoices/import/invoice_detail_row.h"
 #include "invoices/import/invoice_header_policy.h"
 
@@ -20,11 +21,13 @@ class WorkbookSheet;
 // The side is the direction the list is imported as: of a workbook holding
 // a purchase and a sales list, the list of that side is read.
 // *notes, when given, gets what the list holds that its figures cannot show
-// (InvoiceListNoteMessages): amounts no rule reads, numbers cut by a number
-// cell.
+// (InvoiceListNoteMessages): amounts no rule reads, numbers a number cell
+// held. Rows whose held numbers agree but whose invoices differ are told
+// apart (SeparateHeldInvoices) over this list, or, when *held is given, left
+// for the caller to tell apart over all its lists: *held then gets the rows.
 bool ImportInvoiceWorkbook(const QString &path, QVector<InvoiceDetailRow> *rows, QString *error,
                            QString *headingCompany = nullptr, InvoiceListSide side = InvoiceListSide::Any,
-                           QStringList *notes = nullptr);
+                           QStringList *notes = nullptr, HeldInvoiceNumbers *held = nullptr);
 
 // The trimmed cell at the key's column; empty when the key has no column.
 QString SheetColumnText(const WorkbookSheet &sheet, int row, const QMap<QString, int> &columns, const QString &key);
@@ -32,7 +35,7 @@ QString SheetColumnText(const WorkbookSheet &sheet, int row, const QMap<QString,
 // What building a row found that its cells cannot say.
 struct InvoiceRowFaults {
     QStringList unreadAmounts;   // 金额“…”, 税额“…”: amount cells no rule reads, counted as 0
-    QStringList unheldNumbers;   // the digits of a number cell under an invoice number of 16 or more digits
+    QStringList heldColumns;     // 发票号码 …: the number columns whose cell held 16 or more digits
 };
 
 // A row from the texts of its columns (the table's keys to columns), by
@@ -41,15 +44,23 @@ struct InvoiceRowFaults {
 // (InvoiceRateText), the issue date in one form (InvoiceDateText). A list
 // with 金额 and 税额 but no 价税合计 column gives their sum as the total.
 // An invoice number a number cell held (2.433200000018e+19) reads as the
-// digits it kept. *faults, when given, gets what the row's cells cannot say.
+// digits it holds (HeldInvoiceNumber). *faults, when given, gets what the
+// row's cells cannot say.
 template<typename TextOf>
 InvoiceDetailRow BuildInvoiceRow(const QMap<QString, int> &columns, TextOf textOf, InvoiceRowFaults *faults = nullptr);
 
-// The digits a number cell kept of an invoice number, where the cell shows it
-// with an exponent (2.433200000018e+19: a spreadsheet keeps 15 digits of a
-// number and a 20-digit number loses its last five); *unheld tells whether it
-// did. Any other text stays as it is.
-QString HeldInvoiceNumber(const QString &text, bool *unheld);
+// The digits a number cell holds of an invoice number of 16 or more digits,
+// where the cell shows it with an exponent (2.433200000018e+19: a
+// spreadsheet keeps about 15 significant digits of a number, and a 20-digit
+// number loses the rest); *held tells whether it was one. Any other text
+// stays as it is.
+QString HeldInvoiceNumber(const QString &text, bool *held);
+
+// The text of a number cell under an invoice number column: the digits the
+// cell holds, all of them (InvoiceNumberCellText(2.433200000018001e19) is
+// "2.433200000018001e+19", not the 15 digits a sheet shows), with an exponent
+// from 16 digits on, so that HeldInvoiceNumber reads it.
+QString InvoiceNumberCellText(double number);
 
 // The amount of an amount cell (ReadInvoiceAmount); a text no rule reads is
 // filed under its column's label in *faults. A 税额 of 免税 or 不征税 is no tax.
@@ -58,24 +69,25 @@ double ReadRowAmount(const QString &text, const char *label, bool tax, InvoiceRo
 // The faults of one list's kept rows, by their places (第5行).
 struct InvoiceListNotes {
     QStringList unreadAmounts;   // 第5行金额“RMB 1.000,00”
-    QStringList unheldRows;      // 第5行
+    QStringList heldColumns;     // 发票号码: the columns of the held numbers
+    QVector<HeldNumberRow> held;   // the rows whose number a number cell held
 };
 
 // Files the faults of the row just built under its place, when it was
-// appended (the last of rows). Its unheld numbers take the place after them,
-// so that no two rows are one invoice by digits a number cell cut.
-void NoteRowFaults(const InvoiceRowFaults &faults, const QString &place, bool appended, QVector<InvoiceDetailRow> *rows,
-                   InvoiceListNotes *notes);
+// appended (the last of rows).
+void NoteRowFaults(const InvoiceRowFaults &faults, const QString &place, bool appended,
+                   const QVector<InvoiceDetailRow> &rows, InvoiceListNotes *notes);
 
 // One message for each kind of fault of a list, naming the list (file and
 // sheet), the places and the texts; empty when there were none.
 QStringList InvoiceListNoteMessages(const InvoiceListNotes &notes, const QString &list);
 
-// Whether a cell is the label of a line of sums: 合计, 小计, 总计 or 累计
-// (also spaced or with a colon) after a page's or a period's word (本页,
-// 本月 ...), or after a period a register names (1月小计, 一季度合计,
-// 第一季度合计, 2023年合计, 上半年合计).
-bool IsSumLabel(const QString &text);
+// The end of reading one list: its notes' messages into *notes, its held
+// numbers into *held, or, without held, told apart over the list itself
+// (their message among the notes). invoicePerRow: the list has no goods
+// column.
+void FinishInvoiceList(const InvoiceListNotes &found, const QString &list, bool invoicePerRow,
+                       QVector<InvoiceDetailRow> *rows, QStringList *notes, HeldInvoiceNumbers *held);
 
 // A fully digital invoice's 20 digits under 发票号码 with no 发票代码 and no
 // 数电发票号码 beside them (a bookkeeping program's list) are its digital
@@ -85,10 +97,11 @@ void TakeDigitalNumber(InvoiceDetailRow *row);
 // Whether a 作废标志 cell marks the invoice voided (是, Y, 1, 作废).
 bool MarksVoided(const QString &voidFlag);
 
-// Whether a built row is kept: not a blank line and not a line of sums: a
-// name cell of 合计 (also spaced or with a colon), 小计, 总计, 累计, 本页合计 ...,
-// or, in a row that names no invoice, a name or date cell that IsSumLabel
-// (a register's 1月小计 or 一季度合计).
+// Whether a built row is kept: not a blank line, not a line of sums and not
+// a signature line: a name cell of 合计 (also spaced or with a colon), 小计,
+// 总计, 累计, 本页合计 ... (IsBareSumLabel), or, in a row that names no
+// invoice, a name or date cell that IsSumLabel (a register's 1月小计,
+// 一季度合计, 1-3月合计) or a name cell that IsSignatureLabel (制表：…).
 bool KeepInvoiceRow(const InvoiceDetailRow &row);
 
 // Appends a built row that KeepInvoiceRow keeps. Lists write an invoice of
@@ -107,10 +120,10 @@ InvoiceDetailRow BuildInvoiceRow(const QMap<QString, int> &columns, TextOf textO
     for (const auto &number : {std::make_pair(&InvoiceDetailRow::invoiceCode, "invoiceCode"),
                                std::make_pair(&InvoiceDetailRow::invoiceNumber, "invoiceNumber"),
                                std::make_pair(&InvoiceDetailRow::digitalNumber, "digitalNumber")}) {
-        bool unheld = false;
-        row.*number.first = HeldInvoiceNumber(textOf(QLatin1String(number.second)), &unheld);
-        if (unheld && faults)
-            faults->unheldNumbers << row.*number.first;
+        bool held = false;
+        row.*number.first = HeldInvoiceNumber(textOf(QLatin1String(number.second)), &held);
+        if (held && faults)
+            faults->heldColumns << InvoiceHeaderAliases().value(QLatin1String(number.second)).value(0);
     }
     TakeDigitalNumber(&row);
     row.sellerTaxId = textOf(QStringLiteral("sellerTaxId"));

@@ -131,6 +131,7 @@ void InvoiceTurnoverPanel::StopWorker()
     m_poll.stop();
     m_stall.stop();
     m_resultPath.clear();
+    m_resultNotes.clear();
     QProcess *worker = m_worker.data();
     m_worker.clear();
     if (worker) {
@@ -164,9 +165,11 @@ void InvoiceTurnoverPanel::Generate()
     const QString python = folder.filePath(QString::fromStdString(platform::ProgramFileName("runtime/python/python.exe")));
     const QString script = folder.filePath(QStringLiteral("invoice-turnover-worker.py"));
     const QString batch = QFileInfo(script).dir().filePath(QStringLiteral("report-center-batch.py"));
+    // The batch script's row labels' table, beside it.
+    const QString labels = QFileInfo(script).dir().filePath(QStringLiteral("total_row_labels.json"));
     const QString parser = folder.filePath(QString::fromStdString(platform::ProgramFileName("sheetlynx.exe")));
     const QString templateFile = folder.filePath(QStringLiteral("invoice-turnover-template.xlsx"));
-    for (const QString &path : {python, script, batch, parser, templateFile}) {
+    for (const QString &path : {python, script, batch, labels, parser, templateFile}) {
         if (!QFileInfo(path).isFile()) {
             EndRun(QStringLiteral("商品周转组件不完整，请使用完整运行包。"));
             return;
@@ -282,6 +285,11 @@ void InvoiceTurnoverPanel::HandleWorkerFinished(int exitCode, bool normalExit)
     const bool read = ReadWorkerLines(true);
     if (read && normalExit && exitCode == 0 && m_answer.value(QStringLiteral("status")).toString() == QLatin1String("ok")) {
         m_resultPath = QDir(m_folder->path()).filePath(QStringLiteral("turnover.xlsx"));
+        QStringList notes;
+        for (const QJsonValue &note : m_answer.value(QStringLiteral("notes")).toArray())
+            if (note.isString() && !note.toString().isEmpty())
+                notes << note.toString();
+        m_resultNotes = notes.join(QString());
         if (!window()->isMinimized())
             SaveResult();
         else
@@ -323,7 +331,9 @@ void InvoiceTurnoverPanel::SaveResult()
     if (!target.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
         target += QStringLiteral(".xlsx");
     if (CopyResultTo(target)) {
-        const QString done = QStringLiteral("已生成商品周转 Excel：%1").arg(target);
+        QString done = QStringLiteral("已生成商品周转 Excel：%1").arg(target);
+        if (!m_resultNotes.isEmpty())
+            done += QStringLiteral("\n请留意：") + m_resultNotes;
         ResetFiles(done);
         QMessageBox::information(this, kTitle, done);
         return;

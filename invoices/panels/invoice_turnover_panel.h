@@ -60,6 +60,7 @@ private:
     bool m_answered = false;
     QStringList m_startFingerprints;
     QString m_resultPath;
+    QString m_resultNotes;   // what the worker could not read, said with the saved result
     QString m_status;
     int m_stallLimit = 300000;
     QTimer m_poll;

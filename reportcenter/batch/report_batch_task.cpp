@@ -1,5 +1,6 @@
 #include "reportcenter/batch/report_batch_task.h"
 
+#include "common/total_row_label.h"
 #include "invoices/import/invoice_header_policy.h"
 #include "platform/files/file_names.h"
 #include "platform/process/job_process.h"
@@ -119,7 +120,8 @@ bool RunReportBatchScript(const QJsonObject &request, const QString &runtimeRoot
     const QByteArray code = resource.readAll();
     const bool written = script.write(code) == code.size() && script.flush();
     script.close();
-    if (!written || QFileInfo(scriptPath).size() < code.size())
+    // The script reads the row labels' table beside itself.
+    if (!written || QFileInfo(scriptPath).size() < code.size() || !WriteTotalRowLabels(directory->path()))
         return fail(QStringLiteral("无法准备资料导入组件。"));
 
     QJsonObject full = request;

@@ -22,6 +22,8 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QSet>
 #include <QTemporaryDir>
@@ -128,6 +130,29 @@ void RunStatementChapters(const IntegratedReportRequest &request, const QStringL
     }
 }
 
+// The lists' notes name the file read, a staged copy ("0001.xlsx") or the
+// analysis copy of its sheet: written with the name the user chose it by.
+QStringList WithSourceNames(QStringList notes, const IntegratedReportRequest &request)
+{
+    QMap<QString, QString> names;   // staged path → the user's name
+    for (const ReportAttachment &attachment : request.attachments)
+        names.insert(attachment.path, attachment.name);
+    QMap<QString, QString> byFile;  // file name read → the user's name
+    for (auto it = names.cbegin(); it != names.cend(); ++it)
+        byFile.insert(QFileInfo(it.key()).fileName(), it.value());
+    for (const QJsonValue &value : request.vavorariSources) {
+        const QJsonObject source = value.toObject();
+        const QString name = names.value(source.value(QStringLiteral("sourcePath")).toString());
+        if (!name.isEmpty())
+            byFile.insert(QFileInfo(source.value(QStringLiteral("path")).toString()).fileName(), name);
+    }
+    for (QString &note : notes)
+        for (auto it = byFile.cbegin(); it != byFile.cend(); ++it)
+            if (it.key() != it.value())
+                note.replace(it.key() + QLatin1Char(' '), it.value() + QLatin1Char(' '));
+    return notes;
+}
+
 void RunInvoiceChapter(const IntegratedReportRequest &request, const QStringList &files,
                        const QMap<QString, QString> &unreadable, const std::atomic_bool &cancel, Chapter invoices,
                        Found &found)
@@ -157,7 +182,7 @@ void RunInvoiceChapter(const IntegratedReportRequest &request, const QStringList
     }
     found.invoiceCompany = CompanyNameOrEmpty(data.companyName);
     found.invoicePeriod = InvoicePeriodText(data);
-    found.invoiceNotes = data.readNotes;
+    found.invoiceNotes = WithSourceNames(data.readNotes, request);
     if (request.hideCompany && !found.invoiceCompany.isEmpty()) {
         const QString masked = MaskCompanyName(found.invoiceCompany, true);
         const QString own = NormalizeCompanyName(found.invoiceCompany);

@@ -273,6 +273,7 @@ bool ImportInvoiceSources(const QStringList &purchasePaths, const QStringList &s
     const QStringList *sides[2] = {&purchasePaths, &salesPaths};
     for (int side = 0; side < 2; ++side) {
         QVector<QVector<InvoiceDetailRow>> files;
+        QVector<HeldInvoiceNumbers> held;
         for (const QString &path : *sides[side]) {
             if (path.isEmpty())
                 continue;
@@ -284,16 +285,25 @@ bool ImportInvoiceSources(const QStringList &purchasePaths, const QStringList &s
             QString message;
             QString heading;
             QStringList listNotes;
+            HeldInvoiceNumbers listHeld;
             if (!ReadInvoiceWorkbookInto(path, rows, message, &heading,
-                                         side == 0 ? InvoiceListSide::Purchase : InvoiceListSide::Sales, &listNotes)) {
+                                         side == 0 ? InvoiceListSide::Purchase : InvoiceListSide::Sales, &listNotes,
+                                         &listHeld)) {
                 *error = message;
                 return false;
             }
             headings << heading;
             notes << listNotes;
             files.append(rows);
+            held.append(listHeld);
             stats[side].files << QFileInfo(path).fileName();
         }
+        // Overlapping exports hold one invoice each: their numbers held by
+        // number cells are told apart over all the side's files at once.
+        QVector<HeldInvoiceList> lists;
+        for (int f = 0; f < files.size(); ++f)
+            lists.append({&files[f], held.at(f)});
+        notes << SeparateHeldInvoices(lists);
         if (!MergeInvoiceSide(files, &merged[side], &stats[side], error))
             return false;
     }

@@ -1,5 +1,6 @@
 #include "reportcenter/integrated/source_appendix_chapter.h"
 
+#include "common/number_format.h"
 #include "reportcenter/integrated/report_blocks.h"
 #include "reportcenter/integrated/source_appendix.h"
 #include "reportcenter/wordexport/word_export_diagnostics.h"
@@ -14,7 +15,6 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QJsonObject>
-#include <QLocale>
 #include <QUuid>
 
 #include <memory>
@@ -137,13 +137,15 @@ QJsonValue BlocksWithoutIdentifiers(const QJsonValue &value, const QStringList &
     return value;
 }
 
-// A PDF's cell as the page prints it: a number with its places and its
-// currency sign (100.00, ¥984.96), where the reader kept the text.
+// A PDF's cell as the page prints it: a number with its separators, its
+// places and its currency sign (12,000,000.00, ¥984.96), as the reader kept
+// the text; an amount without it with its two places, never a number's
+// shortest form (1.2e+07).
 QString CellText(const WorkbookSheet &sheet, int row, int column)
 {
     const WorkbookCell *cell = sheet.FindCell(row, column);
     if (cell && cell->type == WorkbookCell::Number)
-        return cell->text.isEmpty() ? QString::number(cell->number, 'g', QLocale::FloatingPointShortest) : cell->text;
+        return cell->text.isEmpty() ? FormatAmount(cell->number) : cell->text;
     return sheet.CellText(row, column);
 }
 

@@ -28,6 +28,10 @@ sys.modules.setdefault("numpy", None)
 WORKER_SECONDS = 120
 BATCH_SCRIPT = "report-center-batch.py"   # beside this worker, as the install ships it
 AMOUNT = re.compile(r"^[+-]?(\d+(\.\d*)?|\.\d+)([eE][+-]?\d+)?$")
+# Commas group the digits before the point in threes.
+GROUPED = re.compile(r"^[+-]?\d{1,3}(?:,\d{3})+(?:\.\d*)?%?$")
+# Stars where a free line's tax would stand, a dash where a cell has none.
+NIL_AMOUNT = re.compile(r"^(?:\*+|[-－—–]+)$")
 # The currency an amount is written with, before or after it.
 CURRENCY_BEFORE = re.compile(r"^(?:\u00a5|RMB|CNY|人民币)\s*[:：]?\s*", re.IGNORECASE)
 CURRENCY_AFTER = re.compile(r"\s*(?:元|RMB|CNY|人民币元?)$", re.IGNORECASE)
@@ -62,8 +66,10 @@ def batch_module():
 def invoice_amount(text):
     """An amount as the invoice import reads it: 1,234.50, ¥1,234.50,
     -¥1,234.50, (1,000.00) negative, 1,234.50元, RMB 18,000.00, CNY 6,000.00,
-    人民币1,234.50, full-width digits; 0 when it reads no finite number (abc,
-    NaN, INF, 1E+400)."""
+    人民币1,234.50, −1,500.00 with the minus sign, full-width digits; 0 for an
+    empty cell or a nil mark (*** or a dash); None when it reads no finite
+    number (abc, NaN, INF, 1E+400) or its commas do not group the digits in
+    threes (a decimal comma: RMB 1.000,00)."""
     def without_currency(amount):
         amount = CURRENCY_AFTER.sub("", amount.strip())
         sign = amount[0] if len(amount) > 1 and amount[0] in "+-" else ""
@@ -72,15 +78,30 @@ def invoice_amount(text):
             amount = sign + CURRENCY_BEFORE.sub("", rest)
         return amount.strip()
 
-    value = without_currency(unicodedata.normalize("NFKC", str(text or "")).strip())
+    value = unicodedata.normalize("NFKC", str(text or "")).strip().replace("\u2212", "-")
+    if not value or NIL_AMOUNT.match(value):
+        return D(0)
+    value = without_currency(value)
     bracketed = len(value) >= 2 and value[0] == "(" and value[-1] == ")"
     if bracketed:
         value = without_currency(value[1:-1])
+    if "," in value and not GROUPED.match(value):
+        return None
     value = value.replace(",", "").replace("%", "")
     if not AMOUNT.match(value) or not math.isfinite(float(value)):
-        return D(0)
+        return None
     number = D(value)
     return -number if bracketed and number >= 0 else number
+
+
+def read_amount(fields, field, label, unread):
+    """The amount of a line's field; a text no rule reads counts 0 and is
+    filed in unread as 金额“…”."""
+    value = invoice_amount(fields.get(field))
+    if value is None:
+        unread.append("%s“%s”" % (label, str(fields.get(field) or "").strip()))
+        return D(0)
+    return value
 
 
 def sheet_grid(sheet, batch):
@@ -131,13 +152,14 @@ def streamed_tables(sheets, batch):
     return tables, data_rows
 
 
-def read_invoices(path, parser, direction=None, policy=None):
+def read_invoices(path, parser, direction=None, policy=None, notes=None):
     """The goods lines of one invoice workbook, as the invoice import reads
     the list of the direction ("purchase", "sales" or None): dicts of name,
     spec, unit, price, quantity, amount and total (decimals for the last
     four). A voided invoice's lines count in no figure; without 价税合计 the
     total is 金额 + 税额. policy: the invoice header policy (of the request),
-    else the one of an earlier call."""
+    else the one of an earlier call; notes, when given, gets a message for
+    the amounts no rule reads."""
     if not path:
         return []
     batch = batch_module()
@@ -158,20 +180,20 @@ def read_invoices(path, parser, direction=None, policy=None):
     except ValueError:
         answer = {}
     if answer.get("status") == "ok":
-        return goods_lines(path, batch, direction, *worker_tables(answer, batch))
+        return goods_lines(path, batch, direction, *worker_tables(answer, batch), notes=notes)
     error = answer.get("error") or {}
     if error.get("code") == "RESOURCE_LIMIT" and os.path.splitext(path)[1].lower() in (".xlsx", ".xls"):
         # Past the worker's limits the invoice import streams the list through
         # the report centre's reader; so does the turnover.
         try:
             with batch.checked_invoice_rows(path, presentation=True) as sheets:
-                return goods_lines(path, batch, direction, *streamed_tables(sheets, batch))
+                return goods_lines(path, batch, direction, *streamed_tables(sheets, batch), notes=notes)
         except batch.ImportFailure as failure:
             raise TurnoverError(failure.message)
     raise TurnoverError(error.get("message") or "发票文件无法读取，请检查文件后重试。")
 
 
-def goods_lines(path, batch, direction, tables, data_rows):
+def goods_lines(path, batch, direction, tables, data_rows, notes=None):
     if not tables:
         raise TurnoverError("%s 未找到包含发票号码、开票日期和金额的明细表" % os.path.basename(path))
 
@@ -186,15 +208,23 @@ def goods_lines(path, batch, direction, tables, data_rows):
     summed = "totalAmount" not in table["columns"] and "taxAmount" in table["columns"]
     reader = batch.InvoiceLineReader()
     lines = []
+    unread = []
     for fields in data_rows(table):
         fields = reader.kept(fields)
         if fields is None or "作废" in fields.get("status", ""):
             continue
-        amount = invoice_amount(fields.get("amount"))
-        total = amount + invoice_amount(fields.get("taxAmount")) if summed else invoice_amount(fields.get("totalAmount"))
+        faults = []
+        amount = read_amount(fields, "amount", "金额", faults)
+        total = amount + read_amount(fields, "taxAmount", "税额", faults) if summed \
+            else read_amount(fields, "totalAmount", "价税合计", faults)
         lines.append({"name": fields.get("productName", ""), "spec": fields.get("specification", ""),
-                      "unit": fields.get("unit", ""), "price": invoice_amount(fields.get("unitPrice")),
-                      "quantity": invoice_amount(fields.get("quantity")), "amount": amount, "total": total})
+                      "unit": fields.get("unit", ""), "price": read_amount(fields, "unitPrice", "单价", faults),
+                      "quantity": read_amount(fields, "quantity", "数量", faults), "amount": amount, "total": total})
+        unread += ["第%d条明细%s" % (reader.count, fault) for fault in faults]
+    if unread and notes is not None:
+        notes.append("%s 工作表“%s”有 %d 处金额无法识别，已按 0 计入，请核对：%s。"
+                     % (os.path.basename(path), table.get("sheet", ""), len(unread),
+                        "；".join(unread[:10]) + ("等 %d 处" % len(unread) if len(unread) > 10 else "")))
     return lines
 
 
@@ -242,9 +272,10 @@ def main():
         runtime_deps()
         files = request.get("files") or ["", ""]
         policy = request.get("invoicePolicy")
-        purchases = read_invoices(files[0], request["parser"], "purchase", policy)
+        notes = []
+        purchases = read_invoices(files[0], request["parser"], "purchase", policy, notes)
         send({"status": "progress", "stage": "read", "rows": len(purchases)})
-        sales = read_invoices(files[1], request["parser"], "sales", policy)
+        sales = read_invoices(files[1], request["parser"], "sales", policy, notes)
         send({"status": "progress", "stage": "read", "rows": len(purchases) + len(sales)})
         if not purchases and not sales:
             raise TurnoverError("未读取到商品明细，请检查进销项文件。")
@@ -260,7 +291,7 @@ def main():
                 sheet.cell(first + offset, column, float(value) if isinstance(value, D) else value)
         send({"status": "progress", "stage": "write", "rows": len(rows)})
         book.save(request["output"])
-        send({"status": "ok", "groups": len(rows)})
+        send({"status": "ok", "groups": len(rows), "notes": notes})
         return 0
     except TurnoverError as failure:
         send({"status": "error", "message": str(failure)})

@@ -167,8 +167,26 @@ _WORDS_BEFORE = re.compile(r"[\u4e00-\u9fff]*$")
 # A party named by word before its label (购买方名称：…, 销售方纳税人识别号：…):
 # tickets and itineraries print the buyer's line alone, across the page.
 _LABEL_AFTER = "(?=名称|纳税人|识别号|税号|统一社会|信用代码|信息)"
-_PARTY_WORDS = (("buyer", re.compile("(?:购买方|购方)" + _LABEL_AFTER)),
-                ("seller", re.compile("(?:销售方|销方)" + _LABEL_AFTER)))
+_PARTY_WORDS = (("buyer", re.compile("(?:购买方|购方|购货单位)" + _LABEL_AFTER)),
+                ("seller", re.compile("(?:销售方|销方|销货单位)" + _LABEL_AFTER)))
+# A name label (名称：) names a party, unless the word before it makes it
+# another thing's name (项目名称：, 货物名称：, 工程名称： in 备注): before it
+# may stand a party's word, its block's (…信息), a glyph of the block's
+# vertical label, or nothing of the Han script.
+_NAME_LABEL = re.compile(r"名\s*称\s*[:：]")
+_PARTY_GLYPHS = "购买方销售信息货单位"
+_HAN = re.compile("[\u4e00-\u9fff]")
+
+
+def _names_a_party(before):
+    """Whether the compact text before a 名称 label leaves it a party's."""
+    return not before or not _HAN.match(before[-1]) or before[-1] in _PARTY_GLYPHS
+
+
+def _block_words(cell):
+    """A cell of a party block's word or vertical label (购, 销售方信息)."""
+    text = compact(cell.get("text"))
+    return bool(text) and all(ch in _PARTY_GLYPHS for ch in text)
 
 
 def _parties_named(text):
@@ -294,15 +312,18 @@ class _Parser:
         self.totals(row, page)
 
     def party_names(self, row, page, width):
-        half = width / 2
+        cells = row["cells"]
+        labels = [index for index, cell in enumerate(cells) if _NAME_LABEL.search(_text(cell.get("text")))]
+        split = self.row_split(cells, labels, width)
         self.row_names = {}
-        for cell in row["cells"]:
-            if not re.search(r"名\s*称\s*[:：]", _text(cell.get("text"))):
-                continue
-            left = _left(cell) < half
-            joined = "".join(_text(c.get("text")) for c in row["cells"] if (_left(c) < half) == left)
+        for index in labels:
+            cell = cells[index]
+            left = _left(cell) < split
+            joined = "".join(_text(c.get("text")) for c in cells if (_left(c) < split) == left)
             label = re.search(r"名\s*称", joined)
-            named = _parties_named(compact(joined[:label.end()])) if label else []
+            if not label or not _names_a_party(compact(joined[:label.start()])):
+                continue
+            named = _parties_named(compact(joined[:label.end()]))
             if len(named) == 1:
                 key = named[0]
                 self.worded[left] = (key, page, row["y"])
@@ -316,6 +337,19 @@ class _Parser:
                 self.row_names[left] = key
                 self.put(key, name, page, row)
 
+    def row_split(self, cells, labels, width):
+        """Where the buyer's side of a digital invoice's row ends: the page's
+        middle, or, where the row's last label (labels: indices of cells)
+        stands left of it (an invoice drawn on a wider page), the start of
+        that label's block."""
+        split = width / 2
+        if self.kind == "digital" and len(labels) >= 2 and _left(cells[labels[-1]]) < split:
+            start = labels[-1]
+            while start > labels[0] + 1 and _block_words(cells[start - 1]):
+                start -= 1
+            split = _left(cells[start])
+        return split
+
     def tax_ids(self, row, page, width):
         t = row["compact"]
         if not re.search(_ID_LABEL, t):
@@ -323,8 +357,11 @@ class _Parser:
         if self.kind == "traditional":
             halves = [row["cells"]]
         else:
-            halves = [[c for c in row["cells"] if _left(c) < width / 2],
-                      [c for c in row["cells"] if _left(c) >= width / 2]]
+            labels = [index for index, cell in enumerate(row["cells"])
+                      if re.search(_ID_LABEL, compact(cell.get("text")))]
+            split = self.row_split(row["cells"], labels, width)
+            halves = [[c for c in row["cells"] if _left(c) < split],
+                      [c for c in row["cells"] if _left(c) >= split]]
         # A row that names one party alone by word (a ticket's 购买方名称：…
         # 统一社会信用代码：… across the page) holds that party's code
         # wherever it stands; so does a row of one party's name alone (a

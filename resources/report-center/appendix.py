@@ -750,6 +750,7 @@ CJK = re.compile("[\u3400-\u9fff\uf900-\ufaff]")
 # CNY 6,000.00, 人民币1,010.00, 1,010.00元.
 CURRENCY_BEFORE = re.compile(r"^(?:¥|RMB|CNY|人民币)\s*[:：]?\s*", re.IGNORECASE)
 CURRENCY_AFTER = re.compile(r"\s*(?:元|RMB|CNY|人民币元?)$", re.IGNORECASE)
+GROUPED_DIGITS = re.compile(r"^[+-]?[0-9]{1,3}(?:,[0-9]{3})+(?:\.[0-9]*)?$")
 
 
 def shown_amount(text):
@@ -763,11 +764,17 @@ def shown_amount(text):
         if CURRENCY_BEFORE.match(rest):
             value = sign + CURRENCY_BEFORE.sub("", rest)
         return value.strip()
-    # Full-width digits, signs, brackets and ￥ read as their ASCII forms.
-    value = bare(unicodedata.normalize("NFKC", text).replace(",", ""))
+    # Full-width digits, signs, brackets and ￥ read as their ASCII forms, the
+    # minus sign (−1,010.00) as the hyphen-minus.
+    value = bare(unicodedata.normalize("NFKC", text).replace("\u2212", "-"))
     negative = len(value) > 2 and value[0] == "(" and value[-1] == ")"
     if negative:
         value = bare(value[1:-1])
+    # Commas group the digits in threes; a decimal comma (1.000,00) shows no
+    # amount the import reads.
+    if "," in value and not GROUPED_DIGITS.match(value):
+        return None
+    value = value.replace(",", "")
     if not DECIMAL.match(value):
         return None
     # (-5) is -5, as the invoice import reads it.

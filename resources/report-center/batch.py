@@ -182,7 +182,22 @@ def number_text(value):
         return ""   # no number (a list or an object where a number belongs)
     if not math.isfinite(value):
         return "NaN" if value != value else "INF" if value > 0 else "-INF"   # as spreadsheets show them
+    if abs(value) >= 1e15 and value == int(value):
+        return held_digits_text(value)
     return format(value, ".15g")
+
+
+def held_digits_text(value):
+    """A whole number of 16 or more digits with every digit the stored double
+    holds and an exponent (2.433200000018001e+19, where .15g shows
+    2.4332000000018e+19), as the invoice import writes a number cell under
+    an invoice number: numbers that differ in their 16th digit stay apart."""
+    mantissa, _, power = repr(float(value)).partition("e")
+    sign = "-" if mantissa.startswith("-") else ""
+    whole, _, fraction = mantissa.lstrip("-").partition(".")
+    power = (int(power) if power else 0) + len(whole) - 1
+    digits = (whole + fraction).rstrip("0") or "0"
+    return sign + digits[0] + ("." + digits[1:] if len(digits) > 1 else "") + "e%+03d" % power
 
 
 def table_key(file_index, sheet_index):
@@ -597,7 +612,8 @@ def dated_heading(rows, ordered):
     comparison heading (上年年末余额(2022年12月31日)) is that column's, as the
     statement import reads it, also written under it ((2022年12月31日) in the
     row below); so is a heading dated alone the end of the year before the
-    row's latest (2022年12月31日 beside 2023年12月31日), and a span of days of
+    row's latest, and an older year's beside them (2021年12月31日 beside
+    2022年12月31日 and 2023年12月31日, in any order), and a span of days of
     a year before the row's latest span (2023年1月1日至2023年6月30日 beside
     2024年1月1日至2024年6月30日). A cell's column is its number, or on a PDF
     page the span (left, right) it is printed over."""
@@ -613,7 +629,8 @@ def dated_heading(rows, ordered):
         kept = []
         for (column, text), day, span in zip(rows[row], days, spans):
             left, right = column if isinstance(column, tuple) else (column, column + 1)
-            if COLUMN_OF_BEFORE.match(re.sub(r"\s", "", text)) or (before and day == before) or (worded and day) \
+            older = bool(before and day and day < before and before in dated)   # a third year's column
+            if COLUMN_OF_BEFORE.match(re.sub(r"\s", "", text)) or (before and day == before) or older or (worded and day) \
                     or (latest_span and span and span < latest_span):
                 before_columns.append((left, right))
             elif not any(left < end and start < right for start, end in before_columns):
@@ -893,24 +910,58 @@ def joined_goods_line(fields, invoice):
     return joined
 
 
-# 合计 as lists write their sums' lines: spaced to align (合 计), with a
-# colon, or as 小计, 总计, 累计, 本页合计 and the like.
-SUM_LINE = re.compile(r"^(?:本页|本月|本年|本期|本表|总)?(?:合计|小计|总计|累计)[:：]?$")
-# The same after the period a register sums, in a row that names no invoice:
-# a year (2023年, 2023年度), a month (1月, 一月份, 2023年1月, 2023-01), a
-# quarter (一季度, 第一季度, Q1) or a half (上半年).
-SUM_LABEL = re.compile(r"^(?:本页|本月|本年|本期|本表|本季度?|全年|年度|总"
-                       r"|(?:(?:19|20)[0-9]{2}(?:年度?|[-/.])?)?"
-                       r"(?:第?[1-4一二三四]季度?|[Qq][1-4]|[上下]半年|(?:0?[1-9]|1[0-2]|十[一二]?|[一二三四五六七八九])月份?"
-                       r"|(?<=[-/.])(?:0?[1-9]|1[0-2]))?)"
-                       r"(?:合计|小计|总计|累计)[:：]?$")
 WHITE_SPACE = re.compile(r"\s+")
+# The labels of rows that list nothing (lines of sums, signature lines): one
+# table beside this script, which the desktop's readers read too.
+ROW_LABELS_FILE = "total_row_labels.json"
+ROW_LABELS_MISSING = "资料导入组件不完整，请使用配套完整程序。"
+_row_labels = None
+
+
+def row_labels():
+    """{"bare", "sum", "signature"}: the table's patterns of a compacted cell
+    (compact_label)."""
+    global _row_labels
+    if _row_labels is None:
+        location = os.path.join(os.path.dirname(os.path.abspath(__file__)), ROW_LABELS_FILE)
+        try:
+            with open(location, encoding="utf-8") as stream:
+                table = json.load(stream)
+
+            def words(key):
+                if not table[key] or not all(isinstance(word, str) and word for word in table[key]):
+                    raise ValueError(key)
+                return "(?:" + "|".join(re.escape(word) for word in table[key]) + ")"
+
+            scopes, sums = words("scopes"), words("sumWords")
+            if not isinstance(table["periods"], str) or not table["periods"]:
+                raise ValueError("periods")
+            _row_labels = {"bare": re.compile("^" + scopes + "?" + sums + "[:：]?$"),
+                           "sum": re.compile("^(?:" + scopes + "|" + table["periods"] + ")?" + sums + "[:：]?$"),
+                           "signature": re.compile("^" + words("signatures") + "(?:$|[:：])")}
+        except (OSError, ValueError, KeyError, TypeError, AttributeError, re.error):
+            raise ImportFailure(ROW_LABELS_MISSING)
+    return _row_labels
+
+
+def compact_label(text):
+    return WHITE_SPACE.sub("", unicodedata.normalize("NFKC", text))
+
+
+def is_bare_sum_label(text):
+    """合计, 合 计, 合计：, 本页合计: a sum word alone or after a scope."""
+    return bool(row_labels()["bare"].match(compact_label(text)))
 
 
 def is_sum_label(text):
-    """A cell of a line of sums, a register's 1月小计 and 一季度合计 among
-    them, as the invoice import tells it."""
-    return bool(SUM_LABEL.match(WHITE_SPACE.sub("", unicodedata.normalize("NFKC", text))))
+    """A cell of a line of sums, a register's 1月小计, 一季度合计 and 1-3月合计
+    among them, as the invoice import tells it."""
+    return bool(row_labels()["sum"].match(compact_label(text)))
+
+
+def is_signature_label(text):
+    """制表, 审核人：…, 复核：李娜: a signer's word alone or before whoever signed."""
+    return bool(row_labels()["signature"].match(compact_label(text)))
 
 
 # An invoice number a number cell held shows with an exponent: a spreadsheet
@@ -930,21 +981,34 @@ def held_invoice_number(text):
     return digits + "0" * (power + 1 - len(digits)), True
 
 
+# The invoice fields lines of one held number must agree on: the issue day,
+# both parties, and (HELD_TOTALS on) the totals of a table of a row an invoice.
+HELD_FIELDS = ("issueDate", "sellerTaxId", "sellerName", "buyerTaxId", "buyerName",
+               "amount", "taxAmount", "totalAmount")
+HELD_TOTALS = 5
+
+
+def held_signature(fields):
+    day = issue_date_text(fields.get("issueDate", ""))[:10]
+    return (day,) + tuple(normalize_name(fields.get(field, "")) for field in HELD_FIELDS[1:HELD_TOTALS]) + \
+        tuple(fields.get(field, "").strip() for field in HELD_FIELDS[HELD_TOTALS:])
+
+
 def marks_voided(void_flag):
     """A 作废标志 of the tax-control software's lists: 是, Y, 1, 作废."""
     return void_flag.strip().lower() in ("是", "y", "1", "作废", "已作废")
 
 
 def kept_invoice_row(fields):
-    """Not a blank line and not a line of sums; fields are trimmed."""
+    """Not a blank line, not a line of sums and not a signature line (the
+    import's KeepInvoiceRow); fields are trimmed."""
     named = names_invoice(fields)
     if not named and not fields.get("sellerName") and not fields.get("buyerName") \
             and not fields.get("productName"):
         return False
-    if any(SUM_LINE.match(WHITE_SPACE.sub("", fields.get(field) or ""))
-           for field in ("productName", "sellerName", "buyerName")):
+    if any(is_bare_sum_label(fields.get(field) or "") for field in ("productName", "sellerName", "buyerName")):
         return False
-    return named or not any(is_sum_label(fields.get(field) or "")
+    return named or not any(is_sum_label(fields.get(field) or "") or is_signature_label(fields.get(field) or "")
                             for field in ("productName", "sellerName", "buyerName", "issueDate"))
 
 
@@ -975,11 +1039,14 @@ class InvoiceLineReader:
     def __init__(self):
         self.invoice = None   # the fields of the last kept line when it names an invoice
         self.count = 0        # lines kept
+        self.held = False     # the last line kept had its number from a number cell
 
     def kept(self, fields):
         """The line's fields (trimmed) as kept, None for a line dropped. An
-        invoice number a number cell cut (held_invoice_number) is its digits
-        and the line's place: no two lines are one invoice by it."""
+        invoice number a number cell held (held_invoice_number) is the digits
+        the cell holds: lines of the same digits are one invoice where their
+        invoice fields agree (InvoiceTally.invoice_keys)."""
+        self.held = False
         if not kept_invoice_row(fields):
             if any(fields.values()):
                 self.invoice = None   # a 合计 line ends the invoice above
@@ -992,8 +1059,8 @@ class InvoiceLineReader:
         named = names_invoice(fields)
         held = {field: held_invoice_number(fields[field]) for field in INVOICE_NUMBERS if fields.get(field)}
         if any(unheld for _, unheld in held.values()):
-            fields = dict(fields, **{field: digits + "#%d" % self.count
-                                     for field, (digits, unheld) in held.items() if unheld})
+            self.held = True
+            fields = dict(fields, **{field: digits for field, (digits, unheld) in held.items() if unheld})
         self.invoice = fields if named else None
         return fields
 
@@ -1005,13 +1072,21 @@ class InvoiceTally:
     nothing else); a voided one stays among them but counts in neither
     rowCount nor the period, as in the analysis."""
 
-    def __init__(self):
+    def __init__(self, invoice_per_row=False, title=None):
+        """invoice_per_row: the table has no goods column, its rows are
+        invoices and their totals the invoices'. title: the party its title
+        lines name (title_parties), the identity of every row that leaves it
+        out."""
+        self.title = title or {}
         self.digest = hashlib.sha256(b"[")
         self.records = 0
         self.counted = 0
         self.identities = []
         self.seen = set()
         self.invoices = set()
+        self.held = set()         # the invoices whose numbers number cells held
+        self.signatures = {}      # invoice → the distinct invoice fields of its lines (held_signature)
+        self.invoice_per_row = invoice_per_row
         self.lines = InvoiceLineReader()
 
     def add(self, record, trimmed=False):
@@ -1030,7 +1105,13 @@ class InvoiceTally:
             if fields.get("invoiceCode") or fields.get("invoiceNumber") else "")
         if number:
             self.invoices.add(number)
-        marker = tuple(fields.get(field, "") for field in IDENTITY_FIELDS[:-1]) + \
+            if self.lines.held:
+                self.held.add(number)
+            signature = held_signature(fields)
+            known = self.signatures.setdefault(number, [])
+            if signature not in known:
+                known.append(signature)
+        marker = tuple(fields.get(field) or self.title.get(field, "") for field in IDENTITY_FIELDS[:-1]) + \
             ("" if voided else issue_date_text(fields.get("issueDate", "")),)
         if marker not in self.seen:
             self.seen.add(marker)
@@ -1041,12 +1122,40 @@ class InvoiceTally:
         digest.update(b"]")
         return digest.hexdigest()
 
+    def invoice_keys(self):
+        """The invoices the table names, as the invoice import tells them:
+        lines under digits a number cell held are one invoice where their
+        issue day and parties agree (on a table of a row an invoice, their
+        totals too; a field the table never fills is not compared); other
+        invoices under the same digits take what tells them apart behind
+        them (SeparateHeldInvoices)."""
+        compared = [any(signature[field] for known in self.signatures.values() for signature in known)
+                    for field in range(len(HELD_FIELDS))]
+        for field in range(HELD_TOTALS, len(HELD_FIELDS)):
+            compared[field] = compared[field] and self.invoice_per_row
+        keys = set()
+        for number in self.invoices:
+            if number not in self.held:
+                keys.add(number)
+                continue
+            apart = unique(tuple(value if compared[field] else "" for field, value in enumerate(signature))
+                           for signature in self.signatures.get(number, []))
+            if len(apart) < 2:
+                keys.add(number)
+                continue
+            varies = [len({signature[field] for signature in apart}) > 1 for field in range(len(HELD_FIELDS))]
+            for signature in apart:
+                keys.add(number + "（" + "，".join(value for field, value in enumerate(signature) if varies[field])
+                         + "）")
+        return keys
+
     def invoice_set(self):
         """The digest of the invoices the table names: a sheet of one row an
         invoice beside the sheet of its goods lines names the same ones."""
-        if not self.invoices:
+        keys = self.invoice_keys()
+        if not keys:
             return None
-        return hashlib.sha256("\n".join(sorted(self.invoices)).encode("utf-8")).hexdigest()
+        return hashlib.sha256("\n".join(sorted(keys)).encode("utf-8")).hexdigest()
 
 
 def invoice_candidates(name, index, rows, ordered, last_row, keep_headers, numbers):
@@ -1063,7 +1172,8 @@ def invoice_candidates(name, index, rows, ordered, last_row, keep_headers, numbe
             continue
         last_header_row = header_row + 1 if below else header_row
         score = len(columns) + (POLICY["summaryBonus"] if POLICY["summaryName"] in name else 0)
-        tally = InvoiceTally()
+        title = title_parties(rows, [row for row in ordered if row < header_row])
+        tally = InvoiceTally("productName" not in columns, title)
         in_order = sorted(columns.items())
         date_column = columns["issueDate"]
         for row in ordered:
@@ -1079,8 +1189,39 @@ def invoice_candidates(name, index, rows, ordered, last_row, keep_headers, numbe
         if keep_headers:
             table["headerRow"] = last_header_row   # the rows read as data follow it
             table["columns"] = columns
+            table["titleParties"] = title
         candidates.append(table)
     return candidates
+
+
+# A list of one party's invoices names that party once, on a title line
+# above its header (销方名称：… 纳税人识别号：…), and leaves its columns out.
+TITLE_PARTY = re.compile(r"(销方|销售方|购方|购买方)名称\s*[:：]\s*")
+TITLE_ID = re.compile(r"(?:(销方|销售方|购方|购买方)(?:纳税人)?(?:识别号|税号)|纳税人识别号|统一社会信用代码|税号)"
+                      r"\s*[:：]\s*([0-9A-Za-z]{15,20})(?![0-9A-Za-z])")
+TITLE_VALUE_END = re.compile(r"\s{2,}|(?:纳税人识别号|统一社会信用代码|税号|识别号|[购销]方|[购销][买售]方)\S*\s*[:：]")
+
+
+def title_parties(rows, above):
+    """{"sellerName", "sellerTaxId"} (or the buyer's) that the title lines
+    (rows above, cells a row apart by two blanks) name; a tax id labelled
+    without a side (纳税人识别号：) is the side's its line names."""
+    found = {}
+    for row in above:
+        text = "  ".join(cell for _, cell in rows[row])
+        sides = []
+        for match in TITLE_PARTY.finditer(text):
+            side = "seller" if match.group(1).startswith("销") else "buyer"
+            sides.append(side)
+            value = TITLE_VALUE_END.split(text[match.end():], 1)[0].strip()
+            if value:
+                found.setdefault(side + "Name", value)
+        for match in TITLE_ID.finditer(text):
+            side = ("seller" if match.group(1).startswith("销") else "buyer") if match.group(1) else \
+                (sides[0] if len(set(sides)) == 1 else None)
+            if side:
+                found.setdefault(side + "TaxId", match.group(2))
+    return found
 
 
 # The words an income statement tells the span of its figures by, as the
@@ -1563,7 +1704,7 @@ def large_invoice(path, request_id=None, out=None, direction=None):
             title, rows = sheets[table["sheetIndex"]]
             header_row = table["headerRow"]
             columns = table["columns"]
-            tally = InvoiceTally()
+            tally = InvoiceTally("productName" not in columns, table.get("titleParties"))
             in_order = sorted(columns.items())
             longest = 0
             read = 0
@@ -1922,22 +2063,20 @@ def shared_ids(tables):
     return subjects
 
 
-def candidate_ids(table):
-    return {value for value in (single_id(table, "buyer"), single_id(table, "seller")) if value}
-
-
 def resolve_invoice_directions(files):
-    """A table's direction by its own tax ids: the company is the one party
-    the lists name alone on one side, a list that names no party alone (a
-    register of the other party only) having no say in who it is. A table
-    its ids leave open takes the direction of its export's other sheet (a
-    sheet of the same file naming the same invoices), else the one its
-    sheet's name gives (进项/销项); only where none says is it asked."""
+    """A table's direction by the tax ids of all tables: the company is the
+    one party every list names alone on one side (a title line's party and
+    tax id count as its rows'), so a list that names no party alone settles
+    none. A table its ids leave open takes the direction of its export's
+    other sheet (a sheet of the same file naming the same invoices), else
+    the one its sheet's name gives (进项/销项); only where none says is it
+    asked."""
     tables = [table for record in files for table in invoice_tables(record)]
     if not tables:
         return
-    telling = [table for table in tables if candidate_ids(table)]
-    subjects = shared_ids(telling) if telling else None
+    # Over every table: a table that names no party alone (a register of
+    # the other party only) leaves the company unsettled by tax ids.
+    subjects = shared_ids(tables)
     names = {normalize_name(name) for record in files
              for name in (record.get("inspection") or {}).get("companies") or []}
     names.discard("")
@@ -1949,7 +2088,7 @@ def resolve_invoice_directions(files):
                             normalize_name(row.get(side + "Name", "")) in names:
                         return True
             return False
-        subjects = {subject for subject in subjects if all(confirms(table, subject) for table in telling)}
+        subjects = {subject for subject in subjects if all(confirms(table, subject) for table in tables)}
     subject = next(iter(subjects)) if subjects and len(subjects) == 1 else None
     for table in tables:
         applies = []
@@ -2034,6 +2173,7 @@ def strip_identities(files):
             table["sellerNames"] = name_evidence(rows, "sellerName")
             table.pop("headerRow", None)
             table.pop("columns", None)
+            table.pop("titleParties", None)
         if summary.get("tables"):
             chosen = next((table for table in summary["tables"]
                            if table.get("sheetIndex") == summary.get("sheetIndex")), None)
@@ -2764,6 +2904,7 @@ def main():
         if isinstance(request.get("requestId"), str):
             request_id = request["requestId"]
         configure_policy(request.get("invoicePolicy"))
+        row_labels()
         action = request.get("action")
         if action == "invoiceRows":
             path = request.get("path")

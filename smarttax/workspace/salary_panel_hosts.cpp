@@ -176,6 +176,7 @@ bool SmartTaxWorkspace::FinishPagePanelCalculation(const SmartTaxResult &result,
     QString status = Text("计算完成；更改任一参数后需重新计算。");
     SmartTaxResult stored = result;  // what copy, export and the report keep
     SmartTaxResult shown = result;   // the sheet takes what the page shows
+    QString shownText;               // a page that stores its shown text instead of a sheet
     if (hosts && Is(id, "salary-raise") && hosts->raise) {
         QString message;
         QString key;
@@ -187,9 +188,13 @@ bool SmartTaxWorkspace::FinishPagePanelCalculation(const SmartTaxResult &result,
         m_resultBrowser->clear();
         hosts->raise->ShowResult(result);
     } else if (hosts && Is(id, "multi-source-income") && hosts->multiSourcePanel) {
-        m_resultBrowser->setProperty("multiSourceOriginalHtml", result.html);
+        // The detail is written light for the dark result style: the style
+        // comes first, so every line stands on the background it is for.
         m_resultBrowser->SetStatus(QString(), kIdle);
+        StyleResultBrowser(m_resultBrowser, 1);
+        m_resultBrowser->setProperty("multiSourceOriginalHtml", result.html);
         FitMultiSourceResult(m_bodySplitter, m_resultBrowser, m_formScroll);   // restyles at the fitted height
+        m_resultBrowser->FinishReveal();
     } else if (hosts && Is(id, "severance") && hosts->severance) {
         // The page, the sheet and the stored result name the chosen region.
         if (QComboBox *region = hosts->severance->RegionCombo()) {
@@ -202,14 +207,18 @@ bool SmartTaxWorkspace::FinishPagePanelCalculation(const SmartTaxResult &result,
         status = Text("计算完成；更改参数后需重新测算。");
         m_resultBrowser->setProperty("severanceOriginalDetail", html);
         m_resultBrowser->SetStatus(QString(), kIdle);
+        m_resultBrowser->FinishReveal();
+        StyleResultBrowser(m_resultBrowser, 1);   // the detail is written light, for this style
         SeveranceUi::NotesBrowser::FitContent(m_resultBrowser, html, 15, true);
-    } else if (!FinishTransactionPanelCalculation(result, &status)) {
+    } else if (!FinishTransactionPanelCalculation(result, &status, &shownText)) {
         return false;
     }
     m_lastResult = stored;
     m_resultHtml = stored.reportHtml.isEmpty()
         ? ComposeCalculationSheetHtml(shown, CurrentScenario(), QDateTime::currentDateTime(), PageChoiceTexts())
         : stored.reportHtml;
+    if (!shownText.isEmpty())
+        m_resultHtml = shownText;   // the page stores the text it shows
     if (Is(id, "internet-labor") && property("internetLaborMonthlyOnly").toBool()) {
         // The export of a monthly-only run carries the monthly table alone.
         SmartTaxResult monthly = result;

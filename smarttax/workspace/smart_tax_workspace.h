@@ -518,7 +518,10 @@ private:
     void BuildSeverancePanel();
     void BuildTransactionPanels(const QString &scenarioId);
     void LeaveTransactionPanels();
-    bool FinishTransactionPanelCalculation(const smarttax::SmartTaxResult &result, QString *status);
+    // shownText receives the text a page stores in place of the calculation
+    // sheet (the property-rental page's).
+    bool FinishTransactionPanelCalculation(const smarttax::SmartTaxResult &result, QString *status,
+                                           QString *shownText);
     bool UpdateTransactionPanelFields();
     void ClearTransactionPanelResult();
     void CaptureTransactionPanelState(const QString &scenarioId, QVariantMap &state) const;

@@ -107,7 +107,8 @@ void SmartTaxWorkspace::LeaveTransactionPanels()
     setProperty("internetLaborMonthlyOnly", false);
 }
 
-bool SmartTaxWorkspace::FinishTransactionPanelCalculation(const SmartTaxResult &result, QString *status)
+bool SmartTaxWorkspace::FinishTransactionPanelCalculation(const SmartTaxResult &result, QString *status,
+                                                          QString *shownText)
 {
     if (!m_transactionPanels)
         return false;
@@ -115,6 +116,8 @@ bool SmartTaxWorkspace::FinishTransactionPanelCalculation(const SmartTaxResult &
     const QString &id = m_currentId;
     if (Is(id, "internet-labor") && hosts.internetLabor) {
         m_resultBrowser->SetStatus(QString(), kIdle);
+        m_resultBrowser->FinishReveal();
+        StyleResultBrowser(m_resultBrowser, 0);
         m_resultBrowser->setHtml(result.html);
         m_resultBrowser->setProperty("internetLaborOriginalHtml", result.html);
         InternetLaborPanel::ShowResult(hosts.internetLabor, result.html, property("internetLaborMonthlyOnly").toBool());
@@ -123,14 +126,19 @@ bool SmartTaxWorkspace::FinishTransactionPanelCalculation(const SmartTaxResult &
         return true;
     }
     if (Is(id, "vehicle-rental") && hosts.vehicleRental) {
+        m_resultBrowser->FinishReveal();
         m_resultBrowser->SetStatus(QString(), kIdle);
+        StyleResultBrowser(m_resultBrowser, 0);
         m_resultBrowser->setHtml(VehicleRentalPanel::RestyleResult(result.html));
         *status = Text("计算完成；更改参数后需重新测算。");
         return true;
     }
     if (Is(id, "property-rental") && hosts.propertyRental) {
+        *shownText = PropertyRentalPanel::RestyleResult(PropertyRentalPanel::BuildResultText(result));
+        m_resultBrowser->FinishReveal();
         m_resultBrowser->SetStatus(QString(), kIdle);
-        m_resultBrowser->setHtml(PropertyRentalPanel::RestyleResult(PropertyRentalPanel::BuildResultText(result)));
+        StyleResultBrowser(m_resultBrowser, 0);
+        m_resultBrowser->setHtml(*shownText);
         *status = Text("计算完成；更改参数后需重新计算。");
         return true;
     }

@@ -97,6 +97,11 @@ void NumberFormatTest::WanYuan_data()
     QTest::newRow("half, a float's error below") << std::nextafter(214650.0, 0.0) << true << "21.47" << "21.47";
     QTest::newRow("half, a float's error above") << std::nextafter(214650.0, 1e9) << true << "21.47" << "21.47";
     QTest::newRow("half, sum of two lines") << 200000.10 + 14649.90 << true << "21.47" << "21.47";
+    // From 10^11 元 a double's last bit is more than a millionth of a cent.
+    QTest::newRow("half, large, a float's error below") << std::nextafter(123456789050.0, 0.0) << true
+                                                        << "12,345,678.91" << "12345678.91";
+    QTest::newRow("half, large loss, a float's error") << std::nextafter(-100000000050.0, 0.0) << true
+                                                       << "-10,000,000.01" << "-10000000.01";
     // Not halves.
     QTest::newRow("a cent below the half") << 214649.99 << true << "21.46" << "21.46";
     QTest::newRow("a cent above the half") << 214650.01 << true << "21.47" << "21.47";
@@ -114,6 +119,8 @@ void NumberFormatTest::WanYuan_data()
     QTest::newRow("万元 sheet, four decimals") << 356.2480 << false << "356.25" << "356.25";
     QTest::newRow("万元 sheet, below the half") << 21.4649 << false << "21.46" << "21.46";
     QTest::newRow("万元 sheet, large") << 1234567.125 << false << "1,234,567.13" << "1234567.13";
+    QTest::newRow("万元 sheet, 10^11 元, a float's error") << std::nextafter(10000000.005, 0.0) << false
+                                                        << "10,000,000.01" << "10000000.01";
     QTest::newRow("infinite") << kInf << true << "inf" << "inf";
     QTest::newRow("not a number") << kNan << true << "nan" << "nan";
 }

@@ -25,6 +25,19 @@ void TotalRowLabelTest::Label_data()
     QTest::newRow("a name ending in 复核") << QStringLiteral("张复核") << false;
     QTest::newRow("a note ending in 审核 and a colon") << QStringLiteral("待审核：") << false;
     QTest::newRow("a name ending in 合计") << QStringLiteral("王合计") << false;
+    // The one table of labels the invoice lists read too: sums of a scope
+    // or a period, and every signer's word.
+    QTest::newRow("本页合计") << QStringLiteral("本页合计") << true;
+    QTest::newRow("累计") << QStringLiteral("累计") << true;
+    QTest::newRow("a quarter's sum") << QStringLiteral("一季度合计") << true;
+    QTest::newRow("a span of months") << QStringLiteral("1-3月合计") << true;
+    QTest::newRow("a year's span of months") << QStringLiteral("2024年1-3月合计") << true;
+    QTest::newRow("财务负责人 and who signed") << QStringLiteral("财务负责人：王强") << true;
+    QTest::newRow("制单人 alone") << QStringLiteral("制单人：") << true;
+    QTest::newRow("full-width spaces in a footer") << QStringLiteral("审\u3000核：李娜") << true;
+    QTest::newRow("a note of 审核") << QStringLiteral("审核意见") << false;
+    QTest::newRow("a span without its word") << QStringLiteral("1-3月") << false;
+    QTest::newRow("a thirteenth month") << QStringLiteral("13月合计") << false;
 }
 
 void TotalRowLabelTest::Label()

@@ -68,6 +68,9 @@ English (姓名 Name, 邮箱 Email) and writes addresses as "王强 <addr>".
 plain_default_format.xlsx is a plain package whose default cell style is
 0.00 (numFmtId 2), the format of every cell without a style of its own;
 plain_hidden.xlsx hides 张三's row and plain_merged.xlsx merges A2:B2.
+
+The books of make_payroll_layouts.py (long numbers, three heading rows, a
+sheet per department, two name columns, .xls dates) are written too.
 """
 import datetime
 import os
@@ -80,6 +83,8 @@ import zipfile
 
 import openpyxl
 import xlsxwriter
+
+import make_payroll_layouts
 
 
 def payroll(path, edit=None):
@@ -797,6 +802,11 @@ def main():
     # row, merged cells.
     plain_package(join("plain_hidden.xlsx"), hidden_rows={2})
     plain_package(join("plain_merged.xlsx"), merges=["A2:B2"])
+    # A card number typed as a number: 16 digits no number cell holds, 15
+    # that it does.
+    plain_package(join("long_numbers_plain.xlsx"),
+                  [["姓名", "邮箱", "银行卡号"], ["张三", "zhang@example.com", 6222021204001234],
+                   ["李四", "li@example.com", "6222021204001235"], ["王五", "wang@example.com", 622202120400123]])
     many_entries(join("entries.xlsx"))
     mail_header_variants(folder)
     hidden_columns(folder)
@@ -821,6 +831,7 @@ def main():
     for stem, text in (("spaced_false", " false "), ("spaced_true", " true "), ("one", "1"), ("zero", "0")):
         with_date1904(join("dated.xlsx"), join("date1904_%s.xlsx" % stem), text)
     bilingual(join("bilingual.xlsx"))
+    make_payroll_layouts.main(folder)
 
     # The xls files: LibreOffice Calc saves copies without the hidden row
     # trick's openpyxl quirks; formats, merges, formulas with their values
@@ -829,7 +840,7 @@ def main():
         sources = []
         for name in ("payroll.xlsx", "accounting.xlsx", "accounting_formats.xlsx", "accounting_departments.xlsx",
                      "accounting_formats_yuangong.xlsx", "hidden_columns.xlsx", "accounting_lower_titles.xlsx",
-                     "chinese_excel_codes.xlsx", "bilingual.xlsx"):
+                     "chinese_excel_codes.xlsx", "bilingual.xlsx", "three_headings.xlsx"):
             sources.append(os.path.join(work, name))
             shutil.copy(join(name), sources[-1])
         subprocess.run(["soffice", "-env:UserInstallation=file://" + os.path.join(work, "profile"), "--headless",
@@ -837,7 +848,7 @@ def main():
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=180)
         for name in ("payroll.xls", "accounting.xls", "accounting_formats.xls", "accounting_departments.xls",
                      "accounting_formats_yuangong.xls", "hidden_columns.xls", "accounting_lower_titles.xls",
-                     "chinese_excel_codes.xls", "bilingual.xls"):
+                     "chinese_excel_codes.xls", "bilingual.xls", "three_headings.xls"):
             shutil.copy(os.path.join(work, name), join(name))
         subprocess.run(["soffice", "-env:UserInstallation=file://" + os.path.join(work, "profile"), "--headless",
                         "--convert-to", "ods", "--outdir", work, sources[0]], check=True,

@@ -64,6 +64,8 @@ void PayslipLayoutsTest::initTestCase()
     QVERIFY(QFile::link(QStringLiteral(QRX_BIN_DIR "/sheetlynx"), m_runtime.filePath("sheetlynx")));
     qputenv("QRX_PAYSLIP_RUNTIME", QFile::encodeName(m_runtime.path()));
     QVERIFY(QFile::copy(QStringLiteral(":/payslip/payslip_worker.py"), m_runtime.filePath("payslip_worker.py")));
+    QVERIFY(QFile::copy(QStringLiteral(QRX_SOURCE_ROOT "/common/total_row_labels.json"),
+                        m_runtime.filePath("total_row_labels.json")));
 }
 
 QJsonObject PayslipLayoutsTest::Prepare(QJsonObject request)

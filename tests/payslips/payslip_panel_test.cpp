@@ -89,6 +89,14 @@ private slots:
     void ReviewedRowsMakeTheRequest();
     void TwoNameColumnsAskWhichOne_data();
     void TwoNameColumnsAskWhichOne();
+    void TwoNameColumnsTakeTheFirst_data();
+    void TwoNameColumnsTakeTheFirst();
+    void NumbersThatLostDigitsAreHeldBack_data();
+    void NumbersThatLostDigitsAreHeldBack();
+    void NumbersThatLostDigitsInHiddenColumns();
+    void HeadingsNamedByTheirPath_data();
+    void HeadingsNamedByTheirPath();
+    void UnreadSheetsAreNamed();
     void MailColumnUnderItsUsualTitles_data();
     void MailColumnUnderItsUsualTitles();
     void BilingualTitlesAndNamedAddresses_data();
@@ -549,7 +557,6 @@ void PayslipPanelTest::TwoNameColumnsAskWhichOne_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("third");   // the name box's third entry
     QTest::newRow("two 姓名") << "two_name_columns.xlsx" << "3 · 姓名";
-    QTest::newRow("姓名 and 员工姓名") << "name_and_staff_name.xlsx" << "3 · 员工姓名";
 }
 
 void PayslipPanelTest::TwoNameColumnsAskWhichOne()
@@ -585,6 +592,146 @@ void PayslipPanelTest::TwoNameColumnsAskWhichOne()
     QTRY_VERIFY_WITH_TIMEOUT(m_panel->findChild<QTableWidget *>("payslipTable")->rowCount() == 2, 60000);
     QCOMPARE(*seen, QStringList({"-1", "1", third}));
     QCOMPARE(m_panel->findChild<QTableWidget *>("payslipTable")->item(0, 2)->text(), QStringLiteral("张三"));
+}
+
+void PayslipPanelTest::TwoNameColumnsTakeTheFirst_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("姓名 and 姓名 Name") << "two_name_columns_bilingual.xlsx";
+    QTest::newRow("姓名 and 员工姓名") << "name_and_staff_name.xlsx";
+}
+
+// Two name columns of different titles: the one titled 姓名, the first,
+// names the rows without asking.
+void PayslipPanelTest::TwoNameColumnsTakeTheFirst()
+{
+    QFETCH(QString, file);
+    auto asked = std::make_shared<bool>(false);
+    auto *timer = new QTimer(m_panel.get());
+    QObject::connect(timer, &QTimer::timeout, [asked] {
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (widget->isVisible() && widget->objectName() == QLatin1String("payslipRecipientColumnsDialog")) {
+                *asked = true;
+                QMetaObject::invokeMethod(widget, "reject", Qt::QueuedConnection);
+            }
+    });
+    timer->start(50);
+    LoadThroughDialog(m_files.filePath(file));
+    QVERIFY(!*asked);
+    QTableWidget *table = m_panel->findChild<QTableWidget *>("payslipTable");
+    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("张三"));
+    QCOMPARE(table->item(0, 4)->text(), QStringLiteral("可发送"));
+    QCOMPARE(m_panel->BuildPrepareRequest(QStringLiteral("send"), false).value("nameColumn").toInt(-1), 0);
+}
+
+void PayslipPanelTest::NumbersThatLostDigitsAreHeldBack_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("xlsx") << "long_numbers.xlsx";
+    QTest::newRow("xls") << "long_numbers.xls";
+}
+
+// 身份证号 and 银行卡号 typed into number cells lost their last digits: the
+// page names the columns and rows before anything is sent, holds those rows
+// back from sending and export, and sends the others.
+void PayslipPanelTest::NumbersThatLostDigitsAreHeldBack()
+{
+    QFETCH(QString, file);
+    LoadThroughDialog(m_files.filePath(file));
+    QTableWidget *table = m_panel->findChild<QTableWidget *>("payslipTable");
+    QLabel *status = m_panel->findChild<QLabel *>("payslipStatus");
+    QCOMPARE(table->rowCount(), 3);
+    const QStringList states{"身份证号、银行卡号以数字保存，末尾数字已丢失", "银行卡号以数字保存，末尾数字已丢失", "可发送"};
+    const QList<Qt::CheckState> ticks{Qt::Unchecked, Qt::Unchecked, Qt::Checked};
+    for (int row = 0; row < 3; ++row) {
+        QCOMPARE(table->item(row, 4)->text(), states.at(row));
+        QCOMPARE(table->item(row, 0)->checkState(), ticks.at(row));
+    }
+    QCOMPARE(status->text(),
+             QStringLiteral("共3人，可发送1人，附件包含6列。第 2 行身份证号、银行卡号以数字保存，末尾数字已丢失，请检查未勾选的 2 行。"
+                            "身份证号、银行卡号以数字保存，超过15位的号码已丢失末尾数字（第2至3行），这些行不能发送：请在原表将"
+                            "这些列设为文本格式、重新录入后导入，或在“设置显示及附件列”中取消这些列。"));
+    table->item(1, 0)->setCheckState(Qt::Checked);
+    QVERIFY(m_panel->BuildPrepareRequest(QStringLiteral("export"), false).isEmpty());
+    QCOMPARE(status->text(), QStringLiteral("第 3 行银行卡号以数字保存，末尾数字已丢失，请修正后再试。"));
+    for (QMessageBox *box : m_panel->findChildren<QMessageBox *>())
+        box->close();
+    table->item(1, 0)->setCheckState(Qt::Unchecked);
+
+    // Only 王五's payslip goes out, with his numbers as the sheet holds them.
+    SendAndConfirm();
+    QVERIFY2(g_lastBoxText.contains(QStringLiteral("\n发送1人，排除2人\n")), qPrintable(g_lastBoxText));
+    QVERIFY(g_lastBoxText.contains(QStringLiteral("身份证号：330402880315002")));
+    PayslipTaskView *view = m_panel->TaskView();
+    QTRY_VERIFY_WITH_TIMEOUT(view->HasTask() && !view->IsBusy() && view->State().value("complete").toBool(), 60000);
+    QCOMPARE(m_relay->Ledger().size(), 1);
+    QCOMPARE(m_relay->Ledger().at(0).value("recipient").toString(), QStringLiteral("wang@example.com"));
+}
+
+// The workbook hides the columns: the payslips leave them out and every row
+// goes; shown and sent, they hold their rows back again.
+void PayslipPanelTest::NumbersThatLostDigitsInHiddenColumns()
+{
+    LoadThroughDialog(m_files.filePath("long_numbers_hidden.xlsx"));
+    QTableWidget *table = m_panel->findChild<QTableWidget *>("payslipTable");
+    QLabel *status = m_panel->findChild<QLabel *>("payslipStatus");
+    QCOMPARE(status->text(), QStringLiteral("共3人，可发送3人，附件包含4列。"));
+    QCOMPARE(m_panel->BuildPrepareRequest(QStringLiteral("send"), false).value("selected").toArray(),
+             QJsonArray({2, 3, 4}));
+    m_panel->findChild<QRadioButton *>("payslipAllColumns")->setChecked(true);
+    QCOMPARE(table->item(0, 4)->text(), QStringLiteral("身份证号、银行卡号以数字保存，末尾数字已丢失"));
+    QVERIFY(status->text().startsWith(QStringLiteral("共3人，可发送1人，附件包含6列。")));
+    QVERIFY(status->text().contains(QStringLiteral("（第2至3行），这些行不能发送")));
+    QCOMPARE(m_panel->BuildPrepareRequest(QStringLiteral("send"), false).value("selected").toArray(), QJsonArray({4}));
+    m_panel->findChild<QRadioButton *>("payslipSelectedColumns")->setChecked(true);
+    QCOMPARE(status->text(), QStringLiteral("共3人，可发送3人，附件包含4列。"));
+    QCOMPARE(table->item(1, 4)->text(), QStringLiteral("可发送"));
+}
+
+void PayslipPanelTest::HeadingsNamedByTheirPath_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("single titles merged down") << "three_headings.xlsx";
+    QTest::newRow("single titles on top") << "three_headings_open.xlsx";
+    QTest::newRow("xls through Calc") << "three_headings.xls";
+}
+
+// Three heading rows: each column is named by its path of titles, on the
+// page and on the payslip, and no heading row is taken for a person.
+void PayslipPanelTest::HeadingsNamedByTheirPath()
+{
+    QFETCH(QString, file);
+    LoadThroughDialog(m_files.filePath(file));
+    QTableWidget *table = m_panel->findChild<QTableWidget *>("payslipTable");
+    const QStringList paths{"序号", "姓名", "应发工资-固定工资-基本工资", "应发工资-固定工资-岗位工资", "应发工资-绩效工资",
+                            "应发工资-应发合计", "邮箱"};
+    QStringList headings;
+    for (int column = 6; column < table->columnCount(); ++column)
+        headings << table->horizontalHeaderItem(column)->text();
+    QCOMPARE(headings, paths);
+    QCOMPARE(table->rowCount(), 2);
+    QCOMPARE(m_panel->findChild<QLabel *>("payslipStatus")->text(), QStringLiteral("共2人，可发送2人，附件包含7列。"));
+    SendAndConfirm();
+    QVERIFY2(g_lastBoxText.contains(QStringLiteral("附件字段：") + paths.join(QStringLiteral("、"))),
+             qPrintable(g_lastBoxText));
+    QVERIFY(g_lastBoxText.contains(QStringLiteral("应发工资-固定工资-岗位工资：900")));
+}
+
+// A book with a sheet per department: the page reviews the first and names
+// the sheets it leaves unread, with the people on them.
+void PayslipPanelTest::UnreadSheetsAreNamed()
+{
+    LoadThroughDialog(m_files.filePath("departments.xlsx"));
+    QTableWidget *table = m_panel->findChild<QTableWidget *>("payslipTable");
+    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("李娜"));
+    QCOMPARE(m_panel->findChild<QLabel *>("payslipStatus")->text(),
+             QStringLiteral("共2人，可发送2人，附件包含5列。第 4 行缺少姓名，请检查未勾选的 1 行。另有3张工作表未读取："
+                            "“生产部”（3人）、“销售部”（2人）、“汇总”；本页只读取工作表“财务部”，其余工作表的员工请分别另存为"
+                            "工资表后导入。"));
+    // It stays on the line as the rows are edited.
+    table->item(1, 3)->setText(QStringLiteral("sun@"));
+    QVERIFY(m_panel->findChild<QLabel *>("payslipStatus")->text().endsWith(
+        QStringLiteral("其余工作表的员工请分别另存为工资表后导入。")));
 }
 
 void PayslipPanelTest::MailColumnUnderItsUsualTitles_data()

@@ -16,8 +16,13 @@ struct Fixture {
     QTemporaryDir files;
     QTemporaryDir fast;
     QTemporaryDir full;
+    QTemporaryDir worker;   // the script as the panel lays it out, beside the row labels' table
     Fixture()
     {
+        QFile::copy(QStringLiteral(QRX_SOURCE_ROOT "/payslips/payslip_worker.py"),
+                    worker.filePath(QStringLiteral("payslip_worker.py")));
+        QFile::copy(QStringLiteral(QRX_SOURCE_ROOT "/common/total_row_labels.json"),
+                    worker.filePath(QStringLiteral("total_row_labels.json")));
         QProcess maker;
         maker.start(QStringLiteral("/usr/bin/python3"),
                     {QStringLiteral(QRX_SOURCE_ROOT "/tests/payslips/make_payslip_workbooks.py"),
@@ -41,7 +46,7 @@ void Load(benchmark::State &state, const QString &runtime)
     for (auto _ : state) {
         QProcess worker;
         worker.start(QStringLiteral("/usr/bin/python3"),
-                     {QStringLiteral("-B"), QStringLiteral(QRX_SOURCE_ROOT "/payslips/payslip_worker.py")});
+                     {QStringLiteral("-B"), Files().worker.filePath(QStringLiteral("payslip_worker.py"))});
         worker.write(request);
         worker.closeWriteChannel();
         worker.waitForFinished(120000);

@@ -1,4 +1,5 @@
 #include "common/total_row_label.h"
+#include "payslips/payroll_sheet.h"
 #include "tests/support/limited_process.h"
 #include "tests/support/outside_program.h"
 
@@ -18,7 +19,18 @@
 
 namespace {
 
-const QString kScript = QStringLiteral(QRX_SOURCE_ROOT "/payslips/payslip_worker.py");
+// The script as the panel lays it out: beside the row labels' table it reads.
+QString LaidOutWorker()
+{
+    static QTemporaryDir folder;
+    const QString script = folder.filePath(QStringLiteral("payslip_worker.py"));
+    QFile::copy(QStringLiteral(QRX_SOURCE_ROOT "/payslips/payslip_worker.py"), script);
+    QFile::copy(QStringLiteral(QRX_SOURCE_ROOT "/common/total_row_labels.json"),
+                folder.filePath(QStringLiteral("total_row_labels.json")));
+    return script;
+}
+
+const QString kScript = LaidOutWorker();
 const QString kPython = QStringLiteral("/usr/bin/python3");
 
 // Python that loads the script as the module `worker`, then runs the body.
@@ -51,6 +63,8 @@ private slots:
     void initTestCase();
     void Load_data();
     void Load();
+    void NumbersThatLostDigits_data();
+    void NumbersThatLostDigits();
     void FastPathAndItsFallback();
     void SavedFormulaResults_data();
     void SavedFormulaResults();
@@ -66,6 +80,8 @@ private slots:
     void SheetWithoutIndexColumn_data();
     void SheetWithoutIndexColumn();
     void RowLabelsAsTheDesktopReadsThem();
+    void NameColumnAsThePageTakesIt_data();
+    void NameColumnAsThePageTakesIt();
     void HeaderRow_data();
     void HeaderRow();
     void TableOf_data();
@@ -247,6 +263,29 @@ void PayslipWorkerTest::Load_data()
                                                              << QList<int>{2, 3} << wang << QString();
     QTest::newRow("the same, xls through Calc") << "chinese_excel_codes.xls" << dated << QList<int>{2, 3} << wang
                                                 << QString();
+    // Headings three rows deep are named by their paths, the single titles
+    // merged down over the three rows or written in the top row alone; the
+    // third heading row is nobody's row.
+    const QStringList paths{"序号", "姓名", "应发工资-固定工资-基本工资", "应发工资-固定工资-岗位工资", "应发工资-绩效工资",
+                            "应发工资-应发合计", "邮箱"};
+    const QStringList zhang{"1", "张三", "5000", "800", "1200", "7000", "zhang@example.com"};
+    QTest::newRow("three heading rows") << "three_headings.xlsx" << paths << QList<int>{4, 5} << zhang << QString();
+    QTest::newRow("three heading rows, single titles on top")
+        << "three_headings_open.xlsx" << paths << QList<int>{4, 5} << zhang << QString();
+    QTest::newRow("three heading rows, xls through Calc")
+        << "three_headings.xls" << paths << QList<int>{4, 5} << zhang << QString();
+    // Date headings of an xls under the built-in formats 14-22 as a
+    // Chinese-language Excel shows them (14 is yyyy/m/d, not m/d/yy); the
+    // dates under them as dates are written.
+    const QString moment = QStringLiteral("2024-01-05 14:30:00");
+    QTest::newRow("xls date headings of the built-in formats")
+        << "xls_builtin_dates.xls"
+        << QStringList{"姓名",       "邮箱",       "2024/1/5", moment,  moment, moment, "2:30 PM",
+                       "2:30:00 PM", "14:30", "14:30:00", "2024/1/5 14:30"}
+        << QList<int>{2}
+        << QStringList{"张三", "zhang@example.com", moment, moment, moment, moment, moment, moment, moment, moment,
+                       moment}
+        << QString();
     // date1904 is an xsd:boolean: white space around it is none of it.
     const QStringList datedHeaders{"姓名", "邮箱", "入职日期"};
     for (const char *stem : {"spaced_false", "zero"})
@@ -291,6 +330,52 @@ void PayslipWorkerTest::Load()
         const QJsonObject last = sheet.value("rows").toArray().last().toObject();
         QCOMPARE(last.value("values").toArray().at(2).toString(), QStringLiteral("-007"));
         QCOMPARE(last.value("values").toArray().at(5).toString(), QStringLiteral("2026-11-30 08:30:00"));
+    }
+}
+
+void PayslipWorkerTest::NumbersThatLostDigits_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QList<int>>("columns");   // the number columns
+    QTest::addColumn<QJsonArray>("marked");    // per row, its columns that lost digits
+    QTest::addColumn<QJsonArray>("numbers");   // per row, the texts of the number columns
+    const QJsonArray marked{QJsonArray{3, 4}, QJsonArray{4}, QJsonArray()};
+    const QJsonArray numbers{QJsonArray{"330402198803150000", "6222021204001230000"},
+                             QJsonArray{"330402198803150035", "6222021204001230"},
+                             QJsonArray{"330402880315002", "6222021204001230001"}};
+    QTest::newRow("xlsx") << "long_numbers.xlsx" << QList<int>{3, 4} << marked << numbers;
+    QTest::newRow("xls, every number a double") << "long_numbers.xls" << QList<int>{3, 4} << marked << numbers;
+    QTest::newRow("xlsx, the columns hidden") << "long_numbers_hidden.xlsx" << QList<int>{3, 4} << marked << numbers;
+    // The fast path's shape: 16 digits leave it for the full path, which
+    // marks them.
+    QTest::newRow("plain package, 16 digits") << "long_numbers_plain.xlsx" << QList<int>{2}
+                                              << QJsonArray{QJsonArray{2}, QJsonArray(), QJsonArray()}
+                                              << QJsonArray{QJsonArray{"6222021204001230"},
+                                                            QJsonArray{"6222021204001235"},
+                                                            QJsonArray{"622202120400123"}};
+}
+
+// A number cell of 16 or more digits (an ID or a card number typed as a
+// number) is shown as the sheet shows it and marked, so that the page can
+// hold it back; 15 digits and text are whole.
+void PayslipWorkerTest::NumbersThatLostDigits()
+{
+    QFETCH(QString, file);
+    QFETCH(QList<int>, columns);
+    QFETCH(QJsonArray, marked);
+    QFETCH(QJsonArray, numbers);
+    const QJsonObject answer = Run(QJsonObject{{"operation", "load"}, {"path", File(file)}});
+    QVERIFY2(answer.value("ok").toBool(), qPrintable(answer.value("error").toString()));
+    const QJsonArray rows = answer.value("result").toObject().value("sheets").toArray().at(0).toObject().value("rows").toArray();
+    QCOMPARE(rows.size(), marked.size());
+    for (int i = 0; i < rows.size(); ++i) {
+        const QJsonObject row = rows.at(i).toObject();
+        QCOMPARE(row.value("longNumbers").toArray(), marked.at(i).toArray());
+        QCOMPARE(row.value("error").toString(), QString());
+        QJsonArray texts;
+        for (const int column : columns)
+            texts.append(row.value("values").toArray().at(column));
+        QCOMPARE(texts, numbers.at(i).toArray());
     }
 }
 
@@ -697,7 +782,8 @@ void PayslipWorkerTest::SheetWithoutIndexColumn()
 void PayslipWorkerTest::RowLabelsAsTheDesktopReadsThem()
 {
     const QStringList texts{"合计", "合  计", "合计：", "总　计:", "小计", "制表人：", "制表", "审核人：李明", "复核:王五",
-                            "合计部", "审核意见", "制表人王芳", "张复核", "待审核：", "王五", "合计合计"};
+                            "合计部", "审核意见", "制表人王芳", "张复核", "待审核：", "王五", "合计合计", "累计",
+                            "一季度合计", "1-3月合计", "2024年1-3月合计", "财务负责人：王强", "１３月合计", "1-3月"};
     QJsonArray expected;
     for (const QString &text : texts)
         expected.append(IsTotalOrSignatureLabel(text));
@@ -708,6 +794,37 @@ void PayslipWorkerTest::RowLabelsAsTheDesktopReadsThem()
     QVERIFY(WaitForOutsideProgram(python));
     QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
     QCOMPARE(QJsonDocument::fromJson(python.readAllStandardOutput()).array(), expected);
+}
+
+void PayslipWorkerTest::NameColumnAsThePageTakesIt_data()
+{
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<int>("column");   // -1: the page asks
+    QTest::newRow("姓名") << QStringList{"序号", "姓名", "邮箱"} << 1;
+    QTest::newRow("姓名 and its English") << QStringList{"姓名", "姓名 Name", "邮箱"} << 0;
+    QTest::newRow("姓名 after its English") << QStringList{"姓名 Name", "邮箱", "姓名"} << 2;
+    QTest::newRow("姓  名 spaced, and 员工姓名") << QStringList{"员工姓名", "姓  名", "邮箱"} << 1;
+    QTest::newRow("no 姓名: the first name title") << QStringList{"姓名 Name", "邮箱", "员工姓名"} << 0;
+    QTest::newRow("员工姓名 alone") << QStringList{"工号", "员工姓名", "邮箱"} << 1;
+    QTest::newRow("two 姓名") << QStringList{"姓名", "邮箱", "姓名"} << -1;
+    QTest::newRow("two 员工姓名") << QStringList{"员工姓名", "邮箱", "员工姓名"} << -1;
+    QTest::newRow("no name title") << QStringList{"名字", "邮箱"} << -1;
+}
+
+// The script's name column is the page's: one rule in both.
+void PayslipWorkerTest::NameColumnAsThePageTakesIt()
+{
+    QFETCH(QStringList, titles);
+    QFETCH(int, column);
+    QCOMPARE(payroll::NameColumn(titles), column);
+    QProcess python;
+    python.start(kPython, {QStringLiteral("-B"), QStringLiteral("-c"),
+                           AsModule("found = worker.name_column_of(json.loads(sys.argv[2]))\n"
+                                    "print(-1 if found is None else found)\n"),
+                           kScript, QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(titles)).toJson())});
+    QVERIFY(WaitForOutsideProgram(python));
+    QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
+    QCOMPARE(python.readAllStandardOutput().trimmed().toInt(), column);
 }
 
 void PayslipWorkerTest::HeaderRow_data()
@@ -852,9 +969,45 @@ void PayslipWorkerTest::TableOf_data()
     QTest::newRow("职 工 姓 名 and a merged 合计")
         << QJsonArray{QJsonArray{"序号", "职 工 姓 名", "邮箱", "备注", ""}, zhang, li, total}
         << QJsonArray{QJsonArray{3, 0, 3, 1}} << QStringList{"序号", "职 工 姓 名", "邮箱", "备注"} << QList<int>{2, 3, 4};
+    // Two name columns: the one titled 姓名, else the first; two of one
+    // title leave it open.
     QTest::newRow("姓名 and 员工姓名 and a merged 合计")
         << QJsonArray{QJsonArray{"序号", "姓名", "邮箱", "员工姓名", ""}, zhang, li, total}
+        << QJsonArray{QJsonArray{3, 0, 3, 1}} << QStringList{"序号", "姓名", "邮箱", "员工姓名"} << QList<int>{2, 3, 4};
+    QTest::newRow("姓名 Name and 姓名 and a merged 合计")
+        << QJsonArray{QJsonArray{"序号", "姓名 Name", "邮箱", "姓名", ""}, zhang, li, total}
+        << QJsonArray{QJsonArray{3, 0, 3, 1}} << QStringList{"序号", "姓名 Name", "邮箱", "姓名"} << QList<int>{2, 3, 4};
+    QTest::newRow("姓名 Name and 员工姓名 and a merged 合计")
+        << QJsonArray{QJsonArray{"序号", "姓名 Name", "邮箱", "员工姓名", ""}, zhang, li, total}
+        << QJsonArray{QJsonArray{3, 0, 3, 1}} << QStringList{"序号", "姓名 Name", "邮箱", "员工姓名"}
+        << QList<int>{2, 3, 4};
+    QTest::newRow("two 员工姓名 and a merged 合计")
+        << QJsonArray{QJsonArray{"序号", "员工姓名", "邮箱", "员工姓名", ""}, zhang, li, total}
         << QJsonArray{QJsonArray{3, 0, 3, 1}} << QStringList{merged} << QList<int>();
+    // Headings of any depth are named by their path.
+    const QJsonArray top{"序号", "姓名", "应发工资", "", "", "", "邮箱"};
+    const QJsonArray middle{"", "", "固定工资", "", "绩效工资", "应发合计", ""};
+    const QJsonArray bottom{"", "", "基本工资", "岗位工资", "", "", ""};
+    const QJsonArray paid{"1", "张三", "5000", "800", "1200", "7000", "z@example.com"};
+    const QStringList paths{"序号", "姓名", "应发工资-固定工资-基本工资", "应发工资-固定工资-岗位工资", "应发工资-绩效工资",
+                            "应发工资-应发合计", "邮箱"};
+    const QJsonArray groups{QJsonArray{0, 2, 0, 5}, QJsonArray{1, 2, 1, 3}};
+    QJsonArray mergedDown = groups;
+    for (const QJsonArray &single : {QJsonArray{0, 0, 2, 0}, QJsonArray{0, 1, 2, 1}, QJsonArray{1, 4, 2, 4},
+                                     QJsonArray{1, 5, 2, 5}, QJsonArray{0, 6, 2, 6}})
+        mergedDown.append(single);
+    QTest::newRow("three heading rows, singles merged down")
+        << QJsonArray{top, middle, bottom, paid} << mergedDown << paths << QList<int>{4};
+    QTest::newRow("three heading rows, singles on top") << QJsonArray{top, middle, bottom, paid} << groups << paths
+                                                        << QList<int>{4};
+    // The groups in rows of their own above the titles, 姓名 among these.
+    QTest::newRow("two group rows above the titles")
+        << QJsonArray{QJsonArray{"", "", "应发工资", "", "", ""}, QJsonArray{"", "", "固定工资", "", "绩效工资", ""},
+                      QJsonArray{"序号", "姓名", "基本工资", "岗位工资", "", "邮箱"},
+                      QJsonArray{"1", "张三", "5000", "800", "1200", "z@example.com"}}
+        << QJsonArray{QJsonArray{0, 2, 0, 4}, QJsonArray{1, 2, 1, 3}, QJsonArray{1, 4, 2, 4}}
+        << QStringList{"序号", "姓名", "应发工资-固定工资-基本工资", "应发工资-固定工资-岗位工资", "应发工资-绩效工资", "邮箱"}
+        << QList<int>{4};
     QTest::newRow("no 姓名 column and a merged 合计")
         << QJsonArray{QJsonArray{"序号", "名字", "邮箱", "备注", ""}, zhang, li, total}
         << QJsonArray{QJsonArray{3, 0, 3, 1}} << QStringList{merged} << QList<int>();
@@ -1348,6 +1501,26 @@ void PayslipWorkerTest::PrepareChecks_data()
                                                << "选择的员工记录已失效，请重新导入。";
     QTest::newRow("unknown variable") << "payroll.xlsx" << QJsonObject{{"subject", "工资条(备注)"}}
                                       << "第2行：未知变量：备注。\n第4行：未知变量：备注。";
+    // A number that lost digits goes on no payslip, exported or sent; a
+    // payslip without its column is made.
+    const QString lost = QStringLiteral("第%1行的“%2”以数字保存，超过15位的号码已丢失末尾数字，请在原表将该列设为文本格式、"
+                                        "重新录入后导入。");
+    QTest::newRow("an ID that lost digits") << "long_numbers.xlsx" << QJsonObject() << lost.arg(2).arg("身份证号");
+    QTest::newRow("two such columns")
+        << "long_numbers.xlsx" << QJsonObject{{"columns", QJsonArray{0, 4, 3}}} << lost.arg(2).arg("银行卡号”“身份证号");
+    QTest::newRow("a 16-digit card")
+        << "long_numbers.xls" << QJsonObject{{"columns", QJsonArray{0, 3, 4}}, {"selected", QJsonArray{3, 4}}}
+        << lost.arg(3).arg("银行卡号");
+    QTest::newRow("exported too") << "long_numbers.xlsx"
+                                  << QJsonObject{{"purpose", "export"}, {"selected", QJsonArray{3}},
+                                                 {"columns", QJsonArray{0, 4}}}
+                                  << lost.arg(3).arg("银行卡号");
+    QTest::newRow("whole numbers only") << "long_numbers.xlsx"
+                                        << QJsonObject{{"columns", QJsonArray{0, 3, 4}}, {"selected", QJsonArray{4}}}
+                                        << "";
+    QTest::newRow("without the columns") << "long_numbers.xlsx"
+                                         << QJsonObject{{"columns", QJsonArray{0, 2, 5}}, {"selected", QJsonArray{2, 3, 4}}}
+                                         << "";
     // Accepted: a 40-character company fills the subject to 50 and the body to 500.
     QTest::newRow("subject and body expand to their limits")
         << "payroll.xlsx"

@@ -4,6 +4,8 @@
 // root comes from QRX_REPORT_RUNTIME_ROOT, as the desktop sets it.
 #include "reportcenter/report_center_page.h"
 
+#include "common/mask_company_name.h"
+
 #include "reportcenter/report_batch_panel.h"
 #include "tests/resources/report-center/batch_fixtures.h"
 #include "reports/templates/install_template_reports.h"
@@ -537,6 +539,8 @@ void ReportCenterPageTest::OrdinaryInvoiceListsMakeAReport_data()
     QTest::addColumn<QStringList>("figures");
     QTest::addColumn<QString>("period");
     QTest::addColumn<QString>("warning");
+    QTest::addColumn<QString>("company");
+    QTest::addColumn<QString>("kind");   // the invoice report's kind, as the page shows it
     // The tax platform's exports name both parties: their directions settle
     // themselves. 40 sales invoices, 3 voided; 20 purchases, 1 voided. Each
     // lists its invoices on two sheets (a row an invoice, a row a goods
@@ -544,7 +548,7 @@ void ReportCenterPageTest::OrdinaryInvoiceListsMakeAReport_data()
     QTest::newRow("platform exports")
         << QStringList{"exports/platform_purchase.xls", "exports/platform_sales.xlsx"} << QString()
         << QStringList{">37 张</p>", "其中包含 38 条明细", "2,966,086.97", ">19 张</p>", "255,084.55"}
-        << "2025-01-02 至 2025-03-25" << "";
+        << "2025-01-02 至 2025-03-25" << "" << "杭州青禾科技有限公司" << "进销项分析 · 可生成";
     // Registers list only the other party: their sheets' names (进项登记,
     // 销项台账) give the directions; the 编制单位 lines name the company,
     // whose tax id stays unchecked. The sales register's last invoice,
@@ -552,20 +556,60 @@ void ReportCenterPageTest::OrdinaryInvoiceListsMakeAReport_data()
     QTest::newRow("accountants' registers")
         << QStringList{"exports/ledger_purchase.xlsx", "exports/ledger_sales.xls"} << QString()
         << QStringList{">9 张</p>", "162,172.00", ">11 张</p>", "64,194.45"} << "2025-01-05 至 2025-03-17"
-        << "部分上传发票缺少本方税号，主体尚未完全核验。请确认这些资料属于同一家企业。\n\n确认继续生成报告吗？";
+        << "部分上传发票缺少本方税号，主体尚未完全核验。请确认这些资料属于同一家企业。\n\n确认继续生成报告吗？"
+        << "杭州青禾科技有限公司" << "进销项分析 · 可生成";
     // The sales register with a line of sums under each month (1月小计):
     // the sums count as no invoice.
     QTest::newRow("a register with its months' sums")
         << QStringList{"exports/ledger_purchase.xlsx", "exports/ledger_sales_subtotals.xlsx"} << QString()
         << QStringList{">9 张</p>", "162,172.00", ">11 张</p>", "64,194.45"} << "2025-01-05 至 2025-03-17"
-        << "部分上传发票缺少本方税号，主体尚未完全核验。请确认这些资料属于同一家企业。\n\n确认继续生成报告吗？";
+        << "部分上传发票缺少本方税号，主体尚未完全核验。请确认这些资料属于同一家企业。\n\n确认继续生成报告吗？"
+        << "杭州青禾科技有限公司" << "进销项分析 · 可生成";
     // A register on a sheet whose name says nothing: the user gives its
     // direction.
     QTest::newRow("a register on a sheet named Sheet1")
         << QStringList{"exports/ledger_purchase.xlsx", "exports/ledger_sales_sheet1.xlsx"}
         << QStringLiteral("ledger_sales_sheet1.xlsx ｜ 杭州青禾科技有限公司 ｜ Sheet1 ｜ 2025-01-08 ~ 2025-03-17")
         << QStringList{">9 张</p>", "162,172.00", ">11 张</p>", "64,194.45"} << "2025-01-05 至 2025-03-17"
-        << "部分上传发票缺少本方税号，主体尚未完全核验。请确认这些资料属于同一家企业。\n\n确认继续生成报告吗？";
+        << "部分上传发票缺少本方税号，主体尚未完全核验。请确认这些资料属于同一家企业。\n\n确认继续生成报告吗？"
+        << "杭州青禾科技有限公司" << "进销项分析 · 可生成";
+    // Twenty-digit numbers typed into number cells: goods lines under one
+    // number are one invoice, and the overlapping exports of January to
+    // February and February to March merge into 9 invoices, 18,069.00.
+    // The digits the cells lost are said once a list, naming its rows, and
+    // the two invoices whose stored digits agree are named, each list by
+    // the name it was chosen by.
+    const auto lost = [](const QString &list, int last) {
+        QStringList rows;
+        for (int row = 2; row <= last; ++row)
+            rows << QStringLiteral("第%1行").arg(row);
+        return QStringLiteral("%1 工作表“%2”的“数电发票号码”列存为数值：%3的号码有 16 位以上，表格软件只存下前 15 位左右的数字，"
+                              "其后的数字可能已丢失，已按存下的数字识别发票（数字相同的行按同一张发票计）；"
+                              "请将号码列设为文本后重新导出核对。\n\n")
+            .arg(list, list.startsWith(QLatin1String("numbers_purchase")) ? QStringLiteral("进项发票")
+                                                                          : QStringLiteral("销项发票"),
+                 rows.join(QStringLiteral("、")));
+    };
+    QTest::newRow("numbers typed into number cells")
+        << QStringList{"exports/numbers_purchase.xlsx", "exports/numbers_sales_jan_feb.xlsx",
+                       "exports/numbers_sales_feb_mar.xlsx"}
+        << QString() << QStringList{">6 张</p>", ">9 张</p>", "18,069.00"} << "2025-01-06 至 2025-03-31"
+        << lost(QStringLiteral("numbers_purchase.xlsx"), 9)
+               + QStringLiteral("numbers_purchase.xlsx 工作表“进项发票”的发票号码存为数值，有 1 组号码存下的数字相同，"
+                                "但开票日期、购销方或金额不同，已按不同发票分开计：24332000000012500000 "
+                                "第8行（2025-03-04，浙江华通电子有限公司）、第9行（2025-03-18，上海申城办公用品有限公司）。"
+                                "请将号码列设为文本后重新导出核对。\n\n")
+               + lost(QStringLiteral("numbers_sales_jan_feb.xlsx"), 8)
+               + lost(QStringLiteral("numbers_sales_feb_mar.xlsx"), 9) + QStringLiteral("确认继续生成报告吗？")
+        << "杭州青禾科技有限公司" << "进销项分析 · 已合并重复3行";
+    // A supplier's list of the company's purchases (one buyer tax id missing)
+    // beside the company's register without the seller's columns, no
+    // company name known: each by its sheet's name, the company the buyer.
+    QTest::newRow("a supplier's list beside the company's register")
+        << QStringList{"exports/supplier_purchase.xlsx", "exports/ruifeng_sales_register.xlsx"} << QString()
+        << QStringList{"1,503.00", "4,006.00"} << "2024-03-02 至 2024-03-29"
+        << "部分上传发票缺少本方税号，主体尚未完全核验。请确认这些资料属于同一家企业。\n\n确认继续生成报告吗？"
+        << "浙江瑞丰新材料股份有限公司" << "进销项分析 · 可生成";
 }
 
 // Invoice lists as the tax platform and accountants export them, from the
@@ -578,6 +622,8 @@ void ReportCenterPageTest::OrdinaryInvoiceListsMakeAReport()
     QFETCH(QStringList, figures);
     QFETCH(QString, period);
     QFETCH(QString, warning);
+    QFETCH(QString, company);
+    QFETCH(QString, kind);
     ReportCenterPage page;
     page.show();
     Upload(page, files);
@@ -603,8 +649,8 @@ void ReportCenterPageTest::OrdinaryInvoiceListsMakeAReport()
     }
     QVERIFY2(panel->IsReady(), qPrintable(panel->Message()));
     QTRY_VERIFY_WITH_TIMEOUT(!page.property("reportReadinessBusy").toBool(), 240000);
-    QCOMPARE(KindText(page, "invoices"), QStringLiteral("进销项分析 · 可生成"));
-    QCOMPARE(page.BuildRequest().sourceCompanies, QStringList{QStringLiteral("杭州青禾科技有限公司")});
+    QCOMPARE(KindText(page, "invoices"), kind);
+    QCOMPARE(page.BuildRequest().sourceCompanies, QStringList{company});
 
     QString html;
     SaveReport(page, warning, &html);
@@ -613,7 +659,8 @@ void ReportCenterPageTest::OrdinaryInvoiceListsMakeAReport()
     QVERIFY(html.contains(QStringLiteral("data-report-key='invoices' data-status='ready'")));
     // The chapter's own company (hidden, as the page hides it by default)
     // and period.
-    const QString heading = QStringLiteral("企业：杭州******有限公司 · 资料期间：") + period + QLatin1Char('<');
+    const QString heading = QStringLiteral("企业：") + MaskCompanyName(company, true) + QStringLiteral(" · 资料期间：") + period
+                            + QLatin1Char('<');
     QVERIFY2(html.contains(heading), qPrintable(heading));
     // The chapter's page stands escaped in its frame's srcdoc.
     for (const QString &figure : figures)

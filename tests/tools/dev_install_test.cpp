@@ -244,7 +244,7 @@ void DevInstallTest::releaseCarriesItsContent()
           QStringLiteral("program/assets/original-help/replay.png"),
           QStringLiteral("program/assets/original-help/question.png"),
           QStringLiteral("program/invoice-turnover-worker.py"), QStringLiteral("program/invoice-turnover-template.xlsx"),
-          QStringLiteral("program/report-center-batch.py")})
+          QStringLiteral("program/report-center-batch.py"), QStringLiteral("program/total_row_labels.json")})
         QVERIFY2(listed.contains(needed), qPrintable(needed));
 }
 

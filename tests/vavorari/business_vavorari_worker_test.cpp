@@ -190,6 +190,11 @@ void BusinessVavorariWorkerTest::ValidationFailures_data()
                                   << "找不到文件：gone.xlsx";
     QTest::newRow("unknown module") << "payroll" << QStringList {xlsx} << "urban"
                                     << "不支持的分析模块";
+    // Such bodies make no income statement: what the file is, not a request for one.
+    QTest::newRow("a 民间非营利组织's statements")
+        << "financial-statements" << QStringList {File(QStringLiteral("nonprofit.xlsx"))} << "urban"
+        << "所选文件是民间非营利组织的财务报表（会民非01表），不是企业的财务报表：工作表“资产负债表”的净资产不归属于"
+           "股东或出资人，这类单位不编制利润表，不适用企业财务分析，未导入。请选择企业的资产负债表和利润表（XLS、XLSX 或 PDF）。";
 }
 
 void BusinessVavorariWorkerTest::ValidationFailures()

@@ -9,6 +9,10 @@ QString FinancialTexts::AssetItemTextByName(const FinancialStatementSet &stateme
                                             const StatementItem &item, IndustryIndex industry) const
 {
     const QString &name = item.name;  // as stored: no trimming
+    // Without opening balances a nil or a negative closing balance is said as such.
+    const QString closingAlone = ItemTextSupport::ClosingWithoutOpeningText(statements, item);
+    if (!closingAlone.isEmpty())
+        return closingAlone;
     if (name == QStringLiteral("货币资金"))
         return AssetItemTextCash(statements, item, industry);
     if (name == QStringLiteral("应收账款") || name == QStringLiteral("应收款项"))

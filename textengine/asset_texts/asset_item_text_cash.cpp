@@ -132,6 +132,12 @@ QString BorrowingText(const FinancialStatementSet &statements, bool yuan)
 
 // Lists the lines of one sign as key + amount + 万元, each key once; the key
 // is the name up to its first ASCII "(".
+// 未分配利润 as forms name it (未分配利润（亏损以“－”号填列）), or 未弥补亏损.
+bool IsRetainedEarningsLine(const QString &name)
+{
+    return name.startsWith(QStringLiteral("未分配利润")) || name.contains(QStringLiteral("未弥补亏损"));
+}
+
 QString ListEquityLines(const QList<StatementItem> &lines, bool positive, bool yuan)
 {
     QStringList parts;
@@ -154,15 +160,19 @@ QString ShareholderText(const FinancialStatementSet &statements, unsigned indust
     QList<StatementItem> equity;
     statements.SectionItems(equity, 2);
     QList<StatementItem> lines;
+    QList<StatementItem> losses;
     bool anyPositive = false;
-    bool anyNegative = false;
     for (const StatementItem &line : PrefixFiltered(equity)) {
         if (line.closing == 0.0)
             continue;
         anyPositive = anyPositive || line.closing > 0.0;
-        anyNegative = anyNegative || line.closing < 0.0;
         lines.append(line);
+        // A loss of the business is undistributed profit below nil; a
+        // negative 其他综合收益 or 库存股 is none.
+        if (line.closing < 0.0 && IsRetainedEarningsLine(line.name))
+            losses.append(line);
     }
+    const bool anyNegative = !losses.isEmpty();
     QString text = Pick(Phrases({
         "资金主要来自股东投入",
         "资金主要来源于股东出资",
@@ -192,7 +202,7 @@ QString ShareholderText(const FinancialStatementSet &statements, unsigned indust
             "但账面已出现亏损",
             "但已出现亏损迹象",
         }));
-        text += ListEquityLines(lines, false, yuan) + QStringLiteral("，");
+        text += ListEquityLines(losses, false, yuan) + QStringLiteral("，");
     }
     double limit = BenchmarkValue(kStartUpRevenue, industry) / 10.0;
     if (!statements.figures.fullYear)

@@ -14,7 +14,7 @@ namespace {
 
 const IndustryBenchmarkTable kShareThreshold = {25, 30, 50, 15, 35, 25, 30, 35, 50, 35};
 
-enum class Finding { Dominant, HighShare, SteadyHighShare, LargeChange, Unchanged, Change };
+enum class Finding { Dominant, HighShare, SteadyHighShare, LargeChange, Unchanged, Change, Formed };
 
 struct Shares
 {
@@ -197,17 +197,20 @@ QString FinancialTexts::AssetItemTextFinancialAssets(const FinancialStatementSet
     const double share = sectionTotal != 0.0 ? c / sectionTotal * 100.0 : 0.0;
     const bool steady = FuzzyEqual(c, o);
 
+    // Without opening balances there is no change to tell: the item formed
+    // in the period, its share alone compared.
+    const bool opening = statements.HasOpeningBalances();
     QVector<Finding> findings;
     if (sectionTotal != 0.0 && share > 90.0) {
         findings.append(Finding::Dominant);
     } else if (sectionTotal != 0.0 && share > threshold) {
         findings.append(Finding::HighShare);
-        if (steady)
+        if (steady && opening)
             findings.append(Finding::SteadyHighShare);
     } else {
-        findings.append(steady ? Finding::Unchanged : Finding::Change);
+        findings.append(!opening ? Finding::Formed : steady ? Finding::Unchanged : Finding::Change);
     }
-    if (ta1 != 0.0 && std::fabs(c - o) / ta1 * 100.0 > 10.0)
+    if (opening && ta1 != 0.0 && std::fabs(c - o) / ta1 * 100.0 > 10.0)
         findings.append(Finding::LargeChange);
 
     // Physical assets: every asset line that is not a financial asset.
@@ -270,6 +273,12 @@ QString FinancialTexts::AssetItemTextFinancialAssets(const FinancialStatementSet
             "{1}余额保持不变，投资布局稳定",
             "{1}期内无增减变动，长期投资策略未作调整",
             "{1}维持原有规模，投资策略较为稳健",
+        }, n));
+    case Finding::Formed:
+        return Pick(FilledPool({
+            "{1}为本期形成的投资，需关注其收益与风险",
+            "本期形成{1}，企业开始配置该类金融资产",
+            "{1}系本期取得，投资布局处于起步阶段",
         }, n));
     case Finding::Change:
         break;

@@ -257,7 +257,7 @@ QString FinancialTexts::AssetItemTextInventory(const FinancialStatementSet &stat
     f.yuan = IsYuan(statements.unit);
     if (f.o == 0.0) {
         if (f.c == 0.0) {
-            return Pick(Phrases({
+            return Pick(FormedPool(statements, Phrases({
                 "期初和期末的存货都为0，显示企业可能为轻资产模式（如服务型业务），或尚未开展存货相关业务",
                 "存货期初期末均为0，企业可能采用轻资产模式（如服务型业务），或尚未开展涉及存货的业务",
                 "期初与期末均无存货，表明企业或以服务型业务为主，无需储备存货",
@@ -268,9 +268,9 @@ QString FinancialTexts::AssetItemTextInventory(const FinancialStatementSet &stat
                 "存货科目期初期末均为0，企业经营或不依赖库存，如服务型业务",
                 "期初和期末存货均为零，显示企业或未开展存货相关业务，或采用零库存模式",
                 "存货始终为0，表明企业可能为服务型业务或尚未建立库存",
-            }));
+            })));
         }
-        return Pick(Phrases({
+        return Pick(FormedPool(statements, Phrases({
             "存货科目首次出现，通常意味着企业产生了物资采购需求或开始建立库存管理体系",
             "存货首次出现，说明企业开始采购物资或建立库存",
             "期初无存货而期末出现余额，表明企业开始开展涉及存货的业务",
@@ -280,7 +280,7 @@ QString FinancialTexts::AssetItemTextInventory(const FinancialStatementSet &stat
             "存货从无到有，反映企业业务开始涉及实物商品的采购与储备",
             "存货首次出现于报表中，企业或已开展生产经营所需的物资储备",
             "期初存货为0、期末形成余额，通常意味着企业开始建立库存",
-        }));
+        })));
     }
 
     f.low = BenchmarkValue(kTurnoverLow, industry);

@@ -127,6 +127,10 @@ QString FinancialTexts::AssetItemTextOtherReceivables(const FinancialStatementSe
 {
     const double o = item.opening;
     const double c = item.closing;
+    // Without opening balances there is no change to tell.
+    const bool opening = statements.HasOpeningBalances();
+    if (c == 0.0 && !opening)
+        return QStringLiteral("期末无其他应收款余额");
     if (c == 0.0) {
         return Pick(Phrases({
             "期末降为0，表明资金回收或核销完毕",
@@ -143,7 +147,7 @@ QString FinancialTexts::AssetItemTextOtherReceivables(const FinancialStatementSe
             "期末降为0，相关款项已通过回收或核销结清",
         }));
     }
-    if (FuzzyEqual(o, c)) {
+    if (FuzzyEqual(o, c) && opening) {
         return Pick(Phrases({
             "报告期内未发生新的非经营性应收款项（如关联方借款、押金等），也未对期初余额进行清理（如回收、核销）",
             "报告期内其他应收款余额未变，既无新增非经营性款项，也未回收或核销期初余额",
@@ -168,7 +172,10 @@ QString FinancialTexts::AssetItemTextOtherReceivables(const FinancialStatementSe
         else
             findings.append(Finding::HighShare);
     }
-    if (c > o) {
+    if (!opening) {
+        if (findings.isEmpty())
+            return QStringLiteral("其他应收款为本期形成，需关注款项性质与回收");
+    } else if (c > o) {
         // A zero total makes the quotient infinite: every increase is large then.
         findings.append((c - o) / ta > 0.1 ? Finding::LargeIncrease : Finding::ModerateIncrease);
     } else if (c < o) {

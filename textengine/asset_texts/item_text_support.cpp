@@ -3,6 +3,8 @@
 #include "common/number_format.h"
 #include "textengine/phrases/narrative_phrases.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 #include <set>
 
@@ -13,6 +15,32 @@ QString IncreaseComment(const FinancialStatementSet &statements, const QString &
     const NarrativePhrases phrases;
     return statements.HasOpeningBalances() ? phrases.ItemIncreaseComment(name, closing, opening)
                                            : phrases.ItemFormedComment(name);
+}
+
+QStringList FormedPool(const FinancialStatementSet &statements, const QStringList &pool)
+{
+    if (statements.HasOpeningBalances())
+        return pool;
+    static const QRegularExpression opening(QStringLiteral("期初|由0|从0|由零|转为正|变为正"));
+    QStringList kept;
+    for (const QString &phrasing : pool) {
+        if (!phrasing.contains(opening))
+            kept.append(phrasing);
+    }
+    return kept.isEmpty() ? pool : kept;
+}
+
+QString ClosingWithoutOpeningText(const FinancialStatementSet &statements, const StatementItem &item,
+                                  bool negatives)
+{
+    if (statements.HasOpeningBalances())
+        return QString();
+    if (item.closing == 0.0)
+        return item.name + QStringLiteral("期末无余额");
+    if (item.closing < 0.0 && negatives)
+        return item.name + QStringLiteral("期末为负数（") + WanAmount(item.closing, IsYuan(statements.unit))
+               + QStringLiteral("万元），需核实科目性质或是否应重分类");
+    return QString();
 }
 
 QString Filled(const char *templ, const QString &first, const QString &second,

@@ -62,6 +62,18 @@ QString TrimmedNumber(double value);
 QString IncreaseComment(const FinancialStatementSet &statements, const QString &name, double closing,
                         double opening);
 
+// The phrasings of an item formed in the period (its opening 0); where the
+// balance sheet has no opening balances, those that name no opening (期初为0,
+// 由0变为正数): the sheet gives none to name. The pool whole if all do.
+QStringList FormedPool(const FinancialStatementSet &statements, const QStringList &pool);
+
+// The text of an item with a nil or (negative) closing balance on a
+// balance sheet without opening balances, where nothing rose or fell: "X期末
+// 无余额", "X期末为负数（-1.00万元）…"; empty for any other item, and for a
+// negative balance where negatives is false (a line that may be negative).
+QString ClosingWithoutOpeningText(const FinancialStatementSet &statements, const StatementItem &item,
+                                  bool negatives = true);
+
 // "非流动资产合计" of one period; exactly 0 becomes 资产合计 − 流动资产合计.
 double NonCurrentAssets(const FinancialStatementSet &statements, bool opening);
 

@@ -251,13 +251,15 @@ public:
     enum DriverDirection : int { Any = 1, RaisesProfit = 2, LowersProfit = 3 };
     // The driver's name; empty outside 1 to 16.
     QString IncomeItemNameByIndex(int driver) const;
-    // Whether the driver's rise raises the profit: the income side, but an
-    // impairment line (6 and 7) only on a form that prints its loss negative;
-    // the 2018 form and those before it subtract it as a cost.
+    // Whether the driver's rise raises the profit: the income side but the
+    // impairment lines (6 and 7). Those are read by their loss whatever sign
+    // their form prints (a provision positive, a reversal negative), so that
+    // a loss grown is worded a rise that lowers the profit on every form.
     bool DriverOnIncomeSide(const FinancialStatementSet &statements, int driver) const;
     // The accepted driver (other than excluded) with the largest amount of the
-    // reported period, or with the largest change from the comparison column; ties keep
-    // the earlier index. The out arguments are set only for a found driver.
+    // reported period, or with the largest change from the comparison column
+    // (an impairment line's by its loss); ties keep the earlier index. The out
+    // arguments are set only for a found driver.
     int LargestDriverByValue(const FinancialStatementSet &statements, int direction, bool &isPositive,
                              double &amount, int excluded) const;
     int LargestDriverByChange(const FinancialStatementSet &statements, int direction, int excluded,

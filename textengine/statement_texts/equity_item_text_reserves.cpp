@@ -4,12 +4,20 @@
 
 using namespace ItemTextSupport;
 
-QString FinancialTexts::EquityItemTextOtherComprehensiveIncome(const FinancialStatementSet & /*statements*/,
+QString FinancialTexts::EquityItemTextOtherComprehensiveIncome(const FinancialStatementSet &statements,
                                                                const StatementItem &item,
                                                                IndustryIndex /*industry*/) const
 {
     const double o = item.opening;
     const double c = item.closing;
+    if (c > 0.0 && !statements.HasOpeningBalances()) {
+        // No opening balance to have risen from: what the closing one is.
+        return Pick(Phrases({
+            "期末为正数，企业存在未在当期损益中确认的利得（如金融资产公允价值上升、外币报表折算收益等）",
+            "期末为正值，未在当期损益中确认的利得大于损失，需关注相关资产的价值变动",
+            "期末余额为正，说明存在尚未计入损益的公允价值上升或外币报表折算等利得",
+        }));
+    }
     if (c < 0.0) {
         return Pick(Phrases({
             "期末为负数，说明企业存在未在当期损益中确认的各项损失（如金融资产公允价值下跌、外币报表折算损失等），导致为负值",

@@ -130,7 +130,7 @@ bool Steady(double opening, double closing)
     return opening != 0.0 && std::fabs(closing - opening) / std::fabs(opening) < 0.1;
 }
 
-QString SignBranchText(double o, double c)
+QString SignBranchText(const FinancialStatementSet &statements, double o, double c)
 {
     if (o < 0.0 && c < 0.0) {
         return Pick(Phrases({
@@ -193,7 +193,7 @@ QString SignBranchText(double o, double c)
         }));
     }
     if (o == 0.0 && c > 0.0) {
-        return Pick(Phrases({
+        return Pick(FormedPool(statements, Phrases({
             "期末产生了应付未付的款项，或因采购商品或接受服务形成正常赊欠",
             "期末新增应付账款，或为采购形成的正常赊欠",
             "由0变为正数，企业开始形成对供应商的赊欠",
@@ -205,7 +205,7 @@ QString SignBranchText(double o, double c)
             "由无到有，企业开始占用供应商资金",
             "期末新增对供应商的欠款，属正常经营赊欠",
             "期末形成应付账款，或因采购商品尚未付款",
-        }));
+        })));
     }
     if (o == 0.0 && c < 0.0) {
         return Pick(Phrases({
@@ -234,7 +234,7 @@ QString FinancialTexts::LiabilityItemTextAccountsPayable(const FinancialStatemen
     const double o = item.opening;
     const double c = item.closing;
     if (!(o > 0.0 && !(c < 0.0)))
-        return SignBranchText(o, c);  // empty for no balance at either date
+        return SignBranchText(statements, o, c);  // empty for no balance at either date
 
     const double n = (c - o) / o;
     const double size = std::fabs(n);

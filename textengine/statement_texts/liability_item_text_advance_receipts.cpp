@@ -128,7 +128,7 @@ QString CaseText(int kase, double o, double c)
 
 } // namespace
 
-QString FinancialTexts::LiabilityItemTextAdvanceReceipts(const FinancialStatementSet & /*statements*/,
+QString FinancialTexts::LiabilityItemTextAdvanceReceipts(const FinancialStatementSet &statements,
                                                          const StatementItem &item,
                                                          IndustryIndex /*industry*/) const
 {
@@ -150,7 +150,7 @@ QString FinancialTexts::LiabilityItemTextAdvanceReceipts(const FinancialStatemen
         }));
     }
     if (c > 0.0 && !(o > 0.0)) {
-        return Pick(Phrases({
+        return Pick(FormedPool(statements, Phrases({
             "首次出现正数，客户预付款模式逐步建立",
             "首次形成余额，企业开始采用预收款模式",
             "期末首次出现预收款，客户预付模式初步建立",
@@ -162,7 +162,7 @@ QString FinancialTexts::LiabilityItemTextAdvanceReceipts(const FinancialStatemen
             "期初为0、期末形成余额，客户预付款模式初步形成",
             "首次出现客户预付款，企业议价能力或有所提升",
             "首次形成预收款，业务中预收环节逐步建立",
-        }));
+        })));
     }
     QVector<int> cases;
     if (o != 0.0) {

@@ -8,6 +8,10 @@ QString FinancialTexts::LiabilityItemTextByName(const FinancialStatementSet &sta
                                                 const StatementItem &item, IndustryIndex industry) const
 {
     const QString &name = item.name;
+    // Without opening balances a nil or a negative closing balance is said as such.
+    const QString closingAlone = ItemTextSupport::ClosingWithoutOpeningText(statements, item);
+    if (!closingAlone.isEmpty())
+        return closingAlone;
     auto is = [&name](const char *text) { return name == QString::fromUtf8(text); };
     if (is("应付账款") || is("应付款项"))
         return LiabilityItemTextAccountsPayable(statements, item, industry);

@@ -57,6 +57,14 @@ QString FinancialTexts::LiabilityItemTextContractLiabilities(const FinancialStat
             "保持{1}万元不变，未发生新增或结转",
         }, WanAmount(c, IsYuan(statements.unit))));
     }
+    if (!statements.HasOpeningBalances()) {
+        // No opening balance to compare with: what the closing one is.
+        return Pick(Phrases({
+            "期末合同负债为已收客户款项中尚待履约的部分，未来收入有一定保障",
+            "期末形成合同负债，系客户预付、尚未履约确认收入的款项，需关注后续履约",
+            "合同负债为本期收取的客户预付款，待履约后确认收入",
+        }));
+    }
     const StatementFigures &income = statements.figures;
     const IncomeLineAmounts &revenue = income.Line(IncomeLine::Revenue);
     if (o < c) {

@@ -44,7 +44,8 @@ int GrowthSource(const RetainedEarningsFigures &f)
             source = 2;
             excess = profit - delta;
         }
-        if (excess == 0.0 && delta > profit && gap > delta - profit)
+        // A profit exactly the rise is its source too (the year's profit kept whole).
+        if (excess == 0.0 && delta >= profit && gap > delta - profit)
             source = 2;
         covered += profit;
     }

@@ -33,11 +33,24 @@ const Driver kDrivers[] = {
 constexpr int kDriverCount = 16;
 constexpr int kLastIncomeDriver = 9;
 
-// Whether a line rising raises the profit: the income side, and of it the
-// impairment lines only where the form prints a loss negative.
-bool IncomeSide(const StatementFigures &figures, int driver)
+bool IsImpairment(IncomeLine line)
 {
-    return driver <= kLastIncomeDriver && figures.ProfitSign(kDrivers[driver - 1].line) > 0;
+    return line == IncomeLine::CreditImpairmentLoss || line == IncomeLine::AssetImpairmentLoss;
+}
+
+// A line's figure as the causes word it: an impairment line's loss (the
+// figure against its effect on the profit, a provision positive on every
+// form), any other line's figure as stored.
+double Worded(const StatementFigures &figures, IncomeLine line, double figure)
+{
+    return IsImpairment(line) ? -figures.ProfitSign(line) * figure : figure;
+}
+
+// Whether a line rising raises the profit: the income side, but for the
+// impairment lines, whose loss rising lowers it.
+bool IncomeSide(const StatementFigures &, int driver)
+{
+    return driver <= kLastIncomeDriver && !IsImpairment(kDrivers[driver - 1].line);
 }
 
 // Whether a line moving by delta (its amount, or its change) suits the direction.
@@ -91,9 +104,10 @@ int FinancialTexts::LargestDriverByValue(const FinancialStatementSet &statements
                                          double &amount, int excluded) const
 {
     const StatementFigures &figures = statements.figures;
-    const int best = Largest(figures, direction, excluded, [&](IncomeLine line) { return figures.Reported(line); });
+    const auto worded = [&figures](IncomeLine line) { return Worded(figures, line, figures.Reported(line)); };
+    const int best = Largest(figures, direction, excluded, worded);
     if (best != 0) {
-        amount = figures.Reported(kDrivers[best - 1].line);
+        amount = worded(kDrivers[best - 1].line);
         isPositive = amount > 0.0;
     }
     return best;
@@ -103,13 +117,12 @@ int FinancialTexts::LargestDriverByChange(const FinancialStatementSet &statement
                                           bool &rose) const
 {
     const StatementFigures &figures = statements.figures;
-    const int best = Largest(figures, direction, excluded, [&](IncomeLine line) {
+    const auto change = [&figures](IncomeLine line) {
         const IncomeLineAmounts &amounts = figures.Line(line);
-        return amounts.current - amounts.comparison;
-    });
-    if (best != 0) {
-        const IncomeLineAmounts &amounts = figures.Line(kDrivers[best - 1].line);
-        rose = amounts.current > amounts.comparison;
-    }
+        return Worded(figures, line, amounts.current) - Worded(figures, line, amounts.comparison);
+    };
+    const int best = Largest(figures, direction, excluded, change);
+    if (best != 0)
+        rose = change(kDrivers[best - 1].line) > 0.0;
     return best;
 }

@@ -222,7 +222,7 @@ void TaxRiskTexts::ProfitItemTaxRiskAssetImpairment(const FinancialStatementSet 
     const StatementFigures &figures = statements.figures;
     const double printed = ReportingValue(figures, IncomeLine::AssetImpairmentLoss);
     // By its effect on the profit: a reversal positive, a provision negative,
-    // on every form; the provision's figure is shown as printed.
+    // on every form.
     const double amount = figures.ProfitSign(IncomeLine::AssetImpairmentLoss) * printed;
     const bool yuan = IsYuan(figures.unit);
     const bool yuanForm = UsesYuanForm(yuan, amount);
@@ -240,8 +240,9 @@ void TaxRiskTexts::ProfitItemTaxRiskAssetImpairment(const FinancialStatementSet 
         return;
     }
 
-    const QString amountText = FormAmount(yuan, printed);
-    AppendDrawn(risks, ProvisionPool(Unsigned(amountText), yuanForm));
+    // A provision, worded as one (计提 减少了会计利润): its figure without a sign.
+    const QString amountText = FormAmount(yuan, std::fabs(amount));
+    AppendDrawn(risks, ProvisionPool(amountText, yuanForm));
     AppendDrawn(risks, FutureDeductionPool());
     AppendDrawn(risks, RandomUpTo(1) == 1 ? PeriodPool(PeriodLabel(figures)) : ProvisionBasisPool());
     AppendDrawn(advice, LossCheckAdvicePool(amountText, yuanForm));

@@ -3,6 +3,8 @@
 #include "common/report_palette.h"
 #include "textengine/taxrisk/tax_risk_support.h"
 
+#include <cmath>
+
 using namespace TaxRiskSupport;
 
 namespace {
@@ -219,12 +221,13 @@ void TaxRiskTexts::ProfitItemTaxRiskCreditImpairment(const FinancialStatementSet
     const StatementFigures &figures = statements.figures;
     const double printed = ReportingValue(figures, IncomeLine::CreditImpairmentLoss);
     // By its effect on the profit: a reversal positive, a provision negative,
-    // on every form; a provision's figure is shown as printed.
+    // on every form. Each is worded by that effect (转回 增加利润, 计提 减少
+    // 利润), so its figure stands without a second sign.
     const double amount = figures.ProfitSign(IncomeLine::CreditImpairmentLoss) * printed;
     const bool yuan = IsYuan(figures.unit);
     const bool yuanForm = UsesYuanForm(yuan, amount);
-    const QString amountText = FormAmount(yuan, amount > 0.0 ? amount : printed);
-    const QString unsignedAmount = Unsigned(amountText);
+    const QString amountText = FormAmount(yuan, std::fabs(amount));
+    const QString unsignedAmount = amountText;
 
     // The follow-up choices come from the report kit's own engine.
     if (amount > 0.0) {

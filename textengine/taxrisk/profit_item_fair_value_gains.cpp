@@ -281,23 +281,27 @@ void TaxRiskTexts::ProfitItemTaxRiskFairValueGains(const FinancialStatementSet &
         }
         AppendDrawn(advice, AdjustDownAdvicePool(commonAmount, yuanForm));
     } else {
+        // A loss is worded a loss (损失, 负收益): its figure stands without a
+        // second sign.
+        const QString lossAmount = FormAmount(yuan, std::fabs(amount));
+        const QString wanLoss = FormatAmount(InWan(yuan, std::fabs(amount)));
         if (amount < 0.0) {
             if (profit > 0.0)
-                AppendDrawn(risks, RecognisedLossPool(commonAmount, yuanForm));
+                AppendDrawn(risks, RecognisedLossPool(lossAmount, yuanForm));
             if (amount < -limit) {
-                AppendDrawn(risks, LossReclassificationPool(wanAmount));
+                AppendDrawn(risks, LossReclassificationPool(wanLoss));
                 const int r = PickIndex(2);
-                AppendDrawn(risks, r == 0   ? RelatedPartyPool(wanAmount)
-                                   : r == 1 ? LargeLossAtDisposalPool(wanAmount)
-                                            : LargeNegativeGainPool(wanAmount));
+                AppendDrawn(risks, r == 0   ? RelatedPartyPool(wanLoss)
+                                   : r == 1 ? LargeLossAtDisposalPool(wanLoss)
+                                            : LargeNegativeGainPool(wanLoss));
             } else {
                 const int r = PickIndex(2);
                 AppendDrawn(risks, r == 0   ? SmallNegativeGainPool()
                                    : r == 1 ? MeasurementRecordPool()
-                                            : SmallLossAtDisposalPool(commonAmount, yuanForm));
+                                            : SmallLossAtDisposalPool(lossAmount, yuanForm));
             }
         }
-        AppendDrawn(advice, AdjustUpAdvicePool(FormAmount(yuan, std::fabs(amount)), yuanForm));
+        AppendDrawn(advice, AdjustUpAdvicePool(lossAmount, yuanForm));
     }
     AppendDrawn(advice, LedgerAdvicePool());
 }

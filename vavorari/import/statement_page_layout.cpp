@@ -442,6 +442,7 @@ void FillDataRow(WorkbookSheet &sheet, int r, QVector<QList<TextBox>> buckets, c
         if (!label && !note && ParseTextAmount(joined, &number)) {
             cell.type = WorkbookCell::Number;
             cell.number = number;
+            cell.text = joined;   // as printed (12,000,000.00), for a reader that shows the page
         } else {
             cell.type = WorkbookCell::Text;
             cell.text = joined;

@@ -42,7 +42,11 @@ QString From(const SumCheck &check, const StatementLinesRead &read, const Statem
     for (const SumTerm &term : check.terms) {
         if (!read.Enters(term))
             continue;
-        const int sign = term.sign * read.Chosen(term.line).weight;
+        // The lines as read: a line of the form by the form's sign (its
+        // figure already the one its totals prove), a company's own as it
+        // enters.
+        const bool known = read.Open().lines.at(term.line).known;
+        const int sign = known ? term.sign : term.sign * read.Chosen(term.line).weight;
         (sign > 0 ? added : subtracted) << WithoutWord(read.Lines().at(term.line).name);
     }
     if (!added.isEmpty() && added.size() + subtracted.size() <= 3)

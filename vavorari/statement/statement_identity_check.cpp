@@ -24,6 +24,18 @@ qint64 Magnitude(qint64 value)
     return value < 0 ? -value : value;
 }
 
+// The lines whose figures tell a print's places: all but its memo lines
+// (每股收益 to the fen beside amounts in whole 元).
+QVector<bool> PlacesFrom(const StatementFormMatch &match)
+{
+    QVector<bool> counted(match.formLine.size(), true);
+    for (int i = 0; i < counted.size(); ++i) {
+        const int f = match.formLine.at(i);
+        counted[i] = f < 0 || match.form->lines.at(f).role != Role::Memo;
+    }
+    return counted;
+}
+
 // The lines of one statement matched to one form, read and checked: the
 // form's sums, what the print leaves open of each line, the checks its
 // lines make, the reading that holds them, then the breaks, the notes of
@@ -33,7 +45,7 @@ class FormCheck
 public:
     FormCheck(const QList<StatementLine> &lines, QString statement, QStringList columns, StatementFormMatch match)
         : m_lines(lines), m_statement(std::move(statement)), m_columns(std::move(columns)), m_match(std::move(match)),
-          m_form(*m_match.form), m_units(lines), m_sums(m_form, m_match), m_open(ReadOpenLines(lines, m_match, m_sums)),
+          m_form(*m_match.form), m_units(lines, PlacesFrom(m_match)), m_sums(m_form, m_match), m_open(ReadOpenLines(lines, m_match, m_sums)),
           m_checks(lines, m_match, m_sums, m_open), m_read(lines, m_open, m_units)
     {
         m_result.form = m_form.name;

@@ -18,6 +18,14 @@ QString MonthLabel(const QDate &date)
     return QStringLiteral("%1年%2月份").arg(date.year()).arg(date.month());
 }
 
+// A day that ends a quarter dates that quarter; any other its month.
+QString DayLabel(const QDate &day)
+{
+    if (day.month() % 3 == 0 && day.day() == day.daysInMonth())
+        return QStringLiteral("%1年").arg(day.year()) + QuarterName(day.month());
+    return MonthLabel(day);
+}
+
 }   // namespace
 
 QString PeriodSpanLabel(const QDate &start, const QDate &end)
@@ -75,15 +83,14 @@ QString StatementPeriodLabel(const FinancialStatementSet &statements)
         const QDate date = end.isValid() ? end : start;
         return date.isValid() ? QStringLiteral("%1年").arg(date.year()) : QString();
     }
-    // An income statement dated alone (2024年6月, 2024年6月30日) is its month's.
+    // An income statement dated alone by a quarter's last day (2024年9月30日)
+    // is that quarter's; by another day or its month alone (2024年6月), the
+    // month's.
     if (incomeDay.isValid())
-        return MonthLabel(incomeDay);
+        return DayLabel(incomeDay);
     if (balanceRange)
         return PeriodSpanLabel(statements.periodStart, statements.periodEnd);
-    // A day that ends a quarter dates that quarter; any other its month.
     if (day.isValid())
-        return day.month() % 3 == 0 && day.day() == day.daysInMonth()
-            ? QStringLiteral("%1年").arg(day.year()) + QuarterName(day.month())
-            : MonthLabel(day);
+        return DayLabel(day);
     return start.isValid() ? MonthLabel(start) : QString();
 }

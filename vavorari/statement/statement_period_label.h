@@ -12,10 +12,10 @@
 //
 // The span is the reported column's (StatementFigures::Reported): the year
 // to date where the income statement sets it beside its month, else the
-// income statement's own period (an income statement dated alone, by its
-// month or a day, is that month's), else the balance sheet's. A balance
-// sheet's day alone dates the quarter it ends, else its month: a month
-// inside an unfinished quarter is no quarter.
+// income statement's own period, else the balance sheet's. A day alone,
+// the income statement's or the balance sheet's, dates the quarter it ends
+// (2024年9月30日: 2024年三季度), else its month (2024年6月, 2024年11月30日):
+// a month inside an unfinished quarter is no quarter.
 QString StatementPeriodLabel(const FinancialStatementSet &statements);
 
 // The name of a span of whole days: a year, a half year, the first three

@@ -13,11 +13,14 @@ constexpr double kLargestHalves = 4.0e15;
 
 } // namespace
 
-StatementPrintUnits::StatementPrintUnits(const QList<StatementLine> &lines)
+StatementPrintUnits::StatementPrintUnits(const QList<StatementLine> &lines, const QVector<bool> &counted)
 {
     int places = 0;
     double largest = 0.0;
-    for (const StatementLine &line : lines) {
+    for (int i = 0; i < lines.size(); ++i) {
+        const StatementLine &line = lines.at(i);
+        if (!counted.isEmpty() && !counted.value(i))
+            continue;
         for (int c = 0; c < 2; ++c) {
             if (!line.held[c])
                 continue;

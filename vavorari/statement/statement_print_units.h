@@ -3,6 +3,7 @@
 #include "vavorari/statement/statement_line.h"
 
 #include <QList>
+#include <QVector>
 
 // The unit of a statement's last printed digit, read off its figures (元
 // with cents, whole 元, 千元 or 万元 to four places), and its figures as
@@ -11,7 +12,10 @@
 class StatementPrintUnits
 {
 public:
-    explicit StatementPrintUnits(const QList<StatementLine> &lines);
+    // counted: per line, whether its figures tell the print's places (not a
+    // memo line such as 每股收益, printed to the fen whatever the unit);
+    // empty: every line.
+    explicit StatementPrintUnits(const QList<StatementLine> &lines, const QVector<bool> &counted = {});
 
     // A figure in half-units.
     qint64 Of(double figure) const;

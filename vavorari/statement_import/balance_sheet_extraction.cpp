@@ -239,14 +239,17 @@ int DatedHeaderRow(const WorkbookSheet &sheet, int assetsRow)
 
 // Marks the columns headed by dates alone (2023年12月31日 beside
 // 2022年12月31日); false when the dates cannot tell the closing from the
-// opening columns.
-bool MarkDatedColumns(const WorkbookSheet &sheet, int headerRow, ColumnPair *closing, ColumnPair *opening)
+// opening columns. *older lists the columns of older years (a report of
+// three years), whose dates date neither.
+bool MarkDatedColumns(const WorkbookSheet &sheet, int headerRow, ColumnPair *closing, ColumnPair *opening,
+                      QList<int> *older)
 {
     QList<int> current;
     QList<int> comparison;
-    const DatedHeadings read = ReadDatedHeadingRow(sheet, headerRow, &current, &comparison, [](const QString &text) {
+    const auto words = [](const QString &text) {
         return StartsWithAny(text, ClosingWords()) || StartsWithAny(text, OpeningWords());
-    });
+    };
+    const DatedHeadings read = ReadDatedHeadingRow(sheet, headerRow, &current, &comparison, words, older);
     for (const int column : current)
         closing->Mark(column);
     for (const int column : comparison)
@@ -582,7 +585,8 @@ bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set,
     // Step 3: amount columns, period texts and the raw items of both sides.
     ColumnPair closing;
     ColumnPair opening;
-    if (headerRow != kNone && !MarkDatedColumns(sheet, headerRow, &closing, &opening)) {
+    QList<int> olderColumns;
+    if (headerRow != kNone && !MarkDatedColumns(sheet, headerRow, &closing, &opening, &olderColumns)) {
         *errorText = QStringLiteral("资产负债表解析失败。金额列表头的日期无法区分期末和期初（日期相同，或不是报表日及上年末），"
                                     "请核对表头中的日期。");
         return false;
@@ -612,6 +616,8 @@ bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set,
             // column's; the title's date above it is the statement's. The
             // opening columns are marked on the header row, which the scan
             // reaches first, and never on a label column.
+            if (row >= headerRow && olderColumns.contains(column))
+                continue;
             (row >= headerRow && opening.Holds(column) ? openingDates : collector).Add(text);
             continue;
         }

@@ -276,17 +276,6 @@ bool RoundedYuan(double v, double scale, double *amount, QString *errorText)
     return true;
 }
 
-// Where the sheet stands, as a refusal names it: 工作表“科目余额表”, PDF第2页.
-QString SheetPlace(const WorkbookSheet &sheet)
-{
-    static const QRegularExpression page(QStringLiteral("^PDF第[0-9]+页$"));
-    if (sheet.Name().contains(QStringLiteral("-PDF-")))
-        return QStringLiteral("PDF第%1页").arg(sheet.Name().section(QLatin1Char('-'), -1));
-    if (page.match(sheet.Name()).hasMatch())
-        return sheet.Name();
-    return QStringLiteral("工作表“%1”").arg(sheet.Name());
-}
-
 // The refusal of a file holding another entity's form, or empty: the
 // closure of a company is no question for it, whatever else the file holds.
 QString OtherEntityRefusal(const SpreadsheetWorkbook &workbook, const QVector<ClosureSheetAnalysis> &analyses)
@@ -294,10 +283,8 @@ QString OtherEntityRefusal(const SpreadsheetWorkbook &workbook, const QVector<Cl
     for (int i = 0; i < analyses.size(); ++i) {
         const StatementLookalike &lookalike = analyses.at(i).lookalike;
         if (lookalike.OtherEntity())
-            return QStringLiteral("所选文件是%1，不是企业的资产负债表：%2的净资产不归属于股东或出资人，"
-                                  "不适用企业注销清账分析，未回填。")
-                       .arg(lookalike.Name(), SheetPlace(*workbook.SheetAt(i)))
-                   + ClosurePageTakes();
+            return OtherEntityStatementText(lookalike, *workbook.SheetAt(i), QStringLiteral("资产负债表"))
+                   + QStringLiteral("，不适用企业注销清账分析，未回填。") + ClosurePageTakes();
     }
     return QString();
 }
@@ -314,7 +301,7 @@ QString AccountRecordRefusal(const SpreadsheetWorkbook &workbook, const QVector<
                                  ? QStringLiteral("%1逐笔列示一个科目的借贷发生额和余额")
                                  : QStringLiteral("%1按会计科目列示借贷方余额（如银行存款、累计折旧）");
         return QStringLiteral("所选文件是%1，不是资产负债表：").arg(lookalike.Name())
-               + what.arg(SheetPlace(*workbook.SheetAt(i)))
+               + what.arg(StatementSheetPlace(*workbook.SheetAt(i)))
                + QStringLiteral("，与资产负债表的项目不一一对应，未回填。") + ClosurePageTakes();
     }
     return QString();

@@ -515,11 +515,15 @@ bool ExtractIncomeStatement(const WorkbookSheet &sheet, StatementFigures *figure
     // (2023年度 beside 2022年度), also on a row under 金额 merged over them.
     QList<int> datedCurrent;
     QList<int> datedComparison;
+    QList<int> datedOlder;   // a third year's, which dates nothing of this statement
     DatedHeadings dated = DatedHeadings::None;
     for (int row = headingRow; row < revenueRow && dated == DatedHeadings::None; ++row)
-        dated = ReadDatedHeadingRow(sheet, row, &datedCurrent, &datedComparison, [](const QString &text) {
-            return StartsWithAny(text, {"本年", "全年"}) || StartsWithMonthWord(text) || IsPriorHeading(text);
-        });
+        dated = ReadDatedHeadingRow(
+            sheet, row, &datedCurrent, &datedComparison,
+            [](const QString &text) {
+                return StartsWithAny(text, {"本年", "全年"}) || StartsWithMonthWord(text) || IsPriorHeading(text);
+            },
+            &datedOlder);
     if (dated == DatedHeadings::Undecided) {
         *errorText = QStringLiteral("利润表解析失败。金额列表头的年度无法区分本期和上期（年度相同，或不是报表年度及上一年度），"
                                     "请核对表头中的年度。");
@@ -554,6 +558,8 @@ bool ExtractIncomeStatement(const WorkbookSheet &sheet, StatementFigures *figure
     // is that column's period, not the statement's; where the meanings
     // decided the columns, so is the date of every column but the current.
     QSet<int> priorColumns(datedComparison.begin(), datedComparison.end());
+    for (const int column : qAsConst(datedOlder))
+        priorColumns.insert(column);
     for (int row = headingRow; row < revenueRow && !meaningRead; ++row) {
         for (int column = 0; column < sheet.LastColumn(); ++column) {
             if (IsPriorHeading(StatementScanText(sheet, row, column)))
@@ -589,6 +595,15 @@ bool ExtractIncomeStatement(const WorkbookSheet &sheet, StatementFigures *figure
         return false;
     }
     StatementPeriod period = collector.Period();
+    // 截至2024年9月30日 heads the year to that day; beside a month's column
+    // (本月数, 本月金额) it dates that month.
+    const bool monthColumn = std::any_of(headings.begin(), headings.end(), [](const QString &heading) {
+        return StartsWithAny(heading, {"本月", "当月"});
+    });
+    if (collector.UpToLoneDate() && !monthColumn) {
+        const QDate end = collector.Period(true).reportDate;
+        period = {QDate(end.year(), 1, 1), end, QDate()};
+    }
     if (!period.periodStart.isValid() && !period.reportDate.isValid() && collector.AnnualYear() != 0) {
         // A heading such as 2023年度 names the whole year without a date.
         period.periodStart = QDate(collector.AnnualYear(), 1, 1);
@@ -615,8 +630,10 @@ bool ExtractIncomeStatement(const WorkbookSheet &sheet, StatementFigures *figure
             decided = true;
         }
     } else if (figures->reportDate.isValid()) {
-        // A month's statement read by its year to date covers the year in December only.
-        const bool byYearToDate = chosen.reading == PeriodColumnsReading::YearToDate;
+        // A month's statement read by its year to date (also beside the
+        // month, 本月数 | 本年累计数 | 上年同月数) covers the year in December only.
+        const bool byYearToDate = chosen.reading == PeriodColumnsReading::YearToDate
+                                  || chosen.reading == PeriodColumnsReading::MonthBesideYear;
         figures->fullYear = byYearToDate ? figures->reportDate.month() == 12 : currentYearWord;
     }
     const bool periodFullYear = figures->fullYear;

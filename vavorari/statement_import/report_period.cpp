@@ -21,8 +21,16 @@ void ReportPeriodCollector::Add(const QString &raw)
         QStringLiteral("(?:编制|报送|填报|打印|制表)日期[:：]?\\s*"
                        "((?:19|20)[0-9]{2}(?:[年/.-][0-9]{1,2}(?:[月/.-][0-9]{1,2}日?|月)?|[0-9]{4})?)"),
         QRegularExpression::UseUnicodePropertiesOption);
+    // A report's name, as a print's running header gives it above every
+    // page (…公司 2024年第三季度报告, 2024年半年度报告摘要), dates the report,
+    // not the statement on the page.
+    static const QRegularExpression reportName(
+        QStringLiteral("(?:19|20)[0-9]{2}\\s*年[^:：,，;；。]{0,8}?报告(?!期|日)"),
+        QRegularExpression::UseUnicodePropertiesOption);
     // 截至 (up to) dates a statement; it joins no range.
     QString text = raw.normalized(QString::NormalizationForm_KC);
+    if (reportName.match(text).hasMatch())
+        return;
     text.replace(QStringLiteral("截至"), QStringLiteral("截止"));
     for (QRegularExpressionMatch made = madeOn.match(text); made.hasMatch(); made = madeOn.match(text)) {
         AddDate(made.captured(1), &m_madeOn);
@@ -84,12 +92,13 @@ void ReportPeriodCollector::Add(const QString &raw)
         }
         // No date before it: 至 is part of a word (至诚科技有限公司).
     }
-    AddDate(text, &m_singleDates);
+    AddDate(text, &m_singleDates, text.contains(QStringLiteral("截止")));
 }
 
-void ReportPeriodCollector::AddDate(const QString &text, QList<ReadDate> *dates)
+void ReportPeriodCollector::AddDate(const QString &text, QList<ReadDate> *dates, bool upTo)
 {
     ReadDate read;
+    read.upTo = upTo;
     if (!ParseReportDate(text, &read.date, &m_conflict, &read.dayGiven))
         return;
     for (const ReadDate &known : *dates) {
@@ -102,6 +111,12 @@ void ReportPeriodCollector::AddDate(const QString &text, QList<ReadDate> *dates)
 const QList<ReportPeriodCollector::ReadDate> &ReportPeriodCollector::Dates() const
 {
     return m_singleDates.isEmpty() && !m_rangeStart.isValid() && m_annualYear == 0 ? m_madeOn : m_singleDates;
+}
+
+bool ReportPeriodCollector::UpToLoneDate() const
+{
+    const QList<ReadDate> &dates = Dates();
+    return !m_rangeStart.isValid() && dates.size() == 1 && dates.first().upTo;
 }
 
 QList<QDate> ReportPeriodCollector::SingleDates() const
@@ -178,7 +193,8 @@ PeriodComparison ComparePeriods(const StatementPeriod &balance, const StatementP
 }
 
 DatedHeadings ReadDatedHeadingRow(const WorkbookSheet &sheet, int headingRow, QList<int> *current,
-                                  QList<int> *comparison, const std::function<bool(const QString &)> &wordHeading)
+                                  QList<int> *comparison, const std::function<bool(const QString &)> &wordHeading,
+                                  QList<int> *older)
 {
     ReportPeriodCollector title;
     QVector<QDate> dates(sheet.LastColumn());
@@ -190,6 +206,8 @@ DatedHeadings ReadDatedHeadingRow(const WorkbookSheet &sheet, int headingRow, QL
             if (wordHeading(text)) {
                 current->clear();
                 comparison->clear();
+                if (older)
+                    older->clear();
                 return DatedHeadings::None;
             }
             dates[position.second] = DateOnlyHeading(text);
@@ -202,5 +220,5 @@ DatedHeadings ReadDatedHeadingRow(const WorkbookSheet &sheet, int headingRow, QL
         if (!end.isValid() && title.AnnualYear() != 0)
             end = QDate(title.AnnualYear(), 12, 31);
     }
-    return ReadDatedHeadings(dates, end, current, comparison);
+    return ReadDatedHeadings(dates, end, current, comparison, older);
 }

@@ -44,6 +44,10 @@ public:
     StatementPeriod Period(bool monthEnd = false) const;
     // The year of the first heading such as 2023年度 (0 for none).
     int AnnualYear() const { return m_annualYear; }
+    // Whether the lone date was given as the end of a span, after 截至,
+    // 截止 or 截止至 (截至2024年9月30日): an income statement so dated is of
+    // the year to that day.
+    bool UpToLoneDate() const;
 
     bool Conflict() const { return m_conflict; }
     // The distinct single dates as read (2023年12月 as its 1st), in order of
@@ -56,6 +60,7 @@ private:
     {
         QDate date;
         bool dayGiven = false;
+        bool upTo = false;   // after 截至 or 截止
         QDate First() const { return date; }
         QDate Last() const { return dayGiven ? date : QDate(date.year(), date.month(), date.daysInMonth()); }
     };
@@ -63,7 +68,7 @@ private:
     // A broken range sets the conflict; a second range must be the same.
     void AddRange(const QDate &first, const QDate &second);
     // 2023年12月 and 2023年12月31日 count as one date.
-    void AddDate(const QString &text, QList<ReadDate> *dates);
+    void AddDate(const QString &text, QList<ReadDate> *dates, bool upTo = false);
     // The single dates, or the days made on when nothing else dates the sheet.
     const QList<ReadDate> &Dates() const;
 
@@ -93,5 +98,7 @@ PeriodComparison ComparePeriods(const StatementPeriod &balance, const StatementP
 // 2023年度), else the latest heading date. A row that heads an amount by
 // its words as well (wordHeading: 期末余额, 本期金额) is read by its words:
 // a date alone beside them (期末余额 | 2022年12月31日) dates nothing, None.
+// *older, when asked for, lists the columns of older years.
 DatedHeadings ReadDatedHeadingRow(const WorkbookSheet &sheet, int headingRow, QList<int> *current,
-                                  QList<int> *comparison, const std::function<bool(const QString &)> &wordHeading);
+                                  QList<int> *comparison, const std::function<bool(const QString &)> &wordHeading,
+                                  QList<int> *older = nullptr);

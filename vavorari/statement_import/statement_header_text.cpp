@@ -463,10 +463,13 @@ int AnnualHeadingYear(const QString &text)
 }
 
 DatedHeadings ReadDatedHeadings(const QVector<QDate> &dates, const QDate &periodEnd, QList<int> *current,
-                                QList<int> *comparison)
+                                QList<int> *comparison, QList<int> *older)
 {
+    QList<int> others;
+    QList<int> &rest = older ? *older : others;
     current->clear();
     comparison->clear();
+    rest.clear();
     QDate latest;
     int dated = 0;
     for (const QDate &date : dates) {
@@ -485,10 +488,13 @@ DatedHeadings ReadDatedHeadings(const QVector<QDate> &dates, const QDate &period
             current->append(column);
         else if (dates.at(column) == before)
             comparison->append(column);
+        else if (dates.at(column).isValid() && dates.at(column) < before)
+            rest.append(column);
     }
     if (current->isEmpty() || comparison->isEmpty()) {
         current->clear();
         comparison->clear();
+        rest.clear();
         return DatedHeadings::Undecided;
     }
     return DatedHeadings::Read;

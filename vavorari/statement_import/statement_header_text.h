@@ -125,6 +125,8 @@ int AnnualHeadingYear(const QString &text);
 enum class DatedHeadings { None = 0, Read = 1, Undecided = 2 };
 // None when fewer than two columns are so headed; Undecided when their
 // dates cannot tell the two apart (all one date, or none the statement's
-// end or the year's before).
+// end or the year's before). The other dated columns, in whatever order
+// they stand (a report of three years, 2022年度 | 2023年度 | 2024年度), are
+// older years': *older, when asked for, lists them.
 DatedHeadings ReadDatedHeadings(const QVector<QDate> &dates, const QDate &periodEnd, QList<int> *current,
-                                QList<int> *comparison);
+                                QList<int> *comparison, QList<int> *older = nullptr);

@@ -6,6 +6,7 @@
 #include "vavorari/statement_import/income_statement_extraction.h"
 #include "vavorari/statement_import/report_period.h"
 #include "vavorari/statement_import/statement_header_text.h"
+#include "vavorari/statement_import/statement_lookalike.h"
 #include "vavorari/statement_import/statement_set_choice.h"
 
 #include <QMap>
@@ -91,6 +92,22 @@ QString MisreadPdfMessage(int page, const QList<StatementIdentityBreak> &breaks)
     return QStringLiteral("%1读出的%2，与报表自身的勾稽关系不符，可能未能正确读出PDF中的金额列，未导入。"
                           "请核对原表，或导入原始 Excel 报表。")
         .arg(where, StatementIdentityCheck::Summary(breaks));
+}
+
+// The refusal of a file holding another entity's statements, or empty:
+// such bodies make no income statement, and a company's analysis is no
+// question for them, whatever else the file holds.
+QString OtherEntityRefusal(const SpreadsheetWorkbook &workbook)
+{
+    for (int index = 0; index < workbook.SheetCount(); ++index) {
+        const WorkbookSheet &sheet = *workbook.SheetAt(index);
+        const StatementLookalike lookalike = RecognizeStatementLookalike(sheet);
+        if (lookalike.OtherEntity())
+            return OtherEntityStatementText(lookalike, sheet, QStringLiteral("财务报表"))
+                   + QStringLiteral("，这类单位不编制利润表，不适用企业财务分析，未导入。"
+                                    "请选择企业的资产负债表和利润表（XLS、XLSX 或 PDF）。");
+    }
+    return QString();
 }
 
 int PageOf(const WorkbookSheet &sheet)
@@ -269,6 +286,9 @@ bool ImportFinancialStatements(const QStringList &paths, QList<FinancialStatemen
             return Fail(sets, errorText, readError);
         if (workbook.SheetCount() == 0)
             return Fail(sets, errorText, StatementProblemMessage(kProblemNoStatement));
+        const QString otherEntity = OtherEntityRefusal(workbook);
+        if (!otherEntity.isEmpty())
+            return Fail(sets, errorText, otherEntity);
         const bool pdf = path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
 
         FileStatements file;

@@ -61,6 +61,23 @@ QString StatementLookalike::Name() const
     return QString();
 }
 
+QString StatementSheetPlace(const WorkbookSheet &sheet)
+{
+    static const QRegularExpression page(QStringLiteral("^PDF第[0-9]+页$"));
+    if (sheet.Name().contains(QStringLiteral("-PDF-")))
+        return QStringLiteral("PDF第%1页").arg(sheet.Name().section(QLatin1Char('-'), -1));
+    if (page.match(sheet.Name()).hasMatch())
+        return sheet.Name();
+    return QStringLiteral("工作表“%1”").arg(sheet.Name());
+}
+
+QString OtherEntityStatementText(const StatementLookalike &lookalike, const WorkbookSheet &sheet,
+                                 const QString &asked)
+{
+    return QStringLiteral("所选文件是%1，不是企业的%2：%3的净资产不归属于股东或出资人")
+        .arg(lookalike.Name(), asked, StatementSheetPlace(sheet));
+}
+
 StatementLookalike RecognizeStatementLookalike(const WorkbookSheet &sheet)
 {
     static const QRegularExpression nonProfitCode(QStringLiteral("会民非[0-9]{2}表"));

@@ -27,6 +27,18 @@ struct StatementLookalike
     QString Name() const;
 };
 
+// Where a sheet is, in the user's words: 工作表“资产负债表”, or PDF第2页 for a
+// page of a print.
+QString StatementSheetPlace(const WorkbookSheet &sheet);
+
+// The start of the refusal of another entity's statements, one wording for
+// every page that asks for a company's: "所选文件是民间非营利组织的财务报表
+// （会民非01表），不是企业的<asked>：工作表“资产负债表”的净资产不归属于股东或
+// 出资人" (asked: the statements the page takes, 资产负债表 or 财务报表); the
+// page says what follows for it. Requires lookalike.OtherEntity().
+QString OtherEntityStatementText(const StatementLookalike &lookalike, const WorkbookSheet &sheet,
+                                 const QString &asked);
+
 // Known by the sheet's title, the form's code and headings, all within its
 // first 15 rows, or by the net-asset lines of the two forms (非限定性净资产,
 // 限定性净资产; 累计盈余, 专用基金) anywhere. The forms of other entities are

@@ -313,8 +313,11 @@ QString VehicleRentalPanel::RestyleResult(const QString &html)
     text.remove(QStringLiteral("<h3>计算过程与说明</h3>"));
     text.replace(QLatin1String("background-color:#050f28;color:#F0F0F0;padding:18px;line-height:1.8"),
                  QLatin1String("color:#164B82"));
+    // Every colour the calculators write for their dark box, the marked
+    // terms' #ef63fc (代开发票) too: left as it is it would be pink on white.
     static const char *const colours[][2] = {{"#e8e810", "#9A5800"}, {"#f4550c", "#B4233F"}, {"#01c5e0", "#1768B3"},
-                                             {"#e3dfdc", "#164B82"}, {"#F0F0F0", "#164B82"}, {"#d87819", "#8A4D00"}};
+                                             {"#e3dfdc", "#164B82"}, {"#F0F0F0", "#164B82"}, {"#d87819", "#8A4D00"},
+                                             {"#ef63fc", "#1768B3"}};
     for (const auto &colour : colours)
         text.replace(QLatin1String(colour[0]), QLatin1String(colour[1]), Qt::CaseInsensitive);
     return QStringLiteral("<html><head><style>p{margin:0 0 4px;}body{font-family:'Microsoft YaHei UI';font-size:14px;"

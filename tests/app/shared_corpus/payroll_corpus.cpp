@@ -112,6 +112,8 @@ void PayrollCorpus::initTestCase()
     QVERIFY(QFile::link(QStringLiteral("/usr/bin/python3"), m_runtime.filePath("runtime/python/python")));
     QVERIFY(QFile::link(QStringLiteral(QRX_BIN_DIR "/sheetlynx"), m_runtime.filePath("sheetlynx")));
     QVERIFY(QFile::copy(QStringLiteral(":/payslip/payslip_worker.py"), m_runtime.filePath("payslip_worker.py")));
+    QVERIFY(QFile::copy(QStringLiteral(QRX_SOURCE_ROOT "/common/total_row_labels.json"),
+                        m_runtime.filePath("total_row_labels.json")));
     qputenv("QRX_PAYSLIP_RUNTIME", QFile::encodeName(m_runtime.path()));
 }
 

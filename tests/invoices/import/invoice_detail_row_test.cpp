@@ -77,6 +77,17 @@ void InvoiceDetailRowTest::Amounts_data()
     QTest::newRow("infinite in brackets") << "(INF)" << 0.0 << false;
     QTest::newRow("not a number, yuan sign") << "¥NaN" << 0.0 << false;
     QTest::newRow("past a double") << "1E+400" << 0.0 << false;
+    // Commas group the digits in threes before the point; any other comma
+    // would make another figure of the amount once dropped.
+    QTest::newRow("millions") << "1,234,567.89" << 1234567.89 << true;
+    QTest::newRow("a decimal comma, RMB") << "RMB 1.000,00" << 0.0 << false;
+    QTest::newRow("a decimal comma") << "1.000,00" << 0.0 << false;
+    QTest::newRow("a comma for the point") << "12,34" << 0.0 << false;
+    QTest::newRow("four digits after a comma") << "1,2345.00" << 0.0 << false;
+    QTest::newRow("a comma first") << ",123" << 0.0 << false;
+    // The minus sign as typesetting programs write it.
+    QTest::newRow("minus sign") << "−1,500.00" << -1500.0 << true;
+    QTest::newRow("yuan sign, minus sign") << "¥−1,500.00" << -1500.0 << true;
 }
 
 void InvoiceDetailRowTest::Amounts()

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -55,6 +56,10 @@ private slots:
     void NumbersCutByANumberCell_data();
     void NumbersCutByANumberCell();
     void ListsNumberCellsCut();
+    void NumberCellListsReadAsTheirTextTwins_data();
+    void NumberCellListsReadAsTheirTextTwins();
+    void RowsThatListNothing_data();
+    void RowsThatListNothing();
 
 private:
     QString File(const QString &name) const { return m_tree.Path(QStringLiteral("fixtures/") + name); }
@@ -752,8 +757,8 @@ void InvoiceImportTest::UnreadAmountsSaid()
         QStringLiteral("purchase-sales-invoices"), {QString(), File("sales_unread_amounts.xlsx")}, parameters);
     QVERIFY2(validation.passed, qPrintable(validation.message));
     QVERIFY2(validation.message.contains(QStringLiteral(
-                 "sales_unread_amounts.xlsx 工作表“信息汇总表”有 3 处金额无法识别，已按 0 计入，请核对："
-                 "第3行金额“USD 1,000.00”；第3行价税合计“壹仟零陆拾元整”；第4行税额“待定”。")),
+                 "sales_unread_amounts.xlsx 工作表“信息汇总表”有 4 处金额无法识别，已按 0 计入，请核对："
+                 "第3行金额“USD 1,000.00”；第3行价税合计“壹仟零陆拾元整”；第4行税额“待定”；第5行金额“RMB 1.000,00”。")),
              qPrintable(validation.message));
     QCOMPARE(validation.invoicePreview.summary.contains(QStringLiteral("第4行税额“待定”")), true);
     InvoiceDataSet data;
@@ -764,7 +769,7 @@ void InvoiceImportTest::UnreadAmountsSaid()
     QCOMPARE(data.salesRows.at(0).amount, 3000.0);   // RMB 3,000.00
     QCOMPARE(data.salesRows.at(0).taxAmount, 180.0);   // CNY 180.00
     QCOMPARE(data.salesRows.at(0).totalAmount, 3180.0);   // 人民币3,180.00
-    QCOMPARE(data.salesStats.amountTotal, 7000.0);   // the US dollars count 0
+    QCOMPARE(data.salesStats.amountTotal, 6000.0);   // the US dollars and the decimal comma count 0
     QCOMPARE(data.salesStats.taxTotal, 240.0);   // 待定 and *** count 0, the stars unsaid
     QCOMPARE(data.readNotes.size(), 1);
 }
@@ -798,9 +803,10 @@ void InvoiceImportTest::NumbersCutByANumberCell()
     QCOMPARE(unheld, cut);
 }
 
-// Invoice numbers a number cell cut to 15 digits are no invoice's identity:
-// each such line is an invoice of its own (its goods lines with it), and the
-// lines are named before the report.
+// An invoice number a number cell held is read as the digits it holds:
+// lines of the same digits, day and parties are one invoice (its goods line
+// with it), as text numbers would be, and the lost digits are said once,
+// naming the column and the rows.
 void InvoiceImportTest::ListsNumberCellsCut()
 {
     InvoiceDataSet data;
@@ -808,18 +814,132 @@ void InvoiceImportTest::ListsNumberCellsCut()
     QVERIFY2(PrepareInvoiceVavorari(QString(), File("sales_numbers_as_numbers.xlsx"), QString(), data, error),
              qPrintable(error));
     QCOMPARE(data.salesRows.size(), 5);
-    QCOMPARE(data.salesStats.invoiceCount, 4);
+    QCOMPARE(data.salesStats.invoiceCount, 2);
     QStringList keys;
     for (const InvoiceDetailRow &row : data.salesRows)
         keys << InvoiceIdentityKey(row);
-    QCOMPARE(keys, (QStringList {"24312000000000000000（第2行）", "24312000000000000000（第3行）",
-                                 "24312000000000000000（第3行）", "24312000000000000000（第5行）",
-                                 "24312000000100000000（第6行）"}));
+    QCOMPARE(keys, (QStringList {"24312000000000000000", "24312000000000000000", "24312000000000000000",
+                                 "24312000000000000000", "24312000000100000000"}));
     QCOMPARE(data.salesRows.at(2).productName, QStringLiteral("培训服务"));
     QCOMPARE(data.readNotes,
-             QStringList {QStringLiteral("sales_numbers_as_numbers.xlsx 工作表“信息汇总表”的发票号码存为数值，超过 15 位的号码"
-                                         "已被表格软件截断，无法分辨是哪张发票（第2行、第3行、第5行、第6行）；这些行各按一张发票计，"
-                                         "请将号码列设为文本后重新导出。")});
+             QStringList {QStringLiteral("sales_numbers_as_numbers.xlsx 工作表“信息汇总表”的“数电发票号码”列存为数值：第2行、第3行、"
+                                         "第5行、第6行的号码有 16 位以上，表格软件只存下前 15 位左右的数字，其后的数字可能已丢失，"
+                                         "已按存下的数字识别发票（数字相同的行按同一张发票计）；请将号码列设为文本后重新导出核对。")});
+}
+
+void InvoiceImportTest::NumberCellListsReadAsTheirTextTwins_data()
+{
+    QTest::addColumn<QString>("list");   // beside its twin <list>_text.xlsx
+    QTest::addColumn<bool>("purchase");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("invoices");
+    QTest::addColumn<QString>("duplicates");
+    QTest::addColumn<QStringList>("apart");   // the identities of the invoices kept apart
+    // Two invoices of two goods lines each, and two invoices of other
+    // suppliers and days whose numbers agree in their first 15 digits.
+    QTest::newRow("purchases of goods lines") << "numbers_purchase" << true << 8 << 6 << QString()
+        << QStringList {"24332000000012500000（2025-03-04，浙江华通电子有限公司）",
+                        "24332000000012500000（2025-03-18，上海申城办公用品有限公司）"};
+    // The second line exported twice.
+    QTest::newRow("sales with a line twice") << "numbers_sales" << false << 6 << 5
+                                             << QStringLiteral("销项有 1 行发票明细疑似重复。") << QStringList();
+    // Every digit a number cell holds: two invoices of one day, buyer and
+    // amount whose 16th digits differ are two.
+    QTest::newRow("sixteen digits") << "numbers_sixteen_digits" << false << 2 << 2 << QString() << QStringList();
+}
+
+// A list whose 20-digit numbers were typed into number cells counts, sums
+// and warns as its twin with the numbers as text: goods lines under one
+// number are one invoice, a line exported twice is said, and two invoices
+// whose stored digits agree but whose days and suppliers differ stay two,
+// named before the report.
+void InvoiceImportTest::NumberCellListsReadAsTheirTextTwins()
+{
+    QFETCH(QString, list);
+    QFETCH(bool, purchase);
+    QFETCH(int, rows);
+    QFETCH(int, invoices);
+    QFETCH(QString, duplicates);
+    QFETCH(QStringList, apart);
+    const auto read = [&](const QString &file, InvoiceDataSet *data) {
+        QString error;
+        const QString path = File(file);
+        const bool ok = PrepareInvoiceVavorari(purchase ? path : QString(), purchase ? QString() : path, QString(), *data,
+                                               error);
+        if (!ok)
+            qWarning("%s", qPrintable(error));
+        return ok;
+    };
+    InvoiceDataSet numbers;
+    InvoiceDataSet texts;
+    QVERIFY(read(list + QStringLiteral(".xlsx"), &numbers));
+    QVERIFY(read(list + QStringLiteral("_text.xlsx"), &texts));
+    const InvoiceDirectionStats &stats = purchase ? numbers.purchaseStats : numbers.salesStats;
+    const InvoiceDirectionStats &twin = purchase ? texts.purchaseStats : texts.salesStats;
+    QCOMPARE(stats.rowCount, rows);
+    QCOMPARE(stats.invoiceCount, invoices);
+    QCOMPARE(twin.rowCount, rows);
+    QCOMPARE(twin.invoiceCount, invoices);
+    QCOMPARE(stats.amountTotal, twin.amountTotal);
+    QCOMPARE(stats.grossTotal, twin.grossTotal);
+    QCOMPARE(stats.amountByCounterparty, twin.amountByCounterparty);
+    QCOMPARE(numbers.duplicateWarning, texts.duplicateWarning);
+    QCOMPARE(numbers.duplicateWarning.section(QStringLiteral("继续生成"), 0, 0), duplicates);
+    QSet<QString> keys;
+    for (const InvoiceDetailRow &row : purchase ? numbers.purchaseRows : numbers.salesRows)
+        keys.insert(InvoiceIdentityKey(row));
+    for (const QString &key : apart)
+        QVERIFY2(keys.contains(key), qPrintable(key));
+    // The lost digits said once, naming the column and every row; the
+    // invoices kept apart named with what tells them apart.
+    QCOMPARE(numbers.readNotes.size(), apart.isEmpty() ? 1 : 2);
+    const QString sheet = purchase ? QStringLiteral("进项发票") : QStringLiteral("销项发票");
+    QVERIFY2(numbers.readNotes.first().startsWith(QStringLiteral("%1.xlsx 工作表“%2”的“数电发票号码”列存为数值：第2行、第3行")
+                                                      .arg(list, sheet)),
+             qPrintable(numbers.readNotes.first()));
+    QVERIFY2(numbers.readNotes.first().contains(QStringLiteral("第%1行的号码有 16 位以上").arg(rows + 1)),
+             qPrintable(numbers.readNotes.first()));
+    if (!apart.isEmpty())
+        QCOMPARE(numbers.readNotes.last(),
+                 QStringLiteral("%1.xlsx 工作表“%2”的发票号码存为数值，有 1 组号码存下的数字相同，但开票日期、购销方或金额不同，"
+                                "已按不同发票分开计：24332000000012500000 第8行（2025-03-04，浙江华通电子有限公司）、"
+                                "第9行（2025-03-18，上海申城办公用品有限公司）。请将号码列设为文本后重新导出核对。")
+                     .arg(list, sheet));
+    QVERIFY(texts.readNotes.isEmpty());
+}
+
+void InvoiceImportTest::RowsThatListNothing_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("invoices");
+    QTest::addColumn<double>("amount");
+    // 制表：周敏 under 序号 and 复核：李娜 under 购方名称, below the 合计 row.
+    QTest::newRow("a signature row") << "register_signature.xlsx" << 9 << 14400.0;
+    // 1-3月合计 under 购方名称 and 2024年1-3月合计 under 开票日期.
+    QTest::newRow("sums over a span") << "register_spans.xlsx" << 4 << 12000.0;
+}
+
+// A register's signature row and its sums over the quarter name no invoice,
+// on the invoice page's preview and in the analysis.
+void InvoiceImportTest::RowsThatListNothing()
+{
+    QFETCH(QString, file);
+    QFETCH(int, invoices);
+    QFETCH(double, amount);
+    QTemporaryDir reports;
+    LegacyBusinessVavorariAdapter adapter(reports.path());
+    const InvoicePreviewOutcome preview = adapter.PreviewInvoices({QString(), File(file)});
+    QVERIFY2(preview.passed, qPrintable(preview.message));
+    QCOMPARE(preview.preview.salesCount, invoices);
+    InvoiceDataSet data;
+    QString error;
+    QVERIFY2(PrepareInvoiceVavorari(QString(), File(file), QString(), data, error), qPrintable(error));
+    QCOMPARE(data.salesStats.rowCount, invoices);
+    QCOMPARE(data.salesStats.invoiceCount, invoices);
+    QCOMPARE(data.salesStats.amountTotal, amount);
+    for (const InvoiceDetailRow &row : data.salesRows)
+        QVERIFY2(!row.buyerName.contains(QStringLiteral("：")) && !row.buyerName.contains(QStringLiteral("合计")),
+                 qPrintable(row.buyerName));
 }
 
 QTEST_GUILESS_MAIN(InvoiceImportTest)

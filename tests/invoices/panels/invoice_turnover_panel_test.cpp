@@ -51,6 +51,7 @@ private slots:
     void init();
     void cleanup();
     void ButtonsFollowTheSources();
+    void MissingComponents_data();
     void MissingComponents();
     void Protocol_data();
     void Protocol();
@@ -60,6 +61,7 @@ private slots:
     void SourceTouchedWhileSaving();
     void RealWorker();
     void CountsAsTheInvoiceImport();
+    void AmountsAsTheInvoiceImportReadsThem();
     void RefusedAsTheInvoiceImportRefuses();
     void DatedListsAndListsPastTheWorkersLimits_data();
     void DatedListsAndListsPastTheWorkersLimits();
@@ -106,6 +108,7 @@ void InvoiceTurnoverPanelTest::init()
     m_tree->AddLink(QStringLiteral("runtime/python/python"), QStringLiteral("/usr/bin/python3"));
     m_tree->AddFile(QStringLiteral("invoice-turnover-worker.py"), kStandIn);
     m_tree->AddFile(QStringLiteral("report-center-batch.py"), "# beside the worker\n");
+    m_tree->AddFile(QStringLiteral("total_row_labels.json"), "{}\n");
     m_tree->AddFile(QStringLiteral("invoice-turnover-template.xlsx"), "template");
     m_tree->AddLink(QStringLiteral("sheetlynx"), BuiltProgramPath(QStringLiteral("sheetlynx")));
     m_window = std::make_unique<QWidget>();
@@ -142,9 +145,17 @@ void InvoiceTurnoverPanelTest::ButtonsFollowTheSources()
     QCOMPARE(NoticeText(), QStringLiteral("请至少选择一侧进销项文件。"));
 }
 
+void InvoiceTurnoverPanelTest::MissingComponents_data()
+{
+    QTest::addColumn<QString>("missing");
+    QTest::newRow("the batch script") << QStringLiteral("report-center-batch.py");
+    QTest::newRow("the row labels' table the batch script reads") << QStringLiteral("total_row_labels.json");
+}
+
 void InvoiceTurnoverPanelTest::MissingComponents()
 {
-    m_tree->Remove(QStringLiteral("report-center-batch.py"));
+    QFETCH(QString, missing);
+    m_tree->Remove(missing);
     m_panel->Generate();
     QCOMPARE(NoticeText(), QStringLiteral("商品周转组件不完整，请使用完整运行包。"));
     QVERIFY(!m_panel->IsRunning());
@@ -371,6 +382,35 @@ wb.save(sys.argv[1] + "/counted.xlsx")
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     QCOMPARE(rows, (QStringList {QStringLiteral("*钢材*扁钢|None|吨|60|0|0|0|3|0|0|0|0|0|3|0|0"),
                                  QStringLiteral("*钢材*螺纹钢|Φ12|吨|100|0|0|0|10|1000|1130|0|0|0|10|1000|1130")}));
+}
+
+// Amounts as the invoice import reads them: the minus sign (−1,500.00) is a
+// minus, and an amount no rule reads (a decimal comma, RMB 1.000,00) counts
+// 0 and is named with the saved workbook, never read as 1.00.
+void InvoiceTurnoverPanelTest::AmountsAsTheInvoiceImportReadsThem()
+{
+    WriteBooks(QStringLiteral(R"(
+import sys, openpyxl
+wb = openpyxl.Workbook(); sheet = wb.active; sheet.title = "进项发票"
+sheet.append(["发票号码", "开票日期", "销方名称", "货物或应税劳务名称", "规格型号", "单位", "数量", "单价", "金额", "税率", "税额",
+              "价税合计", "发票状态"])
+sheet.append(["00000001", "2024-01-02", "甲公司", "*钢材*螺纹钢", "Φ12", "吨", 10, 3600, "36,000.00", "13%", "4,680.00",
+              "40,680.00", "正常"])
+sheet.append(["00000002", "2024-01-09", "甲公司", "*钢材*螺纹钢", "Φ12", "吨", "−1", 1500, "−1,500.00", "13%",
+              "−195.00", "−1,695.00", "正常"])
+sheet.append(["00000003", "2024-01-12", "乙公司", "*钢材*线材", "", "吨", 1, 1000, "RMB 1.000,00", "13%", "130.00",
+              "1,130.00", "正常"])
+wb.save(sys.argv[1] + "/amounts.xlsx")
+)"));
+    QString failure;
+    const QStringList rows = RealTurnover(m_sources.filePath("amounts.xlsx"), QString(), &failure);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QCOMPARE(rows, (QStringList {QStringLiteral("*钢材*线材|None|吨|1000|0|0|0|1|0|1130|0|0|0|1|0|1130"),
+                                 QStringLiteral("*钢材*螺纹钢|Φ12|吨|1500|0|0|0|-1|-1500|-1695|0|0|0|-1|-1500|-1695"),
+                                 QStringLiteral("*钢材*螺纹钢|Φ12|吨|3600|0|0|0|10|36000|40680|0|0|0|10|36000|40680")}));
+    QVERIFY2(m_panel->StatusText().endsWith(QStringLiteral(
+                 "\n请留意：amounts.xlsx 工作表“进项发票”有 1 处金额无法识别，已按 0 计入，请核对：第3条明细金额“RMB 1.000,00”。")),
+             qPrintable(m_panel->StatusText()));
 }
 
 // A sheet of goods that names no invoice is no invoice list: the run ends

@@ -155,7 +155,9 @@ for row, (code, number, buyer, date, amount, tax) in enumerate(NOISY, 1):
 old.save(os.path.join(folder, "noisy_amounts.xls"))
 
 
-def text_pdf(name="statement.pdf", identifier=None):
+def text_pdf(name="statement.pdf", identifier=None, lines=None):
+    """lines: (name, closing, opening), the amounts as printed or numbers
+    printed with two places."""
     from reportlab.lib.pagesizes import A4
     from reportlab.pdfbase import pdfmetrics
     from reportlab.pdfbase.ttfonts import TTFont
@@ -175,15 +177,21 @@ def text_pdf(name="statement.pdf", identifier=None):
     page.drawString(300, 720, "期末余额")
     page.drawString(420, 720, "年初余额")
     y = 700
-    for name, closing, opening in (("货币资金", 1200.5, 800.0), ("应收账款", 300.0, 250.25)):
+    for name, closing, opening in lines or (("货币资金", 1200.5, 800.0), ("应收账款", 300.0, 250.25)):
         page.drawString(60, y, name)
-        page.drawString(300, y, "%.2f" % closing)
-        page.drawString(420, y, "%.2f" % opening)
+        page.drawString(300, y, closing if isinstance(closing, str) else "%.2f" % closing)
+        page.drawString(420, y, opening if isinstance(opening, str) else "%.2f" % opening)
         y -= 20
     page.save()
 
 
 text_pdf()
+# Whole millions printed with their separators and places, a negative in
+# brackets, one amount without separators: as statements print them.
+text_pdf("statement_millions.pdf", lines=(("货币资金", "3,562,480.25", "2,800,000.00"),
+                                          ("一年内到期的非流动负债", "12,000,000.00", "10,000,000.00"),
+                                          ("长期借款", "100000000.00", "0.50"),
+                                          ("递延收益", "(1,234.50)", "-")))
 with open(os.path.join(folder, "broken.pdf"), "wb") as broken:
     broken.write(b"%PDF-1.4\nthis is not a document\n")
 

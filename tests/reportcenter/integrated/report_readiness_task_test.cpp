@@ -107,6 +107,8 @@ private slots:
     void StatementsNotReviewedWhenNotAsked();
     void ClosureOfWhatIsNoCompanysBalanceSheet_data();
     void ClosureOfWhatIsNoCompanysBalanceSheet();
+    void AnalysisOfWhatIsNoCompanysStatements_data();
+    void AnalysisOfWhatIsNoCompanysStatements();
 
 private:
     QString Fixture(const QString &name) const { return m_tree.Path(QStringLiteral("fixtures/") + name); }
@@ -571,6 +573,43 @@ void ReportReadinessTaskTest::ClosureOfWhatIsNoCompanysBalanceSheet()
     QVERIFY(task.wait(120000));
     QCOMPARE(task.moduleReady[3], ready);
     QCOMPARE(task.moduleMessages[3], message);
+}
+
+void ReportReadinessTaskTest::AnalysisOfWhatIsNoCompanysStatements_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("message");
+    const QString other = QStringLiteral("所选文件是%1，不是企业的财务报表：工作表“资产负债表”的净资产不归属于股东或出资人，"
+                                         "这类单位不编制利润表，不适用企业财务分析，未导入。"
+                                         "请选择企业的资产负债表和利润表（XLS、XLSX 或 PDF）。");
+    QTest::newRow("会民非01表") << QStringList{"closure/nonprofit.xlsx"}
+                            << other.arg(QStringLiteral("民间非营利组织的财务报表（会民非01表）"));
+    QTest::newRow("会政财01表") << QStringList{"closure/government.xlsx"}
+                            << other.arg(QStringLiteral("事业单位的财务报表（会政财01表）"));
+    QTest::newRow("会民非01表 beside a company's statements")
+        << QStringList{"statements.xlsx", "closure/nonprofit.xlsx"}
+        << other.arg(QStringLiteral("民间非营利组织的财务报表（会民非01表）"));
+}
+
+// The financial analysis of another entity's statements says what they
+// are, as the closure page does, never asking for an income statement such
+// bodies do not make.
+void ReportReadinessTaskTest::AnalysisOfWhatIsNoCompanysStatements()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QString, message);
+    ReportReadinessTask task;
+    for (const QString &file : files)
+        task.request.financialFiles << Fixture(file);
+    task.request.parameters.industry = QStringLiteral("software-internet");
+    task.request.parameters.taxpayerType = QStringLiteral("general");
+    task.request.parameters.enterpriseSize = QStringLiteral("small-micro");
+    task.request.parameters.region = QStringLiteral("urban");
+    task.reviewStatements = true;
+    task.start();
+    QVERIFY(task.wait(120000));
+    QCOMPARE(task.moduleReady[0], false);
+    QCOMPARE(task.moduleMessages[0], message);
 }
 
 QTEST_GUILESS_MAIN(ReportReadinessTaskTest)

@@ -25,6 +25,8 @@ private slots:
     void invoiceBudgetInWord();
     void ninthDetailWithoutPreview();
     void hiddenCompanyTitlesAndPdfTable();
+    void statementPdfAmountsAsPrinted_data();
+    void statementPdfAmountsAsPrinted();
     void invoicePdfAmountsAsPrinted_data();
     void invoicePdfAmountsAsPrinted();
     void identifiersHiddenAcrossSources_data();
@@ -232,6 +234,56 @@ void SourceAppendixChapterTest::hiddenCompanyTitlesAndPdfTable()
     const QJsonArray header = pdfTable.value(QStringLiteral("rows")).toArray().at(0).toArray();
     QCOMPARE(header.at(0).toObject(), (QJsonObject{{"text", "序号"}, {"header", true}}));
     QVERIFY(content.contains(QStringLiteral("<table data-business-header='true'><thead><tr><th>序号</th>")));
+}
+
+void SourceAppendixChapterTest::statementPdfAmountsAsPrinted_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::newRow("Word") << "docx";
+    QTest::newRow("HTML") << "html";
+}
+
+// A statement PDF's amounts as it prints them, with their separators, two
+// places and brackets: never a number's shortest form (1.2e+07 for
+// 12,000,000.00).
+void SourceAppendixChapterTest::statementPdfAmountsAsPrinted()
+{
+    QFETCH(QString, format);
+    IntegratedReportRequest request = Request(format);
+    request.attachments = {Attachment(QStringLiteral("statement_millions.pdf"), false, 0)};
+    const Result result = Build(request);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QList<QStringList> rows;
+    static const QRegularExpression row(QStringLiteral("<tr><th>\\d+</th>(.*?)</tr>"));
+    static const QRegularExpression cell(QStringLiteral("<td>(.*?)</td>"));
+    for (auto found = row.globalMatch(result.chapter->content); found.hasNext();) {
+        QStringList cells;
+        const QString cellsText = found.next().captured(1);
+        for (auto each = cell.globalMatch(cellsText); each.hasNext();) {
+            const QString text = each.next().captured(1);
+            if (!text.isEmpty())
+                cells << text;
+        }
+        rows << cells;
+    }
+    QStringList read;
+    for (const QStringList &cells : qAsConst(rows))
+        read << cells.join(QLatin1Char('|'));
+    QVERIFY2(rows.contains(QStringList({"一年内到期的非流动负债", "12,000,000.00", "10,000,000.00"})),
+             qPrintable(read.join(QLatin1Char('\n'))));
+    QVERIFY(rows.contains(QStringList({"货币资金", "3,562,480.25", "2,800,000.00"})));
+    QVERIFY(rows.contains(QStringList({"长期借款", "100000000.00", "0.50"})));
+    QVERIFY2(rows.contains(QStringList({"递延收益", "(1,234.50)", "-"})), qPrintable(read.join(QLatin1Char('\n'))));
+    QVERIFY(!result.chapter->content.contains(QStringLiteral("e+")));
+    if (format == QLatin1String("docx")) {
+        QStringList shown;
+        for (const QJsonValue &block : result.chapter->nativeBlocks)
+            for (const QJsonValue &line : block.toObject().value(QStringLiteral("rows")).toArray())
+                for (const QJsonValue &each : line.toArray())
+                    shown << each.toObject().value(QStringLiteral("text")).toString();
+        QVERIFY(shown.contains(QStringLiteral("12,000,000.00")));
+        QVERIFY(shown.contains(QStringLiteral("10,000,000.00")));
+    }
 }
 
 void SourceAppendixChapterTest::invoicePdfAmountsAsPrinted_data()

@@ -746,6 +746,9 @@ void TaxAssetGainsTest::chartLabelsRoundHalves_data()
     QTest::newRow("half") << "21.465" << "21.47" << "21.47";
     QTest::newRow("half of a loss") << "-21.465" << "-21.47" << "-21.47";
     QTest::newRow("large half") << "1234567.125" << "1,234,567.13" << "1234567.13";
+    // From 10^11 元 the figure's decimal text has more digits than a short form keeps.
+    QTest::newRow("half of 10^11 元") << "10000000.005" << "10,000,000.01" << "10000000.01";
+    QTest::newRow("half of a loss of 10^12 元") << "-123456789.125" << "-123,456,789.13" << "-123456789.13";
     QTest::newRow("below the half") << "21.4649" << "21.46" << "21.46";
     QTest::newRow("two decimals") << "159.67" << "159.67" << "159.67";
     QTest::newRow("whole") << "1200" << "1,200.00" << "1200.00";

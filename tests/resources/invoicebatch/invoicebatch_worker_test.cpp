@@ -103,6 +103,8 @@ private slots:
     void RecognisesAMixedBatch();
     void Layouts_data();
     void Layouts();
+    void OnePageNamesEachPartyOnce_data();
+    void OnePageNamesEachPartyOnce();
     void RedLetterInvoices_data();
     void RedLetterInvoices();
     void TollAndTicketInvoices_data();
@@ -551,6 +553,32 @@ void InvoiceBatchWorkerTest::Layouts()
         QCOMPARE(item.value("unit").toString(), QStringLiteral("个"));
         QCOMPARE(item.value("quantity").toString(), QStringLiteral("2"));
     }
+}
+
+void InvoiceBatchWorkerTest::OnePageNamesEachPartyOnce_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("an ordinary digital invoice") << "digital-ordinary.pdf";
+    // 项目名称：… and 工程名称：… in 备注, on the buyer's side of the page.
+    QTest::newRow("a remark naming a project") << "remark-names-a-project.pdf";
+    // Drawn on A4 landscape: the seller's block stands left of the page's middle.
+    QTest::newRow("an invoice on a wider page") << "wide-page.pdf";
+}
+
+// One page names each party once: no other name label on it is a party's,
+// and no field of it conflicts with itself.
+void InvoiceBatchWorkerTest::OnePageNamesEachPartyOnce()
+{
+    QFETCH(QString, file);
+    const QJsonArray records = Recognised({file});
+    QCOMPARE(records.size(), 1);
+    const QJsonObject record = records.first().toObject();
+    const QJsonObject fields = record.value("fields").toObject();
+    QCOMPARE(fields.value("buyer").toString(), QStringLiteral("上海甲乙科技有限公司"));
+    QCOMPARE(fields.value("seller").toString(), QStringLiteral("杭州丙丁软件有限公司"));
+    QCOMPARE(fields.value("buyerId").toString(), QStringLiteral("91310000MA1K00001X"));
+    QCOMPARE(fields.value("sellerId").toString(), QStringLiteral("91330100MA2B00002Y"));
+    QCOMPARE(record.value("warnings").toVariant().toStringList(), QStringList());
 }
 
 void InvoiceBatchWorkerTest::RedLetterInvoices_data()
@@ -1517,6 +1545,9 @@ void InvoiceBatchWorkerTest::OfdRefusedBeforeJava_data()
     // each shape of it that zipfile reads as it reads the package.
     QTest::newRow("sound package") << "good-1.ofd" << "OFD转换没有正常完成，请检查文件后重试";
     QTest::newRow("sealed package") << "good-sealed.ofd" << "OFD转换没有正常完成，请检查文件后重试";
+    // A JBIG2 image carries no signature: Format="JB2" or "JBIG2" tells it.
+    QTest::newRow("JB2 image") << "good-jb2.ofd" << "OFD转换没有正常完成，请检查文件后重试";
+    QTest::newRow("JBIG2 image") << "good-jbig2.ofd" << "OFD转换没有正常完成，请检查文件后重试";
     for (const char *shape : {"member-comments", "archive-comment", "zip64", "claims-65535", "claims-2e63",
                               "trailing-65536"})
         QTest::newRow(shape) << QStringLiteral("good-1-%1.ofd").arg(QLatin1String(shape))

@@ -5,6 +5,9 @@ prints it; numbers are right-aligned in their columns like real invoices.
 Writes digital-special.pdf, digital-ordinary.pdf, traditional.pdf,
 traditional-other-code.pdf, total-off.pdf, glyph-split.pdf,
 wrapped-name.pdf, discount.pdf, fare-in-remarks.pdf (a fare named in 备注),
+remark-names-a-project.pdf (a 备注 of 项目名称：… and 工程名称：…),
+wide-page.pdf (the invoice drawn on an A4 landscape page, its seller's block
+left of the page's middle),
 two-numbers.pdf, red-letter.pdf and red-letter-two-pages.pdf (a red-letter
 digital invoice whose 备注 names the blue invoice it reverses; the second
 spreads its items over two pages), red-letter-of-paper.pdf (one reversing a
@@ -56,8 +59,8 @@ def register_font():
 
 
 class Sheet:
-    def __init__(self, path, encrypt=None):
-        self.canvas = canvas.Canvas(path, pagesize=PAGE, encrypt=encrypt)
+    def __init__(self, path, encrypt=None, size=PAGE):
+        self.canvas = canvas.Canvas(path, pagesize=size, encrypt=encrypt)
         self.canvas.setFont(FONT, SIZE)
 
     def text(self, x, y, value, size=SIZE):
@@ -134,7 +137,7 @@ def item_row(sheet, y, item):
 def digital(path, invoice, encrypt=None, pages=1):
     """pages copies of the invoice; or, with "pageItems" (the items of each
     page), one invoice over as many pages, its totals on the last."""
-    sheet = Sheet(path, encrypt)
+    sheet = Sheet(path, encrypt, invoice.get("pageSize", PAGE))
     spread = invoice.get("pageItems")
     if spread:
         pages = len(spread)
@@ -398,6 +401,12 @@ def main():
     # A fare named in the remarks is no total of an invoice that prints one.
     digital(os.path.join(out, "fare-in-remarks.pdf"),
             dict(ordinary, remarks="客运服务 票价：¥50.00", number="24322000000000000015"))
+    # One page naming one buyer: a 备注 naming a project (项目名称：…) names
+    # no party, and an invoice drawn on a page wider than itself (A4
+    # landscape) keeps its seller's block right of the buyer's.
+    digital(os.path.join(out, "remark-names-a-project.pdf"),
+            dict(ordinary, remarks="项目名称：城西仓储改造工程\n工程名称：二期", number="24322000000000000016"))
+    digital(os.path.join(out, "wide-page.pdf"), dict(ordinary, pageSize=(842, 595), number="24322000000000000017"))
     wrapped = dict(GOODS, name="*计算机配套产品*无线")
     digital(os.path.join(out, "wrapped-name.pdf"),
             dict(ordinary, items=[wrapped, {"name": "键盘鼠标套装"}], number="24322000000000000012"))

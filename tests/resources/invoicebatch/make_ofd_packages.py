@@ -3,8 +3,10 @@
 Usage: make_ofd_packages.py OUTDIR. good-1.ofd (one page, namespaced, a PNG
 stamp), good-3.ofd (three pages), good-sealed.ofd (signed as e-invoices are:
 the signature's files named from the package root, /Doc_0/Signs/..., and a
-seal PNG drawn by Pillow whose MultiMedia has no Format), one broken copy per
-refusal named after it (bad-<case>.ofd), and bad-many-entries.ofd: a central
+seal PNG drawn by Pillow whose MultiMedia has no Format), good-jb2.ofd and
+good-jbig2.ofd (a JBIG2 stamp of bare segments, declared JB2 and JBIG2), one
+broken copy per refusal named after it (bad-<case>.ofd), and
+bad-many-entries.ofd: a central
 directory of 800,000 headers without member data, its count in ZIP64 end
 records."""
 
@@ -175,6 +177,12 @@ def main():
     write(os.path.join(out, "good-sealed.ofd"), sealed())
     # A seal whose Format says another kind than its bytes: the bytes tell it.
     write(os.path.join(out, "good-sealed-named-jpeg.ofd"), sealed(seal_format="JPEG"))
+    # A JBIG2 image embedded as its bare segments (no file header, so no
+    # signature): its Format, in either spelling, tells it.
+    for name, declared in (("good-jb2.ofd", "JB2"), ("good-jbig2.ofd", "JBIG2")):
+        files = package(1, media_format=declared, media_file="stamp.jb2")
+        files["Doc_0/Res/stamp.jb2"] = bytes.fromhex("00000000300001000000130000000800000008000000000000000001")
+        write(os.path.join(out, name), files)
     bad = {}
     bad["not-zip"] = None
     files = package()

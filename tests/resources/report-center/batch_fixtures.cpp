@@ -1,5 +1,6 @@
 #include "tests/resources/report-center/batch_fixtures.h"
 
+#include "common/total_row_label.h"
 #include "invoices/import/invoice_header_policy.h"
 #include "tests/support/limited_process.h"
 #include "tests/support/outside_program.h"
@@ -128,7 +129,8 @@ QString ExtractBatchScript(const QString &folder, const QString &name)
 {
     const QString target = QDir(folder).filePath(name);
     QFile::remove(target);
-    if (!QFile::copy(QStringLiteral(":/report-center/batch.py"), target))
+    // The script reads the row labels' table beside itself.
+    if (!QFile::copy(QStringLiteral(":/report-center/batch.py"), target) || !WriteTotalRowLabels(folder))
         return QString();
     QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return target;

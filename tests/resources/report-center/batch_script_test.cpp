@@ -95,6 +95,8 @@ private slots:
     void OrdinaryStatementsNameOneCompany();
     void DecidedTableSettlesSameCompany_data();
     void DecidedTableSettlesSameCompany();
+    void DirectionsOverEveryList_data();
+    void DirectionsOverEveryList();
     void Refusals_data();
     void Refusals();
     void ArchiveShapes_data();
@@ -120,7 +122,10 @@ private slots:
     void VoidMarksAsTheImportReadsThem();
     void SumLabelsAsTheImportReadsThem_data();
     void SumLabelsAsTheImportReadsThem();
-    void NumbersCutByANumberCellNameNoInvoice();
+    void NumbersHeldByANumberCell_data();
+    void NumbersHeldByANumberCell();
+    void NumberCellsStreamedWithEveryDigit_data();
+    void NumberCellsStreamedWithEveryDigit();
     void ExportsOfOneListInOtherWritings();
     void CompanyLinesAsTheImportReadsThem_data();
     void CompanyLinesAsTheImportReadsThem();
@@ -758,6 +763,57 @@ void BatchScriptTest::DecidedTableSettlesSameCompany()
              qPrintable(Reasons(selection.value(QStringLiteral("problems"))).join('\n')));
 }
 
+void BatchScriptTest::DirectionsOverEveryList_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("directions");   // each file's, in the files' order
+    // 浙江瑞丰新材料股份有限公司's lists, no company name in any heading. A
+    // supplier's list (one buyer tax id missing) names its seller alone; the
+    // company's register names neither party alone: no tax id settles the
+    // company, and each list goes by its sheet's name (进项发票, 销项发票).
+    QTest::newRow("a supplier's list beside a register of the other party")
+        << QStringList {"exports/supplier_purchase.xlsx", "exports/ruifeng_sales_register.xlsx"}
+        << QStringList {"purchase", "sales"};
+    // The register on a sheet named Sheet1 is asked about.
+    QTest::newRow("the register on Sheet1")
+        << QStringList {"exports/supplier_purchase.xlsx", "exports/ruifeng_sales_sheet1.xlsx"}
+        << QStringList {"purchase", "unresolved"};
+    // Its title line 销方名称：… 纳税人识别号：… names its seller: with the
+    // company's purchases (its tax id on every row) the company is settled.
+    QTest::newRow("a register whose title names its seller")
+        << QStringList {"exports/ruifeng_purchase_sheet1.xlsx", "exports/ruifeng_sales_titled.xlsx"}
+        << QStringList {"purchase", "sales"};
+    QTest::newRow("the same register without its title")
+        << QStringList {"exports/ruifeng_purchase_sheet1.xlsx", "exports/ruifeng_sales_sheet1.xlsx"}
+        << QStringList {"unresolved", "unresolved"};
+    QTest::newRow("the titled register alone") << QStringList {"exports/ruifeng_sales_titled.xlsx"}
+                                               << QStringList {"sales"};
+}
+
+// The company is the one party every invoice list names alone on one side:
+// a list that names none settles no direction, and is asked about unless its
+// own sheet's name or title line says.
+void BatchScriptTest::DirectionsOverEveryList()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, directions);
+    const BatchScriptRun run = Import(files);
+    QCOMPARE(run.exitCode, 0);
+    QStringList read;
+    QStringList asked;
+    QStringList toAsk;
+    for (int i = 0; i < files.size(); ++i) {
+        const QJsonObject file = FileWithSource(run.answer, QFileInfo(files.at(i)).fileName());
+        read << file.value(QStringLiteral("direction")).toString();
+        if (file.value(QStringLiteral("needsConfirmation")).toBool())
+            asked << files.at(i);
+        if (directions.at(i) == QLatin1String("unresolved"))
+            toAsk << files.at(i);
+    }
+    QCOMPARE(read, directions);
+    QCOMPARE(asked, toAsk);
+}
+
 void BatchScriptTest::Refusals_data()
 {
     QTest::addColumn<QByteArray>("line");
@@ -1378,7 +1434,7 @@ tally = batch.InvoiceTally()
 for record in json.loads(sys.argv[2]):
     tally.add(record)
 print(json.dumps({"rows": tally.identities, "records": tally.records, "counted": tally.counted,
-                  "invoices": sorted(tally.invoices)}, ensure_ascii=False))
+                  "invoices": sorted(tally.invoice_keys())}, ensure_ascii=False))
 )"),
                   m_script, QString::fromUtf8(QJsonDocument(records).toJson(QJsonDocument::Compact))});
     if (!WaitForOutsideProgram(python) || python.exitCode() != 0) {
@@ -1502,22 +1558,92 @@ void BatchScriptTest::SumLabelsAsTheImportReadsThem()
     QCOMPARE(tally.value(QStringLiteral("records")).toInt(), sum ? 0 : 1);
 }
 
-// 20-digit numbers a number cell cut to 15 digits name no one invoice: each
-// line is its own (its goods lines with it), as the invoice import counts.
-void BatchScriptTest::NumbersCutByANumberCellNameNoInvoice()
+void BatchScriptTest::NumbersHeldByANumberCell_data()
 {
-    const auto line = [](const QString &number, const QString &product) {
-        return QJsonObject {{"digitalNumber", number}, {"buyerName", "广州客户有限公司"}, {"issueDate", "2024-01-20"},
-                            {"productName", product}, {"amount", "3000"}};
+    QTest::addColumn<QJsonArray>("records");
+    QTest::addColumn<QStringList>("invoices");
+    const auto line = [](const QString &number, const QString &day, const QString &buyer, const QString &product,
+                         const QString &amount) {
+        return QJsonObject {{"digitalNumber", number}, {"buyerName", buyer}, {"issueDate", day},
+                            {"productName", product}, {"amount", amount}};
     };
-    const QJsonArray records {line("2.4312e+19", "软件开发服务"), line("2.4312e+19", "技术咨询"),
-                              QJsonObject {{"digitalNumber", ""}, {"buyerName", ""}, {"issueDate", ""},
-                                           {"productName", "培训服务"}, {"amount", "500"}},
-                              line("2.4312e+19", "数据服务"), line("24312000000000000009", "运维服务"),
-                              line("24312000000000000009", "运维服务二期")};
+    const QString held = QStringLiteral("2.4312e+19");
+    const QString digits = QStringLiteral("24312000000000000000");
+    // A number cell of 16 or more digits as the sheet holds it (every digit
+    // of the double): lines of the same digits, day and parties are one
+    // invoice, the goods line below them with it, as text numbers are.
+    QTest::newRow("goods lines of one invoice")
+        << QJsonArray {line(held, "2024-01-20", "广州客户有限公司", "软件开发服务", "3000"),
+                       line(held, "2024-01-20", "广州客户有限公司", "技术咨询", "1000"),
+                       QJsonObject {{"digitalNumber", ""}, {"buyerName", ""}, {"issueDate", ""},
+                                    {"productName", "培训服务"}, {"amount", "500"}},
+                       line("24312000000000000009", "2024-01-20", "广州客户有限公司", "运维服务", "800")}
+        << QStringList {digits, "24312000000000000009"};
+    // Digits the 16th of which tells two invoices apart.
+    QTest::newRow("sixteen digits kept")
+        << QJsonArray {line("2.433200000018001e+19", "2024-10-09", "宁波海天塑化原料有限公司", "原料", "100"),
+                       line("2.433200000018002e+19", "2024-10-18", "宁波海天塑化原料有限公司", "原料", "200")}
+        << QStringList {"24332000000180010000", "24332000000180020000"};
+    // The same digits on other days and for other buyers are other invoices.
+    QTest::newRow("other invoices under the same digits")
+        << QJsonArray {line(held, "2024-01-20", "广州客户有限公司", "软件开发服务", "3000"),
+                       line(held, "2024-02-25", "深圳客户有限公司", "技术咨询", "1000")}
+        << QStringList {digits + "（2024-01-20，广州客户有限公司）", digits + "（2024-02-25，深圳客户有限公司）"};
+    // A list of goods lines tells no invoice by its lines' amounts.
+    QTest::newRow("goods lines of other amounts")
+        << QJsonArray {line(held, "2024-01-20", "广州客户有限公司", "软件开发服务", "3000"),
+                       line(held, "2024-01-20", "广州客户有限公司", "技术咨询", "1000")}
+        << QStringList {digits};
+    QTest::newRow("a number of 16 digits") << QJsonArray {line("1.23456789012346e+15", "2024-01-20", "广州客户有限公司", "A", "1")}
+                                    << QStringList {"1234567890123460"};
+    // Fifteen digits or fewer, and texts of digits, stand as they are.
+    QTest::newRow("fifteen digits") << QJsonArray {line("1.23456789012345e+14", "2024-01-20", "广州客户有限公司", "A", "1")}
+                                    << QStringList {"1.23456789012345e+14"};
+}
+
+// The report centre's tally names the invoices the invoice import names
+// (the import's SeparateHeldInvoices), so that a list's sheets of one
+// export are told as siblings by the same invoices.
+void BatchScriptTest::NumbersHeldByANumberCell()
+{
+    QFETCH(QJsonArray, records);
+    QFETCH(QStringList, invoices);
     const QJsonObject tally = Tally(records);
-    QCOMPARE(tally.value(QStringLiteral("records")).toInt(), 6);
-    QCOMPARE(tally.value(QStringLiteral("invoices")).toArray().size(), 4);
+    QCOMPARE(StringList(tally.value(QStringLiteral("invoices"))), invoices);
+}
+
+void BatchScriptTest::NumberCellsStreamedWithEveryDigit_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("invoices");
+    // 15 digits kept of 20 typed; two of the invoices of other days and
+    // suppliers under the same digits.
+    QTest::newRow("numbers typed into number cells") << "exports/numbers_purchase.xlsx" << 6;
+    // Two invoices of one day and buyer whose cells differ in the 16th digit.
+    QTest::newRow("sixteen digits") << "exports/numbers_sixteen_digits.xlsx" << 2;
+}
+
+// The large-table route streams a number cell under an invoice number with
+// every digit it holds: the invoices read are those the spreadsheet worker's
+// route reads.
+void BatchScriptTest::NumberCellsStreamedWithEveryDigit()
+{
+    QFETCH(QString, file);
+    QFETCH(int, invoices);
+    const auto keys = [](const QVector<InvoiceDetailRow> &rows) {
+        QStringList found;
+        for (const InvoiceDetailRow &row : rows)
+            found << InvoiceIdentityKey(row);
+        return found;
+    };
+    QVector<InvoiceDetailRow> sheetRows;
+    QVector<InvoiceDetailRow> streamed;
+    QString error;
+    QVERIFY2(ReadInvoiceWorkbookInto(Fixture(file), sheetRows, error), qPrintable(error));
+    QVERIFY2(ReadLargeInvoiceTable(Fixture(file), m_runtime, &streamed, &error), qPrintable(error));
+    const QStringList read = keys(streamed);
+    QCOMPARE(read, keys(sheetRows));
+    QCOMPARE(QSet<QString>(read.cbegin(), read.cend()).size(), invoices);
 }
 
 // What the script's heading readers make of every row of the table of forms
@@ -1693,6 +1819,12 @@ void BatchScriptTest::PdfPagesListTheStatementsDays_data()
     QTest::newRow("amounts headed by their dates")
         << QStringList{title, company + QStringLiteral("|2023年12月31日@320-360"),
                        QStringLiteral("资产@120-140|附注@200-220|2023年12月31日@260-300|2022年12月31日@320-360"),
+                       QStringLiteral("流动资产：@50-90")}
+        << "2023年12月31日";
+    // An audited report of three years, oldest first: the latest is the statement's.
+    QTest::newRow("three years headed by their dates")
+        << QStringList{title, company,
+                       QStringLiteral("资产@120-140|2021年12月31日@240-290|2022年12月31日@320-370|2023年12月31日@400-450"),
                        QStringLiteral("流动资产：@50-90")}
         << "2023年12月31日";
     // A scan's text layer: each run of digits and each ideograph a word of its own.

@@ -102,19 +102,24 @@ void BatchStatementSetsTest::OneSetOfTheMonthAndTheYear_data()
     QTest::addColumn<QString>("reported");   // the sheet whose figures the analysis reports
     QTest::addColumn<QString>("beside");     // the sheet taken beside it
     QTest::addColumn<double>("month");       // the month's revenue
+    QTest::addColumn<double>("year");        // the year to date's
     for (const QString &suffix : {QStringLiteral(".xlsx"), QStringLiteral(".xls")}) {
         const auto row = [&suffix](const char *name) -> QTestData & {
             return QTest::newRow(qPrintable(QString::fromUtf8(name) + suffix)) << QString::fromUtf8(name) + suffix;
         };
-        row("month-year-titled") << "利润表（本年累计）" << "利润表（本月）" << 180000.0;
-        row("month-year-sheets") << "本年累计" << "本月" << 180000.0;
-        row("month-year-pages") << "Sheet3" << "Sheet2" << 180000.0;
-        row("month-year-ranges") << "利润表1" << "利润表2" << 180000.0;
-        row("month-year-months") << "利润表1" << "利润表2" << 180000.0;
-        row("month-year-headings") << "利润表B" << "利润表A" << 180000.0;
-        row("month-year-cumulative") << "利润表累计" << "利润表" << 180000.0;
-        row("month-year-both") << "利润表" << "利润表 (2)" << 180000.0;
-        row("month-year-december") << "利润表（年度）" << "利润表（本月）" << 210000.0;
+        row("month-year-titled") << "利润表（本年累计）" << "利润表（本月）" << 180000.0 << 1850000.0;
+        row("month-year-sheets") << "本年累计" << "本月" << 180000.0 << 1850000.0;
+        row("month-year-pages") << "Sheet3" << "Sheet2" << 180000.0 << 1850000.0;
+        row("month-year-ranges") << "利润表1" << "利润表2" << 180000.0 << 1850000.0;
+        row("month-year-months") << "利润表1" << "利润表2" << 180000.0 << 1850000.0;
+        row("month-year-headings") << "利润表B" << "利润表A" << 180000.0 << 1850000.0;
+        row("month-year-cumulative") << "利润表累计" << "利润表" << 180000.0 << 1850000.0;
+        row("month-year-both") << "利润表" << "利润表 (2)" << 180000.0 << 1850000.0;
+        row("month-year-december") << "利润表（年度）" << "利润表（本月）" << 210000.0 << 1850000.0;
+        row("month-year-本年金额") << "利润表B" << "利润表A" << 180000.0 << 1850000.0;
+        row("month-year-one-column") << "利润表" << "利润表（本年累计）" << 180000.0 << 1850000.0;
+        // January's month is its year to date.
+        row("month-year-january") << "利润表（本年累计）" << "利润表（本月）" << 150000.0 << 150000.0;
     }
 }
 
@@ -124,6 +129,7 @@ void BatchStatementSetsTest::OneSetOfTheMonthAndTheYear()
     QFETCH(QString, reported);
     QFETCH(QString, beside);
     QFETCH(double, month);
+    QFETCH(double, year);
     const BatchScriptRun run = Import(file);
     QVERIFY(run.finished);
     QVERIFY2(run.exitCode == 0, run.out.constData());
@@ -169,7 +175,7 @@ void BatchStatementSetsTest::OneSetOfTheMonthAndTheYear()
     const StatementFigures &figures = sets.first().figures;
     QVERIFY(figures.comparisonCumulative);
     QCOMPARE(figures.Line(IncomeLine::Revenue).current, month);
-    QCOMPARE(figures.Reported(IncomeLine::Revenue), 1850000.0);
+    QCOMPARE(figures.Reported(IncomeLine::Revenue), year);
     QCOMPARE(sets.first().Amount(QStringLiteral("货币资金"), false), 420000.0);
 }
 

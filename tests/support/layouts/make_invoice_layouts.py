@@ -866,6 +866,9 @@ def folders(folder, sales, manifest):
         for row in column_rows(columns, invoices):
             sheet.append(row)
     book.save(os.path.join(folder, name))
+    # A list that names the company on neither side settles no company: the
+    # lists that name it are placed by their sheets' names, and a list whose
+    # sheets' names say nothing is asked about like that list.
     manifest["folders"].append({
         "shows": "a list without the company's tax id beside lists that have it: an export of two sheets, both "
                  "lists in one workbook and a sheet named 2023年销项 without the seller's columns",
@@ -874,8 +877,8 @@ def folders(folder, sales, manifest):
             {"file": "sales_taxcontrol_summary.xlsx", "sheet": "发票汇总", "direction": "unresolved"},
             {"file": "both_lists.xlsx", "sheet": "销项发票", "direction": "sales"},
             {"file": "both_lists.xlsx", "sheet": "进项发票", "direction": "purchase"},
-            {"file": name, "sheet": "发票基础信息", "direction": "sales"},
-            {"file": name, "sheet": "货物明细", "direction": "sales"},
+            {"file": name, "sheet": "发票基础信息", "direction": "unresolved"},
+            {"file": name, "sheet": "货物明细", "direction": "unresolved"},
             {"file": "sales_seller_in_title.xlsx", "sheet": "%d年销项" % YEAR, "direction": "sales"}]})
     manifest["folders"].append({
         "shows": "registers and lists without the company's tax id beside the full export: placed by their sheets' "

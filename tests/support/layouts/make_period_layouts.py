@@ -12,8 +12,15 @@ also in words alone: 本报告期 | 上年同期 | 年初至报告期末 | 上�
 spans of two years (2023年半年度 | 2022年半年度, 2023年1-6月 | 2022年1-6月,
 2023年前三季度（1-9月） | 2022年前三季度（1-9月）), and a month beside its year to
 date (本月数 | 本年累计数, with 上年同期累计数 too), dated by 2023年11月 or by
-所属期起 … 所属期止. Each layout is written by openpyxl, as LibreOffice's .xls
-and as LibreOffice's PDF print (landscape, fitted to the page).
+所属期起 … 所属期止; an audited report of three years, its columns headed by
+their days and years oldest or newest first (2021年度 | 2022年度 | 2023年度);
+a quarter's statements of 本期金额 | 上期金额 dated by the quarter's last day
+alone (2023年3月31日, 2023年6月30日) or up to it (截至2023年9月30日); and the
+first three quarters' statements under the report's running header
+(…公司 2023年第三季度报告, the report's name, above 2023年1—9月). Each layout
+is written by openpyxl, as LibreOffice's .xls and as LibreOffice's PDF print
+(landscape, fitted to the page); the running header stands in the print's
+page header and in the workbooks' first row.
 
 manifest.json lists every layout's files and what an import must give: the
 figures of the current and the comparison column (in yuan, by IncomeLine
@@ -55,19 +62,28 @@ NINE_MONTHS = (statements.year_to(9), scaled(statements.PRIOR_FIGURES, 0.71))
 HALF_YEAR = (statements.year_to(6), scaled(statements.PRIOR_FIGURES, 0.47))
 NOVEMBER = (months(11, 11), None)
 ELEVEN_MONTHS = (statements.year_to(11), scaled(statements.PRIOR_FIGURES, 0.9))
+FIRST_QUARTER = (months(1, 3), scaled(statements.PRIOR_FIGURES, 0.23))
+SECOND_QUARTER = (months(4, 6), scaled(statements.PRIOR_FIGURES, 0.26))
+# The year, the year before and the one before that.
+YEARS = (statements.YEAR_FIGURES, statements.PRIOR_FIGURES, scaled(statements.PRIOR_FIGURES, 0.9))
+RUNNING_HEADER = "%s %d年第三季度报告" % (COMPANY_NAME, YEAR)
 
 
 def period_layout(name, title, balance_date, balance_heads, columns, read, start, end, label, date=None,
-                  balance_day=None):
+                  balance_day=None, older=None, header=None):
     """columns: [(heading, figures)]; read: the current and the comparison
     column's index, and whether the comparison is the current one's year to
     date; start and end (or the lone date): the period the current column
     covers; label: the reports' title of the span the analysis covers;
-    balance_day: the balance sheet's closing day, where not the period's end."""
+    balance_day: the balance sheet's closing day, where not the period's end;
+    older: the heading of a third balance column, the end of the year
+    before the comparison's, and where it stands (0 first, 2 last); header:
+    the report's running header above the statements."""
     current, comparison, cumulative = read
     return {"name": name, "title": title, "balanceDate": balance_date, "balanceHeads": balance_heads,
             "columns": columns, "current": current, "comparison": comparison, "cumulative": cumulative,
-            "start": start, "end": end, "date": date, "label": label, "balanceDay": balance_day or end}
+            "start": start, "end": end, "date": date, "label": label, "balanceDay": balance_day or end,
+            "older": older, "header": header}
 
 
 def quarter_columns(headings):
@@ -108,6 +124,35 @@ LAYOUTS = [
     period_layout("month-third", "%d年11月" % YEAR, "%d年11月" % YEAR, ("期末余额", "年初余额"),
                   [("本月数", NOVEMBER[0]), ("本年累计数", ELEVEN_MONTHS[0]), ("上年同期累计数", ELEVEN_MONTHS[1])],
                   (1, 2, False), "%d-01-01" % YEAR, "%d-11-30" % YEAR, "%d年1-11月" % YEAR),
+    # An audited report of three years: the latest is the year reported,
+    # the one before it its comparison, in either order.
+    period_layout("three-years-oldest-first", "", "%d年12月31日" % YEAR,
+                  ("%d年12月31日" % YEAR, "%d年12月31日" % PRIOR),
+                  [("%d年度" % (YEAR - 2), YEARS[2]), ("%d年度" % PRIOR, YEARS[1]), ("%d年度" % YEAR, YEARS[0])],
+                  (2, 1, False), "%d-01-01" % YEAR, "%d-12-31" % YEAR, "%d年" % YEAR,
+                  older=("%d年12月31日" % (YEAR - 2), 0)),
+    period_layout("three-years-newest-first", "", "%d年12月31日" % YEAR,
+                  ("%d年12月31日" % YEAR, "%d年12月31日" % PRIOR),
+                  [("%d年度" % YEAR, YEARS[0]), ("%d年度" % PRIOR, YEARS[1]), ("%d年度" % (YEAR - 2), YEARS[2])],
+                  (0, 1, False), "%d-01-01" % YEAR, "%d-12-31" % YEAR, "%d年" % YEAR,
+                  older=("%d年12月31日" % (YEAR - 2), 2)),
+    # A quarter's statements dated by its last day alone, or up to it: the
+    # quarter, or the year to that day.
+    period_layout("quarter-end-march", "%d年3月31日" % YEAR, "%d年3月31日" % YEAR, ("期末余额", "年初余额"),
+                  [("本期金额", FIRST_QUARTER[0]), ("上期金额", FIRST_QUARTER[1])],
+                  (0, 1, False), None, None, "%d年一季度" % YEAR, date="%d-03-31" % YEAR,
+                  balance_day="%d-03-31" % YEAR),
+    period_layout("quarter-end-june", "%d年6月30日" % YEAR, "%d年6月30日" % YEAR, ("期末余额", "年初余额"),
+                  [("本期金额", SECOND_QUARTER[0]), ("上期金额", SECOND_QUARTER[1])],
+                  (0, 1, False), None, None, "%d年二季度" % YEAR, date="%d-06-30" % YEAR,
+                  balance_day="%d-06-30" % YEAR),
+    period_layout("quarter-end-up-to", "截至%d年9月30日" % YEAR, "%d年9月30日" % YEAR, ("期末余额", "年初余额"),
+                  [("本期金额", NINE_MONTHS[0]), ("上期金额", NINE_MONTHS[1])],
+                  (0, 1, False), *NINE, "%d年前三季度" % YEAR),
+    # The report's name above its statements of the first three quarters.
+    period_layout("quarter-running-header", "%d年1—9月" % YEAR, "%d年9月30日" % YEAR, ("期末余额", "上年年末余额"),
+                  [("本期金额", NINE_MONTHS[0]), ("上期金额", NINE_MONTHS[1])],
+                  (0, 1, False), *NINE, "%d年前三季度" % YEAR, header=RUNNING_HEADER),
 ]
 
 
@@ -142,8 +187,53 @@ def income_sheet(layout):
 
 
 def balance_sheet(layout):
-    spec = statements.layout("", [], balanceDate=layout["balanceDate"], balanceHeads=layout["balanceHeads"])
+    sides = "one" if layout["older"] else "two"
+    spec = statements.layout("", [], balanceDate=layout["balanceDate"], balanceHeads=layout["balanceHeads"],
+                             sides=sides)
     sheet, _ = statements.balance_sheet(spec)
+    if layout["older"]:
+        with_older_column(sheet, *layout["older"])
+    return sheet
+
+
+def with_older_column(sheet, heading, place):
+    """The one-sided balance sheet (项目 | 行次 | closing | opening) with a
+    third amount column, the balances of the year before the opening's
+    (twice the opening ones, which add up as those do); its columns in the
+    order of their years, the oldest at place 0 first."""
+    first = 2   # the closing column
+    for (row, column), value in list(sheet.cells.items()):
+        if column == first + 1:
+            if row == sheet.header_row:
+                sheet.cells[(row, first + 2)] = heading
+            elif (row, column) in sheet.numbers:
+                sheet.cells[(row, first + 2)] = round(value * 2, 2)
+                sheet.numbers.add((row, first + 2))
+    if place == 0:
+        # Oldest first: the older, the opening, then the closing column.
+        order = {first: first + 2, first + 2: first}
+        moved = {}
+        for (row, column), value in sheet.cells.items():
+            moved[(row, order.get(column, column))] = value
+        sheet.cells = moved
+        sheet.numbers = {(row, order.get(column, column)) for row, column in sheet.numbers}
+    sheet.merges = [(top, left, bottom, first + 2 if right == first + 1 else right)
+                    for top, left, bottom, right in sheet.merges]
+    code = [(position, value) for position, value in sheet.cells.items() if value == "会企01表"]
+    for (row, column), value in code:
+        del sheet.cells[(row, column)]
+        sheet.cells[(row, first + 2)] = value
+    sheet.widths[first + 2] = sheet.widths.get(first + 1, 18)
+
+
+def with_running_header(sheet, text):
+    """The sheet with the report's running header in a first row above it."""
+    sheet.cells = {(row + 1, column): value for (row, column), value in sheet.cells.items()}
+    sheet.numbers = {(row + 1, column) for row, column in sheet.numbers}
+    sheet.merges = [(top + 1, left, bottom + 1, right) for top, left, bottom, right in sheet.merges]
+    sheet.header_row += 1
+    sheet.title_rows = {row + 1 for row in sheet.title_rows}
+    sheet.cells[(0, 0)] = text
     return sheet
 
 
@@ -183,16 +273,22 @@ def main():
         for layout in LAYOUTS:
             if chosen and layout["name"] not in chosen:
                 continue
+            header = layout["header"]
             sheets = [balance_sheet(layout), income_sheet(layout)]
+            # The running header stands above a workbook's statements, and in
+            # its print's page header.
+            headed = [with_running_header(sheet, header) for sheet in [balance_sheet(layout), income_sheet(layout)]] \
+                if header else sheets
             for writer in WRITERS:
                 stem = "%s.%s" % (layout["name"], writer)
                 if writer == "openpyxl":
                     name = stem + ".xlsx"
-                    statements.write_openpyxl(os.path.join(folder, name), sheets)
+                    statements.write_openpyxl(os.path.join(folder, name), headed)
                 else:
                     source = os.path.join(scratch, stem + ".xlsx")
                     printed = writer == "pdf-landscape"
-                    statements.write_openpyxl(source, sheets, "landscape" if printed else None)
+                    statements.write_openpyxl(source, sheets if printed else headed, "landscape" if printed else None,
+                                              page_margins=(header, "") if printed and header else None)
                     (to_pdf if printed else to_xls).append(source)
                     name = stem + (".pdf" if printed else ".xls")
                     renames.append((os.path.join(scratch, name), os.path.join(folder, name)))

@@ -140,6 +140,13 @@ void CashTextTest::CaseAndText_data()
         << QString::fromUtf8(kProfitableOpening)
             + QStringLiteral("企业虽已实现盈利，但经营积累尚不足以成为资金的主要来源")
         << Picks {8, 3};
+    // Other comprehensive income below nil is no loss of the business.
+    QTest::newRow("shareholders, profitable, other comprehensive income below nil")
+        << ProfitableShareholders().Equity(QStringLiteral("其他综合收益"), 0, -20).Set() << 0.0 << 600.0 << 0u
+        << Picks {} << QString::fromUtf8(kProfitableOpening) + QString::fromUtf8(kStartUp) << Picks {8, 6};
+    QTest::newRow("shareholders at a loss, other comprehensive income below nil")
+        << ShareholderFunded().Equity(QStringLiteral("其他综合收益"), 0, -20).Set() << 0.0 << 600.0 << 0u << Picks{}
+        << QString::fromUtf8(kShareholderOpening) + QString::fromUtf8(kStartUp) << Picks{8, 11, 6};
     QTest::newRow("shareholders, no profit past the start-up revenue: loss stage")
         << ProfitableShareholders().Income(IncomeLine::Revenue, 200000).Income(IncomeLine::NetProfit, 0).Set() << 0.0
         << 600.0 << 0u << Picks {} << QString::fromUtf8(kProfitableOpening) + QString::fromUtf8(kLossStage)

@@ -120,6 +120,8 @@ void EquityFiguresTest::GrowthSource_data()
     QTest::newRow("cover exactly 75 percent stays a disposal") << 175.0 << 100.0 << 0.0 << 100.0 << 1;
     QTest::newRow("profit alone") << 100.0 << 100.0 << 150.0 << 100.0 << 2;
     QTest::newRow("profit below the rise without disposal") << 100.0 << 100.0 << 40.0 << 100.0 << 2;
+    QTest::newRow("profit exactly the rise") << 100.0 << 100.0 << 100.0 << 100.0 << 2;
+    QTest::newRow("profit exactly the rise, assets fell short of it") << 140.0 << 100.0 << 100.0 << 100.0 << 2;
     QTest::newRow("nothing explains it") << 100.0 << 100.0 << 0.0 << 100.0 << 0;
     QTest::newRow("no rise") << 500.0 << 300.0 << 350.0 << 0.0 << 0;
 }

@@ -83,8 +83,9 @@ void ProfitDriversTest::ValueRanking_data()
     QTest::newRow("negative finance expense does not lower it")
         << Lines {{IncomeLine::FinanceExpenses, -50, 0}} << lowers << 0 << true << 7.0;
     QTest::newRow("any direction") << Lines {{IncomeLine::FinanceExpenses, -50, 0}} << any << 14 << false << -50.0;
-    QTest::newRow("impairment is on the income side")
-        << Lines {{IncomeLine::CreditImpairmentLoss, -30, 0}} << lowers << 6 << false << -30.0;
+    // The 2019 form prints a loss negative: read by its loss, 30.
+    QTest::newRow("an impairment line by its loss")
+        << Lines {{IncomeLine::CreditImpairmentLoss, -30, 0}} << lowers << 6 << true << 30.0;
     QTest::newRow("direction 0 selects nothing") << Lines {{IncomeLine::Revenue, 100, 0}} << 0 << 0 << true << 7.0;
     QTest::newRow("direction 4 selects nothing") << Lines {{IncomeLine::Revenue, 100, 0}} << 4 << 0 << true << 7.0;
     QTest::newRow("lines outside the drivers are ignored")
@@ -228,22 +229,25 @@ void ProfitDriversTest::ImpairmentByItsForm_data()
     QTest::addColumn<QString>("cause");
     const IncomeLine credit = IncomeLine::CreditImpairmentLoss;
     const IncomeLine net = IncomeLine::NetProfit;
-    QTest::newRow("2019 loss grew") << Figures({{net, 70, 100}, {credit, -40, -10}}) << true << 6
-                                    << QStringLiteral("主要因信用减值损失下滑导致");
+    // A loss grown is a rise on every form, whatever sign the form prints it with.
+    QTest::newRow("2019 loss grew") << Figures({{net, 70, 100}, {credit, -40, -10}}) << false << 6
+                                    << QStringLiteral("主要因信用减值损失上涨导致");
     QTest::newRow("2018 loss grew") << Figures2018({{net, 70, 100}, {credit, 40, 10}}) << false << 6
                                     << QStringLiteral("主要因信用减值损失上涨导致");
+    QTest::newRow("2019 loss fell") << Figures({{net, 130, 100}, {credit, -10, -40}}) << false << 6
+                                    << QStringLiteral("主要因信用减值损失下滑导致");
     QTest::newRow("2018 reversal: lowers nothing") << Figures2018({{net, 130, 100}, {credit, -40, -10}}) << false << 0
                                                    << QStringLiteral("主要因信用减值损失下滑导致");
     // Net profit level: the larger move and the move that offset it.
     QTest::newRow("2019 level: the loss grew, revenue offset it")
-        << Figures({{net, 100, 100}, {credit, -60, -10}, {IncomeLine::Revenue, 140, 100}}) << true << 6
-        << QStringLiteral("主要因信用减值损失的下滑以及营业收入的上升共同叠加造成");
+        << Figures({{net, 100, 100}, {credit, -60, -10}, {IncomeLine::Revenue, 140, 100}}) << false << 6
+        << QStringLiteral("主要因信用减值损失的上涨以及同时营业收入也在上升共同造成");
     QTest::newRow("2018 level: the loss grew, revenue offset it")
         << Figures2018({{net, 100, 100}, {credit, 60, 10}, {IncomeLine::Revenue, 140, 100}}) << false << 6
         << QStringLiteral("主要因信用减值损失的上涨以及同时营业收入也在上升共同造成");
     QTest::newRow("2019 single period loss")
-        << Figures({{net, -30, 0}, {credit, -30, 0}}, true) << true << 6
-        << QStringLiteral("其中信用减值损失为负值，且绝对值规模较大，是本期净利润为负的最大贡献者");
+        << Figures({{net, -30, 0}, {credit, -30, 0}}, true) << false << 6
+        << QStringLiteral("其中信用减值损失较高是本期净利润为负的最大贡献者");
     QTest::newRow("2018 single period loss") << Figures2018({{net, -30, 0}, {credit, 30, 0}}, true) << false << 6
                                              << QStringLiteral("其中信用减值损失较高是本期净利润为负的最大贡献者");
 }

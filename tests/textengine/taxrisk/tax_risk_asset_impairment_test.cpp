@@ -93,25 +93,25 @@ void AssetImpairmentTest::Notes_data()
     QTest::newRow("provision -12,345,678 元, large, coin 0")
         << impairment(QStringLiteral("元"), -12345678) << Bounds{0, 0, 0, 0, 0, 0, 0}
         << QStringList{Provision(QStringLiteral("1,234.57"), false), kFutureDeduction} << provisionFollowUps
-        << QStringList{LossCheck(QStringLiteral("-1,234.57"), false), kLossFilingAdvice, kLargeProvisionAdvice}
+        << QStringList{LossCheck(QStringLiteral("1,234.57"), false), kLossFilingAdvice, kLargeProvisionAdvice}
         << Bounds{5, 5, 5, 5, 1, 5, 1, 5};
     QTest::newRow("provision -30 万元 is not large")
         << impairment(QStringLiteral("万元"), -30) << Bounds{0, 0, 0, 0, 0, 0}
         << QStringList{Provision(QStringLiteral("30.00"), false), kFutureDeduction} << provisionFollowUps
-        << QStringList{LossCheck(QStringLiteral("-30.00"), false), kLossFilingAdvice} << Bounds{5, 5, 5, 5, 1, 5};
+        << QStringList{LossCheck(QStringLiteral("30.00"), false), kLossFilingAdvice} << Bounds{5, 5, 5, 5, 1, 5};
     QTest::newRow("provision -30.01 万元 is large")
         << impairment(QStringLiteral("万元"), -30.01) << Bounds{0, 0, 0, 0, 0, 0, 0}
         << QStringList{Provision(QStringLiteral("30.01"), false), kFutureDeduction} << provisionFollowUps
-        << QStringList{LossCheck(QStringLiteral("-30.01"), false), kLossFilingAdvice, kLargeProvisionAdvice}
+        << QStringList{LossCheck(QStringLiteral("30.01"), false), kLossFilingAdvice, kLargeProvisionAdvice}
         << Bounds{5, 5, 5, 5, 1, 5, 1, 5};
     QTest::newRow("provision -300000 元 is not large")
         << impairment(QStringLiteral("元"), -300000) << Bounds{0, 0, 0, 0, 0, 0}
         << QStringList{Provision(QStringLiteral("30.00"), false), kFutureDeduction} << provisionFollowUps
-        << QStringList{LossCheck(QStringLiteral("-30.00"), false), kLossFilingAdvice} << Bounds{5, 5, 5, 5, 1, 5};
+        << QStringList{LossCheck(QStringLiteral("30.00"), false), kLossFilingAdvice} << Bounds{5, 5, 5, 5, 1, 5};
     QTest::newRow("provision -300000.01 元, large coin 1")
         << impairment(QStringLiteral("元"), -300000.01) << Bounds{0, 0, 0, 0, 1, 0, 1}
         << QStringList{Provision(QStringLiteral("30.00"), false), kFutureDeduction} << provisionFollowUps
-        << QStringList{LossCheck(QStringLiteral("-30.00"), false), kProvisionLedgerAdvice}
+        << QStringList{LossCheck(QStringLiteral("30.00"), false), kProvisionLedgerAdvice}
         << Bounds{5, 5, 5, 5, 1, 5, 1};
     // The 2018 form prints the provision positive and the reversal negative:
     // the same notes, the provision's figure as printed.
@@ -145,7 +145,7 @@ void AssetImpairmentTest::Notes_data()
         << Bounds{0, 0, 0, 0, 0, 0}
         << QStringList{Provision(QStringLiteral("2.00"), false), kFutureDeduction}
         << QStringList{QStringLiteral("本年累计") + kPeriodText, kProvisionBasis}
-        << QStringList{LossCheck(QStringLiteral("-2.00"), false), kLossFilingAdvice} << Bounds{5, 5, 5, 5, 1, 5};
+        << QStringList{LossCheck(QStringLiteral("2.00"), false), kLossFilingAdvice} << Bounds{5, 5, 5, 5, 1, 5};
 }
 
 void AssetImpairmentTest::Notes()
@@ -178,8 +178,8 @@ void AssetImpairmentTest::LossCheckOpenings_data()
     QTest::addColumn<quint32>("phrasing");
     QTest::addColumn<QString>("opening");
 
-    const QString check = QStringLiteral("核查资产减值损失（-2.00 万）");
-    const QString verify = QStringLiteral("核实资产减值损失（-2.00 万）");
+    const QString check = QStringLiteral("核查资产减值损失（2.00 万）");
+    const QString verify = QStringLiteral("核实资产减值损失（2.00 万）");
     QTest::newRow("1") << 0u << check;
     QTest::newRow("2") << 1u << check;
     QTest::newRow("3") << 2u << verify;

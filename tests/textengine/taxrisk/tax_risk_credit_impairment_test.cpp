@@ -17,12 +17,13 @@ QString ReversalLedger(const QString &amount, bool yuanForm)
            + (yuanForm ? QStringLiteral(" 元，建立税会差异台账，在汇算清缴时按税法要求对未实际收回的部分做纳税调减，确保申报数据与税法规定一致，避免因调整遗漏引发风险") : QStringLiteral(" 万，建立税会差异台账，在汇算清缴时按税法要求对未实际收回的部分做纳税调减，确保申报数据与税法规定一致，避免因调整遗漏引发风险"));
 }
 
-QString ProvisionAmount(const QString &amount, const QString &unsignedAmount, bool yuanForm)
+// The provision worded by its effect (减少了会计利润): one figure, no sign, in both places.
+QString ProvisionAmount(const QString &amount, bool yuanForm)
 {
     if (yuanForm)
-        return QStringLiteral("该笔计提 ") + amount + QStringLiteral(" 元减少了会计利润，但根据税法规定，未经核定的准备金支出不得税前扣除；因此，在年度汇算清缴时，企业必须将这 ") + unsignedAmount
+        return QStringLiteral("该笔计提 ") + amount + QStringLiteral(" 元减少了会计利润，但根据税法规定，未经核定的准备金支出不得税前扣除；因此，在年度汇算清缴时，企业必须将这 ") + amount
                + QStringLiteral(" 元进行纳税调增，否则将导致少缴企业所得税");
-    return QStringLiteral("该笔计提 ") + amount + QStringLiteral(" 万减少了会计利润，但根据税法规定，未经核定的准备金支出不得税前扣除；因此，在年度汇算清缴时，企业必须将这 ") + unsignedAmount
+    return QStringLiteral("该笔计提 ") + amount + QStringLiteral(" 万减少了会计利润，但根据税法规定，未经核定的准备金支出不得税前扣除；因此，在年度汇算清缴时，企业必须将这 ") + amount
            + QStringLiteral(" 万元进行纳税调增，否则将导致少缴企业所得税");
 }
 
@@ -70,7 +71,7 @@ void CreditImpairmentTest::Notes_data()
 
     QTest::newRow("exactly 0 is a provision in 元")
         << credit(yuan, 0) << Bounds{0, 0, 1}
-        << QStringList{ProvisionAmount(QStringLiteral("0.00"), QStringLiteral("0.00"), true), kFutureDeduction}
+        << QStringList{ProvisionAmount(QStringLiteral("0.00"), true), kFutureDeduction}
         << QStringList{} << QStringList{ProvisionAdjustment(QStringLiteral("0.00"), true)} + kProvisionAdviceTail;
     QTest::newRow("reversal 99.99 元 in 元")
         << credit(yuan, 99.99) << Bounds{} << QStringList{ReversalAmount(QStringLiteral("99.99"), true)}
@@ -80,11 +81,11 @@ void CreditImpairmentTest::Notes_data()
         << kReversalFollowUps << QStringList{ReversalLedger(QStringLiteral("0.01"), false)} + kReversalAdviceTail;
     QTest::newRow("provision -100 元 in 万, third sentence")
         << credit(yuan, -100) << Bounds{0, 0, 0}
-        << QStringList{ProvisionAmount(QStringLiteral("-0.01"), QStringLiteral("0.01"), false), kFutureDeduction}
+        << QStringList{ProvisionAmount(QStringLiteral("0.01"), false), kFutureDeduction}
         << provisionFollowUps << QStringList{ProvisionAdjustment(QStringLiteral("0.01"), false)} + kProvisionAdviceTail;
     QTest::newRow("provision -99.5 元 in 元")
         << credit(yuan, -99.5) << Bounds{0, 0, 1}
-        << QStringList{ProvisionAmount(QStringLiteral("-99.50"), QStringLiteral("99.50"), true), kFutureDeduction}
+        << QStringList{ProvisionAmount(QStringLiteral("99.50"), true), kFutureDeduction}
         << QStringList{} << QStringList{ProvisionAdjustment(QStringLiteral("99.50"), true)} + kProvisionAdviceTail;
     QTest::newRow("reversal 0.5 万元 is never divided")
         << credit(QStringLiteral("万元"), 0.5) << Bounds{} << QStringList{ReversalAmount(QStringLiteral("0.50"), false)}
@@ -103,7 +104,7 @@ void CreditImpairmentTest::Notes_data()
     };
     QTest::newRow("2018 form: provision 12.5 万元")
         << credit2018(12.5) << Bounds {0, 0, 1}
-        << QStringList {ProvisionAmount(QStringLiteral("12.50"), QStringLiteral("12.50"), false), kFutureDeduction}
+        << QStringList {ProvisionAmount(QStringLiteral("12.50"), false), kFutureDeduction}
         << QStringList {} << QStringList {ProvisionAdjustment(QStringLiteral("12.50"), false)} + kProvisionAdviceTail;
     QTest::newRow("2018 form: reversal -12.8 万元")
         << credit2018(-12.8) << Bounds {} << QStringList {ReversalAmount(QStringLiteral("12.80"), false)}
@@ -115,7 +116,7 @@ void CreditImpairmentTest::Notes_data()
                .Line(IncomeLine::CreditImpairmentLoss, 9, -3)
                .Set()
         << Bounds{0, 0, 0}
-        << QStringList{ProvisionAmount(QStringLiteral("-3.00"), QStringLiteral("3.00"), false), kFutureDeduction}
+        << QStringList{ProvisionAmount(QStringLiteral("3.00"), false), kFutureDeduction}
         << QStringList{QStringLiteral("本年累计") + kRetroactive, kProvisionRatio}
         << QStringList{ProvisionAdjustment(QStringLiteral("3.00"), false)} + kProvisionAdviceTail;
 }

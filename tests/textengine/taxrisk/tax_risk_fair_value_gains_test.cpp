@@ -76,28 +76,28 @@ void FairValueGainsTest::Notes_data()
         << QStringList{AdjustDown(QStringLiteral("0.50"), false), kLedger};
     QTest::newRow("loss -99.99 元 with profit")
         << fairValue(yuan, -99.99, 5) << Bounds{}
-        << QStringList{QStringLiteral("会计确认 -99.99 元损失减少当期利润，但税法不认可未实现损失，若企业误将该损失在税前扣除或未调增应纳税所得额，会导致应纳税所得额虚低，引发少缴税款风险"), QStringLiteral("尽管金额较小，但负收益导致的税会差异若未在申报表中正确填列，可能使财务数据与税务申报数据出现不一致，引发税务系统基础核查")}
+        << QStringList{QStringLiteral("会计确认 99.99 元损失减少当期利润，但税法不认可未实现损失，若企业误将该损失在税前扣除或未调增应纳税所得额，会导致应纳税所得额虚低，引发少缴税款风险"), QStringLiteral("尽管金额较小，但负收益导致的税会差异若未在申报表中正确填列，可能使财务数据与税务申报数据出现不一致，引发税务系统基础核查")}
         << QStringList{AdjustUp(QStringLiteral("99.99"), true), kLedger};
     QTest::newRow("loss -100 元 in 万, r 1")
         << fairValue(yuan, -100, 5) << Bounds{0, 1}
-        << QStringList{QStringLiteral("会计确认 -0.01 万元损失减少当期利润，但税法不认可未实现损失，若企业误将该损失在税前扣除或未调增应纳税所得额，会导致应纳税所得额虚低，引发少缴税款风险"), QStringLiteral("若未留存该变动的计量依据（如市场价格记录、估值凭证），即使金额较小，税务检查时也可能因无法证明变动合理性而被要求调整应纳税所得额")}
+        << QStringList{QStringLiteral("会计确认 0.01 万元损失减少当期利润，但税法不认可未实现损失，若企业误将该损失在税前扣除或未调增应纳税所得额，会导致应纳税所得额虚低，引发少缴税款风险"), QStringLiteral("若未留存该变动的计量依据（如市场价格记录、估值凭证），即使金额较小，税务检查时也可能因无法证明变动合理性而被要求调整应纳税所得额")}
         << QStringList{AdjustUp(QStringLiteral("0.01"), false), kLedger};
     QTest::newRow("small loss -30 万元 without profit, r 2")
         << fairValue(wan, -30, 0) << Bounds{2}
-        << QStringList{QStringLiteral("该 -30.00 万元未实现损失在资产处置时需纳入计税基础核算，若未记录差异，后续处置时可能因遗忘调整导致计税依据计算错误，产生税款误差")}
+        << QStringList{QStringLiteral("该 30.00 万元未实现损失在资产处置时需纳入计税基础核算，若未记录差异，后续处置时可能因遗忘调整导致计税依据计算错误，产生税款误差")}
         << QStringList{AdjustUp(QStringLiteral("30.00"), false), kLedger};
     QTest::newRow("large loss -400000 元, r 1")
         << fairValue(yuan, -400000, 0) << Bounds{0, 1}
-        << QStringList{QStringLiteral("-40.00 万元大额损失可能被税务机关认定为资产减值而非公允价值变动，若无法提供独立估值证据（如市场行情报告、第三方评估），可能被要求剔除该损失并补缴税款"), QStringLiteral("该 -40.00 万元未实现损失在资产处置时需从计税基础中扣除，若未建立差异台账，处置时可能因遗漏调整导致多缴税款（如重复扣除损失）")}
+        << QStringList{QStringLiteral("40.00 万元大额损失可能被税务机关认定为资产减值而非公允价值变动，若无法提供独立估值证据（如市场行情报告、第三方评估），可能被要求剔除该损失并补缴税款"), QStringLiteral("该 40.00 万元未实现损失在资产处置时需从计税基础中扣除，若未建立差异台账，处置时可能因遗漏调整导致多缴税款（如重复扣除损失）")}
         << QStringList{AdjustUp(QStringLiteral("40.00"), false), kLedger};
     QTest::newRow("large loss -30.01 万元 with profit, r 0")
         << fairValue(wan, -30.01, 100) << Bounds{}
-        << QStringList{QStringLiteral("会计确认 -30.01 万元损失减少当期利润，但税法不认可未实现损失，若企业误将该损失在税前扣除或未调增应纳税所得额，会导致应纳税所得额虚低，引发少缴税款风险"), QStringLiteral("-30.01 万元大额损失可能被税务机关认定为资产减值而非公允价值变动，若无法提供独立估值证据（如市场行情报告、第三方评估），可能被要求剔除该损失并补缴税款"),
-                       QStringLiteral("若损失源于关联方交易，-30.01 万元大额变动可能被认定为通过不合理定价转移利润，税务机关可依据独立交易原则重新核定交易价格，调整应纳税所得额")}
+        << QStringList{QStringLiteral("会计确认 30.01 万元损失减少当期利润，但税法不认可未实现损失，若企业误将该损失在税前扣除或未调增应纳税所得额，会导致应纳税所得额虚低，引发少缴税款风险"), QStringLiteral("30.01 万元大额损失可能被税务机关认定为资产减值而非公允价值变动，若无法提供独立估值证据（如市场行情报告、第三方评估），可能被要求剔除该损失并补缴税款"),
+                       QStringLiteral("若损失源于关联方交易，30.01 万元大额变动可能被认定为通过不合理定价转移利润，税务机关可依据独立交易原则重新核定交易价格，调整应纳税所得额")}
         << QStringList{AdjustUp(QStringLiteral("30.01"), false), kLedger};
     QTest::newRow("large loss, r 2")
         << fairValue(wan, -31, 0) << Bounds{0, 2}
-        << QStringList{QStringLiteral("-31.00 万元大额损失可能被税务机关认定为资产减值而非公允价值变动，若无法提供独立估值证据（如市场行情报告、第三方评估），可能被要求剔除该损失并补缴税款"), QStringLiteral("-31.00 万元大额负收益会导致财务报表与纳税申报表数据差异显著，易触发税务机关风险扫描，若无法及时提供合理解释及凭证，可能面临专项核查或处罚")}
+        << QStringList{QStringLiteral("31.00 万元大额损失可能被税务机关认定为资产减值而非公允价值变动，若无法提供独立估值证据（如市场行情报告、第三方评估），可能被要求剔除该损失并补缴税款"), QStringLiteral("31.00 万元大额负收益会导致财务报表与纳税申报表数据差异显著，易触发税务机关风险扫描，若无法及时提供合理解释及凭证，可能面临专项核查或处罚")}
         << QStringList{AdjustUp(QStringLiteral("31.00"), false), kLedger};
     QTest::newRow("exactly 0: no risk sentence, adjust-up advice in 元")
         << fairValue(yuan, 0, 100) << Bounds{} << QStringList{}

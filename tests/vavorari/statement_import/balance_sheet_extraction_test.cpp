@@ -126,6 +126,8 @@ private slots:
     void DatedHeadings_data();
     void DatedHeadings();
     void HeadedByDatesAlone_data();
+    void HeadedByThreeYears_data();
+    void HeadedByThreeYears();
     void HeadedByDatesAlone();
     void IssuerWithoutCompanyWord_data();
     void IssuerWithoutCompanyWord();
@@ -805,6 +807,53 @@ void BalanceSheetExtractionTest::HeadedByDatesAlone()
     if (!form.headings.at(form.current).endsWith(QStringLiteral("年度")))
         QCOMPARE(set.periodEnd.isValid() ? set.periodEnd : set.reportDate,
                  DateOnlyHeading(form.headings.at(form.current)));
+}
+
+void BalanceSheetExtractionTest::HeadedByThreeYears_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QList<int>>("years");   // the columns' years, left to right
+    for (const QString &title : {QStringLiteral("2023年12月31日"), QString()}) {
+        const QString dated = title.isEmpty() ? QStringLiteral(", no date above") : QString();
+        QTest::newRow(qPrintable(QStringLiteral("oldest first") + dated)) << title << QList<int>{2021, 2022, 2023};
+        QTest::newRow(qPrintable(QStringLiteral("newest first") + dated)) << title << QList<int>{2023, 2022, 2021};
+        QTest::newRow(qPrintable(QStringLiteral("the oldest between") + dated)) << title << QList<int>{2022, 2021, 2023};
+    }
+}
+
+// An audited report of three years, its columns headed by their days in any
+// order: the latest is the closing day, the one before it the opening
+// balances', the third dates nothing of the statement.
+void BalanceSheetExtractionTest::HeadedByThreeYears()
+{
+    QFETCH(QString, title);
+    QFETCH(QList<int>, years);
+    Rows rows = OneSidedRows(true, false);
+    rows[1][2] = title;
+    for (int r = 2; r < rows.size(); ++r) {
+        // Closing, opening, and the year before's balances (twice the opening, adding up as it does).
+        const QString older = r == 2 ? QString()
+                              : rows.at(r).at(3).startsWith(QLatin1Char('#'))
+                                  ? QStringLiteral("#%1").arg(rows.at(r).at(3).mid(1).toDouble() * 2)
+                                  : QString();
+        const QStringList amounts{rows.at(r).at(2), rows.at(r).at(3), older};
+        QStringList cells = rows.at(r).mid(0, 2);
+        for (const int year : years)
+            cells << (r == 2 ? QStringLiteral("%1年12月31日").arg(year) : amounts.at(2023 - year));
+        rows[r] = cells;
+    }
+    FinancialStatementSet set;
+    QString error;
+    QVERIFY2(ExtractBalanceSheet(SheetFromRows(QStringLiteral("资产负债表"), rows), &set, &error), qPrintable(error));
+    QCOMPARE(Find(set, "货币资金")->closing, 1000.0);
+    QCOMPARE(Find(set, "货币资金")->opening, 800.0);
+    QCOMPARE(set.closingLabel, QStringLiteral("2023年12月31日"));
+    QCOMPARE(set.openingLabel, QStringLiteral("2022年12月31日"));
+    // The opening balances are those of the year's first day.
+    QCOMPARE(set.periodStart, QDate(2023, 1, 1));
+    QCOMPARE(set.periodEnd, QDate(2023, 12, 31));
+    QVERIFY(set.fullYear);
+    QCOMPARE(StatementIdentityCheck::Summary(set.identityBreaks), QString());
 }
 
 void BalanceSheetExtractionTest::IssuerWithoutCompanyWord_data()

@@ -237,6 +237,35 @@ void StatementImportTest::Problems_data()
     QTest::newRow("a balance sheet of 2023 with the statement of 2024, two files")
         << Files{{"a.xlsx", BalanceBook("2023年12月31日")}, {"b.xlsx", IncomeBook("2024年度")}}
         << "资产负债表与利润表报告期间不匹配：资产负债表 报送日期 2023-12-31；利润表 2024-01-01 至 2024-12-31";
+    // Other entities make no income statement: the refusal says what the file is.
+    const QString other = QStringLiteral("所选文件是%1，不是企业的财务报表：工作表“%2”的净资产不归属于股东或出资人，"
+                                         "这类单位不编制利润表，不适用企业财务分析，未导入。"
+                                         "请选择企业的资产负债表和利润表（XLS、XLSX 或 PDF）。");
+    const Rows nonprofit{{"资产负债表", "", "", "会民非01表"},
+                         {"编制单位：甲乙公益基金会", "", "2023年12月31日", "单位：元"},
+                         {"资产", "行次", "年初数", "期末数"},
+                         {"货币资金", "1", "#800", "#1000"},
+                         {"资产总计", "2", "#800", "#1000"},
+                         {"非限定性净资产", "3", "#800", "#1000"},
+                         {"负债和净资产总计", "4", "#800", "#1000"}};
+    const Rows activities{{"业务活动表", "", "", "会民非02表"},
+                          {"编制单位：甲乙公益基金会", "", "2023年度", "单位：元"},
+                          {"项目", "行次", "本年累计数", "上年数"},
+                          {"一、收入", "1", "#500", "#400"},
+                          {"捐赠收入", "2", "#500", "#400"}};
+    QTest::newRow("a 民间非营利组织's statements")
+        << Files{{"a.xlsx", Book({{"资产负债表", nonprofit}, {"业务活动表", activities}})}}
+        << other.arg(QStringLiteral("民间非营利组织的财务报表（会民非01表）"), QStringLiteral("资产负债表"));
+    const Rows institution{{"资产负债表"},
+                           {"编制单位：甲乙中学", "", "2023年12月31日", "单位：元"},
+                           {"项目", "行次", "期末余额", "年初余额"},
+                           {"货币资金", "1", "#1000", "#800"},
+                           {"资产总计", "2", "#1000", "#800"},
+                           {"累计盈余", "3", "#1000", "#800"},
+                           {"负债和净资产总计", "4", "#1000", "#800"}};
+    QTest::newRow("a 事业单位's balance sheet beside a company's income statement, two files")
+        << Files{{"a.xlsx", IncomeBook("2023年度")}, {"b.xlsx", Book({{"单位资产负债表", institution}})}}
+        << other.arg(QStringLiteral("事业单位的财务报表"), QStringLiteral("单位资产负债表"));
 }
 
 void StatementImportTest::Problems()

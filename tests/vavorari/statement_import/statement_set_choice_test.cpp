@@ -15,16 +15,19 @@
 
 namespace {
 
-// Revenue and net profit of one column of the fixtures.
+// Revenue, operating and net profit of one column of the fixtures.
 struct Figures
 {
     double revenue = 0.0;
+    double operatingProfit = 0.0;
     double netProfit = 0.0;
 };
 
-const Figures kNovember{180000, 24100};
-const Figures kDecember{210000, 30200};
-const Figures kYearToDate{1850000, 245200};
+const Figures kNovember{180000, 30000, 24100};
+const Figures kDecember{210000, 37100, 30200};
+const Figures kYearToDate{1850000, 306500, 245200};
+// January's month is its year to date.
+const Figures kJanuary{150000, 25400, 20300};
 
 } // namespace
 
@@ -64,25 +67,37 @@ void StatementSetChoiceTest::MonthBesideItsYearToDate_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<Figures>("month");
+    QTest::addColumn<Figures>("year");
     QTest::addColumn<QStringList>("labels");   // the month's, the year to date's
     QTest::addColumn<StatementPeriod>("period");
+    QTest::addColumn<QDate>("balanceDay");
     const StatementPeriod november{QDate(2024, 11, 1), QDate(2024, 11, 30), QDate()};
     const StatementPeriod novemberDated{QDate(), QDate(), QDate(2024, 11, 1)};
+    const QDate novemberEnd(2024, 11, 30);
     const QStringList named{"本月金额", "本年累计金额"};
+    const QStringList both{"本月数", "本年累计数"};
     for (const QString &suffix : {QStringLiteral(".xlsx"), QStringLiteral(".xls")}) {
         const auto row = [&suffix](const char *name) -> QTestData & {
             return QTest::newRow(qPrintable(QString::fromUtf8(name) + suffix)) << QString::fromUtf8(name) + suffix;
         };
-        row("month-year-titled") << kNovember << named << novemberDated;
-        row("month-year-sheets") << kNovember << named << november;
-        row("month-year-pages") << kNovember << named << novemberDated;
-        row("month-year-ranges") << kNovember << named << november;
-        row("month-year-months") << kNovember << named << novemberDated;
-        row("month-year-headings") << kNovember << named << novemberDated;
-        row("month-year-cumulative") << kNovember << named << novemberDated;
-        row("month-year-both") << kNovember << QStringList{"本月数", "本年累计数"} << novemberDated;
-        row("month-year-december") << kDecember << named
-                                   << StatementPeriod{QDate(2024, 12, 1), QDate(2024, 12, 31), QDate()};
+        row("month-year-titled") << kNovember << kYearToDate << named << novemberDated << novemberEnd;
+        row("month-year-sheets") << kNovember << kYearToDate << named << november << novemberEnd;
+        row("month-year-pages") << kNovember << kYearToDate << named << novemberDated << novemberEnd;
+        row("month-year-ranges") << kNovember << kYearToDate << named << november << novemberEnd;
+        row("month-year-months") << kNovember << kYearToDate << named << novemberDated << novemberEnd;
+        row("month-year-headings") << kNovember << kYearToDate << named << novemberDated << novemberEnd;
+        row("month-year-cumulative") << kNovember << kYearToDate << named << novemberDated << novemberEnd;
+        row("month-year-both") << kNovember << kYearToDate << both << novemberDated << novemberEnd;
+        row("month-year-december") << kDecember << kYearToDate << named
+                                   << StatementPeriod{QDate(2024, 12, 1), QDate(2024, 12, 31), QDate()}
+                                   << QDate(2024, 12, 31);
+        // 本年金额 heads the year to date as 本年累计金额 does.
+        row("month-year-本年金额") << kNovember << kYearToDate << named << novemberDated << novemberEnd;
+        // The year to date's own statement repeats the column beside the month.
+        row("month-year-one-column") << kNovember << kYearToDate << both << novemberDated << novemberEnd;
+        row("month-year-january") << kJanuary << kJanuary << named
+                                  << StatementPeriod{QDate(2024, 1, 1), QDate(2024, 1, 31), QDate()}
+                                  << QDate(2024, 1, 31);
     }
 }
 
@@ -91,8 +106,10 @@ void StatementSetChoiceTest::MonthBesideItsYearToDate()
 {
     QFETCH(QString, file);
     QFETCH(Figures, month);
+    QFETCH(Figures, year);
     QFETCH(QStringList, labels);
     QFETCH(StatementPeriod, period);
+    QFETCH(QDate, balanceDay);
     QList<FinancialStatementSet> sets;
     QString error;
     QVERIFY2(Import(file, &sets, &error), qPrintable(error));
@@ -100,18 +117,19 @@ void StatementSetChoiceTest::MonthBesideItsYearToDate()
     const FinancialStatementSet &set = sets.first();
     QCOMPARE(set.Amount(QStringLiteral("货币资金"), false), 420000.0);
     // The balance sheet's day, which the set is titled by (2024年11月份).
-    QCOMPARE(set.reportDate, month.revenue == kDecember.revenue ? QDate(2024, 12, 31) : QDate(2024, 11, 30));
+    QCOMPARE(set.reportDate, balanceDay);
     QVERIFY(set.choiceNote.isEmpty());
     const StatementFigures &figures = set.figures;
     QVERIFY(figures.comparisonCumulative);
     QVERIFY(!figures.HasComparisonPeriod());
     QCOMPARE(figures.Line(IncomeLine::Revenue).current, month.revenue);
     QCOMPARE(figures.Line(IncomeLine::NetProfit).current, month.netProfit);
-    QCOMPARE(figures.Line(IncomeLine::Revenue).comparison, kYearToDate.revenue);
-    QCOMPARE(figures.Line(IncomeLine::NetProfit).comparison, kYearToDate.netProfit);
-    QCOMPARE(figures.Reported(IncomeLine::Revenue), kYearToDate.revenue);
+    QCOMPARE(figures.Line(IncomeLine::Revenue).comparison, year.revenue);
+    QCOMPARE(figures.Line(IncomeLine::NetProfit).comparison, year.netProfit);
+    QCOMPARE(figures.Reported(IncomeLine::Revenue), year.revenue);
     QCOMPARE(figures.Beside(IncomeLine::NetProfit), month.netProfit);
-    QCOMPARE(figures.Line(IncomeLine::OperatingProfit).comparison, 306500.0);
+    QCOMPARE(figures.Line(IncomeLine::OperatingProfit).current, month.operatingProfit);
+    QCOMPARE(figures.Line(IncomeLine::OperatingProfit).comparison, year.operatingProfit);
     QCOMPARE(QStringList({figures.currentLabel, figures.comparisonLabel}), labels);
     QCOMPARE(figures.periodStart, period.periodStart);
     QCOMPARE(figures.periodEnd, period.periodEnd);

@@ -119,6 +119,7 @@ def main():
     rows[1][amount], rows[1][gross] = "USD 1,000.00", "壹仟零陆拾元整"
     rows[2][0], rows[2][tax] = "24312000000000000003", "待定"
     rows[3][0], rows[3][tax] = "24312000000000000004", "***"
+    rows[3][amount] = "RMB 1.000,00"   # a decimal comma: no amount the rules read
     save(folder, "sales_unread_amounts.xlsx", [("信息汇总表", [SALES_HEADER] + rows)])
     # 20-digit numbers in number cells, as a spreadsheet keeps a pasted
     # number (15 digits): three invoices whose numbers differ only in their

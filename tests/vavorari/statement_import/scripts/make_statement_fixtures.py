@@ -22,6 +22,8 @@ balance sheet 2023-12-31, income statement for the year 2023.
   closure-wanyuan.xlsx   XlsxWriter, 期末余额（万元） headers
   closure-qianyuan.xlsx  单位：千元, the amounts in 千元
   closure-mixed.xlsx     单位：元 beside 期末余额（万元）
+  nonprofit.xlsx    a 民间非营利组织's 资产负债表 (会民非01表) and 业务活动表 (会民非02表),
+                    no company's statements
 
 Ordinary exports of 杭州青禾科技有限公司 for 2025, as accounting software
 writes them: a merged title row, the company, the date and the unit in one
@@ -1623,6 +1625,26 @@ def write_formulas(folder):
                                                            ("（二）终止经营净利润", 20, "=rest", "=rest")]))
 
 
+def write_nonprofit(path):
+    """A foundation's statements: 非限定性/限定性净资产, 业务活动表."""
+    balance = [["资产负债表", None, None, "会民非01表"],
+               ["编制单位：杭州青禾公益基金会", None, "2023年12月31日", "单位：元"],
+               ["资产", "行次", "年初数", "期末数"],
+               ["货币资金", 1, 800000.0, 1000000.0],
+               ["资产合计", 2, 800000.0, 1000000.0],
+               ["非限定性净资产", 3, 600000.0, 700000.0],
+               ["限定性净资产", 4, 200000.0, 300000.0],
+               ["负债和净资产总计", 5, 800000.0, 1000000.0]]
+    activities = [["业务活动表", None, None, "会民非02表"],
+                  ["编制单位：杭州青禾公益基金会", None, "2023年度", "单位：元"],
+                  ["项目", "行次", "本年累计数", "上年数"],
+                  ["一、收入", 1, 500000.0, 400000.0],
+                  ["捐赠收入", 2, 500000.0, 400000.0],
+                  ["二、费用", 3, 300000.0, 250000.0],
+                  ["三、净资产变动额", 4, 200000.0, 150000.0]]
+    write_rows_openpyxl(path, [("资产负债表", balance), ("业务活动表", activities)])
+
+
 def main():
     folder = sys.argv[1]
     os.makedirs(folder, exist_ok=True)
@@ -1641,6 +1663,7 @@ def main():
     write_noted(folder)
     write_one_sided(folder)
     write_formulas(folder)
+    write_nonprofit(os.path.join(folder, "nonprofit.xlsx"))
 
 
 if __name__ == "__main__":

@@ -25,6 +25,13 @@ Usage: make_statement_sets.py <folder>
   month-year-december.xlsx  the balance sheet of 2024年12月31日, 利润表（本月） of
                             2024年12月1日至2024年12月31日, 利润表（年度） titled
                             利润表 of 2024年度 with 本期金额 | 上期金额
+  month-year-本年金额.xlsx   资产负债表 | 利润表A | 利润表B of 2024年11月: the year to
+                            date by its heading 本年金额 | 上年金额 alone
+  month-year-one-column.xlsx  资产负债表 | 利润表 | 利润表（本年累计）: 本月数 | 本年累计数
+                            beside the year to date's one column 本年累计数
+  month-year-january.xlsx   January's: the balance sheet of 2024年1月31日, 利润表（本月）
+                            and 利润表（本年累计） of 所属期 2024-01-01至2024-01-31 alike,
+                            the month its own year to date
 Refused, as two statements of one period:
   two-months.xlsx           资产负债表 | 本月 | 本月（调整后）: two months' own
                             statements of other figures
@@ -55,6 +62,8 @@ SPANS = {
     "year-before": (1600000, 1080000, 13000, 85000, 150000, 35000, 4800, 2000, 1200, 52000),
     "december": (210000, 140000, 1800, 10000, 16000, 4500, 600, 400, 300, 7000),
     "other": (175000, 118000, 1400, 8800, 15500, 3900, 450, 0, 0, 6200),
+    "january": (150000, 100000, 1200, 7000, 13000, 3000, 400, 0, 100, 5000),
+    "january-before": (140000, 95000, 1100, 6800, 12500, 2800, 380, 0, 0, 4600),
 }
 
 
@@ -72,11 +81,12 @@ def income_lines(span):
 
 
 def income_sheet(title, period, headings, first, second, company=COMPANY):
+    """second None: the one column of first alone."""
     rows = [[title, None, None, "会企02表"],
             ["编制单位：" + company if company else None, period, None, "单位：元"],
-            ["项目", "行次", headings[0], headings[1]]]
-    for (name, number, a), (_, _, b) in zip(income_lines(first), income_lines(second)):
-        rows.append([name, number, a, b])
+            ["项目", "行次"] + list(headings)]
+    for (name, number, a), (_, _, b) in zip(income_lines(first), income_lines(second or first)):
+        rows.append([name, number, a] + ([b] if second else []))
     return rows
 
 
@@ -151,6 +161,23 @@ WORKBOOKS = {
         ("利润表（本月）", income_sheet("利润表（本月）", "2024年12月1日至2024年12月31日", ("本月金额", "上年同月金额"),
                                    "december", "month-before")),
         ("利润表（年度）", income_sheet("利润表", "2024年度", PLAIN, "year", "year-before")),
+    ],
+    "month-year-本年金额": [
+        ("资产负债表", balance_sheet(NOVEMBER)),
+        ("利润表A", income_sheet("利润表", "2024年11月", ("本月金额", "上年同月金额"), "month", "month-before")),
+        ("利润表B", income_sheet("利润表", "2024年11月", ("本年金额", "上年金额"), "year", "year-before")),
+    ],
+    "month-year-one-column": [
+        ("资产负债表", balance_sheet(NOVEMBER)),
+        ("利润表", income_sheet("利润表", "2024年11月", BOTH, "month", "year")),
+        ("利润表（本年累计）", income_sheet("利润表（本年累计）", "2024年11月", ("本年累计数",), "year", None)),
+    ],
+    "month-year-january": [
+        ("资产负债表", balance_sheet("2024年1月31日")),
+        ("利润表（本月）", income_sheet("利润表（本月）", "所属期：2024-01-01至2024-01-31", ("本月金额", "上年同月金额"),
+                                   "january", "january-before")),
+        ("利润表（本年累计）", income_sheet("利润表（本年累计）", "所属期：2024-01-01至2024-01-31",
+                                      ("本年累计金额", "上年同期累计金额"), "january", "january-before")),
     ],
     "two-months": [
         ("资产负债表", balance_sheet(NOVEMBER)),

@@ -1,0 +1,236 @@
+#include "invoices/import/held_invoice_numbers.h"
+
+#include "common/number_format.h"
+
+#include <QHash>
+#include <QPair>
+#include <QSet>
+
+#include <cmath>
+
+namespace {
+
+// The invoice fields rows of one number must agree on, in the order their
+// differences are written behind the number.
+enum Field { Day, SellerId, Seller, BuyerId, Buyer, Amount, Tax, Total, kFieldCount };
+
+QString Cents(double value)
+{
+    return QString::number(std::llround(value * 100));
+}
+
+QString Compared(const InvoiceDetailRow &row, int field)
+{
+    switch (field) {
+    case Day: {
+        const QDate day = InvoiceIssueDay(row.issueDate);
+        return day.isNull() ? row.issueDate.trimmed() : day.toString(Qt::ISODate);
+    }
+    case SellerId: return NormalizeCompanyText(row.sellerTaxId);
+    case Seller: return NormalizeCompanyText(row.sellerName);
+    case BuyerId: return NormalizeCompanyText(row.buyerTaxId);
+    case Buyer: return NormalizeCompanyText(row.buyerName);
+    case Amount: return Cents(row.amount);
+    case Tax: return Cents(row.taxAmount);
+    default: return Cents(row.totalAmount);
+    }
+}
+
+QString Shown(const InvoiceDetailRow &row, int field)
+{
+    switch (field) {
+    case Day: return Compared(row, Day);
+    case SellerId: return row.sellerTaxId.trimmed();
+    case Seller: return row.sellerName.trimmed();
+    case BuyerId: return row.buyerTaxId.trimmed();
+    case Buyer: return row.buyerName.trimmed();
+    case Amount: return QStringLiteral("金额 ") + FormatAmount(row.amount);
+    case Tax: return QStringLiteral("税额 ") + FormatAmount(row.taxAmount);
+    default: return QStringLiteral("价税合计 ") + FormatAmount(row.totalAmount);
+    }
+}
+
+// The fields a list fills on some row; a field a list leaves out (a
+// register without the seller's tax id) tells nothing of its invoices.
+QVector<bool> FilledFields(const HeldInvoiceList &list)
+{
+    QVector<bool> filled(kFieldCount, false);
+    for (const InvoiceDetailRow &row : *list.rows) {
+        for (int field = Day; field <= Buyer; ++field)
+            filled[field] = filled[field] || !Compared(row, field).isEmpty();
+    }
+    for (int field = Amount; field <= Total; ++field)
+        filled[field] = list.held.invoicePerRow;
+    return filled;
+}
+
+struct Member {
+    int list = 0;
+    int index = 0;
+};
+
+using Places = QHash<QPair<int, int>, QString>;   // (list, index) → the place of a row read from a number cell
+
+QString &IdentityField(InvoiceDetailRow &row)
+{
+    return row.digitalNumber.isEmpty() ? row.invoiceNumber : row.digitalNumber;
+}
+
+// The invoices under one number: their labels and the places of their rows.
+struct Apart {
+    QString digits;
+    QStringList labels;                             // one an invoice
+    QVector<int> invoiceOf;                         // the invoice of each member
+    QVector<QVector<QPair<int, QString>>> places;   // (list, place) of its rows, one list an invoice
+};
+
+// The fields whose differences are written behind the number: a name that
+// differs tells the party (its tax id is written only where the names
+// agree), a total that differs the amounts.
+QVector<bool> ShownFields(const QVector<QStringList> &signatures)
+{
+    QVector<bool> varies(kFieldCount, false);
+    for (int field = 0; field < kFieldCount; ++field)
+        for (const QStringList &other : signatures)
+            varies[field] = varies[field] || other.at(field) != signatures.first().at(field);
+    varies[SellerId] = varies[SellerId] && !varies[Seller];
+    varies[BuyerId] = varies[BuyerId] && !varies[Buyer];
+    varies[Amount] = varies[Amount] && !varies[Total];
+    varies[Tax] = varies[Tax] && !varies[Total];
+    return varies;
+}
+
+// Whether the members under one number are several invoices: their
+// signatures over the fields every list of them fills; *apart, their labels.
+bool TellApart(const QString &digits, const QVector<Member> &members, const QVector<HeldInvoiceList> &lists,
+               const QVector<QVector<bool>> &filled, const Places &places, Apart *apart)
+{
+    const auto rowOf = [&lists](const Member &member) -> const InvoiceDetailRow & {
+        return lists.at(member.list).rows->at(member.index);
+    };
+    QVector<bool> compared(kFieldCount, true);
+    for (const Member &member : members)
+        for (int field = 0; field < kFieldCount; ++field)
+            compared[field] = compared[field] && filled.at(member.list).at(field);
+    QVector<QStringList> signatures;
+    apart->invoiceOf.clear();
+    for (const Member &member : members) {
+        QStringList own;
+        for (int field = 0; field < kFieldCount; ++field)
+            own << (compared[field] ? Compared(rowOf(member), field) : QString());
+        int at = signatures.indexOf(own);
+        if (at < 0) {
+            at = signatures.size();
+            signatures.append(own);
+        }
+        apart->invoiceOf.append(at);
+    }
+    if (signatures.size() < 2)
+        return false;
+    const QVector<bool> shown = ShownFields(signatures);
+    apart->digits = digits;
+    apart->labels.clear();
+    for (int invoice = 0; invoice < signatures.size(); ++invoice)
+        apart->labels << QString();
+    apart->places = QVector<QVector<QPair<int, QString>>>(signatures.size());
+    for (int m = 0; m < members.size(); ++m) {
+        const int invoice = apart->invoiceOf.at(m);
+        if (apart->labels.at(invoice).isEmpty()) {
+            QStringList texts;
+            for (int field = 0; field < kFieldCount; ++field)
+                if (shown[field])
+                    texts << Shown(rowOf(members.at(m)), field);
+            QString label = texts.join(QStringLiteral("，"));
+            // Two invoices that differ only in what is not shown still keep apart.
+            if (label.isEmpty() || apart->labels.contains(label))
+                label += (label.isEmpty() ? QString() : QStringLiteral("，")) + QString::number(invoice + 1);
+            apart->labels[invoice] = label;
+        }
+        const QString place = places.value({members.at(m).list, members.at(m).index});
+        if (!place.isEmpty())
+            apart->places[invoice].append({members.at(m).list, place});
+    }
+    return true;
+}
+
+// "digits 第8行（label）、第9行（label）"; places name their list where
+// several lists hold the rows kept apart.
+QString ApartText(const Apart &apart, const QVector<HeldInvoiceList> &lists, bool several)
+{
+    QStringList invoices;
+    for (int invoice = 0; invoice < apart.labels.size(); ++invoice) {
+        if (apart.places.at(invoice).isEmpty())
+            continue;   // a text of the same digits: no cell of it lost a digit
+        QStringList shown;
+        for (const auto &place : apart.places.at(invoice))
+            shown << (several ? lists.at(place.first).held.list + QLatin1Char(' ') + place.second : place.second);
+        invoices << shown.join(QStringLiteral("、")) + QStringLiteral("（") + apart.labels.at(invoice)
+                        + QStringLiteral("）");
+    }
+    return apart.digits + QLatin1Char(' ') + invoices.join(QStringLiteral("、"));
+}
+
+}   // namespace
+
+QStringList SeparateHeldInvoices(const QVector<HeldInvoiceList> &lists)
+{
+    QSet<QString> held;
+    Places places;
+    for (int l = 0; l < lists.size(); ++l) {
+        for (const HeldNumberRow &number : lists.at(l).held.rows) {
+            const QString key = InvoiceIdentityKey(lists.at(l).rows->at(number.index));
+            if (!key.isEmpty())
+                held.insert(key);
+            places.insert({l, number.index}, number.place);
+        }
+    }
+    if (held.isEmpty())
+        return {};
+    // Every row under held digits, goods lines that took their invoice's
+    // number among them, by the digits in the order first met.
+    QStringList order;
+    QHash<QString, QVector<Member>> groups;
+    for (int l = 0; l < lists.size(); ++l) {
+        const QVector<InvoiceDetailRow> &rows = *lists.at(l).rows;
+        for (int i = 0; i < rows.size(); ++i) {
+            const QString key = InvoiceIdentityKey(rows.at(i));
+            if (!held.contains(key))
+                continue;
+            if (!groups.contains(key))
+                order << key;
+            groups[key].append({l, i});
+        }
+    }
+    QVector<QVector<bool>> filled;
+    for (const HeldInvoiceList &list : lists)
+        filled.append(FilledFields(list));
+    QVector<Apart> kept;
+    QSet<int> listsNamed;
+    for (const QString &key : order) {
+        const QVector<Member> &members = groups.value(key);
+        Apart apart;
+        if (!TellApart(key, members, lists, filled, places, &apart))
+            continue;
+        for (int m = 0; m < members.size(); ++m) {
+            InvoiceDetailRow &row = (*lists.at(members.at(m).list).rows)[members.at(m).index];
+            IdentityField(row) += QStringLiteral("（") + apart.labels.at(apart.invoiceOf.at(m)) + QStringLiteral("）");
+        }
+        for (const auto &invoicePlaces : apart.places)
+            for (const auto &place : invoicePlaces)
+                listsNamed.insert(place.first);
+        kept.append(apart);
+    }
+    if (kept.isEmpty())
+        return {};
+    const bool several = listsNamed.size() > 1;
+    QStringList named;
+    for (const Apart &apart : kept)
+        named << ApartText(apart, lists, several);
+    constexpr int kNamed = 10;
+    const QString more = named.size() > kNamed ? QStringLiteral("等 %1 组").arg(named.size()) : QString();
+    const QString where =
+        several || listsNamed.isEmpty() ? QStringLiteral("所选发票资料") : lists.at(*listsNamed.cbegin()).held.list;
+    return {QStringLiteral("%1的发票号码存为数值，有 %2 组号码存下的数字相同，但开票日期、购销方或金额不同，"
+                           "已按不同发票分开计：%3%4。请将号码列设为文本后重新导出核对。")
+                .arg(where, QString::number(named.size()), named.mid(0, kNamed).join(QStringLiteral("；")), more)};
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// What the payslip page reads of a loaded payroll book: the titles of the
+// name and address columns, who a row is, which sheet holds the employees,
+// and the notes on what the page does not send. The workbook script reads
+// the same titles (payslip_worker.py).
+namespace payroll {
+
+// A title without its spaces ("姓  名", also full-width ones).
+QString WithoutSpaces(const QString &text);
+// Whether a title, its spaces removed, heads the names (姓名, 员工姓名,
+// 姓名 Name …) or the addresses (邮箱, 电子邮箱, E-mail, 邮箱 Email …).
+bool IsNameHeader(const QString &compact);
+bool IsMailHeader(const QString &compact);
+// The column of the names: the one titled 姓名, else the first of the
+// other name titles; -1 where the titles leave it open (none, or two of
+// one title). The address column: the one address title; -1 for none or
+// several.
+int NameColumn(const QStringList &headers);
+int MailColumn(const QStringList &headers);
+// A row's trimmed name, empty where the cell holds a total's or a footer's
+// label (合计, 制表人：…), as the 姓名 column of a sheet without 序号 does.
+QString PersonName(const QString &cell);
+// The sheet of the employees: the first that heads a name and an address
+// column (an HR export puts a sheet of the departments' sums before it),
+// else the first.
+int EmployeesSheet(const QJsonArray &sheets);
+// The other sheets of the book, which the page does not read, with the
+// people each lists; empty for a book of one sheet.
+QString UnreadSheetsNote(const QJsonArray &sheets, int reviewed);
+// The columns whose numbers lost their last digits and the rows they hold
+// back; empty when there are none.
+QString LostDigitsNote(const QStringList &titles, QList<int> sourceRows);
+// A row's status for such columns.
+QString LostDigitsStatus(const QStringList &titles);
+
+} // namespace payroll

@@ -1,0 +1,153 @@
+#!/usr/bin/env python3
+"""Payroll books as HR departments keep them, for the payslip tests
+(make_payslip_workbooks.py calls main with its folder).
+
+long_numbers.xlsx (openpyxl) types 身份证号 and 银行卡号 into number cells
+(format 0) for 张三 (18 and 19 digits) and 李四's card (16 digits), which
+no number cell holds; 李四's 身份证号 and 王五's card are text, 王五's
+15-digit old 身份证号 a number that holds. long_numbers.xls is the same
+written by xlwt (every number a double); long_numbers_hidden.xlsx hides both
+columns. three_headings.xlsx heads its pay three rows deep: 应发工资 over
+(固定工资 over 基本工资 | 岗位工资) | 绩效工资 | 应发合计, the single titles
+merged down over the three rows; three_headings_open.xlsx writes the single
+titles in the top row only, over empty cells. departments.xlsx keeps a sheet
+per department (财务部 2 people, 生产部 3, 销售部 2) and a 汇总 sheet of sums.
+two_name_columns_bilingual.xlsx heads 姓名 and 姓名 Name (the English name).
+xls_builtin_dates.xls (xlwt) heads columns with one date and time under each
+built-in format 14-22 and holds the same under them.
+"""
+import datetime
+import os
+import sys
+
+import openpyxl
+import xlwt
+
+LONG_HEADERS = ["姓名", "邮箱", "部门", "身份证号", "银行卡号", "实发工资"]
+LONG_PEOPLE = [
+    ["张三", "zhang@example.com", "财务部", 330402198803150027, 6222021204001234567, 8000],
+    ["李四", "li@example.com", "生产部", "330402198803150035", 6222021204001234, 7000],
+    ["王五", "wang@example.com", "销售部", 330402880315002, "6222021204001230001", 9000],
+]
+
+
+def long_numbers(path, hidden=False):
+    book = openpyxl.Workbook()
+    sheet = book.active
+    sheet.title = "工资"
+    sheet.append(LONG_HEADERS)
+    for person in LONG_PEOPLE:
+        sheet.append(person)
+        for column in (4, 5):
+            if not isinstance(person[column - 1], str):
+                sheet.cell(sheet.max_row, column).number_format = "0"
+    if hidden:
+        sheet.column_dimensions["D"].hidden = True
+        sheet.column_dimensions["E"].hidden = True
+    book.save(path)
+
+
+def long_numbers_xls(path):
+    book = xlwt.Workbook(encoding="utf-8")
+    sheet = book.add_sheet("工资")
+    whole = xlwt.XFStyle()
+    whole.num_format_str = "0"
+    for column, title in enumerate(LONG_HEADERS):
+        sheet.write(0, column, title)
+    for row, person in enumerate(LONG_PEOPLE, 1):
+        for column, value in enumerate(person):
+            if isinstance(value, str):
+                sheet.write(row, column, value)
+            else:
+                sheet.write(row, column, float(value), whole)
+    book.save(path)
+
+
+THREE_TOP = ["序号", "姓名", "应发工资", None, None, None, "邮箱"]
+THREE_MIDDLE = [None, None, "固定工资", None, "绩效工资", "应发合计", None]
+THREE_BOTTOM = [None, None, "基本工资", "岗位工资", None, None, None]
+THREE_PEOPLE = [[1, "张三", 5000, 800, 1200, 7000, "zhang@example.com"],
+                [2, "李四", 6000, 900, 1100, 8000, "li@example.com"]]
+
+
+def three_headings(path, merged_down=True):
+    book = openpyxl.Workbook()
+    sheet = book.active
+    sheet.title = "工资"
+    for row in (THREE_TOP, THREE_MIDDLE, THREE_BOTTOM, *THREE_PEOPLE):
+        sheet.append(row)
+    sheet.merge_cells("C1:F1")
+    sheet.merge_cells("C2:D2")
+    if merged_down:
+        for cells in ("A1:A3", "B1:B3", "E2:E3", "F2:F3", "G1:G3"):
+            sheet.merge_cells(cells)
+    book.save(path)
+
+
+DEPARTMENTS = {"财务部": [("李娜", "li.na@example.com", 12000), ("孙浩", "sunhao@example.com", 8000)],
+               "生产部": [("王强", "wangqiang@example.com", 9000), ("刘洋", "liuyang@example.com", 7000),
+                       ("马丽", "mali@example.com", 6500)],
+               "销售部": [("陈静", "chenjing@example.com", 15000), ("赵磊", "zhaolei@example.com", 21000)]}
+
+
+def departments(path):
+    book = openpyxl.Workbook()
+    book.remove(book.active)
+    for department, people in DEPARTMENTS.items():
+        sheet = book.create_sheet(department)
+        sheet.append(["序号", "姓名", "部门", "实发工资", "邮箱"])
+        for index, (name, address, net) in enumerate(people, 1):
+            sheet.append([index, name, department, net, address])
+        sheet.append([None, "合计", None, sum(p[2] for p in people), None])
+    summary = book.create_sheet("汇总")
+    summary.append(["部门", "人数", "实发工资"])
+    for department, people in DEPARTMENTS.items():
+        summary.append([department, len(people), sum(p[2] for p in people)])
+    book.save(path)
+
+
+def bilingual_two_names(path):
+    book = openpyxl.Workbook()
+    sheet = book.active
+    sheet.title = "工资"
+    sheet.append(["姓名", "姓名 Name", "邮箱", "实发工资"])
+    sheet.append(["张三", "Zhang San", "zhang@example.com", 8000])
+    sheet.append(["李四", "Li Si", "li@example.com", 7000])
+    book.save(path)
+
+
+# xlwt names the built-in formats 14-22 by these codes (no format record).
+BUILTIN_DATE_FORMATS = ["M/D/YY", "D-MMM-YY", "D-MMM", "MMM-YY", "h:mm AM/PM", "h:mm:ss AM/PM", "h:mm", "h:mm:ss",
+                        "M/D/YY h:mm"]
+
+
+def xls_builtin_dates(path):
+    book = xlwt.Workbook(encoding="utf-8")
+    sheet = book.add_sheet("工资")
+    moment = datetime.datetime(2024, 1, 5, 14, 30)
+    sheet.write(0, 0, "姓名")
+    sheet.write(0, 1, "邮箱")
+    sheet.write(1, 0, "张三")
+    sheet.write(1, 1, "zhang@example.com")
+    for offset, code in enumerate(BUILTIN_DATE_FORMATS):
+        style = xlwt.XFStyle()
+        style.num_format_str = code
+        sheet.write(0, 2 + offset, moment, style)
+        sheet.write(1, 2 + offset, moment, style)
+    book.save(path)
+
+
+def main(folder):
+    join = lambda name: os.path.join(folder, name)  # noqa: E731
+    long_numbers(join("long_numbers.xlsx"))
+    long_numbers(join("long_numbers_hidden.xlsx"), hidden=True)
+    long_numbers_xls(join("long_numbers.xls"))
+    three_headings(join("three_headings.xlsx"))
+    three_headings(join("three_headings_open.xlsx"), merged_down=False)
+    departments(join("departments.xlsx"))
+    bilingual_two_names(join("two_name_columns_bilingual.xlsx"))
+    xls_builtin_dates(join("xls_builtin_dates.xls"))
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])
