@@ -773,7 +773,8 @@ QStringList ReadinessNotesMismatches(const StatementLayout &layout, const QStrin
         const QString plain = PlainName(sentence);
         if (plain.isEmpty() || plain.endsWith(QStringLiteral("请留意")))
             continue;
-        if (plain.contains(QStringLiteral("不相符")))
+        // The readiness shows a statement's breaks in place of its notes.
+        if (plain.contains(QStringLiteral("相差")) || plain.contains(QStringLiteral("不相符")))
             return {QStringLiteral("readiness: a break where the figures add up: ") + sentence};
         notes << sentence;
     }

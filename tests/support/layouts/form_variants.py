@@ -305,7 +305,6 @@ def after_parts(statement, lines):
     made = [forms.T(lines[at].label, "+%s +%s" % (first, second), whole),
             forms.I("其中：" + first, weight * 0.3, first), forms.I(second, weight * 0.7, second),
             forms.I(own, own_weight)]
-    made[0].label = lines[at].label
     return lines[:at] + made + lines[at + 1:]
 
 
@@ -489,10 +488,10 @@ def noted_line(statements, breaks, statement):
 
 def slip_variant(kind, statements, keys, how):
     slipped, breaks = slips_of(statements, keys, how)
-    keys = {key for entries in breaks.values() for entry in entries for key in entry.get("twice", [])}
+    printed = {key for entries in breaks.values() for entry in entries for key in entry.get("twice", [])}
     noted = noted_line(statements, breaks, "balance") or noted_line(statements, breaks, "income")
-    return Variant(kind, slips=keys if how is None else (), bare=keys if how == "adds" else (), slipped=slipped,
-                   breaks=breaks, noted=noted, closure_noted=noted_line(statements, breaks, "balance"))
+    return Variant(kind, slips=printed if how is None else (), bare=printed if how == "adds" else (),
+                   slipped=slipped, breaks=breaks, noted=noted, closure_noted=noted_line(statements, breaks, "balance"))
 
 
 # Old spellings companies print, by form.
