@@ -115,6 +115,9 @@ QList<StatementFormSheet> FormSheets(const QJsonValue &value)
             form.openRole = line.value(QStringLiteral("openRole")).toString();
             form.unknown = line.value(QStringLiteral("unknown")).toBool();
             form.pending = line.value(QStringLiteral("pending")).toBool();
+            form.noted = line.value(QStringLiteral("noted")).toString();
+            for (const QJsonValue &total : line.value(QStringLiteral("notedTotals")).toArray())
+                form.notedTotals << total.toInt();
             sheet.lines << form;
         }
         for (const QJsonValue &entry : object.value(QStringLiteral("breaks")).toArray()) {
@@ -126,7 +129,15 @@ QList<StatementFormSheet> FormSheets(const QJsonValue &value)
                 found.differences << difference.toDouble();
             for (const QJsonValue &line : expected.value(QStringLiteral("unknown")).toArray())
                 found.unknown << line.toInt();
-            found.bothColumns = expected.value(QStringLiteral("bothColumns")).toBool();
+            for (const QJsonValue &line : expected.value(QStringLiteral("twice")).toArray())
+                found.twice << line.toInt();
+            for (const QJsonValue &line : expected.value(QStringLiteral("once")).toArray())
+                found.once << line.toInt();
+            if (expected.contains(QStringLiteral("columns"))) {
+                found.columns.clear();
+                for (const QJsonValue &column : expected.value(QStringLiteral("columns")).toArray())
+                    found.columns << column.toInt();
+            }
             sheet.breaks << found;
         }
         sheets << sheet;
@@ -242,7 +253,182 @@ QString KeyIndicatorShown(const QStringList &page, const QString &name)
     return match.hasMatch() ? match.captured(1) : QString();
 }
 
+// A name as notes and manifests may write it alike: compatibility forms
+// (（） as ()), no white space, no closing colon.
+QString NoteName(const QString &name)
+{
+    return PlainName(name.normalized(QString::NormalizationForm_KC));
+}
+
+// Whether a name a note gives is the line's (as the print or its form names
+// it), or its start where a print cut it short.
+bool NamesLine(const QString &given, const StatementFormLine &line)
+{
+    const QString got = NoteName(given);
+    for (const QString &name : {line.name, line.formName}) {
+        const QString want = NoteName(name);
+        if (!want.isEmpty() && !got.isEmpty() && (got == want || (got.size() >= 6 && want.startsWith(got))))
+            return true;
+    }
+    return false;
+}
+
+// The lines a note of the reading says are read otherwise: the names in
+// “” after the statement's name it begins with, joined by 、 (a name may
+// hold “－” itself); rest: the words after them. Empty where the note names
+// no line so.
+QStringList NoteSubjects(const QString &note, QString *rest)
+{
+    int at = -1;
+    int word = 0;
+    for (const QString &statement : {QStringLiteral("资产负债表“"), QStringLiteral("利润表“")}) {
+        const int found = note.indexOf(statement);
+        if (found >= 0 && (at < 0 || found < at)) {
+            at = found;
+            word = statement.size() - 1;
+        }
+    }
+    QStringList names;
+    if (at < 0)
+        return names;
+    int position = at + word;
+    while (position < note.size() && note.at(position) == QChar(0x201C)) {
+        int depth = 0;
+        int end = position;
+        for (; end < note.size(); ++end) {
+            if (note.at(end) == QChar(0x201C))
+                ++depth;
+            else if (note.at(end) == QChar(0x201D) && --depth == 0)
+                break;
+        }
+        if (end >= note.size())
+            break;
+        names << note.mid(position + 1, end - position - 1);
+        position = end + 1;
+        if (position < note.size() && note.at(position) == QChar(0x3001))
+            ++position;
+    }
+    *rest = note.mid(position);
+    return names;
+}
+
+// The reading a note's words say, as StatementFormLine::noted names it; empty
+// for words of none.
+QString NoteReading(const QString &rest)
+{
+    const bool unknown = rest.contains(QStringLiteral("不在所识别的报表格式"));
+    if (unknown && rest.startsWith(QStringLiteral("未计入")))
+        return QStringLiteral("out");
+    if (unknown && rest.contains(QStringLiteral("已按计入")))
+        return QStringLiteral("in");
+    if (unknown && rest.contains(QStringLiteral("中减除核对")))
+        return QStringLiteral("off");
+    if (rest.startsWith(QStringLiteral("列示的正负号与")))
+        return QStringLiteral("sign");
+    if (rest.startsWith(QStringLiteral("所标的加减与")))
+        return QStringLiteral("word");
+    if (rest.startsWith(QStringLiteral("列示为负数，已按其绝对值")))
+        return QStringLiteral("absolute");
+    if (rest.startsWith(QStringLiteral("已按单独项目计入")))
+        return QStringLiteral("item");
+    if (rest.startsWith(QStringLiteral("已按其上一项目的其中项核对")))
+        return QStringLiteral("part");
+    return QString();
+}
+
+bool PendingNote(const StatementLayout &layout, const QString &note)
+{
+    return !layout.pendingLines.isEmpty() && PendingNotesMismatches(layout, {note}, QString()).isEmpty();
+}
+
+// What one note says otherwise than the truth of form; empty when each line
+// it reads otherwise is one the truth reads so, in its words, beside a
+// total the line enters. *named: the lines it names so.
+QString NoteFault(const StatementFormSheet &form, const QString &note, QList<int> *named)
+{
+    QString rest;
+    const QStringList subjects = NoteSubjects(note, &rest);
+    if (subjects.isEmpty())
+        return QStringLiteral("a note that names no line read otherwise");
+    const QString reading = NoteReading(rest);
+    for (const QString &subject : subjects) {
+        // Of lines of one name (利息收入 of 营业总收入 and of 财务费用), the one read so.
+        int at = -1;
+        for (int i = 0; i < form.lines.size(); ++i) {
+            const StatementFormLine &line = form.lines.at(i);
+            if (line.role == QLatin1String("heading") || !NamesLine(subject, line))
+                continue;
+            if (at < 0 || (form.lines.at(at).noted != reading && line.noted == reading))
+                at = i;
+        }
+        if (at < 0)
+            return QStringLiteral("a note of a line the statement does not print (%1)").arg(subject);
+        const StatementFormLine &line = form.lines.at(at);
+        if (line.noted.isEmpty())
+            return QStringLiteral("a note of %1, read as its form has it").arg(subject);
+        if (line.noted != reading)
+            return QStringLiteral("%1 read as \"%2\", its note says \"%3\"").arg(subject, line.noted, reading);
+        const QString totals = NoteName(rest);
+        const bool beside = line.notedTotals.isEmpty()
+                            || std::any_of(line.notedTotals.begin(), line.notedTotals.end(), [&](int total) {
+                                   const StatementFormLine &whole = form.lines.at(total);
+                                   return totals.contains(NoteName(whole.name))
+                                       || (!whole.formName.isEmpty() && totals.contains(NoteName(whole.formName)));
+                               });
+        if (!beside)
+            return QStringLiteral("%1's note names none of the totals it enters").arg(subject);
+        *named << at;
+    }
+    return QString();
+}
+
 }   // namespace
+
+QStringList ReadingNotesMismatches(const StatementLayout &layout, const StatementFormSheet &form,
+                                   const QStringList &notes, bool complete, const QString &where)
+{
+    QStringList out;
+    QList<int> named;
+    for (const QString &note : notes) {
+        if (PendingNote(layout, note))
+            continue;
+        const QString fault = NoteFault(form, note, &named);
+        if (!fault.isEmpty())
+            out << QStringLiteral("%1: %2: %3").arg(where, fault, note);
+    }
+    for (int i = 0; complete && i < form.lines.size(); ++i) {
+        const StatementFormLine &line = form.lines.at(i);
+        if (!line.noted.isEmpty() && (line.amounts[0] != 0.0 || line.amounts[1] != 0.0) && !named.contains(i))
+            out << QStringLiteral("%1: no note of %2, read %3, among \"%4\"")
+                       .arg(where, line.name, line.noted, notes.join(QStringLiteral("；")));
+    }
+    return out;
+}
+
+QStringList LayoutReadingNotesMismatches(const StatementLayout &layout, const QStringList &notes, const QString &where)
+{
+    QStringList out;
+    QMap<QString, QStringList> byStatement;
+    for (const QString &note : notes) {
+        if (PendingNote(layout, note))
+            continue;
+        // A note of one statement: 资产负债表“… of the balance sheet, 利润表“… of the income statement.
+        const int balance = note.indexOf(QStringLiteral("资产负债表“"));
+        const int income = note.indexOf(QStringLiteral("利润表“"));
+        byStatement[balance >= 0 && (income < 0 || balance < income) ? QStringLiteral("balance")
+                                                                      : QStringLiteral("income")]
+            << note;
+    }
+    for (const QString &statement : {QStringLiteral("balance"), QStringLiteral("income")}) {
+        const auto form =
+            std::find_if(layout.formSheets.begin(), layout.formSheets.end(),
+                         [&statement](const StatementFormSheet &sheet) { return sheet.statement == statement; });
+        if (form == layout.formSheets.end())
+            continue;
+        out << ReadingNotesMismatches(layout, *form, byStatement.value(statement), form->breaks.isEmpty(), where);
+    }
+    return out;
+}
 
 VavorariParameters StatementLayoutParameters()
 {
@@ -314,6 +500,7 @@ QList<StatementLayout> ReadStatementLayouts(const QString &folder, QString *erro
             layout.lineNames << name.toString();
         layout.form = entry.value(QStringLiteral("form")).toString();
         layout.formSheets = FormSheets(entry.value(QStringLiteral("formStatements")));
+        layout.places = entry.value(QStringLiteral("places")).toInt(2);
         layout.closure = Numbers(entry.value(QStringLiteral("closure")));
         const QJsonObject aliases = entry.value(QStringLiteral("aliases")).toObject();
         for (auto it = aliases.begin(); it != aliases.end(); ++it)
@@ -382,9 +569,9 @@ QStringList FormReadingMismatches(const StatementFormSheet &form, const Financia
                     || (!line.formName.isEmpty() && PlainName(item.name) == PlainName(line.formName));
             });
             if (isItem != (line.openRole == QLatin1String("item")))
-                out << QStringLiteral("balance: %1 %2 the section items, though its total %3 it")
+                out << QStringLiteral("balance: %1 %2 the section items, though it is read as %3")
                            .arg(line.name, isItem ? QStringLiteral("among") : QStringLiteral("not among"),
-                                isItem ? QStringLiteral("leaves out") : QStringLiteral("takes"));
+                                line.unknown ? QStringLiteral("an item of its own") : QStringLiteral("a ") + line.openRole);
         }
     }
     return out;
@@ -422,6 +609,16 @@ QStringList StatementLayoutMismatches(const StatementLayout &layout, const Finan
                          [&statement](const StatementFormSheet &sheet) { return sheet.statement == statement; });
         if (form != layout.formSheets.end())
             out << FormReadingMismatches(*form, set);
+    }
+    // Each line read otherwise than its form's own is said beside the
+    // figures, and nothing else is.
+    for (const StatementFormSheet &form : layout.formSheets) {
+        const bool income = form.statement == QLatin1String("income");
+        if (&form != &*std::find_if(layout.formSheets.begin(), layout.formSheets.end(),
+                                    [&form](const StatementFormSheet &sheet) { return sheet.statement == form.statement; }))
+            continue;   // the parent company's, beside the group's the set holds
+        out << ReadingNotesMismatches(layout, form, income ? set.figures.readNotes : set.readNotes, form.breaks.isEmpty(),
+                                      income ? QStringLiteral("income notes") : QStringLiteral("balance notes"));
     }
     out << LineNameMismatches(layout, set);
     // The statements' own identities hold on what was read, or the notes
@@ -569,27 +766,27 @@ bool NamesPendingFormula(const StatementLayout &layout, const QString &message)
                        [&plain](const QString &line) { return plain.contains(PlainName(line)); });
 }
 
-bool SaysOnlyReadings(const StatementLayout &layout, const QString &message)
+QStringList ReadinessNotesMismatches(const StatementLayout &layout, const QString &message)
 {
-    QStringList unknown;
-    for (const StatementFormSheet &sheet : layout.formSheets)
-        for (const StatementFormLine &line : sheet.lines)
-            if (line.unknown)
-                unknown << PlainName(line.name);
     static const QRegularExpression sentences(QStringLiteral("[；。\\n]"));
+    QStringList notes;
     for (const QString &sentence : message.split(sentences, Qt::SkipEmptyParts)) {
         const QString plain = PlainName(sentence);
         if (plain.isEmpty() || plain.endsWith(QStringLiteral("请留意")))
             continue;
-        const bool named = std::any_of(unknown.begin(), unknown.end(),
-                                       [&plain](const QString &line) { return plain.contains(line); });
-        if (plain.contains(QStringLiteral("不在所识别的报表格式")) && named && !plain.contains(QStringLiteral("不相符")))
-            continue;
-        if (!layout.pendingLines.isEmpty() && PendingNotesMismatches(layout, {sentence}, QString()).isEmpty())
-            continue;
-        return false;
+        // The readiness shows a statement's breaks in place of its notes.
+        if (plain.contains(QStringLiteral("相差")) || plain.contains(QStringLiteral("不相符")))
+            return {QStringLiteral("readiness: a break where the figures add up: ") + sentence};
+        notes << sentence;
     }
-    return true;
+    if (layout.formSheets.isEmpty()) {
+        QStringList out;
+        for (const QString &note : qAsConst(notes))
+            if (!PendingNote(layout, note))
+                out << QStringLiteral("readiness note: ") + note;
+        return out;
+    }
+    return LayoutReadingNotesMismatches(layout, notes, QStringLiteral("readiness"));
 }
 
 QStringList PendingNotesMismatches(const StatementLayout &layout, const QStringList &notes, const QString &where)
@@ -672,7 +869,8 @@ QStringList ClosureMismatches(const StatementLayout &layout, const QMap<QString,
     // above hold them to the truth.
     QStringList said;
     for (const QString &note : notes)
-        if (PendingNotesMismatches(layout, {note}, QString()).size() > 0 || layout.pendingLines.isEmpty())
+        if (PendingNotesMismatches(layout, {note}, QString()).size() > 0 || layout.pendingLines.isEmpty()
+            || note.contains(QStringLiteral("相差")))
             said << note;
     out << NotesMismatches(layout.closureNoted, said, QStringLiteral("closure check"));
     const QString reading = readNotes.join(QStringLiteral("；"));

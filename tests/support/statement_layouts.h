@@ -31,16 +31,28 @@ struct StatementFormLine {
     QString openRole;   // not empty: printed so that its role is open; "item" or "part" by the totals
     bool unknown = false;   // a line no form knows
     bool pending = false;   // a formula without a saved result
+    // Not empty: the line is read otherwise than its form's own, and the
+    // statement's notes must say so in the words of that reading: "sign"
+    // (its sign as its total's), "word" (its 加/减 as its total's),
+    // "absolute" (its absolute value), "item" (a part as an item), "part"
+    // (an item as a part), "in"/"off" (a line no form knows added to or
+    // taken off its total), "out" (one its total leaves out).
+    QString noted;
+    QList<int> notedTotals;   // the totals such a note may name (an index each)
 };
 
 // A break a statement that does not add up must give: on one of lines (or
 // naming one among its terms), off by one of differences, naming each of
-// unknown (the lines no form knows no reading of which makes it hold).
+// unknown (the lines no form knows no reading of which makes it hold), and
+// saying the difference is twice the figure of a line of twice, or once
+// that of a line of once; in each of columns and in no other.
 struct StatementFormBreak {
     QList<int> lines;
     QList<double> differences;
     QList<int> unknown;
-    bool bothColumns = false;   // in either column (else the closing or current one)
+    QList<int> twice;
+    QList<int> once;
+    QList<int> columns {0};   // 0: the closing or current column, 1: the other
 };
 
 // One statement of a form's layout, in the files' order: "balance" or
@@ -93,6 +105,7 @@ struct StatementLayout {
     // An item printed otherwise than its form names it -> the form's name:
     // the set may keep it by either.
     QMap<QString, QString> aliases;
+    int places = 2;   // the places a form's layout prints its figures with
 };
 
 // The IncomeLine of a manifest key ("Revenue" …), or -1.
@@ -124,6 +137,21 @@ QStringList StatementLayoutMismatches(const StatementLayout &layout, const Finan
 // open sign) and the balance lines whose role the print leaves open listed
 // otherwise in FinancialStatementSet::SectionItems. Empty when they agree.
 QStringList FormReadingMismatches(const StatementFormSheet &form, const FinancialStatementSet &set);
+// What the notes of the reading of one statement of a form's layout say
+// otherwise than its truth: each note names, as the lines it reads
+// otherwise, lines the truth reads so (StatementFormLine::noted), in the
+// words of that reading and naming a total the line enters; a line of its
+// form's own reading (a fixed sign, an item as the form has it) is never
+// among them; with complete, every line the truth reads otherwise is named.
+// Notes of totals computed for formulas without results are
+// PendingNotesMismatches'.
+QStringList ReadingNotesMismatches(const StatementLayout &layout, const StatementFormSheet &form,
+                                   const QStringList &notes, bool complete, const QString &where);
+// The same of notes of both statements (a preview's, a readiness
+// message's): each reading note of one of the form's statements; every
+// line read otherwise of a statement that adds up named.
+QStringList LayoutReadingNotesMismatches(const StatementLayout &layout, const QStringList &notes,
+                                         const QString &where);
 // What the notes shown beside a statement's figures (the set's, the
 // preview's, the result page's) say otherwise than the truth: none, or one
 // naming the line noted (the layout's noted, or closureNoted).
@@ -137,10 +165,12 @@ QString RefusalMismatch(const StatementLayout &layout, const QString &message);
 // Whether a message names one of the layout's pending formulas: 公式 and
 // one of their cells or lines.
 bool NamesPendingFormula(const StatementLayout &layout, const QString &message);
-// Whether a message shown beside a statement's figures says only what its
-// truth lets it say of figures that add up: a line no form knows that a
-// total holds by, a total computed for a formula without its result.
-bool SaysOnlyReadings(const StatementLayout &layout, const QString &message);
+// What a message shown beside a statement's figures that add up (the
+// report centre's readiness) says otherwise than its truth: each sentence a
+// note of a line read otherwise (LayoutReadingNotesMismatches) or of a
+// total computed for a formula without its result, every line read
+// otherwise named. Empty when it holds.
+QStringList ReadinessNotesMismatches(const StatementLayout &layout, const QString &message);
 // What the notes beside figures a reader computed from pending formulas'
 // terms say otherwise than the truth: one of them must name such a total.
 QStringList PendingNotesMismatches(const StatementLayout &layout, const QStringList &notes, const QString &where);

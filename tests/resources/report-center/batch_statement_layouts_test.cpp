@@ -239,11 +239,11 @@ void BatchStatementLayoutsTest::SameFiguresFromEveryLayout()
     // A statement that does not add up is ready, and says so.
     if (!layout.noted.isEmpty() && !task.moduleMessages.at(0).contains(layout.noted))
         faults << QStringLiteral("readiness without a note of %1: %2").arg(layout.noted, task.moduleMessages.at(0));
-    // (A line no form knows that a total holds by, and totals computed from
-    // the terms of formulas without results, may be said so.)
-    if (layout.noted.isEmpty() && !task.moduleMessages.at(0).isEmpty()
-        && !SaysOnlyReadings(layout, task.moduleMessages.at(0)))
-        faults << QStringLiteral("readiness note: ") + task.moduleMessages.at(0);
+    // Figures that add up: each line read otherwise than its form's own is
+    // said so, and nothing else but totals computed from the terms of
+    // formulas without results.
+    if (layout.noted.isEmpty())
+        faults << ReadinessNotesMismatches(layout, task.moduleMessages.at(0));
 
     // The figures of the analysis those copies give.
     BusinessVavorariWorker worker(new LegacyBusinessVavorariAdapter(m_dir.filePath(QStringLiteral("out"))));

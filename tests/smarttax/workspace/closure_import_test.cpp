@@ -146,7 +146,7 @@ void ClosureImportTest::AStatementThatDoesNotAddUpSaysSo()
     workspace.ImportClosureBalanceSlot();
     QCOMPARE(ImportStatus(workspace),
              QStringLiteral("已按元回填18项，金额四舍五入到分，空白或缺项已填0。但报表自身的数字不一致，请核对原表："
-                            "资产负债表“流动资产合计”（期末余额）为 42,000.00，而其上所列各项目之和为 42,234.567，相差 234.567；"
+                            "资产负债表“流动资产合计”（期末余额）为 42,000.00，而“货币资金”与“存货”之和为 42,234.567，相差 234.567；"
                             "资产负债表“资产总计”（期末余额）为 166,000.00，而“流动资产合计”与“固定资产”之和为 165,765.433，"
                             "相差 234.567。"));
     QCOMPARE(Input(workspace, "cash")->text(), QStringLiteral("1234.57"));

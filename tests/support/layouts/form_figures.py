@@ -12,6 +12,7 @@ the year before, so a reader of the files finds each line by its figure.
 """
 import random
 
+import form_table
 import form_variants
 import statement_forms as forms
 
@@ -39,9 +40,21 @@ def sections_of(lines):
         elif line.kind == "section":
             sections[line.key] = [(-1 if item.label.startswith("减：") else 1, item.key) for item in since]
             since = []
-        elif line.kind in ("item", "total") and line.key not in explicit:
+        elif line.kind in ("item", "total") and line.key not in explicit and not line.outside_of:
             since.append(line)
     return sections
+
+
+def slipped(line, terms, column):
+    """The terms a total's figure is made of in one column: its form's, or
+    its print's slip (a line it takes off added, one it adds taken off, a
+    line left out)."""
+    if not line.slip or column not in line.slip[2]:
+        return terms
+    how, key, _ = line.slip
+    if how in ("adds", "subtracts"):
+        return [((1 if how == "adds" else -1) if k == key else sign, k) for sign, k in terms]
+    return [(sign, k) for sign, k in terms if k != key]
 
 
 def statement_figures(lines, size, company, rng, plug=None):
@@ -73,10 +86,12 @@ def statement_figures(lines, size, company, rng, plug=None):
                 out = [round(v * share, 2) for v, share in zip(value(line.of), draws[key])]
             elif line.kind in ("total", "section"):
                 parts = line.sums if line.kind == "total" else sections[key]
-                out = [round(sum(sign * value(k)[c] for sign, k in parts), 2) for c in (0, 1)]
+                out = [round(sum(sign * value(k)[c] for sign, k in slipped(line, parts, c)), 2) for c in (0, 1)]
             else:
                 kind = line.derive[0]
-                if kind == "share":
+                if kind == "fixed":
+                    out = list(line.derive[1])
+                elif kind == "share":
                     out = [round(v * line.derive[2], 2) for v in value(line.derive[1])]
                 elif kind == "rest":
                     out = [round(value(line.derive[1])[c] - sum(value(k)[c] for k in line.derive[2]), 2)
@@ -149,7 +164,11 @@ def told_apart(variant):
     if not variant:
         return well_told
 
+    rounding = variant.rounding
+
     def told(lines, values):
+        if rounding:
+            return told_rounded(shown_lines(lines, values, variant), values, rounding)
         shown = shown_lines(lines, values, variant)
         keys = {line.key for line in shown if line.kind != "heading"}
         twins = set(variant.twins)
@@ -178,6 +197,25 @@ def told_apart(variant):
     return told
 
 
+def told_rounded(lines, values, rounding):
+    """Whether a print that rounds its figures (rounding: yuan per unit,
+    places) still tells each line's figures apart: not 0, the year's not
+    the year before's, and no two lines printed under one name alike.
+    Lines of other names may round alike: a reader finds them by name."""
+    scale, places = rounding
+    seen = {}
+    for line in lines:
+        if line.kind == "heading" or line.derive and line.derive[0] == "eps":
+            continue
+        year, prior = (round(v / scale, places) for v in values[line.key])
+        if year == 0 or abs(year) == abs(prior):
+            return False
+        if abs(year) in seen.setdefault(line.label, set()):
+            return False
+        seen[line.label].add(abs(year))
+    return True
+
+
 def profit_signs(lines):
     """{key: +1 or -1}: how each item's figure enters 净利润 through the
     totals that take it (营业利润, 营业总成本 …)."""
@@ -197,7 +235,7 @@ def profit_signs(lines):
     return out
 
 
-def manifest_lines(lines, values, sections, variant=None, income=False):
+def manifest_lines(lines, values, sections, variant=None, income=False, roles=None):
     """Each line of a statement with its role in the form, its figures and
     the identities it enters, by index; a variant's print with the figures
     and labels it prints, each total's terms with the signs the print's
@@ -207,7 +245,7 @@ def manifest_lines(lines, values, sections, variant=None, income=False):
         if line.kind != "heading":
             index.setdefault(line.key, n)
     by_key = {line.key: line for line in lines if line.kind != "heading"}
-    sign = (lambda key: variant.sign(by_key[key])) if variant else (lambda key: 1)
+    sign = (lambda key: variant.arithmetic_sign(by_key[key])) if variant else (lambda key: 1)
     shown = (lambda identity: [(s * sign(key), key) for s, key in identity if key in index])
     sums = {}
     for n, line in enumerate(lines):
@@ -244,23 +282,33 @@ def manifest_lines(lines, values, sections, variant=None, income=False):
             if line.key in profit:
                 entry["profit"] = profit[line.key]
             if variant:
-                variant_fields(entry, line, variant, n in sums)
+                variant_fields(entry, line, variant, n in sums, (roles or {}).get(line.key), index, income)
         out.append(entry)
     return out
 
 
-def variant_fields(entry, line, variant, total):
-    """What a variant's print leaves to its arithmetic, line by line, and
-    the form's own name of a line it prints otherwise (a reader may name it
-    so)."""
+def variant_fields(entry, line, variant, total, form_role, index, income):
+    """What a variant's print leaves to its arithmetic, line by line, the
+    form's own name of a line it prints otherwise (a reader may name it
+    so), and how the notes must say a line read otherwise than its form's
+    own."""
     if entry["name"] != line.label:
         entry["formName"] = line.label
-    if line.key in variant.open_signs or line.key in variant.unknown:
+    if line.key in variant.open_signs or line.key in variant.unknown or line.key in variant.slips:
         entry["sign"] = variant.stored_sign(line)   # what the figure stored is, times the figure printed
     if line.key in variant.open_roles:
         entry["openRole"] = variant.open_roles[line.key]
     if line.key in variant.unknown:
         entry["unknown"] = True
+        if not income:
+            entry["openRole"] = "item"   # in a total or outside it, an item of the balance sheet's lists
+    noted = variant.noted_as(line, form_role)
+    if noted:
+        entry["noted"] = noted
+        # The totals the note may name: those it enters, or the one whose lines it stands among.
+        totals = [index[line.outside_of]] if line.outside_of else entry.get("enters", [])
+        if noted != "absolute":
+            entry["notedTotals"] = totals
     if variant.pending and total:
         entry["pending"] = True
 
@@ -268,26 +316,38 @@ def variant_fields(entry, line, variant, total):
 def expected_breaks(variant, statement, lines, values):
     """The breaks a variant's print must give of one statement: [{lines: the
     indices a break may name, differences: its sizes, unknown: the indices of
-    the lines no form knows it must name}]."""
+    the lines no form knows it must name, twice/once: the lines whose figure
+    it must say the difference is, columns: the columns it breaks in}]."""
     index = {line.key: n for n, line in enumerate(lines) if line.kind != "heading"}
-
-    def sizes(text):
-        """The break's sizes a line's figure gives (twice it: "2×key"), in
-        the closing column, or in both where its words go against its
-        figures in both."""
-        twice = text.startswith("2×")
-        key = text[2:] if twice else text
-        columns = (0, 1) if variant.against_words else (0,)
-        return [round(abs(values[key][c]) * (2 if twice else 1), 2) for c in columns]
     out = []
-    for named, differences, unknown in variant.breaks.get(statement, []):
+    for given in variant.breaks.get(statement, []):
+        columns = tuple(given.get("columns", (0,)))
+        exact = given.get("twice", []) + given.get("once", [])
+        named = given.get("lines", []) + ([given["total"]] if "total" in given else []) + exact
+        differences = given.get("differences") or ["2×" + key for key in given.get("twice", [])] + given.get("once", [])
+
+        def sizes(text):
+            """The break's sizes a line's figure gives (twice it: "2×key"),
+            in each column it breaks in."""
+            twice = text.startswith("2×")
+            key = text[2:] if twice else text
+            return [round(abs(values[key][c]) * (2 if twice else 1), 2) for c in columns]
         entry = {"lines": [index[key] for key in named if key in index],
                  "differences": [size for d in differences for size in (sizes(d) if isinstance(d, str) else [d])],
-                 "unknown": [index[key] for key in unknown if key in index]}
-        if variant.against_words:
-            entry["bothColumns"] = True
+                 "unknown": [index[key] for key in given.get("unknown", []) if key in index],
+                 "twice": [index[key] for key in given.get("twice", []) if key in index],
+                 "once": [index[key] for key in given.get("once", []) if key in index],
+                 "columns": list(columns)}
         out.append(entry)
     return out
+
+
+def table_roles(form, statement, lines):
+    """{key: "part" | "item" …}: the role the forms' table gives each line
+    (a line it does not know: none)."""
+    if not form:
+        return {}
+    return {key: entry.get("role", "item") for key, entry in form_table.matched(form, statement, lines).items()}
 
 
 def printed_breaks(lines):
@@ -308,13 +368,14 @@ class FormFigures:
     lays out and what the manifest says of them; with a variant, as that
     print shows them (form_variants.py)."""
 
-    def __init__(self, name, assets, claims, income, company, variant=None):
+    def __init__(self, name, assets, claims, income, company, variant=None, form=None):
         self.name = name
         self.variant = variant
         if variant:
             assets, claims, income = (variant.shaped(statement, lines) for statement, lines in
                                       (("assets", assets), ("claims", claims), ("income", income)))
-            company = Company(company.name, company.seed, company.assets, company.revenue,
+            times = variant.size / company.assets if variant.size else 1.0
+            company = Company(company.name, company.seed, company.assets * times, company.revenue * times,
                               dict(company.weights, **variant.weights), company.flipped, company.tax)
         self.company = company
         salt = name + (variant.salt if variant else "")
@@ -323,7 +384,8 @@ class FormFigures:
         values, _ = company_figures(balance, company.assets, company, salt + "/balance", plug="未分配利润", told=told)
         self.balance_values = values
         shown = shown_lines(balance, values, variant)
-        self.balance_lines = manifest_lines(shown, values, sections_of(shown), variant)
+        roles = table_roles(form, "balance", shown)
+        self.balance_lines = manifest_lines(shown, values, sections_of(shown), variant, roles=roles)
         self.balance_breaks = expected_breaks(variant, "balance", shown, values) if variant else []
         numbered = [line for line in shown if line.kind != "heading"]
         numbers = {id(line): n for n, line in enumerate(numbered, 1)}
@@ -347,7 +409,8 @@ class FormFigures:
         self.income_values = values
         shown = shown_lines(income, values, variant)
         kept = {id(line) for line in shown}
-        self.income_lines = manifest_lines(shown, values, sections_of(shown), variant, income=True)
+        self.income_lines = manifest_lines(shown, values, sections_of(shown), variant, income=True,
+                                           roles=table_roles(form, "income", shown))
         self.income_breaks = expected_breaks(variant, "income", shown, values) if variant else []
         self.income = [(label(line), "" if line.kind == "heading" else line.key,
                         *(printed(line, values) if line.kind != "heading" else (0.0, 0.0))) for line in shown]
@@ -427,9 +490,10 @@ def form_figures(form, figures="company", variant=None):
     printed as the variant kind (form_variants.variant) prints them."""
     if (form, figures, variant) not in _made:
         title, assets, claims, income = FORMS[form]
-        printed = form_variants.variant(form, variant) if variant else None
+        printed = form_variants.variant(form, variant, {"balance": assets + claims, "income": income}) \
+            if variant else None
         _made[(form, figures, variant)] = FormFigures(title, assets, claims, income, COMPANIES[(form, figures)],
-                                                      printed)
+                                                      printed, form)
     return _made[(form, figures, variant)]
 
 

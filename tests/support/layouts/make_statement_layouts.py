@@ -28,10 +28,14 @@ line, issuers not named …公司, the small-enterprise income statement
 (LOSS_FIGURES), its negative amounts in brackets or after a minus; and the
 statement forms companies file (statement_forms.py, form_figures.py), each
 its own company's, every line of the form with its role in it, and each
-form printed otherwise than its letter (form_variants.py: signs either way,
-lines of nothing left out, parts as items, old spellings, lines no form
-knows, a real error, typed 0 totals, formulas without results, page
-numbers, footers and seals), with the reading its totals prove. Each
+form printed otherwise than its letter (form_variants.py: the signs the
+forms' table leaves open printed either way, lines of nothing left out,
+parts as items, old spellings, lines no form knows, a real error, typed 0
+totals, formulas without results, page numbers, footers and seals; the
+slips of a fixed sign printed the other way, a line added where its total
+takes it off or left out of it; the company's own lines in and outside the
+totals, in runs, beside breakdowns and after their parts; whole 元, 千元 and
+万元), with the reading its totals prove. Each
 layout is written by one or more writers: openpyxl,
 XlsxWriter, LibreOffice's .xls, LibreOffice's PDF print (landscape fitted
 to the page, or portrait), ReportLab (in an embedded font or its built-in
@@ -50,7 +54,9 @@ lines, the company, the
 period and the ratios of the analysis, or a refusal and its true reason. A
 form's layout adds each statement's lines (formStatements: role, figures as
 printed, the sign a reader stores them with where the words leave it open,
-the lines no form knows, the breaks a print that does not add up gives),
+the lines no form knows, the lines read otherwise than their form's own and
+how the notes must say so, the breaks a print that does not add up gives
+and the lines whose figure each is twice or once),
 and the figures are those a reader stores: the printed ones times the sign
 the totals prove.
 """
@@ -727,6 +733,33 @@ def variant_writers(form, kind, writers=VARIANT_WRITERS):
     return FORM_WRITERS if (form, kind) in MAIN_VARIANTS else writers
 
 
+# The slips of each form and the company's own lines beside its totals, in a
+# workbook and a print: a line of fixed sign printed with the other sign, a
+# line its total takes off added, a line left out of its total, a line of
+# the company's own taken off where the lines around it are added (each a
+# break naming the line, its figure twice or once); a line of the company's
+# own left out of its total, its own lines in a run with one of them left out,
+# a breakdown printed without 其中 beside 其他应收款 (in 万元 without places),
+# an expense of its own among those its total takes off; and each form
+# printed in whole 元, in 千元 and in 万元.
+SLIP_WRITERS = ["openpyxl", "reportlab"]
+SLIP_KINDS = ("fixed-sign", "added", "left-out", "company-subtracted", "company-outside", "company-run",
+              "employee-loans", "company-expense")
+UNIT_PRINTS = {"yuan": dict(decimals=0), "thousands": dict(unit="千元"), "wanyuan": dict(unit="万元"),
+               "employee-loans": dict(unit="万元", decimals=0)}
+
+for _form in STATEMENT_FORMS:
+    LAYOUTS += [variant_layout(_form, kind, SLIP_WRITERS, **UNIT_PRINTS.get(kind, {})) for kind in SLIP_KINDS]
+    LAYOUTS += [variant_layout(_form, kind, ["xls" if _form.startswith("group") else "openpyxl"], **changes)
+                for kind, changes in UNIT_PRINTS.items() if kind != "employee-loans"]
+# The 2018 forms' 应收票据及应收账款 and 应付票据及应付账款 with their 其中 lines,
+# a line of the company's own after them.
+LAYOUTS += [variant_layout("2018", "after-parts", SLIP_WRITERS), variant_layout("group-2018", "after-parts")]
+# A group's income statement printed without 营业总成本, its costs and a cost
+# of the company's own each taken off the operating profit.
+LAYOUTS += [variant_layout(_form, "without-total-cost", SLIP_WRITERS) for _form in STATEMENT_FORMS
+            if _form.startswith("group")]
+
 for _form in STATEMENT_FORMS:
     LAYOUTS += [variant_layout(_form, "signs", variant_writers(_form, "signs", VARIANT_WRITERS + ["pdf-landscape"])),
                 variant_layout(_form, "zero", variant_writers(_form, "zero")),
@@ -755,6 +788,8 @@ LAYOUTS += [
     variant_layout("group-2006", "unrecognised-loss-added"),
     variant_layout("2019", "formulas", list(FORMULA_WRITER_NAMES)),
     variant_layout("group-2019", "formulas", ["openpyxl-formulas", "xlsxwriter-mixed"]),
+    # The same whose 资产总计 and 负债和所有者权益总计, both formulas, are 1,000.00 apart.
+    variant_layout("2019", "formulas-unbalanced", ["openpyxl-formulas", "plain-xlsx-pending"]),
     variant_layout("2019", "first-year", firstYear=True),
     variant_layout("2001", "first-year", firstYear=True),
     variant_layout("group-2019", "first-year", firstYear=True),
@@ -1152,6 +1187,10 @@ def consolidated_figures(column):
             "MinorityNet": MINORITY_PROFIT[column]}
 
 
+# The earnings per share: 元 a share, in a statement of any unit.
+PER_SHARE = ("BasicEPS", "DilutedEPS")
+
+
 def income_sheet(spec):
     scale = SCALES[spec["unit"]]
     hidden_rows = spec["hidden"] in ("rows", "both")
@@ -1221,8 +1260,12 @@ def income_sheet(spec):
             elif spec["comparisonFirst"]:
                 values.reverse()
         for value in values:
-            if value is not None:
-                sheet.cells[(r, column)] = amount(value, scale, spec["text"], spec)
+            if value is not None and key in PER_SHARE and spec["decimals"] != 2:
+                # 元 a share to the fen, whatever the unit and places of the amounts.
+                sheet.cells[(r, column)] = "%.2f" % value
+            elif value is not None:
+                sheet.cells[(r, column)] = amount(value * (scale if key in PER_SHARE else 1), scale, spec["text"],
+                                                  spec)
                 sheet.numbers.add((r, column))
             column += 1
         if index in marks:
@@ -2642,10 +2685,19 @@ def form_expectation(spec, balance, year_lines):
     sets = [(figures, titles)]
     if spec["sets"] == "group":
         sets.append((parent_figures(), {"balance": "母公司资产负债表", "income": "母公司利润表"}))
+    scale, places = SCALES[spec["unit"]], spec["decimals"]
+
+    def as_printed(lines):
+        """The lines with their figures as the print rounds them (the
+        earnings per share to the fen, in 元 a share, whatever the unit: the
+        figure of its cell times the unit)."""
+        return [dict(line, amounts=[round(v, 2) * scale if line.get("key") in PER_SHARE
+                                    else shown_value(v, scale, places) for v in line["amounts"]])
+                if "amounts" in line else line for line in lines]
     for kind in ("balance", "income"):
         for owner, named in sets:
             out.append({"statement": kind, "title": named[kind],
-                        "lines": owner.balance_lines if kind == "balance" else owner.income_lines})
+                        "lines": as_printed(owner.balance_lines if kind == "balance" else owner.income_lines)})
             breaks = owner.balance_breaks if kind == "balance" else owner.income_breaks
             if breaks:
                 out[-1]["breaks"] = breaks
@@ -2670,7 +2722,8 @@ def form_expectation(spec, balance, year_lines):
     computed = ratios(shown, lines, ratio_spec)
     # A ratio over a line the form does not have (应收账款 on the 2018 form) is no truth of it.
     needs = {"应收账款周转率": "应收账款", "存货周转率": "存货", "速动比率": "存货", "资产负债率": "资产总计"}
-    return {"form": spec["statementForm"], "formStatements": out, "closure": closure_balances(figures),
+    closure = {key: shown_value(value, scale, places) for key, value in closure_balances(figures).items()}
+    return {"form": spec["statementForm"], "formStatements": out, "closure": closure, "places": places,
             "ratios": {name: value for name, value in computed.items() if needs.get(name) not in missing}}
 
 # ---------------------------------------------------------------- main

@@ -36,6 +36,12 @@ class Line:
         self.sums = sums            # a total: [(sign, key)]
         self.also = [terms(text) for text in also]
         self.derive = derive        # an item worked out: ("share", key, fraction) | ("rest", key, [keys]) | ("tax", key)
+                                    # | ("fixed", [year, prior])
+        # A print's slip: a total whose figures are made otherwise than its
+        # form makes them, (how, key, columns): "adds" a line it takes off,
+        # "without" a line it takes.
+        self.slip = None
+        self.outside_of = None      # a line no total takes, printed inside this total's lines
 
 
 def canonical(label):

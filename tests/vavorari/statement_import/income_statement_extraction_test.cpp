@@ -116,6 +116,7 @@ private slots:
     void ImpairmentsAsTheTotalsProve();
     void AFixedLineTheFormDoesNotKnow();
     void CostsOfAStatementNoFormMatches();
+    void AGroupsTotalRevenueIsNoDate();
 
 private:
     std::unique_ptr<TestInstallTree> m_tree;
@@ -1104,6 +1105,26 @@ void IncomeStatementExtractionTest::CostsOfAStatementNoFormMatches()
     QCOMPARE(Current(figures, IncomeLine::FinanceExpenses), 18.27);
     QCOMPARE(Current(figures, IncomeLine::IncomeTaxExpense), 290.0);
     QCOMPARE(Current(figures, IncomeLine::NetProfit), 870.0);
+}
+
+// A group's 营业总收入 stands above its 其中：营业收入: in whole 万元 its figure
+// (49,808) is an amount, not a day the statement is dated.
+void IncomeStatementExtractionTest::AGroupsTotalRevenueIsNoDate()
+{
+    Rows rows = AnnualRows("2023年度");
+    rows[1][2] = QStringLiteral("单位：万元");
+    rows[3][0] = QStringLiteral("其中：营业收入");
+    rows.insert(3, {"一、营业总收入", "", "#49808", "#45102"});
+    rows[4][2] = QStringLiteral("#49808");
+    rows[4][3] = QStringLiteral("#45102");
+    StatementFigures figures;
+    QString error;
+    QVERIFY2(ExtractIncomeStatement(SheetFromRows(QStringLiteral("利润表"), rows), &figures, &error),
+             qPrintable(error));
+    QVERIFY2(!figures.reportDate.isValid() || figures.reportDate.year() == 2023,
+             qPrintable(figures.reportDate.toString(Qt::ISODate)));
+    QCOMPARE(figures.periodStart, QDate(2023, 1, 1));
+    QCOMPARE(figures.periodEnd, QDate(2023, 12, 31));
 }
 
 QTEST_GUILESS_MAIN(IncomeStatementExtractionTest)

@@ -13,13 +13,19 @@
 // (ExtractClosureBalances).
 //
 // The forms are also printed otherwise than their letter (form_variants.py):
-// where the words leave a line's sign or role open, the statement that adds
-// up is read by its totals: each line stored with the sign they prove (a
-// loss's effect on the profit, StatementFigures::ProfitSign, is a loss's),
-// a line its section's total takes among the section's items. A print that
-// does not add up (a total 1,000.00 off beside a line no form knows, a total
-// typed 0) gives the break its truth names; totals left to formulas without
-// their results are computed from their terms or refused naming one.
+// where the forms' table lets a line be printed either way, the statement
+// that adds up is read by its totals: each line stored with the sign they
+// prove (a loss's effect on the profit, StatementFigures::ProfitSign, is a
+// loss's), a line its section's total takes among the section's items, and
+// each line read otherwise than its form's own said in the notes beside the
+// figures, no line of its form's own reading among them. A print that does
+// not add up (a line of fixed sign printed with the other sign, or added
+// where its total takes it off, or left out of it; a total 1,000.00 off
+// beside a line no form knows, a total typed 0) gives the breaks its truth
+// names, in the columns it names, saying the difference is twice or once
+// the line's figure; totals left to formulas without their results are
+// computed from their terms or refused naming one. Prints in whole 元, 千元
+// and 万元 are changed by a thousand units of their last digit.
 #include "tests/support/statement_layouts.h"
 #include "tests/support/test_install_tree.h"
 #include "tests/support/test_part.h"
@@ -37,7 +43,20 @@
 
 namespace {
 
-constexpr double kChange = 1000.0;
+// The yuan a change adds: 1,000.00, or a thousand units of the print's last
+// digit where that is more (a print in 万元 rounds away less than 1,000.00).
+double ChangeSize(const StatementLayout &layout)
+{
+    return std::max(1000.0, 1000.0 * layout.scale * std::pow(10.0, -layout.places));
+}
+
+// How far a break's difference in yuan may be off the change that made it:
+// nothing but a cent where the print has cents, else what the rounding of
+// a sum's printed figures leaves (half a unit of the last digit each).
+double Slack(const StatementLayout &layout)
+{
+    return layout.places >= 2 && layout.scale == 1.0 ? 0.5 : 30.0 * layout.scale * std::pow(10.0, -layout.places);
+}
 
 QString Plain(const QString &name)
 {
@@ -167,16 +186,15 @@ Place Locate(const QList<const WorkbookSheet *> &sheets, double amount, const QS
 }
 
 // One change of a statement: the line whose figure is changed, by how
-// much, and the lines a break may name for it.
+// much, and the lines a break may name for it. The break is figured under
+// the reading the statement's other sums hold by (the other column's too),
+// so its difference is the change, whatever lines the print leaves open.
 struct Change {
     QString what;
     int line = -1;
     double by = 0.0;
     QList<int> named;
     bool breaks = true;
-    // A change the other readings of a line the print leaves open may put
-    // otherwise than by its own size: a break of any size naming the line.
-    bool anySize = false;
 };
 
 QString Money(double value)
@@ -188,13 +206,23 @@ QStringList Described(const QList<StatementIdentityBreak> &breaks)
 {
     QStringList out;
     for (const StatementIdentityBreak &found : breaks)
-        out << QStringLiteral("%1（%2）%3 by %4 of %5 [%6]%7")
+        out << QStringLiteral("%1（%2）%3 by %4 of %5 (%6) [%7]%8%9%10")
                    .arg(found.line, found.column, Money(found.read), Money(found.Difference()), Money(found.expected),
-                        found.terms.join(QLatin1Char(',')),
+                        found.from, found.terms.join(QLatin1Char(',')),
                         found.unknown.isEmpty()
                             ? QString()
-                            : QStringLiteral(" unknown [%1]").arg(found.unknown.join(QLatin1Char(','))));
+                            : QStringLiteral(" unknown [%1]").arg(found.unknown.join(QLatin1Char(','))),
+                        found.twice.isEmpty() ? QString()
+                                              : QStringLiteral(" twice [%1]").arg(found.twice.join(QLatin1Char(','))),
+                        found.once.isEmpty() ? QString()
+                                             : QStringLiteral(" once [%1]").arg(found.once.join(QLatin1Char(','))));
     return out;
+}
+
+// The column of a break, 0 or 1, by the headings the reading gave.
+int ColumnOf(const StatementIdentityBreak &found, const QString &column)
+{
+    return found.column == column ? 0 : 1;
 }
 
 // Whether a break names a line (as the print names it, or as its form
@@ -210,11 +238,23 @@ bool BreakNames(const StatementIdentityBreak &found, const StatementFormLine &li
     return named(line.name) || (!line.formName.isEmpty() && named(line.formName));
 }
 
+// Whether a break over a sum of three lines or fewer names them in its
+// words ("“A”与“B”之和减“C”"), not as "其上所列各项目之和".
+bool NamesItsTerms(const StatementIdentityBreak &found)
+{
+    if (found.terms.isEmpty() || found.terms.size() > 3 || found.from.startsWith(QStringLiteral("读取的")))
+        return true;
+    static const QRegularExpression word(QStringLiteral("^(加|减)[:：]\\s*"));
+    return std::all_of(found.terms.begin(), found.terms.end(), [&found](QString term) {
+        return found.from.contains(QStringLiteral("“") + term.remove(word) + QStringLiteral("”"));
+    });
+}
+
 // What the breaks a change gave say otherwise than the truth: none for a
 // line in no sum; else one in the changed column naming a line of the
 // change, each off by the change.
 QString Judged(const Change &change, const StatementFormSheet &form, const QList<StatementIdentityBreak> &breaks,
-               const QString &column, double perUnit)
+               const QString &column, double perUnit, double slack)
 {
     const QString shown = Described(breaks).join(QStringLiteral("; "));
     if (!change.breaks)
@@ -225,77 +265,95 @@ QString Judged(const Change &change, const StatementFormSheet &form, const QList
     for (const StatementIdentityBreak &found : breaks) {
         if (found.column != column)
             return QStringLiteral("a break in the other column: ") + shown;
-        if (!change.anySize && std::fabs(std::fabs(found.Difference() * perUnit) - std::fabs(change.by)) > 0.5)
+        if (std::fabs(std::fabs(found.Difference() * perUnit) - std::fabs(change.by)) > slack)
             return QStringLiteral("a break off by another figure: ") + shown;
+        if (!NamesItsTerms(found))
+            return QStringLiteral("a break over a short sum that does not name its lines: ") + shown;
         for (const int line : change.named)
             named = named || BreakNames(found, form.lines.at(line));
     }
     return named ? QString() : QStringLiteral("caught without naming the line: ") + shown;
 }
 
+// Whether a name a break gives is one of the lines (as the print or its
+// form names them).
+bool NamesOneOf(const QStringList &given, const StatementFormSheet &form, const QList<int> &lines)
+{
+    return std::any_of(lines.begin(), lines.end(), [&](int line) {
+        const StatementFormLine &want = form.lines.at(line);
+        return std::any_of(given.begin(), given.end(), [&](const QString &name) {
+            return Names(name, want.name) || (!want.formName.isEmpty() && Names(name, want.formName));
+        });
+    });
+}
+
 // What the breaks of a statement that does not add up say otherwise than
-// its truth: each break in the column read, off by one of the sizes its
-// truth allows; each break of the truth given naming one of its lines, and
-// the lines no form knows it must name; no other break.
+// its truth: each break in a column its truth names, off by one of the
+// sizes its truth allows; each break of the truth given in each of its
+// columns, naming one of its lines, the lines no form knows it must name,
+// and its difference as twice or once the figure of the lines it says; no
+// other break.
 QString JudgedBreaks(const StatementFormSheet &form, const QList<StatementIdentityBreak> &breaks, const QString &column,
-                     double perUnit)
+                     double perUnit, double slack)
 {
     const QString shown = Described(breaks).join(QStringLiteral("; "));
     if (breaks.isEmpty())
         return QStringLiteral("no break where its truth names one");
+    const auto sized = [&](const StatementFormBreak &want, const StatementIdentityBreak &found) {
+        return std::any_of(want.differences.begin(), want.differences.end(), [&](double size) {
+            return std::fabs(std::fabs(found.Difference() * perUnit) - size) <= slack;
+        });
+    };
     for (const StatementIdentityBreak &found : breaks) {
         const bool expected = std::any_of(form.breaks.begin(), form.breaks.end(), [&](const StatementFormBreak &want) {
-            return std::any_of(
-                       want.differences.begin(), want.differences.end(),
-                       [&](double size) { return std::fabs(std::fabs(found.Difference() * perUnit) - size) <= 0.5; })
-                && (found.column == column || want.bothColumns);
+            return sized(want, found) && want.columns.contains(ColumnOf(found, column));
         });
         if (!expected)
             return QStringLiteral("a break its truth does not name: ") + shown;
+        if (!NamesItsTerms(found))
+            return QStringLiteral("a break over a short sum that does not name its lines: ") + shown;
     }
     for (const StatementFormBreak &want : form.breaks) {
-        const bool named = std::any_of(breaks.begin(), breaks.end(), [&](const StatementIdentityBreak &found) {
-            return std::any_of(want.lines.begin(), want.lines.end(),
-                               [&](int line) { return BreakNames(found, form.lines.at(line)); });
-        });
-        if (!named)
-            return QStringLiteral("no break naming %1: %2").arg(form.lines.at(want.lines.first()).name, shown);
-        for (const int line : want.unknown) {
-            const QString &name = form.lines.at(line).name;
-            const QString &formName = form.lines.at(line).formName;
-            const bool told = std::any_of(breaks.begin(), breaks.end(), [&](const StatementIdentityBreak &found) {
-                return std::any_of(found.unknown.begin(), found.unknown.end(), [&](const QString &unknown) {
-                    return Names(unknown, name) || (!formName.isEmpty() && Names(unknown, formName));
-                });
+        for (const int wanted : want.columns) {
+            const auto named = std::find_if(breaks.begin(), breaks.end(), [&](const StatementIdentityBreak &found) {
+                return ColumnOf(found, column) == wanted && sized(want, found)
+                    && std::any_of(want.lines.begin(), want.lines.end(),
+                                   [&](int line) { return BreakNames(found, form.lines.at(line)); });
             });
-            if (!told)
-                return QStringLiteral("no break naming %1, which no form knows: %2").arg(name, shown);
+            if (named == breaks.end())
+                return QStringLiteral("no break naming %1 in column %2: %3")
+                    .arg(form.lines.at(want.lines.first()).name)
+                    .arg(wanted)
+                    .arg(shown);
+            for (const int line : want.unknown) {
+                if (!NamesOneOf(named->unknown, form, {line}))
+                    return QStringLiteral("no break naming %1, which no form knows: %2")
+                        .arg(form.lines.at(line).name, shown);
+            }
+            if (!want.twice.isEmpty() && !NamesOneOf(named->twice, form, want.twice))
+                return QStringLiteral("no break saying it is twice %1: %2").arg(form.lines.at(want.twice.first()).name, shown);
+            if (!want.once.isEmpty() && !NamesOneOf(named->once, form, want.once))
+                return QStringLiteral("no break saying it is %1's figure: %2").arg(form.lines.at(want.once.first()).name, shown);
         }
     }
     return QString();
 }
 
-// The changes of one statement: each line by 1,000.00, and each total
-// without each line it adds up. A total without a line no form knows, or
-// without one the print leaves a part or an item, holds by that line's other
-// reading: no change of it.
-QList<Change> Changes(const StatementFormSheet &form)
+// The changes of one statement: each line by size (1,000.00), and each
+// total without each line it adds up. A total without a line no form knows,
+// or without one the print leaves a part or an item, holds by that line's
+// other reading: no change of it.
+QList<Change> Changes(const StatementFormSheet &form, double size)
 {
-    const auto open = [&form](int at) {
-        const StatementFormLine &line = form.lines.at(at);
-        return line.sign != 0 || !line.openRole.isEmpty() || line.unknown;
-    };
     QList<Change> changes;
     for (int i = 0; i < form.lines.size(); ++i) {
         const StatementFormLine &line = form.lines.at(i);
         if (line.role == QLatin1String("heading"))
             continue;
         changes.append(
-            {QStringLiteral("%1 (%2) + 1,000.00").arg(line.name, line.role), i, kChange, {i}, line.identity, open(i)});
+            {QStringLiteral("%1 (%2) + %3").arg(line.name, line.role, Money(size)), i, size, {i}, line.identity});
         if (line.sums.isEmpty())
             continue;
-        const bool readings = std::any_of(line.sums.first().begin(), line.sums.first().end(),
-                                          [&open](const QPair<int, int> &term) { return open(term.second); });
         for (const auto &term : line.sums.first()) {
             const StatementFormLine &left = form.lines.at(term.second);
             if (left.unknown || !left.openRole.isEmpty())
@@ -304,8 +362,7 @@ QList<Change> Changes(const StatementFormSheet &form)
                             i,
                             -term.first * left.amounts[0],
                             {i, term.second},
-                            true,
-                            readings});
+                            true});
         }
     }
     return changes;
@@ -327,43 +384,16 @@ QList<StatementIdentityBreak> New(const QList<StatementIdentityBreak> &breaks,
     return out;
 }
 
-// Whether a note names a line, as the print or its form names it.
-bool NoteNames(const QString &note, const StatementFormLine &line)
-{
-    const QString said = Plain(note);
-    return said.contains(Plain(line.name)) || (!line.formName.isEmpty() && said.contains(Plain(line.formName)));
-}
-
-// Whether a note names one of the statement's lines no form knows.
-bool NamesUnknownLine(const StatementFormSheet &form, const QString &note)
-{
-    return std::any_of(form.lines.begin(), form.lines.end(),
-                       [&note](const StatementFormLine &line) { return line.unknown && NoteNames(note, line); });
-}
-
-// What the notes of a statement that adds up say otherwise than its truth:
-// a line no form knows that a total holds by is said so, and so is a total
-// computed from its terms for a formula without its result; nothing else.
+// What the notes of a statement say otherwise than its truth: each line
+// read otherwise than its form's own said so in the words of its reading
+// (all of them where it adds up), none of its form's own reading, and a
+// total computed from its terms for a formula without its result said so.
 QStringList NoteFaults(const StatementLayout &layout, const StatementFormSheet &form, const QStringList &notes,
                        const QString &title)
 {
-    QStringList faults;
-    for (const QString &note : notes) {
-        const bool computed =
-            !layout.pendingLines.isEmpty() && PendingNotesMismatches(layout, {note}, QString()).isEmpty();
-        if (!NamesUnknownLine(form, note) && !computed)
-            faults << QStringLiteral("%1: a note of the statement that adds up: %2").arg(title, note);
-    }
-    for (const StatementFormLine &line : form.lines) {
-        if (!line.unknown || line.enters.isEmpty())
-            continue;
-        const bool said =
-            std::any_of(notes.begin(), notes.end(), [&line](const QString &note) { return NoteNames(note, line); });
-        if (!said)
-            faults
-                << QStringLiteral("%1: no word of %2, which no form knows, beside the figures").arg(title, line.name);
-    }
-    faults << PendingNotesMismatches(layout, notes, title);
+    QStringList faults = ReadingNotesMismatches(layout, form, notes, form.breaks.isEmpty(), title);
+    if (form.breaks.isEmpty())
+        faults << PendingNotesMismatches(layout, notes, title);
     return faults;
 }
 
@@ -403,7 +433,8 @@ QStringList PendingFigures(const StatementFormSheet &form, const FinancialStatem
 QList<StatementIdentityBreak> ClosureBreaks(const QString &said, const QString &column)
 {
     static const QRegularExpression sentence(
-        QStringLiteral("“([^”]+)”（([^）]+)）为 ([-0-9,.]+)，而(.*?)为 ([-0-9,.]+)"));
+        QStringLiteral("“([^”]+)”（([^）]+)）(?:的公式未保存计算结果，按其各项目计算)?为 ([-0-9,.]+)，而(.*?)(?:按其各项目计算)?为 "
+                       "([-0-9,.]+)"));
     QList<StatementIdentityBreak> out;
     for (auto it = sentence.globalMatch(said); it.hasNext();) {
         const QRegularExpressionMatch match = it.next();
@@ -413,13 +444,49 @@ QList<StatementIdentityBreak> ClosureBreaks(const QString &said, const QString &
         found.read = QString(match.captured(3)).remove(QLatin1Char(',')).toDouble();
         found.expected = QString(match.captured(5)).remove(QLatin1Char(',')).toDouble();
         static const QRegularExpression quoted(QStringLiteral("“([^”]+)”"));
-        for (auto term = quoted.globalMatch(match.captured(4)); term.hasNext();)
+        found.from = match.captured(4);
+        for (auto term = quoted.globalMatch(found.from); term.hasNext();)
             found.terms << term.next().captured(1);
-        // …相差 1,000.00（其中“…”不在所识别的报表格式中…）: the lines no form knows.
-        static const QRegularExpression beside(QStringLiteral("^，相差 [0-9,.]+（其中(.*?)不在所识别的报表格式中"));
-        const QRegularExpressionMatch unknown = beside.match(said.mid(match.capturedEnd()));
-        for (auto term = quoted.globalMatch(unknown.captured(1)); unknown.hasMatch() && term.hasNext();)
-            found.unknown << term.next().captured(1);
+        // …相差 2,000.00（恰为“…”的两倍，或“…”的金额）: the lines the difference
+        // is exactly; （其中“…”不在所识别的报表格式中…）: the lines no form knows.
+        const QString tail = said.mid(match.capturedEnd());
+        static const QRegularExpression differs(QStringLiteral("^，相差 [0-9,.]+"));
+        int at = differs.match(tail).capturedLength();
+        const auto names = [&tail, &at]() {
+            QStringList given;
+            while (at < tail.size() && tail.at(at) == QChar(0x201C)) {
+                const int end = tail.indexOf(QChar(0x201D), at);
+                if (end < 0)
+                    break;
+                given << tail.mid(at + 1, end - at - 1);
+                at = end + 1;
+                if (tail.mid(at).startsWith(QStringLiteral("或“")))
+                    ++at;
+            }
+            return given;
+        };
+        if (at > 0 && tail.mid(at).startsWith(QStringLiteral("（恰为"))) {
+            at += 3;
+            for (;;) {
+                const QStringList exactly = names();
+                if (tail.mid(at).startsWith(QStringLiteral("的两倍")))
+                    found.twice << exactly;
+                else if (tail.mid(at).startsWith(QStringLiteral("的金额")))
+                    found.once << exactly;
+                else
+                    break;
+                at += 3;
+                if (!tail.mid(at).startsWith(QStringLiteral("，或")))
+                    break;
+                at += 2;
+            }
+            if (tail.mid(at).startsWith(QStringLiteral("）")))
+                ++at;
+        }
+        if (at > 0 && tail.mid(at).startsWith(QStringLiteral("（其中"))) {
+            at += 3;
+            found.unknown << names();
+        }
         out << found;
     }
     return out;
@@ -516,17 +583,20 @@ QStringList StatementFormsTest::Statements(const StatementLayout &layout, const 
                 faults << QStringLiteral("%1: refused: %2").arg(form.title, refused);
             continue;
         }
+        // The sheet's figures, and its breaks, are in its own unit (千元 too).
+        const double cellUnit = layout.scale;
+        const double slack = Slack(layout);
+        faults << NoteFaults(layout, form, notes, form.title);
         if (!form.breaks.isEmpty()) {
             // It does not add up: its break, and no change of its lines (the
             // twin that adds up has those).
-            const QString fault = JudgedBreaks(form, before, column, perUnit);
+            const QString fault = JudgedBreaks(form, before, column, cellUnit, slack);
             if (!fault.isEmpty())
                 faults << QStringLiteral("%1: its own break: %2").arg(form.title, fault);
             continue;
         }
         for (const QString &line : Described(before))
             faults << QStringLiteral("%1: a break of the statement that adds up: %2").arg(form.title, line);
-        faults << NoteFaults(layout, form, notes, form.title);
         for (const QString &fault : FormReadingMismatches(form, set))
             faults << QStringLiteral("%1: the reading its totals prove: %2").arg(form.title, fault);
         if (!layout.pendingLines.isEmpty()) {
@@ -536,9 +606,9 @@ QStringList StatementFormsTest::Statements(const StatementLayout &layout, const 
             continue;
         }
         const QList<const WorkbookSheet *> within {&sheets.at(at)};
-        for (const Change &change : Changes(form)) {
+        for (const Change &change : Changes(form, ChangeSize(layout))) {
             const StatementFormLine &line = form.lines.at(change.line);
-            const Place place = Locate(within, line.amounts[0] / perUnit, line.name);
+            const Place place = Locate(within, line.amounts[0] / cellUnit, line.name);
             if (place.row < 0) {
                 faults
                     << QStringLiteral("%1: no cell reads %2 (%3)").arg(form.title, line.name, Money(line.amounts[0]));
@@ -546,11 +616,11 @@ QStringList StatementFormsTest::Statements(const StatementLayout &layout, const 
             }
             WorkbookSheet changed = sheets.at(at);
             changed.SetCell(place.row, place.column,
-                            Rewritten(changed, place.row, place.column, (line.amounts[0] + change.by) / perUnit));
+                            Rewritten(changed, place.row, place.column, (line.amounts[0] + change.by) / cellUnit));
             QList<StatementIdentityBreak> breaks;
             QStringList changedNotes;
             const QString error = read(changed, &breaks, &changedNotes, &column, &perUnit);
-            const QString fault = error.isEmpty() ? Judged(change, form, New(breaks, before), column, perUnit)
+            const QString fault = error.isEmpty() ? Judged(change, form, New(breaks, before), column, cellUnit, slack)
                                                   : QStringLiteral("refused: ") + error;
             if (!fault.isEmpty())
                 faults << QStringLiteral("%1: %2: %3").arg(form.title, change.what, fault);
@@ -569,18 +639,34 @@ QStringList StatementFormsTest::Closure(const StatementLayout &layout, const Spr
     QMap<QString, double> values;
     QString error;
     QStringList before;
-    const StatementFormSheet &form = layout.formSheets.first();
+    QStringList readNotes;
+    // The page reads the closing column alone: the breaks of that column.
+    StatementFormSheet form = layout.formSheets.first();
+    QList<StatementFormBreak> closing;
+    for (StatementFormBreak found : qAsConst(form.breaks)) {
+        if (found.columns.contains(0)) {
+            found.columns = {0};
+            closing << found;
+        }
+    }
+    form.breaks = closing;
     const QString column = QStringLiteral("期末余额");
-    const bool taken = ExtractClosureBalances(workbook, &values, &error, &before);
-    if (!taken && NamesPendingFormula(layout, error))
-        return faults;
+    const double cellUnit = layout.scale;
+    const double slack = Slack(layout);
+    const bool taken = ExtractClosureBalances(workbook, &values, &error, &before, &readNotes);
+    if (!taken && (NamesPendingFormula(layout, error) || (layout.unit == QStringLiteral("千元")
+                                                           && ClosureRefusalMismatch(layout, error).isEmpty())))
+        return faults;   // formulas without results, or a unit the page does not take, refused as such
     if (!taken && form.breaks.isEmpty())
         return {QStringLiteral("closure: refused: ") + error};
+    // The page says each line of the balance sheet read otherwise, as the analysis does.
+    if (taken)
+        faults << ReadingNotesMismatches(layout, form, readNotes, form.breaks.isEmpty(), QStringLiteral("closure"));
     if (!form.breaks.isEmpty()) {
         // The balance sheet does not add up: the page says so naming its line
         // (and refuses a print, whose figures may be misread).
         const QString said = taken ? before.join(QLatin1Char('\n')) : error;
-        const QString fault = JudgedBreaks(form, ClosureBreaks(said, column), column, 1.0);
+        const QString fault = JudgedBreaks(form, ClosureBreaks(said, column), column, cellUnit, slack);
         if (!fault.isEmpty())
             faults << QStringLiteral("closure: its own break: ") + fault;
         return faults;
@@ -588,22 +674,22 @@ QStringList StatementFormsTest::Closure(const StatementLayout &layout, const Spr
     if (!layout.pendingLines.isEmpty())
         return faults;   // its figures are statement_layouts_test's closure truth
     for (const QString &note : qAsConst(before))
-        if (!NamesUnknownLine(form, note))
-            faults << QStringLiteral("closure: a note of the balance sheet that adds up: ") + note;
+        faults << QStringLiteral("closure: a break of the balance sheet that adds up: ") + note;
     QList<const WorkbookSheet *> sheets;
     for (int i = 0; i < workbook.SheetCount(); ++i)
         sheets << workbook.SheetAt(i);
     const QList<StatementIdentityBreak> old = ClosureBreaks(before.join(QLatin1Char('\n')), column);
-    for (Change change : Changes(form)) {
+    for (Change change : Changes(form, ChangeSize(layout))) {
         const StatementFormLine &line = form.lines.at(change.line);
-        const Place place = Locate(sheets, line.amounts[0], line.name);
+        const Place place = Locate(sheets, line.amounts[0] / cellUnit, line.name);
         if (place.row < 0) {
             faults << QStringLiteral("closure: no cell reads %1 (%2)").arg(line.name, Money(line.amounts[0]));
             continue;
         }
         SpreadsheetWorkbook changed = workbook;
         WorkbookSheet sheet = *workbook.SheetAt(place.sheet);
-        sheet.SetCell(place.row, place.column, Rewritten(sheet, place.row, place.column, line.amounts[0] + change.by));
+        sheet.SetCell(place.row, place.column,
+                      Rewritten(sheet, place.row, place.column, (line.amounts[0] + change.by) / cellUnit));
         changed.ReplaceSheet(place.sheet, sheet);
         QStringList notes;
         const bool read = ExtractClosureBalances(changed, &values, &error, &notes);
@@ -613,7 +699,7 @@ QStringList StatementFormsTest::Closure(const StatementLayout &layout, const Spr
             change.named << total;
         const QList<StatementIdentityBreak> breaks =
             ClosureBreaks(read ? notes.join(QLatin1Char('\n')) : error, column);
-        QString fault = Judged(change, form, New(breaks, old), column, 1.0);
+        QString fault = Judged(change, form, New(breaks, old), column, cellUnit, slack);
         if (!read && breaks.isEmpty())
             fault = QStringLiteral("refused: ") + error;
         if (!fault.isEmpty())

@@ -81,7 +81,10 @@ void StatementLayoutsTest::SameFiguresFromEveryLayout()
         return;
     }
     QCOMPARE(previews.size(), 1);
-    QStringList faults = PreviewMismatches(layout, previews.first().at(2).value<FinancialPreviewData>());
+    const FinancialPreviewData preview = previews.first().at(2).value<FinancialPreviewData>();
+    QStringList faults = PreviewMismatches(layout, preview);
+    // Each line read otherwise than its form's own is said beside the figures.
+    faults << LayoutReadingNotesMismatches(layout, preview.statementReadNotes, QStringLiteral("overview read notes"));
     if (!message.contains(layout.notice))
         faults << QStringLiteral("the check says \"%1\", not \"%2\"").arg(message, layout.notice);
     // The check's notes stand in the validation's message shown with the figures.
@@ -113,6 +116,7 @@ void StatementLayoutsTest::SameFiguresFromEveryLayout()
     shown.statementNotes = summary.statementNotes;
     for (const QString &fault : PreviewMismatches(layout, shown))
         faults << QStringLiteral("result page: ") + fault;
+    faults << LayoutReadingNotesMismatches(layout, summary.statementReadNotes, QStringLiteral("result page read notes"));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
@@ -140,7 +144,14 @@ void StatementLayoutsTest::ClosureBalancesFromEveryLayout()
         return;
     }
     QVERIFY2(layout.closureRefusal.isEmpty(), "the closure page took balance sheets that differ");
-    const QStringList faults = ClosureMismatches(layout, values, notes, readNotes);
+    QStringList faults = ClosureMismatches(layout, values, notes, readNotes);
+    // The page says each line of the balance sheet read otherwise, as the analysis does.
+    for (const StatementFormSheet &form : layout.formSheets) {
+        if (form.statement == QLatin1String("balance")) {
+            faults << ReadingNotesMismatches(layout, form, readNotes, form.breaks.isEmpty(), QStringLiteral("closure notes"));
+            break;
+        }
+    }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
