@@ -2386,14 +2386,28 @@ def write_ocr_scan(path, sheets, right_headings=False):
 
 
 def soffice(kind, sources, folder):
-    """One LibreOffice run converts every source of one kind into folder."""
-    if not sources:
-        return
-    with tempfile.TemporaryDirectory() as profile:
-        subprocess.run(
-            ["soffice", "-env:UserInstallation=file://" + profile, "--headless", "--norestore",
-             "--convert-to", kind, "--outdir", folder] + sources,
-            check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=600)
+    """LibreOffice converts every source of one kind into folder.
+
+    One run over a long list can stop part-way and still exit 0, so the list
+    goes in batches and a file a run left out is converted on its own."""
+    def convert(batch):
+        with tempfile.TemporaryDirectory() as profile:
+            subprocess.run(
+                ["soffice", "-env:UserInstallation=file://" + profile, "--headless", "--norestore",
+                 "--convert-to", kind, "--outdir", folder] + batch,
+                check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=600)
+
+    def missing(batch):
+        return [source for source in batch
+                if not os.path.exists(os.path.join(folder, os.path.splitext(os.path.basename(source))[0] + "." + kind))]
+
+    for start in range(0, len(sources), 60):
+        convert(sources[start:start + 60])
+    for source in missing(sources):
+        convert([source])
+    left = missing(sources)
+    if left:
+        raise RuntimeError("LibreOffice did not convert: " + ", ".join(left))
 
 # ---------------------------------------------------------------- manifest
 
