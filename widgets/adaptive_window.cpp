@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTimer>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -149,6 +150,17 @@ bool Policy::eventFilter(QObject *watched, QEvent *event)
     if (widget->inherits("QFileDialog") || widget->inherits("QPrintDialog")
         || widget->inherits("QFontDialog") || widget->inherits("QColorDialog"))
         return false;
+    // A message box wraps its text to the screen only in its own show event,
+    // after this one: judged before, its text's one long line would have it
+    // wrapped in a viewport it cannot lay its text out in. It is judged once
+    // it has sized itself.
+    if (widget->inherits("QMessageBox") && !widget->property("adaptiveSized").toBool()) {
+        if (type == QEvent::Show) {
+            widget->setProperty("adaptiveSized", true);
+            QTimer::singleShot(0, widget, [this, widget] { Fit(widget); });
+        }
+        return false;
+    }
     Fit(widget);
     return false;
 }

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -26,6 +27,7 @@ private slots:
     void FramedWindowFitsTheScreen_data();
     void FramedWindowFitsTheScreen();
     void FileDialogIsNeverWrapped();
+    void MessageBoxWrapsItsOwnText();
     void PageStackFollowsCurrentPage();
     void ReadabilityPolicyPublishesFactor();
     void FullRemarkKeepsItsDarkLook();
@@ -132,6 +134,26 @@ void WindowPoliciesTest::FileDialogIsNeverWrapped()
     qApp->removeEventFilter(&policy);
     QVERIFY(!dialog.property("adaptiveDialog").toBool());
     QCOMPARE(dialog.size(), QSize(900, 700));
+}
+
+// A warning of one long line (the places of a list's rows) keeps the box's
+// own layout: the text wrapped within the box, the buttons shown.
+void WindowPoliciesTest::MessageBoxWrapsItsOwnText()
+{
+    const QRect area(0, 0, 1200, 900);
+    AdaptiveWindow::Policy policy([area](QWidget *) { return area; }, nullptr);
+    qApp->installEventFilter(&policy);
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("请核对发票"),
+                    QStringLiteral("销项发票的“数电发票号码”列存为数值：").repeated(12), QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    qApp->removeEventFilter(&policy);
+    QVERIFY(!box.property("adaptiveDialog").toBool());
+    QVERIFY(box.width() <= area.width() && box.height() <= area.height());
+    auto label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    QVERIFY(label && label->wordWrap());
+    QVERIFY(label->width() < box.width());
 }
 
 void WindowPoliciesTest::FitToAreaCentres()
