@@ -193,8 +193,7 @@ QList<TextBox> HeadingRuns(const QList<TextBox> &parts)
 
 QString ScopeWord(const TextBox &box)
 {
-    return ReadScopeHeading(RemoveWhitespace(box.text)) == ColumnScope::Group ? QStringLiteral("合并")
-                                                                                : QStringLiteral("母公司");
+    return ColumnScopeWord(ReadScopeHeading(RemoveWhitespace(box.text)));
 }
 
 // The group's and the parent company's amounts side by side: the scopes
