@@ -483,14 +483,14 @@ void JoinWrappedNameCells(QVector<QVector<QList<TextBox>>> &placed, const QList<
                 return a.right < b.right;
             });
             constexpr double kFillingGlyphs = 1.5;
-            const double apart = rows.at(d - 1).centre - rows.at(d).centre;
+            const double gap = rows.at(d - 1).centre - rows.at(d).centre;
             const bool fills = last.right >= cellEnd - kFillingGlyphs * std::max(last.Height(), 1.0)
                                && !lineStart.match(second).hasMatch() && !first.endsWith(QChar(0xFF1A))
                                && !first.endsWith(QLatin1Char(':'));
             const bool said = rest.match(second).hasMatch() || open.match(first).hasMatch();
             const bool oneName = (OpenBrackets(first) > 0 && OpenBrackets(first + second) <= 0
-                                  && apart <= kSaidLines * pitch)
-                                 || (fills && apart <= (said ? kSaidLines : kCellLines) * pitch);
+                                  && gap <= kSaidLines * pitch)
+                                 || (fills && gap <= (said ? kSaidLines : kCellLines) * pitch);
             if (!oneName)
                 continue;
             if (lowerAmounts && !upperAmounts) {
