@@ -67,11 +67,7 @@ bool JoinsAmount(const TextBox &last, const TextBox &next, double rowHeight)
         return false;
     // A bracket closes an amount the bracket before it opened ((1,234.00)):
     // after any other it is a name's (the ） of a remark its cell wrapped).
-    const auto opens = [](const QString &text) {
-        return text.count(QLatin1Char('(')) + text.count(QChar(0xFF08)) - text.count(QLatin1Char(')'))
-               - text.count(QChar(0xFF09));
-    };
-    if ((b.front() == QLatin1Char(')') || b.front() == QChar(0xFF09)) && opens(a) <= 0)
+    if ((b.front() == QLatin1Char(')') || b.front() == QChar(0xFF09)) && OpenBrackets(a) <= 0)
         return false;
     double number = 0.0;
     return prefix.match(a + b).hasMatch() || ReadStatementAmount(a + b, &number) == StatementAmount::Number;

@@ -193,8 +193,7 @@ QList<TextBox> HeadingRuns(const QList<TextBox> &parts)
 
 QString ScopeWord(const TextBox &box)
 {
-    return ReadScopeHeading(RemoveWhitespace(box.text)) == ColumnScope::Group ? QStringLiteral("合并")
-                                                                                : QStringLiteral("母公司");
+    return ColumnScopeWord(ReadScopeHeading(RemoveWhitespace(box.text)));
 }
 
 // The group's and the parent company's amounts side by side: the scopes
@@ -289,10 +288,6 @@ QList<TextBox> WithScopes(const QList<TextRow> &rows, int headingRow, QList<Text
 // returned, to be left out of the data.
 QList<TextBox> WithWrappedLabels(const QList<TextRow> &rows, int headingRow, QList<TextBox> *candidates)
 {
-    const auto openBrackets = [](const QString &text) {
-        return text.count(QChar(0xFF08)) + text.count(QLatin1Char('(')) - text.count(QChar(0xFF09))
-               - text.count(QLatin1Char(')'));
-    };
     const auto overlaps = [](const TextBox &a, const TextBox &b) { return a.left < b.right && b.left < a.right; };
     QList<TextBox> pieces;
     // Its lines over and on the heading row, on it and under it, or, centred
@@ -306,12 +301,12 @@ QList<TextBox> WithWrappedLabels(const QList<TextRow> &rows, int headingRow, QLi
             continue;
         for (const TextBox &first : rows.at(upper).boxes) {
             const QString head = RemoveWhitespace(first.text);
-            if (IsLabelHeader(head) && openBrackets(head) <= 0)
+            if (IsLabelHeader(head) && OpenBrackets(head) <= 0)
                 continue;
             for (const TextBox &rest : rows.at(lower).boxes) {
                 const QString tail = RemoveWhitespace(rest.text);
                 if (!overlaps(first, rest) || IsHeadingWord(tail) || !IsLabelHeader(head + tail)
-                    || openBrackets(head + tail) != 0)
+                    || OpenBrackets(head + tail) != 0)
                     continue;
                 TextBox label = first;
                 label.text = head + tail;

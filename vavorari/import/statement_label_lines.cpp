@@ -22,10 +22,8 @@ bool ReadsAsAmount(const QString &text)
 int Brackets(const TextRow &row)
 {
     int open = 0;
-    for (const TextBox &box : row.boxes) {
-        open += box.text.count(QChar(0xFF08)) + box.text.count(QLatin1Char('('));
-        open -= box.text.count(QChar(0xFF09)) + box.text.count(QLatin1Char(')'));
-    }
+    for (const TextBox &box : row.boxes)
+        open += OpenBrackets(box.text);
     return open;
 }
 

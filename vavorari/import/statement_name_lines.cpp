@@ -359,12 +359,6 @@ ColumnText TextIn(const TextRow &row, int column, const StatementHeader &header)
     return in;
 }
 
-int OpenBrackets(const QString &text)
-{
-    return text.count(QChar(0xFF08)) + text.count(QLatin1Char('(')) - text.count(QChar(0xFF09))
-           - text.count(QLatin1Char(')'));
-}
-
 // Whether lower, the line under upper, says it is the rest of upper's
 // name: no name ends in 的, 及, 和, 、 or an opening bracket or quote, nor
 // begins with 的 or a closing one; 合计 and 总计 alone name no line.

@@ -159,8 +159,7 @@ int TrailingFigures(const QList<TextBox> &parts)
     // reference (货币资金(五、 then 1)).
     int open = 0;
     for (int i = 0; i < first; ++i)
-        open += parts.at(i).text.count(QLatin1Char('(')) + parts.at(i).text.count(QChar(0xFF08))
-                - parts.at(i).text.count(QLatin1Char(')')) - parts.at(i).text.count(QChar(0xFF09));
+        open += OpenBrackets(parts.at(i).text);
     for (int i = first; i < parts.size() && open > 0; ++i) {
         if (parts.at(i).text.contains(QLatin1Char(')')) || parts.at(i).text.contains(QChar(0xFF09)))
             return 0;
@@ -426,12 +425,6 @@ QString LabelText(const QList<TextBox> &bucket)
     return text;
 }
 
-int OpenBracketsOf(const QString &text)
-{
-    return text.count(QChar(0xFF08)) + text.count(QLatin1Char('(')) - text.count(QChar(0xFF09))
-           - text.count(QLatin1Char(')'));
-}
-
 // A name its cell wrapped, one side of a two-sided sheet at a time: its
 // lines on two data rows (the other side's lines keep those rows), one of
 // them without the side's amounts, are one name: where the rest closes a
@@ -490,14 +483,14 @@ void JoinWrappedNameCells(QVector<QVector<QList<TextBox>>> &placed, const QList<
                 return a.right < b.right;
             });
             constexpr double kFillingGlyphs = 1.5;
-            const double apart = rows.at(d - 1).centre - rows.at(d).centre;
+            const double gap = rows.at(d - 1).centre - rows.at(d).centre;
             const bool fills = last.right >= cellEnd - kFillingGlyphs * std::max(last.Height(), 1.0)
                                && !lineStart.match(second).hasMatch() && !first.endsWith(QChar(0xFF1A))
                                && !first.endsWith(QLatin1Char(':'));
             const bool said = rest.match(second).hasMatch() || open.match(first).hasMatch();
-            const bool oneName = (OpenBracketsOf(first) > 0 && OpenBracketsOf(first + second) <= 0
-                                  && apart <= kSaidLines * pitch)
-                                 || (fills && apart <= (said ? kSaidLines : kCellLines) * pitch);
+            const bool oneName = (OpenBrackets(first) > 0 && OpenBrackets(first + second) <= 0
+                                  && gap <= kSaidLines * pitch)
+                                 || (fills && gap <= (said ? kSaidLines : kCellLines) * pitch);
             if (!oneName)
                 continue;
             if (lowerAmounts && !upperAmounts) {

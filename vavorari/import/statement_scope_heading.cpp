@@ -13,6 +13,19 @@ ColumnScope ScopeOf(const QString &word)
 
 } // namespace
 
+QString ColumnScopeWord(ColumnScope scope)
+{
+    switch (scope) {
+    case ColumnScope::Group:
+        return QStringLiteral("合并");
+    case ColumnScope::Parent:
+        return QStringLiteral("母公司");
+    case ColumnScope::None:
+        break;
+    }
+    return QString();
+}
+
 bool IsAmountHeadingWords(const QString &text)
 {
     static const QRegularExpression worded(

@@ -14,6 +14,10 @@ enum class ColumnScope { None = 0, Group = 1, Parent = 2 };
 // None for any other text: a title (合并资产负债表), a company (…母公司).
 ColumnScope ReadScopeHeading(const QString &words, QString *rest = nullptr);
 
+// The word a statement's heading names a scope by: 合并 for the group's,
+// 母公司 for the parent company's; empty for None.
+QString ColumnScopeWord(ColumnScope scope);
+
 // An amount column's heading: a period's words (期末余额, 本期金额, 上年年末
 // 余额 …) or a date alone.
 bool IsAmountHeadingWords(const QString &words);

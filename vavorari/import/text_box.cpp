@@ -26,6 +26,12 @@ bool IsIdeographic(QChar c)
 
 } // namespace
 
+int OpenBrackets(const QString &text)
+{
+    return text.count(QChar(0xFF08)) + text.count(QLatin1Char('(')) - text.count(QChar(0xFF09))
+           - text.count(QLatin1Char(')'));
+}
+
 QString JoinSpacedIdeographs(const QString &text)
 {
     int spaced = 0;

@@ -24,6 +24,8 @@ struct TextBox
 // Tests and orderings the page layouts are built from. Pure functions.
 
 QString RemoveWhitespace(const QString &text);
+// The brackets a text opens (（ or () less those it closes.
+int OpenBrackets(const QString &text);
 // A scan's text layer places each ideograph as a word of its own, so its
 // text comes spaced (编 制 单位 ： 江 苏): where more ideographs (and
 // full-width marks) stand a space apart than side by side, the spaces

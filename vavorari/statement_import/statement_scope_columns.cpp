@@ -70,7 +70,7 @@ WorkbookSheet View(const WorkbookSheet &sheet, int headingEnd, const QMap<int, C
                    const QList<ScopeCell> &cells, ColumnScope kept)
 {
     const QSet<int> headingRows = AmountHeadingRows(sheet, headingEnd, cells);
-    const QString scopeWord = kept == ColumnScope::Group ? QStringLiteral("合并") : QStringLiteral("母公司");
+    const QString scopeWord = ColumnScopeWord(kept);
     QString name = sheet.Name();
     bool renamed = false;
     for (const QString &both : BothScopes()) {

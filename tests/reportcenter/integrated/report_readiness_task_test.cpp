@@ -84,6 +84,15 @@ QVector<InvoiceDetailRow> Without(QVector<InvoiceDetailRow> rows, const QString 
     return rows;
 }
 
+// The company's parameters the financial analysis asks for.
+void SetCompanyParameters(IntegratedReportRequest *request)
+{
+    request->parameters.industry = QStringLiteral("software-internet");
+    request->parameters.taxpayerType = QStringLiteral("general");
+    request->parameters.enterpriseSize = QStringLiteral("small-micro");
+    request->parameters.region = QStringLiteral("urban");
+}
+
 }   // namespace
 
 class ReportReadinessTaskTest : public QObject
@@ -492,10 +501,7 @@ void ReportReadinessTaskTest::ChecksEachKind()
     ReportReadinessTask task;
     task.request.financialFiles = QStringList{Fixture("statements.xlsx")};
     task.request.purchaseFiles = QStringList{Fixture("purchase-a.xlsx"), Fixture("purchase-a.xlsx")};
-    task.request.parameters.industry = QStringLiteral("software-internet");
-    task.request.parameters.taxpayerType = QStringLiteral("general");
-    task.request.parameters.enterpriseSize = QStringLiteral("small-micro");
-    task.request.parameters.region = QStringLiteral("urban");
+    SetCompanyParameters(&task.request);
     task.reviewStatements = true;
     task.start();
     QVERIFY(task.wait(240000));
@@ -601,10 +607,7 @@ void ReportReadinessTaskTest::AnalysisOfWhatIsNoCompanysStatements()
     ReportReadinessTask task;
     for (const QString &file : files)
         task.request.financialFiles << Fixture(file);
-    task.request.parameters.industry = QStringLiteral("software-internet");
-    task.request.parameters.taxpayerType = QStringLiteral("general");
-    task.request.parameters.enterpriseSize = QStringLiteral("small-micro");
-    task.request.parameters.region = QStringLiteral("urban");
+    SetCompanyParameters(&task.request);
     task.reviewStatements = true;
     task.start();
     QVERIFY(task.wait(120000));

@@ -14,6 +14,40 @@
 
 #include <atomic>
 
+namespace {
+
+// The page's rows as the chapter's HTML shows them: each row's filled cells.
+QList<QStringList> HtmlRows(const QString &content)
+{
+    QList<QStringList> rows;
+    static const QRegularExpression row(QStringLiteral("<tr><th>\\d+</th>(.*?)</tr>"));
+    static const QRegularExpression cell(QStringLiteral("<td>(.*?)</td>"));
+    for (auto found = row.globalMatch(content); found.hasNext();) {
+        QStringList cells;
+        const QString cellsText = found.next().captured(1);
+        for (auto each = cell.globalMatch(cellsText); each.hasNext();) {
+            const QString text = each.next().captured(1);
+            if (!text.isEmpty())
+                cells << text;
+        }
+        rows << cells;
+    }
+    return rows;
+}
+
+// The texts of every cell of the Word blocks' tables.
+QStringList WordCellTexts(const QJsonArray &blocks)
+{
+    QStringList shown;
+    for (const QJsonValue &block : blocks)
+        for (const QJsonValue &line : block.toObject().value(QStringLiteral("rows")).toArray())
+            for (const QJsonValue &each : line.toArray())
+                shown << each.toObject().value(QStringLiteral("text")).toString();
+    return shown;
+}
+
+}   // namespace
+
 class SourceAppendixChapterTest : public QObject
 {
     Q_OBJECT
@@ -253,19 +287,7 @@ void SourceAppendixChapterTest::statementPdfAmountsAsPrinted()
     request.attachments = {Attachment(QStringLiteral("statement_millions.pdf"), false, 0)};
     const Result result = Build(request);
     QVERIFY2(result.ok, qPrintable(result.error));
-    QList<QStringList> rows;
-    static const QRegularExpression row(QStringLiteral("<tr><th>\\d+</th>(.*?)</tr>"));
-    static const QRegularExpression cell(QStringLiteral("<td>(.*?)</td>"));
-    for (auto found = row.globalMatch(result.chapter->content); found.hasNext();) {
-        QStringList cells;
-        const QString cellsText = found.next().captured(1);
-        for (auto each = cell.globalMatch(cellsText); each.hasNext();) {
-            const QString text = each.next().captured(1);
-            if (!text.isEmpty())
-                cells << text;
-        }
-        rows << cells;
-    }
+    const QList<QStringList> rows = HtmlRows(result.chapter->content);
     QStringList read;
     for (const QStringList &cells : qAsConst(rows))
         read << cells.join(QLatin1Char('|'));
@@ -276,11 +298,7 @@ void SourceAppendixChapterTest::statementPdfAmountsAsPrinted()
     QVERIFY2(rows.contains(QStringList({"递延收益", "(1,234.50)", "-"})), qPrintable(read.join(QLatin1Char('\n'))));
     QVERIFY(!result.chapter->content.contains(QStringLiteral("e+")));
     if (format == QLatin1String("docx")) {
-        QStringList shown;
-        for (const QJsonValue &block : result.chapter->nativeBlocks)
-            for (const QJsonValue &line : block.toObject().value(QStringLiteral("rows")).toArray())
-                for (const QJsonValue &each : line.toArray())
-                    shown << each.toObject().value(QStringLiteral("text")).toString();
+        const QStringList shown = WordCellTexts(result.chapter->nativeBlocks);
         QVERIFY(shown.contains(QStringLiteral("12,000,000.00")));
         QVERIFY(shown.contains(QStringLiteral("10,000,000.00")));
     }
@@ -302,20 +320,7 @@ void SourceAppendixChapterTest::invoicePdfAmountsAsPrinted()
     request.attachments = {Attachment(QStringLiteral("invoice-pdfs/digital-special.pdf"), false, 0)};
     const Result result = Build(request);
     QVERIFY2(result.ok, qPrintable(result.error));
-    // The page's rows as the chapter's HTML shows them: each row's filled cells.
-    QList<QStringList> rows;
-    static const QRegularExpression row(QStringLiteral("<tr><th>\\d+</th>(.*?)</tr>"));
-    static const QRegularExpression cell(QStringLiteral("<td>(.*?)</td>"));
-    for (auto found = row.globalMatch(result.chapter->content); found.hasNext();) {
-        QStringList cells;
-        const QString cellsText = found.next().captured(1);
-        for (auto each = cell.globalMatch(cellsText); each.hasNext();) {
-            const QString text = each.next().captured(1);
-            if (!text.isEmpty())
-                cells << text;
-        }
-        rows << cells;
-    }
+    const QList<QStringList> rows = HtmlRows(result.chapter->content);
     const auto rowStarting = [&rows](const QStringList &start) {
         for (const QStringList &cells : qAsConst(rows))
             if (cells.mid(0, start.size()) == start)
@@ -326,11 +331,7 @@ void SourceAppendixChapterTest::invoicePdfAmountsAsPrinted()
     QCOMPARE(rowStarting({"*计算机配套产品*键盘"}),
              (QStringList {"*计算机配套产品*键盘", "K-100", "个", "2", "50", "100.00", "13%", "13.00"}));
     if (format == QLatin1String("docx")) {
-        QStringList shown;
-        for (const QJsonValue &block : result.chapter->nativeBlocks)
-            for (const QJsonValue &line : block.toObject().value(QStringLiteral("rows")).toArray())
-                for (const QJsonValue &each : line.toArray())
-                    shown << each.toObject().value(QStringLiteral("text")).toString();
+        const QStringList shown = WordCellTexts(result.chapter->nativeBlocks);
         QVERIFY(shown.contains(QStringLiteral("¥984.96")));
         QVERIFY(shown.contains(QStringLiteral("¥128.04")));
     }

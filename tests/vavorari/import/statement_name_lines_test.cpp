@@ -1,21 +1,11 @@
 #include "vavorari/import/statement_page_layout.h"
+#include "tests/vavorari/import/text_box_fixture.h"
 
 #include <QtTest>
 
 Q_DECLARE_METATYPE(QList<TextBox>)
 
 namespace {
-
-TextBox Box(const QString &text, double left, double bottom, double right, double top)
-{
-    TextBox box;
-    box.text = text;
-    box.left = left;
-    box.bottom = bottom;
-    box.right = right;
-    box.top = top;
-    return box;
-}
 
 int RowOf(const WorkbookSheet &sheet, const QString &text)
 {

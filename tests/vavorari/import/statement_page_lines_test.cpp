@@ -4,23 +4,13 @@
 // and the parent company's columns under or over the amount headings, and
 // no signature taken into the last line's name.
 #include "vavorari/import/statement_page_layout.h"
+#include "tests/vavorari/import/text_box_fixture.h"
 
 #include <QtTest>
 
 Q_DECLARE_METATYPE(QList<TextBox>)
 
 namespace {
-
-TextBox Box(const QString &text, double left, double bottom, double right, double top)
-{
-    TextBox box;
-    box.text = text;
-    box.left = left;
-    box.bottom = bottom;
-    box.right = right;
-    box.top = top;
-    return box;
-}
 
 // A two-sided balance sheet's heading row on the line 700..710, the claims'
 // heading given.

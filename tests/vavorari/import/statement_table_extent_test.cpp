@@ -5,23 +5,13 @@
 #include "vavorari/import/statement_heading_row.h"
 #include "vavorari/import/statement_page_layout.h"
 #include "vavorari/import/statement_table_extent.h"
+#include "tests/vavorari/import/text_box_fixture.h"
 
 #include <QtTest>
 
 Q_DECLARE_METATYPE(QList<TextBox>)
 
 namespace {
-
-TextBox Box(const QString &text, double left, double bottom, double right, double top)
-{
-    TextBox box;
-    box.text = text;
-    box.left = left;
-    box.bottom = bottom;
-    box.right = right;
-    box.top = top;
-    return box;
-}
 
 // A line: its name at left, its two amounts ending at the right edges given
 // (about 6 units a glyph), all 8 high from bottom.

@@ -1,21 +1,7 @@
 #include "vavorari/import/text_box_rows.h"
+#include "tests/vavorari/import/text_box_fixture.h"
 
 #include <QtTest>
-
-namespace {
-
-TextBox Box(const QString &text, double left, double bottom, double right, double top)
-{
-    TextBox box;
-    box.text = text;
-    box.left = left;
-    box.bottom = bottom;
-    box.right = right;
-    box.top = top;
-    return box;
-}
-
-} // namespace
 
 class TextBoxTest : public QObject
 {

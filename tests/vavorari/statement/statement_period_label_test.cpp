@@ -102,6 +102,9 @@ void StatementPeriodLabelTest::TheSpanTheFiguresCover_data()
     QTest::newRow("截至2024年12月31日, 本期 and 上期") << upToYearEnd << "2024年";
     Dates decemberAlone {{}, {}, QDate(2024, 12, 31), {}, {}, QDate(2024, 12, 1)};
     QTest::newRow("2024年12月, 本期 and 上期") << decemberAlone << "2024年12月份";
+    // One dated by a quarter's last day alone is the quarter's.
+    Dates quarterDay {{}, {}, QDate(2024, 3, 31), {}, {}, QDate(2024, 3, 31)};
+    QTest::newRow("2024年3月31日, 本期 and 上期") << quarterDay << "2024年一季度";
     QTest::newRow("no date") << Dates {} << "";
 }
 
