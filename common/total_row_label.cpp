@@ -58,8 +58,7 @@ Labels Build()
     Labels labels;
     labels.bareSum = QRegularExpression(QStringLiteral("^%1?%2[:：]?$").arg(group(scopes), group(words)));
     labels.sum = QRegularExpression(
-        QStringLiteral("^(?:%1|%2)?%3[:：]?$").arg(group(scopes), periods.isEmpty() ? QStringLiteral("(?!)") : periods,
-                                                    group(words)));
+        QStringLiteral("^(?:%1|%2)?%3[:：]?$").arg(group(scopes), group(periods), group(words)));
     labels.signature = QRegularExpression(QStringLiteral("^%1(?:$|[:：])").arg(group(signatures)));
     return labels;
 }

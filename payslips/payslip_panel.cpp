@@ -1221,9 +1221,7 @@ void PayslipPanel::CheckRows(bool focus)
         if (focus)
             FocusRow(firstProblem);
     }
-    for (const QString &note : {payroll::LostDigitsNote(lostTitles, lostRows), m_unreadSheets})
-        if (!note.isEmpty())
-            summary += note;
+    summary += payroll::LostDigitsNote(lostTitles, lostRows) + m_unreadSheets;
     m_status->setText(summary);
 }
 

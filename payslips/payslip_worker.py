@@ -48,7 +48,7 @@ BIFF_BOF = {b"\x09\x00", b"\x09\x02", b"\x09\x04", b"\x09\x08"}
 # (common/total_row_label.cpp).
 ROW_LABELS_FILE = "total_row_labels.json"
 # The name column as payroll programs head it, spaces aside; the panel
-# takes the same titles (payslip_panel.cpp).
+# takes the same titles (payroll_sheet.cpp).
 NAME_TITLES = {"姓名", "员工姓名", "职工姓名", "人员姓名"}
 # ... also with their English (姓名 Name, Name/姓名, 姓名（Name）).
 ENGLISH_NAME_TITLES = {"name", "employeename", "fullname", "staffname"}
@@ -954,7 +954,7 @@ def name_column_of(titles):
     open: the one titled 姓名 ("姓  名" is spaced out to line up with longer
     titles), else the first of the other name titles (姓名 Name, 员工姓名).
     Two columns of one title (姓名 twice) leave it open. The panel takes the
-    same column (payroll_titles.cpp)."""
+    same column (payroll_sheet.cpp)."""
     compacts = [compact(t) for t in titles]
     exact = [c for c, t in enumerate(compacts) if t == "姓名"]
     if exact:

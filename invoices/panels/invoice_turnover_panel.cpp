@@ -285,11 +285,9 @@ void InvoiceTurnoverPanel::HandleWorkerFinished(int exitCode, bool normalExit)
     const bool read = ReadWorkerLines(true);
     if (read && normalExit && exitCode == 0 && m_answer.value(QStringLiteral("status")).toString() == QLatin1String("ok")) {
         m_resultPath = QDir(m_folder->path()).filePath(QStringLiteral("turnover.xlsx"));
-        QStringList notes;
+        m_resultNotes.clear();
         for (const QJsonValue &note : m_answer.value(QStringLiteral("notes")).toArray())
-            if (note.isString() && !note.toString().isEmpty())
-                notes << note.toString();
-        m_resultNotes = notes.join(QString());
+            m_resultNotes += note.toString();   // each a whole sentence
         if (!window()->isMinimized())
             SaveResult();
         else

@@ -117,6 +117,8 @@ private:
     void LoadThroughDialog(const QString &path);
     void LoadFile(const QString &path);
     void SendAndConfirm();
+    // Rejects the recipient columns dialog whenever it shows; true once it did.
+    std::shared_ptr<bool> RefuseColumnsDialog();
 
     QTemporaryDir m_files;
     QTemporaryDir m_runtime;
@@ -227,6 +229,21 @@ void PayslipPanelTest::SendAndConfirm()
     AnswerBox("payslipSendConfirmation", QStringLiteral("确认发送"), answered);
     send->click();
     QTRY_VERIFY_WITH_TIMEOUT(*answered, 60000);
+}
+
+std::shared_ptr<bool> PayslipPanelTest::RefuseColumnsDialog()
+{
+    auto asked = std::make_shared<bool>(false);
+    auto *timer = new QTimer(m_panel.get());
+    QObject::connect(timer, &QTimer::timeout, [asked] {
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (widget->isVisible() && widget->objectName() == QLatin1String("payslipRecipientColumnsDialog")) {
+                *asked = true;
+                QMetaObject::invokeMethod(widget, "reject", Qt::QueuedConnection);
+            }
+    });
+    timer->start(50);
+    return asked;
 }
 
 void PayslipPanelTest::FromTheFileDialogToAClosedBatch()
@@ -439,16 +456,7 @@ void PayslipPanelTest::ImportsASheetWithoutIndexColumn()
 {
     QFETCH(QString, file);
     QFETCH(QString, difference);
-    auto asked = std::make_shared<bool>(false);
-    auto *timer = new QTimer(m_panel.get());
-    QObject::connect(timer, &QTimer::timeout, [asked] {
-        for (QWidget *widget : QApplication::topLevelWidgets())
-            if (widget->isVisible() && widget->objectName() == QLatin1String("payslipRecipientColumnsDialog")) {
-                *asked = true;
-                QMetaObject::invokeMethod(widget, "reject", Qt::QueuedConnection);
-            }
-    });
-    timer->start(50);
+    const std::shared_ptr<bool> asked = RefuseColumnsDialog();
     LoadThroughDialog(m_files.filePath(file));
     QVERIFY(!*asked);
     QVERIFY(!QTest::currentTestFailed());
@@ -606,16 +614,7 @@ void PayslipPanelTest::TwoNameColumnsTakeTheFirst_data()
 void PayslipPanelTest::TwoNameColumnsTakeTheFirst()
 {
     QFETCH(QString, file);
-    auto asked = std::make_shared<bool>(false);
-    auto *timer = new QTimer(m_panel.get());
-    QObject::connect(timer, &QTimer::timeout, [asked] {
-        for (QWidget *widget : QApplication::topLevelWidgets())
-            if (widget->isVisible() && widget->objectName() == QLatin1String("payslipRecipientColumnsDialog")) {
-                *asked = true;
-                QMetaObject::invokeMethod(widget, "reject", Qt::QueuedConnection);
-            }
-    });
-    timer->start(50);
+    const std::shared_ptr<bool> asked = RefuseColumnsDialog();
     LoadThroughDialog(m_files.filePath(file));
     QVERIFY(!*asked);
     QTableWidget *table = m_panel->findChild<QTableWidget *>("payslipTable");
@@ -801,16 +800,7 @@ void PayslipPanelTest::BilingualTitlesAndNamedAddresses_data()
 void PayslipPanelTest::BilingualTitlesAndNamedAddresses()
 {
     QFETCH(QString, file);
-    auto asked = std::make_shared<bool>(false);
-    auto *timer = new QTimer(m_panel.get());
-    QObject::connect(timer, &QTimer::timeout, [asked] {
-        for (QWidget *widget : QApplication::topLevelWidgets())
-            if (widget->isVisible() && widget->objectName() == QLatin1String("payslipRecipientColumnsDialog")) {
-                *asked = true;
-                QMetaObject::invokeMethod(widget, "reject", Qt::QueuedConnection);
-            }
-    });
-    timer->start(50);
+    const std::shared_ptr<bool> asked = RefuseColumnsDialog();
     LoadThroughDialog(m_files.filePath(file));
     QVERIFY(!*asked);
     QVERIFY(!QTest::currentTestFailed());
