@@ -4,8 +4,9 @@
     python3 tools/readings_diff.py --base <commit> [--jobs N] [--only <glob>] [--keep]
 
 Builds the base commit in a checkout of its own (a detached git worktree,
-build/readings-base/src, built in build/readings-base/build with the same
-compiler cache as tools/build.sh) beside the working tree's build (build/),
+build/readings-base, built in its own build/ with the same compiler cache
+as tools/build.sh: the build folder inside the checkout, as the working
+tree's is, so the cache's entries are the same for both) beside the working tree's build (build/),
 each only the readings dumper (tools/readings_dump, copied into the base's
 checkout, which has none) and the workers it starts. The inputs are written
 once by the working tree's generators: every file of the shared corpus
@@ -461,7 +462,7 @@ def main(argv=None):
                         help="read only inputs whose name (e.g. corpus/statements/S01*.xlsx, layouts/*) matches")
     parser.add_argument("--keep", action="store_true",
                         help="keep the base checkout, the inputs and the records (build/readings-diff)")
-    parser.add_argument("--base-dir", help="the base's checkout and build folder (build/readings-base)")
+    parser.add_argument("--base-dir", help="the base's checkout, with its build folder (build/readings-base)")
     parser.add_argument("--corpus", help="the shared corpus folder")
     parser.add_argument("--inputs", help="read the inputs an earlier run kept (build/readings-diff/inputs) "
                         "instead of writing them anew")
@@ -478,9 +479,8 @@ def main(argv=None):
 
     started = time.monotonic()
     jobs = max(1, args.jobs)
-    base_dir = os.path.abspath(args.base_dir or os.path.join(TOP, "build", "readings-base"))
-    source = os.path.join(base_dir, "src")
-    base_build = os.path.join(base_dir, "build")
+    source = os.path.abspath(args.base_dir or os.path.join(TOP, "build", "readings-base"))
+    base_build = os.path.join(source, "build")
     work_build = os.path.join(TOP, "build")
     diff_dir = os.path.join(TOP, "build", "readings-diff")
     os.makedirs(diff_dir, exist_ok=True)
