@@ -457,7 +457,7 @@ def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--base", help="the commit to compare the working tree with")
     parser.add_argument("--jobs", type=int, default=max(1, (os.cpu_count() or 2) // 2),
-                        help="dumpers (and build jobs) at once; about half the cores by default")
+                        help="dumpers at once, and build jobs unless QRX_JOBS says; about half the cores by default")
     parser.add_argument("--only", action="append", default=[],
                         help="read only inputs whose name (e.g. corpus/statements/S01*.xlsx, layouts/*) matches")
     parser.add_argument("--keep", action="store_true",
@@ -497,9 +497,10 @@ def main(argv=None):
                                                                   for only in args.only)]
     say("%d inputs" % len(inputs))
     say("building the working tree's dumper in %s" % work_build)
-    build(TOP, work_build, jobs, os.path.join(diff_dir, "build-work.log"))
+    build_jobs = int(os.environ.get("QRX_JOBS") or jobs)
+    build(TOP, work_build, build_jobs, os.path.join(diff_dir, "build-work.log"))
     say("building the base's dumper in %s" % base_build)
-    build(source, base_build, jobs, os.path.join(diff_dir, "build-base.log"))
+    build(source, base_build, build_jobs, os.path.join(diff_dir, "build-base.log"))
     say("built (%.0f s)" % (time.monotonic() - started))
 
     sides = []
