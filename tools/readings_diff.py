@@ -10,7 +10,8 @@ tree's is, so the cache's entries are the same for both) beside the working tree
 each only the readings dumper (tools/readings_dump, copied into the base's
 checkout, which has none) and the workers it starts. The inputs are written
 once by the working tree's generators: every file of the shared corpus
-(QRX_SHARED_CORPUS, else ../shared/corpus beside the checkout) and every
+(QRX_SHARED_CORPUS, else ../shared/corpus beside the checkout, or beside
+the main checkout of a worktree) and every
 layout of the statement generators of tests/support/layouts/; files a
 manifest or the corpus lists together are read together. Both dumpers read
 every input through the analysis import, the analysis worker's check and
@@ -246,7 +247,15 @@ def corpus_folder(args):
     chosen = os.environ.get("QRX_SHARED_CORPUS")
     if chosen:
         return os.path.abspath(chosen)
-    return os.path.normpath(os.path.join(TOP, "..", "shared", "corpus"))
+    beside = os.path.normpath(os.path.join(TOP, "..", "shared", "corpus"))
+    if not os.path.isdir(beside):
+        # A worktree lies elsewhere; the corpus is beside its main checkout.
+        common = git("rev-parse", "--path-format=absolute", "--git-common-dir", check=False)
+        if common:
+            main_beside = os.path.normpath(os.path.join(os.path.dirname(common), "..", "shared", "corpus"))
+            if os.path.isdir(main_beside):
+                return main_beside
+    return beside
 
 
 def run_generator(script, arguments, log):
