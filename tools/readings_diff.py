@@ -51,6 +51,7 @@ CORPUS_GENERATORS = [
     ("invoice_pdfs", "invoice_pdfs/make_pdfs.py"),
     ("payroll", "payroll/make_payroll.py"),
 ]
+REPORT_FOLDERS = "reportcenter/make_folders.py"
 LAYOUT_GENERATORS = [
     ("layouts", "make_statement_layouts.py"),
     ("periods", "make_period_layouts.py"),
@@ -59,8 +60,11 @@ LAYOUT_GENERATORS = [
 
 # The kinds of difference, in the order they are printed.
 KINDS = ["crashed", "timed out", "now refused", "no longer refused", "refusal", "figures", "breaks", "notes",
-         "read notes", "labels"]
+         "read notes", "labels", "inspection"]
 READ = "(read)"
+# The first of an input's files when the rest is one folder for the report
+# centre's batch import.
+FOLDER_INPUT = "--report-folder"
 NONE = "(none)"
 
 
@@ -135,6 +139,23 @@ def record_paths(record):
         _notes(lines, "notes", "notes", closure.get("notes"))
         _notes(lines, "read notes", "read notes", closure.get("readNotes"))
         paths[name] = (closure.get("refused"), lines)
+
+    batch = record.get("batch")
+    if batch is not None:
+        lines = {}
+        for file in batch.get("files") or []:
+            name = file.get("name", "")
+            for key in ("status", "message", "roles", "companies", "period"):
+                if file.get(key):
+                    lines["%s %s" % (name, key)] = ("inspection", file[key])
+            _notes(lines, name + " issues", "inspection", file.get("issues"))
+            _notes(lines, name + " sheets", "inspection", file.get("sheets"))
+        paths["report centre folder"] = (batch.get("refused"), lines)
+        if batch.get("refused") is None:
+            lines = {}
+            for key, value in sorted((batch.get("selection") or {}).items()):
+                lines[key] = ("inspection", value)
+            paths["report centre selection"] = (batch.get("problems"), lines)
 
     readiness = record.get("readiness") or {}
     for slot, name in (("analysis", "report centre analysis"), ("closure", "report centre closure")):
@@ -259,6 +280,7 @@ def corpus_folder(args):
 
 
 def run_generator(script, arguments, log):
+    os.makedirs(os.path.dirname(log), exist_ok=True)
     with open(log, "w", encoding="utf-8") as out:
         code = subprocess.call([GENERATOR_PYTHON, script] + arguments, stdout=out, stderr=subprocess.STDOUT,
                                stdin=subprocess.DEVNULL)
@@ -267,27 +289,65 @@ def run_generator(script, arguments, log):
             raise SystemExit("%s failed:\n%s" % (os.path.basename(script), handle.read()[-4000:]))
 
 
+def layout_names(script):
+    program = ("import sys; sys.path.insert(0, %r); import make_statement_layouts as m; "
+               "print('\\n'.join(spec['name'] for spec in m.LAYOUTS))" % os.path.dirname(script))
+    result = subprocess.run([GENERATOR_PYTHON, "-c", program], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                            universal_newlines=True, stdin=subprocess.DEVNULL)
+    if result.returncode != 0:
+        raise SystemExit("cannot list the statement layouts: " + result.stderr[-2000:])
+    return [name for name in result.stdout.split("\n") if name]
+
+
 def make_inputs(folder, corpus, jobs):
     """Writes every input into folder."""
     if os.path.isdir(folder):
         shutil.rmtree(folder)
     os.makedirs(folder)
-    missing = [script for _, script in CORPUS_GENERATORS if not os.path.isfile(os.path.join(corpus, script))]
+    missing = [script for script in [script for _, script in CORPUS_GENERATORS] + [REPORT_FOLDERS]
+               if not os.path.isfile(os.path.join(corpus, script))]
     if missing:
         raise SystemExit("the shared corpus is not in %s (no %s): set QRX_SHARED_CORPUS or --corpus"
                          % (corpus, ", ".join(missing)))
     calls = []
     for name, script in CORPUS_GENERATORS:
         calls.append((os.path.join(corpus, script), [os.path.join(folder, "corpus", name)]))
+    # The report-centre folders are made of the statements, after them.
+    statements = os.path.join(folder, "corpus", "statements")
+    folders = [os.path.join(corpus, REPORT_FOLDERS), [statements, os.path.join(folder, "corpus", "reportcenter")]]
     layouts = os.path.join(TOP, "tests", "support", "layouts")
     for name, script in LAYOUT_GENERATORS:
-        calls.append((os.path.join(layouts, script), [os.path.join(folder, name)]))
+        if name == "layouts":
+            # The statement layouts are most of the time: their names in
+            # parts, each part a generator of its own.
+            names = layout_names(os.path.join(layouts, script))
+            parts = max(1, min(jobs, 8))
+            for part in range(min(parts, len(names))):
+                calls.append((os.path.join(layouts, script),
+                              [os.path.join(folder, name, "part-%d" % part)] + names[part::parts]))
+        else:
+            calls.append((os.path.join(layouts, script), [os.path.join(folder, name)]))
     say("writing the inputs into %s" % folder)
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, min(jobs, len(calls)))) as pool:
         futures = [pool.submit(run_generator, script, arguments, arguments[0] + ".log")
                    for script, arguments in calls]
         for future in futures:
             future.result()
+    run_generator(folders[0], folders[1], folders[1][1] + ".log")
+
+
+def manifest_inputs(name, here):
+    """The inputs of one generator's manifest: each layout's files together."""
+    with open(os.path.join(here, "manifest.json"), encoding="utf-8") as handle:
+        manifest = json.load(handle)
+    if isinstance(manifest, dict):   # make_closure_layouts.py's: file -> what the page gives
+        manifest = [{"files": [key]} for key in manifest]
+    inputs = []
+    for entry in manifest:
+        files = entry.get("files") or []
+        if files:
+            inputs.append(("%s/%s" % (name, "+".join(files)), [os.path.join(here, file) for file in files]))
+    return inputs
 
 
 def list_inputs(folder):
@@ -304,17 +364,17 @@ def list_inputs(folder):
         for entry in sorted(os.listdir(here)):
             if entry != "truth.json" and os.path.isfile(os.path.join(here, entry)):
                 inputs.append(("corpus/%s/%s" % (name, entry), [os.path.join(here, entry)]))
+    # A report-centre folder is chosen whole, as its user picks it (选择文件夹).
+    here = os.path.join(folder, "corpus", "reportcenter")
+    for entry in sorted(os.listdir(here)):
+        if os.path.isdir(os.path.join(here, entry)):
+            inputs.append(("corpus/reportcenter/" + entry, [FOLDER_INPUT, os.path.join(here, entry)]))
     for name, _ in LAYOUT_GENERATORS:
-        here = os.path.join(folder, name)
-        with open(os.path.join(here, "manifest.json"), encoding="utf-8") as handle:
-            manifest = json.load(handle)
-        entries = manifest if isinstance(manifest, list) else [dict(value, files=[key]) if isinstance(value, dict)
-                                                                else {"files": [key]}
-                                                                for key, value in manifest.items()]
-        for entry in entries:
-            files = entry.get("files") or ([entry["file"]] if "file" in entry else [])
-            if files:
-                inputs.append(("%s/%s" % (name, "+".join(files)), [os.path.join(here, file) for file in files]))
+        top = os.path.join(folder, name)
+        parts = [top] if os.path.isfile(os.path.join(top, "manifest.json")) else \
+            [os.path.join(top, part) for part in sorted(os.listdir(top)) if part.startswith("part-")]
+        for here in parts:
+            inputs += manifest_inputs(name, here)
     unique = {}
     for name, files in inputs:
         unique.setdefault(name, files)
@@ -407,12 +467,26 @@ def dumper_environment(build_folder, scratch):
     return environment
 
 
+def lay_out_runtime(source, build_folder, root):
+    """The report centre's runtime root of a build, laid out by its own
+    tree's tool; False when that tree cannot."""
+    result = subprocess.run([GENERATOR_PYTHON, os.path.join(source, "tools", "dev_install.py"), "runtime-root",
+                             build_folder, root], stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                            stdin=subprocess.DEVNULL)
+    if result.returncode != 0:
+        say("no report-centre runtime for %s: %s" % (build_folder, result.stdout.decode("utf-8", "replace")[-800:]))
+    return result.returncode == 0
+
+
 def dump_one(dumper, environment, name, files, out_path, timeout):
     """Runs the dumper over one input and writes its record; a crash or a
     timeout is the input's record, not the end of the run."""
     record = None
     try:
-        process = subprocess.Popen([dumper] + files, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+        arguments = files
+        if files and files[0] == FOLDER_INPUT:
+            arguments = [FOLDER_INPUT, environment["QRX_READINGS_RUNTIME"]] + files[1:]
+        process = subprocess.Popen([dumper] + arguments, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                                    stdin=subprocess.DEVNULL, env=environment, start_new_session=True)
         try:
             out, _ = process.communicate(timeout=timeout)
@@ -522,7 +596,11 @@ def main(argv=None):
             os.makedirs(path)
         os.makedirs(os.path.join(scratch, "runtime"), mode=0o700)
         dumper = os.path.join(folder, "tools", "readings_dump", "readings_dump")
-        sides.append((label, dumper, dumper_environment(folder, scratch), records))
+        environment = dumper_environment(folder, scratch)
+        environment["QRX_READINGS_RUNTIME"] = os.path.join(scratch, "runtime-root")
+        if not lay_out_runtime(os.path.dirname(folder), folder, environment["QRX_READINGS_RUNTIME"]):
+            inputs = [(name, files) for name, files in inputs if files[0] != FOLDER_INPUT]
+        sides.append((label, dumper, environment, records))
     dump_all(sides, inputs, jobs, args.timeout)
 
     lines = report(read_records(sides[0][3]), read_records(sides[1][3]))

@@ -210,9 +210,8 @@ QJsonArray ClosureRecords(const QStringList &files)
     return records;
 }
 
-QJsonObject ReadinessRecord(const QStringList &files)
+QJsonObject ReadinessRecord(const ReadinessReading &reading)
 {
-    const ReadinessReading reading = ReadReadiness(files);
     const auto slot = [](bool ready, const QString &message) {
         QJsonObject record;
         record.insert(ready ? QStringLiteral("message") : QStringLiteral("refused"), message);
@@ -221,6 +220,78 @@ QJsonObject ReadinessRecord(const QStringList &files)
     QJsonObject record;
     record.insert(QStringLiteral("analysis"), slot(reading.analysisReady, reading.analysisMessage));
     record.insert(QStringLiteral("closure"), slot(reading.closureReady, reading.closureMessage));
+    return record;
+}
+
+QString JsonText(const QJsonValue &value)
+{
+    if (value.isArray())
+        return QString::fromUtf8(QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact));
+    if (value.isObject())
+        return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
+    return value.toVariant().toString();
+}
+
+// What the batch import tells of each file and what it chose, without
+// its staging folder's names (new on every run).
+QJsonObject BatchRecord(const QJsonObject &answer)
+{
+    QJsonArray files;
+    QStringList names;
+    for (const QJsonValue &value : answer.value(QStringLiteral("files")).toArray()) {
+        const QJsonObject file = value.toObject();
+        const QJsonObject inspection = file.value(QStringLiteral("inspection")).toObject();
+        QStringList sheets;
+        for (const QJsonValue &sheet : inspection.value(QStringLiteral("sheets")).toArray()) {
+            const QJsonObject one = sheet.toObject();
+            sheets << one.value(QStringLiteral("name")).toString() + QLatin1Char(' ')
+                          + JsonText(one.value(QStringLiteral("roles")))
+                          + (one.contains(QStringLiteral("span")) ? QLatin1Char(' ') + JsonText(one.value(QStringLiteral("span")))
+                                                                  : QString());
+        }
+        const QString name = JsonText(file.value(QStringLiteral("sources")));
+        names << name;
+        files.append(QJsonObject {{QStringLiteral("name"), name},
+                                  {QStringLiteral("status"), file.value(QStringLiteral("status")).toString()},
+                                  {QStringLiteral("message"), file.value(QStringLiteral("message")).toString()},
+                                  {QStringLiteral("roles"), JsonText(inspection.value(QStringLiteral("roles")))},
+                                  {QStringLiteral("companies"), JsonText(inspection.value(QStringLiteral("companies")))},
+                                  {QStringLiteral("period"), inspection.value(QStringLiteral("period")).toString()},
+                                  {QStringLiteral("issues"), inspection.value(QStringLiteral("issues"))},
+                                  {QStringLiteral("sheets"), QJsonArray::fromStringList(sheets)}});
+    }
+    const QJsonObject selection = answer.value(QStringLiteral("selection")).toObject();
+    const auto named = [&names](const QJsonValue &indices) {
+        QStringList out;
+        for (const QJsonValue &index : indices.toArray())
+            out << names.value(index.toInt(), QStringLiteral("#%1").arg(index.toInt()));
+        return out.join(QStringLiteral(", "));
+    };
+    QJsonObject chosen;
+    for (const QString &role : {QStringLiteral("balance"), QStringLiteral("profit")})
+        chosen.insert(role, named(selection.value(QStringLiteral("selected")).toObject().value(role)));
+    chosen.insert(QStringLiteral("financial"), named(selection.value(QStringLiteral("financial"))));
+    chosen.insert(QStringLiteral("sheets"), JsonText(selection.value(QStringLiteral("selectedSheets"))));
+    chosen.insert(QStringLiteral("companies"), JsonText(selection.value(QStringLiteral("sourceCompanies"))));
+    chosen.insert(QStringLiteral("identityWarnings"), JsonText(selection.value(QStringLiteral("identityWarnings"))));
+    QJsonObject record {{QStringLiteral("files"), files}, {QStringLiteral("selection"), chosen}};
+    if (!selection.value(QStringLiteral("ready")).toBool())
+        record.insert(QStringLiteral("problems"), JsonText(selection.value(QStringLiteral("problems"))));
+    return record;
+}
+
+QJsonObject FolderRecord(const QString &runtimeRoot, const QString &folder)
+{
+    const FolderReading reading = ReadReportFolder(runtimeRoot, folder);
+    QJsonObject record;
+    record.insert(QStringLiteral("files"), QJsonArray {QFileInfo(folder).fileName()});
+    if (!reading.ok) {
+        record.insert(QStringLiteral("batch"), QJsonObject {{QStringLiteral("refused"), reading.error}});
+        return record;
+    }
+    record.insert(QStringLiteral("batch"), BatchRecord(reading.answer));
+    if (reading.checked)
+        record.insert(QStringLiteral("readiness"), ReadinessRecord(reading.readiness));
     return record;
 }
 
@@ -233,9 +304,16 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QStringList files = app.arguments().mid(1);
-    if (files.isEmpty()) {
-        std::fprintf(stderr, "usage: readings_dump <statement file>...\n");
+    if (files.isEmpty() || (files.first() == QLatin1String("--report-folder") && files.size() != 3)) {
+        std::fprintf(stderr, "usage: readings_dump <statement file>...\n"
+                             "       readings_dump --report-folder <runtime root> <folder>\n");
         return 2;
+    }
+    if (files.first() == QLatin1String("--report-folder")) {
+        const QJsonObject record = FolderRecord(files.at(1), QFileInfo(files.at(2)).absoluteFilePath());
+        const QByteArray out = QJsonDocument(record).toJson(QJsonDocument::Compact) + '\n';
+        std::fwrite(out.constData(), 1, static_cast<size_t>(out.size()), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
     }
     for (QString &file : files)
         file = QFileInfo(file).absoluteFilePath();
@@ -248,7 +326,7 @@ int main(int argc, char *argv[])
     record.insert(QStringLiteral("import"), ImportRecord(files));
     record.insert(QStringLiteral("check"), CheckRecord(files));
     record.insert(QStringLiteral("closure"), ClosureRecords(files));
-    record.insert(QStringLiteral("readiness"), ReadinessRecord(files));
+    record.insert(QStringLiteral("readiness"), ReadinessRecord(ReadReadiness(files)));
     const QByteArray out = QJsonDocument(record).toJson(QJsonDocument::Compact) + '\n';
     std::fwrite(out.constData(), 1, static_cast<size_t>(out.size()), stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;

@@ -1,5 +1,6 @@
 #include "tools/readings_dump/reading_paths.h"
 
+#include "reportcenter/batch/report_batch_task.h"
 #include "reportcenter/integrated/report_readiness_task.h"
 #include "vavorari/business_vavorari_adapter.h"
 #include "vavorari/business_vavorari_worker.h"
@@ -9,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QJsonArray>
 #include <QTemporaryDir>
 
 namespace {
@@ -96,5 +98,26 @@ ReadinessReading ReadReadiness(const QStringList &files)
     reading.analysisMessage = task.moduleMessages.value(0);
     reading.closureReady = task.moduleReady.value(3);
     reading.closureMessage = task.moduleMessages.value(3);
+    return reading;
+}
+
+FolderReading ReadReportFolder(const QString &runtimeRoot, const QString &folder)
+{
+    FolderReading reading;
+    const auto staging = std::make_shared<QTemporaryDir>();
+    const QJsonObject request {{QStringLiteral("sources"), QJsonArray {folder}},
+                               {QStringLiteral("preserveChoices"), false}};
+    reading.ok = RunReportBatchScript(request, runtimeRoot, staging, [] { return true; }, &reading.answer,
+                                      &reading.error, [](const QJsonObject &) {});
+    // The copies it chose lie in the staging folder: read while it stays.
+    QStringList financial;
+    const QJsonObject paths = reading.answer.value(QStringLiteral("selection")).toObject()
+                                  .value(QStringLiteral("vavorariPaths")).toObject();
+    for (const QJsonValue &path : paths.value(QStringLiteral("financial")).toArray())
+        financial << path.toString();
+    if (reading.ok && !financial.isEmpty()) {
+        reading.checked = true;
+        reading.readiness = ReadReadiness(financial);
+    }
     return reading;
 }

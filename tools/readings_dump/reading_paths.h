@@ -7,6 +7,7 @@
 #include "vavorari/statement/financial_statement_set.h"
 #include "vavorari/vavorari_types.h"
 
+#include <QJsonObject>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -56,3 +57,15 @@ struct ReadinessReading {
     QString closureMessage;
 };
 ReadinessReading ReadReadiness(const QStringList &files);
+
+// The report centre's 选择文件夹 over a folder: the batch script's import
+// run with the runtime below runtimeRoot, its answer as the script gives it,
+// and the readiness over the statement files it chose (checked: it chose).
+struct FolderReading {
+    bool ok = false;
+    QString error;
+    QJsonObject answer;
+    bool checked = false;
+    ReadinessReading readiness;
+};
+FolderReading ReadReportFolder(const QString &runtimeRoot, const QString &folder);
