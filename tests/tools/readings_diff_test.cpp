@@ -156,6 +156,15 @@ QList<Change> Changes()
     const QJsonObject read = ReadRecord();
     const QJsonObject refused = With(read, QStringLiteral("import"), QJsonObject {{"refused", "未找到资产负债表"}});
     const QString note = QStringLiteral("“资产总计”为 100.00，而其上所列各项目之和为 90.00");
+    // A report-centre folder: what the batch import tells of its files.
+    const QJsonObject file {{"name", "[\"RC1/a.xlsx\"]"}, {"status", "recognized"}, {"roles", "[\"balance\"]"},
+                            {"companies", "[\"测试有限公司\"]"}, {"period", "2024年12月31日"},
+                            {"issues", QJsonArray {}}, {"sheets", QJsonArray {"资产负债表 [\"balance\"]"}}};
+    const QJsonObject folder {
+        {"files", QJsonArray {"RC1"}},
+        {"batch", QJsonObject {{"files", QJsonArray {file}},
+                               {"selection", QJsonObject {{"balance", "[\"RC1/a.xlsx\"]"}}}}},
+        {"readiness", read.value(QStringLiteral("readiness"))}};
     return {
         {"unchanged", read, read, QString(), QString()},
         {"balance figure", read, With(read, QStringLiteral("import/sets/0/balance/0/closing"), "101.00"),
@@ -190,6 +199,10 @@ QList<Change> Changes()
          QStringLiteral("(read) → crashed (signal 11)")},
         {"timeout", QJsonObject {{"failure", "timed out after 300 s"}}, read, QStringLiteral("timed out"),
          QStringLiteral("timed out after 300 s → (read)")},
+        {"folder period", folder, With(folder, QStringLiteral("batch/files/0/period"), "2024年9月30日"),
+         QStringLiteral("inspection"), QStringLiteral("[\"RC1/a.xlsx\"] period: 2024年12月31日 → 2024年9月30日")},
+        {"folder not ready", folder, With(folder, QStringLiteral("batch/problems"), "[{\"reason\":\"期间不一致\"}]"),
+         QStringLiteral("now refused"), QStringLiteral("(read) → [{\"reason\":\"期间不一致\"}]")},
         {"crashed alike", QJsonObject {{"failure", "crashed (signal 6)"}}, QJsonObject {{"failure", "crashed (signal 6)"}},
          QString(), QString()},
     };
@@ -232,6 +245,8 @@ private slots:
     void OneChange();
     void AllChanges();
     void DumpedStatement();
+    void DumperFailure_data();
+    void DumperFailure();
 };
 
 void ReadingsDiffTest::OneChange_data()
@@ -384,6 +399,42 @@ void ReadingsDiffTest::DumpedStatement()
     WriteRecord(folder.filePath(QStringLiteral("work")), QStringLiteral("layouts/annual"), ReadJson(again.out));
     const Run compared = Compare(folder.filePath(QStringLiteral("base")), folder.filePath(QStringLiteral("work")));
     QCOMPARE(ParseReport(compared.out).last, QStringLiteral("1 files read, 0 files differ"));
+}
+
+void ReadingsDiffTest::DumperFailure_data()
+{
+    QTest::addColumn<QByteArray>("dumper");
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("crash") << QByteArray("kill -SEGV $$\n") << QStringLiteral("crashed (signal 11)");
+    QTest::newRow("exit") << QByteArray("echo '{\"import\": {}}'\nexit 3\n") << QStringLiteral("crashed (exit 3)");
+    QTest::newRow("no record") << QByteArray("echo '{\"import\"'\n") << QStringLiteral("crashed (no record)");
+    QTest::newRow("hang") << QByteArray("exec /bin/sleep 600\n") << QStringLiteral("timed out after 2 s");
+}
+
+// A dumper that crashes, fails or hangs on an input gives that input's
+// record, and the run goes on.
+void ReadingsDiffTest::DumperFailure()
+{
+    QFETCH(QByteArray, dumper);
+    QFETCH(QString, failure);
+    QTemporaryDir folder;
+    QFile script(folder.filePath(QStringLiteral("dumper.sh")));
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\n" + dumper);
+    script.close();
+    QVERIFY(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    const QString record = folder.filePath(QStringLiteral("record.json"));
+    const QString program = QStringLiteral(
+        "import sys; sys.path.insert(0, sys.argv[1]); import readings_diff\n"
+        "readings_diff.dump_one(sys.argv[2], {}, 'layouts/a.xlsx', ['a.xlsx'], sys.argv[3], 2)\n");
+    const Run run = Execute(Python(), {QStringLiteral("-B"), QStringLiteral("-c"), program, QStringLiteral(QRX_SOURCE_ROOT "/tools"),
+                                       script.fileName(), record});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QFile written(record);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QJsonObject got = QJsonDocument::fromJson(written.readAll()).object();
+    QCOMPARE(got.value(QStringLiteral("failure")).toString(), failure);
+    QCOMPARE(got.value(QStringLiteral("input")).toString(), QStringLiteral("layouts/a.xlsx"));
 }
 
 QTEST_GUILESS_MAIN(ReadingsDiffTest)
