@@ -372,7 +372,8 @@ def list_inputs(folder):
     for name, _ in LAYOUT_GENERATORS:
         top = os.path.join(folder, name)
         parts = [top] if os.path.isfile(os.path.join(top, "manifest.json")) else \
-            [os.path.join(top, part) for part in sorted(os.listdir(top)) if part.startswith("part-")]
+            [os.path.join(top, part) for part in sorted(os.listdir(top))
+             if part.startswith("part-") and os.path.isdir(os.path.join(top, part))]
         for here in parts:
             inputs += manifest_inputs(name, here)
     unique = {}

@@ -201,6 +201,8 @@ QList<Change> Changes()
          QStringLiteral("timed out after 300 s → (read)")},
         {"folder period", folder, With(folder, QStringLiteral("batch/files/0/period"), "2024年9月30日"),
          QStringLiteral("inspection"), QStringLiteral("[\"RC1/a.xlsx\"] period: 2024年12月31日 → 2024年9月30日")},
+        {"folder sheet", folder, With(folder, QStringLiteral("batch/files/0/sheets"), QJsonArray {"资产负债表 [\"balance\",\"profit\"]"}),
+         QStringLiteral("inspection"), QStringLiteral("+ 资产负债表 [\"balance\",\"profit\"]")},
         {"folder not ready", folder, With(folder, QStringLiteral("batch/problems"), "[{\"reason\":\"期间不一致\"}]"),
          QStringLiteral("now refused"), QStringLiteral("(read) → [{\"reason\":\"期间不一致\"}]")},
         {"crashed alike", QJsonObject {{"failure", "crashed (signal 6)"}}, QJsonObject {{"failure", "crashed (signal 6)"}},
