@@ -66,6 +66,7 @@ READ = "(read)"
 # centre's batch import.
 FOLDER_INPUT = "--report-folder"
 NONE = "(none)"
+LONG_CHANGE = 160   # characters of before and after together, past which they stand on lines of their own
 
 
 def say(text):
@@ -216,6 +217,9 @@ def format_change(label, old, new):
         return lines
     old_text = NONE if old is None else old
     new_text = NONE if new is None else new
+    if len(old_text) + len(new_text) > LONG_CHANGE:
+        # A long message: before and after one under the other.
+        return (["%s:" % label] if label else []) + ["  − " + old_text, "  → " + new_text]
     return ["%s%s → %s" % (label + ": " if label else "", old_text, new_text)]
 
 
