@@ -4,21 +4,23 @@
     python3 tools/readings_diff.py --base <commit> [--jobs N] [--only <glob>] [--keep]
 
 Builds the base commit in a checkout of its own (a detached git worktree,
-build/readings-base, built in its own build/ with the same compiler cache
-as tools/build.sh: the build folder inside the checkout, as the working
-tree's is, so the cache's entries are the same for both) beside the working tree's build (build/),
-each only the readings dumper (tools/readings_dump, copied into the base's
-checkout, which has none) and the workers it starts. The inputs are written
-once by the working tree's generators: every file of the shared corpus
-(QRX_SHARED_CORPUS, else ../shared/corpus beside the checkout, or beside
-the main checkout of a worktree) and every
-layout of the statement generators of tests/support/layouts/; files a
-manifest or the corpus lists together are read together. Both dumpers read
+build/readings-base, with its own build/ inside it, as the working tree's
+is, so that the compiler cache of tools/build.sh serves both alike) beside
+the working tree's build (build/), each only the readings dumper
+(tools/readings_dump, copied into the base's checkout in place of any it has) and
+the workers it starts. The inputs are written once by the working tree's
+generators: every file of the shared corpus (QRX_SHARED_CORPUS, else
+../shared/corpus beside the checkout, or beside the main checkout of a
+worktree) and every layout of the statement generators of
+tests/support/layouts/; the files a manifest or the corpus lists together
+are read together, a report-centre folder as a whole. Both dumpers read
 every input through the analysis import, the analysis worker's check and
-review, the company-closure page and the report centre's statement check;
-the records are compared and each input whose figures, breaks, notes, read
-notes or refusal differ is printed, grouped by kind, with the path and the
-before → after lines. The last line is "N files read, M files differ".
+review, the company-closure page and the report centre's statement check
+(a folder through the report centre's batch import first); the records are
+compared and each input whose figures, breaks, notes, read notes or refusal
+differ is printed, grouped by kind, with the path and the before → after
+lines. The last line is "N files read, M files differ". Without --keep the
+base's checkout and build, the inputs and the records go at the end.
 
     python3 tools/readings_diff.py --compare <base records> <work records>
 
