@@ -324,6 +324,8 @@ void PlaceHeldBackLines(FinancialStatementSet *set, const QList<StatementItem> &
 // 资产总计, and 负债和所有者权益总计 or 负债合计 with 所有者权益合计.
 QString IncompleteText(const QList<StatementItem> &left, const QList<StatementItem> &right)
 {
+    if (left.isEmpty() && right.isEmpty())
+        return QString();  // no items: the caller's to say
     QSet<QString> read;
     const auto last = [&read](const QList<StatementItem> &side) {
         const StatementItem *lowest = nullptr;

@@ -680,7 +680,10 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &file, QMap<QString, doubl
             }
             workbook.AppendSheet(part);
             ClosureSheetAnalysis analysis = AnalyseClosureSheet(part);
-            if (statements) {
+            // A sheet of several statements, or a statement over several
+            // parts, is named by its statements' kinds; a sheet of one by its
+            // name and title.
+            if (statements && (own.size() > 1 || extent.parts > 1)) {
                 analysis.namedBalanceSheet = extent.kind == StatementSheetKind::BalanceSheet;
                 analysis.namedOtherStatement = extent.kind == StatementSheetKind::IncomeStatement;
             }

@@ -481,8 +481,12 @@ bool ExtractIncomeStatement(const WorkbookSheet &sheet, StatementFigures *figure
         if (text.isEmpty())
             continue;
         const int line = LineOf(text, &figures->hasCityTaxLine);
+        // A group's 营业总收入 lists a financial business's 利息收入 too; the
+        // analysis reads 财务费用's parts, printed after it.
+        const bool financeParts = line == int(IncomeLine::InterestIncome) || line == int(IncomeLine::InterestExpense);
+        const int finance = rows[int(IncomeLine::FinanceExpenses)];
         if (line != kNone) {
-            if (rows[line] == kNone) {
+            if (rows[line] == kNone || (financeParts && finance != kNone && rows[line] < finance)) {
                 rows[line] = position.first;
                 names[line] = text;
             }
@@ -520,18 +524,6 @@ bool ExtractIncomeStatement(const WorkbookSheet &sheet, StatementFigures *figure
     // Step 4.
     if (headingRow == kNone)
         return Fail(errorText, kProblemNoItemColumn, kLogIncomeMissingHeading);
-    // A statement read in half (its later page lost, a print cut short) is
-    // said, never read as if whole.
-    if (netRow == kNone) {
-        int last = kNone;
-        for (int line = 0; line < kIncomeLineCount; ++line) {
-            if (rows[line] != kNone && (last == kNone || rows[line] > rows[last]))
-                last = line;
-        }
-        *errorText = IncompleteIncomeStatementText(last == kNone ? QString() : names[last])
-                     + QStringLiteral("，报表不完整，未导入。请选择包含完整利润表的文件（PDF 须含报表的全部页）。");
-        return false;
-    }
 
     // An audited report's form heads its amounts by their years alone
     // (2023年度 beside 2022年度), also on a row under 金额 merged over them.
@@ -809,6 +801,18 @@ bool ExtractIncomeStatement(const WorkbookSheet &sheet, StatementFigures *figure
             && headed.identityBreaks.isEmpty() && holdsAmounts()
             && StatementCellUnitsAgree(QStringLiteral("利润表"), headedUnits, units, &headedError))
             *figures = headed;
+    }
+    // A statement read in half (its later page lost, a print cut short) is
+    // said, never read as if whole; one without figures is the caller's to say.
+    if (netRow == kNone && !StatementFiguresAreZero(*figures)) {
+        int last = kNone;
+        for (int line = 0; line < kIncomeLineCount; ++line) {
+            if (rows[line] != kNone && (last == kNone || rows[line] > rows[last]))
+                last = line;
+        }
+        *errorText = IncompleteIncomeStatementText(last == kNone ? QString() : names[last])
+                     + QStringLiteral("，报表不完整，未导入。请选择包含完整利润表的文件（PDF 须含报表的全部页）。");
+        return false;
     }
     // Step 10: amounts in 千元 or 亿元 are kept in 元 or 万元.
     double factor = 1.0;

@@ -3,7 +3,6 @@
 #include "common/number_format.h"
 #include "vavorari/import/statement_scope_heading.h"
 #include "vavorari/import/text_box.h"
-#include "vavorari/statement_import/statement_extents.h"
 
 #include <QRegularExpression>
 
@@ -189,15 +188,6 @@ StatementSheetKind ClassifyStatementSheet(const WorkbookSheet &sheet)
     if (sheet.LastRow() < 5 || sheet.LastColumn() < 3)
         return StatementSheetKind::None;
     const int notes = NotesStartRow(sheet);
-    // A statement's title decides; a word that only names one (资产负债表日后
-    // 事项, 营业收入和营业成本) decides where the sheet holds lines of the form.
-    int byLines[3] = {-1, -1, -1};
-    const auto holdsLines = [&sheet, &byLines](StatementSheetKind kind) {
-        int &held = byLines[int(kind)];
-        if (held < 0)
-            held = HoldsStatementFormLines(sheet, kind) ? 1 : 0;
-        return held == 1;
-    };
     for (const auto &position : sheet.CellPositions()) {
         if (position.first >= notes)
             break;
@@ -209,22 +199,9 @@ StatementSheetKind ClassifyStatementSheet(const WorkbookSheet &sheet)
         // none of the statements read here.
         if (text.contains(QStringLiteral("权益变动表")))
             return StatementSheetKind::None;
-        switch (ReadStatementTitle(text)) {
-        case StatementTitle::BalanceSheet:
+        if (ContainsAny(text, {"资产负债表", "流动资产", "资产合计", "资产总计"}))
             return StatementSheetKind::BalanceSheet;
-        case StatementTitle::IncomeStatement:
-            return StatementSheetKind::IncomeStatement;
-        case StatementTitle::Other:
-            return text.contains(QStringLiteral("现金流量表")) ? StatementSheetKind::CashFlowStatement
-                                                               : StatementSheetKind::None;
-        case StatementTitle::None:
-            break;
-        }
-        if (ContainsAny(text, {"资产负债表", "流动资产", "资产合计", "资产总计"})
-            && holdsLines(StatementSheetKind::BalanceSheet))
-            return StatementSheetKind::BalanceSheet;
-        if (ContainsAny(text, {"利润表", "营业收入", "利润总额", "净利润", "所得税费用"})
-            && holdsLines(StatementSheetKind::IncomeStatement))
+        if (ContainsAny(text, {"利润表", "营业收入", "利润总额", "净利润", "所得税费用"}))
             return StatementSheetKind::IncomeStatement;
         if (text.contains(QStringLiteral("现金流量表")))
             return StatementSheetKind::CashFlowStatement;

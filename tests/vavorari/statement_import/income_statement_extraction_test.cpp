@@ -484,8 +484,8 @@ void IncomeStatementExtractionTest::SharedRowAndTextAmounts()
     QVERIFY(ExtractIncomeStatement(SheetFromRows(QStringLiteral("利润表"), rows), &figures, &error));
     QCOMPARE(Current(figures, IncomeLine::SellingExpenses), 50.0);
     QCOMPARE(Current(figures, IncomeLine::AdministrativeExpenses), 0.0);
-    // Both rows name the tax line; the later one (68.75) wins.
-    QCOMPARE(Current(figures, IncomeLine::IncomeTaxExpense), 68.75);
+    // Both rows name the tax line; it is read once, where it is first named.
+    QCOMPARE(Current(figures, IncomeLine::IncomeTaxExpense), 1234.0);
     rows[14][0] = QStringLiteral("利润分配");
     StatementFigures text;
     QVERIFY(ExtractIncomeStatement(SheetFromRows(QStringLiteral("利润表"), rows), &text, &error));

@@ -1,5 +1,6 @@
 #include "sheet_grid.h"
 #include "vavorari/statement_import/report_period.h"
+#include "vavorari/statement_import/statement_extents.h"
 #include "vavorari/statement_import/statement_header_text.h"
 
 #include <QtTest>
@@ -204,7 +205,9 @@ void StatementHeaderTextTest::NotesAreNoStatement()
     for (const WorkbookSheet &part : SplitStackedStatements(sheet))
         found << part.CellText(0, 0) + QLatin1Char('/') + QString::number(part.LastRow());
     QCOMPARE(found, parts);
-    QCOMPARE(ClassifyStatementSheet(sheet), kind);
+    // What the sheet holds, by its statements' extents: never its name.
+    const QList<StatementExtent> statements = FindStatementExtents(sheet);
+    QCOMPARE(statements.isEmpty() ? StatementSheetKind::None : statements.first().kind, kind);
 }
 
 // A period is read from a number cell only where its format shows a date:
