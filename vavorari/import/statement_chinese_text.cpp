@@ -212,9 +212,18 @@ QString WithoutTranslation(const QString &text)
     if (!HasHan(text) || !std::any_of(text.begin(), text.end(), IsLatinLetter))
         return text;
     if (IsIssuerLine(text)) {
-        const QString unlabelled = WithoutEnglishLabel(text);
+        QString unlabelled = text;
+        for (QString before; before != unlabelled;) {
+            before = unlabelled;
+            unlabelled = WithoutEnglishLabel(unlabelled);
+        }
         const QString chinese = WithoutEnglish(unlabelled).trimmed();
-        return NamesAChineseIssuer(chinese) ? chinese : unlabelled;
+        // An English name stays only after a Chinese label (编制单位：Hengyuan
+        // …); without one the line is read as any other, and reads the same
+        // when read again.
+        if (NamesAChineseIssuer(chinese) || !IsIssuerLine(unlabelled))
+            return HasHan(chinese) ? chinese : unlabelled;
+        return unlabelled;
     }
     const QString out = WithoutEnglish(text).trimmed();
     return HasHan(out) ? out : text;

@@ -153,11 +153,13 @@ bool IsNotesHeading(const QString &words)
     // The notes are what it heads (财务报表附注, 五、财务报表项目注释), not a
     // part of its name (财务报表及附注, 资产负债表（附注见后）) nor a sentence
     // that names them (后附财务报表附注为本财务报表的组成部分).
+    // A heading row's words run together (项目附注) head no notes either:
+    // the notes heading names the statements they are of.
     const QString heading = QString(words).remove(remark);
     if (!heading.endsWith(QStringLiteral("附注")) && !heading.endsWith(QStringLiteral("注释")))
         return false;
-    const QChar before = heading.size() > 2 ? heading.at(heading.size() - 3) : QChar();
-    return !QStringLiteral("及和与并").contains(before);
+    const QString of = heading.left(heading.size() - 2);
+    return (of.isEmpty() || of.contains(QStringLiteral("报表"))) && !QStringLiteral("及和与并").contains(of.right(1));
 }
 
 bool HoldsStatementLines(const QString &pageText)
