@@ -5,6 +5,7 @@
 #include "sheet_grid.h"
 #include "tests/support/test_install_tree.h"
 #include "vavorari/statement_import/closure_balance_extraction.h"
+#include "vavorari/statement_import/income_statement_extraction.h"
 #include "vavorari/statement_import/statement_extents.h"
 #include "vavorari/statement_import/statement_import.h"
 
@@ -292,6 +293,7 @@ private slots:
     void LinesOfItsOwn();
     void Titles_data();
     void Titles();
+    void AWordInAnAmountCell();
 
 private:
     TestInstallTree m_tree;
@@ -550,6 +552,37 @@ void StatementExtentsTest::Titles()
     bool goesOn = !continued;
     QCOMPARE(int(ReadStatementTitle(words, &goesOn)), title);
     QCOMPARE(goesOn, continued);
+}
+
+// A word in an amount cell (详见附注 as 研究费用's month) is no notes
+// heading: the statement runs on, the line's other column read.
+void StatementExtentsTest::AWordInAnAmountCell()
+{
+    const Rows rows{{"利润表", "", "", "会小企02表"},
+                    {"编制单位：甲乙有限公司", "2024年11月", "单位：元"},
+                    {"项目", "行次", "本年累计金额", "本月金额"},
+                    {"一、营业收入", "1", "#1200000", "#110000"},
+                    {"减：营业成本", "2", "#800000", "#70000"},
+                    {"税金及附加", "3", "#12000", "#1100"},
+                    {"销售费用", "11", "#60000", "#5000"},
+                    {"管理费用", "14", "#150000", "#14000"},
+                    {"其中：研究费用", "17", "#60000", "详见附注"},
+                    {"财务费用", "18", "#8000", "#700"},
+                    {"二、营业利润（亏损以“-”号填列）", "21", "#170000", "#19200"},
+                    {"三、利润总额（亏损总额以“-”号填列）", "30", "#170000", "#19200"},
+                    {"减：所得税费用", "31", "#8500", "#960"},
+                    {"四、净利润（净亏损以“-”号填列）", "32", "#161500", "#18240"}};
+    const QList<WorkbookSheet> sheets = StatementSheets(Book({{"利润表", rows}}));
+    QCOMPARE(sheets.size(), 1);
+    StatementFigures figures;
+    QString error;
+    QVERIFY2(ExtractIncomeStatement(sheets.first(), &figures, &error), qPrintable(error));
+    QVERIFY(figures.comparisonCumulative);
+    QCOMPARE(figures.Line(IncomeLine::ResearchExpenses).comparison, 60000.0);
+    QCOMPARE(figures.Line(IncomeLine::ResearchExpenses).current, 0.0);
+    QCOMPARE(figures.Line(IncomeLine::NetProfit).comparison, 161500.0);
+    QCOMPARE(figures.Line(IncomeLine::NetProfit).current, 18240.0);
+    QVERIFY2(figures.readNotes.join(QString()).contains(QStringLiteral("详见附注")), qPrintable(figures.readNotes.join('\n')));
 }
 
 QTEST_GUILESS_MAIN(StatementExtentsTest)
