@@ -375,7 +375,8 @@ void StatementExtentsTest::NotesByWhatTheyHold_data()
     for (const Unit &unit : Units()) {
         const QByteArray in = unit.word.toUtf8();
         QTest::newRow(in + ", one sheet 财务报表及附注")
-            << Book({{"财务报表及附注", Balance(unit) + gap + Income(unit) + gap + notes}}) << unit;
+            << Book({{"财务报表及附注", Rows{{"财务报表及附注"}} + Balance(unit) + gap + Income(unit) + gap + notes}})
+            << unit;
         QTest::newRow(in + ", the notes' tables under the statements")
             << Book({{"财务报表", Balance(unit) + gap + Income(unit) + gap + tables}}) << unit;
         Rows balance = Balance(unit);

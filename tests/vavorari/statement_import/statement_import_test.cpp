@@ -330,6 +330,12 @@ void StatementImportTest::CompanyDetection_data()
         << Rows{{"编制单位：庚有限公司\u3000\u30002023年度\u3000\u3000单位：元"}} << "庚有限公司";
     QTest::newRow("month range in the label's cell") << Rows{{"编制单位：辛有限公司 2023年1-12月 单位：元"}}
                                                       << "辛有限公司";
+    // The parent's scope in the next cell is no end of the name, as a
+    // firm's （特殊普通合伙） is.
+    QTest::newRow("（本公司） in the next cell") << Rows{{"编制单位：壬有限公司", "（本公司）", "单位：元"}}
+                                             << "壬有限公司";
+    QTest::newRow("（特殊普通合伙） in the next cell") << Rows{{"编制单位：癸会计师事务所", "（特殊普通合伙）"}}
+                                                 << "癸会计师事务所特殊普通合伙";
 }
 
 void StatementImportTest::CompanyDetection()
