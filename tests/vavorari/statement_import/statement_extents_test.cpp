@@ -294,6 +294,8 @@ private slots:
     void Titles_data();
     void Titles();
     void AWordInAnAmountCell();
+    void WhereAStatementEnds_data();
+    void WhereAStatementEnds();
 
 private:
     TestInstallTree m_tree;
@@ -584,6 +586,71 @@ void StatementExtentsTest::AWordInAnAmountCell()
     QCOMPARE(figures.Line(IncomeLine::NetProfit).comparison, 161500.0);
     QCOMPARE(figures.Line(IncomeLine::NetProfit).current, 18240.0);
     QVERIFY2(figures.readNotes.join(QString()).contains(QStringLiteral("详见附注")), qPrintable(figures.readNotes.join('\n')));
+}
+
+namespace {
+
+bool Holds(const WorkbookSheet &sheet, const QString &words)
+{
+    for (const auto &position : sheet.CellPositions()) {
+        if (sheet.CellText(position.first, position.second) == words)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// The statements the stage finds, each to its last line: what stands below
+// it or under another statement's title is none of its lines, and a part
+// printing its first lines again goes on with nothing.
+void StatementExtentsTest::WhereAStatementEnds_data()
+{
+    QTest::addColumn<SpreadsheetWorkbook>("workbook");
+    QTest::addColumn<QStringList>("kinds");       // of the statements found, in order
+    QTest::addColumn<QString>("lastLine");        // the last statement's last line
+    QTest::addColumn<QString>("notHeld");         // by the last statement
+    const Unit yuan{QStringLiteral("元"), 1};
+    const Rows gap{{""}};
+    Rows draft = Income(yuan);
+    draft << QStringList{"（草稿）净利润", "#1", "#1"};
+    QTest::newRow("a draft's line under the income statement")
+        << Book({{"利润表", draft}}) << QStringList{"income"} << "六、综合收益总额" << "（草稿）净利润";
+    // Its heading row names no period: the title alone ends the statement above.
+    const Rows cashFlow{{"现金流量表"},
+                        {"编制单位：甲乙有限公司", "2024年度", "单位：元"},
+                        {"项目", "行次", "金额"},
+                        {"经营活动现金流入小计", "1", "#9000000"}};
+    QTest::newRow("the cash-flow statement under it")
+        << Book({{"财务报表", Income(yuan) + gap + cashFlow}}) << QStringList{"income"} << "六、综合收益总额"
+        << "经营活动现金流入小计";
+    // A balance sheet's first page printed twice: the second is a statement
+    // of its own, not a page of the first.
+    const int claims = IndexOf(BalanceLines(), "非流动负债：");
+    QTest::newRow("a part printing the lines read again")
+        << Book({{"资产负债表", Balance(yuan, Notes::None, 0, claims)},
+                 {"PDF第2页", Balance(yuan, Notes::None, 0, 1000, false, true)}})
+        << QStringList{"balance", "balance"} << "负债和所有者权益（或股东权益）总计" << "";
+}
+
+void StatementExtentsTest::WhereAStatementEnds()
+{
+    QFETCH(SpreadsheetWorkbook, workbook);
+    QFETCH(QStringList, kinds);
+    QFETCH(QString, lastLine);
+    QFETCH(QString, notHeld);
+    const QList<StatementExtent> statements = FindStatementExtents(workbook);
+    QStringList found;
+    for (const StatementExtent &statement : statements)
+        found << (statement.kind == StatementSheetKind::BalanceSheet ? "balance" : "income");
+    QCOMPARE(found, kinds);
+    const WorkbookSheet &last = statements.last().sheet;
+    int lastRow = -1;
+    for (const auto &position : last.CellPositions())
+        lastRow = position.first;
+    QCOMPARE(last.CellText(lastRow, 0), lastLine);
+    if (!notHeld.isEmpty())
+        QVERIFY(!Holds(last, notHeld));
 }
 
 QTEST_GUILESS_MAIN(StatementExtentsTest)
