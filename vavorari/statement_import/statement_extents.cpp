@@ -22,9 +22,11 @@ constexpr int kTitleToHeadingRows = 6;
 constexpr int kLinesOfAStatement = 2;
 
 enum KindMask { kBalance = 1, kIncome = 2 };
+// A total of the statement's form (流动资产合计, 利润总额): shifted by this.
+constexpr int kTotalShift = 2;
 
 // Every name a line of a form is printed under, with the statements whose
-// forms print it.
+// forms print it, as a line and as a total.
 const QHash<QString, int> &FormLineKinds()
 {
     static const QHash<QString, int> kinds = [] {
@@ -33,8 +35,11 @@ const QHash<QString, int> &FormLineKinds()
             const int kind = form.statement == QStringLiteral("资产负债表") ? kBalance
                              : form.statement == QStringLiteral("利润表")   ? kIncome
                                                                             : 0;
-            for (auto it = form.named.cbegin(); it != form.named.cend(); ++it)
-                out[it.key()] |= kind;
+            for (auto it = form.named.cbegin(); it != form.named.cend(); ++it) {
+                const bool total = std::any_of(it.value().begin(), it.value().end(),
+                                               [&form](int line) { return form.lines.at(line).IsTotal(); });
+                out[it.key()] |= kind | (total ? kind << kTotalShift : 0);
+            }
         }
         return out;
     }();
@@ -339,20 +344,26 @@ int FirstLineIndex(const Part &part)
     return i;
 }
 
-// The rows of the part that name a line of a form of the kinds, with an
-// amount: their indices.
-QList<int> FormLineRows(const Part &part, int kinds, const QSet<int> &labelColumns)
+// Whether the part holds a statement of the kind by its lines: lines of
+// its forms with their amounts, a total of the form among them (流动资产合计,
+// 利润总额). A table of the notes holds none (库存现金 | 银行存款 | 合计, or
+// 主营业务收入 | 营业收入合计).
+bool HoldsLinesOf(const Part &part, int kind, const QSet<int> &labelColumns)
 {
-    QList<int> out;
     const QHash<QString, int> &forms = FormLineKinds();
-    for (int i = 0; i < part.rows.size(); ++i) {
-        const Row &row = part.rows.at(i);
+    int lines = 0;
+    bool total = false;
+    for (const Row &row : part.rows) {
         const QStringList names = LineNames(row);
-        if (std::any_of(names.begin(), names.end(), [&](const QString &name) { return forms.value(name) & kinds; })
-            && HoldsFigure(*part.sheet, row, labelColumns))
-            out.append(i);
+        int held = 0;
+        for (const QString &name : names)
+            held |= forms.value(name);
+        if (!(held & kind) || !HoldsFigure(*part.sheet, row, labelColumns))
+            continue;
+        ++lines;
+        total = total || (held & (kind << kTotalShift));
     }
-    return out;
+    return lines >= kLinesOfAStatement && total;
 }
 
 // Whether an untitled part goes on with the statement before it.
@@ -452,12 +463,14 @@ QList<StatementExtent> Extents(const QList<WorkbookSheet> &sheets)
 {
     QList<StatementExtent> out;
     QList<Gathered> gathered;
-    int open = -1;  // the statement an untitled part may go on with
+    int open = -1;        // the statement an untitled part may go on with
+    bool inNotes = false;  // a notes heading was read, and no title since
     for (const WorkbookSheet &sheet : sheets) {
         const QList<Part> parts = PartsOf(sheet);
         for (const Part &part : parts) {
             if (part.notes) {
                 open = -1;
+                inNotes = true;
                 continue;
             }
             const bool titled = part.title != StatementTitle::None && !part.continuedTitle;
@@ -473,6 +486,7 @@ QList<StatementExtent> Extents(const QList<WorkbookSheet> &sheets)
             if (titled && part.title == StatementTitle::Other) {
                 // 现金流量表, 所有者权益变动表: not read here; they end the one above.
                 open = -1;
+                inNotes = false;
                 continue;
             }
             const WorkbookSheet own = SheetOf(part, part.firstRow);
@@ -482,10 +496,12 @@ QList<StatementExtent> Extents(const QList<WorkbookSheet> &sheets)
                     open = -1;
                 continue;
             }
-            // Untitled, a part is a statement by its lines; else it is notes.
+            // Untitled, a part is a statement by its lines; else it is notes,
+            // and so is every part after a notes heading up to a title.
             const QSet<int> labels = LabelColumns(part.Heading());
-            if (!titled && FormLineRows(part, MaskOf(kind), labels).size() < kLinesOfAStatement)
+            if (!titled && (inNotes || !HoldsLinesOf(part, MaskOf(kind), labels)))
                 continue;
+            inNotes = false;
             Gathered statement;
             statement.extent.kind = kind;
             statement.extent.sheet = own;
@@ -521,7 +537,7 @@ bool HoldsStatementFormLines(const WorkbookSheet &sheet, StatementSheetKind kind
             break;
         }
     }
-    return FormLineRows(part, MaskOf(kind), labels).size() >= kLinesOfAStatement;
+    return HoldsLinesOf(part, MaskOf(kind), labels);
 }
 
 StatementTitle ReadStatementTitle(const QString &words, bool *continued)

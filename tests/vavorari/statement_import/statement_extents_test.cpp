@@ -371,8 +371,17 @@ void StatementExtentsTest::NotesByWhatTheyHold_data()
                      {"主营业务", "#8000000", "#5800000"},
                      {"其他业务", "#600000", "#300000"},
                      {"合计", "#8600000", "#6100000"}};
-    // The notes' tables without a heading of their own, under the statements.
-    const Rows tables = notes.mid(1);
+    // The notes' tables without a heading of their own, under the statements;
+    // one names lines of an older form (主营业务收入, 主营业务成本) and is
+    // still no statement.
+    const Rows tables = notes.mid(1) + Rows{{"62、营业收入、营业成本"},
+                                            {"项目", "本期发生额", "上期发生额"},
+                                            {"主营业务收入", "#8000000", "#7400000"},
+                                            {"其他业务收入", "#600000", "#500000"},
+                                            {"营业收入合计", "#8600000", "#7900000"},
+                                            {"主营业务成本", "#5800000", "#5400000"},
+                                            {"其他业务成本", "#300000", "#300000"},
+                                            {"营业成本合计", "#6100000", "#5700000"}};
     const Rows gap{{""}};
     for (const Unit &unit : Units()) {
         const QByteArray in = unit.word.toUtf8();
@@ -391,6 +400,17 @@ void StatementExtentsTest::NotesByWhatTheyHold_data()
             << Book({{"资产负债表", sentence}, {"利润表", Income(unit)}}) << unit;
         QTest::newRow(in + ", a sheet of notes after the statements")
             << Book({{"资产负债表", Balance(unit)}, {"利润表", Income(unit)}, {"财务报表附注", tables}}) << unit;
+        // Under a notes heading every table is the notes', also one naming a
+        // statement's lines and total (利润总额, 所得税费用).
+        const Rows taxNote{{"63、会计利润与所得税费用调整过程"},
+                           {"项目", "本期发生额"},
+                           {"利润总额", "#1460000"},
+                           {"按法定税率计算的所得税费用", "#365000"},
+                           {"所得税费用", "#365000"}};
+        QTest::newRow(in + ", a headed sheet of notes after the statements")
+            << Book({{"资产负债表", Balance(unit)}, {"利润表", Income(unit)},
+                     {"附注", Rows{{"财务报表附注"}, {"五、财务报表主要项目注释"}} + tables + taxNote}})
+            << unit;
         QTest::newRow(in + ", a sheet named as notes holding the statements")
             << Book({{"财务报表附注", Balance(unit) + gap + Income(unit)}}) << unit;
     }
