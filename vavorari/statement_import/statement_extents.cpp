@@ -393,18 +393,11 @@ bool GoesOn(const Gathered &statement, const Part &part)
 // a line it has read (a draft's 净利润 under it, a line printed again).
 int EndOfStatement(const WorkbookSheet &sheet, StatementSheetKind kind)
 {
-    Part part;
-    part.sheet = &sheet;
-    part.rows = RowsOf(sheet);
-    part.endRow = sheet.LastRow();
     QSet<QString> read;
     bool total = false;
     const QHash<QString, int> &forms = FormLineKinds();
     const int mask = MaskOf(kind);
-    QSet<int> labels;
-    for (const Row &row : qAsConst(part.rows)) {
-        if (row.labelHeading && labels.isEmpty())
-            labels = LabelColumns(&row);
+    for (const Row &row : RowsOf(sheet)) {
         const QStringList names = LineNames(row);
         for (const QString &name : names) {
             if (!(forms.value(name) & mask))
@@ -523,22 +516,6 @@ QList<StatementExtent> Extents(const QList<WorkbookSheet> &sheets)
 }
 
 } // namespace
-
-bool HoldsStatementFormLines(const WorkbookSheet &sheet, StatementSheetKind kind)
-{
-    Part part;
-    part.sheet = &sheet;
-    part.rows = RowsOf(sheet);
-    part.endRow = sheet.LastRow();
-    QSet<int> labels;
-    for (const Row &row : qAsConst(part.rows)) {
-        if (row.labelHeading) {
-            labels = LabelColumns(&row);
-            break;
-        }
-    }
-    return HoldsLinesOf(part, MaskOf(kind), labels);
-}
 
 StatementTitle ReadStatementTitle(const QString &words, bool *continued)
 {

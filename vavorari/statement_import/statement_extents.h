@@ -42,11 +42,6 @@ QList<StatementExtent> FindStatementExtents(const WorkbookSheet &sheet);
 enum class StatementTitle { None, BalanceSheet, IncomeStatement, Other };
 StatementTitle ReadStatementTitle(const QString &words, bool *continued = nullptr);
 
-// Whether a sheet holds lines of a form of the kind with their amounts
-// (two at least): an untitled statement does, a table of its notes
-// (货币资金's 库存现金 | 银行存款, 营业收入和营业成本's 主营业务) does not.
-bool HoldsStatementFormLines(const WorkbookSheet &sheet, StatementSheetKind kind);
-
 // Why a statement read is not whole, empty when it is: a balance sheet
 // whose grand totals (资产总计, and 负债和所有者权益总计 or 负债合计 with
 // 所有者权益合计) are not all read names its last line read on the side

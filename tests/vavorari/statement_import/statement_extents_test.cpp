@@ -496,10 +496,12 @@ void StatementExtentsTest::LinesOfItsOwn_data()
         int section = 0;
         for (int r = 3; r < numbered.size(); ++r) {
             QString &name = numbered[r][0];
-            if (name.endsWith(QStringLiteral("：")))
+            if (name.endsWith(QStringLiteral("："))) {
                 name = QStringLiteral("一二三四五六").mid(section++, 1) + QStringLiteral("、") + name;
-            else
-                name = (item % 2 ? QStringLiteral("(%1)") : QStringLiteral("%1.")).arg(++item) + name;
+            } else {
+                ++item;
+                name = (item % 2 ? QStringLiteral("%1.") : QStringLiteral("(%1)")).arg(item) + name;
+            }
         }
         QTest::newRow(in + ", numbered balance lines") << Book({{"资产负债表", numbered}, {"利润表", Income(unit)}})
                                                        << unit;
