@@ -3,7 +3,9 @@
 // pages, the notes after it, a statement read in half, the lines below its
 // last one. Each case in 元, 千元 and 万元.
 #include "sheet_grid.h"
+#include "tests/support/fixture_script.h"
 #include "tests/support/test_install_tree.h"
+#include "vavorari/import/business_workbook_reader.h"
 #include "vavorari/statement_import/closure_balance_extraction.h"
 #include "vavorari/statement_import/income_statement_extraction.h"
 #include "vavorari/statement_import/statement_extents.h"
@@ -282,7 +284,7 @@ class StatementExtentsTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { m_tree.UseOwnLocalAppData(); }
+    void initTestCase();
     void RunsToItsLastLine_data();
     void RunsToItsLastLine();
     void NotesByWhatTheyHold_data();
@@ -296,10 +298,22 @@ private slots:
     void AWordInAnAmountCell();
     void WhereAStatementEnds_data();
     void WhereAStatementEnds();
+    void FilesWrittenByRealTools_data();
+    void FilesWrittenByRealTools();
 
 private:
     TestInstallTree m_tree;
 };
+
+void StatementExtentsTest::initTestCase()
+{
+    m_tree.UseOwnLocalAppData();
+    m_tree.Environment().Set("QRX_SHEETLYNX_PATH", BuiltProgramPath(QStringLiteral("sheetlynx")).toUtf8());
+    m_tree.Environment().Set("QRX_PAGEGLEAM_PATH", BuiltProgramPath(QStringLiteral("pagegleam")).toUtf8());
+    const QString made = RunFixtureScript(QStringLiteral(QRX_TEST_SOURCE_DIR "/scripts/make_statement_extents.py"),
+                                          {m_tree.Path(QStringLiteral("files"))});
+    QVERIFY2(made.isEmpty(), qPrintable(made));
+}
 
 // A sheet part, or a later page read as a sheet, without a title of its own
 // goes on with a statement that has not reached its grand totals, whatever
@@ -673,6 +687,40 @@ void StatementExtentsTest::WhereAStatementEnds()
     QCOMPARE(last.CellText(lastRow, 0), lastLine);
     if (!notHeld.isEmpty())
         QVERIFY(!Holds(last, notHeld));
+}
+
+// The same statements written by openpyxl and printed by ReportLab, read
+// through the real spreadsheet and PDF workers.
+void StatementExtentsTest::FilesWrittenByRealTools_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<Unit>("unit");
+    const QList<QPair<QString, Unit>> units{{QStringLiteral("yuan"), Units().at(0)},
+                                            {QStringLiteral("qianyuan"), Units().at(1)},
+                                            {QStringLiteral("wanyuan"), Units().at(2)}};
+    for (const auto &unit : units) {
+        for (const QString &kind : {QStringLiteral("parts-%1.xlsx"), QStringLiteral("pages-%1.pdf"),
+                                    QStringLiteral("notes-%1.xlsx")}) {
+            const QString file = kind.arg(unit.first);
+            QTest::newRow(qPrintable(file)) << file << unit.second;
+        }
+    }
+}
+
+void StatementExtentsTest::FilesWrittenByRealTools()
+{
+    QFETCH(QString, file);
+    QFETCH(Unit, unit);
+    const QString path = m_tree.Path(QStringLiteral("files/") + file);
+    BusinessWorkbookReader reader;
+    QList<FinancialStatementSet> sets;
+    QString error;
+    QVERIFY2(ImportFinancialStatements({path}, &sets, &error, &reader), qPrintable(error));
+    QCOMPARE(sets.size(), 1);
+    SpreadsheetWorkbook workbook;
+    QVERIFY2(reader.ReadWorkbook(path, &workbook, &error), qPrintable(error));
+    QStringList faults = Faults(sets.first(), unit) + ClosureFaults(workbook);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 QTEST_GUILESS_MAIN(StatementExtentsTest)
