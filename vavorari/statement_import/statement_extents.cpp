@@ -206,14 +206,25 @@ QList<Part> PartsOf(const WorkbookSheet &sheet)
     Part current;
     current.sheet = &sheet;
     int lastFigure = -1;  // index of the current part's last row with a figure under its heading
-    const auto add = [&](const Row &row) {
+    const auto headingWithin = [&rows](int index) {
+        for (int k = index + 1; k < rows.size() && rows.at(k).row - rows.at(index).row <= kTitleToHeadingRows; ++k) {
+            if (rows.at(k).labelHeading)
+                return true;
+        }
+        return false;
+    };
+    // A title alone under a table, its heading far below or none, is a line
+    // of notes that names a statement; atop the sheet it is the sheet's.
+    const auto add = [&](int i) {
+        const Row &row = rows.at(i);
         if (current.rows.isEmpty()) {
             current.firstRow = row.row;
             current.notes = row.notesHeading;
         }
         current.rows.append(row);
         const int index = current.rows.size() - 1;
-        if (current.title == StatementTitle::None && current.headingIndex < 0 && row.title != StatementTitle::None) {
+        if (current.title == StatementTitle::None && current.headingIndex < 0 && row.title != StatementTitle::None
+            && (parts.isEmpty() || headingWithin(i))) {
             current.title = row.title;
             current.continuedTitle = row.continuedTitle;
         }
@@ -230,13 +241,6 @@ QList<Part> PartsOf(const WorkbookSheet &sheet)
         current.sheet = &sheet;
         lastFigure = -1;
     };
-    const auto headingWithin = [&rows](int index) {
-        for (int k = index + 1; k < rows.size() && rows.at(k).row - rows.at(index).row <= kTitleToHeadingRows; ++k) {
-            if (rows.at(k).labelHeading)
-                return true;
-        }
-        return false;
-    };
     for (int i = 0; i < rows.size(); ++i) {
         const Row &row = rows.at(i);
         const bool hadTable = current.headingIndex >= 0;
@@ -248,13 +252,14 @@ QList<Part> PartsOf(const WorkbookSheet &sheet)
             // A heading row again under the table's lines: the part from the
             // first words after its last figure (a table's title, a running
             // header) begins there.
+            const int movedCount = current.rows.size() - lastFigure - 1;
             const QList<Row> moved = current.rows.mid(lastFigure + 1);
             current.rows = current.rows.mid(0, lastFigure + 1);
             close(moved.isEmpty() ? row.row : moved.first().row);
-            for (const Row &before : moved)
-                add(before);
+            for (int k = i - movedCount; k < i; ++k)
+                add(k);
         }
-        add(row);
+        add(i);
     }
     close(sheet.LastRow());
     return parts;
