@@ -6,6 +6,7 @@
 #include "vavorari/statement/statement_problem_message.h"
 #include "vavorari/statement_import/balance_sheet_extraction.h"
 #include "vavorari/statement_import/income_statement_extraction.h"
+#include "vavorari/statement_import/statement_extents.h"
 #include "vavorari/statement_import/statement_header_text.h"
 #include "vavorari/statement_import/statement_import.h"
 
@@ -61,11 +62,12 @@ QJsonArray UnreadableChosenStatements(const QJsonArray &files, const QJsonObject
                 if (s < 0 || s >= workbook.SheetCount())
                     continue;
                 // Of a sheet holding both statements, the one of the role.
-                const QList<WorkbookSheet> parts = SplitStackedStatements(ChineseStatementSheet(*workbook.SheetAt(s)));
-                const auto part = std::find_if(parts.begin(), parts.end(), [kind](const WorkbookSheet &sheet) {
-                    return ClassifyStatementSheet(sheet) == kind;
+                const QList<StatementExtent> parts = FindStatementExtents(*workbook.SheetAt(s));
+                const auto part = std::find_if(parts.begin(), parts.end(), [kind](const StatementExtent &statement) {
+                    return statement.kind == kind;
                 });
-                reason = SheetProblem(part != parts.end() ? *part : parts.first(), balance);
+                reason = SheetProblem(part != parts.end() ? part->sheet : ChineseStatementSheet(*workbook.SheetAt(s)),
+                                      balance);
                 entry.insert(QStringLiteral("sheet"), s);
             } else {
                 // A PDF's pages are rebuilt into statements by the reader;

@@ -7,6 +7,7 @@
 #include "vavorari/statement_import/balance_sheet_extraction.h"
 #include "vavorari/statement_import/income_statement_extraction.h"
 #include "vavorari/statement_import/report_period.h"
+#include "vavorari/statement_import/statement_extents.h"
 #include "vavorari/statement_import/statement_header_text.h"
 #include "vavorari/statement_import/statement_lookalike.h"
 #include "vavorari/statement_import/statement_scope_columns.h"
@@ -158,16 +159,14 @@ bool ReadSheet(const WorkbookSheet &sheet, StatementSheetKind kind, bool pdf, Fi
 QList<WorkbookSheet> StatementSheets(const SpreadsheetWorkbook &workbook)
 {
     QList<WorkbookSheet> sheets;
-    for (int index = 0; index < workbook.SheetCount(); ++index) {
-        for (const WorkbookSheet &statement : SplitStackedStatements(ChineseStatementSheet(*workbook.SheetAt(index)))) {
-            // The group's and the parent company's columns side by side: two statements.
-            WorkbookSheet group;
-            WorkbookSheet parent;
-            if (SplitScopeColumns(statement, &group, &parent))
-                sheets << group << parent;
-            else
-                sheets << statement;
-        }
+    for (const StatementExtent &statement : FindStatementExtents(workbook)) {
+        // The group's and the parent company's columns side by side: two statements.
+        WorkbookSheet group;
+        WorkbookSheet parent;
+        if (SplitScopeColumns(statement.sheet, &group, &parent))
+            sheets << group << parent;
+        else
+            sheets << statement.sheet;
     }
     return sheets;
 }

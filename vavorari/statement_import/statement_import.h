@@ -16,8 +16,9 @@
 bool ImportFinancialStatements(const QStringList &paths, QList<FinancialStatementSet> *sets,
                                QString *errorText, FinancialWorkbookReader *reader);
 
-// The workbook's sheets in order, a sheet holding statements one below the
-// other as one sheet a statement (SplitStackedStatements).
+// The workbook's statements in order, each as one sheet from its title to
+// its last line (FindStatementExtents), the group's and the parent's
+// columns side by side as two.
 QList<WorkbookSheet> StatementSheets(const SpreadsheetWorkbook &workbook);
 
 // The company a sheet names in its first rows, lower case, or empty; used
