@@ -286,6 +286,17 @@ void StatementPageLinesTest::NotesPagesAreNoStatement_data()
     QTest::newRow("a statement's 附注 column") << QList<TextBox> {Box("资产负债表", 200, 760, 260, 770), Box("附注", 100, 740, 120, 750)}
                                               << false;
     QTest::newRow("a reference") << QList<TextBox> {Box("附注五、1", 100, 740, 140, 750)} << false;
+    // Atop a statement's later page, under the report's running header.
+    QTest::newRow("a statement's heading row repeated")
+        << QList<TextBox> {Box("甲乙股份有限公司 2024年年度报告", 300, 800, 460, 810), Box("项目", 60, 760, 80, 770),
+                           Box("附注", 250, 760, 270, 770), Box("2024年12月31日", 320, 760, 390, 770),
+                           Box("2023年12月31日", 420, 760, 490, 770), Box("应付票据", 20, 740, 60, 750),
+                           Box("七、35", 250, 740, 275, 750), Box("24,815,062.38", 330, 740, 390, 750)}
+        << false;
+    TextBox heading = Box("项目 附注 本期金额 上期金额", 20, 760, 300, 770);
+    heading.parts = {Box("项目", 20, 760, 40, 770), Box("附注", 120, 760, 140, 770), Box("本期金额", 180, 760, 220, 770),
+                     Box("上期金额", 260, 760, 300, 770)};
+    QTest::newRow("a statement's heading row in one piece") << QList<TextBox> {heading} << false;
     QTest::newRow("a sentence naming them")
         << QList<TextBox> {Box("后附财务报表附注为本财务报表的组成部分。", 20, 740, 300, 750)} << false;
 }
