@@ -477,6 +477,7 @@ void JoinWrappedNameCells(QVector<QVector<QList<TextBox>>> &placed, const QList<
     // it goes on (a bracket it closes) no further than a row.
     constexpr double kCellLines = 0.95;
     constexpr double kSaidLines = 1.1;
+    constexpr double kBareTotalLines = 1.5;
     // The table's row pitch: the median distance of its rows of amounts.
     QVector<double> apart;
     int previous = -1;
@@ -495,6 +496,7 @@ void JoinWrappedNameCells(QVector<QVector<QList<TextBox>>> &placed, const QList<
     static const QRegularExpression lineStart(QStringLiteral(
         "^(?:[一二三四五六七八九十]+、|[（(][一二三四五六七八九十0-9]+[）)]|[0-9]+[.．、]|(?:其中|加|减)[：:])"));
     static const QRegularExpression open(QStringLiteral("[的及和、（(]$"));
+    static const QRegularExpression bareTotalRest(QStringLiteral("^(?:合计|总计)$"));
     for (int c = 0; c < header.boxes.size(); ++c) {
         if (!header.labelColumn.at(c))
             continue;
@@ -523,9 +525,15 @@ void JoinWrappedNameCells(QVector<QVector<QList<TextBox>>> &placed, const QList<
                                && !lineStart.match(second).hasMatch() && !first.endsWith(QChar(0xFF1A))
                                && !first.endsWith(QLatin1Char(':'));
             const bool said = rest.match(second).hasMatch() || open.match(first).hasMatch();
+            // A bare 总计 under a name without amounts is the rest of it,
+            // wherever the name ends (a line typed over two in its cell),
+            // its lines as far apart as the table's rows.
+            const bool bareTotal = bareTotalRest.match(second).hasMatch() && !upperAmounts
+                                   && !first.endsWith(QChar(0xFF1A)) && !first.endsWith(QLatin1Char(':'));
             const bool oneName = (OpenBrackets(first) > 0 && OpenBrackets(first + second) <= 0
                                   && gap <= kSaidLines * pitch)
-                                 || (fills && gap <= (said ? kSaidLines : kCellLines) * pitch);
+                                 || (fills && gap <= (said ? kSaidLines : kCellLines) * pitch)
+                                 || (bareTotal && gap <= kBareTotalLines * pitch);
             if (!oneName)
                 continue;
             if (lowerAmounts && !upperAmounts) {
