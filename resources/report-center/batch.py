@@ -473,12 +473,13 @@ COMPANY_CUT_LABELS = re.compile(
 # 2024年12月31日, 2024年度, 2024年1-12月, 2024-12, 2024.12.31, 截至2024年12月31日,
 # and the same in full-width digits; a quarter or a half of the year
 # (第四季度, （第四季度）, 上半年); the form's code (会企01表, 会小企02表); a
-# seal's note (（盖章）).
+# seal's note (（盖章）); the statement's scope (（本公司）, （合并）).
 COMPANY_CUT_YEAR = re.compile(
     "(?:截[至止]" + SPACE + "*)?(?:19|20|１９|２０)[0-9０-９]{2}" + SPACE + "*(?:年|[-/.－／．]" + SPACE
     + "*[0-9０-９]{1,2})|(?:第" + SPACE + "*)?[一二三四1-4１-４]" + SPACE + "*季度|前[一二两三]季度|[上下]半年|半年度"
     "|(?:会小企|小企会|会企|企会)" + SPACE + "*[0-9０-９]+" + SPACE + "*表"
-    "|[（(]" + SPACE + "*(?:盖章|公章|签章)" + SPACE + "*[)）]")
+    "|[（(]" + SPACE + "*(?:盖章|公章|签章)" + SPACE + "*[)）]"
+    "|[（(]" + SPACE + "*(?:本公司|母公司|合并)" + SPACE + "*[)）]")
 # The label of a period cut off above, left behind the company (截止日期：,
 # 所属期, 本年初至), or the bracket it stood in (（2024年12月31日）).
 COMPANY_CUT_PERIOD_LABEL = re.compile(

@@ -158,16 +158,22 @@ bool ReadSheet(const WorkbookSheet &sheet, StatementSheetKind kind, bool pdf, Fi
 QList<WorkbookSheet> StatementSheets(const SpreadsheetWorkbook &workbook)
 {
     QList<WorkbookSheet> sheets;
-    for (int index = 0; index < workbook.SheetCount(); ++index) {
-        for (const WorkbookSheet &statement : SplitStackedStatements(ChineseStatementSheet(*workbook.SheetAt(index)))) {
-            // The group's and the parent company's columns side by side: two statements.
-            WorkbookSheet group;
-            WorkbookSheet parent;
-            if (SplitScopeColumns(statement, &group, &parent))
-                sheets << group << parent;
-            else
-                sheets << statement;
-        }
+    for (int index = 0; index < workbook.SheetCount(); ++index)
+        sheets << SheetStatements(*workbook.SheetAt(index));
+    return sheets;
+}
+
+QList<WorkbookSheet> SheetStatements(const WorkbookSheet &sheet)
+{
+    QList<WorkbookSheet> sheets;
+    for (const WorkbookSheet &statement : SplitStackedStatements(ChineseStatementSheet(sheet))) {
+        // The group's and the parent company's columns side by side: two statements.
+        WorkbookSheet group;
+        WorkbookSheet parent;
+        if (SplitScopeColumns(statement, &group, &parent))
+            sheets << group << parent;
+        else
+            sheets << statement;
     }
     return sheets;
 }

@@ -20,6 +20,11 @@ bool ImportFinancialStatements(const QStringList &paths, QList<FinancialStatemen
 // other as one sheet a statement (SplitStackedStatements).
 QList<WorkbookSheet> StatementSheets(const SpreadsheetWorkbook &workbook);
 
+// One sheet's statements as the import reads them: those one below the other
+// apart, the group's columns beside the parent company's as two statements,
+// the group's first.
+QList<WorkbookSheet> SheetStatements(const WorkbookSheet &sheet);
+
 // The company a sheet names in its first rows, lower case, or empty; used
 // only to tell two statements of different companies apart.
 QString DetectStatementCompany(const WorkbookSheet &sheet);
