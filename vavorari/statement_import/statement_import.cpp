@@ -97,10 +97,9 @@ QString MisreadPdfMessage(int page, const QList<StatementIdentityBreak> &breaks)
         .arg(where, StatementIdentityCheck::Summary(breaks));
 }
 
-// The refusal of a file holding another entity's statements, or empty:
-// such bodies make no income statement, and a company's analysis is no
-// question for them, whatever else the file holds.
-QString OtherEntityRefusal(const SpreadsheetWorkbook &workbook)
+} // namespace
+
+QString OtherEntityStatementsRefusal(const SpreadsheetWorkbook &workbook)
 {
     for (int index = 0; index < workbook.SheetCount(); ++index) {
         const WorkbookSheet &sheet = *workbook.SheetAt(index);
@@ -112,6 +111,8 @@ QString OtherEntityRefusal(const SpreadsheetWorkbook &workbook)
     }
     return QString();
 }
+
+namespace {
 
 int PageOf(const WorkbookSheet &sheet)
 {
@@ -266,8 +267,10 @@ QString DetectStatementCompany(const WorkbookSheet &sheet)
             }
             nameNext = false;
             skipNext = false;
-            // A column's heading of whose amounts (母公司, 母公司数) names no company.
-            if (text.isEmpty() || NamesOnlyAPeriod(text) || ReadScopeHeading(text) != ColumnScope::None)
+            // A column's heading of whose amounts (母公司, 母公司数) names no
+            // company, nor the statement's scope in a cell of its own (（本公司）).
+            if (text.isEmpty() || NamesOnlyAPeriod(text) || ReadScopeHeading(text) != ColumnScope::None
+                || IsScopeRemark(text))
                 continue;
             // CleanCompanyName cuts the header fields after the name (单位：,
             // 所属期：, 纳税人识别号：, a form number …).
@@ -305,7 +308,7 @@ bool ImportFinancialStatements(const QStringList &paths, QList<FinancialStatemen
             return Fail(sets, errorText, readError);
         if (workbook.SheetCount() == 0)
             return Fail(sets, errorText, StatementProblemMessage(kProblemNoStatement));
-        const QString otherEntity = OtherEntityRefusal(workbook);
+        const QString otherEntity = OtherEntityStatementsRefusal(workbook);
         if (!otherEntity.isEmpty())
             return Fail(sets, errorText, otherEntity);
         const bool pdf = path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);

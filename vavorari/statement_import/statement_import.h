@@ -16,6 +16,11 @@
 bool ImportFinancialStatements(const QStringList &paths, QList<FinancialStatementSet> *sets,
                                QString *errorText, FinancialWorkbookReader *reader);
 
+// The refusal of a file holding another entity's statements (a 民间非营利组织's,
+// a 事业单位's), or empty: such bodies make no income statement, and a
+// company's analysis is no question for them, whatever else the file holds.
+QString OtherEntityStatementsRefusal(const SpreadsheetWorkbook &workbook);
+
 // The workbook's sheets in order, a sheet holding statements one below the
 // other as one sheet a statement (SplitStackedStatements).
 QList<WorkbookSheet> StatementSheets(const SpreadsheetWorkbook &workbook);

@@ -76,14 +76,14 @@ void CompanyLineAgreementTest::initTestCase()
 
 void CompanyLineAgreementTest::BothReadersTakeTheCompany_data()
 {
-    QTest::addColumn<bool>("rows");
+    QTest::addColumn<bool>("cellsOfARow");
     QTest::newRow("a line in one cell") << false;
     QTest::newRow("a line over a row's cells") << true;
 }
 
 void CompanyLineAgreementTest::BothReadersTakeTheCompany()
 {
-    QFETCH(bool, rows);
+    QFETCH(bool, cellsOfARow);
     const QByteArray fixed = qgetenv("QRX_COMPANY_LINES_SEED");
     const quint32 seed = fixed.isEmpty() ? QRandomGenerator::global()->generate() : fixed.toUInt();
     const char *program =
@@ -101,7 +101,7 @@ void CompanyLineAgreementTest::BothReadersTakeTheCompany()
         RunInRuntime(m_runtime, QString::fromUtf8(kLoadBatchScript) + QString::fromUtf8(program),
                      {m_script, QStringLiteral(QRX_SOURCE_ROOT "/tests/resources/report-center/company_lines.py"),
                       QString::number(seed), QString::number(kLines),
-                      rows ? QStringLiteral("rows") : QStringLiteral("line")},
+                      cellsOfARow ? QStringLiteral("rows") : QStringLiteral("line")},
                      &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     const QJsonArray rows = QJsonDocument::fromJson(out).array();

@@ -25,10 +25,10 @@ ENGLISH = ["Hengyuan Precision Co., Ltd.", "Zhicheng Technology Co., Ltd.", "Qin
 PERIODS = ["2023年12月31日", "2023年度", "2023年1-12月", "2023年1月1日至2023年12月31日", "2023-12-31", "2023-12",
            "2023/12", "2023.12.31", "截至2023年12月31日", "截止2023年12月31日", "２０２３年１２月３１日",
            "2023年第四季度", "2023年Q4", "第四季度", "第4季度", "四季度", "上半年", "下半年", "前三季度", "2023年"]
-# The statement's scope after the name (（本公司）, （合并）) is no part of it.
-SCOPES = ["（本公司）", "(本公司)", "（母公司）", "（合并）", "( 本公司 )"]
 BRACKETED = ["（2023年12月31日）", "(2023-12-31)", "（第四季度）", "（2023年度）", "（截至2023年12月31日）", "（盖章）",
-             "(公章)"] + SCOPES
+             "(公章)"]
+# The statement's scope right after the name (（本公司）, （合并）) is no part of it.
+SCOPES = ["（本公司）", "(本公司)", "（母公司）", "（合并）", "( 本公司 )"]
 FIELDS = ["单位：元", "单位:元", "金额单位：万元", "金额单位：人民币元", "所属期间：2023年12月", "所属期：2023-12",
           "税款所属期：2023年12月", "报告期：第四季度", "报表期间：2023年度", "会计期间：2023年度",
           "编制日期：2024年1月15日", "日期：2023-12-31", "币种：人民币", "纳税人识别号：91320000MA1X8Q2K3L",
@@ -68,6 +68,8 @@ def line_of(pick):
     # An unlabelled line names a company by its 公司 only.
     labelled = "公司" not in name or pick.random() < 0.7
     line = (pick.choice(LABELS) if labelled else "") + name
+    if pick.random() < 0.2:
+        line += pick.choice(["", " "]) + pick.choice(SCOPES)
     first = True
     for _ in range(pick.choice([0, 1, 1, 2, 2, 3])):
         field, needs_gap = field_of(pick)
