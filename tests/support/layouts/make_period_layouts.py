@@ -68,8 +68,8 @@ ELEVEN_MONTHS = (statements.year_to(11), scaled(statements.PRIOR_FIGURES, 0.9))
 FIRST_QUARTER = (months(1, 3), scaled(statements.PRIOR_FIGURES, 0.23))
 SECOND_QUARTER = (months(4, 6), scaled(statements.PRIOR_FIGURES, 0.26))
 # A month against the month before, or the same month of last year.
-MARCH = (months(3, 3), months(2, 2))
-JUNE = (months(6, 6), months(5, 5))
+MARCH = (months(3, 3), scaled(months(2, 2), 0.92))
+JUNE = (months(6, 6), scaled(months(5, 5), 0.95))
 MARCH_BEFORE = scaled(statements.PRIOR_FIGURES, 0.08)
 # The year, the year before and the one before that.
 YEARS = (statements.YEAR_FIGURES, statements.PRIOR_FIGURES, scaled(statements.PRIOR_FIGURES, 0.9))
