@@ -479,6 +479,9 @@ COMPANY_CUT_YEAR = re.compile(
     + "*[0-9０-９]{1,2})|(?:第" + SPACE + "*)?[一二三四1-4１-４]" + SPACE + "*季度|前[一二两三]季度|[上下]半年|半年度"
     "|(?:会小企|小企会|会企|企会)" + SPACE + "*[0-9０-９]+" + SPACE + "*表"
     "|[（(]" + SPACE + "*(?:盖章|公章|签章)" + SPACE + "*[)）]")
+# The statement's scope after the company (甲乙有限公司（本公司）) or alone in a
+# cell: no part of a name, and no name.
+COMPANY_SCOPE = re.compile("[（(]" + SPACE + "*(?:本公司|母公司|合并)" + SPACE + "*[)）]")
 # The label of a period cut off above, left behind the company (截止日期：,
 # 所属期, 本年初至), or the bracket it stood in (（2024年12月31日）).
 COMPANY_CUT_PERIOD_LABEL = re.compile(
@@ -746,6 +749,10 @@ def company_name(value):
     cut = COMPANY_CUT_SPACES.search(value)
     if cut:
         value = value[:cut.start()]
+    # Before 公司 is looked for: a scope's 公司 is none of the name's.
+    scoped = COMPANY_SCOPE.search(value, 1)
+    if scoped:
+        value = value[:scoped.start()]
     named = value.find("公司")
     start = named + 2 if named >= 0 else 1
     end = -1
@@ -765,7 +772,7 @@ def company_name(value):
             value = value[:left.start()]
     value = value.strip()
     compact = re.sub(r"\s", "", value)
-    if (not compact or FORM_CODE.fullmatch(compact) or LEADING_LABEL.match(compact)
+    if (not compact or FORM_CODE.fullmatch(compact) or LEADING_LABEL.match(compact) or COMPANY_SCOPE.fullmatch(compact)
             or NUMBER_OR_DATE.fullmatch(unicodedata.normalize("NFKC", compact)) or compact in NOT_COMPANY):
         return ""
     return value
@@ -2409,7 +2416,8 @@ def selection_plan(files, choices, needed):
         if index in excluded:
             continue
         if record.get("status") == "error":
-            problems.append({"file": index, "reason": record.get("message") or "读取失败，请排除或更换资料。"})
+            problems.append({"file": index, "reason": record.get("message") or "读取失败，请排除或更换资料。",
+                             "unreadable": True})
             continue
         inspection = record.get("inspection") or {}
         for role in STATEMENT_ROLES:
@@ -2569,6 +2577,11 @@ def selection_plan(files, choices, needed):
         problems.append({"candidates": identity_files, "sources": identity_sources,
                          "reason": "保留资料中识别到不同本方企业税号；名称相同或取消正文勾选均不能跳过此冲突，请纠正或移除相关资料。"})
 
+    # A file that could not be read is named among the problems, but holds
+    # back no report of the material read beside it; only a folder with
+    # nothing else to use waits for it.
+    questions = [problem for problem in problems if not problem.get("unreadable")]
+    used = any(selected.get(role) for role in MATERIAL_ROLES if role in needed)
     companies = []
     seen = set()
     for item in evidence:
@@ -2591,7 +2604,7 @@ def selection_plan(files, choices, needed):
         "problems": problems,
         "availabilityProblems": availability,
         "invoiceTableNotices": notices,
-        "ready": not problems,
+        "ready": not questions and (used or not problems),
     }
 
 

@@ -878,6 +878,10 @@ QStringList ClosureMismatches(const StatementLayout &layout, const QMap<QString,
         out << QStringLiteral("closure reading without %1: %2").arg(layout.closureSaid, reading);
     if (layout.closureSaid.isEmpty() && reading.contains(QStringLiteral("回填母公司")))
         out << QStringLiteral("closure reading of the parent's columns: ") + reading;
+    // The page fills from the balance sheet alone, and says so of it alone.
+    for (const QString &note : readNotes)
+        if (note.contains(QStringLiteral("回填母公司")) && note.contains(QStringLiteral("利润表")))
+            out << QStringLiteral("closure reading of the income statement's columns: ") + note;
     return out;
 }
 

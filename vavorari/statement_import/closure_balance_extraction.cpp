@@ -643,6 +643,9 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &file, QMap<QString, doubl
     QStringList found;
     QStringList said;
     QVector<ClosureSheetAnalysis> analyses;
+    // Each part's note of the parent's columns it would fill from, said
+    // only of the parts the page fills from.
+    QStringList parentNotes;
     bool anyBalanceSheet = false;
     // Statements stacked on one sheet are read apart, as the analysis reads
     // them: the income statement under a balance sheet gives it no lines.
@@ -674,10 +677,12 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &file, QMap<QString, doubl
             // page closes one company, the parent, and says so.
             WorkbookSheet group;
             WorkbookSheet parent;
+            QString parentNote;
             if (SplitScopeColumns(part, &group, &parent)) {
-                said << ParentColumnsNote(part);
+                parentNote = ParentColumnsNote(part);
                 part = parent;
             }
+            parentNotes.append(parentNote);
             workbook.AppendSheet(part);
             ClosureSheetAnalysis analysis = AnalyseClosureSheet(part);
             // A sheet of several statements, or a statement over several
@@ -701,6 +706,8 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &file, QMap<QString, doubl
         const WorkbookSheet &sheet = *workbook.SheetAt(i);
         if (!TakesFiguresFrom(analysis, anyBalanceSheet))
             continue;
+        if (!parentNotes.at(i).isEmpty() && !said.contains(parentNotes.at(i)))
+            said << parentNotes.at(i);
         if (analysis.undatedColumns)
             return Fail(values, errorText,
                         QStringLiteral("资产负债表金额列表头的日期无法区分期末和期初（日期相同，或不是报表日及上年末），"

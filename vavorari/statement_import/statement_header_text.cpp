@@ -108,6 +108,14 @@ bool ParseQuarterOrHalf(const QString &narrow, QDate *start, QDate *end)
     return true;
 }
 
+// The statement's scope in brackets: 本公司, 母公司, 合并.
+const QRegularExpression &ScopeRemark()
+{
+    static const QRegularExpression scope(QStringLiteral("[（(]\\s*(?:本公司|母公司|合并)\\s*[)）]"),
+                                          QRegularExpression::UseUnicodePropertiesOption);
+    return scope;
+}
+
 } // namespace
 
 StatementAmount ReadStatementCell(const WorkbookSheet &sheet, int row, int column, double *amount, QString *unit)
@@ -215,14 +223,13 @@ QString CleanCompanyName(const QString &text)
     // Exporters write the period right after the company in the same cell:
     // 2023年12月31日, 2023年度, 2023年1-12月 and 2023-12 all end the name,
     // 截至2023年12月31日 and full-width digits as well; so do a quarter or a
-    // half of the year (第四季度, （第四季度）, 上半年), the form's code
-    // (会企01表, 会小企02表) and the statement's scope (（本公司）, （合并）).
+    // half of the year (第四季度, （第四季度）, 上半年) and the form's code
+    // (会企01表, 会小企02表).
     static const QRegularExpression period(
         QStringLiteral("(?:截[至止]\\s*)?(?:19|20|１９|２０)[0-9０-９]{2}\\s*"
                        "(?:年|[-/.－／．]\\s*[0-9０-９]{1,2})"
                        "|(?:第\\s*)?[一二三四1-4１-４]\\s*季度|前[一二两三]季度|[上下]半年|半年度"
-                       "|(?:会小企|小企会|会企|企会)\\s*[0-9０-９]+\\s*表|[（(]\\s*(?:盖章|公章|签章)\\s*[)）]"
-                       "|[（(]\\s*(?:本公司|母公司|合并)\\s*[)）]"),
+                       "|(?:会小企|小企会|会企|企会)\\s*[0-9０-９]+\\s*表|[（(]\\s*(?:盖章|公章|签章)\\s*[)）]"),
         QRegularExpression::UseUnicodePropertiesOption);
     // The label of a period cut off above, left behind the company (截止日期,
     // 所属期, 本年初至), or the bracket it stood in (（2023年12月31日）).
@@ -239,6 +246,11 @@ QString CleanCompanyName(const QString &text)
     const QRegularExpressionMatch spaced = gap.match(name);
     if (spaced.hasMatch())
         name.truncate(spaced.capturedStart());
+    // The statement's scope ends the name (甲乙有限公司（本公司）), also one
+    // whose 公司 would be the only one (甲乙设计院（本公司）).
+    const QRegularExpressionMatch scoped = ScopeRemark().match(name, 1);
+    if (scoped.hasMatch())
+        name.truncate(scoped.capturedStart());
     const int companyNow = name.indexOf(QStringLiteral("公司"));
     const int from = companyNow >= 0 ? companyNow + 2 : 1;
     int cut = -1;
@@ -301,6 +313,12 @@ bool IsNameRemark(const QString &text)
         QStringLiteral("^(?:合并|母公司|本公司|续|盖章|公章|签章)$|审|单位|元|币"));
     const QRegularExpressionMatch match = remark.match(QString(text).remove(StatementWhiteSpace()));
     return match.hasMatch() && !match.captured(1).contains(notName) && !NamesOnlyAPeriod(match.captured(1));
+}
+
+bool IsScopeRemark(const QString &text)
+{
+    const QRegularExpressionMatch match = ScopeRemark().match(text.trimmed());
+    return match.hasMatch() && match.capturedStart() == 0 && match.capturedLength() == text.trimmed().size();
 }
 
 bool NamesOnlyAPeriod(const QString &text)

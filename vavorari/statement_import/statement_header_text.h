@@ -78,6 +78,11 @@ QString IssuerLabelSplit(const QString &label, const QString &next);
 // not a scope (（合并）), a seal's note, a unit or a period in brackets.
 bool IsNameRemark(const QString &text);
 
+// The statement's scope alone in brackets (（本公司）, (母公司), （合并）), as
+// exporters write it after the company or in a cell of its own: no part of
+// a name, and no name.
+bool IsScopeRemark(const QString &text);
+
 // True for a text that is only a date or a period (2023年12月31日, 2023年度,
 // 2023年1-12月, 第四季度, 上半年): beside a name label it names no issuer.
 bool NamesOnlyAPeriod(const QString &text);

@@ -98,10 +98,9 @@ QString MisreadPdfMessage(int page, const QList<StatementIdentityBreak> &breaks)
         .arg(where, StatementIdentityCheck::Summary(breaks));
 }
 
-// The refusal of a file holding another entity's statements, or empty:
-// such bodies make no income statement, and a company's analysis is no
-// question for them, whatever else the file holds.
-QString OtherEntityRefusal(const SpreadsheetWorkbook &workbook)
+} // namespace
+
+QString OtherEntityStatementsRefusal(const SpreadsheetWorkbook &workbook)
 {
     for (int index = 0; index < workbook.SheetCount(); ++index) {
         const WorkbookSheet &sheet = *workbook.SheetAt(index);
@@ -113,6 +112,8 @@ QString OtherEntityRefusal(const SpreadsheetWorkbook &workbook)
     }
     return QString();
 }
+
+namespace {
 
 int PageOf(const WorkbookSheet &sheet)
 {
@@ -154,20 +155,32 @@ bool ReadSheet(const WorkbookSheet &sheet, StatementSheetKind kind, bool pdf, Fi
     return true;
 }
 
+// A statement as the import reads it: the group's and the parent company's
+// columns side by side are two statements, the group's first.
+QList<WorkbookSheet> ScopeStatements(const WorkbookSheet &statement)
+{
+    WorkbookSheet group;
+    WorkbookSheet parent;
+    if (SplitScopeColumns(statement, &group, &parent))
+        return {group, parent};
+    return {statement};
+}
+
 } // namespace
 
 QList<WorkbookSheet> StatementSheets(const SpreadsheetWorkbook &workbook)
 {
     QList<WorkbookSheet> sheets;
-    for (const StatementExtent &statement : FindStatementExtents(workbook)) {
-        // The group's and the parent company's columns side by side: two statements.
-        WorkbookSheet group;
-        WorkbookSheet parent;
-        if (SplitScopeColumns(statement.sheet, &group, &parent))
-            sheets << group << parent;
-        else
-            sheets << statement.sheet;
-    }
+    for (const StatementExtent &statement : FindStatementExtents(workbook))
+        sheets << ScopeStatements(statement.sheet);
+    return sheets;
+}
+
+QList<WorkbookSheet> SheetStatements(const WorkbookSheet &sheet)
+{
+    QList<WorkbookSheet> sheets;
+    for (const StatementExtent &statement : FindStatementExtents(sheet))
+        sheets << ScopeStatements(statement.sheet);
     return sheets;
 }
 
@@ -259,8 +272,10 @@ QString DetectStatementCompany(const WorkbookSheet &sheet)
             }
             nameNext = false;
             skipNext = false;
-            // A column's heading of whose amounts (母公司, 母公司数) names no company.
-            if (text.isEmpty() || NamesOnlyAPeriod(text) || ReadScopeHeading(text) != ColumnScope::None)
+            // A column's heading of whose amounts (母公司, 母公司数) names no
+            // company, nor the statement's scope in a cell of its own (（本公司）).
+            if (text.isEmpty() || NamesOnlyAPeriod(text) || ReadScopeHeading(text) != ColumnScope::None
+                || IsScopeRemark(text))
                 continue;
             // CleanCompanyName cuts the header fields after the name (单位：,
             // 所属期：, 纳税人识别号：, a form number …).
@@ -298,7 +313,7 @@ bool ImportFinancialStatements(const QStringList &paths, QList<FinancialStatemen
             return Fail(sets, errorText, readError);
         if (workbook.SheetCount() == 0)
             return Fail(sets, errorText, StatementProblemMessage(kProblemNoStatement));
-        const QString otherEntity = OtherEntityRefusal(workbook);
+        const QString otherEntity = OtherEntityStatementsRefusal(workbook);
         if (!otherEntity.isEmpty())
             return Fail(sets, errorText, otherEntity);
         const bool pdf = path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
