@@ -82,8 +82,10 @@ bool NamesNoInvoice(const InvoiceDetailRow &row);
 
 // A line of sums or a signature line (total_row_labels.json): a sum word in
 // a name cell (合 计, 合计：, 本页合计); in a row that names no invoice, also
-// after the period a register sums (1月小计, 1-3月合计), in a name cell or
-// the date's, and a signer's word (制表：…, 复核：李娜) in a name cell.
+// with the period a register sums (1月小计, 合计（1-3月）), a signer's or a
+// footer's word (制表：…, 出纳：…, 制表日期：…), in a name cell or the date's,
+// and a day alone in a name cell (the footer's date; in the date's cell a
+// day is the goods line's own).
 bool IsSumLine(const InvoiceDetailRow &row)
 {
     for (const QString *text : {&row.productName, &row.sellerName, &row.buyerName}) {
@@ -92,7 +94,7 @@ bool IsSumLine(const InvoiceDetailRow &row)
     }
     if (NamesNoInvoice(row)) {
         for (const QString *text : {&row.productName, &row.sellerName, &row.buyerName, &row.issueDate}) {
-            if (IsSumLabel(*text) || IsSignatureLabel(*text))
+            if (IsSumLabel(*text) || IsSignatureLabel(*text) || (text != &row.issueDate && IsSigningDate(*text)))
                 return true;
         }
     }
@@ -259,7 +261,7 @@ void FinishInvoiceList(const InvoiceListNotes &found, const QString &list, bool 
     if (held)
         *held = numbers;
     else
-        messages << SeparateHeldInvoices({{rows, numbers}});
+        FinishHeldList(rows, numbers, &messages);
     if (notes)
         *notes = messages;
 }

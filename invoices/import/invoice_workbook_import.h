@@ -84,8 +84,8 @@ QStringList InvoiceListNoteMessages(const InvoiceListNotes &notes, const QString
 
 // The end of reading one list: its notes' messages into *notes, its held
 // numbers into *held, or, without held, told apart over the list itself
-// (their message among the notes). invoicePerRow: the list has no goods
-// column.
+// and the invoices they leave uncertain said (FinishHeldList; the messages
+// among the notes). invoicePerRow: the list has no goods column.
 void FinishInvoiceList(const InvoiceListNotes &found, const QString &list, bool invoicePerRow,
                        QVector<InvoiceDetailRow> *rows, QStringList *notes, HeldInvoiceNumbers *held);
 
@@ -101,7 +101,8 @@ bool MarksVoided(const QString &voidFlag);
 // a signature line: a name cell of 合计 (also spaced or with a colon), 小计,
 // 总计, 累计, 本页合计 ... (IsBareSumLabel), or, in a row that names no
 // invoice, a name or date cell that IsSumLabel (a register's 1月小计,
-// 一季度合计, 1-3月合计) or a name cell that IsSignatureLabel (制表：…).
+// 一季度合计, 合计（1-3月）) or IsSignatureLabel (制表：…, 出纳：…), or a name
+// cell that IsSigningDate.
 bool KeepInvoiceRow(const InvoiceDetailRow &row);
 
 // Appends a built row that KeepInvoiceRow keeps. Lists write an invoice of
