@@ -91,13 +91,16 @@ def two_months(path):
     book = openpyxl.Workbook()
     sheet = book.active
     sheet.title = "工资"
+    written = 0   # rows appended: an empty sheet's max_row is 1 already
     for month in (1, 2):
         if month == 2:
             sheet.append(["2025年%d月工资表" % month])
-            sheet.merge_cells(start_row=sheet.max_row, start_column=1, end_row=sheet.max_row, end_column=7)
-        top = sheet.max_row + 1
+            written += 1
+            sheet.merge_cells(start_row=written, start_column=1, end_row=written, end_column=7)
+        top = written + 1
         for row in (THREE_TOP, THREE_MIDDLE, THREE_BOTTOM):
             sheet.append(row)
+        written += 3
         sheet.merge_cells(start_row=top, start_column=3, end_row=top, end_column=6)
         sheet.merge_cells(start_row=top + 1, start_column=3, end_row=top + 1, end_column=4)
         for column in (1, 2, 7):
@@ -106,6 +109,7 @@ def two_months(path):
             sheet.merge_cells(start_row=top + 1, start_column=column, end_row=top + 2, end_column=column)
         for person in THREE_PEOPLE:
             sheet.append(person)
+        written += len(THREE_PEOPLE)
     sheet.append([])
     sheet.append([None, "出纳：王芳", None, "会计：李四", None, "主管：陶明"])
     sheet.append([None, "2025年2月28日"])
