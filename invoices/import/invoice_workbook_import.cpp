@@ -11,11 +11,13 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
+#include <QHash>
 #include <QLocale>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTime>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -146,6 +148,37 @@ void JoinInvoice(InvoiceDetailRow &line, const InvoiceDetailRow &invoice)
     }
 }
 
+// The held rows once invoices' rows were left to their lines: an invoice
+// and its lines are one invoice whose number one place holds (the
+// invoice's, else its first held line's), at its first line; the other
+// rows move up past the rows dropped.
+QVector<HeldNumberRow> HeldRowsOnceSettled(const QVector<HeldNumberRow> &held, const QVector<SettledInvoice> &settled)
+{
+    QHash<int, QString> places;
+    for (const HeldNumberRow &row : held)
+        places.insert(row.index, row.place);
+    QVector<int> dropped;
+    for (const SettledInvoice &invoice : settled) {
+        QString place = places.take(invoice.invoice);
+        for (const int line : invoice.lines) {
+            const QString own = places.take(line);
+            if (place.isEmpty())
+                place = own;
+        }
+        if (!place.isEmpty())
+            places.insert(invoice.lines.first(), place);
+        dropped << invoice.invoice;
+    }
+    std::sort(dropped.begin(), dropped.end());
+    QVector<HeldNumberRow> moved;
+    for (auto it = places.cbegin(); it != places.cend(); ++it) {
+        const int before = int(std::lower_bound(dropped.cbegin(), dropped.cend(), it.key()) - dropped.cbegin());
+        moved.append({it.key() - before, it.value()});
+    }
+    std::sort(moved.begin(), moved.end(), [](const HeldNumberRow &a, const HeldNumberRow &b) { return a.index < b.index; });
+    return moved;
+}
+
 }   // namespace
 
 QString SheetColumnText(const WorkbookSheet &sheet, int row, const QMap<QString, int> &columns, const QString &key)
@@ -213,6 +246,7 @@ void NoteRowFaults(const InvoiceRowFaults &faults, const QString &place, bool ap
 {
     if (!appended)
         return;
+    notes->kinds.append({int(rows.size()) - 1, faults.kind, place});
     for (const QString &amount : faults.unreadAmounts)
         notes->unreadAmounts << place + amount;
     if (faults.heldColumns.isEmpty())
@@ -258,6 +292,12 @@ void FinishInvoiceList(const InvoiceListNotes &found, const QString &list, bool 
     numbers.invoicePerRow = invoicePerRow;
     numbers.rows = found.held;
     QStringList messages = InvoiceListNoteMessages(found, list);
+    QString settledMessage;
+    const QVector<SettledInvoice> settled = SettleInvoiceRowKinds(rows, found.kinds, list, &settledMessage);
+    if (!settled.isEmpty()) {
+        messages << settledMessage;
+        numbers.rows = HeldRowsOnceSettled(found.held, settled);
+    }
     if (held)
         *held = numbers;
     else

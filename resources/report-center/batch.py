@@ -1129,6 +1129,43 @@ def serial_day(number):
     return text + " %02d:%02d:%02d" % (seconds // 3600, seconds // 60 % 60, seconds % 60) if seconds else text
 
 
+# An export that writes an invoice's row (its totals) and then its goods
+# lines marks each row's kind (行类型), as the invoice import reads it
+# (invoice_row_kinds.cpp).
+ROW_KINDS = dict([(word, "invoice") for word in ("发票", "发票行", "发票信息", "票头", "主票", "发票汇总")]
+                 + [(word, "line") for word in ("明细", "明细行", "商品行", "商品明细", "货物明细", "货物行", "发票明细",
+                                                "项目明细")])
+LINE_TAKES = INVOICE_PARTIES + ("businessType", "source", "invoiceType", "status", "positive", "riskLevel", "issuer")
+
+
+def settled_by_kind(records):
+    """A table's records in order, each invoice's row (行类型 发票) followed by
+    its goods lines (明细) passed over: the lines carry the figures, taking
+    from it the invoice's fields they leave empty; an invoice's row without
+    lines stays."""
+    pending = None   # an invoice's row not yet known to have lines
+    invoice = None   # the invoice whose lines follow
+    for record in records:
+        kind = ROW_KINDS.get(compact_label(record.get("rowKind") or ""))
+        if kind == "line" and (pending or invoice):
+            invoice, pending = invoice or pending, None
+            line = dict(record)
+            if not any((line.get(field) or "").strip() for field in INVOICE_NUMBERS):
+                line.update({field: invoice[field] for field in INVOICE_NUMBERS if field in invoice})
+            for field in LINE_TAKES:
+                if not (line.get(field) or "").strip() and field in invoice:
+                    line[field] = invoice[field]
+            yield line
+            continue
+        if pending is not None:
+            yield pending
+        pending, invoice = (record, None) if kind == "invoice" else (None, None)
+        if kind != "invoice":
+            yield record
+    if pending is not None:
+        yield pending
+
+
 class InvoiceLineReader:
     """The lines of one invoice table in order, as the invoice import keeps
     them: no blank line and no line of sums, a goods line under its
@@ -1274,13 +1311,17 @@ def invoice_candidates(name, index, rows, ordered, last_row, keep_headers, numbe
         tally = InvoiceTally("productName" not in columns, title)
         in_order = sorted(columns.items())
         date_column = columns["issueDate"]
-        for row in ordered:
-            if row <= last_header_row:
-                continue
-            values = dict(rows[row])
-            record = {field: values.get(column, "") for field, column in in_order}
-            if (row, date_column) in numbers:
-                record["issueDate"] = serial_day(numbers[(row, date_column)]) or record["issueDate"]
+
+        def records():
+            for row in ordered:
+                if row <= last_header_row:
+                    continue
+                values = dict(rows[row])
+                record = {field: values.get(column, "") for field, column in in_order}
+                if (row, date_column) in numbers:
+                    record["issueDate"] = serial_day(numbers[(row, date_column)]) or record["issueDate"]
+                yield record
+        for record in settled_by_kind(records()):
             tally.add(record)
         table = {"sheet": name, "sheetIndex": index, "score": score, "fingerprint": tally.fingerprint(),
                  "invoiceSet": tally.invoice_set(), "rowCount": tally.counted, "rows": tally.identities}
@@ -1804,13 +1845,17 @@ def large_invoice(path, request_id=None, out=None, direction=None):
             columns = table["columns"]
             tally = InvoiceTally("productName" not in columns, table.get("titleParties"))
             in_order = sorted(columns.items())
-            longest = 0
-            read = 0
-            for values in rows():
-                read += 1
-                longest = max(longest, len(values))
-                if read > header_row and any(values):
-                    tally.add(projected(values, in_order), trimmed=True)
+            shape = {"longest": 0, "read": 0}
+
+            def records():
+                for values in rows():
+                    shape["read"] += 1
+                    shape["longest"] = max(shape["longest"], len(values))
+                    if shape["read"] > header_row and any(values):
+                        yield projected(values, in_order)
+            for record in settled_by_kind(records()):
+                tally.add(record, trimmed=True)
+            longest, read = shape["longest"], shape["read"]
             sheet = record["sheets"][table["sheetIndex"]]
             sheet["rows"] = read
             sheet["columns"] = longest

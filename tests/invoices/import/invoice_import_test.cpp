@@ -60,6 +60,10 @@ private slots:
     void NumberCellListsReadAsTheirTextTwins();
     void RowsThatListNothing_data();
     void RowsThatListNothing();
+    void RowKindsReadFromTheList_data();
+    void RowKindsReadFromTheList();
+    void DigitalNumbersUnderOlderTitles_data();
+    void DigitalNumbersUnderOlderTitles();
 
 private:
     QString File(const QString &name) const { return m_tree.Path(QStringLiteral("fixtures/") + name); }
@@ -961,6 +965,78 @@ void InvoiceImportTest::RowsThatListNothing()
     for (const InvoiceDetailRow &row : data.salesRows)
         QVERIFY2(!row.buyerName.contains(QStringLiteral("：")) && !row.buyerName.contains(QStringLiteral("合计")),
                  qPrintable(row.buyerName));
+}
+
+void InvoiceImportTest::RowKindsReadFromTheList_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<double>("tax");
+    QTest::addColumn<QString>("note");
+    const QString settled = QStringLiteral("%1 工作表“发票明细”的“行类型”列分列发票行与其明细行：金额和税额已按 5 行明细计入，"
+                                           "3 行发票行只取其发票号码、购销方和开票日期，未重复计入。");
+    QTest::newRow("lines that sum to their invoices") << "kinds_sales.xlsx" << 5400.0 << 380.0
+                                                      << settled.arg(QStringLiteral("kinds_sales.xlsx"));
+    QTest::newRow("lines that do not")
+        << "kinds_unequal_sales.xlsx" << 5300.0 << 374.0
+        << settled.arg(QStringLiteral("kinds_unequal_sales.xlsx"))
+               + QStringLiteral("其中第2行发票（金额 3,000.00、税额 180.00）与其明细之和（金额 2,900.00、税额 174.00）不符，请核对。");
+}
+
+// An export that marks its rows 发票 (an invoice's totals) and 明细 (its goods
+// lines) counts the lines, never both: each line takes its invoice's
+// number, parties and day; an invoice without lines counts by its own row.
+// Said on the page before the report.
+void InvoiceImportTest::RowKindsReadFromTheList()
+{
+    QFETCH(QString, file);
+    QFETCH(double, amount);
+    QFETCH(double, tax);
+    QFETCH(QString, note);
+    InvoiceDataSet data;
+    QString error;
+    QVERIFY2(PrepareInvoiceVavorari(QString(), File(file), QString(), data, error), qPrintable(error));
+    QCOMPARE(data.salesStats.rowCount, 6);
+    QCOMPARE(data.salesStats.invoiceCount, 4);
+    QCOMPARE(data.salesStats.amountTotal, amount);
+    QCOMPARE(data.salesStats.taxTotal, tax);
+    QCOMPARE(data.salesStats.grossTotal, amount + tax);
+    QCOMPARE(data.salesStats.amountByCounterparty,
+             (QMap<QString, double> {{"杭州云帆贸易有限公司", amount - 2000.0}, {"宁波港湾物流有限公司", 800.0},
+                                     {"上海启明软件有限公司", 1200.0}}));
+    QStringList numbers;
+    for (const InvoiceDetailRow &row : data.salesRows)
+        numbers << row.digitalNumber.right(1) + row.issueDate;
+    QCOMPARE(numbers, (QStringList {"12025-04-02", "12025-04-02", "22025-04-10", "22025-04-10", "32025-04-18",
+                                    "42025-04-25"}));
+    QCOMPARE(data.readNotes, QStringList {note});
+    QVERIFY(data.duplicateWarning.isEmpty());
+    QTemporaryDir reports;
+    LegacyBusinessVavorariAdapter adapter(reports.path());
+    const InvoicePreviewOutcome preview = adapter.PreviewInvoices({QString(), File(file)});
+    QVERIFY2(preview.passed, qPrintable(preview.message));
+    QCOMPARE(preview.preview.salesCount, 6);
+    QVERIFY2(preview.preview.summary.contains(note), qPrintable(preview.preview.summary));
+}
+
+void InvoiceImportTest::DigitalNumbersUnderOlderTitles_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("全电发票号码") << "quandian_sales.xlsx";
+    QTest::newRow("发票号码（全电）") << "quandian_bracket_sales.xlsx";
+}
+
+// Regional platforms head a fully digital invoice's number by its older
+// name: the column is the number's.
+void InvoiceImportTest::DigitalNumbersUnderOlderTitles()
+{
+    QFETCH(QString, file);
+    InvoiceDataSet data;
+    QString error;
+    QVERIFY2(PrepareInvoiceVavorari(QString(), File(file), QString(), data, error), qPrintable(error));
+    QCOMPARE(data.salesStats.invoiceCount, 3);
+    QCOMPARE(data.salesStats.amountTotal, 5000.0);
+    QCOMPARE(data.salesRows.first().digitalNumber, QStringLiteral("24332000000070000001"));
 }
 
 QTEST_GUILESS_MAIN(InvoiceImportTest)

@@ -19,6 +19,7 @@ private slots:
     void TextAndNumberCellExportsMerge_data();
     void TextAndNumberCellExportsMerge();
     void AlikeInvoicesCountedAtBothEnds();
+    void RowKindsAsTheInvoicePageReadsThem();
 
 private:
     QString File(const QString &name) const { return m_tree.Path(QStringLiteral("fixtures/") + name); }
@@ -134,6 +135,24 @@ void InvoiceSourceMergeTest::AlikeInvoicesCountedAtBothEnds()
              qPrintable(error));
     QCOMPARE(text.salesStats.invoiceCount, 5);
     QCOMPARE(text.duplicateWarning, QString());
+}
+
+// An export of invoices' rows (发票) and their goods lines (明细): the report
+// centre counts the lines, as the invoice page does, and says so alike.
+void InvoiceSourceMergeTest::RowKindsAsTheInvoicePageReadsThem()
+{
+    InvoiceDataSet page;
+    QString error;
+    QVERIFY2(PrepareInvoiceVavorari(QString(), File("kinds_sales.xlsx"), QString(), page, error), qPrintable(error));
+    InvoiceDataSet centre;
+    QVERIFY2(ImportInvoiceSources({}, {File("kinds_sales.xlsx")}, QString(), [] { return true; }, &centre, &error),
+             qPrintable(error));
+    QCOMPARE(centre.salesStats.rowCount, 6);
+    QCOMPARE(centre.salesStats.invoiceCount, 4);
+    QCOMPARE(centre.salesStats.amountTotal, 5400.0);
+    QCOMPARE(centre.salesStats.taxTotal, 380.0);
+    QCOMPARE(centre.readNotes, page.readNotes);
+    QCOMPARE(centre.readNotes.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(InvoiceSourceMergeTest)

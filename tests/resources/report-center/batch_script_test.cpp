@@ -97,6 +97,8 @@ private slots:
     void DecidedTableSettlesSameCompany();
     void DirectionsOverEveryList_data();
     void DirectionsOverEveryList();
+    void ListsOfRegionalPlatforms_data();
+    void ListsOfRegionalPlatforms();
     void Refusals_data();
     void Refusals();
     void ArchiveShapes_data();
@@ -812,6 +814,32 @@ void BatchScriptTest::DirectionsOverEveryList()
     }
     QCOMPARE(read, directions);
     QCOMPARE(asked, toAsk);
+}
+
+void BatchScriptTest::ListsOfRegionalPlatforms_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("rows");
+    // 行类型 发票 over its goods lines 明细: the lines count, as in the import.
+    QTest::newRow("invoices' rows and their goods lines") << "exports/kinds_sales.xlsx" << 6;
+    QTest::newRow("全电发票号码") << "exports/quandian_sales.xlsx" << 3;
+    QTest::newRow("发票号码（全电）") << "exports/quandian_bracket_sales.xlsx" << 3;
+}
+
+// Lists as regional platforms export them are invoice lists, of the side
+// their tax ids give, counted as the invoice import counts them.
+void BatchScriptTest::ListsOfRegionalPlatforms()
+{
+    QFETCH(QString, file);
+    QFETCH(int, rows);
+    const BatchScriptRun run = Import({file});
+    QVERIFY2(run.exitCode == 0, run.out.right(2000).constData());
+    const QJsonObject record = FileWithSource(run.answer, QFileInfo(file).fileName());
+    QCOMPARE(record.value(QStringLiteral("status")).toString(), QStringLiteral("recognized"));
+    const QJsonObject inspection = record.value(QStringLiteral("inspection")).toObject();
+    QCOMPARE(StringList(inspection.value(QStringLiteral("roles"))), QStringList {QStringLiteral("invoice")});
+    QCOMPARE(record.value(QStringLiteral("direction")).toString(), QStringLiteral("sales"));
+    QCOMPARE(inspection.value(QStringLiteral("invoice")).toObject().value(QStringLiteral("rowCount")).toInt(), rows);
 }
 
 void BatchScriptTest::Refusals_data()
