@@ -1,6 +1,7 @@
 #include "vavorari/statement_import/statement_header_text.h"
 
 #include "common/number_format.h"
+#include "common/total_row_label.h"
 #include "vavorari/import/statement_scope_heading.h"
 #include "vavorari/import/text_box.h"
 
@@ -51,10 +52,12 @@ int LastDay(int year, int month, const QString &day)
 const QRegularExpression &FieldLabel()
 {
     // A label that ends another starts later: 所属期间： is cut before 所属.
-    static const QRegularExpression label(QStringLiteral(
-        "(?:金额单位|单位负责人|单位|税款所属期|所属期间|所属期|报告期间|报告期|报表期间|会计期间|编制日期|报表日期|"
-        "截止日期|截至日期|报送日期|报出日期|打印日期|填报日期|日期|期间|币种|表号|纳税人识别号|统一社会信用代码|"
-        "法定代表人|会计主管|主管会计|会计机构负责人|财务负责人|负责人|制表人|制表|复核人|复核|审核人|审核)\\s*[:：]"),
+    // The signers' words are the row labels' table's (单位负责人, 制表人, 出纳 …).
+    static const QRegularExpression label(
+        QStringLiteral("(?:金额单位|单位负责人|单位|税款所属期|所属期间|所属期|报告期间|报告期|报表期间|会计期间|编制日期|"
+                       "报表日期|截止日期|截至日期|报送日期|报出日期|打印日期|填报日期|日期|期间|币种|表号|纳税人识别号|"
+                       "统一社会信用代码|%1)\\s*[:：]")
+            .arg(SignerWordsPattern()),
         QRegularExpression::UseUnicodePropertiesOption);
     return label;
 }

@@ -97,6 +97,8 @@ private slots:
     void DecidedTableSettlesSameCompany();
     void DirectionsOverEveryList_data();
     void DirectionsOverEveryList();
+    void ListsOfRegionalPlatforms_data();
+    void ListsOfRegionalPlatforms();
     void Refusals_data();
     void Refusals();
     void ArchiveShapes_data();
@@ -124,6 +126,8 @@ private slots:
     void SumLabelsAsTheImportReadsThem();
     void NumbersHeldByANumberCell_data();
     void NumbersHeldByANumberCell();
+    void TitleLineParties_data();
+    void TitleLineParties();
     void NumberCellsStreamedWithEveryDigit_data();
     void NumberCellsStreamedWithEveryDigit();
     void ExportsOfOneListInOtherWritings();
@@ -812,6 +816,32 @@ void BatchScriptTest::DirectionsOverEveryList()
     }
     QCOMPARE(read, directions);
     QCOMPARE(asked, toAsk);
+}
+
+void BatchScriptTest::ListsOfRegionalPlatforms_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("rows");
+    // 行类型 发票 over its goods lines 明细: the lines count, as in the import.
+    QTest::newRow("invoices' rows and their goods lines") << "exports/kinds_sales.xlsx" << 6;
+    QTest::newRow("全电发票号码") << "exports/quandian_sales.xlsx" << 3;
+    QTest::newRow("发票号码（全电）") << "exports/quandian_bracket_sales.xlsx" << 3;
+}
+
+// Lists as regional platforms export them are invoice lists, of the side
+// their tax ids give, counted as the invoice import counts them.
+void BatchScriptTest::ListsOfRegionalPlatforms()
+{
+    QFETCH(QString, file);
+    QFETCH(int, rows);
+    const BatchScriptRun run = Import({file});
+    QVERIFY2(run.exitCode == 0, run.out.right(2000).constData());
+    const QJsonObject record = FileWithSource(run.answer, QFileInfo(file).fileName());
+    QCOMPARE(record.value(QStringLiteral("status")).toString(), QStringLiteral("recognized"));
+    const QJsonObject inspection = record.value(QStringLiteral("inspection")).toObject();
+    QCOMPARE(StringList(inspection.value(QStringLiteral("roles"))), QStringList {QStringLiteral("invoice")});
+    QCOMPARE(record.value(QStringLiteral("direction")).toString(), QStringLiteral("sales"));
+    QCOMPARE(inspection.value(QStringLiteral("invoice")).toObject().value(QStringLiteral("rowCount")).toInt(), rows);
 }
 
 void BatchScriptTest::Refusals_data()
@@ -1599,6 +1629,12 @@ void BatchScriptTest::NumbersHeldByANumberCell_data()
     // Fifteen digits or fewer, and texts of digits, stand as they are.
     QTest::newRow("fifteen digits") << QJsonArray {line("1.23456789012345e+14", "2024-01-20", "广州客户有限公司", "A", "1")}
                                     << QStringList {"1.23456789012345e+14"};
+    // The day of an issue date is the invoice's, whatever time the list
+    // writes beside it.
+    QTest::newRow("a day with its time and without")
+        << QJsonArray {line(held, "2025-03-04 10:22:31", "广州客户有限公司", "软件开发服务", "3000"),
+                       line(held, "2025-03-04", "广州客户有限公司", "技术咨询", "1000")}
+        << QStringList {digits};
 }
 
 // The report centre's tally names the invoices the invoice import names
@@ -1610,6 +1646,54 @@ void BatchScriptTest::NumbersHeldByANumberCell()
     QFETCH(QStringList, invoices);
     const QJsonObject tally = Tally(records);
     QCOMPARE(StringList(tally.value(QStringLiteral("invoices"))), invoices);
+}
+
+void BatchScriptTest::TitleLineParties_data()
+{
+    QTest::addColumn<QStringList>("cells");   // the title line's
+    QTest::addColumn<QJsonObject>("parties");
+    const QString seller = QStringLiteral("浙江瑞丰新材料股份有限公司");
+    const QString buyer = QStringLiteral("宁波港油品供应有限公司");
+    const QString id = QStringLiteral("91330481MA2B7QXH5C");
+    QTest::newRow("the seller and its id")
+        << QStringList {"销方名称：" + seller + "    纳税人识别号：" + id}
+        << QJsonObject {{"sellerName", seller}, {"sellerTaxId", id}};
+    QTest::newRow("the seller and its id, each in a cell") << QStringList {"销方名称：" + seller, "纳税人识别号：" + id}
+                                                           << QJsonObject {{"sellerName", seller}, {"sellerTaxId", id}};
+    QTest::newRow("the buyer and its id") << QStringList {"购方名称：" + buyer + "  纳税人识别号：" + id}
+                                          << QJsonObject {{"buyerName", buyer}, {"buyerTaxId", id}};
+    QTest::newRow("an id labelled with its side")
+        << QStringList {"销方名称：" + seller + "  购方名称：" + buyer + "  销方识别号：" + id}
+        << QJsonObject {{"sellerName", seller}, {"buyerName", buyer}, {"sellerTaxId", id}};
+    // Beside both parties a bare 纳税人识别号 says not whose it is.
+    QTest::newRow("both parties and a bare id")
+        << QStringList {"销方名称：" + seller + "  购方名称：" + buyer + "  纳税人识别号：" + id}
+        << QJsonObject {{"sellerName", seller}, {"buyerName", buyer}};
+}
+
+// A list of one party's invoices names that party on a title line above its
+// header: the report centre takes its name and tax id as the rows' own.
+void BatchScriptTest::TitleLineParties()
+{
+    QFETCH(QStringList, cells);
+    QFETCH(QJsonObject, parties);
+    QJsonArray row;
+    for (int column = 0; column < cells.size(); ++column)
+        row.append(QJsonArray {column, cells.at(column)});
+    QProcess python;
+    python.start(m_runtime + QStringLiteral("/runtime/python/python"),
+                 {QStringLiteral("-I"), QStringLiteral("-B"), QStringLiteral("-S"), QStringLiteral("-c"),
+                  QStringLiteral(R"(
+import importlib.util, json, sys
+spec = importlib.util.spec_from_file_location("batch", sys.argv[1])
+batch = importlib.util.module_from_spec(spec)
+spec.loader.exec_module(batch)
+print(json.dumps(batch.title_parties({0: [tuple(cell) for cell in json.loads(sys.argv[2])]}, [0]), ensure_ascii=False))
+)"),
+                  m_script, QString::fromUtf8(QJsonDocument(row).toJson(QJsonDocument::Compact))});
+    QVERIFY(WaitForOutsideProgram(python));
+    QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
+    QCOMPARE(QJsonDocument::fromJson(python.readAllStandardOutput()).object(), parties);
 }
 
 void BatchScriptTest::NumberCellsStreamedWithEveryDigit_data()
