@@ -36,6 +36,18 @@ import zipfile
 # computes with it.
 sys.modules.setdefault("numpy", None)
 
+
+def worker_seconds(own):
+    """The seconds one worker call may take: own, or the whole number of
+    milliseconds QRX_WORKER_TIME_LIMIT_MS sets, as the program's own readers
+    read it (a run that must not be cut by what other programs of the
+    machine take); any other text there is ignored."""
+    text = os.environ.get("QRX_WORKER_TIME_LIMIT_MS", "")
+    if re.fullmatch("[0-9]+", text) and 0 < int(text) < 2 ** 63:
+        return int(text) / 1000
+    return own
+
+
 SUPPORTED = (".xls", ".xlsx", ".pdf")
 MAX_ENTRIES = 2000
 MAX_FILES = 200
@@ -43,7 +55,7 @@ MAX_BYTES = 512 * 1024 * 1024
 MAX_DEPTH = 8
 REQUEST_LIMIT = 1024 * 1024
 BLOCK = 1024 * 1024
-WORKER_TIMEOUT = 45
+WORKER_TIMEOUT = worker_seconds(45)
 WORKER_OUTPUT_LIMIT = 64 * 1024 * 1024
 WORKERS_AHEAD = 3   # worker calls in flight during the inspection
 CACHE_LIMIT = 128 * 1024 * 1024
@@ -1956,8 +1968,8 @@ def worker_path(runtime_root, extension):
 
 class WorkerCall:
     """One worker call, started at once and collected later, so that later
-    calls run while Python reads an earlier answer. Its 45 s count from the
-    start; a start failure is raised when the answer is asked for."""
+    calls run while Python reads an earlier answer. Its WORKER_TIMEOUT counts
+    from the start; a start failure is raised when the answer is asked for."""
 
     def __init__(self, program, request, scratch):
         self.process = None
