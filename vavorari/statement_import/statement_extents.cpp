@@ -412,7 +412,11 @@ int EndOfStatement(const WorkbookSheet &sheet, StatementSheetKind kind)
         }
         for (const QString &name : names)
             read.insert(name);
-        total = kind == StatementSheetKind::BalanceSheet ? ClaimsTotalRead(read) : read.contains(QStringLiteral("净利润"));
+        // Both sides' totals: a two-sided sheet's claims may end above its
+        // assets, whose 递延税项 heading then repeats the claims' one.
+        total = kind == StatementSheetKind::BalanceSheet
+                    ? ClaimsTotalRead(read) && read.contains(QStringLiteral("资产总计"))
+                    : read.contains(QStringLiteral("净利润"));
     }
     return sheet.LastRow();
 }
