@@ -1,18 +1,25 @@
 #pragma once
 
+#include "platform/process/worker_time_limit.h"
+
 #include <QJsonObject>
 #include <QMutex>
 #include <QString>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
+#include <climits>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
-// The bounds of one batch run; tests may shorten them.
+// The bounds of one batch run; tests may shorten them. The run's time is
+// the program's three minutes, or the limit QRX_WORKER_TIME_LIMIT_MS sets
+// for the reads of a run a busy machine must not cut.
 struct ReportBatchLimits {
-    int runMs = 180000;
+    int runMs = static_cast<int>(std::min<std::int64_t>(platform::WorkerTimeLimitMs(180000), INT_MAX));
     qint64 outputBytes = 4194304;
 };
 

@@ -3,6 +3,7 @@
 #include "reports/commentary/indicator_commentary.h"
 #include "reports/templates/financial/financial_template_sections.h"
 #include "tests/support/fixture_script.h"
+#include "tests/support/test_part.h"
 #include "vavorari/statement/financial_statement_set.h"
 #include "vavorari/vavorari_types.h"
 
@@ -444,6 +445,11 @@ QString MakeStatementLayouts(const QString &folder, const QStringList &layouts)
 {
     return RunFixtureScript(QStringLiteral(QRX_SOURCE_ROOT "/tests/support/layouts/make_statement_layouts.py"),
                             QStringList {folder} + layouts);
+}
+
+QString MakeStatementLayoutsOfTestPart(const QString &folder, const QStringList &layouts)
+{
+    return MakeStatementLayouts(folder, layouts + QStringList {QStringLiteral("--part"), TestPartText()});
 }
 
 QList<StatementLayout> ReadStatementLayouts(const QString &folder, QString *error)

@@ -119,6 +119,11 @@ VavorariParameters StatementLayoutParameters();
 // what the generator printed. layouts: only those (a name, or "--forms" for
 // the statement forms' layouts).
 QString MakeStatementLayouts(const QString &folder, const QStringList &layouts = QStringList());
+
+// The same, of only the layouts this run's part of a test holds (the places
+// InTestPart deals to it in the whole manifest): the manifest lists those
+// alone, each part writing a third of the files where a test runs in three.
+QString MakeStatementLayoutsOfTestPart(const QString &folder, const QStringList &layouts = QStringList());
 // The layouts of the manifest in folder; empty with the reason on failure.
 QList<StatementLayout> ReadStatementLayouts(const QString &folder, QString *error);
 

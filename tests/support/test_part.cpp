@@ -32,3 +32,9 @@ bool InFirstTestPart()
 {
     return Part().first == 1;
 }
+
+QString TestPartText()
+{
+    const QPair<int, int> part = Part();
+    return QStringLiteral("%1/%2").arg(part.first).arg(part.second);
+}

@@ -43,6 +43,12 @@ void TestSupportTest::EveryRowFallsToOnePart()
     }
     QCOMPARE(owners, QVector<int>(10, 1));
     QCOMPARE(firsts, 1);
+    for (int which = 1; which <= parts; ++which) {
+        ScopedEnvironment environment;
+        const QByteArray part = QByteArray::number(which) + '/' + QByteArray::number(parts);
+        environment.Set("QRX_TEST_PART", part);
+        QCOMPARE(TestPartText(), QString::fromLatin1(part));
+    }
 }
 
 void TestSupportTest::MalformedPartRunsEveryRow_data()
@@ -67,6 +73,7 @@ void TestSupportTest::MalformedPartRunsEveryRow()
     for (int place = 0; place < 10; ++place)
         QVERIFY2(InTestPart(place), qPrintable(QString::number(place)));
     QVERIFY(InFirstTestPart());
+    QCOMPARE(TestPartText(), QStringLiteral("1/1"));
 }
 
 void TestSupportTest::ProgramHasAHomeOfItsOwn()

@@ -2,6 +2,7 @@
 
 #include "invoices/import/invoice_header_policy.h"
 #include "tests/resources/report-center/batch_fixtures.h"
+#include "tests/support/scoped_environment.h"
 
 #include <QDir>
 #include <QFile>
@@ -130,6 +131,8 @@ private slots:
     void AnswerChecks();
     void LimitsStopTheGroup_data();
     void LimitsStopTheGroup();
+    void RunTimeAsTheSettingSays_data();
+    void RunTimeAsTheSettingSays();
     void CancelStopsTheRun();
     void RequestSize();
     void UnusableSetup();
@@ -261,6 +264,31 @@ void ReportBatchTaskTest::LimitsStopTheGroup()
     QFile pid(m_standIn + QStringLiteral("/pid"));
     if (pid.open(QIODevice::ReadOnly))
         QVERIFY(!ProcessRunning(pid.readAll().toLongLong()));
+}
+
+void ReportBatchTaskTest::RunTimeAsTheSettingSays_data()
+{
+    QTest::addColumn<QByteArray>("setting");
+    QTest::addColumn<int>("runMs");
+    QTest::newRow("unset") << QByteArray() << 180000;
+    QTest::newRow("ten minutes") << QByteArray("600000") << 600000;
+    QTest::newRow("shorter than the program's") << QByteArray("5000") << 5000;
+    QTest::newRow("a unit") << QByteArray("600s") << 180000;
+    QTest::newRow("zero") << QByteArray("0") << 180000;
+    QTest::newRow("past a whole number") << QByteArray("99999999999") << INT_MAX;
+}
+
+// A run's time is the program's unless a run of many reads sets its own.
+void ReportBatchTaskTest::RunTimeAsTheSettingSays()
+{
+    QFETCH(QByteArray, setting);
+    QFETCH(int, runMs);
+    ScopedEnvironment environment;
+    if (setting.isEmpty())
+        environment.Unset("QRX_WORKER_TIME_LIMIT_MS");
+    else
+        environment.Set("QRX_WORKER_TIME_LIMIT_MS", setting);
+    QCOMPARE(ReportBatchLimits().runMs, runMs);
 }
 
 void ReportBatchTaskTest::CancelStopsTheRun()

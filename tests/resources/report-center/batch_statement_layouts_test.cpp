@@ -12,7 +12,6 @@
 #include "reportcenter/integrated/report_request_sources.h"
 #include "tests/resources/report-center/batch_fixtures.h"
 #include "tests/support/statement_layouts.h"
-#include "tests/support/test_part.h"
 #include "vavorari/business_vavorari_adapter.h"
 #include "vavorari/business_vavorari_worker.h"
 #include "vavorari/import/business_workbook_reader.h"
@@ -86,7 +85,7 @@ void BatchStatementLayoutsTest::initTestCase()
                                                     + QStringLiteral(".py"));
     QVERIFY(!m_script.isEmpty());
     const QString folder = m_dir.filePath(QStringLiteral("layouts"));
-    const QString made = MakeStatementLayouts(folder);
+    const QString made = MakeStatementLayoutsOfTestPart(folder);
     QVERIFY2(made.isEmpty(), qPrintable(made));
     QString error;
     m_layouts = ReadStatementLayouts(folder, &error);
@@ -151,10 +150,9 @@ void BatchStatementLayoutsTest::SameFiguresFromEveryLayout_data()
 {
     QTest::addColumn<int>("index");
     for (int i = 0; i < m_layouts.size(); ++i)
-        if (InTestPart(i))
-            QTest::newRow(qPrintable(m_layouts.at(i).name + QStringLiteral(" (") + m_layouts.at(i).layout
-                                     + QLatin1Char(')')))
-                << i;
+        QTest::newRow(qPrintable(m_layouts.at(i).name + QStringLiteral(" (") + m_layouts.at(i).layout
+                                 + QLatin1Char(')')))
+            << i;
 }
 
 void BatchStatementLayoutsTest::SameFiguresFromEveryLayout()

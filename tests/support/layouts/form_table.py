@@ -55,13 +55,14 @@ def matched(form, statement, lines):
     order to the first line of its name at or after the one matched before
     (the table prints 利息收入 under 营业总收入 and under 财务费用)."""
     entries = table_form(form, statement)["lines"]
+    names = [names_of(entry) for entry in entries]
     out = {}
     cursor = 0
     for line in lines:
         if line.kind == "heading":
             continue
         name = forms.canonical(line.label)
-        found = [n for n, entry in enumerate(entries) if name in names_of(entry)]
+        found = [n for n, known in enumerate(names) if name in known]
         if not found:
             continue
         at = next((n for n in found if n >= cursor), found[0])

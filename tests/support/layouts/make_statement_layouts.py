@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Writes one company's 2023 statements in many layouts, and a manifest.
-Usage: make_statement_layouts.py <folder> [layout … | --forms]
+Usage: make_statement_layouts.py <folder> [layout … | --forms] [--part k/n]
 (with layout names, only those layouts; QRX_STATEMENT_LAYOUTS="first-year
-quarter.ocr" writes only the layouts and prints it names; see chosen_layouts.)
+quarter.ocr" writes only the layouts and prints it names; see chosen_layouts;
+--part 2/3: only the second of three parts, the layouts at places 1, 4, 7 …
+of the whole manifest, as a test run in three parts deals them.)
 
 The company of company.py, its true figures defined once below: a balance
 sheet at 2023-12-31 with the balances of 2023-01-01, the income statement of
@@ -61,6 +63,7 @@ and the figures are those a reader stores: the printed ones times the sign
 the totals prove.
 """
 import calendar
+import concurrent.futures
 import datetime
 import json
 import os
@@ -2891,9 +2894,29 @@ def chosen_layouts():
     return chosen
 
 
+def dealt_part(arguments):
+    """The "--part k/n" of the arguments as (k, n), and the rest; (1, 1)
+    without one."""
+    rest, part = [], (1, 1)
+    items = iter(arguments)
+    for argument in items:
+        if argument != "--part":
+            rest.append(argument)
+            continue
+        which, _, parts = next(items, "").partition("/")
+        if not (which.isdigit() and parts.isdigit() and 1 <= int(which) <= int(parts)):
+            sys.exit("--part takes k/n, the k-th part of n")
+        part = (int(which), int(parts))
+    return part, rest
+
+
 def main():
     folder = os.path.abspath(sys.argv[1])
-    chosen = set(sys.argv[2:])
+    # A test run in parts deals the layouts out by their place in the
+    # manifest; each part writes only its own (the place of a layout is the
+    # one it has in the whole manifest).
+    (which, parts), arguments = dealt_part(sys.argv[2:])
+    chosen = set(arguments)
     if "--forms" in chosen:
         # The statement forms' layouts alone.
         chosen = (chosen - {"--forms"}) | {spec["name"] for spec in LAYOUTS if spec["statementForm"]}
@@ -2909,12 +2932,20 @@ def main():
         os.makedirs(xls_dir)
         os.makedirs(pdf_dir)
         renames = []
+        place = 0
         for spec in chosen_layouts():
             if chosen and spec["name"] not in chosen:
                 continue
+            writers = []
+            for writer in spec["writers"]:
+                if place % parts == which - 1:
+                    writers.append(writer)
+                place += 1
+            if not writers:
+                continue
             with figures_in(spec):
                 groups = sheet_groups(spec)
-            for writer in spec["writers"]:
+            for writer in writers:
                 files = []
                 for suffix, sheets in groups:
                     stem = "%s%s.%s" % (spec["name"], suffix, writer)
@@ -2987,8 +3018,10 @@ def main():
                 entry["name"] = spec["name"] + "." + writer
                 entry["files"] = files
                 manifest.append(entry)
-        soffice("xls", to_xls, xls_dir)
-        soffice("pdf", to_pdf, pdf_dir)
+        # The two conversions side by side, each LibreOffice with a profile of its own.
+        with concurrent.futures.ThreadPoolExecutor(2) as pool:
+            for done in [pool.submit(soffice, "xls", to_xls, xls_dir), pool.submit(soffice, "pdf", to_pdf, pdf_dir)]:
+                done.result()
         for source, target in renames:
             os.replace(source, target)
     with open(os.path.join(folder, "manifest.json"), "w", encoding="utf-8") as out:

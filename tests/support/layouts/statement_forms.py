@@ -20,6 +20,7 @@ or current and prior) in yuan: the items from the form's weights and the
 company's own sizes, each total added up from its lines, 未分配利润 closing
 the balance sheet, 所得税费用 a share of the total profit.
 """
+import functools
 import random
 import re
 
@@ -44,6 +45,7 @@ class Line:
         self.outside_of = None      # a line no total takes, printed inside this total's lines
 
 
+@functools.lru_cache(maxsize=None)
 def canonical(label):
     """A line's key: its name without numbering, 加：减：其中： and remarks."""
     text = re.sub(r"（[^（）]*）$", "", label.strip())

@@ -28,7 +28,6 @@
 // and 万元 are changed by a thousand units of their last digit.
 #include "tests/support/statement_layouts.h"
 #include "tests/support/test_install_tree.h"
-#include "tests/support/test_part.h"
 #include "vavorari/import/business_workbook_reader.h"
 #include "vavorari/statement_import/balance_sheet_extraction.h"
 #include "vavorari/statement_import/closure_balance_extraction.h"
@@ -517,7 +516,7 @@ void StatementFormsTest::initTestCase()
     m_tree.Environment().Set("QRX_SHEETLYNX_PATH", BuiltProgramPath(QStringLiteral("sheetlynx")).toUtf8());
     m_tree.Environment().Set("QRX_PAGEGLEAM_PATH", BuiltProgramPath(QStringLiteral("pagegleam")).toUtf8());
     const QString folder = m_tree.Path(QStringLiteral("forms"));
-    const QString made = MakeStatementLayouts(folder, {QStringLiteral("--forms")});
+    const QString made = MakeStatementLayoutsOfTestPart(folder, {QStringLiteral("--forms")});
     QVERIFY2(made.isEmpty(), qPrintable(made));
     QString error;
     m_layouts = ReadStatementLayouts(folder, &error);
@@ -530,8 +529,7 @@ void StatementFormsTest::EveryLineOfEveryForm_data()
 {
     QTest::addColumn<int>("index");
     for (int i = 0; i < m_layouts.size(); ++i)
-        if (InTestPart(i))
-            QTest::newRow(qPrintable(m_layouts.at(i).name)) << i;
+        QTest::newRow(qPrintable(m_layouts.at(i).name)) << i;
 }
 
 // The analysis's reading of each statement of the file, as read and with

@@ -6,7 +6,6 @@
 // names its true reason.
 #include "tests/support/statement_layouts.h"
 #include "tests/support/test_install_tree.h"
-#include "tests/support/test_part.h"
 #include "vavorari/business_vavorari_adapter.h"
 #include "vavorari/business_vavorari_worker.h"
 #include "vavorari/import/business_workbook_reader.h"
@@ -40,7 +39,7 @@ void StatementLayoutsTest::initTestCase()
     m_tree.Environment().Set("QRX_SHEETLYNX_PATH", BuiltProgramPath(QStringLiteral("sheetlynx")).toUtf8());
     m_tree.Environment().Set("QRX_PAGEGLEAM_PATH", BuiltProgramPath(QStringLiteral("pagegleam")).toUtf8());
     const QString folder = m_tree.Path(QStringLiteral("layouts"));
-    const QString made = MakeStatementLayouts(folder);
+    const QString made = MakeStatementLayoutsOfTestPart(folder);
     QVERIFY2(made.isEmpty(), qPrintable(made));
     QString error;
     m_layouts = ReadStatementLayouts(folder, &error);
@@ -51,10 +50,9 @@ void StatementLayoutsTest::SameFiguresFromEveryLayout_data()
 {
     QTest::addColumn<int>("index");
     for (int i = 0; i < m_layouts.size(); ++i)
-        if (InTestPart(i))
-            QTest::newRow(qPrintable(m_layouts.at(i).name + QStringLiteral(" (") + m_layouts.at(i).layout
-                                     + QLatin1Char(')')))
-                << i;
+        QTest::newRow(qPrintable(m_layouts.at(i).name + QStringLiteral(" (") + m_layouts.at(i).layout
+                                 + QLatin1Char(')')))
+            << i;
 }
 
 void StatementLayoutsTest::SameFiguresFromEveryLayout()
