@@ -133,6 +133,17 @@ PAGED = [
                                                  "pdf-paged-of": paging(footer="dash")}),
 ]
 
+# (layout, {writer: (the cash-flow statement's title, its heading row
+# printed)}): the cash-flow statement with its 补充资料 (净利润, 信用减值损失,
+# 财务费用 … of its own figures) printed right under the income statement
+# on its page, each statement's page by ReportLab.
+CASH_FLOW_UNDER = [
+    (layouts.form_layout("cash-flow-under", [], "2019", sides="one"),
+     {"reportlab-cash-flow-under": ("现金流量表", True), "reportlab-cash-flow-unheaded": ("现金流量表", False)}),
+    (layouts.form_layout("cash-flow-under-group", [], "group-2019", sides="one", unit="万元"),
+     {"reportlab-cash-flow-under": ("合并现金流量表", True), "reportlab-cash-flow-unheaded": ("合并现金流量表", False)}),
+]
+
 plain_plan = layouts.reportlab_plan
 
 
@@ -231,12 +242,28 @@ def paged(folder, manifest):
         os.remove(source)
 
 
+def cash_flow_under(folder, manifest):
+    """The prints of CASH_FLOW_UNDER into folder."""
+    for spec, writers in CASH_FLOW_UNDER:
+        for writer, (title, heading) in writers.items():
+            with layouts.figures_in(spec):
+                groups = layouts.sheet_groups(spec)
+            files = []
+            for suffix, sheets in groups:
+                paged_prints.with_cash_flow_under(sheets[-1], layouts.SCALES[spec["unit"]], title, heading)
+                name = "%s%s.%s.pdf" % (spec["name"], suffix, writer)
+                paged_prints.write_one_page_print(os.path.join(folder, name), sheets)
+                files.append(name)
+            manifest.append(entry_of(spec, writer, files))
+
+
 def main():
     folder = os.path.abspath(sys.argv[1])
     os.makedirs(folder, exist_ok=True)
     manifest = []
     other_prints(folder, manifest)
     paged(folder, manifest)
+    cash_flow_under(folder, manifest)
     for spec, writers in PRINTS:
         with layouts.figures_in(spec):
             groups = layouts.sheet_groups(spec)

@@ -153,6 +153,8 @@ private slots:
     void OneAmountColumnReadsUnlessThePrintCutIt();
     void StatementsOneBelowTheOther_data();
     void StatementsOneBelowTheOther();
+    void StatementTitlesOnAPage_data();
+    void StatementTitlesOnAPage();
     void NoteColumnHoldsItsReferences_data();
     void NoteColumnHoldsItsReferences();
     void SignsAndBracketsInNamesStayInTheName_data();
@@ -804,6 +806,28 @@ void StatementPageLayoutTest::OneAmountColumnReadsUnlessThePrintCutIt()
         QCOMPARE(after.CellNumber(RowOf(after, QStringLiteral("短期借款")), 2), claim);
         QCOMPARE(after.CellText(0, 0), QStringLiteral("流动负债："));  // its rows below its heading row only
     }
+}
+
+void StatementPageLayoutTest::StatementTitlesOnAPage_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("table");
+    QTest::newRow("资产负债表") << "资产负债表" << true;
+    QTest::newRow("合并资产负债表") << "合并资产负债表" << true;
+    QTest::newRow("合并及母公司资产负债表") << "合并及母公司资产负债表" << true;
+    QTest::newRow("母公司利润表") << "母公司利润表" << true;
+    QTest::newRow("合并现金流量表") << "合并现金流量表" << false;
+    // A contents page names the statements with their pages.
+    QTest::newRow("a contents line") << "合并及母公司资产负债表……………5" << false;
+}
+
+// A page is a statement's table by its title on a line of its own.
+void StatementPageLayoutTest::StatementTitlesOnAPage()
+{
+    QFETCH(QString, title);
+    QFETCH(bool, table);
+    const QList<TextBox> page = {Box(title, 200, 760, 200 + 10 * title.size(), 770), Box("流动资产：", 20, 700, 70, 710)};
+    QCOMPARE(IsStatementTable(page, title + QStringLiteral("\n流动资产：")), table);
 }
 
 void StatementPageLayoutTest::StatementsOneBelowTheOther_data()
