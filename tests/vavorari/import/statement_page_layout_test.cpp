@@ -149,6 +149,8 @@ private slots:
     void UnreadableAmountsAreNamed();
     void TableContinuedOnTheNextPage_data();
     void TableContinuedOnTheNextPage();
+    void TwoSidedTableGoesOnWithTheClaimsLine_data();
+    void TwoSidedTableGoesOnWithTheClaimsLine();
     void OneAmountColumnReadsUnlessThePrintCutIt_data();
     void OneAmountColumnReadsUnlessThePrintCutIt();
     void StatementsOneBelowTheOther_data();
@@ -741,6 +743,45 @@ QString TextOf(const QList<TextBox> &boxes)
 }
 
 } // namespace
+
+void StatementPageLayoutTest::TwoSidedTableGoesOnWithTheClaimsLine_data()
+{
+    QTest::addColumn<QList<TextBox>>("next");
+    // The claims' last line alone on the page after, under the claims'
+    // columns, the assets' side of it empty.
+    const QList<TextBox> total = {Box("负债和所有者权益总计", 280, 780, 380, 790), Box("60", 385, 780, 392, 790),
+                                  Box("1,000.00", 430, 780, 460, 790), Box("800.00", 495, 780, 520, 790)};
+    QTest::newRow("without a heading row") << total;
+    QList<TextBox> headed = total;
+    headed << Box("甲乙有限公司 2023年年度报告", 240, 820, 380, 830) << Box("38", 270, 40, 280, 50);
+    QTest::newRow("under a running header, its number at its foot") << headed;
+    QList<TextBox> repeated = Raised(TwoSidedPage().mid(1, 8), 100);
+    repeated += total;
+    QTest::newRow("under the heading row again") << repeated;
+}
+
+// A two-sided balance sheet whose last page holds a line of the claims'
+// side alone: the line is the claims', its amounts under their columns.
+void StatementPageLayoutTest::TwoSidedTableGoesOnWithTheClaimsLine()
+{
+    QFETCH(QList<TextBox>, next);
+    StatementHeader carried;
+    bool continued = false;
+    RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), TwoSidedPage(), nullptr, &carried, &continued);
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(2, QString(), next, &problem, &carried, &continued);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY(continued);
+    QCOMPARE(sheet.LastRow(), 1);
+    QCOMPARE(sheet.LastColumn(), 8);
+    for (int c = 0; c < 4; ++c)
+        QVERIFY2(sheet.CellText(0, c).isEmpty(), qPrintable(sheet.CellText(0, c)));
+    QCOMPARE(sheet.CellText(0, 4), QStringLiteral("负债和所有者权益总计"));
+    QCOMPARE(sheet.CellNumber(0, 5), 60.0);
+    QCOMPARE(sheet.CellType(0, 6), int(WorkbookCell::Number));
+    QCOMPARE(sheet.CellNumber(0, 6), 1000.0);
+    QCOMPARE(sheet.CellNumber(0, 7), 800.0);
+}
 
 void StatementPageLayoutTest::OneAmountColumnReadsUnlessThePrintCutIt_data()
 {
