@@ -155,6 +155,8 @@ private slots:
     void OneAmountColumnReadsUnlessThePrintCutIt();
     void StatementsOneBelowTheOther_data();
     void StatementsOneBelowTheOther();
+    void ACashFlowStatementUnderTheIncomeStatementEndsIt_data();
+    void ACashFlowStatementUnderTheIncomeStatementEndsIt();
     void StatementTitlesOnAPage_data();
     void StatementTitlesOnAPage();
     void NoteColumnHoldsItsReferences_data();
@@ -911,6 +913,45 @@ void StatementPageLayoutTest::StatementsOneBelowTheOther()
     QCOMPARE(sheet.CellText(revenue - 1, 1), QStringLiteral("本期金额"));
     QCOMPARE(sheet.CellNumber(revenue, 1), 5000.0);
     QCOMPARE(sheet.CellNumber(revenue, 2), 4000.0);
+}
+
+void StatementPageLayoutTest::ACashFlowStatementUnderTheIncomeStatementEndsIt_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("headed");   // the cash-flow statement's heading row printed
+    QTest::newRow("现金流量表, headed") << "现金流量表" << true;
+    QTest::newRow("现金流量表, unheaded") << "现金流量表" << false;
+    QTest::newRow("合并现金流量表, unheaded") << "合并现金流量表" << false;
+    QTest::newRow("母公司现金流量表, unheaded") << "母公司现金流量表" << false;
+}
+
+// Its 补充资料 names lines of the income statement (净利润, 财务费用) with
+// figures of its own: they are never the income statement's.
+void StatementPageLayoutTest::ACashFlowStatementUnderTheIncomeStatementEndsIt()
+{
+    QFETCH(QString, title);
+    QFETCH(bool, headed);
+    QList<TextBox> page = IncomeBelow(700);
+    page << Box(title, 20, 590, 20 + 10 * title.size(), 600);
+    if (headed)
+        page << Box("项目", 20, 570, 40, 580) << Box("本期金额", 120, 570, 160, 580) << Box("上期金额", 180, 570, 220, 580);
+    page << Box("补充资料", 20, 550, 60, 560) << Box("净利润", 20, 530, 50, 540) << Box("6,835,977.36", 110, 530, 160, 540)
+         << Box("5,120,034.18", 170, 530, 220, 540) << Box("财务费用", 20, 510, 60, 520)
+         << Box("642,031.50", 120, 510, 160, 520) << Box("567,675.38", 180, 510, 220, 520);
+    const QList<QList<TextBox>> split = SplitStackedPage(page);
+    QCOMPARE(split.size(), 2);
+    QCOMPARE(split.first().size() + split.last().size(), page.size());
+    const auto holds = [](const QList<TextBox> &part, const QString &text) {
+        return std::any_of(part.begin(), part.end(), [&text](const TextBox &box) { return box.text == text; });
+    };
+    QVERIFY(holds(split.first(), QStringLiteral("一、营业收入")));
+    QVERIFY(!holds(split.first(), QStringLiteral("净利润")));
+    QVERIFY(!holds(split.first(), QStringLiteral("642,031.50")));
+    QVERIFY(holds(split.last(), title));
+    QVERIFY(holds(split.last(), QStringLiteral("财务费用")));
+    const WorkbookSheet income = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("利润表"), split.first());
+    QCOMPARE(RowOf(income, QStringLiteral("财务费用")), -1);
+    QCOMPARE(income.CellNumber(RowOf(income, QStringLiteral("一、营业收入")), 1), 5000.0);
 }
 
 void StatementPageLayoutTest::NoteColumnHoldsItsReferences_data()
