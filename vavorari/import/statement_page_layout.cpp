@@ -76,6 +76,15 @@ bool JoinSplitPeriodHeaders(QList<TextBox> &working)
     return false;
 }
 
+// A statement's title as a page prints it on a line of its own: 资产负债表,
+// 合并利润表, 母公司现金流量表, 合并及母公司资产负债表.
+bool IsTitleOnAPage(const QString &words)
+{
+    static const QRegularExpression title(
+        QStringLiteral("^(?:合并|母公司|公司|合并及母公司|合并及公司)?(?:资产负债表|利润表|损益表|现金流量表)$"));
+    return title.match(words).hasMatch();
+}
+
 bool InsideLineNumberHeader(const TextBox &box, const StatementHeader &header)
 {
     const QString word = RemoveWhitespace(box.text);
@@ -647,19 +656,20 @@ bool SameHeaderWords(const StatementHeader &a, const StatementHeader &b)
 
 bool IsStatementTable(const QList<TextBox> &boxes, const QString &pageText)
 {
-    static const QRegularExpression title(
-        QStringLiteral("^(?:合并|母公司|合并及母公司|合并及公司)?(?:资产负债表|利润表|损益表)$"));
     if (!HoldsStatementLines(pageText))
         return false;
+    const auto read = [](const QString &words) {
+        return IsTitleOnAPage(words) && !words.endsWith(QStringLiteral("现金流量表"));
+    };
     for (const TextRow &row : GroupTextBoxRows(boxes, false)) {
         QString line;
         for (const TextBox &box : row.boxes) {
             const QString word = RemoveWhitespace(box.text);
-            if (title.match(word).hasMatch())
+            if (read(word))
                 return true;
             line += word;
         }
-        if (title.match(line).hasMatch())
+        if (read(line))
             return true;
     }
     return false;
@@ -837,7 +847,7 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
         for (const TextBox &box : qAsConst(row.boxes))
             line += RemoveWhitespace(box.text);
         if (row.centre < header.line
-            && (IsPageNumber(line) || (continuing && (IsStatementTitle(line) || IsRunningHeader(line)))))
+            && (IsPageNumber(line) || (continuing && (IsTitleOnAPage(line) || IsRunningHeader(line)))))
             row.boxes.clear();
     }
     ClearLonePageNumbers(rows);
@@ -927,19 +937,34 @@ QList<QList<TextBox>> SplitStackedPage(const QList<TextBox> &boxes)
 {
     const QList<TextRow> rows = GroupTextBoxRows(boxes, false);
     QList<int> titleRows;
+    QList<int> cashFlowTitles;
     QList<int> headingRows;
     for (int r = 0; r < rows.size(); ++r) {
         const QList<TextBox> &line = rows.at(r).boxes;
-        if (std::any_of(line.begin(), line.end(),
-                        [](const TextBox &box) { return IsStatementTitle(RemoveWhitespace(box.text)); }))
+        const auto title = std::find_if(line.begin(), line.end(),
+                                        [](const TextBox &box) { return IsTitleOnAPage(RemoveWhitespace(box.text)); });
+        if (title != line.end()) {
             titleRows.append(r);
-        else if (std::any_of(line.begin(), line.end(), [](const TextBox &box) {
-                     const QList<TextBox> words = HeadingWords(box);
-                     return IsLabelBox(box) || std::any_of(words.begin(), words.end(), IsLabelBox);
-                 }))
+            if (RemoveWhitespace(title->text).endsWith(QStringLiteral("现金流量表")))
+                cashFlowTitles.append(r);
+        } else if (std::any_of(line.begin(), line.end(), [](const TextBox &box) {
+                       const QList<TextBox> words = HeadingWords(box);
+                       return IsLabelBox(box) || std::any_of(words.begin(), words.end(), IsLabelBox);
+                   })) {
             headingRows.append(r);
+        }
     }
-    const QList<int> starts = StackedStatementStarts(titleRows, headingRows);
+    QList<int> starts = StackedStatementStarts(titleRows, headingRows);
+    // The cash-flow statement printed right under another ends it where its
+    // title stands, with or without a heading row of its own: its 补充资料
+    // name lines of the income statement (净利润, 财务费用, 信用减值损失).
+    for (const int title : qAsConst(cashFlowTitles)) {
+        const int above = *std::prev(std::upper_bound(starts.begin(), starts.end(), title));
+        const bool headed = std::any_of(headingRows.begin(), headingRows.end(),
+                                        [&](int heading) { return heading > above && heading < title; });
+        if (above != title && headed)
+            starts.insert(std::upper_bound(starts.begin(), starts.end(), title), title);
+    }
     if (starts.size() == 1)
         return {boxes};
     QList<QList<TextBox>> parts;

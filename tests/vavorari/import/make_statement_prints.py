@@ -133,6 +133,23 @@ PAGED = [
                                                  "pdf-paged-of": paging(footer="dash")}),
 ]
 
+# (layout, {writer: (the cash-flow statement's title, its heading row
+# printed)}): the cash-flow statement with its 补充资料 (净利润, 信用减值损失,
+# 财务费用 … of its own figures) printed right under the income statement
+# on its page, each statement's page by ReportLab ("reportlab-…"), or the
+# sheets by LibreOffice ("pdf-…", the sheet running on over the pages it
+# needs, its heading row repeated atop each).
+CASH_FLOW_UNDER = [
+    (layouts.form_layout("cash-flow-under", [], "2019", sides="one"),
+     {"reportlab-cash-flow-under": ("现金流量表", True), "reportlab-cash-flow-unheaded": ("现金流量表", False),
+      "pdf-cash-flow-under": ("现金流量表", True)}),
+    (layouts.form_layout("cash-flow-under-qianyuan", [], "group-2019", sides="one", unit="千元"),
+     {"reportlab-cash-flow-under": ("合并现金流量表", True), "reportlab-cash-flow-unheaded": ("合并现金流量表", False),
+      "pdf-cash-flow-unheaded": ("合并现金流量表", False)}),
+    (layouts.form_layout("cash-flow-under-group", [], "group-2019", sides="one", unit="万元"),
+     {"reportlab-cash-flow-under": ("合并现金流量表", True), "reportlab-cash-flow-unheaded": ("合并现金流量表", False)}),
+]
+
 plain_plan = layouts.reportlab_plan
 
 
@@ -231,12 +248,44 @@ def paged(folder, manifest):
         os.remove(source)
 
 
+def cash_flow_under(folder, manifest):
+    """The prints of CASH_FLOW_UNDER into folder."""
+    sources = []
+    for spec, writers in CASH_FLOW_UNDER:
+        for writer, (title, heading) in writers.items():
+            with layouts.figures_in(spec):
+                groups = layouts.sheet_groups(spec)
+            files = []
+            for suffix, sheets in groups:
+                paged_prints.with_cash_flow_under(sheets[-1], layouts.SCALES[spec["unit"]], title, heading)
+                stem = "%s%s.%s" % (spec["name"], suffix, writer)
+                if writer.startswith("reportlab"):
+                    paged_prints.write_one_page_print(os.path.join(folder, stem + ".pdf"), sheets)
+                else:
+                    # Names on one line; amounts printed whole.
+                    for sheet in sheets:
+                        sheet.widths[0] = paged_prints.WIDTHS[0]
+                        for column in range(1, sheet.last_column + 1):
+                            sheet.widths[column] = max(sheet.widths.get(column, 0), paged_prints.WIDTHS[-1])
+                    source = os.path.join(folder, stem + ".xlsx")
+                    paged_prints.write_paged_workbook(source, sheets, spec, 1, "of")
+                    sources.append(source)
+                files.append(stem + ".pdf")
+            entry = entry_of(spec, writer, files)
+            entry.pop("refusalAccepted", None)
+            manifest.append(entry)
+    layouts.soffice("pdf", sources, folder)
+    for source in sources:
+        os.remove(source)
+
+
 def main():
     folder = os.path.abspath(sys.argv[1])
     os.makedirs(folder, exist_ok=True)
     manifest = []
     other_prints(folder, manifest)
     paged(folder, manifest)
+    cash_flow_under(folder, manifest)
     for spec, writers in PRINTS:
         with layouts.figures_in(spec):
             groups = layouts.sheet_groups(spec)

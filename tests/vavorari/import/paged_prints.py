@@ -14,6 +14,8 @@ references (五、1) or bare note numbers (1, 2, 4 …).
   the heading row repeated on every page (print titles), page breaks
   where the statement goes on; the grand total's name typed over two lines
   in its cell with line_break.
+- with_cash_flow_under and write_one_page_print: the cash-flow statement
+  with its 补充资料 right under the income statement, on its page.
 """
 import openpyxl
 from openpyxl.worksheet.pagebreak import Break
@@ -139,3 +141,64 @@ def write_paged_workbook(path, sheets, spec, pages, footer, line_break=False):
         ws.page_setup.fitToWidth = 1
         ws.page_setup.fitToHeight = 0
     book.save(path)
+
+
+# The cash-flow statement a page prints right under the income statement,
+# with its 补充资料: lines named as the income statement's are (净利润,
+# 信用减值损失, 财务费用 …) with figures of their own, the income statement's
+# own once more among them.
+CASH_FLOW = [
+    ("一、经营活动产生的现金流量：", None, None),
+    ("销售商品、提供劳务收到的现金", 13980600.00, 12288000.00),
+    ("经营活动现金流入小计", 13980600.00, 12288000.00),
+    ("支付给职工以及为职工支付的现金", 1865200.00, 1702400.00),
+    ("经营活动现金流出小计", 1865200.00, 1702400.00),
+    ("经营活动产生的现金流量净额", 12115400.00, 10585600.00),
+    ("补充资料", None, None),
+    ("1.将净利润调节为经营活动现金流量：", None, None),
+    ("净利润", 6835977.36, 5120034.18),
+    ("加：资产减值准备", 64215.80, 52406.15),
+    ("信用减值损失", 186420.30, 140568.21),
+    ("固定资产折旧、油气资产折耗、生产性生物资产折旧", 1204815.36, 1106284.52),
+    ("财务费用（收益以“－”号填列）", 642031.50, 567675.38),
+    ("投资损失（收益以“－”号填列）", -381504.62, -294063.18),
+    ("经营活动产生的现金流量净额", 12115400.00, 10585600.00),
+]
+
+
+def with_cash_flow_under(income, scale, title="现金流量表", heading=True):
+    """The income statement's sheet with the cash-flow statement (CASH_FLOW)
+    two rows under its last line, titled title, over a heading row of its
+    own with heading."""
+    heads = [income.cells.get((income.header_row, column)) for column in range(income.last_column + 1)]
+    amounts = [column for column, head in enumerate(heads) if head and ("金额" in head or "期" in head)]
+    start = max(row for row, _ in income.cells) + 3
+    # Two blank rows over the title, as a printer leaves them.
+    income.cells[(start - 2, 0)] = income.cells[(start - 1, 0)] = " "
+    income.cells[(start, 0)] = title
+    income.title_rows = set(income.title_rows) | {start}
+    if heading:
+        for column, head in enumerate(heads):
+            if head:
+                income.cells[(start + 1, column)] = head
+        income.more_headings = set(income.more_headings) | {start + 1}
+    for index, (name, current, prior) in enumerate(CASH_FLOW, start=start + 2):
+        income.cells[(index, 0)] = name
+        if current is None:
+            continue
+        for column, value in zip(amounts[:2], (current, prior)):
+            income.cells[(index, column)] = round(value / scale, 2)
+            income.numbers.add((index, column))
+
+
+def write_one_page_print(path, sheets):
+    """Each sheet on one portrait page of its own (ReportLab), however long."""
+    font = layouts.cjk_font()
+    width, height = A4
+    c = canvas.Canvas(path, pagesize=A4)
+    for sheet in sheets:
+        for text, x, y, size, align, _ in layouts.reportlab_plan(sheet, False, width, height):
+            c.setFont(font, size)
+            {"left": c.drawString, "right": c.drawRightString, "centre": c.drawCentredString}[align](x, y, text)
+        c.showPage()
+    c.save()

@@ -149,10 +149,16 @@ private slots:
     void UnreadableAmountsAreNamed();
     void TableContinuedOnTheNextPage_data();
     void TableContinuedOnTheNextPage();
+    void TwoSidedTableGoesOnWithTheClaimsLine_data();
+    void TwoSidedTableGoesOnWithTheClaimsLine();
     void OneAmountColumnReadsUnlessThePrintCutIt_data();
     void OneAmountColumnReadsUnlessThePrintCutIt();
     void StatementsOneBelowTheOther_data();
     void StatementsOneBelowTheOther();
+    void ACashFlowStatementUnderTheIncomeStatementEndsIt_data();
+    void ACashFlowStatementUnderTheIncomeStatementEndsIt();
+    void StatementTitlesOnAPage_data();
+    void StatementTitlesOnAPage();
     void NoteColumnHoldsItsReferences_data();
     void NoteColumnHoldsItsReferences();
     void SignsAndBracketsInNamesStayInTheName_data();
@@ -740,6 +746,45 @@ QString TextOf(const QList<TextBox> &boxes)
 
 } // namespace
 
+void StatementPageLayoutTest::TwoSidedTableGoesOnWithTheClaimsLine_data()
+{
+    QTest::addColumn<QList<TextBox>>("next");
+    // The claims' last line alone on the page after, under the claims'
+    // columns, the assets' side of it empty.
+    const QList<TextBox> total = {Box("负债和所有者权益总计", 280, 780, 380, 790), Box("60", 385, 780, 392, 790),
+                                  Box("1,000.00", 430, 780, 460, 790), Box("800.00", 495, 780, 520, 790)};
+    QTest::newRow("without a heading row") << total;
+    QList<TextBox> headed = total;
+    headed << Box("甲乙有限公司 2023年年度报告", 240, 820, 380, 830) << Box("38", 270, 40, 280, 50);
+    QTest::newRow("under a running header, its number at its foot") << headed;
+    QList<TextBox> repeated = Raised(TwoSidedPage().mid(1, 8), 100);
+    repeated += total;
+    QTest::newRow("under the heading row again") << repeated;
+}
+
+// A two-sided balance sheet whose last page holds a line of the claims'
+// side alone: the line is the claims', its amounts under their columns.
+void StatementPageLayoutTest::TwoSidedTableGoesOnWithTheClaimsLine()
+{
+    QFETCH(QList<TextBox>, next);
+    StatementHeader carried;
+    bool continued = false;
+    RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), TwoSidedPage(), nullptr, &carried, &continued);
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(2, QString(), next, &problem, &carried, &continued);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY(continued);
+    QCOMPARE(sheet.LastRow(), 1);
+    QCOMPARE(sheet.LastColumn(), 8);
+    for (int c = 0; c < 4; ++c)
+        QVERIFY2(sheet.CellText(0, c).isEmpty(), qPrintable(sheet.CellText(0, c)));
+    QCOMPARE(sheet.CellText(0, 4), QStringLiteral("负债和所有者权益总计"));
+    QCOMPARE(sheet.CellNumber(0, 5), 60.0);
+    QCOMPARE(sheet.CellType(0, 6), int(WorkbookCell::Number));
+    QCOMPARE(sheet.CellNumber(0, 6), 1000.0);
+    QCOMPARE(sheet.CellNumber(0, 7), 800.0);
+}
+
 void StatementPageLayoutTest::OneAmountColumnReadsUnlessThePrintCutIt_data()
 {
     QTest::addColumn<QString>("label");  // of the first page's heading row
@@ -806,6 +851,28 @@ void StatementPageLayoutTest::OneAmountColumnReadsUnlessThePrintCutIt()
     }
 }
 
+void StatementPageLayoutTest::StatementTitlesOnAPage_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("table");
+    QTest::newRow("资产负债表") << "资产负债表" << true;
+    QTest::newRow("合并资产负债表") << "合并资产负债表" << true;
+    QTest::newRow("合并及母公司资产负债表") << "合并及母公司资产负债表" << true;
+    QTest::newRow("母公司利润表") << "母公司利润表" << true;
+    QTest::newRow("合并现金流量表") << "合并现金流量表" << false;
+    // A contents page names the statements with their pages.
+    QTest::newRow("a contents line") << "合并及母公司资产负债表……………5" << false;
+}
+
+// A page is a statement's table by its title on a line of its own.
+void StatementPageLayoutTest::StatementTitlesOnAPage()
+{
+    QFETCH(QString, title);
+    QFETCH(bool, table);
+    const QList<TextBox> page = {Box(title, 200, 760, 200 + 10 * title.size(), 770), Box("流动资产：", 20, 700, 70, 710)};
+    QCOMPARE(IsStatementTable(page, title + QStringLiteral("\n流动资产：")), table);
+}
+
 void StatementPageLayoutTest::StatementsOneBelowTheOther_data()
 {
     QTest::addColumn<QList<TextBox>>("page");
@@ -846,6 +913,45 @@ void StatementPageLayoutTest::StatementsOneBelowTheOther()
     QCOMPARE(sheet.CellText(revenue - 1, 1), QStringLiteral("本期金额"));
     QCOMPARE(sheet.CellNumber(revenue, 1), 5000.0);
     QCOMPARE(sheet.CellNumber(revenue, 2), 4000.0);
+}
+
+void StatementPageLayoutTest::ACashFlowStatementUnderTheIncomeStatementEndsIt_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("headed");   // the cash-flow statement's heading row printed
+    QTest::newRow("现金流量表, headed") << "现金流量表" << true;
+    QTest::newRow("现金流量表, unheaded") << "现金流量表" << false;
+    QTest::newRow("合并现金流量表, unheaded") << "合并现金流量表" << false;
+    QTest::newRow("母公司现金流量表, unheaded") << "母公司现金流量表" << false;
+}
+
+// Its 补充资料 names lines of the income statement (净利润, 财务费用) with
+// figures of its own: they are never the income statement's.
+void StatementPageLayoutTest::ACashFlowStatementUnderTheIncomeStatementEndsIt()
+{
+    QFETCH(QString, title);
+    QFETCH(bool, headed);
+    QList<TextBox> page = IncomeBelow(700);
+    page << Box(title, 20, 590, 20 + 10 * title.size(), 600);
+    if (headed)
+        page << Box("项目", 20, 570, 40, 580) << Box("本期金额", 120, 570, 160, 580) << Box("上期金额", 180, 570, 220, 580);
+    page << Box("补充资料", 20, 550, 60, 560) << Box("净利润", 20, 530, 50, 540) << Box("6,835,977.36", 110, 530, 160, 540)
+         << Box("5,120,034.18", 170, 530, 220, 540) << Box("财务费用", 20, 510, 60, 520)
+         << Box("642,031.50", 120, 510, 160, 520) << Box("567,675.38", 180, 510, 220, 520);
+    const QList<QList<TextBox>> split = SplitStackedPage(page);
+    QCOMPARE(split.size(), 2);
+    QCOMPARE(split.first().size() + split.last().size(), page.size());
+    const auto holds = [](const QList<TextBox> &part, const QString &text) {
+        return std::any_of(part.begin(), part.end(), [&text](const TextBox &box) { return box.text == text; });
+    };
+    QVERIFY(holds(split.first(), QStringLiteral("一、营业收入")));
+    QVERIFY(!holds(split.first(), QStringLiteral("净利润")));
+    QVERIFY(!holds(split.first(), QStringLiteral("642,031.50")));
+    QVERIFY(holds(split.last(), title));
+    QVERIFY(holds(split.last(), QStringLiteral("财务费用")));
+    const WorkbookSheet income = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("利润表"), split.first());
+    QCOMPARE(RowOf(income, QStringLiteral("财务费用")), -1);
+    QCOMPARE(income.CellNumber(RowOf(income, QStringLiteral("一、营业收入")), 1), 5000.0);
 }
 
 void StatementPageLayoutTest::NoteColumnHoldsItsReferences_data()
