@@ -866,30 +866,44 @@ def folders(folder, sales, manifest):
         for row in column_rows(columns, invoices):
             sheet.append(row)
     book.save(os.path.join(folder, name))
-    # A list that names the company on neither side settles no company: the
-    # lists that name it are placed by their sheets' names, and a list whose
-    # sheets' names say nothing is asked about like that list.
+    # A list that names the company on neither side settles no company by
+    # tax ids: the lists that name it are placed by their sheets' names, and
+    # the company they name places the rest: the tax-control summary names
+    # its buyers alone, never the company (the company's sales), the export
+    # names the company its seller on every row, and its goods sheet goes
+    # with it.
     manifest["folders"].append({
         "shows": "a list without the company's tax id beside lists that have it: an export of two sheets, both "
                  "lists in one workbook and a sheet named 2023年销项 without the seller's columns",
         "files": ["sales_taxcontrol_summary.xlsx", "both_lists.xlsx", name, "sales_seller_in_title.xlsx"],
         "directions": [
-            {"file": "sales_taxcontrol_summary.xlsx", "sheet": "发票汇总", "direction": "unresolved"},
+            {"file": "sales_taxcontrol_summary.xlsx", "sheet": "发票汇总", "direction": "sales"},
             {"file": "both_lists.xlsx", "sheet": "销项发票", "direction": "sales"},
             {"file": "both_lists.xlsx", "sheet": "进项发票", "direction": "purchase"},
-            {"file": name, "sheet": "发票基础信息", "direction": "unresolved"},
-            {"file": name, "sheet": "货物明细", "direction": "unresolved"},
+            {"file": name, "sheet": "发票基础信息", "direction": "sales"},
+            {"file": name, "sheet": "货物明细", "direction": "sales"},
             {"file": "sales_seller_in_title.xlsx", "sheet": "%d年销项" % YEAR, "direction": "sales"}]})
+    # The motor-vehicle list names the company its buyer on every row (by
+    # name: it has no buyer's tax id).
     manifest["folders"].append({
         "shows": "registers and lists without the company's tax id beside the full export: placed by their sheets' "
-                 "names, a list whose name says nothing asked about",
+                 "names, and by the company they name",
         "files": ["sales_platform.xlsx", "sales_register_subtotals.xlsx", "purchase_buyer_in_title.xlsx",
                   "purchase_motor_vehicle.xlsx"],
         "directions": [
             {"file": "sales_platform.xlsx", "sheet": "销项发票", "direction": "sales"},
             {"file": "sales_register_subtotals.xlsx", "sheet": "销项发票登记簿", "direction": "sales"},
             {"file": "purchase_buyer_in_title.xlsx", "sheet": "进项发票", "direction": "purchase"},
-            {"file": "purchase_motor_vehicle.xlsx", "sheet": "机动车销售统一发票", "direction": "unresolved"}]})
+            {"file": "purchase_motor_vehicle.xlsx", "sheet": "机动车销售统一发票", "direction": "purchase"}]})
+    # Nothing names the company: the lists whose sheets' names say nothing
+    # are asked about, each sheet of the export alike.
+    manifest["folders"].append({
+        "shows": "an export of two sheets and the tax-control summary, no list placed by its sheet's name",
+        "files": ["sales_taxcontrol_summary.xlsx", name],
+        "directions": [
+            {"file": "sales_taxcontrol_summary.xlsx", "sheet": "发票汇总", "direction": "unresolved"},
+            {"file": name, "sheet": "发票基础信息", "direction": "unresolved"},
+            {"file": name, "sheet": "货物明细", "direction": "unresolved"}]})
 
 
 def main():
