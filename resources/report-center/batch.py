@@ -36,6 +36,18 @@ import zipfile
 # computes with it.
 sys.modules.setdefault("numpy", None)
 
+
+def worker_seconds(own):
+    """The seconds one worker call may take: own, or the whole number of
+    milliseconds QRX_WORKER_TIME_LIMIT_MS sets, as the program's own readers
+    read it (a run that must not be cut by what other programs of the
+    machine take); any other text there is ignored."""
+    text = os.environ.get("QRX_WORKER_TIME_LIMIT_MS", "")
+    if re.fullmatch("[0-9]+", text) and 0 < int(text) < 2 ** 63:
+        return int(text) / 1000
+    return own
+
+
 SUPPORTED = (".xls", ".xlsx", ".pdf")
 MAX_ENTRIES = 2000
 MAX_FILES = 200
@@ -43,7 +55,7 @@ MAX_BYTES = 512 * 1024 * 1024
 MAX_DEPTH = 8
 REQUEST_LIMIT = 1024 * 1024
 BLOCK = 1024 * 1024
-WORKER_TIMEOUT = 45
+WORKER_TIMEOUT = worker_seconds(45)
 WORKER_OUTPUT_LIMIT = 64 * 1024 * 1024
 WORKERS_AHEAD = 3   # worker calls in flight during the inspection
 CACHE_LIMIT = 128 * 1024 * 1024
@@ -489,6 +501,9 @@ COMPANY_CUT_YEAR = re.compile(
     + "*[0-9０-９]{1,2})|(?:第" + SPACE + "*)?[一二三四1-4１-４]" + SPACE + "*季度|前[一二两三]季度|[上下]半年|半年度"
     "|(?:会小企|小企会|会企|企会)" + SPACE + "*[0-9０-９]+" + SPACE + "*表"
     "|[（(]" + SPACE + "*(?:盖章|公章|签章)" + SPACE + "*[)）]")
+# The statement's scope after the company (甲乙有限公司（本公司）) or alone in a
+# cell: no part of a name, and no name.
+COMPANY_SCOPE = re.compile("[（(]" + SPACE + "*(?:本公司|母公司|合并)" + SPACE + "*[)）]")
 # The label of a period cut off above, left behind the company (截止日期：,
 # 所属期, 本年初至), or the bracket it stood in (（2024年12月31日）).
 COMPANY_CUT_PERIOD_LABEL = re.compile(
@@ -756,6 +771,10 @@ def company_name(value):
     cut = COMPANY_CUT_SPACES.search(value)
     if cut:
         value = value[:cut.start()]
+    # Before 公司 is looked for: a scope's 公司 is none of the name's.
+    scoped = COMPANY_SCOPE.search(value, 1)
+    if scoped:
+        value = value[:scoped.start()]
     named = value.find("公司")
     start = named + 2 if named >= 0 else 1
     end = -1
@@ -775,7 +794,7 @@ def company_name(value):
             value = value[:left.start()]
     value = value.strip()
     compact = re.sub(r"\s", "", value)
-    if (not compact or FORM_CODE.fullmatch(compact) or LEADING_LABEL.match(compact)
+    if (not compact or FORM_CODE.fullmatch(compact) or LEADING_LABEL.match(compact) or COMPANY_SCOPE.fullmatch(compact)
             or NUMBER_OR_DATE.fullmatch(unicodedata.normalize("NFKC", compact)) or compact in NOT_COMPANY):
         return ""
     return value
@@ -1949,8 +1968,8 @@ def worker_path(runtime_root, extension):
 
 class WorkerCall:
     """One worker call, started at once and collected later, so that later
-    calls run while Python reads an earlier answer. Its 45 s count from the
-    start; a start failure is raised when the answer is asked for."""
+    calls run while Python reads an earlier answer. Its WORKER_TIMEOUT counts
+    from the start; a start failure is raised when the answer is asked for."""
 
     def __init__(self, program, request, scratch):
         self.process = None
@@ -2548,7 +2567,8 @@ def selection_plan(files, choices, needed):
         if index in excluded:
             continue
         if record.get("status") == "error":
-            problems.append({"file": index, "reason": record.get("message") or "读取失败，请排除或更换资料。"})
+            problems.append({"file": index, "reason": record.get("message") or "读取失败，请排除或更换资料。",
+                             "unreadable": True})
             continue
         inspection = record.get("inspection") or {}
         for role in STATEMENT_ROLES:
@@ -2708,6 +2728,11 @@ def selection_plan(files, choices, needed):
         problems.append({"candidates": identity_files, "sources": identity_sources,
                          "reason": "保留资料中识别到不同本方企业税号；名称相同或取消正文勾选均不能跳过此冲突，请纠正或移除相关资料。"})
 
+    # A file that could not be read is named among the problems, but holds
+    # back no report of the material read beside it; only a folder with
+    # nothing else to use waits for it.
+    questions = [problem for problem in problems if not problem.get("unreadable")]
+    used = any(selected.get(role) for role in MATERIAL_ROLES if role in needed)
     companies = []
     seen = set()
     for item in evidence:
@@ -2730,7 +2755,7 @@ def selection_plan(files, choices, needed):
         "problems": problems,
         "availabilityProblems": availability,
         "invoiceTableNotices": notices,
-        "ready": not problems,
+        "ready": not questions and (used or not problems),
     }
 
 

@@ -9,6 +9,7 @@
 #include "tests/invoices/import/void_marks.h"
 #include "tests/resources/report-center/batch_fixtures.h"
 #include "tests/support/outside_program.h"
+#include "tests/support/scoped_environment.h"
 #include "tests/support/statement_fixtures.h"
 #include "tests/vavorari/statement_import/heading_forms.h"
 
@@ -106,6 +107,7 @@ private slots:
     void MemberNameWithEmptyStepIsStaged();
     void WorkerFailures_data();
     void WorkerFailures();
+    void WorkerPastTheLimitARunSets();
     void InvoiceRowsStreams();
     void LargeListReadByStreamingReader();
     void ListsCountedAsTheInvoiceAnalysisCounts_data();
@@ -148,6 +150,10 @@ private:
     QString Fixture(const QString &name) const { return m_fixtures + QLatin1Char('/') + name; }
     QJsonObject ImportRequest(const QStringList &sources, bool withRuntime = true) const;
     BatchScriptRun Import(const QStringList &sources);
+    // An import with the spreadsheet worker replaced by a shell stand-in
+    // running the given commands (none: no worker program at all); not
+    // finished when the stand-in could not be laid out.
+    BatchScriptRun ImportWithSpreadsheetWorker(const QByteArray &worker, const QStringList &sources);
     BatchScriptRun Run(const QJsonObject &request) { return RunBatchScript(m_runtime, m_script, BatchRequestLine(request)); }
     QJsonObject SelectRequest(const QJsonObject &imported, const QJsonObject &choices) const;
     QJsonObject HeadingAnswers();
@@ -1018,33 +1024,58 @@ void BatchScriptTest::WorkerFailures_data()
                                        << QStringLiteral("资料或配套读取组件缺失，请重新选择资料或使用完整程序。");
 }
 
-void BatchScriptTest::WorkerFailures()
+BatchScriptRun BatchScriptTest::ImportWithSpreadsheetWorker(const QByteArray &worker, const QStringList &sources)
 {
-    // The spreadsheet worker replaced for one import; the file fails with
-    // the text its answer calls for and the run goes on.
-    QFETCH(QByteArray, worker);
-    QFETCH(QString, message);
     const QString program = m_runtime + QStringLiteral("/sheetlynx");
     const QString kept = m_dir.filePath(QStringLiteral("sheetlynx.kept"));
-    QVERIFY(QFile::rename(program, kept));
+    if (!QFile::rename(program, kept))
+        return BatchScriptRun();
     const auto restore = qScopeGuard([&] {
         QFile::remove(program);
         QFile::rename(kept, program);
     });
     if (!worker.isEmpty()) {
         QFile standIn(program);
-        QVERIFY(standIn.open(QIODevice::WriteOnly));
+        if (!standIn.open(QIODevice::WriteOnly))
+            return BatchScriptRun();
         standIn.write("#!/bin/sh\ncat >/dev/null\n" + worker + "\n");
         standIn.close();
-        QVERIFY(standIn.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        if (!standIn.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
+            return BatchScriptRun();
     }
-    const BatchScriptRun run = Import({"plain.xlsx", "statement.pdf"});
+    return Import(sources);
+}
+
+void BatchScriptTest::WorkerFailures()
+{
+    // The spreadsheet worker replaced for one import; the file fails with
+    // the text its answer calls for and the run goes on.
+    QFETCH(QByteArray, worker);
+    QFETCH(QString, message);
+    const BatchScriptRun run = ImportWithSpreadsheetWorker(worker, {"plain.xlsx", "statement.pdf"});
+    QVERIFY(run.finished);
     QCOMPARE(run.exitCode, 0);
     const QJsonObject plain = FileWithSource(run.answer, QStringLiteral("plain.xlsx"));
     QCOMPARE(plain.value(QStringLiteral("status")).toString(), QStringLiteral("error"));
     QCOMPARE(plain.value(QStringLiteral("message")).toString(), message);
     QCOMPARE(FileWithSource(run.answer, QStringLiteral("statement.pdf")).value(QStringLiteral("status")).toString(),
              QStringLiteral("recognized"));
+}
+
+void BatchScriptTest::WorkerPastTheLimitARunSets()
+{
+    // A run that must not be cut by a busy machine sets its own limit: an
+    // answer that comes after it (and before the program's own 45 s) is not
+    // waited for.
+    ScopedEnvironment environment;
+    environment.Set("QRX_WORKER_TIME_LIMIT_MS", "1500");
+    const BatchScriptRun run = ImportWithSpreadsheetWorker("sleep 8; printf 'garbage'", {"plain.xlsx"});
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject plain = FileWithSource(run.answer, QStringLiteral("plain.xlsx"));
+    QCOMPARE(plain.value(QStringLiteral("status")).toString(), QStringLiteral("error"));
+    QCOMPARE(plain.value(QStringLiteral("message")).toString(),
+             QStringLiteral("此文件读取超时，请缩小文件或另存后重新上传。"));
 }
 
 void BatchScriptTest::InvoiceRowsStreams()

@@ -915,7 +915,7 @@ def save_as_xls(source, target):
         shutil.copy(source, copy)
         subprocess.run(["soffice", "-env:UserInstallation=file://" + os.path.join(work, "profile"), "--headless",
                         "--convert-to", "xls", "--outdir", work, copy], check=True,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=180)
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         shutil.copy(os.path.splitext(copy)[0] + ".xls", target)
 
 
@@ -929,7 +929,7 @@ def save_all_as_xls(sources, folder):
             shutil.copy(source, copies[-1])
         subprocess.run(["soffice", "-env:UserInstallation=file://" + os.path.join(work, "profile"), "--headless",
                         "--convert-to", "xls", "--outdir", work] + copies, check=True,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=180 * len(copies))
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         for copy in copies:
             shutil.copy(os.path.splitext(copy)[0] + ".xls", folder)
 
