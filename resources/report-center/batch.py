@@ -1872,8 +1872,8 @@ def large_invoice(path, request_id=None, out=None, direction=None):
                     shape["longest"] = max(shape["longest"], len(values))
                     if shape["read"] > header_row and any(values):
                         yield projected(values, in_order)
-            for record in settled_by_kind(records()):
-                tally.add(record, trimmed=True)
+            for row in settled_by_kind(records()):
+                tally.add(row, trimmed=True)
             longest, read = shape["longest"], shape["read"]
             sheet = record["sheets"][table["sheetIndex"]]
             sheet["rows"] = read

@@ -655,12 +655,14 @@ def other_programs(folder, sales, purchases, record, merge):
     record(name, "sales", "a bookkeeping program's 发票台账: a digital invoice's number under 发票号码, rates 13.00%, "
                           "数量 and 单价 as texts to eight places, a title and a 编制单位 line")
     merge(name, "sales", "the full export beside a bookkeeping program's 发票台账 of the same sales")
-    # Received invoices as the selection platform lists them.
+    # Received invoices as the selection platform lists them: its title
+    # names the taxpayer, whom no row names as the seller, so the list is
+    # the taxpayer's purchases.
     name = "purchase_selection.xlsx"
     write_columns(os.path.join(folder, name), "发票勾选", SELECTION_LIST, summed(purchases),
                   titles=[["发票勾选确认清单"], ["纳税人识别号：" + COMPANY_TAX_ID, None, None, "纳税人名称：" + COMPANY_NAME]])
     record(name, "purchase", "the selection platform's list: 销方税号, one line an invoice, 有效抵扣税额, 勾选状态",
-           truth={"purchase": side_figures(summed(purchases), True)}, ranked=False, confirm=True)
+           truth={"purchase": side_figures(summed(purchases), True)}, ranked=False)
     # The full export, newest first: the red-letter invoice before its blue one.
     name = "sales_newest_first.xlsx"
     newest = sorted(sales, key=lambda invoice: (invoice.date, invoice.time), reverse=True)
