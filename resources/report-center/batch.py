@@ -1872,8 +1872,8 @@ def large_invoice(path, request_id=None, out=None, direction=None):
                     shape["longest"] = max(shape["longest"], len(values))
                     if shape["read"] > header_row and any(values):
                         yield projected(values, in_order)
-            for record in settled_by_kind(records()):
-                tally.add(record, trimmed=True)
+            for row in settled_by_kind(records()):
+                tally.add(row, trimmed=True)
             longest, read = shape["longest"], shape["read"]
             sheet = record["sheets"][table["sheetIndex"]]
             sheet["rows"] = read
@@ -2231,7 +2231,8 @@ def resolve_invoice_directions(files):
     tax id count as its rows'), so a list that names no party alone settles
     none. A table its ids leave open takes the direction of its export's
     other sheet (a sheet of the same file naming the same invoices), else
-    the one its sheet's name gives (进项/销项); only where none says is it
+    the one its sheet's name gives (进项/销项), else the one the company the
+    others settle gives it (company_directions); only where none says is it
     asked."""
     tables = [table for record in files for table in invoice_tables(record)]
     if not tables:
@@ -2275,6 +2276,7 @@ def resolve_invoice_directions(files):
                 table["direction"] = next(iter(siblings))
             else:
                 table["direction"] = sheet_name_side(str(table.get("sheet", ""))) or "unresolved"
+    company_directions(files, tables, names)
     for table in tables:
         table["needsConfirmation"] = table["direction"] == "unresolved"
     for record in files:
@@ -2290,6 +2292,68 @@ def resolve_invoice_directions(files):
         if chosen is not None:
             summary["direction"] = chosen["direction"]
             summary["needsConfirmation"] = chosen["needsConfirmation"]
+
+
+def settled_company(tables, names):
+    """(tax id or None, names) of the company the placed tables name on their
+    own side (a purchase list's buyer, a sales list's seller) and the
+    statements name; None where they give two tax ids or nothing."""
+    ids, known = set(), set(names)
+    for table in tables:
+        side = {"purchase": "buyer", "sales": "seller"}.get(table["direction"])
+        for row in (table.get("rows") or []) if side else []:
+            ids.update(value for value in (normalize_name(row.get(side + "Id", "")),) if value)
+            known.update(value for value in (normalize_name(row.get(side + "Name", "")),) if value)
+    if len(ids) > 1 or not (ids or known):
+        return None
+    return (next(iter(ids)) if ids else None), known
+
+
+def company_directions(files, tables, names):
+    """The tables their tax ids and sheets' names leave open, once other
+    tables or the statements name the company (settled_company): a table
+    whose every row names the company on one side is of that side, as with
+    a subject settled by tax ids; a register of one party's columns only
+    (its customers, without the seller's columns) whose rows never name the
+    company is the company's own list of the other side. A table still open
+    takes the direction of its export's other sheet."""
+    open_tables = [table for table in tables if table["direction"] == "unresolved" and table.get("rows")]
+    company = settled_company(tables, names) if open_tables else None
+    if company is None:
+        return
+    tax_id, known = company
+
+    def named(row, side):
+        # By its tax id where the row has one, else by its name.
+        value = normalize_name(row.get(side + "Id", ""))
+        return value == tax_id if value and tax_id else normalize_name(row.get(side + "Name", "")) in known
+
+    def fills(table, side):
+        return any(normalize_name(row.get(side + "Id", "")) or normalize_name(row.get(side + "Name", ""))
+                   for row in table["rows"])
+
+    def names_company(table, side):
+        return any((tax_id and normalize_name(row.get(side + "Id", "")) == tax_id)
+                   or normalize_name(row.get(side + "Name", "")) in known for row in table["rows"])
+    for table in open_tables:
+        applies = [direction for side, direction in (("buyer", "purchase"), ("seller", "sales"))
+                   if all(named(row, side) for row in table["rows"])]
+        if len(applies) == 1:
+            table["direction"] = applies[0]
+            continue
+        for side, other, direction in (("buyer", "seller", "sales"), ("seller", "buyer", "purchase")):
+            if fills(table, side) and not fills(table, other) and not names_company(table, side):
+                table["direction"] = direction
+    for record in files:
+        own = invoice_tables(record)
+        placed = {}
+        for table in own:
+            if table["direction"] != "unresolved" and table.get("invoiceSet"):
+                placed.setdefault(table["invoiceSet"], set()).add(table["direction"])
+        for table in own:
+            siblings = placed.get(table.get("invoiceSet")) if table.get("invoiceSet") else None
+            if table["direction"] == "unresolved" and siblings and len(siblings) == 1:
+                table["direction"] = next(iter(siblings))
 
 
 def assign_identity_groups(files):

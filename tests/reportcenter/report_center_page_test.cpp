@@ -579,11 +579,11 @@ void ReportCenterPageTest::OrdinaryInvoiceListsMakeAReport_data()
         << QStringList{">9 张</p>", "162,172.00", ">11 张</p>", "64,194.45"} << "2025-01-05 至 2025-03-17"
         << "部分上传发票缺少本方税号，主体尚未完全核验。请确认这些资料属于同一家企业。\n\n确认继续生成报告吗？"
         << "杭州青禾科技有限公司" << "进销项分析 · 可生成";
-    // A register on a sheet whose name says nothing: the user gives its
-    // direction.
+    // A register on a sheet whose name says nothing: the purchase register,
+    // placed by its sheet's name, names the company its buyer; the other
+    // names its customers alone, never the company, and is its sales.
     QTest::newRow("a register on a sheet named Sheet1")
-        << QStringList{"exports/ledger_purchase.xlsx", "exports/ledger_sales_sheet1.xlsx"}
-        << QStringLiteral("ledger_sales_sheet1.xlsx ｜ 杭州青禾科技有限公司 ｜ Sheet1 ｜ 2025-01-08 ~ 2025-03-17")
+        << QStringList{"exports/ledger_purchase.xlsx", "exports/ledger_sales_sheet1.xlsx"} << QString()
         << QStringList{">9 张</p>", "162,172.00", ">11 张</p>", "64,194.45"} << "2025-01-05 至 2025-03-17"
         << "部分上传发票缺少本方税号，主体尚未完全核验。请确认这些资料属于同一家企业。\n\n确认继续生成报告吗？"
         << "杭州青禾科技有限公司" << "进销项分析 · 可生成";
@@ -592,7 +592,8 @@ void ReportCenterPageTest::OrdinaryInvoiceListsMakeAReport_data()
     // February and February to March merge into 9 invoices, 18,069.00.
     // The digits the cells lost are said once a list, naming its rows, and
     // the two invoices whose stored digits agree are named, each list by
-    // the name it was chosen by.
+    // the name it was chosen by; rows whose digits and fields agree count
+    // once, and each side says both ends of its count.
     const auto lost = [](const QString &list, int last) {
         QStringList rows;
         for (int row = 2; row <= last; ++row)
@@ -612,9 +613,22 @@ void ReportCenterPageTest::OrdinaryInvoiceListsMakeAReport_data()
                + QStringLiteral("numbers_purchase.xlsx 工作表“进项发票”的发票号码存为数值，有 1 组号码存下的数字相同，"
                                 "但开票日期、购销方或金额不同，已按不同发票分开计：24332000000012500000 "
                                 "第8行（2025-03-04，浙江华通电子有限公司）、第9行（2025-03-18，上海申城办公用品有限公司）。"
+                                "请将号码列设为文本后重新导出核对。\n\n"
+                                "numbers_purchase.xlsx 工作表“进项发票”的发票号码存为数值，有 2 张发票的多行存下的号码相同，"
+                                "开票日期和购销方等也相同，无法区分是一张发票的多行还是多张发票：24332000000012100000（第2行、"
+                                "第3行）按 1 张计，最多可能为 2 张；24332000000012300000（第5行、第6行）按 1 张计，最多可能为 2 张。"
+                                "发票张数按 6 张计，最多可能为 8 张，依张数的数字以此为准；各行金额均已全额计入。"
                                 "请将号码列设为文本后重新导出核对。\n\n")
                + lost(QStringLiteral("numbers_sales_jan_feb.xlsx"), 8)
-               + lost(QStringLiteral("numbers_sales_feb_mar.xlsx"), 9) + QStringLiteral("确认继续生成报告吗？")
+               + lost(QStringLiteral("numbers_sales_feb_mar.xlsx"), 9)
+               + QStringLiteral("所选销项发票资料的发票号码存为数值，有 3 张发票的多行存下的号码相同，开票日期和购销方等也相同，"
+                                "无法区分是一张发票的多行还是多张发票：24332000000090200000（%1 第3行、%1 第4行）按 1 张计，"
+                                "最多可能为 2 张；24332000000090500000（%1 第7行、%1 第8行）按 1 张计，最多可能为 2 张；"
+                                "24332000000090800000（%2 第7行、%2 第8行）按 1 张计，最多可能为 2 张。发票张数按 9 张计，"
+                                "最多可能为 12 张，依张数的数字以此为准；各行金额均已全额计入。请将号码列设为文本后重新导出核对。\n\n"
+                                "确认继续生成报告吗？")
+                     .arg(QStringLiteral("numbers_sales_jan_feb.xlsx 工作表“销项发票”"),
+                          QStringLiteral("numbers_sales_feb_mar.xlsx 工作表“销项发票”"))
         << "杭州青禾科技有限公司" << "进销项分析 · 已合并重复3行";
     // A supplier's list of the company's purchases (one buyer tax id missing)
     // beside the company's register without the seller's columns, no

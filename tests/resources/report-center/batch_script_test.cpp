@@ -784,10 +784,12 @@ void BatchScriptTest::DirectionsOverEveryList_data()
     QTest::newRow("a supplier's list beside a register of the other party")
         << QStringList {"exports/supplier_purchase.xlsx", "exports/ruifeng_sales_register.xlsx"}
         << QStringList {"purchase", "sales"};
-    // The register on a sheet named Sheet1 is asked about.
+    // The register on a sheet named Sheet1: the supplier's list, placed by
+    // its sheet's name, names the company its buyer; the register names its
+    // customers alone, never the company, and is the company's sales.
     QTest::newRow("the register on Sheet1")
         << QStringList {"exports/supplier_purchase.xlsx", "exports/ruifeng_sales_sheet1.xlsx"}
-        << QStringList {"purchase", "unresolved"};
+        << QStringList {"purchase", "sales"};
     // Its title line 销方名称：… 纳税人识别号：… names its seller: with the
     // company's purchases (its tax id on every row) the company is settled.
     QTest::newRow("a register whose title names its seller")

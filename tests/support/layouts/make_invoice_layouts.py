@@ -655,12 +655,14 @@ def other_programs(folder, sales, purchases, record, merge):
     record(name, "sales", "a bookkeeping program's 发票台账: a digital invoice's number under 发票号码, rates 13.00%, "
                           "数量 and 单价 as texts to eight places, a title and a 编制单位 line")
     merge(name, "sales", "the full export beside a bookkeeping program's 发票台账 of the same sales")
-    # Received invoices as the selection platform lists them.
+    # Received invoices as the selection platform lists them: its title
+    # names the taxpayer, whom no row names as the seller, so the list is
+    # the taxpayer's purchases.
     name = "purchase_selection.xlsx"
     write_columns(os.path.join(folder, name), "发票勾选", SELECTION_LIST, summed(purchases),
                   titles=[["发票勾选确认清单"], ["纳税人识别号：" + COMPANY_TAX_ID, None, None, "纳税人名称：" + COMPANY_NAME]])
     record(name, "purchase", "the selection platform's list: 销方税号, one line an invoice, 有效抵扣税额, 勾选状态",
-           truth={"purchase": side_figures(summed(purchases), True)}, ranked=False, confirm=True)
+           truth={"purchase": side_figures(summed(purchases), True)}, ranked=False)
     # The full export, newest first: the red-letter invoice before its blue one.
     name = "sales_newest_first.xlsx"
     newest = sorted(sales, key=lambda invoice: (invoice.date, invoice.time), reverse=True)
@@ -866,30 +868,44 @@ def folders(folder, sales, manifest):
         for row in column_rows(columns, invoices):
             sheet.append(row)
     book.save(os.path.join(folder, name))
-    # A list that names the company on neither side settles no company: the
-    # lists that name it are placed by their sheets' names, and a list whose
-    # sheets' names say nothing is asked about like that list.
+    # A list that names the company on neither side settles no company by
+    # tax ids: the lists that name it are placed by their sheets' names, and
+    # the company they name places the rest: the tax-control summary names
+    # its buyers alone, never the company (the company's sales), the export
+    # names the company its seller on every row, and its goods sheet goes
+    # with it.
     manifest["folders"].append({
         "shows": "a list without the company's tax id beside lists that have it: an export of two sheets, both "
                  "lists in one workbook and a sheet named 2023年销项 without the seller's columns",
         "files": ["sales_taxcontrol_summary.xlsx", "both_lists.xlsx", name, "sales_seller_in_title.xlsx"],
         "directions": [
-            {"file": "sales_taxcontrol_summary.xlsx", "sheet": "发票汇总", "direction": "unresolved"},
+            {"file": "sales_taxcontrol_summary.xlsx", "sheet": "发票汇总", "direction": "sales"},
             {"file": "both_lists.xlsx", "sheet": "销项发票", "direction": "sales"},
             {"file": "both_lists.xlsx", "sheet": "进项发票", "direction": "purchase"},
-            {"file": name, "sheet": "发票基础信息", "direction": "unresolved"},
-            {"file": name, "sheet": "货物明细", "direction": "unresolved"},
+            {"file": name, "sheet": "发票基础信息", "direction": "sales"},
+            {"file": name, "sheet": "货物明细", "direction": "sales"},
             {"file": "sales_seller_in_title.xlsx", "sheet": "%d年销项" % YEAR, "direction": "sales"}]})
+    # The motor-vehicle list names the company its buyer on every row (by
+    # name: it has no buyer's tax id).
     manifest["folders"].append({
         "shows": "registers and lists without the company's tax id beside the full export: placed by their sheets' "
-                 "names, a list whose name says nothing asked about",
+                 "names, and by the company they name",
         "files": ["sales_platform.xlsx", "sales_register_subtotals.xlsx", "purchase_buyer_in_title.xlsx",
                   "purchase_motor_vehicle.xlsx"],
         "directions": [
             {"file": "sales_platform.xlsx", "sheet": "销项发票", "direction": "sales"},
             {"file": "sales_register_subtotals.xlsx", "sheet": "销项发票登记簿", "direction": "sales"},
             {"file": "purchase_buyer_in_title.xlsx", "sheet": "进项发票", "direction": "purchase"},
-            {"file": "purchase_motor_vehicle.xlsx", "sheet": "机动车销售统一发票", "direction": "unresolved"}]})
+            {"file": "purchase_motor_vehicle.xlsx", "sheet": "机动车销售统一发票", "direction": "purchase"}]})
+    # Nothing names the company: the lists whose sheets' names say nothing
+    # are asked about, each sheet of the export alike.
+    manifest["folders"].append({
+        "shows": "an export of two sheets and the tax-control summary, no list placed by its sheet's name",
+        "files": ["sales_taxcontrol_summary.xlsx", name],
+        "directions": [
+            {"file": "sales_taxcontrol_summary.xlsx", "sheet": "发票汇总", "direction": "unresolved"},
+            {"file": name, "sheet": "发票基础信息", "direction": "unresolved"},
+            {"file": name, "sheet": "货物明细", "direction": "unresolved"}]})
 
 
 def main():
