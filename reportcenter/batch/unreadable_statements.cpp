@@ -5,6 +5,7 @@
 #include "vavorari/statement/statement_problem_message.h"
 #include "vavorari/statement_import/balance_sheet_extraction.h"
 #include "vavorari/statement_import/income_statement_extraction.h"
+#include "vavorari/statement_import/statement_extents.h"
 #include "vavorari/statement_import/statement_header_text.h"
 #include "vavorari/statement_import/statement_import.h"
 
@@ -65,7 +66,8 @@ QJsonArray UnreadableChosenStatements(const QJsonArray &files, const QJsonObject
                 const auto part = std::find_if(parts.begin(), parts.end(), [kind](const WorkbookSheet &sheet) {
                     return ClassifyStatementSheet(sheet) == kind;
                 });
-                reason = SheetProblem(part != parts.end() ? *part : parts.first(), balance);
+                reason = SheetProblem(part != parts.end() ? *part : ChineseStatementSheet(*workbook.SheetAt(s)),
+                                      balance);
                 entry.insert(QStringLiteral("sheet"), s);
             } else {
                 // A PDF's pages are rebuilt into statements by the reader;

@@ -124,8 +124,7 @@ void ReportCenterPageTest::initTestCase()
     const QString made = MakeStatementFixtures(m_fixtures);
     QVERIFY2(made.isEmpty(), qPrintable(made));
     const QString closure = RunFixtureScript(
-        QStringLiteral(QRX_SOURCE_ROOT "/tests/support/layouts/make_closure_layouts.py"), {m_fixtures + "/closure"},
-        300000);
+        QStringLiteral(QRX_SOURCE_ROOT "/tests/support/layouts/make_closure_layouts.py"), {m_fixtures + "/closure"});
     QVERIFY2(closure.isEmpty(), qPrintable(closure));
 }
 

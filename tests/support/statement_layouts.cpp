@@ -443,7 +443,7 @@ VavorariParameters StatementLayoutParameters()
 QString MakeStatementLayouts(const QString &folder, const QStringList &layouts)
 {
     return RunFixtureScript(QStringLiteral(QRX_SOURCE_ROOT "/tests/support/layouts/make_statement_layouts.py"),
-                            QStringList {folder} + layouts, 600000);
+                            QStringList {folder} + layouts);
 }
 
 QList<StatementLayout> ReadStatementLayouts(const QString &folder, QString *error)

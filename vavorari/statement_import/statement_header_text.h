@@ -49,23 +49,9 @@ QString StatementReadAsZero(const QString &statement, const QString &line, const
 bool IsLabelColumnHeading(const QString &text);
 
 // The first cell that names a statement decides; sheets under 5 rows or 3
-// columns are None, and so are a statement's notes: a sheet named as them
-// (财务报表附注), and the rows from where they begin (NotesStartRow).
+// columns are None. Where a statement stands, and what is its notes, is
+// the extents' to say (statement_extents.h).
 StatementSheetKind ClassifyStatementSheet(const WorkbookSheet &sheet);
-
-// The row a sheet's notes begin on, LastRow() for none: a notes heading
-// (财务报表附注, 五、财务报表项目注释), or the numbered tables under the
-// statements (1、货币资金 over 项目 | 期末余额 …), known by a heading row of
-// their own after the statement's lines without a statement's title before it.
-int NotesStartRow(const WorkbookSheet &sheet);
-
-// A sheet holding statements one below the other (the income statement
-// under the balance sheet), as one sheet a statement, cut where
-// StackedStatementStarts says: each keeps the sheet's name and width, its
-// rows counted from its title. A sheet of one statement is itself. The
-// notes under the statements (NotesStartRow) are no part of any; a sheet
-// of notes alone comes back without rows.
-QList<WorkbookSheet> SplitStackedStatements(const WorkbookSheet &sheet);
 
 // 编制单位：甲乙有限公司 2023年12月 -> 甲乙有限公司. The name ends at a
 // period (also in brackets: 甲乙有限公司（2023年12月31日）), a quarter, the

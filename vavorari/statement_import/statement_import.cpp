@@ -7,6 +7,7 @@
 #include "vavorari/statement_import/balance_sheet_extraction.h"
 #include "vavorari/statement_import/income_statement_extraction.h"
 #include "vavorari/statement_import/report_period.h"
+#include "vavorari/statement_import/statement_extents.h"
 #include "vavorari/statement_import/statement_header_text.h"
 #include "vavorari/statement_import/statement_lookalike.h"
 #include "vavorari/statement_import/statement_scope_columns.h"
@@ -154,28 +155,32 @@ bool ReadSheet(const WorkbookSheet &sheet, StatementSheetKind kind, bool pdf, Fi
     return true;
 }
 
+// A statement as the import reads it: the group's and the parent company's
+// columns side by side are two statements, the group's first.
+QList<WorkbookSheet> ScopeStatements(const WorkbookSheet &statement)
+{
+    WorkbookSheet group;
+    WorkbookSheet parent;
+    if (SplitScopeColumns(statement, &group, &parent))
+        return {group, parent};
+    return {statement};
+}
+
 } // namespace
 
 QList<WorkbookSheet> StatementSheets(const SpreadsheetWorkbook &workbook)
 {
     QList<WorkbookSheet> sheets;
-    for (int index = 0; index < workbook.SheetCount(); ++index)
-        sheets << SheetStatements(*workbook.SheetAt(index));
+    for (const StatementExtent &statement : FindStatementExtents(workbook))
+        sheets << ScopeStatements(statement.sheet);
     return sheets;
 }
 
 QList<WorkbookSheet> SheetStatements(const WorkbookSheet &sheet)
 {
     QList<WorkbookSheet> sheets;
-    for (const WorkbookSheet &statement : SplitStackedStatements(ChineseStatementSheet(sheet))) {
-        // The group's and the parent company's columns side by side: two statements.
-        WorkbookSheet group;
-        WorkbookSheet parent;
-        if (SplitScopeColumns(statement, &group, &parent))
-            sheets << group << parent;
-        else
-            sheets << statement;
-    }
+    for (const StatementExtent &statement : FindStatementExtents(sheet))
+        sheets << ScopeStatements(statement.sheet);
     return sheets;
 }
 

@@ -21,8 +21,9 @@ bool ImportFinancialStatements(const QStringList &paths, QList<FinancialStatemen
 // company's analysis is no question for them, whatever else the file holds.
 QString OtherEntityStatementsRefusal(const SpreadsheetWorkbook &workbook);
 
-// The workbook's sheets in order, a sheet holding statements one below the
-// other as one sheet a statement (SplitStackedStatements).
+// The workbook's statements in order, each as one sheet from its title to
+// its last line (FindStatementExtents), the group's and the parent's
+// columns side by side as two.
 QList<WorkbookSheet> StatementSheets(const SpreadsheetWorkbook &workbook);
 
 // One sheet's statements as the import reads them: those one below the other
