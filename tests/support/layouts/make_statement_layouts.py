@@ -278,8 +278,9 @@ DEFAULT = {
     "date1904": False,           # the workbook in the 1904 date system (as Mac spreadsheets save)
     "sets": None,                # None | group (合并 and 母公司) | months (a tab a month, 1月 … 12月)
     "forms": "general",          # general | small: the small-enterprise forms' codes (会小企01表)
-    "companyLine": None,         # None | code | quarter | seal: the company's cell also holding the
-                                 # form's code after spaces, or the quarter in brackets; or 编制单位（盖章）：
+    "companyLine": None,         # None | code | quarter | scope | scope-cell | seal: the company's cell
+                                 # also holding the form's code after spaces, the quarter or （本公司） in
+                                 # brackets; （本公司） in the next cell; or 编制单位（盖章）：
                                  # in a cell of its own, the name in the next
     "quarter": False,            # the income statement of the year's fourth quarter beside the year to date
     "firstYear": False,          # a company's first year: 上期金额 and the opening balances left empty
@@ -548,6 +549,11 @@ LAYOUTS += [
     # The issuer's label with its seal's note in a cell of its own, a name
     # without 公司 or a place name in the next; a ledger program's period.
     layout("company-seal-next-cell", XL + ["reportlab"], companyLine="seal", company="恒远精密机械厂"),
+    # The parent company's statements saying so after the name (（本公司）),
+    # in its cell or in one of its own, the name's only 公司 that of 本公司.
+    layout("company-本公司", XL + ["reportlab"], companyLine="scope"),
+    layout("company-本公司-厂", XL, companyLine="scope", company="江苏恒远精密机械厂"),
+    layout("company-本公司-next-cell", XL + ["reportlab"], companyLine="scope-cell", company="江苏恒远精密机械厂"),
     layout("ledger-period", XL, kind="month", incomePeriod="2023年第12期"),
     # The balance sheet of one year chosen with the income statement of the next.
     layout("periods-differ", XL, files="two", incomePeriod="%d年度" % (YEAR + 1)),
@@ -1925,6 +1931,15 @@ def issuer_cells(spec, sheets):
                     value += "    " + ("会企01表" if sheet.name.startswith("资产") else "会企02表")
                 elif spec["companyLine"] == "quarter" and value.startswith("编制单位："):
                     value += "（第四季度）"
+                elif spec["companyLine"] == "scope" and value.startswith("编制单位："):
+                    value += "（本公司）"
+                elif spec["companyLine"] == "scope-cell" and value.startswith("编制单位："):
+                    # The statement's scope in a cell of its own after the name.
+                    row, column = position
+                    if (row, column + 1) in sheet.cells:
+                        sheet.cells[(row, column + 2)] = sheet.cells.pop((row, column + 1))
+                    sheet.cells[(row, column + 1)] = "（本公司）"
+                    moved |= {(row, column + 1), (row, column + 2)}
                 elif spec["companyLine"] == "seal" and value.startswith("编制单位："):
                     # The label with its seal's note in its cell, the name in the next.
                     row, column = position

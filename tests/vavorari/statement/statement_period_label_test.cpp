@@ -120,6 +120,13 @@ void StatementPeriodLabelTest::TheSpanTheFiguresCover_data()
         << headed(quarterDay, "本期金额", "上年同月金额") << "2024年3月份";
     Dates juneDay {{}, {}, QDate(2024, 6, 30), {}, {}, QDate(2024, 6, 30)};
     QTest::newRow("2024年6月30日, 本月数 and 上月数") << headed(juneDay, "本月数", "上月数") << "2024年6月份";
+    // The comparison alone may say the columns are a month's.
+    QTest::newRow("2024年6月30日, 本期金额 and 上月金额") << headed(juneDay, "本期金额", "上月金额") << "2024年6月份";
+    QTest::newRow("2024年6月30日, 本期数 and 上年本月数") << headed(juneDay, "本期数", "上年本月数") << "2024年6月份";
+    QTest::newRow("2024年6月30日, 本期数 and 上年当月数") << headed(juneDay, "本期数", "上年当月数") << "2024年6月份";
+    QTest::newRow("2024年6月30日, 本期 and 去年同月") << headed(juneDay, "本期", "去年同月") << "2024年6月份";
+    QTest::newRow("2024年3月31日, 当月金额 and 上年同期金额")
+        << headed(quarterDay, "当月金额", "上年同期金额") << "2024年3月份";
     QTest::newRow("2024年12月31日, 本月金额 and 上月金额")
         << headed(upToYearEnd, "本月金额", "上月金额") << "2024年12月份";
     Dates yearEndMonth {{}, {}, QDate(2024, 12, 31), {}, {}, QDate(2024, 12, 31), true};
