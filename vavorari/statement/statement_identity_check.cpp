@@ -67,6 +67,7 @@ public:
                     CheckBreak(checks.at(s), m_read, m_match, m_sums, m_statement, m_columns.value(checks.at(s).column)));
         }
         CompareKeyLines(keyLines);
+        AmbiguousReadings(checks);
         DecideParts();
         m_result.notes = ReadingNotes(m_read, checks, m_match, m_statement);
         m_result.derived = DerivedFigures(m_read, m_checks, m_sums, m_match, m_result.signs);
@@ -104,9 +105,35 @@ private:
                 found.column = m_columns.value(column);
                 found.read = read;
                 found.expected = key.amounts[column];
+                found.places = m_units.Places();
+                found.difference = m_units.Figure(m_units.Of(read) - m_units.Of(key.amounts[column]));
                 found.from = QStringLiteral("读取的“%1”").arg(key.name);
                 m_result.breaks.append(found);
             }
+        }
+    }
+
+    // Two readings that hold every sum alike and give the report other
+    // figures: the print is ambiguous, named, not read by one of them.
+    void AmbiguousReadings(const QVector<SumCheck> &checks)
+    {
+        for (const QVector<int> &lines : m_read.Ambiguities()) {
+            StatementIdentityBreak found;
+            found.statement = m_statement;
+            for (const int i : lines) {
+                if (m_read.Amount(i, 0) != 0.0 || m_read.Amount(i, 1) != 0.0)
+                    found.ambiguous << m_lines.at(i).name;
+            }
+            for (const SumCheck &check : checks) {
+                const QString &total = m_lines.at(check.total).name;
+                const bool enters = std::any_of(check.terms.cbegin(), check.terms.cend(), [&](const SumTerm &term) {
+                    return lines.contains(term.line);
+                });
+                if (enters && !found.holding.contains(total))
+                    found.holding << total;
+            }
+            if (!found.ambiguous.isEmpty())
+                m_result.breaks.append(found);
         }
     }
 

@@ -7,9 +7,9 @@ namespace {
 
 // Places past four are noise of a formula's result, not a print's.
 constexpr int kMostPlaces = 4;
-// Half-units of the largest figure stay below this, so that a sum of a
-// thousand of them fits a 64-bit whole number.
-constexpr double kLargestHalves = 4.0e15;
+// Half-units of the largest figure stay below this (a double's whole
+// numbers), so that a sum of a thousand of them fits a 64-bit whole number.
+constexpr double kLargestHalves = 9.0e15;
 
 } // namespace
 
@@ -38,6 +38,7 @@ StatementPrintUnits::StatementPrintUnits(const QList<StatementLine> &lines, cons
     }
     while (places > 0 && largest * 2.0 * std::pow(10.0, places) > kLargestHalves)
         --places;
+    m_places = places;
     m_scale = 2.0 * std::pow(10.0, places);
 }
 
@@ -45,9 +46,12 @@ qint64 StatementPrintUnits::Of(double figure) const
 {
     if (!std::isfinite(figure))
         return 0;
-    const double halves = figure * m_scale;
+    // Rounded to the print's last place first (in a wider type, so that a
+    // figure of 10¹³ 元 keeps its cents), then in half-units.
+    const long double units = static_cast<long double>(figure) * (static_cast<long double>(m_scale) / 2.0L);
     // A figure beyond any statement's is kept within range; its sums break.
-    return qint64(std::llround(std::clamp(halves, -kLargestHalves * 4, kLargestHalves * 4)));
+    const long double most = static_cast<long double>(kLargestHalves) * 2.0L;
+    return 2 * qint64(std::llroundl(std::clamp(units, -most, most)));
 }
 
 double StatementPrintUnits::Figure(qint64 halves) const

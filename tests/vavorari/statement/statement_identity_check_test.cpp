@@ -405,7 +405,8 @@ void StatementIdentityCheckTest::Readings_data()
     QTest::newRow("costs and tax without their 减, printed negative")
         << Reading{Negated(Negated(cents, "营业成本"), "所得税费用"), true,
                    {"营业利润@本期金额", "净利润@本期金额", "营业利润@上期金额", "净利润@上期金额"},
-                   {{"营业成本", 1}, {"所得税费用", 1}, {"税金及附加", 1}}, {}, {}, kGeneral2019, 0, {}, "（恰为“营业成本”的两倍）"};
+                   {{"营业成本", 1}, {"所得税费用", 1}, {"税金及附加", 1}}, {}, {}, kGeneral2019, 0, {},
+                   "（恰为“营业成本”的两倍）（其中“投资收益”、“信用减值损失”、“资产减值损失”的读取无法由报表其他合计确定，已按所列核对）"};
     // A remark that prints an income negative leaves an expense subtracted.
     QTest::newRow("财务费用 with its remark")
         << Reading{Renamed(cents, "财务费用", "财务费用（收益以“－”号填列）"), true, {}, {{"财务费用（收益以“－”号填列）", 1}}};
@@ -691,7 +692,7 @@ void StatementIdentityCheckTest::Slips_data()
         costAdded = Changed(Changed(costAdded, figure.first, 0, figure.second.first), figure.first, 1, figure.second.second);
     QTest::newRow("营业利润 adding 营业成本")
         << Reading{costAdded, true, {"营业利润@本期金额", "营业利润@上期金额"}, {{"营业成本", 1}}, {}, {}, {}, 0, {},
-                   "相差 1,811,200.42（恰为“营业成本”的两倍）"};
+                   "相差 1,811,200.42（恰为“营业成本”的两倍）（其中“投资收益”、“信用减值损失”、“资产减值损失”的读取无法由报表其他合计确定，已按所列核对）"};
     Lines bookValue = Renamed(BalanceSmallEnterprise(), "减：累计折旧", "累计折旧");
     for (const auto &figure : QList<QPair<const char *, QPair<double, double>>>{
              {"固定资产账面价值", {130, 110}}, {"非流动资产合计", {135, 115}}, {"资产总计", {170, 150}}, {"未分配利润", {90, 70}},
@@ -759,10 +760,18 @@ void StatementIdentityCheckTest::Slips_data()
              {"流动资产合计", {175, 145}}, {"资产总计", {405, 390}}, {"未分配利润", {125, 100}},
              {"所有者权益（或股东权益）合计", {235, 210}}, {"负债和所有者权益（或股东权益）总计", {405, 390}}})
         rounded = Changed(Changed(rounded, figure.first, 0, figure.second.first), figure.first, 1, figure.second.second);
+    // The print rounds each figure on its own: its other sums show it.
+    const Lines roundedPrint = Changed(Changed(rounded, "非流动资产合计", 0, 231), "非流动资产合计", 1, 246);
     QTest::newRow("whole-yuan company lines, the total 2.00 off by rounding")
-        << Reading{rounded, false, {}, {{"自有甲", 1}, {"自有丙", 1}}, {},
+        << Reading{roundedPrint, false, {}, {{"自有甲", 1}, {"自有丙", 1}}, {},
                    {"资产负债表“自有甲”、“自有乙”、“自有丙”不在所识别的报表格式（" + QString(kWithout2019)
                     + "）中，已按计入“流动资产合计”核对"}};
+    // Every other sum of the print ties to the yuan: it adds the figures it
+    // prints, and no reading of the company's lines holds 2.00 off.
+    QTest::newRow("whole-yuan company lines 2.00 off, every other sum exact")
+        << Reading{rounded, false, {"流动资产合计@期末余额", "流动资产合计@期初余额"}, {}, {}, {}, {}, 0,
+                   {"自有甲", "自有乙", "自有丙"},
+                   "相差 2.00（其中“自有甲”、“自有乙”、“自有丙”不在所识别的报表格式中，计入与否均不相符）"};
     // A company's many own lines, some breakdowns of the others outside the
     // total: read by their arithmetic, whatever their number and decimals.
     const auto ownLines = [](int count, const QList<int> &outside, bool cents) {
@@ -808,10 +817,21 @@ void StatementIdentityCheckTest::Slips_data()
     // One column proves the loss's sign, the other does not add up whatever
     // it is: the break is figured under the sign the first column proves.
     Lines proved = Changed(Changed(Changed(cents, "营业利润", 0, 133714.61), "利润总额", 0, 134464.34), "净利润", 0, 102949.25);
+    // Both losses, one kind, printed positive and subtracted in both columns.
+    Lines provedBoth = Changed(Changed(Changed(cents, "营业利润", 0, 136183.73), "利润总额", 0, 136933.46), "净利润", 0, 105418.37);
     QTest::newRow("a loss's sign one column proves, the other column off")
-        << Reading{Changed(Changed(Changed(proved, "营业利润", 1, 94340.49), "利润总额", 1, 94920.08), "净利润", 1, 72767.50), true,
-                   {"营业利润@上期金额"},
-                   {{"信用减值损失", -1}}, {}, {}, {}, 0, {}, "相差 1,000.00"};
+        << Reading{Changed(Changed(Changed(provedBoth, "营业利润", 1, 96315.79), "利润总额", 1, 96895.38), "净利润", 1, 74742.80),
+                   true, {"营业利润@上期金额"}, {{"信用减值损失", -1}, {"资产减值损失", -1}}, {}, {}, {}, 0, {}, "相差 1,000.00"};
+    // One loss read with the other sign and the other as its form has it is
+    // one kind read two ways: no reading, the figure the form's own.
+    QTest::newRow("one loss of a kind subtracted, the other added, in both columns")
+        << Reading{Changed(Changed(Changed(Changed(Changed(Changed(cents, "营业利润", 0, 133714.61), "利润总额", 0, 134464.34), "净利润",
+                                                   0, 102949.25),
+                                           "营业利润", 1, 93340.49),
+                                   "利润总额", 1, 93920.08),
+                           "净利润", 1, 71767.50),
+                   true, {"营业利润@本期金额", "营业利润@上期金额"}, {{"信用减值损失", 1}, {"资产减值损失", 1}}, {}, {}, {}, 0, {},
+                   "相差 9,640.74（恰为“信用减值损失”的两倍）（其中“投资收益”、“信用减值损失”、“资产减值损失”的读取无法由报表其他合计确定，已按所列核对）"};
     // Readings that hold as many sums alike: the form's own.
     QTest::newRow("a loss read by its form where either column breaks")
         << Reading{proved, true, {"营业利润@本期金额"}, {{"信用减值损失", 1}}, {}, {}, {}, 0, {},
@@ -821,9 +841,12 @@ void StatementIdentityCheckTest::Slips_data()
     QTest::newRow("a 2019 statement in the 2018 order, its operating profit off")
         << Reading{Changed(order2018, "二、营业利润", 0, 124073.87 + 3000), true, {"二、营业利润@本期金额"},
                    {{"资产减值损失", -1}, {"信用减值损失", -1}}, {}, {}, {}, 0, {}, "相差 3,000.00"};
+    // Its first year: no column proves the losses' sign, so the break takes
+    // the form's own, a reversal of each, and says it could not decide them.
     QTest::newRow("its first year, 2,000.00 off")
         << Reading{Blank(Changed(order2018, "二、营业利润", 0, 124073.87 + 2000), 1), true, {"二、营业利润@本期金额"},
-                   {{"资产减值损失", -1}, {"信用减值损失", -1}}, {}, {}, {}, 0, {}, "相差 2,000.00"};
+                   {{"资产减值损失", 1}, {"信用减值损失", 1}}, {}, {}, {}, 0, {},
+                   "相差 10,109.86（其中“资产减值损失”、“信用减值损失”、“投资收益”的读取无法由报表其他合计确定，已按所列核对）"};
     // A company's line of 0.00 in the column that breaks is not blamed.
     QTest::newRow("a company's line at 0.00 beside a break")
         << Reading{Changed(Changed(Inserted(Balance2019(), "应收账款", L("自有项目", 0, 12.34)), "流动资产合计", 0, 1150),
