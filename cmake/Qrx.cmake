@@ -202,10 +202,12 @@ function(qrx_add_qt_test name)
     # system, whatever the environment of the run says. The free-memory
     # checks read a fixed figure: what other programs of the machine take at
     # that moment must not decide a test (a test of such a check sets its
-    # own figure).
+    # own figure). For the same reason a file-reading worker call may take
+    # ten minutes, not the seconds a user's one file is given (a test of
+    # those limits removes the setting or sets its own).
     set_tests_properties(${test} PROPERTIES
       TIMEOUT ${timeout}
-      ENVIRONMENT "${environment};QRX_AVAILABLE_MEMORY_BYTES=8589934592;${A_ENVIRONMENT}"
+      ENVIRONMENT "${environment};QRX_AVAILABLE_MEMORY_BYTES=8589934592;QRX_WORKER_TIME_LIMIT_MS=600000;${A_ENVIRONMENT}"
       ENVIRONMENT_MODIFICATION "PYTHONUNBUFFERED=unset:"
       LABELS "${folder};${A_LABELS}")
   endforeach()

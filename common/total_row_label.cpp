@@ -26,40 +26,69 @@ QByteArray TableBytes()
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QString Alternatives(const QJsonValue &words)
+// A pattern of the table with each {key} replaced by that key's words as
+// alternatives, or by its own pattern; empty when a key does not read.
+QString Expanded(const QJsonObject &table, const QString &pattern)
 {
-    QStringList escaped;
-    for (const QJsonValue &word : words.toArray())
-        escaped << QRegularExpression::escape(word.toString());
-    return escaped.join(QLatin1Char('|'));
+    static const QRegularExpression placeholder(QStringLiteral("\\{(\\w+)\\}"));
+    QString expanded;
+    int from = 0;
+    for (auto it = placeholder.globalMatch(pattern); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        const QJsonValue value = table.value(match.captured(1));
+        QString part;
+        if (value.isString()) {
+            part = value.toString();
+        } else {
+            QStringList words;
+            for (const QJsonValue &word : value.toArray())
+                if (!word.toString().isEmpty())
+                    words << QRegularExpression::escape(word.toString());
+            part = words.join(QLatin1Char('|'));
+        }
+        if (part.isEmpty())
+            return QString();
+        expanded += pattern.mid(from, match.capturedStart() - from) + QStringLiteral("(?:%1)").arg(part);
+        from = match.capturedEnd();
+    }
+    return expanded + pattern.mid(from);
 }
 
 struct Labels {
     QRegularExpression bareSum;
     QRegularExpression sum;
     QRegularExpression signature;
+    QRegularExpression signingDate;
+    QRegularExpression signedBy;
+    QString signerWords;
 };
 
 Labels Build()
 {
     const QJsonObject table = QJsonDocument::fromJson(TableBytes()).object();
-    const QString words = Alternatives(table.value(QStringLiteral("sumWords")));
-    const QString scopes = Alternatives(table.value(QStringLiteral("scopes")));
-    const QString periods = table.value(QStringLiteral("periods")).toString();
-    const QString signatures = Alternatives(table.value(QStringLiteral("signatures")));
-    // The table is built in: a table that does not read is a broken build.
-    Q_ASSERT(!words.isEmpty() && !scopes.isEmpty() && !periods.isEmpty() && !signatures.isEmpty());
-    if (words.isEmpty() || signatures.isEmpty())
-        qCritical("total_row_labels.json does not read: no row is taken for a sum or a signature");
-    // An empty alternative never matches a whole cell: (?!) stands in for it.
-    const auto group = [](const QString &alternatives) {
-        return alternatives.isEmpty() ? QStringLiteral("(?!)") : QStringLiteral("(?:%1)").arg(alternatives);
+    const QJsonObject patterns = table.value(QStringLiteral("patterns")).toObject();
+    bool read = true;
+    const auto compiled = [&](const char *name) {
+        const QString pattern = Expanded(table, patterns.value(QLatin1String(name)).toString());
+        QRegularExpression expression(pattern);
+        read = read && !pattern.isEmpty() && expression.isValid();
+        // A rule that does not read matches nothing, rather than every cell.
+        return pattern.isEmpty() || !expression.isValid() ? QRegularExpression(QStringLiteral("(?!)")) : expression;
     };
     Labels labels;
-    labels.bareSum = QRegularExpression(QStringLiteral("^%1?%2[:：]?$").arg(group(scopes), group(words)));
-    labels.sum = QRegularExpression(
-        QStringLiteral("^(?:%1|%2)?%3[:：]?$").arg(group(scopes), group(periods), group(words)));
-    labels.signature = QRegularExpression(QStringLiteral("^%1(?:$|[:：])").arg(group(signatures)));
+    labels.bareSum = compiled("bareSum");
+    labels.sum = compiled("sum");
+    labels.signature = compiled("signature");
+    labels.signingDate = compiled("signingDate");
+    labels.signedBy = compiled("signedBy");
+    labels.signerWords = Expanded(table, patterns.value(QStringLiteral("signerWords")).toString());
+    read = read && !labels.signerWords.isEmpty() && QRegularExpression(labels.signerWords).isValid();
+    if (!read)
+        labels.signerWords = QStringLiteral("(?!)");
+    // The table is built in: a table that does not read is a broken build.
+    Q_ASSERT(read);
+    if (!read)
+        qCritical("total_row_labels.json does not read: no row is taken for a sum or a signature");
     return labels;
 }
 
@@ -98,10 +127,16 @@ bool IsSignatureLabel(const QString &text)
     return TheLabels().signature.match(Compact(text)).hasMatch();
 }
 
+bool IsSigningDate(const QString &text)
+{
+    return TheLabels().signingDate.match(Compact(text)).hasMatch();
+}
+
 bool IsTotalOrSignatureLabel(const QString &text)
 {
     const QString compact = Compact(text);
-    return TheLabels().sum.match(compact).hasMatch() || TheLabels().signature.match(compact).hasMatch();
+    return TheLabels().sum.match(compact).hasMatch() || TheLabels().signature.match(compact).hasMatch()
+        || TheLabels().signingDate.match(compact).hasMatch();
 }
 
 bool IsTotalOrSignatureRow(const QStringList &cells, int nameColumn)
@@ -114,6 +149,16 @@ bool IsTotalOrSignatureRow(const QStringList &cells, int nameColumn)
             return IsTotalOrSignatureLabel(cell);
     }
     return false;
+}
+
+bool BeginsWithSigner(const QString &text)
+{
+    return TheLabels().signedBy.match(Compact(text)).hasMatch();
+}
+
+QString SignerWordsPattern()
+{
+    return TheLabels().signerWords;
 }
 
 QString TotalRowLabelsFileName()

@@ -978,25 +978,35 @@ def recipient_address(cell, name):
 _row_labels = None
 
 
+PLACEHOLDER = re.compile(r"\{(\w+)\}")
+
+
+def expanded_pattern(table, pattern):
+    """A pattern of the row labels' table with each {key} replaced by that
+    key's words as alternatives, or by its own pattern (common/total_row_label.cpp)."""
+    def part(match):
+        value = table[match.group(1)]
+        if isinstance(value, str) and value:
+            return "(?:" + value + ")"
+        if not isinstance(value, list) or not value or not all(isinstance(word, str) and word for word in value):
+            raise ValueError(match.group(1))
+        return "(?:" + "|".join(re.escape(word) for word in value) + ")"
+    if not isinstance(pattern, str) or not pattern:
+        raise ValueError("pattern")
+    return PLACEHOLDER.sub(part, pattern)
+
+
 def row_labels():
-    """The sum and signature patterns of the table beside this script."""
+    """The sum, signature and signing-date patterns of the table beside this
+    script."""
     global _row_labels
     if _row_labels is None:
         location = os.path.join(os.path.dirname(os.path.abspath(__file__)), ROW_LABELS_FILE)
         try:
             with open(location, encoding="utf-8") as stream:
                 table = json.load(stream)
-
-            def words(key):
-                if not table[key] or not all(isinstance(word, str) and word for word in table[key]):
-                    raise ValueError(key)
-                return "(?:" + "|".join(re.escape(word) for word in table[key]) + ")"
-
-            if not isinstance(table["periods"], str) or not table["periods"]:
-                raise ValueError("periods")
-            _row_labels = (re.compile("^(?:" + words("scopes") + "|" + table["periods"] + ")?" + words("sumWords")
-                                      + "[:：]?$"),
-                           re.compile("^" + words("signatures") + "(?:$|[:：])"))
+            _row_labels = tuple(re.compile(expanded_pattern(table, table["patterns"][name]))
+                                for name in ("sum", "signature", "signingDate"))
         except (OSError, ValueError, KeyError, TypeError, AttributeError, re.error):
             raise Refusal(ROW_LABELS_MISSING)
     return _row_labels
@@ -1004,7 +1014,8 @@ def row_labels():
 
 def is_row_label(text):
     """Whether a cell holds only a total's or a footer's label (合计, 一季度合计,
-    制表人：…), which in a sheet without 序号 stands in the 姓名 column itself."""
+    制表人：…, 出纳：…, a day alone), which in a sheet without 序号 stands in
+    the 姓名 column itself."""
     label = compact(unicodedata.normalize("NFKC", text))
     return any(pattern.match(label) for pattern in row_labels())
 
@@ -1093,14 +1104,33 @@ def header_texts(rows, top, merges, titles_row=None):
     return titles, bottom - top + 1
 
 
-def merges_allowed(rows, first, merges, name_column):
+def repeated_headings(rows, merges, top, first):
+    """The rows below the header that repeat its titles (a sheet of two
+    months stacked, each under its own heading rows): every filled cell of
+    such a row holds a title of its column, in two cells or more."""
+    titles = {}
+    for r in range(top, first):
+        for c in range(len(rows[r])):
+            text = compact(merged_label(rows, merges, r, c)[1])
+            if text:
+                titles.setdefault(c, set()).add(text)
+    repeated = set()
+    for r in range(first, len(rows)):
+        filled = [(c, compact(heading_text(text))) for c, (text, _) in enumerate(rows[r]) if compact(heading_text(text))]
+        if len(filled) >= 2 and all(text in titles.get(c, ()) for c, text in filled):
+            repeated.add(r)
+    return repeated
+
+
+def merges_allowed(rows, first, merges, name_column, headings=frozenset()):
     """Merged ranges above the first data row belong to the title and the
     header. Below it a merge is read only in rows without a name (合计,
-    制表/审核, also where that label stands in the 姓名 column): in an
-    employee's row its value would stand for one cell."""
+    制表/审核, also where that label stands in the 姓名 column) and in the
+    header's repeated rows (headings): in an employee's row its value would
+    stand for one cell."""
     def named(r):
         name = rows[r][name_column][0]
-        return name.strip() and not is_row_label(name)
+        return r not in headings and name.strip() and not is_row_label(name)
 
     for top, _, bottom, _ in merges:
         if bottom < first:
@@ -1125,7 +1155,10 @@ def table_of(name, rows, merges, merged_message, hidden=frozenset()):
     if any(len(text) > MAX_CELL for row in table for text, _ in row):
         raise Refusal(LONG_CELL)
     name_column = name_column_of(titles)
-    if not merges_allowed(rows, first, merges, name_column):
+    # The heading repeated under the table heads the rows below it: no row of
+    # anybody.
+    headings = repeated_headings(rows, merges, top, first)
+    if not merges_allowed(rows, first, merges, name_column, headings):
         raise Refusal(merged_message)
     # Columns with nothing in them (formatting run past the table) are no
     # columns of the table.
@@ -1144,7 +1177,7 @@ def table_of(name, rows, merges, merged_message, hidden=frozenset()):
     entries = []
     for index in range(first, len(rows)):
         row = [rows[index][c] for c in used]
-        if any(text or error for text, error in row):
+        if index not in headings and any(text or error for text, error in row):
             entry = {"sourceRow": index + 1, "values": [text for text, _ in row],
                      "error": joined_errors(error for _, error in row)}
             # Columns whose number has lost digits: the panel names them

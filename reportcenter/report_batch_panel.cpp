@@ -513,6 +513,10 @@ void ReportBatchPanel::RefreshStatus()
         status = QStringLiteral("%1 个工作表 · 可查看采用情况").arg(sheets);
         if (!m_selection.value(QStringLiteral("identityWarnings")).toArray().isEmpty())
             status += QStringLiteral(" · 部分企业税号缺失");
+        // A file that could not be read beside the material that was.
+        const QString unreadable = UnreadableText();
+        if (!unreadable.isEmpty())
+            status = unreadable + QLatin1Char('\n') + status;
     } else {
         status = QStringLiteral("其余资料已自动处理，请点击“处理待确认”。");
         const QString unreadable = UnreadableText();

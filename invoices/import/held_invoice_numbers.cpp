@@ -1,11 +1,13 @@
 #include "invoices/import/held_invoice_numbers.h"
 
 #include "common/number_format.h"
+#include "invoices/import/invoice_findings.h"
 
 #include <QHash>
 #include <QPair>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -72,6 +74,11 @@ struct Member {
 using Places = QHash<QPair<int, int>, QString>;   // (list, index) → the place of a row read from a number cell
 
 QString &IdentityField(InvoiceDetailRow &row)
+{
+    return row.digitalNumber.isEmpty() ? row.invoiceNumber : row.digitalNumber;
+}
+
+const QString &IdentityText(const InvoiceDetailRow &row)
 {
     return row.digitalNumber.isEmpty() ? row.invoiceNumber : row.digitalNumber;
 }
@@ -170,10 +177,198 @@ QString ApartText(const Apart &apart, const QVector<HeldInvoiceList> &lists, boo
     return apart.digits + QLatin1Char(' ') + invoices.join(QStringLiteral("、"));
 }
 
+// Whether a row of held digits and a row of another list that writes the
+// number as text are one line: the invoice's day and parties where both
+// lists fill them, and, lists of one kind, the line's goods and amounts.
+bool SameLine(const InvoiceDetailRow &held, const InvoiceDetailRow &text, const QVector<bool> &heldFilled,
+              const QVector<bool> &textFilled, bool oneKind)
+{
+    if (held.invoiceCode.trimmed() != text.invoiceCode.trimmed())
+        return false;
+    for (int field = Day; field <= Buyer; ++field)
+        if (heldFilled.at(field) && textFilled.at(field) && Compared(held, field) != Compared(text, field))
+            return false;
+    if (!oneKind)
+        return true;
+    if (!held.productName.trimmed().isEmpty() && !text.productName.trimmed().isEmpty()
+        && held.productName.trimmed() != text.productName.trimmed())
+        return false;
+    if (Cents(held.amount) != Cents(text.amount))
+        return false;
+    for (auto amount : {&InvoiceDetailRow::taxAmount, &InvoiceDetailRow::totalAmount})
+        if (held.*amount != 0 && text.*amount != 0 && Cents(held.*amount) != Cents(text.*amount))
+            return false;
+    return true;
+}
+
+// Rows of held digits whose line another list writes with its number as
+// text take that number, and the goods lines joined to them too; each text
+// line answers one held line, in the lists' order. They leave the held rows.
+void TakeTextNumbers(QVector<HeldInvoiceList> &lists, const QVector<QVector<bool>> &filled)
+{
+    QVector<QSet<int>> heldAt(lists.size());
+    for (int l = 0; l < lists.size(); ++l)
+        for (const HeldNumberRow &number : lists.at(l).held.rows)
+            heldAt[l].insert(number.index);
+    QSet<QPair<int, int>> taken;
+    QVector<QSet<int>> resolved(lists.size());
+    for (int l = 0; l < lists.size(); ++l) {
+        QVector<InvoiceDetailRow> &rows = *lists.at(l).rows;
+        QString from;   // the held digits of the last resolved row, its joined lines' too
+        QString to;
+        for (int i = 0; i < rows.size(); ++i) {
+            QString &number = IdentityField(rows[i]);
+            if (!heldAt.at(l).contains(i)) {
+                if (!from.isEmpty() && number == from)
+                    number = to;
+                else
+                    from.clear();
+                continue;
+            }
+            from.clear();
+            for (int m = 0; m < lists.size() && from.isEmpty(); ++m) {
+                if (m == l)
+                    continue;
+                const QVector<InvoiceDetailRow> &others = *lists.at(m).rows;
+                for (int j = 0; j < others.size(); ++j) {
+                    const QString &text = IdentityText(others.at(j));
+                    if (heldAt.at(m).contains(j) || taken.contains({m, j}) || !HeldDigitsOf(number, text)
+                        || !SameLine(rows.at(i), others.at(j), filled.at(l), filled.at(m),
+                                     lists.at(l).held.invoicePerRow == lists.at(m).held.invoicePerRow))
+                        continue;
+                    taken.insert({m, j});
+                    from = number;
+                    to = text;
+                    number = text;
+                    resolved[l].insert(i);
+                    break;
+                }
+            }
+        }
+    }
+    for (int l = 0; l < lists.size(); ++l) {
+        QVector<HeldNumberRow> &heldRows = lists[l].held.rows;
+        heldRows.erase(std::remove_if(heldRows.begin(), heldRows.end(),
+                                      [&](const HeldNumberRow &row) { return resolved.at(l).contains(row.index); }),
+                       heldRows.end());
+    }
+}
+
 }   // namespace
 
-QStringList SeparateHeldInvoices(const QVector<HeldInvoiceList> &lists)
+bool HeldDigitsOf(const QString &held, const QString &full)
 {
+    constexpr int kKept = 15;
+    const auto digits = [](const QString &text) {
+        return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+    };
+    if (held.size() != full.size() || held.size() <= kKept || held == full || !digits(held) || !digits(full))
+        return false;
+    if (held.leftRef(kKept) == full.leftRef(kKept))
+        return true;
+    // Rounded at the 15th digit: 1 carried up through the nines before it.
+    QString rounded = full.left(kKept);
+    if (full.at(kKept) < QLatin1Char('5'))
+        return false;
+    for (int at = kKept - 1; at >= 0; --at) {
+        if (rounded.at(at) != QLatin1Char('9')) {
+            rounded[at] = QChar(rounded.at(at).unicode() + 1);
+            return held.leftRef(kKept) == rounded;
+        }
+        rounded[at] = QLatin1Char('0');
+    }
+    return false;   // 999…: rounding adds a digit
+}
+
+QVector<UncertainInvoice> UncertainHeldInvoices(const QVector<InvoiceDetailRow> &rows, const QStringList &places)
+{
+    QStringList order;
+    QHash<QString, QVector<int>> members;
+    for (int i = 0; i < rows.size(); ++i) {
+        if (places.value(i).isEmpty() || IsVoidedInvoice(rows.at(i)))
+            continue;
+        const QString key = InvoiceIdentityKey(rows.at(i));
+        if (key.isEmpty())
+            continue;
+        if (!members.contains(key))
+            order << key;
+        members[key].append(i);
+    }
+    QVector<UncertainInvoice> uncertain;
+    for (const QString &key : qAsConst(order))
+        if (members.value(key).size() > 1)
+            uncertain.append({key, members.value(key)});
+    return uncertain;
+}
+
+QString UncertainInvoicesMessage(const QString &where, const QVector<InvoiceDetailRow> &rows,
+                                 const QStringList &places, const QVector<UncertainInvoice> &uncertain)
+{
+    if (uncertain.isEmpty())
+        return QString();
+    constexpr int kNamed = 10;
+    QStringList named;
+    int most = ComputeInvoiceDirectionStats(rows, true).invoiceCount;
+    const int counted = most;
+    for (const UncertainInvoice &invoice : uncertain) {
+        most += invoice.rows.size() - 1;
+        if (named.size() == kNamed)
+            continue;
+        QStringList at;
+        for (const int row : invoice.rows)
+            at << places.value(row);
+        named << QStringLiteral("%1（%2）按 1 张计，最多可能为 %3 张")
+                     .arg(invoice.key, at.join(QStringLiteral("、")), QString::number(invoice.rows.size()));
+    }
+    const QString more = uncertain.size() > kNamed ? QStringLiteral("等 %1 张").arg(uncertain.size()) : QString();
+    return QStringLiteral("%1的发票号码存为数值，有 %2 张发票的多行存下的号码相同，开票日期和购销方等也相同，无法区分是"
+                          "一张发票的多行还是多张发票：%3%4。发票张数按 %5 张计，最多可能为 %6 张，依张数的数字以此为准；"
+                          "各行金额均已全额计入。请将号码列设为文本后重新导出核对。")
+        .arg(where, QString::number(uncertain.size()), named.join(QStringLiteral("；")), more, QString::number(counted),
+             QString::number(most));
+}
+
+QSet<QString> UncertainKeys(const QVector<UncertainInvoice> &uncertain)
+{
+    QSet<QString> keys;
+    for (const UncertainInvoice &invoice : uncertain)
+        keys.insert(invoice.key);
+    return keys;
+}
+
+QStringList HeldRowPlaces(const HeldInvoiceList &list, const QString &prefix)
+{
+    QStringList places;
+    for (int i = 0; i < list.rows->size(); ++i)
+        places << QString();
+    for (const HeldNumberRow &row : list.held.rows)
+        if (row.index >= 0 && row.index < places.size())
+            places[row.index] = prefix.isEmpty() ? row.place : prefix + QLatin1Char(' ') + row.place;
+    return places;
+}
+
+void FinishHeldList(QVector<InvoiceDetailRow> *rows, const HeldInvoiceNumbers &numbers, QStringList *notes,
+                    QSet<QString> *uncertainKeys)
+{
+    QVector<HeldInvoiceList> lists {{rows, numbers}};
+    *notes << SeparateHeldInvoices(lists);
+    const QStringList places = HeldRowPlaces(lists.first());
+    const QVector<UncertainInvoice> uncertain = UncertainHeldInvoices(*rows, places);
+    const QString said = UncertainInvoicesMessage(numbers.list, *rows, places, uncertain);
+    if (!said.isEmpty())
+        *notes << said;
+    if (uncertainKeys)
+        *uncertainKeys = UncertainKeys(uncertain);
+}
+
+QStringList SeparateHeldInvoices(QVector<HeldInvoiceList> &lists)
+{
+    {
+        QVector<QVector<bool>> filled;
+        for (const HeldInvoiceList &list : lists)
+            filled.append(FilledFields(list));
+        TakeTextNumbers(lists, filled);
+    }
     QSet<QString> held;
     Places places;
     for (int l = 0; l < lists.size(); ++l) {

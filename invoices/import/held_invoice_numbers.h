@@ -2,6 +2,7 @@
 
 #include "invoices/import/invoice_detail_row.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -36,6 +37,50 @@ struct HeldInvoiceList {
 // the digits fills are compared). Rows of other invoices under the same
 // digits take the fields that tell them apart behind their number
 // (24332000000018000000（2024-10-09）), so that each counts as its own
-// invoice in every list alike. Returns one message per list set naming the
-// rows kept apart; empty when no digits name two invoices.
-QStringList SeparateHeldInvoices(const QVector<HeldInvoiceList> &lists);
+// invoice in every list alike. First, a row of held digits whose line
+// another list of the side writes with its number as text, the number's
+// first 15 digits those held, takes that number: the same invoices
+// exported twice are one. Such rows leave the lists' held rows. Returns one
+// message per list set naming the rows kept apart; empty when no digits
+// name two invoices.
+QStringList SeparateHeldInvoices(QVector<HeldInvoiceList> &lists);
+
+// Whether held, the digits a number cell kept of a number of 16 or more
+// digits (the rest 0), can be the number full writes: the same count of
+// digits and the first 15 alike, as a spreadsheet cuts or rounds them.
+bool HeldDigitsOf(const QString &held, const QString &full);
+
+// Rows under one identity that count as one invoice though their fields
+// cannot tell whether they are one: each row read from a held number cell
+// may be an invoice of its own.
+struct UncertainInvoice {
+    QString key;          // the identity they count under
+    QVector<int> rows;    // the rows read from held cells, two or more
+};
+
+// Of a side's rows (its lists merged), the place of each row read from a
+// held number cell (empty for any other row): the invoices counted once
+// that may be several. Voided invoices count in no figure and are left out.
+QVector<UncertainInvoice> UncertainHeldInvoices(const QVector<InvoiceDetailRow> &rows, const QStringList &places);
+
+// The message that says both ends of the side's count: each such invoice
+// "… 按 1 张计，最多可能为 3 张", the side's invoices counted and the most
+// they may be; where names the lists. Empty for none.
+QString UncertainInvoicesMessage(const QString &where, const QVector<InvoiceDetailRow> &rows,
+                                 const QStringList &places, const QVector<UncertainInvoice> &uncertain);
+
+// The identities of the invoices UncertainHeldInvoices found: no duplicate
+// is suspected among their rows.
+QSet<QString> UncertainKeys(const QVector<UncertainInvoice> &uncertain);
+
+// The place of each row of a list that was read from a held number cell,
+// behind prefix (the list's name where a side has several); empty for the
+// other rows.
+QStringList HeldRowPlaces(const HeldInvoiceList &list, const QString &prefix = QString());
+
+// A side of one list, read whole: its held numbers told apart
+// (SeparateHeldInvoices) and the invoices they leave uncertain said; the
+// messages are appended to *notes, and *uncertainKeys, when given, gets
+// those invoices' identities.
+void FinishHeldList(QVector<InvoiceDetailRow> *rows, const HeldInvoiceNumbers &numbers, QStringList *notes,
+                    QSet<QString> *uncertainKeys = nullptr);

@@ -71,7 +71,7 @@ InvoiceDirectionStats ComputeInvoiceDirectionStats(const QVector<InvoiceDetailRo
 
 bool BuildInvoiceFindings(QVector<InvoiceDetailRow> purchaseRows, QVector<InvoiceDetailRow> salesRows,
                           const QString &parameterSummary, InvoiceDataSet &dataSet, QString &error,
-                          const QStringList &headingCompanies)
+                          const QStringList &headingCompanies, const QVector<QSet<QString>> &uncertainKeys)
 {
     dataSet = InvoiceDataSet();
     error.clear();
@@ -99,9 +99,10 @@ bool BuildInvoiceFindings(QVector<InvoiceDetailRow> purchaseRows, QVector<Invoic
     dataSet.purchaseStats = ComputeInvoiceDirectionStats(dataSet.purchaseRows, true);
     dataSet.salesStats = ComputeInvoiceDirectionStats(dataSet.salesRows, false);
 
-    QString duplicates =
-        DescribeDuplicateRows(dataSet.purchaseRows, dataSet.purchaseStats.invoiceCount, QStringLiteral("进项"))
-        + DescribeDuplicateRows(dataSet.salesRows, dataSet.salesStats.invoiceCount, QStringLiteral("销项"));
+    QString duplicates = DescribeDuplicateRows(dataSet.purchaseRows, dataSet.purchaseStats.invoiceCount,
+                                               QStringLiteral("进项"), uncertainKeys.value(0))
+                         + DescribeDuplicateRows(dataSet.salesRows, dataSet.salesStats.invoiceCount,
+                                                 QStringLiteral("销项"), uncertainKeys.value(1));
     if (!duplicates.isEmpty())
         duplicates += QStringLiteral("继续生成会按原表逐行计入金额。请核对是否为同一张发票的多条明细。");
     dataSet.duplicateWarning = duplicates;

@@ -34,7 +34,9 @@ QMap<QString, QStringList> BuildAliases()
     QMap<QString, QStringList> aliases;
     aliases.insert(QStringLiteral("invoiceCode"), list({"发票代码"}));
     aliases.insert(QStringLiteral("invoiceNumber"), list({"发票号码"}));
-    aliases.insert(QStringLiteral("digitalNumber"), list({"数电发票号码", "全面数字化电子发票号码", "数电票号码"}));
+    // Regional platforms head it by the invoice's older name, 全电.
+    aliases.insert(QStringLiteral("digitalNumber"), list({"数电发票号码", "全面数字化电子发票号码", "数电票号码",
+                                                          "全电发票号码", "发票号码(全电)", "全电票号码", "发票号码(数电)"}));
     // The tax-control software and the selection platform head the parties
     // 购方企业名称 and 购方税号, and a summary list's amounts 合计金额 and 合计税额.
     aliases.insert(QStringLiteral("sellerTaxId"), list({"销方识别号", "销售方纳税人识别号", "销方税号"}));
@@ -67,6 +69,9 @@ QMap<QString, QStringList> BuildAliases()
     aliases.insert(QStringLiteral("remarks"), list({"备注"}));
     // The tax-control software marks a voided invoice in a column of its own.
     aliases.insert(QStringLiteral("voidFlag"), list({"作废标志"}));
+    // Exports that list an invoice's row and then its goods lines mark each
+    // row's kind (发票 | 明细): no field of its own, it says which rows count.
+    aliases.insert(QStringLiteral("rowKind"), list({"行类型", "行性质", "记录类型"}));
     return aliases;
 }
 

@@ -4,6 +4,7 @@
 #include "invoices/import/invoice_detail_row.h"
 #include "invoices/import/invoice_header_policy.h"
 
+#include <QSet>
 #include <QString>
 #include <QVector>
 
@@ -20,7 +21,7 @@ bool ReadInvoiceWorkbookInto(const QString &path, QVector<InvoiceDetailRow> &row
 
 // Reads the purchase file, then the sales file (an empty path: that side is
 // not given) and builds the analysed data set, the lists' notes in its
-// readNotes. On failure the data set is empty and error holds the reason.
+// readNotes (FinishHeldList's among them). On failure the data set is empty and error holds the reason.
 bool PrepareInvoiceVavorari(const QString &purchasePath, const QString &salesPath, const QString &parameterSummary,
                             InvoiceDataSet &dataSet, QString &error);
 
@@ -33,5 +34,8 @@ QString CheckSingleCompany(const QVector<InvoiceDetailRow> &purchaseRows, const 
 QString DominantCompanyName(const QVector<InvoiceDetailRow> &rows, bool purchaseSide);
 
 // "<side>有 N 行发票明细疑似重复。" when numbered rows repeat exactly; empty
-// when each row is its own invoice or nothing repeats.
-QString DescribeDuplicateRows(const QVector<InvoiceDetailRow> &rows, int invoiceCount, const QString &sideLabel);
+// when each row is its own invoice or nothing repeats. Rows under
+// uncertainKeys (held digits whose alike rows may each be an invoice,
+// UncertainHeldInvoices) are no duplicates.
+QString DescribeDuplicateRows(const QVector<InvoiceDetailRow> &rows, int invoiceCount, const QString &sideLabel,
+                              const QSet<QString> &uncertainKeys = {});

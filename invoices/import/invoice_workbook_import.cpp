@@ -11,11 +11,13 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
+#include <QHash>
 #include <QLocale>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTime>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -82,8 +84,10 @@ bool NamesNoInvoice(const InvoiceDetailRow &row);
 
 // A line of sums or a signature line (total_row_labels.json): a sum word in
 // a name cell (合 计, 合计：, 本页合计); in a row that names no invoice, also
-// after the period a register sums (1月小计, 1-3月合计), in a name cell or
-// the date's, and a signer's word (制表：…, 复核：李娜) in a name cell.
+// with the period a register sums (1月小计, 合计（1-3月）), a signer's or a
+// footer's word (制表：…, 出纳：…, 制表日期：…), in a name cell or the date's,
+// and a day alone in a name cell (the footer's date; in the date's cell a
+// day is the goods line's own).
 bool IsSumLine(const InvoiceDetailRow &row)
 {
     for (const QString *text : {&row.productName, &row.sellerName, &row.buyerName}) {
@@ -92,7 +96,7 @@ bool IsSumLine(const InvoiceDetailRow &row)
     }
     if (NamesNoInvoice(row)) {
         for (const QString *text : {&row.productName, &row.sellerName, &row.buyerName, &row.issueDate}) {
-            if (IsSumLabel(*text) || IsSignatureLabel(*text))
+            if (IsSumLabel(*text) || IsSignatureLabel(*text) || (text != &row.issueDate && IsSigningDate(*text)))
                 return true;
         }
     }
@@ -142,6 +146,37 @@ void JoinInvoice(InvoiceDetailRow &line, const InvoiceDetailRow &invoice)
         if ((line.*field).isEmpty())
             line.*field = invoice.*field;
     }
+}
+
+// The held rows once invoices' rows were left to their lines: an invoice
+// and its lines are one invoice whose number one place holds (the
+// invoice's, else its first held line's), at its first line; the other
+// rows move up past the rows dropped.
+QVector<HeldNumberRow> HeldRowsOnceSettled(const QVector<HeldNumberRow> &held, const QVector<SettledInvoice> &settled)
+{
+    QHash<int, QString> places;
+    for (const HeldNumberRow &row : held)
+        places.insert(row.index, row.place);
+    QVector<int> dropped;
+    for (const SettledInvoice &invoice : settled) {
+        QString place = places.take(invoice.invoice);
+        for (const int line : invoice.lines) {
+            const QString own = places.take(line);
+            if (place.isEmpty())
+                place = own;
+        }
+        if (!place.isEmpty())
+            places.insert(invoice.lines.first(), place);
+        dropped << invoice.invoice;
+    }
+    std::sort(dropped.begin(), dropped.end());
+    QVector<HeldNumberRow> moved;
+    for (auto it = places.cbegin(); it != places.cend(); ++it) {
+        const int before = int(std::lower_bound(dropped.cbegin(), dropped.cend(), it.key()) - dropped.cbegin());
+        moved.append({it.key() - before, it.value()});
+    }
+    std::sort(moved.begin(), moved.end(), [](const HeldNumberRow &a, const HeldNumberRow &b) { return a.index < b.index; });
+    return moved;
 }
 
 }   // namespace
@@ -211,6 +246,7 @@ void NoteRowFaults(const InvoiceRowFaults &faults, const QString &place, bool ap
 {
     if (!appended)
         return;
+    notes->kinds.append({int(rows.size()) - 1, faults.kind, place});
     for (const QString &amount : faults.unreadAmounts)
         notes->unreadAmounts << place + amount;
     if (faults.heldColumns.isEmpty())
@@ -256,10 +292,16 @@ void FinishInvoiceList(const InvoiceListNotes &found, const QString &list, bool 
     numbers.invoicePerRow = invoicePerRow;
     numbers.rows = found.held;
     QStringList messages = InvoiceListNoteMessages(found, list);
+    QString settledMessage;
+    const QVector<SettledInvoice> settled = SettleInvoiceRowKinds(rows, found.kinds, list, &settledMessage);
+    if (!settled.isEmpty()) {
+        messages << settledMessage;
+        numbers.rows = HeldRowsOnceSettled(found.held, settled);
+    }
     if (held)
         *held = numbers;
     else
-        messages << SeparateHeldInvoices({{rows, numbers}});
+        FinishHeldList(rows, numbers, &messages);
     if (notes)
         *notes = messages;
 }

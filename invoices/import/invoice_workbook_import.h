@@ -3,6 +3,7 @@
 #include "invoices/import/held_invoice_numbers.h"
 #include "invoices/import/invoice_detail_row.h"
 #include "invoices/import/invoice_header_policy.h"
+#include "invoices/import/invoice_row_kinds.h"
 
 #include <QMap>
 #include <QString>
@@ -36,6 +37,7 @@ QString SheetColumnText(const WorkbookSheet &sheet, int row, const QMap<QString,
 struct InvoiceRowFaults {
     QStringList unreadAmounts;   // 金额“…”, 税额“…”: amount cells no rule reads, counted as 0
     QStringList heldColumns;     // 发票号码 …: the number columns whose cell held 16 or more digits
+    InvoiceRowKind kind = InvoiceRowKind::Unmarked;   // what its 行类型 cell marks it
 };
 
 // A row from the texts of its columns (the table's keys to columns), by
@@ -71,6 +73,7 @@ struct InvoiceListNotes {
     QStringList unreadAmounts;   // 第5行金额“RMB 1.000,00”
     QStringList heldColumns;     // 发票号码: the columns of the held numbers
     QVector<HeldNumberRow> held;   // the rows whose number a number cell held
+    QVector<KindedRow> kinds;      // every kept row's marked kind
 };
 
 // Files the faults of the row just built under its place, when it was
@@ -82,10 +85,12 @@ void NoteRowFaults(const InvoiceRowFaults &faults, const QString &place, bool ap
 // sheet), the places and the texts; empty when there were none.
 QStringList InvoiceListNoteMessages(const InvoiceListNotes &notes, const QString &list);
 
-// The end of reading one list: its notes' messages into *notes, its held
-// numbers into *held, or, without held, told apart over the list itself
-// (their message among the notes). invoicePerRow: the list has no goods
-// column.
+// The end of reading one list: invoices' rows followed by their goods lines
+// left to the lines (SettleInvoiceRowKinds), its notes' messages into
+// *notes, its held numbers into *held, or, without held, told apart over
+// the list itself and the invoices they leave uncertain said
+// (FinishHeldList; the messages among the notes). invoicePerRow: the list
+// has no goods column.
 void FinishInvoiceList(const InvoiceListNotes &found, const QString &list, bool invoicePerRow,
                        QVector<InvoiceDetailRow> *rows, QStringList *notes, HeldInvoiceNumbers *held);
 
@@ -101,7 +106,8 @@ bool MarksVoided(const QString &voidFlag);
 // a signature line: a name cell of 合计 (also spaced or with a colon), 小计,
 // 总计, 累计, 本页合计 ... (IsBareSumLabel), or, in a row that names no
 // invoice, a name or date cell that IsSumLabel (a register's 1月小计,
-// 一季度合计, 1-3月合计) or a name cell that IsSignatureLabel (制表：…).
+// 一季度合计, 合计（1-3月）) or IsSignatureLabel (制表：…, 出纳：…), or a name
+// cell that IsSigningDate.
 bool KeepInvoiceRow(const InvoiceDetailRow &row);
 
 // Appends a built row that KeepInvoiceRow keeps. Lists write an invoice of
@@ -148,6 +154,8 @@ InvoiceDetailRow BuildInvoiceRow(const QMap<QString, int> &columns, TextOf textO
     row.riskLevel = textOf(QStringLiteral("riskLevel"));
     row.issuer = textOf(QStringLiteral("issuer"));
     row.remarks = textOf(QStringLiteral("remarks"));
+    if (faults)
+        faults->kind = ReadInvoiceRowKind(textOf(QStringLiteral("rowKind")));
     row.quantity = ParseInvoiceAmount(row.quantityText);
     row.unitPrice = ParseInvoiceAmount(row.unitPriceText);
     row.amount = ReadRowAmount(textOf(QStringLiteral("amount")), "金额", false, faults);

@@ -2,10 +2,10 @@
 
 #include "vavorari/import/business_workbook_reader.h"
 #include "vavorari/import/spreadsheet_workbook.h"
-#include "vavorari/import/statement_chinese_text.h"
 #include "vavorari/statement/statement_problem_message.h"
 #include "vavorari/statement_import/balance_sheet_extraction.h"
 #include "vavorari/statement_import/income_statement_extraction.h"
+#include "vavorari/statement_import/statement_extents.h"
 #include "vavorari/statement_import/statement_header_text.h"
 #include "vavorari/statement_import/statement_import.h"
 
@@ -60,12 +60,14 @@ QJsonArray UnreadableChosenStatements(const QJsonArray &files, const QJsonObject
                 const int s = chosen.toInt(-1);
                 if (s < 0 || s >= workbook.SheetCount())
                     continue;
-                // Of a sheet holding both statements, the one of the role.
-                const QList<WorkbookSheet> parts = SplitStackedStatements(ChineseStatementSheet(*workbook.SheetAt(s)));
+                // Of a sheet holding both statements, the one of the role; of
+                // the group's beside the parent's, the group's, as the report.
+                const QList<WorkbookSheet> parts = SheetStatements(*workbook.SheetAt(s));
                 const auto part = std::find_if(parts.begin(), parts.end(), [kind](const WorkbookSheet &sheet) {
                     return ClassifyStatementSheet(sheet) == kind;
                 });
-                reason = SheetProblem(part != parts.end() ? *part : parts.first(), balance);
+                reason = SheetProblem(part != parts.end() ? *part : ChineseStatementSheet(*workbook.SheetAt(s)),
+                                      balance);
                 entry.insert(QStringLiteral("sheet"), s);
             } else {
                 // A PDF's pages are rebuilt into statements by the reader;

@@ -148,11 +148,7 @@ QStringList WithSourceNames(QStringList notes, const IntegratedReportRequest &re
         if (!name.isEmpty())
             byFile.insert(QFileInfo(source.value(QStringLiteral("path")).toString()).fileName(), name);
     }
-    for (QString &note : notes)
-        for (auto it = byFile.cbegin(); it != byFile.cend(); ++it)
-            if (it.key() != it.value())
-                note.replace(it.key() + QLatin1Char(' '), it.value() + QLatin1Char(' '));
-    return notes;
+    return WithUserFileNames(notes, byFile);
 }
 
 void RunInvoiceChapter(const IntegratedReportRequest &request, const QStringList &files,

@@ -191,9 +191,12 @@ bool Contradicts(const QSet<QByteArray> &earlier, const QSet<QByteArray> &now)
 }   // namespace
 
 bool MergeInvoiceSide(const QVector<QVector<InvoiceDetailRow>> &files, QVector<InvoiceDetailRow> *merged,
-                      InvoiceSideStats *stats, QString *error)
+                      InvoiceSideStats *stats, QString *error, const QVector<QStringList> &places,
+                      QStringList *mergedPlaces)
 {
     merged->clear();
+    if (mergedPlaces)
+        mergedPlaces->clear();
     stats->rows = 0;
     stats->merged = 0;
     const bool several = files.size() > 1;
@@ -203,10 +206,13 @@ bool MergeInvoiceSide(const QVector<QVector<InvoiceDetailRow>> &files, QVector<I
     QMap<QByteArray, QVector<int>> keptAt;   // the merged rows of each digest, in order
     QHash<QString, QString> writings;
     const CarriedFields shared = SharedFields(files);
-    for (const QVector<InvoiceDetailRow> &rows : files) {
+    for (int f = 0; f < files.size(); ++f) {
+        const QVector<InvoiceDetailRow> &rows = files.at(f);
         QMap<QByteArray, int> countHere;
         QMap<QByteArray, QSet<QByteArray>> linesHere;
-        for (const InvoiceDetailRow &row : rows) {
+        for (int r = 0; r < rows.size(); ++r) {
+            const InvoiceDetailRow &row = rows.at(r);
+            const QString place = places.value(f).value(r);
             ++stats->rows;
             const QString identity = Identity(row);
             const InvoiceDetailRow compared = ComparedRow(row, shared);
@@ -222,6 +228,8 @@ bool MergeInvoiceSide(const QVector<QVector<InvoiceDetailRow>> &files, QVector<I
             }
             if (!several) {
                 merged->append(row);
+                if (mergedPlaces)
+                    *mergedPlaces << place;
                 continue;
             }
             const QByteArray digest = InvoiceRowDigest(compared);
@@ -231,6 +239,8 @@ bool MergeInvoiceSide(const QVector<QVector<InvoiceDetailRow>> &files, QVector<I
             if (mostInOneFile.value(digest, 0) < n) {
                 keptAt[digest].append(merged->size());
                 merged->append(FirstWriting(row, &writings));
+                if (mergedPlaces)
+                    *mergedPlaces << place;
             } else {
                 InvoiceDetailRow &kept = (*merged)[keptAt.value(digest).at(n - 1)];
                 FillFrom(row, shared, &kept);
@@ -268,6 +278,7 @@ bool ImportInvoiceSources(const QStringList &purchasePaths, const QStringList &s
         *salesStats = InvoiceSideStats();
     InvoiceSideStats stats[2];
     QVector<InvoiceDetailRow> merged[2];
+    QVector<QSet<QString>> uncertain(2);
     QStringList headings;
     QStringList notes;
     const QStringList *sides[2] = {&purchasePaths, &salesPaths};
@@ -299,13 +310,26 @@ bool ImportInvoiceSources(const QStringList &purchasePaths, const QStringList &s
             stats[side].files << QFileInfo(path).fileName();
         }
         // Overlapping exports hold one invoice each: their numbers held by
-        // number cells are told apart over all the side's files at once.
+        // number cells are told apart over all the side's files at once,
+        // and what they leave uncertain is counted on the merged rows.
         QVector<HeldInvoiceList> lists;
         for (int f = 0; f < files.size(); ++f)
             lists.append({&files[f], held.at(f)});
         notes << SeparateHeldInvoices(lists);
-        if (!MergeInvoiceSide(files, &merged[side], &stats[side], error))
+        QVector<QStringList> places;
+        for (const HeldInvoiceList &list : qAsConst(lists))
+            places << HeldRowPlaces(list, lists.size() > 1 ? list.held.list : QString());
+        QStringList mergedPlaces;
+        if (!MergeInvoiceSide(files, &merged[side], &stats[side], error, places, &mergedPlaces))
             return false;
+        const QVector<UncertainInvoice> found = UncertainHeldInvoices(merged[side], mergedPlaces);
+        const QString where = lists.size() == 1 ? lists.first().held.list
+                                                : side == 0 ? QStringLiteral("所选进项发票资料")
+                                                            : QStringLiteral("所选销项发票资料");
+        const QString said = UncertainInvoicesMessage(where, merged[side], mergedPlaces, found);
+        if (!said.isEmpty())
+            notes << said;
+        uncertain[side] = UncertainKeys(found);
     }
     if (keepGoing && !keepGoing()) {
         *error = QStringLiteral("发票导入已取消。");
@@ -316,7 +340,7 @@ bool ImportInvoiceSources(const QStringList &purchasePaths, const QStringList &s
     if (salesStats)
         *salesStats = stats[1];
     QString message;
-    if (!BuildInvoiceFindings(merged[0], merged[1], parameterSummary, *invoices, message, headings)) {
+    if (!BuildInvoiceFindings(merged[0], merged[1], parameterSummary, *invoices, message, headings, uncertain)) {
         *error = message;
         return false;
     }

@@ -23,6 +23,9 @@ bool ImportInvoiceSources(const QStringList &purchasePaths, const QStringList &s
                           InvoiceDataSet *invoices, QString *error, InvoiceSideStats *purchaseStats = nullptr,
                           InvoiceSideStats *salesStats = nullptr);
 
-// One side's files merged; a single file is taken as it is.
+// One side's files merged; a single file is taken as it is. places, when
+// given, holds each file's HeldRowPlaces; *mergedPlaces then gets the place
+// of each merged row (a row kept once takes its first copy's).
 bool MergeInvoiceSide(const QVector<QVector<InvoiceDetailRow>> &files, QVector<InvoiceDetailRow> *merged,
-                      InvoiceSideStats *stats, QString *error);
+                      InvoiceSideStats *stats, QString *error, const QVector<QStringList> &places = {},
+                      QStringList *mergedPlaces = nullptr);

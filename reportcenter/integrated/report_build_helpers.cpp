@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QTime>
 
+#include <algorithm>
+
 namespace {
 
 constexpr qint64 kChunk = 1048576;
@@ -149,4 +151,35 @@ QString ReadUtf8File(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QStringList WithUserFileNames(QStringList notes, const QMap<QString, QString> &names)
+{
+    // Longer names first: one read name may end another.
+    QStringList read;
+    for (auto it = names.cbegin(); it != names.cend(); ++it)
+        if (!it.key().isEmpty() && !it.value().isEmpty() && it.key() != it.value())
+            read << it.key();
+    if (read.isEmpty())
+        return notes;
+    std::sort(read.begin(), read.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    QStringList escaped;
+    for (const QString &name : qAsConst(read))
+        escaped << QRegularExpression::escape(name);
+    // A name stands alone where no letter, digit, '_', '.' or '-' of another
+    // name touches it (a full stop ending a sentence may follow it); the
+    // user's names are put in as they are.
+    const QRegularExpression alone(QStringLiteral("(?<![A-Za-z0-9_.\\-])(?:%1)(?![A-Za-z0-9_]|[.\\-][A-Za-z0-9_])")
+                                       .arg(escaped.join(QLatin1Char('|'))));
+    for (QString &note : notes) {
+        QString named;
+        int from = 0;
+        for (auto it = alone.globalMatch(note); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            named += note.midRef(from, match.capturedStart() - from) + names.value(match.captured());
+            from = match.capturedEnd();
+        }
+        note = named + note.midRef(from);
+    }
+    return notes;
 }

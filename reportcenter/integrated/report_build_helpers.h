@@ -25,5 +25,9 @@ QString InvoicePeriodText(const InvoiceDataSet &invoices);
 bool PeriodsCompatible(const QString &statementPeriod, const QString &invoicePeriod);
 // The industry id's position 0 … 9 (9 for an unknown id).
 int IndustryIndex(const QString &industry);
+// The notes with each file name read (a staged copy's, names' keys) replaced
+// by the user's (its value) wherever it stands: "0001.xlsx 工作表…" and
+// "0001.xlsx有…" alike, never inside a longer name (10001.xlsx).
+QStringList WithUserFileNames(QStringList notes, const QMap<QString, QString> &names);
 // The file's whole content as UTF-8, or empty when it cannot be opened.
 QString ReadUtf8File(const QString &path);

@@ -5,6 +5,7 @@
 #include "vavorari/import/business_workbook_reader.h"
 #include "vavorari/import/spreadsheet_workbook.h"
 #include "vavorari/statement_import/closure_balance_extraction.h"
+#include "vavorari/statement_import/statement_import.h"
 #include "vavorari/vavorari_parameter_choices.h"
 
 #include <QTemporaryDir>
@@ -49,6 +50,17 @@ void ReportReadinessTask::run()
             }
             for (int s = 0; s < one.SheetCount(); ++s)
                 all.AppendSheet(*one.SheetAt(s));
+        }
+        // Another entity's statements, without the income statement such
+        // bodies never make: the analysis's own refusal, not a missing one.
+        if (read && !reviewStatements) {
+            const QString refusal = OtherEntityStatementsRefusal(all);
+            if (!refusal.isEmpty()) {
+                for (int slot : {0, 1}) {
+                    moduleReady[slot] = false;
+                    moduleMessages[slot] = refusal;
+                }
+            }
         }
         // The input values of a "company-closure" calculation.
         QMap<QString, double> values;

@@ -209,7 +209,7 @@ def goods_lines(path, batch, direction, tables, data_rows, notes=None):
     reader = batch.InvoiceLineReader()
     lines = []
     unread = []
-    for fields in data_rows(table):
+    for fields in batch.settled_by_kind(data_rows(table)):
         fields = reader.kept(fields)
         if fields is None or "作废" in fields.get("status", ""):
             continue

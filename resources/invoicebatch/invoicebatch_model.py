@@ -170,17 +170,17 @@ _LABEL_AFTER = "(?=名称|纳税人|识别号|税号|统一社会|信用代码|�
 _PARTY_WORDS = (("buyer", re.compile("(?:购买方|购方|购货单位)" + _LABEL_AFTER)),
                 ("seller", re.compile("(?:销售方|销方|销货单位)" + _LABEL_AFTER)))
 # A name label (名称：) names a party, unless the word before it makes it
-# another thing's name (项目名称：, 货物名称：, 工程名称： in 备注): before it
-# may stand a party's word, its block's (…信息), a glyph of the block's
-# vertical label, or nothing of the Han script.
+# another thing's name (项目名称：, 货物名称：, 工程名称：, 施工单位名称：,
+# 收货单位名称： in 备注): the word glued before it, when there is one, is a
+# party's word, its block's (…信息) or glyphs of the block's vertical label.
 _NAME_LABEL = re.compile(r"名\s*称\s*[:：]")
 _PARTY_GLYPHS = "购买方销售信息货单位"
-_HAN = re.compile("[\u4e00-\u9fff]")
+_HAN_RUN = re.compile("[\u4e00-\u9fff]*$")
 
 
 def _names_a_party(before):
     """Whether the compact text before a 名称 label leaves it a party's."""
-    return not before or not _HAN.match(before[-1]) or before[-1] in _PARTY_GLYPHS
+    return all(glyph in _PARTY_GLYPHS for glyph in _HAN_RUN.search(before).group(0))
 
 
 def _block_words(cell):

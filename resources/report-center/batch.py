@@ -36,6 +36,18 @@ import zipfile
 # computes with it.
 sys.modules.setdefault("numpy", None)
 
+
+def worker_seconds(own):
+    """The seconds one worker call may take: own, or the whole number of
+    milliseconds QRX_WORKER_TIME_LIMIT_MS sets, as the program's own readers
+    read it (a run that must not be cut by what other programs of the
+    machine take); any other text there is ignored."""
+    text = os.environ.get("QRX_WORKER_TIME_LIMIT_MS", "")
+    if re.fullmatch("[0-9]+", text) and 0 < int(text) < 2 ** 63:
+        return int(text) / 1000
+    return own
+
+
 SUPPORTED = (".xls", ".xlsx", ".pdf")
 MAX_ENTRIES = 2000
 MAX_FILES = 200
@@ -43,7 +55,7 @@ MAX_BYTES = 512 * 1024 * 1024
 MAX_DEPTH = 8
 REQUEST_LIMIT = 1024 * 1024
 BLOCK = 1024 * 1024
-WORKER_TIMEOUT = 45
+WORKER_TIMEOUT = worker_seconds(45)
 WORKER_OUTPUT_LIMIT = 64 * 1024 * 1024
 WORKERS_AHEAD = 3   # worker calls in flight during the inspection
 CACHE_LIMIT = 128 * 1024 * 1024
@@ -464,11 +476,21 @@ SPACE = "[\\t\\n\\x0b\\x0c\\r \\x85\\xa0\\u1680\\u2000-\\u200a\\u2028\\u2029\\u2
 # of spaces ends the name (甲乙有限公司    会企01表).
 COMPANY_CUT_SPACES = re.compile(SPACE + "{2,}")
 # The header fields after the company; a label that ends another starts
-# later, so 所属期间： is cut before 所属.
-COMPANY_CUT_LABELS = re.compile(
-    r"(?:金额单位|单位负责人|单位|税款所属期|所属期间|所属期|报告期间|报告期|报表期间|会计期间|编制日期|报表日期|"
-    r"截止日期|截至日期|报送日期|报出日期|打印日期|填报日期|日期|期间|币种|表号|纳税人识别号|统一社会信用代码|"
-    r"法定代表人|会计主管|主管会计|会计机构负责人|财务负责人|负责人|制表人|制表|复核人|复核|审核人|审核)" + SPACE + "*[:：]")
+# later, so 所属期间： is cut before 所属. The signers' words are the row
+# labels' table's (company_cut_labels).
+COMPANY_CUT_FIELDS = (r"金额单位|单位负责人|单位|税款所属期|所属期间|所属期|报告期间|报告期|报表期间|会计期间|编制日期|"
+                      r"报表日期|截止日期|截至日期|报送日期|报出日期|打印日期|填报日期|日期|期间|币种|表号|纳税人识别号|"
+                      r"统一社会信用代码")
+_company_cut_labels = None
+
+
+def company_cut_labels():
+    """The labels of the header fields and the signers after a company."""
+    global _company_cut_labels
+    if _company_cut_labels is None:
+        _company_cut_labels = re.compile("(?:" + COMPANY_CUT_FIELDS + "|" + row_labels()["signerWords"] + ")"
+                                         + SPACE + "*[:：]")
+    return _company_cut_labels
 # The period that exporters write after the company in the same cell:
 # 2024年12月31日, 2024年度, 2024年1-12月, 2024-12, 2024.12.31, 截至2024年12月31日,
 # and the same in full-width digits; a quarter or a half of the year
@@ -479,6 +501,9 @@ COMPANY_CUT_YEAR = re.compile(
     + "*[0-9０-９]{1,2})|(?:第" + SPACE + "*)?[一二三四1-4１-４]" + SPACE + "*季度|前[一二两三]季度|[上下]半年|半年度"
     "|(?:会小企|小企会|会企|企会)" + SPACE + "*[0-9０-９]+" + SPACE + "*表"
     "|[（(]" + SPACE + "*(?:盖章|公章|签章)" + SPACE + "*[)）]")
+# The statement's scope after the company (甲乙有限公司（本公司）) or alone in a
+# cell: no part of a name, and no name.
+COMPANY_SCOPE = re.compile("[（(]" + SPACE + "*(?:本公司|母公司|合并)" + SPACE + "*[)）]")
 # The label of a period cut off above, left behind the company (截止日期：,
 # 所属期, 本年初至), or the bracket it stood in (（2024年12月31日）).
 COMPANY_CUT_PERIOD_LABEL = re.compile(
@@ -746,6 +771,10 @@ def company_name(value):
     cut = COMPANY_CUT_SPACES.search(value)
     if cut:
         value = value[:cut.start()]
+    # Before 公司 is looked for: a scope's 公司 is none of the name's.
+    scoped = COMPANY_SCOPE.search(value, 1)
+    if scoped:
+        value = value[:scoped.start()]
     named = value.find("公司")
     start = named + 2 if named >= 0 else 1
     end = -1
@@ -754,7 +783,7 @@ def company_name(value):
         end = dated.start()
     # Without 公司 the label is searched from the start: a text that opens
     # with one (报表日期：) names no company to cut.
-    labelled = COMPANY_CUT_LABELS.search(value, start if named >= 0 else 0)
+    labelled = company_cut_labels().search(value, start if named >= 0 else 0)
     if labelled and labelled.start() >= start and (end < 0 or labelled.start() < end):
         end = labelled.start()
     if end >= 0:
@@ -765,7 +794,7 @@ def company_name(value):
             value = value[:left.start()]
     value = value.strip()
     compact = re.sub(r"\s", "", value)
-    if (not compact or FORM_CODE.fullmatch(compact) or LEADING_LABEL.match(compact)
+    if (not compact or FORM_CODE.fullmatch(compact) or LEADING_LABEL.match(compact) or COMPANY_SCOPE.fullmatch(compact)
             or NUMBER_OR_DATE.fullmatch(unicodedata.normalize("NFKC", compact)) or compact in NOT_COMPANY):
         return ""
     return value
@@ -986,27 +1015,40 @@ ROW_LABELS_MISSING = "资料导入组件不完整，请使用配套完整程序�
 _row_labels = None
 
 
+PLACEHOLDER = re.compile(r"\{(\w+)\}")
+
+
+def expanded_pattern(table, pattern):
+    """A pattern of the row labels' table with each {key} replaced by that
+    key's words as alternatives, or by its own pattern (common/total_row_label.cpp)."""
+    def part(match):
+        value = table[match.group(1)]
+        if isinstance(value, str) and value:
+            return "(?:" + value + ")"
+        if not isinstance(value, list) or not value or not all(isinstance(word, str) and word for word in value):
+            raise ValueError(match.group(1))
+        return "(?:" + "|".join(re.escape(word) for word in value) + ")"
+    if not isinstance(pattern, str) or not pattern:
+        raise ValueError("pattern")
+    return PLACEHOLDER.sub(part, pattern)
+
+
 def row_labels():
-    """{"bare", "sum", "signature"}: the table's patterns of a compacted cell
-    (compact_label)."""
+    """{"bareSum", "sum", "signature", "signingDate", "signedBy"}: the table's
+    patterns of a compacted cell (compact_label), and "signerWords", the
+    signers' words as alternatives."""
     global _row_labels
     if _row_labels is None:
         location = os.path.join(os.path.dirname(os.path.abspath(__file__)), ROW_LABELS_FILE)
         try:
             with open(location, encoding="utf-8") as stream:
                 table = json.load(stream)
-
-            def words(key):
-                if not table[key] or not all(isinstance(word, str) and word for word in table[key]):
-                    raise ValueError(key)
-                return "(?:" + "|".join(re.escape(word) for word in table[key]) + ")"
-
-            scopes, sums = words("scopes"), words("sumWords")
-            if not isinstance(table["periods"], str) or not table["periods"]:
-                raise ValueError("periods")
-            _row_labels = {"bare": re.compile("^" + scopes + "?" + sums + "[:：]?$"),
-                           "sum": re.compile("^(?:" + scopes + "|" + table["periods"] + ")?" + sums + "[:：]?$"),
-                           "signature": re.compile("^" + words("signatures") + "(?:$|[:：])")}
+            patterns = table["patterns"]
+            labels = {name: re.compile(expanded_pattern(table, patterns[name]))
+                      for name in ("bareSum", "sum", "signature", "signingDate", "signedBy")}
+            labels["signerWords"] = expanded_pattern(table, patterns["signerWords"])
+            re.compile(labels["signerWords"])
+            _row_labels = labels
         except (OSError, ValueError, KeyError, TypeError, AttributeError, re.error):
             raise ImportFailure(ROW_LABELS_MISSING)
     return _row_labels
@@ -1018,18 +1060,24 @@ def compact_label(text):
 
 def is_bare_sum_label(text):
     """合计, 合 计, 合计：, 本页合计: a sum word alone or after a scope."""
-    return bool(row_labels()["bare"].match(compact_label(text)))
+    return bool(row_labels()["bareSum"].match(compact_label(text)))
 
 
 def is_sum_label(text):
-    """A cell of a line of sums, a register's 1月小计, 一季度合计 and 1-3月合计
-    among them, as the invoice import tells it."""
+    """A cell of a line of sums, a register's 1月小计, 一季度合计, 1-3月合计 and
+    合计（1-3月） among them, as the invoice import tells it."""
     return bool(row_labels()["sum"].match(compact_label(text)))
 
 
 def is_signature_label(text):
-    """制表, 审核人：…, 复核：李娜: a signer's word alone or before whoever signed."""
+    """制表, 审核人：…, 复核：李娜, 出纳：…, 制表日期：…: a signer's word alone or
+    before whoever signed, a footer's label before its colon."""
     return bool(row_labels()["signature"].match(compact_label(text)))
+
+
+def is_signing_date(text):
+    """A day alone (2024年4月3日), as a footer dates its signatures."""
+    return bool(row_labels()["signingDate"].match(compact_label(text)))
 
 
 # An invoice number a number cell held shows with an exponent: a spreadsheet
@@ -1077,6 +1125,7 @@ def kept_invoice_row(fields):
     if any(is_bare_sum_label(fields.get(field) or "") for field in ("productName", "sellerName", "buyerName")):
         return False
     return named or not any(is_sum_label(fields.get(field) or "") or is_signature_label(fields.get(field) or "")
+                            or (field != "issueDate" and is_signing_date(fields.get(field) or ""))
                             for field in ("productName", "sellerName", "buyerName", "issueDate"))
 
 
@@ -1097,6 +1146,43 @@ def serial_day(number):
     day = datetime.date(1899, 12, 31 if days < 61 else 30) + datetime.timedelta(days=days)
     text = "%04d-%02d-%02d" % (day.year, day.month, day.day)
     return text + " %02d:%02d:%02d" % (seconds // 3600, seconds // 60 % 60, seconds % 60) if seconds else text
+
+
+# An export that writes an invoice's row (its totals) and then its goods
+# lines marks each row's kind (行类型), as the invoice import reads it
+# (invoice_row_kinds.cpp).
+ROW_KINDS = dict([(word, "invoice") for word in ("发票", "发票行", "发票信息", "票头", "主票", "发票汇总")]
+                 + [(word, "line") for word in ("明细", "明细行", "商品行", "商品明细", "货物明细", "货物行", "发票明细",
+                                                "项目明细")])
+LINE_TAKES = INVOICE_PARTIES + ("businessType", "source", "invoiceType", "status", "positive", "riskLevel", "issuer")
+
+
+def settled_by_kind(records):
+    """A table's records in order, each invoice's row (行类型 发票) followed by
+    its goods lines (明细) passed over: the lines carry the figures, taking
+    from it the invoice's fields they leave empty; an invoice's row without
+    lines stays."""
+    pending = None   # an invoice's row not yet known to have lines
+    invoice = None   # the invoice whose lines follow
+    for record in records:
+        kind = ROW_KINDS.get(compact_label(record.get("rowKind") or ""))
+        if kind == "line" and (pending or invoice):
+            invoice, pending = invoice or pending, None
+            line = dict(record)
+            if not any((line.get(field) or "").strip() for field in INVOICE_NUMBERS):
+                line.update({field: invoice[field] for field in INVOICE_NUMBERS if field in invoice})
+            for field in LINE_TAKES:
+                if not (line.get(field) or "").strip() and field in invoice:
+                    line[field] = invoice[field]
+            yield line
+            continue
+        if pending is not None:
+            yield pending
+        pending, invoice = (record, None) if kind == "invoice" else (None, None)
+        if kind != "invoice":
+            yield record
+    if pending is not None:
+        yield pending
 
 
 class InvoiceLineReader:
@@ -1244,13 +1330,17 @@ def invoice_candidates(name, index, rows, ordered, last_row, keep_headers, numbe
         tally = InvoiceTally("productName" not in columns, title)
         in_order = sorted(columns.items())
         date_column = columns["issueDate"]
-        for row in ordered:
-            if row <= last_header_row:
-                continue
-            values = dict(rows[row])
-            record = {field: values.get(column, "") for field, column in in_order}
-            if (row, date_column) in numbers:
-                record["issueDate"] = serial_day(numbers[(row, date_column)]) or record["issueDate"]
+
+        def records():
+            for row in ordered:
+                if row <= last_header_row:
+                    continue
+                values = dict(rows[row])
+                record = {field: values.get(column, "") for field, column in in_order}
+                if (row, date_column) in numbers:
+                    record["issueDate"] = serial_day(numbers[(row, date_column)]) or record["issueDate"]
+                yield record
+        for record in settled_by_kind(records()):
             tally.add(record)
         table = {"sheet": name, "sheetIndex": index, "score": score, "fingerprint": tally.fingerprint(),
                  "invoiceSet": tally.invoice_set(), "rowCount": tally.counted, "rows": tally.identities}
@@ -1774,13 +1864,17 @@ def large_invoice(path, request_id=None, out=None, direction=None):
             columns = table["columns"]
             tally = InvoiceTally("productName" not in columns, table.get("titleParties"))
             in_order = sorted(columns.items())
-            longest = 0
-            read = 0
-            for values in rows():
-                read += 1
-                longest = max(longest, len(values))
-                if read > header_row and any(values):
-                    tally.add(projected(values, in_order), trimmed=True)
+            shape = {"longest": 0, "read": 0}
+
+            def records():
+                for values in rows():
+                    shape["read"] += 1
+                    shape["longest"] = max(shape["longest"], len(values))
+                    if shape["read"] > header_row and any(values):
+                        yield projected(values, in_order)
+            for record in settled_by_kind(records()):
+                tally.add(record, trimmed=True)
+            longest, read = shape["longest"], shape["read"]
             sheet = record["sheets"][table["sheetIndex"]]
             sheet["rows"] = read
             sheet["columns"] = longest
@@ -1874,8 +1968,8 @@ def worker_path(runtime_root, extension):
 
 class WorkerCall:
     """One worker call, started at once and collected later, so that later
-    calls run while Python reads an earlier answer. Its 45 s count from the
-    start; a start failure is raised when the answer is asked for."""
+    calls run while Python reads an earlier answer. Its WORKER_TIMEOUT counts
+    from the start; a start failure is raised when the answer is asked for."""
 
     def __init__(self, program, request, scratch):
         self.process = None
@@ -2409,7 +2503,8 @@ def selection_plan(files, choices, needed):
         if index in excluded:
             continue
         if record.get("status") == "error":
-            problems.append({"file": index, "reason": record.get("message") or "读取失败，请排除或更换资料。"})
+            problems.append({"file": index, "reason": record.get("message") or "读取失败，请排除或更换资料。",
+                             "unreadable": True})
             continue
         inspection = record.get("inspection") or {}
         for role in STATEMENT_ROLES:
@@ -2569,6 +2664,11 @@ def selection_plan(files, choices, needed):
         problems.append({"candidates": identity_files, "sources": identity_sources,
                          "reason": "保留资料中识别到不同本方企业税号；名称相同或取消正文勾选均不能跳过此冲突，请纠正或移除相关资料。"})
 
+    # A file that could not be read is named among the problems, but holds
+    # back no report of the material read beside it; only a folder with
+    # nothing else to use waits for it.
+    questions = [problem for problem in problems if not problem.get("unreadable")]
+    used = any(selected.get(role) for role in MATERIAL_ROLES if role in needed)
     companies = []
     seen = set()
     for item in evidence:
@@ -2591,7 +2691,7 @@ def selection_plan(files, choices, needed):
         "problems": problems,
         "availabilityProblems": availability,
         "invoiceTableNotices": notices,
-        "ready": not problems,
+        "ready": not questions and (used or not problems),
     }
 
 

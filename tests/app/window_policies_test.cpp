@@ -28,6 +28,7 @@ private slots:
     void FramedWindowFitsTheScreen();
     void FileDialogIsNeverWrapped();
     void MessageBoxWrapsItsOwnText();
+    void MessageBoxGivenALongTextOnceShown();
     void PageStackFollowsCurrentPage();
     void ReadabilityPolicyPublishesFactor();
     void FullRemarkKeepsItsDarkLook();
@@ -154,6 +155,30 @@ void WindowPoliciesTest::MessageBoxWrapsItsOwnText()
     auto label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
     QVERIFY(label && label->wordWrap());
     QVERIFY(label->width() < box.width());
+}
+
+// A box shown with a short text and given a long one afterwards (a warning
+// that grows as a check goes on) is judged again as it grows: it stays on
+// the screen, its text wrapped.
+void WindowPoliciesTest::MessageBoxGivenALongTextOnceShown()
+{
+    const QRect area(0, 0, 1200, 900);
+    AdaptiveWindow::Policy policy([area](QWidget *) { return area; }, nullptr);
+    qApp->installEventFilter(&policy);
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("请核对发票"), QStringLiteral("正在核对发票……"), QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QCoreApplication::processEvents();
+    QStringList lines;
+    for (int i = 1; i <= 120; ++i)
+        lines << QStringLiteral("第%1行：销项发票的“数电发票号码”列存为数值，号码已丢失末尾数字。").arg(i);
+    box.setText(lines.join(QLatin1Char('\n')));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    qApp->removeEventFilter(&policy);
+    QVERIFY2(box.width() <= area.width() && box.height() <= area.height(),
+             qPrintable(QStringLiteral("%1×%2").arg(box.width()).arg(box.height())));
 }
 
 void WindowPoliciesTest::FitToAreaCentres()

@@ -10,6 +10,10 @@ class TotalRowLabelTest : public QObject
 private slots:
     void Label_data();
     void Label();
+    void Kinds_data();
+    void Kinds();
+    void SignerWords_data();
+    void SignerWords();
     void Row_data();
     void Row();
 };
@@ -38,6 +42,55 @@ void TotalRowLabelTest::Label_data()
     QTest::newRow("a note of 审核") << QStringLiteral("审核意见") << false;
     QTest::newRow("a span without its word") << QStringLiteral("1-3月") << false;
     QTest::newRow("a thirteenth month") << QStringLiteral("13月合计") << false;
+    // The words under which books and lists are signed, each alone where a
+    // signer's word stands alone, and before whoever signed.
+    for (const char *word : {"制表", "制表人", "制单", "制单人", "编制人", "填表人", "填报人", "审核", "审核人", "复核",
+                             "复核人", "审批", "审批人", "批准", "批准人", "核准", "记账", "记账人", "经办人", "经手人",
+                             "财务负责人", "财务主管", "财务经理", "会计主管", "主管会计", "主管会计工作负责人",
+                             "会计机构负责人", "单位负责人", "部门负责人", "企业负责人", "负责人", "法定代表人",
+                             "出纳员", "会计员", "收款人"}) {
+        const QString signer = QString::fromUtf8(word);
+        QTest::newRow(qPrintable(signer + QStringLiteral(" alone"))) << signer << true;
+        QTest::newRow(qPrintable(signer + QStringLiteral(" and who signed"))) << signer + QStringLiteral("：王芳") << true;
+    }
+    // Words that sign only before a colon: alone they are a post, a
+    // department or a column's title.
+    for (const char *word : {"出纳", "会计", "主管", "编制", "财务", "开票人", "收款", "领款人", "签收人", "签字",
+                             "验收人", "保管员", "审核意见", "复核意见", "审批意见"}) {
+        const QString signer = QString::fromUtf8(word);
+        QTest::newRow(qPrintable(signer + QStringLiteral(" and who signed"))) << signer + QStringLiteral("：王芳") << true;
+        QTest::newRow(qPrintable(signer + QStringLiteral(" and a colon"))) << signer + QStringLiteral("：") << true;
+        if (signer != QStringLiteral("审核意见"))
+            QTest::newRow(qPrintable(signer + QStringLiteral(" alone"))) << signer << false;
+    }
+    // The dates of signing: labelled, or a day alone.
+    for (const char *word : {"制表日期", "编制日期", "制单日期", "填报日期", "审核日期", "打印日期", "报送日期", "日期"})
+        QTest::newRow(word) << QString::fromUtf8(word) + QStringLiteral("：2024-04-03") << true;
+    QTest::newRow("a day alone") << QStringLiteral("2024年4月3日") << true;
+    QTest::newRow("a day alone, dashed") << QStringLiteral("2024-04-03") << true;
+    QTest::newRow("a day alone, dotted") << QStringLiteral("2024.4.3") << true;
+    QTest::newRow("a day that never was") << QStringLiteral("2024年13月3日") << false;
+    QTest::newRow("a month alone") << QStringLiteral("2024年4月") << false;
+    QTest::newRow("a remark under the table") << QStringLiteral("备注：本月社保按2024年度基数扣缴") << true;
+    QTest::newRow("a note under the table") << QStringLiteral("注：金额单位为元") << true;
+    QTest::newRow("说明") << QStringLiteral("说明：") << true;
+    QTest::newRow("several signers in one cell") << QStringLiteral("出纳：杜娟  会计：郑凯  主管：陶明") << true;
+    QTest::newRow("a person named like a post") << QStringLiteral("王会计") << false;
+    QTest::newRow("a signer's word inside a name") << QStringLiteral("出纳科技有限公司") << false;
+    QTest::newRow("a remark's word inside a name") << QStringLiteral("注塑车间") << false;
+    // Sums over a span, the span before the word or in brackets after it,
+    // in every writing of its months, days and quarters.
+    for (const char *label :
+         {"合计（1-3月）", "合计(1-3月)", "合计（2024年1-3月）", "小计（1月）", "合计（一季度）", "1月份-3月份合计",
+          "1月-3月份合计", "1-3月份合计", "1至3月份合计", "一至三月合计", "一月至三月合计", "2024年1-3月合计",
+          "2024年1月-2024年3月合计", "2024年1月至3月合计", "2025.01-2025.03合计", "2025/01-2025/03合计",
+          "2025-01至2025-03合计", "2025.01-03合计", "1月1日至3月31日合计", "2024年1月1日-2024年3月31日合计",
+          "2024-01-01至2024-03-31合计", "2024年一季度合计", "2024年上半年合计", "1-3月累计", "合计（本页）",
+          "合计：", "合计：1-3月", "合计（大写）：壹万贰仟元整", "总计（1-3月）"})
+        QTest::newRow(label) << QString::fromUtf8(label) << true;
+    for (const char *label : {"合计（1-3月）明细", "1月份-3月份", "1至13月合计", "合计（13月）", "0-3月合计",
+                              "1月32日至3月31日合计", "合计说明"})
+        QTest::newRow(label) << QString::fromUtf8(label) << false;
 }
 
 void TotalRowLabelTest::Label()
@@ -45,6 +98,69 @@ void TotalRowLabelTest::Label()
     QFETCH(QString, text);
     QFETCH(bool, label);
     QCOMPARE(IsTotalOrSignatureLabel(text), label);
+}
+
+void TotalRowLabelTest::Kinds_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("bareSum");
+    QTest::addColumn<bool>("sum");
+    QTest::addColumn<bool>("signature");
+    QTest::addColumn<bool>("signingDate");
+    QTest::addColumn<bool>("signer");   // a statement's signature line
+    QTest::newRow("合计") << "合计" << true << true << false << false << false;
+    QTest::newRow("合计：") << "合计：" << true << true << false << false << false;
+    QTest::newRow("合计（大写）") << "合计（大写）：壹万元整" << true << true << false << false << false;
+    QTest::newRow("合计（本页）") << "合计（本页）" << true << true << false << false << false;
+    QTest::newRow("a span in brackets is no bare sum") << "合计（1-3月）" << false << true << false << false << false;
+    QTest::newRow("a span before the word is no bare sum") << "1-3月合计" << false << true << false << false << false;
+    QTest::newRow("a signer alone") << "制表人" << false << false << true << false << false;
+    QTest::newRow("a signer before a colon") << "单位负责人：陈立新" << false << false << true << false << true;
+    QTest::newRow("a post before a colon") << "出纳：王芳" << false << false << true << false << true;
+    QTest::newRow("a date of signing") << "制表日期：2024-04-03" << false << false << true << false << true;
+    QTest::newRow("a remark signs nothing") << "备注：另附清单" << false << false << true << false << false;
+    QTest::newRow("a day alone") << "2024年4月3日" << false << false << false << true << false;
+    QTest::newRow("a line of a statement") << "财务费用" << false << false << false << false << false;
+    QTest::newRow("a statement line after a colon") << "其中：利息费用" << false << false << false << false << false;
+}
+
+// Each rule on its own: a list's sum line in a numbered row needs a bare sum
+// word, a statement's footer a signer before a colon.
+void TotalRowLabelTest::Kinds()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, bareSum);
+    QFETCH(bool, sum);
+    QFETCH(bool, signature);
+    QFETCH(bool, signingDate);
+    QFETCH(bool, signer);
+    QCOMPARE(IsBareSumLabel(text), bareSum);
+    QCOMPARE(IsSumLabel(text), sum);
+    QCOMPARE(IsSignatureLabel(text), signature);
+    QCOMPARE(IsSigningDate(text), signingDate);
+    QCOMPARE(BeginsWithSigner(text), signer);
+}
+
+// The signers' words as a pattern a reader embeds: a company line is cut
+// at each of them.
+void TotalRowLabelTest::SignerWords_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("cutAt");
+    QTest::newRow("出纳") << "甲乙有限公司出纳：王芳" << "出纳：王芳";
+    QTest::newRow("主管会计, not its 会计") << "甲乙有限公司主管会计：赵敏" << "主管会计：赵敏";
+    QTest::newRow("制表日期") << "甲乙有限公司制表日期：2024-04-03" << "制表日期：2024-04-03";
+    QTest::newRow("a firm of accountants") << "甲乙会计师事务所" << "";
+}
+
+void TotalRowLabelTest::SignerWords()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, cutAt);
+    const QRegularExpression label(SignerWordsPattern() + QStringLiteral("\\s*[:：]"));
+    QVERIFY(label.isValid());
+    const QRegularExpressionMatch match = label.match(line);
+    QCOMPARE(match.hasMatch() ? line.mid(match.capturedStart()) : QString(), cutAt);
 }
 
 void TotalRowLabelTest::Row_data()
@@ -67,6 +183,10 @@ void TotalRowLabelTest::Row_data()
     QTest::newRow("no name column, 总计") << QStringList {"", "总计", "5"} << -1 << true;
     QTest::newRow("no name column, a person") << QStringList {"张三", "合计"} << -1 << false;
     QTest::newRow("empty row") << QStringList {"", " "} << 0 << false;
+    QTest::newRow("a footer's signers in one row") << QStringList {"出纳：杜娟", "", "会计：郑凯", "主管：陶明"} << 1 << true;
+    QTest::newRow("a footer's remark") << QStringList {"备注：本月社保按2024年度基数扣缴。"} << 1 << true;
+    QTest::newRow("合计（大写） over 序号") << QStringList {"合计（大写）：", "", "", "壹万元整"} << 1 << true;
+    QTest::newRow("a department without its person's name") << QStringList {"3", "", "财务", "1000"} << 1 << false;
 }
 
 void TotalRowLabelTest::Row()

@@ -13,6 +13,9 @@ merged down over the three rows; three_headings_open.xlsx writes the single
 titles in the top row only, over empty cells. departments.xlsx keeps a sheet
 per department (财务部 2 people, 生产部 3, 销售部 2) and a 汇总 sheet of sums.
 two_name_columns_bilingual.xlsx heads 姓名 and 姓名 Name (the English name).
+two_months.xlsx stacks two months of three_headings.xlsx on one sheet, the
+second under its title and its three heading rows again (merged as the
+first's), and signs them below: 出纳：…, 会计：…, 主管：… and the day.
 xls_builtin_dates.xls (xlwt) heads columns with one date and time under each
 built-in format 14-22 and holds the same under them.
 """
@@ -84,6 +87,35 @@ def three_headings(path, merged_down=True):
     book.save(path)
 
 
+def two_months(path):
+    book = openpyxl.Workbook()
+    sheet = book.active
+    sheet.title = "工资"
+    written = 0   # rows appended: an empty sheet's max_row is 1 already
+    for month in (1, 2):
+        if month == 2:
+            sheet.append(["2025年%d月工资表" % month])
+            written += 1
+            sheet.merge_cells(start_row=written, start_column=1, end_row=written, end_column=7)
+        top = written + 1
+        for row in (THREE_TOP, THREE_MIDDLE, THREE_BOTTOM):
+            sheet.append(row)
+        written += 3
+        sheet.merge_cells(start_row=top, start_column=3, end_row=top, end_column=6)
+        sheet.merge_cells(start_row=top + 1, start_column=3, end_row=top + 1, end_column=4)
+        for column in (1, 2, 7):
+            sheet.merge_cells(start_row=top, start_column=column, end_row=top + 2, end_column=column)
+        for column in (5, 6):
+            sheet.merge_cells(start_row=top + 1, start_column=column, end_row=top + 2, end_column=column)
+        for person in THREE_PEOPLE:
+            sheet.append(person)
+        written += len(THREE_PEOPLE)
+    sheet.append([])
+    sheet.append([None, "出纳：王芳", None, "会计：李四", None, "主管：陶明"])
+    sheet.append([None, "2025年2月28日"])
+    book.save(path)
+
+
 DEPARTMENTS = {"财务部": [("李娜", "li.na@example.com", 12000), ("孙浩", "sunhao@example.com", 8000)],
                "生产部": [("王强", "wangqiang@example.com", 9000), ("刘洋", "liuyang@example.com", 7000),
                        ("马丽", "mali@example.com", 6500)],
@@ -145,6 +177,7 @@ def main(folder):
     three_headings(join("three_headings.xlsx"))
     three_headings(join("three_headings_open.xlsx"), merged_down=False)
     departments(join("departments.xlsx"))
+    two_months(join("two_months.xlsx"))
     bilingual_two_names(join("two_name_columns_bilingual.xlsx"))
     xls_builtin_dates(join("xls_builtin_dates.xls"))
 

@@ -845,14 +845,14 @@ def main():
             shutil.copy(join(name), sources[-1])
         subprocess.run(["soffice", "-env:UserInstallation=file://" + os.path.join(work, "profile"), "--headless",
                         "--convert-to", "xls", "--outdir", work] + sources, check=True,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=180)
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         for name in ("payroll.xls", "accounting.xls", "accounting_formats.xls", "accounting_departments.xls",
                      "accounting_formats_yuangong.xls", "hidden_columns.xls", "accounting_lower_titles.xls",
                      "chinese_excel_codes.xls", "bilingual.xls", "three_headings.xls"):
             shutil.copy(os.path.join(work, name), join(name))
         subprocess.run(["soffice", "-env:UserInstallation=file://" + os.path.join(work, "profile"), "--headless",
                         "--convert-to", "ods", "--outdir", work, sources[0]], check=True,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=180)
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         for name in ("ods_named.xls", "ods_named.xlsx"):
             shutil.copy(os.path.join(work, "payroll.ods"), join(name))
     shutil.copy(join("payroll.xls"), join("xls_named.xlsx"))

@@ -96,6 +96,7 @@ private slots:
     void NumbersThatLostDigitsInHiddenColumns();
     void HeadingsNamedByTheirPath_data();
     void HeadingsNamedByTheirPath();
+    void RepeatedHeadingsAreNobody();
     void UnreadSheetsAreNamed();
     void MailColumnUnderItsUsualTitles_data();
     void MailColumnUnderItsUsualTitles();
@@ -495,6 +496,11 @@ void PayslipPanelTest::RowLabelsAreNobody_data()
     QTest::newRow("full-width space, colon") << QStringLiteral("总　计:") << false;
     QTest::newRow("a footer with who signed") << QStringLiteral("审核人：李四") << false;
     QTest::newRow("spaced footer, ASCII colon") << QStringLiteral("制 表:王芳") << false;
+    // The posts that sign a payroll book, each before its colon, and the
+    // footer's date and remark.
+    for (const char *label : {"出纳：王芳", "会计：李四", "主管：陶明", "编制：周敏", "财务：郑凯", "制表日期：2025-12-31",
+                              "审核意见：同意", "备注：社保按2025年度基数扣缴", "2025年12月31日"})
+        QTest::newRow(label) << QString::fromUtf8(label) << false;
     QTest::newRow("a name holding 合计") << QStringLiteral("合计员工") << true;
     QTest::newRow("a word after 审核") << QStringLiteral("审核意见") << true;
     QTest::newRow("a footer's word without its colon") << QStringLiteral("制表人王芳") << true;
@@ -714,6 +720,22 @@ void PayslipPanelTest::HeadingsNamedByTheirPath()
     QVERIFY2(g_lastBoxText.contains(QStringLiteral("附件字段：") + paths.join(QStringLiteral("、"))),
              qPrintable(g_lastBoxText));
     QVERIFY(g_lastBoxText.contains(QStringLiteral("应发工资-固定工资-岗位工资：900")));
+}
+
+// Two months stacked on one sheet, each under its three heading rows: the
+// second month's headings head its rows and are nobody's; the signers and
+// the day under the table are nobody either.
+void PayslipPanelTest::RepeatedHeadingsAreNobody()
+{
+    LoadThroughDialog(m_files.filePath("two_months.xlsx"));
+    QTableWidget *table = m_panel->findChild<QTableWidget *>("payslipTable");
+    QStringList names;
+    for (int row = 0; row < table->rowCount(); ++row)
+        names << table->item(row, 2)->text();
+    QCOMPARE(names, (QStringList {"张三", "李四", "", "张三", "李四", "出纳：王芳", "2025年2月28日"}));
+    QVERIFY2(m_panel->findChild<QLabel *>("payslipStatus")->text().startsWith(QStringLiteral("共4人，")),
+             qPrintable(m_panel->findChild<QLabel *>("payslipStatus")->text()));
+    QCOMPARE(table->item(5, 4)->text(), QStringLiteral("缺少姓名"));
 }
 
 // A book with a sheet per department: the page reviews the first and names

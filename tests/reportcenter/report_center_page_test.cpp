@@ -89,6 +89,7 @@ private slots:
     void NoClosureReportOfWhatIsNoCompanysBalanceSheet_data();
     void NoClosureReportOfWhatIsNoCompanysBalanceSheet();
     void UnreadableFolderSaysWhy();
+    void UnreadableInvoiceListLeavesTheStatementsReady();
 
 private:
     QString Fixture(const char *name) const { return m_fixtures + QLatin1Char('/') + QString::fromUtf8(name); }
@@ -123,8 +124,7 @@ void ReportCenterPageTest::initTestCase()
     const QString made = MakeStatementFixtures(m_fixtures);
     QVERIFY2(made.isEmpty(), qPrintable(made));
     const QString closure = RunFixtureScript(
-        QStringLiteral(QRX_SOURCE_ROOT "/tests/support/layouts/make_closure_layouts.py"), {m_fixtures + "/closure"},
-        300000);
+        QStringLiteral(QRX_SOURCE_ROOT "/tests/support/layouts/make_closure_layouts.py"), {m_fixtures + "/closure"});
     QVERIFY2(closure.isEmpty(), qPrintable(closure));
 }
 
@@ -471,15 +471,21 @@ void ReportCenterPageTest::NoClosureReportOfWhatIsNoCompanysBalanceSheet_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("analysis");   // the statement analysis's refusal, as its page gives it
     const QString other = QStringLiteral("所选文件是%1，不是企业的资产负债表：工作表“资产负债表”的净资产不归属于股东或出资人，"
                                          "不适用企业注销清账分析，未回填。请选择企业的资产负债表（XLS、XLSX 或 PDF）。");
-    QTest::newRow("会民非01表") << "closure/nonprofit.xlsx" << "企业科目建议 · 资料需补充"
-                            << other.arg(QStringLiteral("民间非营利组织的财务报表（会民非01表）"));
-    QTest::newRow("会政财01表") << "closure/government.xlsx" << "企业科目建议 · 资料需补充"
-                            << other.arg(QStringLiteral("事业单位的财务报表（会政财01表）"));
+    const QString analysis = QStringLiteral("所选文件是%1，不是企业的财务报表：工作表“资产负债表”的净资产不归属于股东或出资人，"
+                                            "这类单位不编制利润表，不适用企业财务分析，未导入。"
+                                            "请选择企业的资产负债表和利润表（XLS、XLSX 或 PDF）。");
+    const QString nonprofit = QStringLiteral("民间非营利组织的财务报表（会民非01表）");
+    const QString government = QStringLiteral("事业单位的财务报表（会政财01表）");
+    QTest::newRow("会民非01表") << "closure/nonprofit.xlsx" << "企业科目建议 · 资料需补充" << other.arg(nonprofit)
+                            << analysis.arg(nonprofit);
+    QTest::newRow("会政财01表") << "closure/government.xlsx" << "企业科目建议 · 资料需补充" << other.arg(government)
+                            << analysis.arg(government);
     // The import files a trial balance apart from the statements.
     QTest::newRow("trial balance alone") << "closure/trial-balance.xlsx" << "企业科目建议 · 缺资产负债表"
-                                         << "缺资产负债表";
+                                         << "缺资产负债表" << "缺资产负债表";
 }
 
 // A folder that is no company's, or holds its trial balance alone, offers
@@ -489,6 +495,7 @@ void ReportCenterPageTest::NoClosureReportOfWhatIsNoCompanysBalanceSheet()
     QFETCH(QString, file);
     QFETCH(QString, label);
     QFETCH(QString, reason);
+    QFETCH(QString, analysis);
     ReportCenterPage page;
     page.show();
     Upload(page, {file});
@@ -498,6 +505,13 @@ void ReportCenterPageTest::NoClosureReportOfWhatIsNoCompanysBalanceSheet()
     QCOMPARE(box->toolTip(), reason);
     QVERIFY(!box->isChecked());
     QVERIFY(!page.BuildRequest().closure);
+    // The statement reports give the analysis's own reason, not a missing
+    // income statement such bodies never make.
+    for (const char *kind : {"financial", "tax"}) {
+        auto statements = page.findChild<QCheckBox *>(QStringLiteral("reportInclude_") + QLatin1String(kind));
+        QCOMPARE(statements->toolTip(), analysis);
+        QVERIFY(!statements->isChecked());
+    }
 }
 
 // Statements as accounting software exports them, from the upload to the
@@ -755,6 +769,36 @@ void ReportCenterPageTest::UnreadableFolderSaysWhy()
     QCOMPARE(told.count(QStringLiteral("start")), 2);
     QCOMPARE(told.count(QStringLiteral("end 0")), 2);
     QCOMPARE(told.size(), 4);
+}
+
+// A folder whose invoice list could not be read: the list is named, its
+// report waits, and the statements read beside it make their reports.
+void ReportCenterPageTest::UnreadableInvoiceListLeavesTheStatementsReady()
+{
+    const QString folder = m_fixtures + QStringLiteral("/unsaved-list");
+    const QString made =
+        RunFixtureScript(QStringLiteral(QRX_SOURCE_ROOT "/tests/reportcenter/make_unsaved_formula_folder.py"), {folder});
+    QVERIFY2(made.isEmpty(), qPrintable(made));
+    ReportCenterPage page;
+    page.show();
+    Upload(page, {QStringLiteral("qinghe-annual.xlsx"), QStringLiteral("unsaved-list/销项发票.xlsx")});
+    ReportBatchPanel *panel = page.BatchPanel();
+    QVERIFY2(panel->IsReady(), qPrintable(panel->Message()));
+    QTRY_VERIFY_WITH_TIMEOUT(!page.property("reportReadinessBusy").toBool(), 240000);
+    QCOMPARE(KindText(page, "financial"), QStringLiteral("财务分析 · 可生成"));
+    QCOMPARE(KindText(page, "tax"), QStringLiteral("税务分析 · 可生成"));
+    QCOMPARE(KindText(page, "closure"), QStringLiteral("企业科目建议 · 可生成"));
+    QVERIFY(KindChecked(page, "financial"));
+    const QString sales = QStringLiteral("“销项发票.xlsx”未能读取：工作表“销项发票”有公式缺少已保存的计算结果，"
+                                         "请在Excel或WPS计算并保存后重新导入。");
+    QCOMPARE(KindText(page, "invoices"), QStringLiteral("进销项分析 · 文件未能读取"));
+    QCOMPARE(page.findChild<QCheckBox *>(QStringLiteral("reportInclude_invoices"))->toolTip(), sales);
+    QVERIFY(!KindChecked(page, "invoices"));
+    const QString shown = panel->findChild<QLabel *>(QStringLiteral("reportImportStatus"))->text();
+    QVERIFY2(shown.startsWith(sales), qPrintable(shown));
+    QCOMPARE(panel->findChild<QLabel *>(QStringLiteral("reportMaterial_sales"))->text(), QStringLiteral("可选 · 读取失败"));
+    QCOMPARE(page.BuildRequest().sourceCompanies, QStringList{QStringLiteral("杭州青禾科技有限公司")});
+    QVERIFY(page.CanGenerate());
 }
 
 QTEST_MAIN(ReportCenterPageTest)

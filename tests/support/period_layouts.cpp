@@ -82,8 +82,7 @@ const StatementItem *FindItem(const QList<StatementItem> &items, const QString &
 
 QString MakePeriodLayouts(const QString &folder)
 {
-    return RunFixtureScript(QStringLiteral(QRX_SOURCE_ROOT "/tests/support/layouts/make_period_layouts.py"), {folder},
-                            300000);
+    return RunFixtureScript(QStringLiteral(QRX_SOURCE_ROOT "/tests/support/layouts/make_period_layouts.py"), {folder});
 }
 
 QList<PeriodLayout> ReadPeriodLayouts(const QString &folder, QString *error)

@@ -445,7 +445,7 @@ VavorariParameters StatementLayoutParameters()
 QString MakeStatementLayouts(const QString &folder, const QStringList &layouts)
 {
     return RunFixtureScript(QStringLiteral(QRX_SOURCE_ROOT "/tests/support/layouts/make_statement_layouts.py"),
-                            QStringList {folder} + layouts, 600000);
+                            QStringList {folder} + layouts);
 }
 
 QList<StatementLayout> ReadStatementLayouts(const QString &folder, QString *error)
@@ -880,6 +880,10 @@ QStringList ClosureMismatches(const StatementLayout &layout, const QMap<QString,
         out << QStringLiteral("closure reading without %1: %2").arg(layout.closureSaid, reading);
     if (layout.closureSaid.isEmpty() && reading.contains(QStringLiteral("回填母公司")))
         out << QStringLiteral("closure reading of the parent's columns: ") + reading;
+    // The page fills from the balance sheet alone, and says so of it alone.
+    for (const QString &note : readNotes)
+        if (note.contains(QStringLiteral("回填母公司")) && note.contains(QStringLiteral("利润表")))
+            out << QStringLiteral("closure reading of the income statement's columns: ") + note;
     return out;
 }
 

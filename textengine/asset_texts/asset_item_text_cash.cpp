@@ -163,7 +163,9 @@ QString ShareholderText(const FinancialStatementSet &statements, unsigned indust
     QList<StatementItem> losses;
     bool anyPositive = false;
     for (const StatementItem &line : PrefixFiltered(equity)) {
-        if (line.closing == 0.0)
+        // 库存股 is the company's own shares bought back, taken off the
+        // owners' funds: no funding, whatever its printed sign.
+        if (line.closing == 0.0 || line.name.contains(QStringLiteral("库存股")))
             continue;
         anyPositive = anyPositive || line.closing > 0.0;
         lines.append(line);

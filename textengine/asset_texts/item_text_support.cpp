@@ -21,7 +21,7 @@ QStringList FormedPool(const FinancialStatementSet &statements, const QStringLis
 {
     if (statements.HasOpeningBalances())
         return pool;
-    static const QRegularExpression opening(QStringLiteral("期初|由0|从0|由零|转为正|变为正"));
+    static const QRegularExpression opening(QStringLiteral("期初|由0|从0|由零|转为正|变为正|转为负|变为负|转负|由非负"));
     QStringList kept;
     for (const QString &phrasing : pool) {
         if (!phrasing.contains(opening))

@@ -64,7 +64,7 @@ QString IncreaseComment(const FinancialStatementSet &statements, const QString &
 
 // The phrasings of an item formed in the period (its opening 0); where the
 // balance sheet has no opening balances, those that name no opening (期初为0,
-// 由0变为正数): the sheet gives none to name. The pool whole if all do.
+// 由0变为正数, 转为负数): the sheet gives none to name. The pool whole if all do.
 QStringList FormedPool(const FinancialStatementSet &statements, const QStringList &pool);
 
 // The text of an item with a nil or (negative) closing balance on a

@@ -95,7 +95,7 @@ QString FinancialTexts::EquityItemTextOtherComprehensiveIncome(const FinancialSt
     }));
 }
 
-QString FinancialTexts::EquityItemTextSpecialReserve(const FinancialStatementSet & /*statements*/,
+QString FinancialTexts::EquityItemTextSpecialReserve(const FinancialStatementSet &statements,
                                                      const StatementItem &item, IndustryIndex /*industry*/) const
 {
     const double o = item.opening;
@@ -109,6 +109,14 @@ QString FinancialTexts::EquityItemTextSpecialReserve(const FinancialStatementSet
             "专项储备为负数，或因多计提部分被冲回",
             "余额出现负数，可能是前期多计提的专项储备在本期冲回",
             "出现负数，提示专项储备的计提或使用存在调整，需核实前期差错更正",
+        }));
+    }
+    if (c > 0.0 && !statements.HasOpeningBalances()) {
+        // No opening balance to have risen from: what the closing one is.
+        return Pick(Phrases({
+            "期末专项储备为已计提尚未使用的余额",
+            "本期计提的专项储备期末尚有结余，计提金额大于使用金额",
+            "期末存在专项储备余额，为已计提尚未使用的安全生产费等",
         }));
     }
     if (FuzzyEqual(o, c)) {

@@ -41,11 +41,26 @@ QString FinancialTexts::EquityTrendText(const FinancialStatementSet &statements,
     }
     if (tc != 0.0) {
         if (!statements.HasOpeningBalances()) {
-            // No opening balance: the owners' capital and the period's result formed it.
+            // No opening balance: the owners' capital and the period's result
+            // formed it; a loss accumulated nothing, it took from the capital.
+            const double profit = statements.figures.Reported(IncomeLine::NetProfit);
+            if (profit > 0.0) {
+                return Pick(Phrases({
+                    "期末所有者权益为本期投入与积累形成",
+                    "所有者权益由本期股东投入及经营积累形成",
+                    "期末形成所有者权益，来自股东投入与经营成果",
+                }));
+            }
+            if (profit < 0.0 || statements.Amount(QStringLiteral("未分配利润"), false) < 0.0) {
+                return Pick(Phrases({
+                    "期末所有者权益来自股东投入，本期经营亏损已冲减部分权益",
+                    "所有者权益由股东投入形成，经营亏损使权益低于投入资本",
+                    "期末所有者权益以股东投入为主，本期亏损尚未形成经营积累",
+                }));
+            }
             return Pick(Phrases({
-                "期末所有者权益为本期投入与积累形成",
-                "所有者权益由本期股东投入及经营积累形成",
-                "期末形成所有者权益，来自股东投入与经营成果",
+                "期末所有者权益由股东投入形成",
+                "所有者权益来自本期股东投入，经营尚未形成积累",
             }));
         }
         if (FuzzyEqual(to, tc)) {

@@ -208,7 +208,7 @@ QString SignBranchText(const FinancialStatementSet &statements, double o, double
         })));
     }
     if (o == 0.0 && c < 0.0) {
-        return Pick(Phrases({
+        return Pick(FormedPool(statements, Phrases({
             "说明企业期末实际支付金额超过应付账款金额，可能形成多付货款或款项性质重分类（如预付账款）",
             "期末为负数，企业付款超过应付金额",
             "由0变为负数，或为多付货款",
@@ -220,7 +220,7 @@ QString SignBranchText(const FinancialStatementSet &statements, double o, double
             "期末出现负数，可能形成多付货款",
             "负数余额需按性质重分类至预付账款",
             "期末为负值，需关注多付款项的回收",
-        }));
+        })));
     }
     return QString();
 }

@@ -4,7 +4,7 @@
 
 using namespace ItemTextSupport;
 
-QString FinancialTexts::LiabilityItemTextOtherDues(const FinancialStatementSet & /*statements*/,
+QString FinancialTexts::LiabilityItemTextOtherDues(const FinancialStatementSet &statements,
                                                    const StatementItem &item,
                                                    IndustryIndex /*industry*/) const
 {
@@ -55,7 +55,7 @@ QString FinancialTexts::LiabilityItemTextOtherDues(const FinancialStatementSet &
         }));
     }
     if (c < 0.0) {
-        return Pick(Phrases({
+        return Pick(FormedPool(statements, Phrases({
             "期末小于 0（负数），说明企业期末存在多交、预缴或尚未抵扣的应交款项",
             "期末转为负数，企业本期多交或预缴了款项",
             "其他应交款期末小于 0，存在多交款项",
@@ -67,7 +67,7 @@ QString FinancialTexts::LiabilityItemTextOtherDues(const FinancialStatementSet &
             "期末为负，说明预缴款项超过应交款项",
             "期末出现负数余额，多交款项需后续抵减",
             "其他应交款期末为负数，需关注多交款项的退回或抵缴",
-        }));
+        })));
     }
     if (!(c > 0.0))
         return QString();  // no balance at either date
@@ -114,6 +114,14 @@ QString FinancialTexts::LiabilityItemTextOtherDues(const FinancialStatementSet &
             "期初预缴 / 多交款项用完后形成新的应缴余额",
             "由负余额转为正余额，期末存在待缴款项",
             "从多交 / 预缴状态转为应缴未缴，需关注缴纳",
+        }));
+    }
+    if (!statements.HasOpeningBalances()) {
+        // No opening balance: the period's dues not yet paid, not a rise.
+        return Pick(Phrases({
+            "期末为本期形成的应缴未缴款项，需按时缴纳",
+            "其他应交款系本期新增的应交款项，尚待缴纳",
+            "期末存在应缴未缴的其他应交款，需关注及时缴纳",
         }));
     }
     return Pick(Phrases({

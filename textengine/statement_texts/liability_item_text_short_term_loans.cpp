@@ -120,6 +120,14 @@ QString FinancialTexts::LiabilityItemTextShortTermLoans(const FinancialStatement
         const int kase = cases.at(PickPosition(cases.size()));
         return CaseText(kase, o, c, total);
     }
+    if (c < 0.0 && !statements.HasOpeningBalances()) {
+        // No opening balance it fell from: the negative balance itself.
+        return Pick(Phrases({
+            "出现负值，反映该科目余额存在异常，可能影响负债结构的准确性和财务报表的合规性",
+            "为负值，反映账务处理可能存在差错，影响负债结构的准确性",
+            "出现负数余额，需核实是否存在会计重分类或记账错误",
+        }));
+    }
     if (c < 0.0 && !(o < 0.0)) {
         return Pick(FilledPool({
             "短期借款降至 {1}万元（负数可能为会计重分类或多计提冲回），有息负债风险显著降低",

@@ -2,6 +2,7 @@
 
 #include "platform/files/file_names.h"
 #include "platform/process/job_process.h"
+#include "platform/process/worker_time_limit.h"
 #include "reportcenter/job/word_render_job.h"
 #include "vavorari/import/statement_chinese_text.h"
 #include "vavorari/import/statement_page_layout.h"
@@ -291,12 +292,13 @@ bool PdfiumFinancialWorkbookReader::RunTextWorker(const QString &path, Spreadshe
     while (process.bytesToWrite() > 0 && process.waitForBytesWritten(kPollMs)) {
     }
     process.closeWriteChannel();
+    const qint64 budget = platform::WorkerTimeLimitMs(kAnswerBudgetMs);
     QElapsedTimer timer;
     timer.start();
 
     QByteArray answer;
     while (process.state() != QProcess::NotRunning) {
-        const qint64 remaining = kAnswerBudgetMs - timer.elapsed();
+        const qint64 remaining = budget - timer.elapsed();
         if (remaining < 1) {
             run.Kill();
             *errorText = QStringLiteral("PDF 解析超时，已终止本次请求");

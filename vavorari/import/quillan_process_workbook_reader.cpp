@@ -2,6 +2,7 @@
 
 #include "platform/files/file_names.h"
 #include "platform/process/job_process.h"
+#include "platform/process/worker_time_limit.h"
 #include "workers/sheetlynx/workbook_limits.h"
 
 #include <QCoreApplication>
@@ -247,15 +248,17 @@ bool QuillanProcessWorkbookReader::ReadWorkbook(const QString &path, Spreadsheet
         return false;
     }
     process.closeWriteChannel();
+    const qint64 limit = platform::WorkerTimeLimitMs(kRunLimitMs);
     QElapsedTimer timer;
     timer.start();
 
     QByteArray answer;
     while (process.state() != QProcess::NotRunning) {
-        const qint64 remaining = kRunLimitMs - timer.elapsed();
+        const qint64 remaining = limit - timer.elapsed();
         if (remaining <= 0) {
             process.TerminateJob(kKillWaitMs);
-            *errorText = QStringLiteral("Excel 解析超过 30 秒已终止，请检查文件是否损坏或过大");
+            *errorText = QStringLiteral("Excel 解析超过 %1 秒已终止，请检查文件是否损坏或过大")
+                             .arg(QString::number(limit / 1000.0, 'g', 12));
             return false;
         }
         process.waitForReadyRead(int(std::min<qint64>(remaining, kPollMs)));

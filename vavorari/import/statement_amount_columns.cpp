@@ -146,20 +146,47 @@ int ReferenceColumn(const TextBox &box, const StatementHeader &header)
 }
 
 // A word of a long name that runs on under the reference heading (a
-// scan's 负债和所有者权益（或股东权益） 总 计 beside a 附注 column) stands a
-// glyph's gap after the name's word before it and holds no reference's
-// figure: it is the name's.
+// scan's 负债和所有者权益（或股东权益） 总 计 beside a 附注 column), or a
+// bracket or quote of its remark (…（或股东权益 then ）合计, …号填列 then ）),
+// follows the name's pieces before it on its line, each at most a glyph's
+// advance apart (a full-width bracket's ink leaves most of it blank), back
+// to a word of the name outside the reference column, and holds no figure:
+// it is the name's. A reference (七、1, 12) holds one.
 bool ContinuesName(const QList<TextBox> &boxes, int j, const StatementHeader &header, double rowHeight)
 {
-    if (j < 1)
-        return false;
-    const TextBox &box = boxes.at(j);
-    const TextBox &before = boxes.at(j - 1);
     static const QRegularExpression figure(QStringLiteral("[0-9０-９]"));
     static const QRegularExpression ideograph(QStringLiteral("\\p{Han}"));
-    return !box.text.contains(figure) && box.text.contains(ideograph) && !IsAmountPiece(before)
-           && before.text.contains(ideograph) && !before.text.contains(figure) && ReferenceColumn(before, header) < 0
-           && FollowsOnItsLine(before, box, rowHeight);
+    static const QRegularExpression mark(QStringLiteral("^[()（）“”‘’\"'、－—-]+$"));
+    const auto nameWord = [](const TextBox &box) {
+        return !box.text.contains(figure) && box.text.contains(ideograph);
+    };
+    static const QRegularExpression closing(QStringLiteral("^[()（）“”‘’\"']+$"));
+    const auto nameMark = [](const TextBox &box) { return mark.match(RemoveWhitespace(box.text)).hasMatch(); };
+    const auto follows = [](const TextBox &before, const TextBox &box, double rowHeight) {
+        const double advance = std::max({rowHeight, box.Height(), before.Height()});
+        const double gap = box.left - before.right;
+        return gap >= -1 && gap <= advance && std::fabs(before.CentreY() - box.CentreY()) <= advance;
+    };
+    if (j < 1)
+        return false;
+    const TextBox &own = boxes.at(j);
+    // Its own piece a dash only inside the name (以“－”号填列): a nil dash
+    // may stand for a reference.
+    const bool inside = nameMark(own) && j + 1 < boxes.size()
+                        && (nameWord(boxes.at(j + 1)) || nameMark(boxes.at(j + 1)))
+                        && follows(own, boxes.at(j + 1), rowHeight);
+    if (!nameWord(own) && !closing.match(RemoveWhitespace(own.text)).hasMatch() && !inside)
+        return false;
+    for (int k = j; k >= 1; --k) {
+        const TextBox &before = boxes.at(k - 1);
+        if (!follows(before, boxes.at(k), rowHeight))
+            return false;
+        if (nameWord(before) && !IsAmountPiece(before))
+            return ReferenceColumn(before, header) < 0 || ContinuesName(boxes, k - 1, header, rowHeight);
+        if (!nameMark(before))
+            return false;
+    }
+    return false;
 }
 
 // Text goes to column 0 unless a later label column claims it.

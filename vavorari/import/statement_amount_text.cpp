@@ -1,5 +1,6 @@
 #include "vavorari/import/statement_amount_text.h"
 
+#include "common/total_row_label.h"
 #include "vavorari/import/text_box.h"
 
 #include <cmath>
@@ -14,11 +15,7 @@ const QRegularExpression &StatementWhiteSpace()
 
 bool IsStatementSignature(const QString &text)
 {
-    static const QRegularExpression signature(QStringLiteral(
-        "^\\s*(?:单位负责人|法定代表人|企业负责人|主管会计工作负责人|会计主管|主管会计|会计机构负责人|财务负责人|负责人|"
-        "制表人|制表|填表人|复核人|复核|审核人|审核|经办人)\\s*[:：]"),
-        QRegularExpression::UseUnicodePropertiesOption);
-    return signature.match(text).hasMatch();
+    return BeginsWithSigner(text);
 }
 
 QString TakeTrailingUnit(QString *text)

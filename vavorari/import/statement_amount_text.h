@@ -26,6 +26,7 @@ StatementAmount ReadStatementAmount(const QString &text, double *amount, QString
 // with the text left as it was.
 QString TakeTrailingUnit(QString *text);
 
-// A signature under a statement (单位负责人：…, 制表人：…), in a cell or a
-// print's row: no line of the statement, nor part of a line's name.
+// A signature under a statement (单位负责人：…, 制表人：…, 出纳：…: the row
+// labels' table's signers before a colon), in a cell or a print's row: no
+// line of the statement, nor part of a line's name.
 bool IsStatementSignature(const QString &text);

@@ -89,6 +89,17 @@ int KeptTail(const QString &run)
     return match.capturedLength();
 }
 
+// The figures a run ends with after its last word (… equivalents
+// 12,580,000.00, … Cash -): a print's piece holding a line's name, its
+// translation and its amounts. They are the line's, not the English's.
+int TrailingFigures(const QString &run)
+{
+    static const QRegularExpression figures(
+        QStringLiteral("(?:\\s+(?:[-+(（]?[0-9][0-9,，]*(?:\\.[0-9]+)?[)）]?|[-—–]{1,2}))+\\s*$"));
+    const QRegularExpressionMatch match = figures.match(run);
+    return match.hasMatch() ? match.capturedLength() : 0;
+}
+
 QString WithoutEnglish(const QString &text)
 {
     QString out;
@@ -101,12 +112,17 @@ QString WithoutEnglish(const QString &text)
         int end = i;
         while (end < text.size() && InEnglishRun(text.at(end)))
             ++end;
-        const QString run = text.mid(i, end - i);
+        // Figures after the translation (… equivalents 12,580,000.00) are the
+        // line's: the run ends before them, and they stay.
+        const int figureCount =
+            end == text.size() || text.at(end).isSpace() ? TrailingFigures(text.mid(i, end - i)) : 0;
+        const int runEnd = IsEnglishRun(text.mid(i, end - i - figureCount)) ? end - figureCount : end;
+        const QString run = text.mid(i, runEnd - i);
         if (!IsEnglishRun(run)) {
             out += run;
         } else {
             const bool touchesBefore = i > 0 && !text.at(i - 1).isSpace();
-            const bool touchesAfter = end < text.size() && !text.at(end - 1).isSpace();
+            const bool touchesAfter = runEnd == end && end < text.size() && !text.at(end - 1).isSpace();
             const int head = touchesBefore ? KeptHead(run) : 0;
             int tail = touchesAfter ? std::min(KeptTail(run), int(run.size()) - head) : 0;
             // A label's colon after its English (编制单位 Prepared by：…), where
@@ -118,6 +134,7 @@ QString WithoutEnglish(const QString &text)
             out += run.left(head);
             out += run.right(tail);
         }
+        out += text.mid(runEnd, end - runEnd);
         i = end;
     }
     return out;
@@ -195,9 +212,18 @@ QString WithoutTranslation(const QString &text)
     if (!HasHan(text) || !std::any_of(text.begin(), text.end(), IsLatinLetter))
         return text;
     if (IsIssuerLine(text)) {
-        const QString unlabelled = WithoutEnglishLabel(text);
+        QString unlabelled = text;
+        for (QString before; before != unlabelled;) {
+            before = unlabelled;
+            unlabelled = WithoutEnglishLabel(unlabelled);
+        }
         const QString chinese = WithoutEnglish(unlabelled).trimmed();
-        return NamesAChineseIssuer(chinese) ? chinese : unlabelled;
+        // An English name stays only after a Chinese label (编制单位：Hengyuan
+        // …); without one the line is read as any other, and reads the same
+        // when read again.
+        if (NamesAChineseIssuer(chinese) || !IsIssuerLine(unlabelled))
+            return HasHan(chinese) ? chinese : unlabelled;
+        return unlabelled;
     }
     const QString out = WithoutEnglish(text).trimmed();
     return HasHan(out) ? out : text;

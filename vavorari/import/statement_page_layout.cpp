@@ -121,6 +121,41 @@ bool IsPageNumber(const QString &line)
     return number.match(line).hasMatch();
 }
 
+// A report's running header atop each of its pages (…公司 2024年年度报告,
+// 2024年第三季度报告, 半年度报告摘要): no line of a statement ends so.
+bool IsRunningHeader(const QString &line)
+{
+    static const QRegularExpression header(QStringLiteral("报告(?:全文|摘要|[(（][^()（）]*[)）])?$"));
+    constexpr int kLongestHeader = 60;
+    return line.size() <= kLongestHeader && header.match(line).hasMatch();
+}
+
+// A page's number printed alone (91) at the page's foot or head, set well
+// apart from the table: the first or last row of the page holding a whole
+// number of a few digits and nothing else, more than a few glyphs from the
+// row next to it. An amount on a line of its own stands within the table.
+void ClearLonePageNumbers(QList<TextRow> &rows)
+{
+    constexpr double kApartGlyphs = 2.5;
+    static const QRegularExpression number(QStringLiteral("^[0-9]{1,4}$"));
+    QList<int> filled;
+    for (int r = 0; r < rows.size(); ++r) {
+        if (!rows.at(r).boxes.isEmpty())
+            filled.append(r);
+    }
+    if (filled.size() < 2)
+        return;
+    for (const auto &[end, next] : {qMakePair(filled.first(), filled.at(1)),
+                                    qMakePair(filled.last(), filled.at(filled.size() - 2))}) {
+        const TextRow &row = rows.at(end);
+        if (row.boxes.size() != 1 || !number.match(RemoveWhitespace(row.boxes.first().text)).hasMatch())
+            continue;
+        const double glyph = std::max({row.height, rows.at(next).height, 1.0});
+        if (std::fabs(row.centre - rows.at(next).centre) > kApartGlyphs * glyph)
+            rows[end].boxes.clear();
+    }
+}
+
 // A name printed past its cell runs into the line number of the next (一
 // run “－”号填列 then ）17), or into the start of a minus amount typed as
 // text at the left of the next cell (）-24): the number goes off the run,
@@ -442,6 +477,7 @@ void JoinWrappedNameCells(QVector<QVector<QList<TextBox>>> &placed, const QList<
     // it goes on (a bracket it closes) no further than a row.
     constexpr double kCellLines = 0.95;
     constexpr double kSaidLines = 1.1;
+    constexpr double kBareTotalLines = 1.5;
     // The table's row pitch: the median distance of its rows of amounts.
     QVector<double> apart;
     int previous = -1;
@@ -460,6 +496,7 @@ void JoinWrappedNameCells(QVector<QVector<QList<TextBox>>> &placed, const QList<
     static const QRegularExpression lineStart(QStringLiteral(
         "^(?:[一二三四五六七八九十]+、|[（(][一二三四五六七八九十0-9]+[）)]|[0-9]+[.．、]|(?:其中|加|减)[：:])"));
     static const QRegularExpression open(QStringLiteral("[的及和、（(]$"));
+    static const QRegularExpression bareTotalRest(QStringLiteral("^(?:合计|总计)$"));
     for (int c = 0; c < header.boxes.size(); ++c) {
         if (!header.labelColumn.at(c))
             continue;
@@ -488,9 +525,15 @@ void JoinWrappedNameCells(QVector<QVector<QList<TextBox>>> &placed, const QList<
                                && !lineStart.match(second).hasMatch() && !first.endsWith(QChar(0xFF1A))
                                && !first.endsWith(QLatin1Char(':'));
             const bool said = rest.match(second).hasMatch() || open.match(first).hasMatch();
+            // A bare 总计 under a name without amounts is the rest of it,
+            // wherever the name ends (a line typed over two in its cell),
+            // its lines as far apart as the table's rows.
+            const bool bareTotal = bareTotalRest.match(second).hasMatch() && !upperAmounts
+                                   && !first.endsWith(QChar(0xFF1A)) && !first.endsWith(QLatin1Char(':'));
             const bool oneName = (OpenBrackets(first) > 0 && OpenBrackets(first + second) <= 0
                                   && gap <= kSaidLines * pitch)
-                                 || (fills && gap <= (said ? kSaidLines : kCellLines) * pitch);
+                                 || (fills && gap <= (said ? kSaidLines : kCellLines) * pitch)
+                                 || (bareTotal && gap <= kBareTotalLines * pitch);
             if (!oneName)
                 continue;
             if (lowerAmounts && !upperAmounts) {
@@ -625,6 +668,13 @@ bool IsStatementTable(const QList<TextBox> &boxes, const QString &pageText)
 bool HoldsNotesHeading(const QList<TextBox> &boxes)
 {
     for (const TextRow &row : GroupTextBoxRows(boxes, false)) {
+        // A table's heading row (项目 | 附注 | 2024年12月31日 …, repeated
+        // atop a statement's later page) heads no notes.
+        if (std::any_of(row.boxes.begin(), row.boxes.end(), [](const TextBox &box) {
+                const QList<TextBox> words = HeadingWords(box);
+                return IsLabelBox(box) || std::any_of(words.begin(), words.end(), IsLabelBox);
+            }))
+            continue;
         QString line;
         for (const TextBox &box : row.boxes) {
             const QString word = RemoveWhitespace(box.text);
@@ -786,9 +836,11 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
         QString line;
         for (const TextBox &box : qAsConst(row.boxes))
             line += RemoveWhitespace(box.text);
-        if (row.centre < header.line && (IsPageNumber(line) || (continuing && IsStatementTitle(line))))
+        if (row.centre < header.line
+            && (IsPageNumber(line) || (continuing && (IsStatementTitle(line) || IsRunningHeader(line)))))
             row.boxes.clear();
     }
+    ClearLonePageNumbers(rows);
     // Nor a figure around the table: a page number, a year, a seal's number.
     ClearFiguresOutsideTheTable(rows, header);
     MergeStrayAmounts(rows, header.line);

@@ -144,11 +144,22 @@ bool IsNotesHeading(const QString &words)
     static const QRegularExpression reference(
         QStringLiteral("^(?:附注|注释|注)(?:号|编号|索引)?[一二三四五六七八九十0-9、.()（）-]*$"));
     static const QRegularExpression sentence(QStringLiteral("[，。；,;]"));
+    // A heading's remark after it (（续）, (一)).
+    static const QRegularExpression remark(QStringLiteral("[（(][^()（）]{0,6}[)）]$"));
     constexpr int kLongestHeading = 40;
-    if (words.size() > kLongestHeading || words.startsWith(QStringLiteral("见")) || sentence.match(words).hasMatch()
-        || (!words.contains(QStringLiteral("附注")) && !words.contains(QStringLiteral("注释"))))
+    if (words.size() > kLongestHeading || words.contains(QStringLiteral("见")) || sentence.match(words).hasMatch()
+        || reference.match(words).hasMatch())
         return false;
-    return !reference.match(words).hasMatch();
+    // The notes are what it heads (财务报表附注, 五、财务报表项目注释), not a
+    // part of its name (财务报表及附注, 资产负债表（附注见后）) nor a sentence
+    // that names them (后附财务报表附注为本财务报表的组成部分).
+    // A heading row's words run together (项目附注) head no notes either:
+    // the notes heading names the statements they are of.
+    const QString heading = QString(words).remove(remark);
+    if (!heading.endsWith(QStringLiteral("附注")) && !heading.endsWith(QStringLiteral("注释")))
+        return false;
+    const QString of = heading.left(heading.size() - 2);
+    return (of.isEmpty() || of.contains(QStringLiteral("报表"))) && !QStringLiteral("及和与并").contains(of.right(1));
 }
 
 bool HoldsStatementLines(const QString &pageText)

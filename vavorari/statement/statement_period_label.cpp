@@ -1,5 +1,10 @@
 #include "vavorari/statement/statement_period_label.h"
 
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <initializer_list>
+
 namespace {
 
 bool IsRange(const QDate &start, const QDate &end)
@@ -24,6 +29,45 @@ QString DayLabel(const QDate &day)
     if (day.month() % 3 == 0 && day.day() == day.daysInMonth())
         return QStringLiteral("%1年").arg(day.year()) + QuarterName(day.month());
     return MonthLabel(day);
+}
+
+// What the income statement's amount headings say its figures cover, where
+// a day alone dates them: one month (本月金额 | 上月金额, 本月数 | 上年同月数),
+// the year up to the day (本年金额 | 上年金额, 本年累计数), or no more than
+// the day does (本期 | 上期).
+enum class ColumnsSpan { Unsaid, Month, YearToDate };
+
+bool StartsWithAny(const QString &text, std::initializer_list<const char *> words)
+{
+    return std::any_of(words.begin(), words.end(),
+                       [&text](const char *word) { return text.startsWith(QString::fromUtf8(word)); });
+}
+
+ColumnsSpan IncomeColumnsSpan(const StatementFigures &figures)
+{
+    static const QRegularExpression space(QStringLiteral("\\s"), QRegularExpression::UseUnicodePropertiesOption);
+    const QString current = QString(figures.currentLabel).remove(space);
+    const QString comparison = QString(figures.comparisonLabel).remove(space);
+    if (StartsWithAny(current, {"本年", "全年", "年初至"}) || current.contains(QStringLiteral("累计")))
+        return ColumnsSpan::YearToDate;
+    if (StartsWithAny(current, {"本月", "当月"})
+        || StartsWithAny(comparison, {"上月", "上年同月", "上年本月", "上年当月", "去年同月"}))
+        return ColumnsSpan::Month;
+    return ColumnsSpan::Unsaid;
+}
+
+// A day alone, as the income statement's columns span it.
+QString ColumnsDayLabel(const StatementFigures &figures, const QDate &day)
+{
+    switch (IncomeColumnsSpan(figures)) {
+    case ColumnsSpan::Month:
+        return MonthLabel(day);
+    case ColumnsSpan::YearToDate:
+        return PeriodSpanLabel(QDate(day.year(), 1, 1), QDate(day.year(), day.month(), day.daysInMonth()));
+    case ColumnsSpan::Unsaid:
+        break;
+    }
+    return DayLabel(day);
 }
 
 }   // namespace
@@ -71,12 +115,16 @@ QString StatementPeriodLabel(const FinancialStatementSet &statements)
         return PeriodSpanLabel(QDate(end.year(), 1, 1), QDate(end.year(), end.month(), 1).addMonths(1).addDays(-1));
     if (incomeRange)
         return PeriodSpanLabel(figures.periodStart, figures.periodEnd);
+    // A month's columns are the month's, whatever day dates them.
+    const QDate incomeDay = figures.reportDate;
+    const QDate dated = incomeDay.isValid() ? incomeDay : day;
+    if (IncomeColumnsSpan(figures) == ColumnsSpan::Month && dated.isValid())
+        return MonthLabel(dated);
     // A year without an income range: the income statement read as annual,
     // the balance sheet's range of the whole year (its opening dated the
     // year's start), or an income statement dated up to the year's last
     // day (截至2023年12月31日). A balance sheet of one day is annual by
     // default: a date of another month than December makes the set no year.
-    const QDate incomeDay = figures.reportDate;
     const bool toTheYearsEnd = incomeDay.isValid() && incomeDay.month() == 12 && incomeDay.day() == 31;
     if (statements.fullYear && (figures.fullYear || balanceRange || toTheYearsEnd)
         && !(end.isValid() && end.month() != 12)) {
@@ -85,12 +133,12 @@ QString StatementPeriodLabel(const FinancialStatementSet &statements)
     }
     // An income statement dated alone by a quarter's last day (2024年9月30日)
     // is that quarter's; by another day or its month alone (2024年6月), the
-    // month's.
+    // month's; its year to date's columns (本年金额) run from the year's start.
     if (incomeDay.isValid())
-        return DayLabel(incomeDay);
+        return ColumnsDayLabel(figures, incomeDay);
     if (balanceRange)
         return PeriodSpanLabel(statements.periodStart, statements.periodEnd);
     if (day.isValid())
-        return DayLabel(day);
+        return ColumnsDayLabel(figures, day);
     return start.isValid() ? MonthLabel(start) : QString();
 }

@@ -2,8 +2,10 @@
 
 #include "vavorari/import/text_box.h"
 #include "vavorari/statement/statement_identity_check.h"
+#include "vavorari/statement/statement_line_name.h"
 #include "vavorari/statement/statement_problem_message.h"
 #include "vavorari/statement_import/report_period.h"
+#include "vavorari/statement_import/statement_extents.h"
 #include "vavorari/statement_import/statement_header_text.h"
 #include "vavorari/statement_import/statement_issuer.h"
 #include "vavorari/statement_import/statement_pending_figures.h"
@@ -11,6 +13,7 @@
 #include "vavorari/statement_import/vavorari_log.h"
 
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 
 #include <algorithm>
@@ -315,6 +318,32 @@ void PlaceHeldBackLines(FinancialStatementSet *set, const QList<StatementItem> &
     }
     for (const StatementItem &held : heldRight)
         place(held, split, set->items.size());
+}
+
+// Why the sides' lines are not a whole balance sheet, empty when they are:
+// 资产总计, and 负债和所有者权益总计 or 负债合计 with 所有者权益合计.
+QString IncompleteText(const QList<StatementItem> &left, const QList<StatementItem> &right)
+{
+    if (left.isEmpty() && right.isEmpty())
+        return QString();  // no items: the caller's to say
+    QSet<QString> read;
+    const auto last = [&read](const QList<StatementItem> &side) {
+        const StatementItem *lowest = nullptr;
+        for (const StatementItem &item : side) {
+            read.insert(ReadStatementLineName(item.name).canon);
+            if (!lowest || item.nameRow > lowest->nameRow
+                || (item.nameRow == lowest->nameRow && item.nameColumn > lowest->nameColumn))
+                lowest = &item;
+        }
+        return lowest ? lowest->name : QString();
+    };
+    const QString lastAssets = last(left);
+    const QString lastClaims = last(right);
+    const bool assetsTotal = read.contains(QStringLiteral("资产总计"));
+    const bool claimsTotal = read.contains(QStringLiteral("负债和所有者权益总计"))
+                             || read.contains(QStringLiteral("负债和所有者权益合计"))
+                             || (read.contains(QStringLiteral("负债合计")) && read.contains(QStringLiteral("所有者权益合计")));
+    return IncompleteBalanceSheetText(lastAssets, lastClaims, assetsTotal, claimsTotal);
 }
 
 } // namespace
@@ -701,6 +730,13 @@ bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set,
     QList<StatementItem> heldRight;
     BuildBalanceItems(left, set, &heldLeft);
     BuildBalanceItems(right, set, &heldRight);
+    // A statement read in half (its later page lost, a print cut short) is
+    // said, never read as if whole.
+    const QString incomplete = IncompleteText(left, right);
+    if (!incomplete.isEmpty()) {
+        *errorText = incomplete + QStringLiteral("，报表不完整，未导入。请选择包含完整资产负债表的文件（PDF 须含报表的全部页）。");
+        return false;
+    }
     for (StatementItem &item : set->items)
         item.openingGiven = item.closingGiven = false;
 

@@ -9,6 +9,7 @@
 #include "vavorari/statement_import/balance_sheet_extraction.h"
 #include "vavorari/statement_import/report_period.h"
 #include "vavorari/statement_import/statement_set_choice.h"
+#include "vavorari/statement_import/statement_extents.h"
 #include "vavorari/statement_import/statement_header_text.h"
 #include "vavorari/statement_import/statement_pending_figures.h"
 #include "vavorari/statement_import/statement_scope_columns.h"
@@ -318,6 +319,30 @@ bool TakesFiguresFrom(const ClosureSheetAnalysis &analysis, bool anyBalanceSheet
     return anyBalanceSheet ? analysis.namedBalanceSheet : analysis.located.size() >= 2;
 }
 
+// Why a balance sheet's lines are not the whole statement, empty when they
+// are or the sheet has no sides to tell (a list of balances).
+QString IncompleteClosureSheet(const WorkbookSheet &sheet, const QList<ClosureSheetAnalysis::Line> &lines)
+{
+    const BalanceSheetHalves halves = FindBalanceSheetHalves(sheet);
+    if (!halves.Found())
+        return QString();
+    QSet<QString> read;
+    const ClosureSheetAnalysis::Line *lastAssets = nullptr;
+    const ClosureSheetAnalysis::Line *lastClaims = nullptr;
+    for (const ClosureSheetAnalysis::Line &line : lines) {
+        read.insert(ReadStatementLineName(line.name).canon);
+        const ClosureSheetAnalysis::Line *&last = halves.InClaims(line.row, line.nameColumn) ? lastClaims : lastAssets;
+        if (!last || line.row > last->row)
+            last = &line;
+    }
+    const bool claimsTotal = read.contains(QStringLiteral("负债和所有者权益总计"))
+                             || read.contains(QStringLiteral("负债和所有者权益合计"))
+                             || (read.contains(QStringLiteral("负债合计")) && read.contains(QStringLiteral("所有者权益合计")));
+    return IncompleteBalanceSheetText(lastAssets ? lastAssets->name : QString(), lastClaims ? lastClaims->name : QString(),
+                                      read.contains(QStringLiteral("资产总计")) || read.contains(QStringLiteral("资产合计")),
+                                      claimsTotal);
+}
+
 // Which columns a statement of the group's beside the parent's filled.
 QString ParentColumnsNote(const WorkbookSheet &sheet)
 {
@@ -618,6 +643,9 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &file, QMap<QString, doubl
     QStringList found;
     QStringList said;
     QVector<ClosureSheetAnalysis> analyses;
+    // Each part's note of the parent's columns it would fill from, said
+    // only of the parts the page fills from.
+    QStringList parentNotes;
     bool anyBalanceSheet = false;
     // Statements stacked on one sheet are read apart, as the analysis reads
     // them: the income statement under a balance sheet gives it no lines.
@@ -628,26 +656,41 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &file, QMap<QString, doubl
             || qint64(sheet.LastRow()) * sheet.LastColumn() > kMaxCells)
             return Fail(values, errorText,
                         QStringLiteral("报表超过自动识别范围，请使用独立资产负债表（2,000行、100列、50,000格以内）。"));
-        // A sheet of the statements' notes (财务报表附注) holds no balance sheet.
-        if (IsNotesHeading(QString(sheet.Name()).remove(StatementWhiteSpace())))
-            continue;
-        const QList<WorkbookSheet> parts = SplitStackedStatements(ChineseStatementSheet(sheet));
-        for (WorkbookSheet part : parts) {
+    }
+    // Each statement as the analysis reads it: from its title to its last
+    // line, over the parts and pages it runs over, the notes none; a sheet
+    // holding none is looked at as it is (a trial balance, an untitled sheet).
+    const QList<StatementExtent> extents = FindStatementExtents(file);
+    for (int i = 0; i < file.SheetCount(); ++i) {
+        const QString name = file.SheetAt(i)->Name();
+        QList<StatementExtent> own;
+        for (const StatementExtent &extent : extents) {
+            if (extent.sheet.Name() == name)
+                own.append(extent);
+        }
+        const bool statements = !own.isEmpty();
+        if (!statements)
+            own.append({StatementSheetKind::None, ChineseStatementSheet(*file.SheetAt(i)), 1});
+        for (const StatementExtent &extent : qAsConst(own)) {
+            WorkbookSheet part = extent.sheet;
             // The group's and the parent company's columns side by side: the
             // page closes one company, the parent, and says so.
             WorkbookSheet group;
             WorkbookSheet parent;
+            QString parentNote;
             if (SplitScopeColumns(part, &group, &parent)) {
-                said << ParentColumnsNote(part);
+                parentNote = ParentColumnsNote(part);
                 part = parent;
             }
+            parentNotes.append(parentNote);
             workbook.AppendSheet(part);
             ClosureSheetAnalysis analysis = AnalyseClosureSheet(part);
-            if (parts.size() > 1) {
-                const StatementSheetKind kind = ClassifyStatementSheet(part);
-                analysis.namedBalanceSheet = kind == StatementSheetKind::BalanceSheet;
-                analysis.namedOtherStatement = kind == StatementSheetKind::IncomeStatement
-                                               || kind == StatementSheetKind::CashFlowStatement;
+            // A sheet of several statements, or a statement over several
+            // parts, is named by its statements' kinds; a sheet of one by its
+            // name and title.
+            if (statements && (own.size() > 1 || extent.parts > 1)) {
+                analysis.namedBalanceSheet = extent.kind == StatementSheetKind::BalanceSheet;
+                analysis.namedOtherStatement = extent.kind == StatementSheetKind::IncomeStatement;
             }
             analyses.append(analysis);
             anyBalanceSheet = anyBalanceSheet || (analysis.namedBalanceSheet && !analysis.namedOtherStatement);
@@ -663,6 +706,8 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &file, QMap<QString, doubl
         const WorkbookSheet &sheet = *workbook.SheetAt(i);
         if (!TakesFiguresFrom(analysis, anyBalanceSheet))
             continue;
+        if (!parentNotes.at(i).isEmpty() && !said.contains(parentNotes.at(i)))
+            said << parentNotes.at(i);
         if (analysis.undatedColumns)
             return Fail(values, errorText,
                         QStringLiteral("资产负债表金额列表头的日期无法区分期末和期初（日期相同，或不是报表日及上年末），"
@@ -681,6 +726,10 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &file, QMap<QString, doubl
         // The statement check's reading of the sheet's lines: the sign each
         // is taken with, the figures it gives formulas without results.
         const QList<ClosureSheetAnalysis::Line> ordered = OrderedLines(analysis);
+        const QString incomplete = IncompleteClosureSheet(sheet, ordered);
+        if (!incomplete.isEmpty())
+            return Fail(values, errorText,
+                        incomplete + QStringLiteral("，报表不完整，未回填。请选择包含完整资产负债表的文件（PDF 须含报表的全部页）。"));
         const QList<StatementLine> lines = StatementLines(sheet, ordered);
         StatementCheck check = StatementIdentityCheck({QStringLiteral("期末余额"), QStringLiteral("期初余额")})
                                    .CheckBalanceSheet(lines);

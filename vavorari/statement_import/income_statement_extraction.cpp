@@ -7,6 +7,7 @@
 #include "vavorari/statement/statement_problem_message.h"
 #include "vavorari/statement_import/income_period_columns.h"
 #include "vavorari/statement_import/report_period.h"
+#include "vavorari/statement_import/statement_extents.h"
 #include "vavorari/statement_import/statement_header_text.h"
 #include "vavorari/statement_import/statement_issuer.h"
 #include "vavorari/statement_import/statement_pending_figures.h"
@@ -82,7 +83,9 @@ int LineOf(const QString &printed, bool *cityTax)
     if (Has(text, "营业外收入")) return int(IncomeLine::NonOperatingIncome);
     if (Has(text, "营业外支出")) return int(IncomeLine::NonOperatingExpense);
     if (Has(text, "利润总额")) return int(IncomeLine::TotalProfit);
-    if (Has(text, "所得税费用") || text.endsWith(QStringLiteral("所得税"))) return int(IncomeLine::IncomeTaxExpense);
+    // 减：所得税 of the older forms; not a part of it (递延所得税).
+    if (Has(text, "所得税费用") || ReadStatementLineName(text).canon == QStringLiteral("所得税"))
+        return int(IncomeLine::IncomeTaxExpense);
     // The group's net profit, not its parts (持续经营…, 归属于母公司…, 少数股东…).
     if (Has(text, "净利润") && !ContainsAny(text, {"经营", "归属于", "少数股东"})) return int(IncomeLine::NetProfit);
     return kNone;
@@ -468,17 +471,28 @@ bool ExtractIncomeStatement(const WorkbookSheet &sheet, StatementFigures *figure
     int &totalRow = rows[int(IncomeLine::TotalProfit)];
     const int &netRow = rows[int(IncomeLine::NetProfit)];
 
-    // Step 1: line rows and the heading row; later cells overwrite.
+    // Step 1: line rows and the heading row. A line is read once: a row
+    // naming it again (a draft's 净利润 under the statement) replaces
+    // nothing; a later heading row overwrites.
     int headingRow = kNone;
+    std::array<QString, kIncomeLineCount> names;
     for (const auto &position : positions) {
         const QString text = StatementScanText(sheet, position.first, position.second);
         if (text.isEmpty())
             continue;
         const int line = LineOf(text, &figures->hasCityTaxLine);
-        if (line != kNone)
-            rows[line] = position.first;
-        else if (text.startsWith(QStringLiteral("项目")) || text.startsWith(QStringLiteral("科目")))
+        // A group's 营业总收入 lists a financial business's 利息收入 too; the
+        // analysis reads 财务费用's parts, printed after it.
+        const bool financeParts = line == int(IncomeLine::InterestIncome) || line == int(IncomeLine::InterestExpense);
+        const int finance = rows[int(IncomeLine::FinanceExpenses)];
+        if (line != kNone) {
+            if (rows[line] == kNone || (financeParts && finance != kNone && rows[line] < finance)) {
+                rows[line] = position.first;
+                names[line] = text;
+            }
+        } else if (text.startsWith(QStringLiteral("项目")) || text.startsWith(QStringLiteral("科目"))) {
             headingRow = position.first;
+        }
     }
 
     // Step 2: a 利润总额 above a net profit found above it.
@@ -787,6 +801,18 @@ bool ExtractIncomeStatement(const WorkbookSheet &sheet, StatementFigures *figure
             && headed.identityBreaks.isEmpty() && holdsAmounts()
             && StatementCellUnitsAgree(QStringLiteral("利润表"), headedUnits, units, &headedError))
             *figures = headed;
+    }
+    // A statement read in half (its later page lost, a print cut short) is
+    // said, never read as if whole; one without figures is the caller's to say.
+    if (netRow == kNone && !StatementFiguresAreZero(*figures)) {
+        int last = kNone;
+        for (int line = 0; line < kIncomeLineCount; ++line) {
+            if (rows[line] != kNone && (last == kNone || rows[line] > rows[last]))
+                last = line;
+        }
+        *errorText = IncompleteIncomeStatementText(last == kNone ? QString() : names[last])
+                     + QStringLiteral("，报表不完整，未导入。请选择包含完整利润表的文件（PDF 须含报表的全部页）。");
+        return false;
     }
     // Step 10: amounts in 千元 or 亿元 are kept in 元 or 万元.
     double factor = 1.0;

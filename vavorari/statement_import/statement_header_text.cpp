@@ -1,6 +1,7 @@
 #include "vavorari/statement_import/statement_header_text.h"
 
 #include "common/number_format.h"
+#include "common/total_row_label.h"
 #include "vavorari/import/statement_scope_heading.h"
 #include "vavorari/import/text_box.h"
 
@@ -51,10 +52,12 @@ int LastDay(int year, int month, const QString &day)
 const QRegularExpression &FieldLabel()
 {
     // A label that ends another starts later: 所属期间： is cut before 所属.
-    static const QRegularExpression label(QStringLiteral(
-        "(?:金额单位|单位负责人|单位|税款所属期|所属期间|所属期|报告期间|报告期|报表期间|会计期间|编制日期|报表日期|"
-        "截止日期|截至日期|报送日期|报出日期|打印日期|填报日期|日期|期间|币种|表号|纳税人识别号|统一社会信用代码|"
-        "法定代表人|会计主管|主管会计|会计机构负责人|财务负责人|负责人|制表人|制表|复核人|复核|审核人|审核)\\s*[:：]"),
+    // The signers' words are the row labels' table's (单位负责人, 制表人, 出纳 …).
+    static const QRegularExpression label(
+        QStringLiteral("(?:金额单位|单位负责人|单位|税款所属期|所属期间|所属期|报告期间|报告期|报表期间|会计期间|编制日期|"
+                       "报表日期|截止日期|截至日期|报送日期|报出日期|打印日期|填报日期|日期|期间|币种|表号|纳税人识别号|"
+                       "统一社会信用代码|%1)\\s*[:：]")
+            .arg(SignerWordsPattern()),
         QRegularExpression::UseUnicodePropertiesOption);
     return label;
 }
@@ -106,6 +109,14 @@ bool ParseQuarterOrHalf(const QString &narrow, QDate *start, QDate *end)
     *start = QDate(year, first * 3 - 2, 1);
     *end = QDate(year, last * 3, LastDay(year, last * 3, QString()));
     return true;
+}
+
+// The statement's scope in brackets: 本公司, 母公司, 合并.
+const QRegularExpression &ScopeRemark()
+{
+    static const QRegularExpression scope(QStringLiteral("[（(]\\s*(?:本公司|母公司|合并)\\s*[)）]"),
+                                          QRegularExpression::UseUnicodePropertiesOption);
+    return scope;
 }
 
 } // namespace
@@ -185,12 +196,9 @@ bool IsLabelColumnHeading(const QString &text)
 
 StatementSheetKind ClassifyStatementSheet(const WorkbookSheet &sheet)
 {
-    if (sheet.LastRow() < 5 || sheet.LastColumn() < 3 || IsNotesHeading(QString(sheet.Name()).remove(StatementWhiteSpace())))
+    if (sheet.LastRow() < 5 || sheet.LastColumn() < 3)
         return StatementSheetKind::None;
-    const int notes = NotesStartRow(sheet);
     for (const auto &position : sheet.CellPositions()) {
-        if (position.first >= notes)
-            break;
         QString text = StatementCellText(sheet, position.first, position.second);
         text.remove(QLatin1Char(' '));
         if (text.isEmpty())
@@ -209,113 +217,6 @@ StatementSheetKind ClassifyStatementSheet(const WorkbookSheet &sheet)
     return StatementSheetKind::None;
 }
 
-int NotesStartRow(const WorkbookSheet &sheet)
-{
-    // A table's heading row: a name's heading (项目, 账龄 …) and an amount's.
-    static const QStringList tableLabels = {QStringLiteral("账龄"), QStringLiteral("类别"), QStringLiteral("种类"),
-                                            QStringLiteral("名称"), QStringLiteral("单位名称")};
-    int headingRow = -1;     // the row of the table being read
-    int lastAmountRow = -1;  // its last row with an amount
-    int titleRow = -1;
-    int row = -1;
-    bool label = false;
-    bool notesLabel = false;   // a heading a notes' table may have
-    bool amountHeading = false;
-    bool amount = false;
-    const auto endRow = [&]() -> bool {
-        // Called once a row's cells are all seen: true where the notes begin.
-        if (label && amountHeading) {
-            if (notesLabel && headingRow >= 0 && lastAmountRow > headingRow && titleRow <= lastAmountRow)
-                return true;
-            headingRow = row;
-        }
-        if (amount && headingRow >= 0)
-            lastAmountRow = row;
-        return false;
-    };
-    const QVector<QPair<qint32, qint32>> positions = sheet.CellPositions();
-    for (int i = 0; i <= positions.size(); ++i) {
-        const bool next = i == positions.size() || positions.at(i).first != row;
-        if (next && row >= 0 && endRow()) {
-            // From the table's title over it (1、货币资金), after the lines above.
-            int start = row;
-            for (const auto &position : positions) {
-                if (position.first > lastAmountRow && position.first < row
-                    && !StatementScanText(sheet, position.first, position.second).isEmpty()) {
-                    start = position.first;
-                    break;
-                }
-            }
-            return start;
-        }
-        if (i == positions.size())
-            break;
-        if (next) {
-            row = positions.at(i).first;
-            label = notesLabel = amountHeading = amount = false;
-        }
-        const QString words = StatementScanText(sheet, row, positions.at(i).second);
-        if (words.isEmpty())
-            continue;
-        if (IsNotesHeading(words))
-            return row;
-        if (IsStatementTitle(words) || words.endsWith(QStringLiteral("资产负债表"))
-            || words.endsWith(QStringLiteral("利润表")) || words.endsWith(QStringLiteral("现金流量表")))
-            titleRow = row;
-        label = label || IsLabelHeader(words) || tableLabels.contains(words);
-        // (A balance sheet's claims printed under its assets head them 负债和所有者权益.)
-        notesLabel = notesLabel || words == QStringLiteral("项目") || words == QStringLiteral("科目")
-                     || tableLabels.contains(words);
-        amountHeading = amountHeading || IsAmountHeadingWords(words);
-        double number = 0.0;
-        amount = amount || sheet.CellType(row, positions.at(i).second) == WorkbookCell::Number
-                 || ReadStatementAmount(words, &number) == StatementAmount::Number;
-    }
-    return sheet.LastRow();
-}
-
-QList<WorkbookSheet> SplitStackedStatements(const WorkbookSheet &full)
-{
-    // The notes under the statements are no statement's.
-    const int notes = NotesStartRow(full);
-    WorkbookSheet sheet = full;
-    if (notes < full.LastRow()) {
-        sheet = WorkbookSheet(full.Name(), notes, full.LastColumn());
-        for (const auto &position : full.CellPositions()) {
-            if (position.first < notes)
-                sheet.SetCell(position.first, position.second, *full.FindCell(position.first, position.second));
-        }
-    }
-    // The stored cells only: a sheet can be far larger than its cells.
-    QList<int> titleRows;
-    QList<int> headingRows;
-    const auto add = [](QList<int> &rows, int row) {
-        if (rows.isEmpty() || rows.last() != row)
-            rows.append(row);
-    };
-    for (const auto &position : sheet.CellPositions()) {
-        const QString text = StatementScanText(sheet, position.first, position.second);
-        if (IsStatementTitle(text))
-            add(titleRows, position.first);
-        else if (IsLabelHeader(text))
-            add(headingRows, position.first);
-    }
-    const QList<int> starts = StackedStatementStarts(titleRows, headingRows);
-    if (starts.size() == 1)
-        return {sheet};
-    QList<WorkbookSheet> parts;
-    for (int i = 0; i < starts.size(); ++i) {
-        const int end = i + 1 < starts.size() ? starts.at(i + 1) : sheet.LastRow();
-        parts.append(WorkbookSheet(sheet.Name(), end - starts.at(i), sheet.LastColumn()));
-    }
-    for (const auto &position : sheet.CellPositions()) {
-        const int part = int(std::upper_bound(starts.begin(), starts.end(), position.first) - starts.begin()) - 1;
-        parts[part].SetCell(position.first - starts.at(part), position.second,
-                            *sheet.FindCell(position.first, position.second));
-    }
-    return parts;
-}
-
 QString CleanCompanyName(const QString &text)
 {
     static const QRegularExpression colon(QStringLiteral("[:：]"));
@@ -325,14 +226,13 @@ QString CleanCompanyName(const QString &text)
     // Exporters write the period right after the company in the same cell:
     // 2023年12月31日, 2023年度, 2023年1-12月 and 2023-12 all end the name,
     // 截至2023年12月31日 and full-width digits as well; so do a quarter or a
-    // half of the year (第四季度, （第四季度）, 上半年), the form's code
-    // (会企01表, 会小企02表) and the statement's scope (（本公司）, （合并）).
+    // half of the year (第四季度, （第四季度）, 上半年) and the form's code
+    // (会企01表, 会小企02表).
     static const QRegularExpression period(
         QStringLiteral("(?:截[至止]\\s*)?(?:19|20|１９|２０)[0-9０-９]{2}\\s*"
                        "(?:年|[-/.－／．]\\s*[0-9０-９]{1,2})"
                        "|(?:第\\s*)?[一二三四1-4１-４]\\s*季度|前[一二两三]季度|[上下]半年|半年度"
-                       "|(?:会小企|小企会|会企|企会)\\s*[0-9０-９]+\\s*表|[（(]\\s*(?:盖章|公章|签章)\\s*[)）]"
-                       "|[（(]\\s*(?:本公司|母公司|合并)\\s*[)）]"),
+                       "|(?:会小企|小企会|会企|企会)\\s*[0-9０-９]+\\s*表|[（(]\\s*(?:盖章|公章|签章)\\s*[)）]"),
         QRegularExpression::UseUnicodePropertiesOption);
     // The label of a period cut off above, left behind the company (截止日期,
     // 所属期, 本年初至), or the bracket it stood in (（2023年12月31日）).
@@ -349,6 +249,11 @@ QString CleanCompanyName(const QString &text)
     const QRegularExpressionMatch spaced = gap.match(name);
     if (spaced.hasMatch())
         name.truncate(spaced.capturedStart());
+    // The statement's scope ends the name (甲乙有限公司（本公司）), also one
+    // whose 公司 would be the only one (甲乙设计院（本公司）).
+    const QRegularExpressionMatch scoped = ScopeRemark().match(name, 1);
+    if (scoped.hasMatch())
+        name.truncate(scoped.capturedStart());
     const int companyNow = name.indexOf(QStringLiteral("公司"));
     const int from = companyNow >= 0 ? companyNow + 2 : 1;
     int cut = -1;
@@ -411,6 +316,12 @@ bool IsNameRemark(const QString &text)
         QStringLiteral("^(?:合并|母公司|本公司|续|盖章|公章|签章)$|审|单位|元|币"));
     const QRegularExpressionMatch match = remark.match(QString(text).remove(StatementWhiteSpace()));
     return match.hasMatch() && !match.captured(1).contains(notName) && !NamesOnlyAPeriod(match.captured(1));
+}
+
+bool IsScopeRemark(const QString &text)
+{
+    const QRegularExpressionMatch match = ScopeRemark().match(text.trimmed());
+    return match.hasMatch() && match.capturedStart() == 0 && match.capturedLength() == text.trimmed().size();
 }
 
 bool NamesOnlyAPeriod(const QString &text)

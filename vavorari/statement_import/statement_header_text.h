@@ -49,23 +49,9 @@ QString StatementReadAsZero(const QString &statement, const QString &line, const
 bool IsLabelColumnHeading(const QString &text);
 
 // The first cell that names a statement decides; sheets under 5 rows or 3
-// columns are None, and so are a statement's notes: a sheet named as them
-// (财务报表附注), and the rows from where they begin (NotesStartRow).
+// columns are None. Where a statement stands, and what is its notes, is
+// the extents' to say (statement_extents.h).
 StatementSheetKind ClassifyStatementSheet(const WorkbookSheet &sheet);
-
-// The row a sheet's notes begin on, LastRow() for none: a notes heading
-// (财务报表附注, 五、财务报表项目注释), or the numbered tables under the
-// statements (1、货币资金 over 项目 | 期末余额 …), known by a heading row of
-// their own after the statement's lines without a statement's title before it.
-int NotesStartRow(const WorkbookSheet &sheet);
-
-// A sheet holding statements one below the other (the income statement
-// under the balance sheet), as one sheet a statement, cut where
-// StackedStatementStarts says: each keeps the sheet's name and width, its
-// rows counted from its title. A sheet of one statement is itself. The
-// notes under the statements (NotesStartRow) are no part of any; a sheet
-// of notes alone comes back without rows.
-QList<WorkbookSheet> SplitStackedStatements(const WorkbookSheet &sheet);
 
 // 编制单位：甲乙有限公司 2023年12月 -> 甲乙有限公司. The name ends at a
 // period (also in brackets: 甲乙有限公司（2023年12月31日）), a quarter, the
@@ -91,6 +77,11 @@ QString IssuerLabelSplit(const QString &label, const QString &next);
 // gives （特殊普通合伙）, （集团） or （苏州） apart from the name before it;
 // not a scope (（合并）), a seal's note, a unit or a period in brackets.
 bool IsNameRemark(const QString &text);
+
+// The statement's scope alone in brackets (（本公司）, (母公司), （合并）), as
+// exporters write it after the company or in a cell of its own: no part of
+// a name, and no name.
+bool IsScopeRemark(const QString &text);
 
 // True for a text that is only a date or a period (2023年12月31日, 2023年度,
 // 2023年1-12月, 第四季度, 上半年): beside a name label it names no issuer.

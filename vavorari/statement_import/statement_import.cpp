@@ -7,6 +7,7 @@
 #include "vavorari/statement_import/balance_sheet_extraction.h"
 #include "vavorari/statement_import/income_statement_extraction.h"
 #include "vavorari/statement_import/report_period.h"
+#include "vavorari/statement_import/statement_extents.h"
 #include "vavorari/statement_import/statement_header_text.h"
 #include "vavorari/statement_import/statement_lookalike.h"
 #include "vavorari/statement_import/statement_scope_columns.h"
@@ -97,10 +98,9 @@ QString MisreadPdfMessage(int page, const QList<StatementIdentityBreak> &breaks)
         .arg(where, StatementIdentityCheck::Summary(breaks));
 }
 
-// The refusal of a file holding another entity's statements, or empty:
-// such bodies make no income statement, and a company's analysis is no
-// question for them, whatever else the file holds.
-QString OtherEntityRefusal(const SpreadsheetWorkbook &workbook)
+} // namespace
+
+QString OtherEntityStatementsRefusal(const SpreadsheetWorkbook &workbook)
 {
     for (int index = 0; index < workbook.SheetCount(); ++index) {
         const WorkbookSheet &sheet = *workbook.SheetAt(index);
@@ -112,6 +112,8 @@ QString OtherEntityRefusal(const SpreadsheetWorkbook &workbook)
     }
     return QString();
 }
+
+namespace {
 
 int PageOf(const WorkbookSheet &sheet)
 {
@@ -153,22 +155,32 @@ bool ReadSheet(const WorkbookSheet &sheet, StatementSheetKind kind, bool pdf, Fi
     return true;
 }
 
+// A statement as the import reads it: the group's and the parent company's
+// columns side by side are two statements, the group's first.
+QList<WorkbookSheet> ScopeStatements(const WorkbookSheet &statement)
+{
+    WorkbookSheet group;
+    WorkbookSheet parent;
+    if (SplitScopeColumns(statement, &group, &parent))
+        return {group, parent};
+    return {statement};
+}
+
 } // namespace
 
 QList<WorkbookSheet> StatementSheets(const SpreadsheetWorkbook &workbook)
 {
     QList<WorkbookSheet> sheets;
-    for (int index = 0; index < workbook.SheetCount(); ++index) {
-        for (const WorkbookSheet &statement : SplitStackedStatements(ChineseStatementSheet(*workbook.SheetAt(index)))) {
-            // The group's and the parent company's columns side by side: two statements.
-            WorkbookSheet group;
-            WorkbookSheet parent;
-            if (SplitScopeColumns(statement, &group, &parent))
-                sheets << group << parent;
-            else
-                sheets << statement;
-        }
-    }
+    for (const StatementExtent &statement : FindStatementExtents(workbook))
+        sheets << ScopeStatements(statement.sheet);
+    return sheets;
+}
+
+QList<WorkbookSheet> SheetStatements(const WorkbookSheet &sheet)
+{
+    QList<WorkbookSheet> sheets;
+    for (const StatementExtent &statement : FindStatementExtents(sheet))
+        sheets << ScopeStatements(statement.sheet);
     return sheets;
 }
 
@@ -260,8 +272,10 @@ QString DetectStatementCompany(const WorkbookSheet &sheet)
             }
             nameNext = false;
             skipNext = false;
-            // A column's heading of whose amounts (母公司, 母公司数) names no company.
-            if (text.isEmpty() || NamesOnlyAPeriod(text) || ReadScopeHeading(text) != ColumnScope::None)
+            // A column's heading of whose amounts (母公司, 母公司数) names no
+            // company, nor the statement's scope in a cell of its own (（本公司）).
+            if (text.isEmpty() || NamesOnlyAPeriod(text) || ReadScopeHeading(text) != ColumnScope::None
+                || IsScopeRemark(text))
                 continue;
             // CleanCompanyName cuts the header fields after the name (单位：,
             // 所属期：, 纳税人识别号：, a form number …).
@@ -299,7 +313,7 @@ bool ImportFinancialStatements(const QStringList &paths, QList<FinancialStatemen
             return Fail(sets, errorText, readError);
         if (workbook.SheetCount() == 0)
             return Fail(sets, errorText, StatementProblemMessage(kProblemNoStatement));
-        const QString otherEntity = OtherEntityRefusal(workbook);
+        const QString otherEntity = OtherEntityStatementsRefusal(workbook);
         if (!otherEntity.isEmpty())
             return Fail(sets, errorText, otherEntity);
         const bool pdf = path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);

@@ -16,9 +16,20 @@
 bool ImportFinancialStatements(const QStringList &paths, QList<FinancialStatementSet> *sets,
                                QString *errorText, FinancialWorkbookReader *reader);
 
-// The workbook's sheets in order, a sheet holding statements one below the
-// other as one sheet a statement (SplitStackedStatements).
+// The refusal of a file holding another entity's statements (a 民间非营利组织's,
+// a 事业单位's), or empty: such bodies make no income statement, and a
+// company's analysis is no question for them, whatever else the file holds.
+QString OtherEntityStatementsRefusal(const SpreadsheetWorkbook &workbook);
+
+// The workbook's statements in order, each as one sheet from its title to
+// its last line (FindStatementExtents), the group's and the parent's
+// columns side by side as two.
 QList<WorkbookSheet> StatementSheets(const SpreadsheetWorkbook &workbook);
+
+// One sheet's statements as the import reads them: those one below the other
+// apart, the group's columns beside the parent company's as two statements,
+// the group's first.
+QList<WorkbookSheet> SheetStatements(const WorkbookSheet &sheet);
 
 // The company a sheet names in its first rows, lower case, or empty; used
 // only to tell two statements of different companies apart.

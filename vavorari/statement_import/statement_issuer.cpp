@@ -37,8 +37,9 @@ bool StatementIssuer::Add(int row, const QString &cell)
     m_lastText = cell;
     m_labelRow = -1;
     m_nameRow = -1;
-    // A column's heading of whose amounts (母公司, 母公司期末余额) is no issuer.
-    if (ReadScopeHeading(words) != ColumnScope::None)
+    // A column's heading of whose amounts (母公司, 母公司期末余额) is no issuer,
+    // nor the statement's scope in a cell of its own (（本公司）).
+    if (ReadScopeHeading(words) != ColumnScope::None || IsScopeRemark(words))
         return false;
     // …and gives a name's bracketed end (（特殊普通合伙）) a cell of its own.
     if (named && IsNameRemark(words)) {

@@ -192,9 +192,16 @@ void InvoicesCorpusTest::ListsThroughTheInvoicePage()
         return;
     }
     QVERIFY2(preview.passed, qPrintable(preview.message));
+    // The preview lists every line read, a voided invoice's marked 作废 (it
+    // counts in no figure below).
+    const int voided = truth.value(QStringLiteral("voidedLines")).toInt();
     QCOMPARE(purchase ? preview.preview.purchaseCount : preview.preview.salesCount,
-             truth.value(QStringLiteral("rows")).toInt());
+             truth.value(QStringLiteral("rows")).toInt() + voided);
     QCOMPARE(purchase ? preview.preview.salesCount : preview.preview.purchaseCount, 0);
+    int markedVoided = 0;
+    for (const QStringList &row : purchase ? preview.preview.purchaseRows : preview.preview.salesRows)
+        markedVoided += row.value(10).contains(QStringLiteral("作废"));
+    QCOMPARE(markedVoided, voided);
     QVERIFY2(validation.passed, qPrintable(validation.message));
 
     // The rows the analysis holds, as it counts them.

@@ -71,8 +71,7 @@ QString Make(const QString &folder, const QString &root)
         arguments << target;
         if (!QDir().mkpath(target))
             return QStringLiteral("cannot make ") + target;
-        return RunFixtureScript(SourceFolder() + QLatin1Char('/') + QLatin1String(generator.script), arguments,
-                                600000);
+        return RunFixtureScript(SourceFolder() + QLatin1Char('/') + QLatin1String(generator.script), arguments);
     }
     return QStringLiteral("the corpus has no folder ") + folder;
 }

@@ -475,7 +475,13 @@ void StatementsCorpusTest::ClosurePage()
         QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("closure ") + fault));
         return;
     }
-    const QJsonObject balance = MeantSet(truth).value(QStringLiteral("balance")).toObject();
+    // A file of the group's and the parent's columns side by side: the page
+    // closes one company, the parent, and fills its balances.
+    const QJsonObject meant = MeantSet(truth);
+    const QJsonObject balance =
+        meant.value(meant.contains(QStringLiteral("parentBalance")) ? QStringLiteral("parentBalance")
+                                                                     : QStringLiteral("balance"))
+            .toObject();
     QStringList faults = NoteFaults(dialog.Notes(), QStringLiteral("closure notes"));
     const QMap<QString, double> &values = dialog.Values();
     for (const auto &item : kClosureItems) {

@@ -65,6 +65,10 @@ class HeldInvoiceNumbersTest : public QObject
 private slots:
     void TellsInvoicesApart_data();
     void TellsInvoicesApart();
+    void HeldDigits_data();
+    void HeldDigits();
+    void UncertainCounts_data();
+    void UncertainCounts();
 };
 
 void HeldInvoiceNumbersTest::TellsInvoicesApart_data()
@@ -126,6 +130,49 @@ void HeldInvoiceNumbersTest::TellsInvoicesApart_data()
         << Case {{{list, false, {Held()}}, {QStringLiteral("b.xlsx 工作表“Sheet1”"), false, {noId}}},
                  {{kDigits}, {kDigits}},
                  QString()};
+    // Nor when that list comes first.
+    QTest::newRow("a column the first list leaves out")
+        << Case {{{QStringLiteral("b.xlsx 工作表“Sheet1”"), false, {noId}}, {list, false, {Held()}}},
+                 {{kDigits}, {kDigits}},
+                 QString()};
+    // Totals a few cents apart are other invoices.
+    QTest::newRow("a row an invoice, totals cents apart")
+        << Case {{{list, true, {Held(), Held(QStringLiteral("2025-03-04"), QStringLiteral("浙江华通电子有限公司"), 100.2)}}},
+                 {{kDigits + QStringLiteral("（价税合计 113.00）"), kDigits + QStringLiteral("（价税合计 113.23）")}},
+                 said(list, kDigits + QStringLiteral(" 第2行（价税合计 113.00）、第3行（价税合计 113.23）"))};
+    // The same lines another export writes with the numbers as text take
+    // those numbers, each text line once, in order.
+    const auto asText = [](const QString &number, double amount = 100) {
+        Line line = Held(QStringLiteral("2025-03-04"), QStringLiteral("浙江华通电子有限公司"), amount);
+        line.number = number;
+        line.held = false;
+        return line;
+    };
+    const QString textList = QStringLiteral("c.xlsx 工作表“进项发票”");
+    QTest::newRow("the same lines written as text")
+        << Case {{{list, false, {Held(), Held(QStringLiteral("2025-03-04"), QStringLiteral("浙江华通电子有限公司"), 300), Held()}},
+                  {textList, false, {asText("24332000000012500001"), asText("24332000000012500002", 300),
+                                 asText("24332000000012500003")}}},
+                 {{"24332000000012500001", "24332000000012500002", "24332000000012500003"},
+                  {"24332000000012500001", "24332000000012500002", "24332000000012500003"}},
+                 QString()};
+    QTest::newRow("written as text, rounded at its 15th digit")
+        << Case {{{list, false, {Held()}}, {textList, false, {asText("24332000000012459999")}}},
+                 {{"24332000000012459999"}, {"24332000000012459999"}},
+                 QString()};
+    QTest::newRow("written as text, other first digits")
+        << Case {{{list, false, {Held()}}, {textList, false, {asText("24332000000012600001")}}},
+                 {{kDigits}, {"24332000000012600001"}},
+                 QString()};
+    QTest::newRow("written as text, another line")
+        << Case {{{list, false, {Held()}}, {textList, false, {asText("24332000000012500001", 250)}}},
+                 {{kDigits}, {"24332000000012500001"}},
+                 QString()};
+    Line otherBuyerDay = asText("24332000000012500001");
+    otherBuyerDay.day = QStringLiteral("2025-03-05");
+    QTest::newRow("written as text, another day")
+        << Case {{{list, false, {Held()}}, {textList, false, {otherBuyerDay}}}, {{kDigits}, {"24332000000012500001"}},
+                 QString()};
     // Exports of one side are told apart together, each place by its list.
     QTest::newRow("two lists")
         << Case {{{list, false, {Held()}}, {QStringLiteral("b.xlsx 工作表“Sheet1”"), false, {otherDay, Held()}}},
@@ -161,6 +208,86 @@ void HeldInvoiceNumbersTest::TellsInvoicesApart()
         QCOMPARE(keys, given.keys.at(l));
     }
     QCOMPARE(messages, given.message.isEmpty() ? QStringList() : QStringList {given.message});
+}
+
+void HeldInvoiceNumbersTest::HeldDigits_data()
+{
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<QString>("full");
+    QTest::addColumn<bool>("of");
+    QTest::newRow("cut at the 15th digit") << kDigits << "24332000000012599999" << true;
+    QTest::newRow("rounded at the 15th digit") << kDigits << "24332000000012450000" << true;
+    QTest::newRow("rounded through nines") << "24332000000013000000" << "24332000000012999999" << true;
+    QTest::newRow("a double's digits past the 15th") << "24332000000012501000" << "24332000000012500001" << true;
+    QTest::newRow("below the rounding") << kDigits << "24332000000012449999" << false;
+    QTest::newRow("the 15th digit differs") << kDigits << "24332000000012600000" << false;
+    QTest::newRow("another count of digits") << kDigits << "2433200000001250001" << false;
+    QTest::newRow("the same digits") << kDigits << kDigits << false;
+    QTest::newRow("15 digits") << "243320000000125" << "243320000000125" << false;
+    QTest::newRow("letters") << kDigits << "2433200000001250000A" << false;
+}
+
+void HeldInvoiceNumbersTest::HeldDigits()
+{
+    QFETCH(QString, held);
+    QFETCH(QString, full);
+    QFETCH(bool, of);
+    QCOMPARE(HeldDigitsOf(held, full), of);
+}
+
+void HeldInvoiceNumbersTest::UncertainCounts_data()
+{
+    QTest::addColumn<QStringList>("keys");     // each row's identity
+    QTest::addColumn<QStringList>("places");   // the rows read from held cells
+    QTest::addColumn<QString>("status");       // the first row's
+    QTest::addColumn<QString>("message");
+    const auto said = [](const QString &groups, int counted, int most) {
+        return QStringLiteral("a.xlsx 工作表“销项发票”的发票号码存为数值，%1，开票日期和购销方等也相同，无法区分是一张发票的多行"
+                              "还是多张发票：%2。发票张数按 %3 张计，最多可能为 %4 张，依张数的数字以此为准；各行金额均已全额计入。"
+                              "请将号码列设为文本后重新导出核对。")
+            .arg(groups.section(QLatin1Char('|'), 0, 0), groups.section(QLatin1Char('|'), 1))
+            .arg(counted)
+            .arg(most);
+    };
+    QTest::newRow("three lines of held digits")
+        << QStringList {kDigits, kDigits, kDigits, "24332000000099990001"} << QStringList {"第2行", "第3行", "第4行", ""}
+        << QString()
+        << said(QStringLiteral("有 1 张发票的多行存下的号码相同|") + kDigits
+                    + QStringLiteral("（第2行、第3行、第4行）按 1 张计，最多可能为 3 张"),
+                2, 4);
+    // A goods line that took the digits from the line above is that line's.
+    QTest::newRow("a goods line under its invoice")
+        << QStringList {kDigits, kDigits, kDigits} << QStringList {"第2行", "", "第4行"} << QString()
+        << said(QStringLiteral("有 1 张发票的多行存下的号码相同|") + kDigits
+                    + QStringLiteral("（第2行、第4行）按 1 张计，最多可能为 2 张"),
+                1, 2);
+    QTest::newRow("one line of its digits") << QStringList {kDigits, "24332000000099990001"}
+                                            << QStringList {"第2行", "第3行"} << QString() << QString();
+    QTest::newRow("digits written as text") << QStringList {kDigits, kDigits} << QStringList {"", ""} << QString()
+                                            << QString();
+    // A voided invoice counts in no figure.
+    QTest::newRow("one of them voided") << QStringList {kDigits, kDigits} << QStringList {"第2行", "第3行"}
+                                        << QStringLiteral("作废") << QString();
+}
+
+// Rows of held digits whose fields agree count as one invoice, each row
+// that held the digits itself an invoice it may be: both ends are said.
+void HeldInvoiceNumbersTest::UncertainCounts()
+{
+    QFETCH(QStringList, keys);
+    QFETCH(QStringList, places);
+    QFETCH(QString, status);
+    QFETCH(QString, message);
+    QVector<InvoiceDetailRow> rows;
+    for (const QString &key : keys) {
+        Line line = Held();
+        line.number = key;
+        rows.append(RowOf(line));
+    }
+    rows[0].status = status;
+    const QVector<UncertainInvoice> uncertain = UncertainHeldInvoices(rows, places);
+    QCOMPARE(UncertainInvoicesMessage(QStringLiteral("a.xlsx 工作表“销项发票”"), rows, places, uncertain), message);
+    QCOMPARE(UncertainKeys(uncertain), message.isEmpty() ? QSet<QString>() : QSet<QString> {kDigits});
 }
 
 QTEST_APPLESS_MAIN(HeldInvoiceNumbersTest)

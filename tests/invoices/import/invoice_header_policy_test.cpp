@@ -65,6 +65,11 @@ void InvoiceHeaderPolicyTest::Headers_data()
     // The platform's full export heads the number of a fully digital invoice so.
     digital[0] = QStringLiteral("数电票号码");
     QTest::newRow("数电票号码") << QList<QList<QStringList>> {{digital, Data()}} << QStringList {"明细"} << 0 << 0;
+    // Regional platforms' exports.
+    digital[0] = QStringLiteral("全电发票号码");
+    QTest::newRow("全电发票号码") << QList<QList<QStringList>> {{digital, Data()}} << QStringList {"明细"} << 0 << 0;
+    digital[0] = QStringLiteral("发票号码（全电）");
+    QTest::newRow("发票号码（全电）") << QList<QList<QStringList>> {{digital, Data()}} << QStringList {"明细"} << 0 << 0;
     QStringList noNumber = kEightKeys;
     noNumber[0] = QStringLiteral("序号");
     noNumber << "备注"
@@ -416,7 +421,7 @@ void InvoiceHeaderPolicyTest::PolicyObject()
     QCOMPARE(policy.value("summaryName").toString(), QStringLiteral("信息汇总"));
     QCOMPARE(policy.value("normalizationPattern").toString(), QStringLiteral("[\\s\\r\\n:：()（）_-]"));
     const QJsonObject aliases = policy.value("aliases").toObject();
-    QCOMPARE(aliases.size(), 27);
+    QCOMPARE(aliases.size(), 28);
     int count = 0;
     QSet<QString> forms;
     for (const QString &key : aliases.keys()) {
@@ -425,8 +430,8 @@ void InvoiceHeaderPolicyTest::PolicyObject()
             forms.insert(NormalizeInvoiceHeaderText(alias.toString()));
         }
     }
-    QCOMPARE(count, 58);
-    QCOMPARE(forms.size(), 58);
+    QCOMPARE(count, 65);
+    QCOMPARE(forms.size(), 65);
     QCOMPARE(aliases.value("productName").toArray(),
              QJsonArray({"货物或应税劳务名称", "商品名称", "项目名称", "货物或应税劳务、服务名称"}));
     QCOMPARE(aliases.keys(), InvoiceHeaderAliases().keys());
@@ -447,7 +452,9 @@ void InvoiceHeaderPolicyTest::EveryKeyInOrder()
         {"buyerName", {"购方名称", "购买方名称", "购方企业名称"}},
         {"buyerTaxId", {"购方识别号", "购买方纳税人识别号", "购方税号"}},
         // The platform's full export heads the column 数电票号码.
-        {"digitalNumber", {"数电发票号码", "全面数字化电子发票号码", "数电票号码"}},
+        // Regional platforms head it 全电发票号码 or 发票号码（全电）.
+        {"digitalNumber", {"数电发票号码", "全面数字化电子发票号码", "数电票号码", "全电发票号码", "发票号码(全电)", "全电票号码",
+                           "发票号码(数电)"}},
         {"invoiceCode", {"发票代码"}},
         {"invoiceNumber", {"发票号码"}},
         {"invoiceType", {"发票票种", "发票类型"}},
@@ -458,6 +465,8 @@ void InvoiceHeaderPolicyTest::EveryKeyInOrder()
         {"quantity", {"数量"}},
         {"remarks", {"备注"}},
         {"riskLevel", {"发票风险等级", "风险等级"}},
+        // 发票 | 明细: which rows are invoices and which their goods lines.
+        {"rowKind", {"行类型", "行性质", "记录类型"}},
         {"sellerName", {"销方名称", "销售方名称", "销方企业名称", "销货单位名称"}},
         {"sellerTaxId", {"销方识别号", "销售方纳税人识别号", "销方税号"}},
         {"source", {"发票来源"}},

@@ -60,6 +60,10 @@ private slots:
     void NumberCellListsReadAsTheirTextTwins();
     void RowsThatListNothing_data();
     void RowsThatListNothing();
+    void RowKindsReadFromTheList_data();
+    void RowKindsReadFromTheList();
+    void DigitalNumbersUnderOlderTitles_data();
+    void DigitalNumbersUnderOlderTitles();
 
 private:
     QString File(const QString &name) const { return m_tree.Path(QStringLiteral("fixtures/") + name); }
@@ -821,10 +825,16 @@ void InvoiceImportTest::ListsNumberCellsCut()
     QCOMPARE(keys, (QStringList {"24312000000000000000", "24312000000000000000", "24312000000000000000",
                                  "24312000000000000000", "24312000000100000000"}));
     QCOMPARE(data.salesRows.at(2).productName, QStringLiteral("培训服务"));
+    // The lines that carried the digits themselves may be invoices of their
+    // own; the goods line that took them from the line above may not.
     QCOMPARE(data.readNotes,
-             QStringList {QStringLiteral("sales_numbers_as_numbers.xlsx 工作表“信息汇总表”的“数电发票号码”列存为数值：第2行、第3行、"
-                                         "第5行、第6行的号码有 16 位以上，表格软件只存下前 15 位左右的数字，其后的数字可能已丢失，"
-                                         "已按存下的数字识别发票（数字相同的行按同一张发票计）；请将号码列设为文本后重新导出核对。")});
+             (QStringList {QStringLiteral("sales_numbers_as_numbers.xlsx 工作表“信息汇总表”的“数电发票号码”列存为数值：第2行、第3行、"
+                                          "第5行、第6行的号码有 16 位以上，表格软件只存下前 15 位左右的数字，其后的数字可能已丢失，"
+                                          "已按存下的数字识别发票（数字相同的行按同一张发票计）；请将号码列设为文本后重新导出核对。"),
+                           QStringLiteral("sales_numbers_as_numbers.xlsx 工作表“信息汇总表”的发票号码存为数值，有 1 张发票的多行存下的"
+                                          "号码相同，开票日期和购销方等也相同，无法区分是一张发票的多行还是多张发票："
+                                          "24312000000000000000（第2行、第3行、第5行）按 1 张计，最多可能为 3 张。发票张数按 2 张计，"
+                                          "最多可能为 4 张，依张数的数字以此为准；各行金额均已全额计入。请将号码列设为文本后重新导出核对。")}));
 }
 
 void InvoiceImportTest::NumberCellListsReadAsTheirTextTwins_data()
@@ -833,19 +843,28 @@ void InvoiceImportTest::NumberCellListsReadAsTheirTextTwins_data()
     QTest::addColumn<bool>("purchase");
     QTest::addColumn<int>("rows");
     QTest::addColumn<int>("invoices");
-    QTest::addColumn<QString>("duplicates");
+    QTest::addColumn<QString>("duplicates");   // the text twin's
     QTest::addColumn<QStringList>("apart");   // the identities of the invoices kept apart
+    QTest::addColumn<QString>("uncertain");   // what the number cells leave open, and both ends of the count
     // Two invoices of two goods lines each, and two invoices of other
     // suppliers and days whose numbers agree in their first 15 digits.
-    QTest::newRow("purchases of goods lines") << "numbers_purchase" << true << 8 << 6 << QString()
+    QTest::newRow("purchases of goods lines")
+        << "numbers_purchase" << true << 8 << 6 << QString()
         << QStringList {"24332000000012500000（2025-03-04，浙江华通电子有限公司）",
-                        "24332000000012500000（2025-03-18，上海申城办公用品有限公司）"};
-    // The second line exported twice.
-    QTest::newRow("sales with a line twice") << "numbers_sales" << false << 6 << 5
-                                             << QStringLiteral("销项有 1 行发票明细疑似重复。") << QStringList();
+                        "24332000000012500000（2025-03-18，上海申城办公用品有限公司）"}
+        << QStringLiteral("有 2 张发票的多行存下的号码相同，开票日期和购销方等也相同，无法区分是一张发票的多行还是多张发票："
+                          "24332000000012100000（第2行、第3行）按 1 张计，最多可能为 2 张；24332000000012300000（第5行、"
+                          "第6行）按 1 张计，最多可能为 2 张。发票张数按 6 张计，最多可能为 8 张，");
+    // The second line exported twice: with its digits lost it may as well
+    // be an invoice of its own, and is said so, not suspected.
+    QTest::newRow("sales with a line twice")
+        << "numbers_sales" << false << 6 << 5 << QStringLiteral("销项有 1 行发票明细疑似重复。") << QStringList()
+        << QStringLiteral("有 1 张发票的多行存下的号码相同，开票日期和购销方等也相同，无法区分是一张发票的多行还是多张发票："
+                          "24332000000087200000（第3行、第4行）按 1 张计，最多可能为 2 张。发票张数按 5 张计，最多可能为 6 张，");
     // Every digit a number cell holds: two invoices of one day, buyer and
     // amount whose 16th digits differ are two.
-    QTest::newRow("sixteen digits") << "numbers_sixteen_digits" << false << 2 << 2 << QString() << QStringList();
+    QTest::newRow("sixteen digits") << "numbers_sixteen_digits" << false << 2 << 2 << QString() << QStringList()
+                                    << QString();
 }
 
 // A list whose 20-digit numbers were typed into number cells counts, sums
@@ -861,6 +880,7 @@ void InvoiceImportTest::NumberCellListsReadAsTheirTextTwins()
     QFETCH(int, invoices);
     QFETCH(QString, duplicates);
     QFETCH(QStringList, apart);
+    QFETCH(QString, uncertain);
     const auto read = [&](const QString &file, InvoiceDataSet *data) {
         QString error;
         const QString path = File(file);
@@ -883,16 +903,17 @@ void InvoiceImportTest::NumberCellListsReadAsTheirTextTwins()
     QCOMPARE(stats.amountTotal, twin.amountTotal);
     QCOMPARE(stats.grossTotal, twin.grossTotal);
     QCOMPARE(stats.amountByCounterparty, twin.amountByCounterparty);
-    QCOMPARE(numbers.duplicateWarning, texts.duplicateWarning);
-    QCOMPARE(numbers.duplicateWarning.section(QStringLiteral("继续生成"), 0, 0), duplicates);
+    QCOMPARE(texts.duplicateWarning.section(QStringLiteral("继续生成"), 0, 0), duplicates);
+    QCOMPARE(numbers.duplicateWarning, uncertain.isEmpty() ? texts.duplicateWarning : QString());
     QSet<QString> keys;
     for (const InvoiceDetailRow &row : purchase ? numbers.purchaseRows : numbers.salesRows)
         keys.insert(InvoiceIdentityKey(row));
     for (const QString &key : apart)
         QVERIFY2(keys.contains(key), qPrintable(key));
     // The lost digits said once, naming the column and every row; the
-    // invoices kept apart named with what tells them apart.
-    QCOMPARE(numbers.readNotes.size(), apart.isEmpty() ? 1 : 2);
+    // invoices kept apart named with what tells them apart; the invoices
+    // their rows may be, at both ends.
+    QCOMPARE(numbers.readNotes.size(), 1 + !apart.isEmpty() + !uncertain.isEmpty());
     const QString sheet = purchase ? QStringLiteral("进项发票") : QStringLiteral("销项发票");
     QVERIFY2(numbers.readNotes.first().startsWith(QStringLiteral("%1.xlsx 工作表“%2”的“数电发票号码”列存为数值：第2行、第3行")
                                                       .arg(list, sheet)),
@@ -900,11 +921,15 @@ void InvoiceImportTest::NumberCellListsReadAsTheirTextTwins()
     QVERIFY2(numbers.readNotes.first().contains(QStringLiteral("第%1行的号码有 16 位以上").arg(rows + 1)),
              qPrintable(numbers.readNotes.first()));
     if (!apart.isEmpty())
-        QCOMPARE(numbers.readNotes.last(),
+        QCOMPARE(numbers.readNotes.at(1),
                  QStringLiteral("%1.xlsx 工作表“%2”的发票号码存为数值，有 1 组号码存下的数字相同，但开票日期、购销方或金额不同，"
                                 "已按不同发票分开计：24332000000012500000 第8行（2025-03-04，浙江华通电子有限公司）、"
                                 "第9行（2025-03-18，上海申城办公用品有限公司）。请将号码列设为文本后重新导出核对。")
                      .arg(list, sheet));
+    if (!uncertain.isEmpty())
+        QCOMPARE(numbers.readNotes.last(),
+                 QStringLiteral("%1.xlsx 工作表“%2”的发票号码存为数值，").arg(list, sheet) + uncertain
+                     + QStringLiteral("依张数的数字以此为准；各行金额均已全额计入。请将号码列设为文本后重新导出核对。"));
     QVERIFY(texts.readNotes.isEmpty());
 }
 
@@ -940,6 +965,78 @@ void InvoiceImportTest::RowsThatListNothing()
     for (const InvoiceDetailRow &row : data.salesRows)
         QVERIFY2(!row.buyerName.contains(QStringLiteral("：")) && !row.buyerName.contains(QStringLiteral("合计")),
                  qPrintable(row.buyerName));
+}
+
+void InvoiceImportTest::RowKindsReadFromTheList_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<double>("tax");
+    QTest::addColumn<QString>("note");
+    const QString settled = QStringLiteral("%1 工作表“发票明细”的“行类型”列分列发票行与其明细行：金额和税额已按 5 行明细计入，"
+                                           "3 行发票行只取其发票号码、购销方和开票日期，未重复计入。");
+    QTest::newRow("lines that sum to their invoices") << "kinds_sales.xlsx" << 5400.0 << 380.0
+                                                      << settled.arg(QStringLiteral("kinds_sales.xlsx"));
+    QTest::newRow("lines that do not")
+        << "kinds_unequal_sales.xlsx" << 5300.0 << 374.0
+        << settled.arg(QStringLiteral("kinds_unequal_sales.xlsx"))
+               + QStringLiteral("其中第2行发票（金额 3,000.00、税额 180.00）与其明细之和（金额 2,900.00、税额 174.00）不符，请核对。");
+}
+
+// An export that marks its rows 发票 (an invoice's totals) and 明细 (its goods
+// lines) counts the lines, never both: each line takes its invoice's
+// number, parties and day; an invoice without lines counts by its own row.
+// Said on the page before the report.
+void InvoiceImportTest::RowKindsReadFromTheList()
+{
+    QFETCH(QString, file);
+    QFETCH(double, amount);
+    QFETCH(double, tax);
+    QFETCH(QString, note);
+    InvoiceDataSet data;
+    QString error;
+    QVERIFY2(PrepareInvoiceVavorari(QString(), File(file), QString(), data, error), qPrintable(error));
+    QCOMPARE(data.salesStats.rowCount, 6);
+    QCOMPARE(data.salesStats.invoiceCount, 4);
+    QCOMPARE(data.salesStats.amountTotal, amount);
+    QCOMPARE(data.salesStats.taxTotal, tax);
+    QCOMPARE(data.salesStats.grossTotal, amount + tax);
+    QCOMPARE(data.salesStats.amountByCounterparty,
+             (QMap<QString, double> {{"杭州云帆贸易有限公司", amount - 2000.0}, {"宁波港湾物流有限公司", 800.0},
+                                     {"上海启明软件有限公司", 1200.0}}));
+    QStringList numbers;
+    for (const InvoiceDetailRow &row : data.salesRows)
+        numbers << row.digitalNumber.right(1) + row.issueDate;
+    QCOMPARE(numbers, (QStringList {"12025-04-02", "12025-04-02", "22025-04-10", "22025-04-10", "32025-04-18",
+                                    "42025-04-25"}));
+    QCOMPARE(data.readNotes, QStringList {note});
+    QVERIFY(data.duplicateWarning.isEmpty());
+    QTemporaryDir reports;
+    LegacyBusinessVavorariAdapter adapter(reports.path());
+    const InvoicePreviewOutcome preview = adapter.PreviewInvoices({QString(), File(file)});
+    QVERIFY2(preview.passed, qPrintable(preview.message));
+    QCOMPARE(preview.preview.salesCount, 6);
+    QVERIFY2(preview.preview.summary.contains(note), qPrintable(preview.preview.summary));
+}
+
+void InvoiceImportTest::DigitalNumbersUnderOlderTitles_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("全电发票号码") << "quandian_sales.xlsx";
+    QTest::newRow("发票号码（全电）") << "quandian_bracket_sales.xlsx";
+}
+
+// Regional platforms head a fully digital invoice's number by its older
+// name: the column is the number's.
+void InvoiceImportTest::DigitalNumbersUnderOlderTitles()
+{
+    QFETCH(QString, file);
+    InvoiceDataSet data;
+    QString error;
+    QVERIFY2(PrepareInvoiceVavorari(QString(), File(file), QString(), data, error), qPrintable(error));
+    QCOMPARE(data.salesStats.invoiceCount, 3);
+    QCOMPARE(data.salesStats.amountTotal, 5000.0);
+    QCOMPARE(data.salesRows.first().digitalNumber, QStringLiteral("24332000000070000001"));
 }
 
 QTEST_GUILESS_MAIN(InvoiceImportTest)

@@ -63,6 +63,7 @@ private slots:
     void CountsAsTheInvoiceImport();
     void AmountsAsTheInvoiceImportReadsThem();
     void RefusedAsTheInvoiceImportRefuses();
+    void RowKindsAsTheInvoiceImportReadsThem();
     void DatedListsAndListsPastTheWorkersLimits_data();
     void DatedListsAndListsPastTheWorkersLimits();
     void EachLayoutTurnsOverAlike_data();
@@ -427,6 +428,29 @@ wb.save(sys.argv[1] + "/goods.xlsx")
     QString failure;
     QVERIFY(RealTurnover(m_sources.filePath("goods.xlsx"), QString(), &failure).isEmpty());
     QCOMPARE(failure, QStringLiteral("goods.xlsx 未找到包含发票号码、开票日期和金额的明细表"));
+}
+
+// An export that lists each invoice's row (行类型 发票, its totals) before
+// its goods lines (明细) turns over the lines alone; an invoice without
+// lines turns over its own row.
+void InvoiceTurnoverPanelTest::RowKindsAsTheInvoiceImportReadsThem()
+{
+    WriteBooks(QStringLiteral(R"(
+import sys, openpyxl
+wb = openpyxl.Workbook(); sheet = wb.active; sheet.title = "进项发票"
+sheet.append(["行类型", "发票号码", "开票日期", "销方名称", "货物或应税劳务名称", "单位", "数量", "单价", "金额", "税率", "税额",
+              "价税合计"])
+sheet.append(["发票", "00000001", "2024-01-02", "甲公司", "详见销货清单", None, None, None, 1500, None, 195, 1695])
+sheet.append(["明细", None, None, None, "*钢材*螺纹钢", "吨", 10, 100, 1000, "13%", 130, 1130])
+sheet.append(["明细", None, None, None, "*钢材*线材", "吨", 5, 100, 500, "13%", 65, 565])
+sheet.append(["发票", "00000002", "2024-01-03", "乙公司", "*钢材*线材", "吨", 2, 100, 200, "13%", 26, 226])
+wb.save(sys.argv[1] + "/kinds.xlsx")
+)"));
+    QString failure;
+    const QStringList rows = RealTurnover(m_sources.filePath("kinds.xlsx"), QString(), &failure);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QCOMPARE(rows, (QStringList {QStringLiteral("*钢材*线材|None|吨|100|0|0|0|7|700|791|0|0|0|7|700|791"),
+                                 QStringLiteral("*钢材*螺纹钢|None|吨|100|0|0|0|10|1000|1130|0|0|0|10|1000|1130")}));
 }
 
 void InvoiceTurnoverPanelTest::DatedListsAndListsPastTheWorkersLimits_data()

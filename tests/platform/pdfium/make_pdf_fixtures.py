@@ -617,7 +617,7 @@ def calc_cells(path):
         book.save(source)
         subprocess.run(["soffice", "-env:UserInstallation=file://" + os.path.join(work, "profile"), "--headless",
                         "--norestore", "--convert-to", "pdf", "--outdir", work, source], check=True,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=300)
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.replace(os.path.join(work, "cells.pdf"), path)
 
 

@@ -78,7 +78,7 @@ void IntegratedReportGeneratorTest::initTestCase()
     QVERIFY2(statements.isEmpty(), qPrintable(statements));
     m_closureFiles = m_tree.Path(QStringLiteral("closure"));
     const QString closure = RunFixtureScript(
-        QStringLiteral(QRX_SOURCE_ROOT "/tests/support/layouts/make_closure_layouts.py"), {m_closureFiles}, 300000);
+        QStringLiteral(QRX_SOURCE_ROOT "/tests/support/layouts/make_closure_layouts.py"), {m_closureFiles});
     QVERIFY2(closure.isEmpty(), qPrintable(closure));
     const QString layouts = m_tree.Path(QStringLiteral("layouts"));
     const QString laid = MakeStatementLayouts(layouts, {"scope-under", "scope-over", "scope-row", "bilingual-beside",

@@ -460,7 +460,7 @@ with tempfile.TemporaryDirectory() as work:
     subprocess.run(["soffice", "-env:UserInstallation=file://" + os.path.join(work, "profile"), "--headless",
                     "--convert-to", "csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,true", "--outdir", work,
                     os.path.join(folder, "format_sections.xlsx")],
-                   check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=180)
+                   check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     with open(os.path.join(work, "format_sections.csv"), encoding="utf-8", newline="") as stream:
         shown = {"A%d" % number: row[0].strip() for number, row in enumerate(csv.reader(stream), 1) if number > 1}
 with open(os.path.join(folder, "format_sections.json"), "w", encoding="utf-8") as stream:

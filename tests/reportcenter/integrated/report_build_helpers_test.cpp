@@ -18,6 +18,8 @@ private slots:
     void Periods_data();
     void Periods();
     void Industry();
+    void NotesNameTheUsersFiles_data();
+    void NotesNameTheUsersFiles();
 };
 
 void ReportBuildHelpersTest::FingerprintFollowsContentAndPath()
@@ -109,6 +111,36 @@ void ReportBuildHelpersTest::Industry()
     QCOMPARE(IndustryIndex(QStringLiteral("software-internet")), 4);
     QCOMPARE(IndustryIndex(QStringLiteral("other")), 9);
     QCOMPARE(IndustryIndex(QStringLiteral("nonsense")), 9);
+}
+
+void ReportBuildHelpersTest::NotesNameTheUsersFiles_data()
+{
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("a space after the name") << "0001.xlsx 工作表“进项”有 1 处金额无法识别"
+                                           << "进项发票（一季度）.xlsx 工作表“进项”有 1 处金额无法识别";
+    // A streamed list names its file alone, the note's words right after it.
+    QTest::newRow("no space after the name") << "0001.xlsx有 1 处金额无法识别，已按 0 计入"
+                                            << "进项发票（一季度）.xlsx有 1 处金额无法识别，已按 0 计入";
+    QTest::newRow("the name then 的") << "0001.xlsx的“数电发票号码”列存为数值" << "进项发票（一季度）.xlsx的“数电发票号码”列存为数值";
+    QTest::newRow("two files in one note") << "0001.xlsx 第2行、0002.xls 第3行"
+                                          << "进项发票（一季度）.xlsx 第2行、sales 2024.xls 第3行";
+    QTest::newRow("a longer name ending so") << "10001.xlsx有 1 处" << "10001.xlsx有 1 处";
+    QTest::newRow("a name the staged one begins") << "0001.xlsx.bak有 1 处" << "0001.xlsx.bak有 1 处";
+    QTest::newRow("a user's name with a backslash and a digit") << "0003.xlsx有" << "a\\1.xlsx有";
+}
+
+// The report centre's notes name the files the user chose, not the copies
+// the batch staged, whatever the note writes after the name.
+void ReportBuildHelpersTest::NotesNameTheUsersFiles()
+{
+    QFETCH(QString, note);
+    QFETCH(QString, named);
+    const QMap<QString, QString> names {{"0001.xlsx", "进项发票（一季度）.xlsx"},
+                                        {"0002.xls", "sales 2024.xls"},
+                                        {"0003.xlsx", "a\\1.xlsx"},
+                                        {"0004.xlsx", ""}};
+    QCOMPARE(WithUserFileNames({note}, names), QStringList {named});
 }
 
 QTEST_GUILESS_MAIN(ReportBuildHelpersTest)

@@ -136,7 +136,7 @@ void ReportReadinessTaskTest::initTestCase()
     QVERIFY2(statements.isEmpty(), qPrintable(statements));
     const QString closure =
         RunFixtureScript(QStringLiteral(QRX_SOURCE_ROOT "/tests/support/layouts/make_closure_layouts.py"),
-                         {m_tree.Path(QStringLiteral("fixtures/closure"))}, 300000);
+                         {m_tree.Path(QStringLiteral("fixtures/closure"))});
     QVERIFY2(closure.isEmpty(), qPrintable(closure));
 }
 

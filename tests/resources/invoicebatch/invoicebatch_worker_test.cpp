@@ -561,6 +561,9 @@ void InvoiceBatchWorkerTest::OnePageNamesEachPartyOnce_data()
     QTest::newRow("an ordinary digital invoice") << "digital-ordinary.pdf";
     // 项目名称：… and 工程名称：… in 备注, on the buyer's side of the page.
     QTest::newRow("a remark naming a project") << "remark-names-a-project.pdf";
+    // 施工单位名称：… and 收货单位名称：… in 备注: a unit's name, no party's.
+    QTest::newRow("a remark naming the builder") << "remark-names-a-builder.pdf";
+    QTest::newRow("a remark naming the consignee") << "remark-names-a-consignee.pdf";
     // Drawn on A4 landscape: the seller's block stands left of the page's middle.
     QTest::newRow("an invoice on a wider page") << "wide-page.pdf";
 }

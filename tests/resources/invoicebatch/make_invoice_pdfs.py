@@ -6,6 +6,8 @@ Writes digital-special.pdf, digital-ordinary.pdf, traditional.pdf,
 traditional-other-code.pdf, total-off.pdf, glyph-split.pdf,
 wrapped-name.pdf, discount.pdf, fare-in-remarks.pdf (a fare named in 备注),
 remark-names-a-project.pdf (a 备注 of 项目名称：… and 工程名称：…),
+remark-names-a-builder.pdf and remark-names-a-consignee.pdf (a 备注 of
+施工单位名称：…, of 收货单位名称：…),
 wide-page.pdf (the invoice drawn on an A4 landscape page, its seller's block
 left of the page's middle),
 two-numbers.pdf, red-letter.pdf and red-letter-two-pages.pdf (a red-letter
@@ -406,6 +408,11 @@ def main():
     # landscape) keeps its seller's block right of the buyer's.
     digital(os.path.join(out, "remark-names-a-project.pdf"),
             dict(ordinary, remarks="项目名称：城西仓储改造工程\n工程名称：二期", number="24322000000000000016"))
+    # A unit's name label in 备注 (施工单位名称：…, 收货单位名称：…) names no party either.
+    digital(os.path.join(out, "remark-names-a-builder.pdf"),
+            dict(ordinary, remarks="施工单位名称：浙江城建工程有限公司\n工程名称：二期", number="24322000000000000090"))
+    digital(os.path.join(out, "remark-names-a-consignee.pdf"),
+            dict(ordinary, remarks="收货单位名称：宁波港湾物流有限公司", number="24322000000000000091"))
     digital(os.path.join(out, "wide-page.pdf"), dict(ordinary, pageSize=(842, 595), number="24322000000000000017"))
     wrapped = dict(GOODS, name="*计算机配套产品*无线")
     digital(os.path.join(out, "wrapped-name.pdf"),

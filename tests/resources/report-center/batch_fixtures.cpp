@@ -13,16 +13,13 @@
 
 namespace {
 
-QString RunPython(const QStringList &arguments, int timeoutMs)
+QString RunPython(const QStringList &arguments)
 {
     QProcess python;
     python.setProcessChannelMode(QProcess::MergedChannels);
     python.start(QStringLiteral("/usr/bin/python3"), arguments);
-    if (!python.waitForFinished(timeoutMs)) {
-        python.kill();
-        python.waitForFinished();
-        return QStringLiteral("python3 did not finish: ") + arguments.join(QLatin1Char(' '));
-    }
+    if (!WaitForOutsideProgram(python))
+        return QStringLiteral("python3 did not start: ") + arguments.join(QLatin1Char(' '));
     if (python.exitStatus() != QProcess::NormalExit || python.exitCode() != 0)
         return QString::fromUtf8(python.readAll());
     return QString();
@@ -34,8 +31,7 @@ QString LayOutReportRuntime(const QString &folder)
 {
     const QString build = QFileInfo(QStringLiteral(QRX_BIN_DIR)).absolutePath();
     return RunPython({QStringLiteral(QRX_SOURCE_ROOT "/tools/dev_install.py"), QStringLiteral("runtime-root"), build,
-                      folder},
-                     300000);
+                      folder});
 }
 
 QString MakeBatchFixtures(const QString &folder, bool large, bool exports)
@@ -46,7 +42,7 @@ QString MakeBatchFixtures(const QString &folder, bool large, bool exports)
         arguments << QStringLiteral("large");
     if (exports)
         arguments << QStringLiteral("exports");
-    return RunPython(arguments, 300000);
+    return RunPython(arguments);
 }
 
 QString PrepareBatchTestTree(const QString &folder, bool large, QString *runtime, QString *fixtures, bool exports)

@@ -9,6 +9,7 @@
 #include "tests/invoices/import/void_marks.h"
 #include "tests/resources/report-center/batch_fixtures.h"
 #include "tests/support/outside_program.h"
+#include "tests/support/scoped_environment.h"
 #include "tests/support/statement_fixtures.h"
 #include "tests/vavorari/statement_import/heading_forms.h"
 
@@ -97,6 +98,8 @@ private slots:
     void DecidedTableSettlesSameCompany();
     void DirectionsOverEveryList_data();
     void DirectionsOverEveryList();
+    void ListsOfRegionalPlatforms_data();
+    void ListsOfRegionalPlatforms();
     void Refusals_data();
     void Refusals();
     void ArchiveShapes_data();
@@ -104,6 +107,7 @@ private slots:
     void MemberNameWithEmptyStepIsStaged();
     void WorkerFailures_data();
     void WorkerFailures();
+    void WorkerPastTheLimitARunSets();
     void InvoiceRowsStreams();
     void LargeListReadByStreamingReader();
     void ListsCountedAsTheInvoiceAnalysisCounts_data();
@@ -124,6 +128,8 @@ private slots:
     void SumLabelsAsTheImportReadsThem();
     void NumbersHeldByANumberCell_data();
     void NumbersHeldByANumberCell();
+    void TitleLineParties_data();
+    void TitleLineParties();
     void NumberCellsStreamedWithEveryDigit_data();
     void NumberCellsStreamedWithEveryDigit();
     void ExportsOfOneListInOtherWritings();
@@ -144,6 +150,10 @@ private:
     QString Fixture(const QString &name) const { return m_fixtures + QLatin1Char('/') + name; }
     QJsonObject ImportRequest(const QStringList &sources, bool withRuntime = true) const;
     BatchScriptRun Import(const QStringList &sources);
+    // An import with the spreadsheet worker replaced by a shell stand-in
+    // running the given commands (none: no worker program at all); not
+    // finished when the stand-in could not be laid out.
+    BatchScriptRun ImportWithSpreadsheetWorker(const QByteArray &worker, const QStringList &sources);
     BatchScriptRun Run(const QJsonObject &request) { return RunBatchScript(m_runtime, m_script, BatchRequestLine(request)); }
     QJsonObject SelectRequest(const QJsonObject &imported, const QJsonObject &choices) const;
     QJsonObject HeadingAnswers();
@@ -814,6 +824,32 @@ void BatchScriptTest::DirectionsOverEveryList()
     QCOMPARE(asked, toAsk);
 }
 
+void BatchScriptTest::ListsOfRegionalPlatforms_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("rows");
+    // 行类型 发票 over its goods lines 明细: the lines count, as in the import.
+    QTest::newRow("invoices' rows and their goods lines") << "exports/kinds_sales.xlsx" << 6;
+    QTest::newRow("全电发票号码") << "exports/quandian_sales.xlsx" << 3;
+    QTest::newRow("发票号码（全电）") << "exports/quandian_bracket_sales.xlsx" << 3;
+}
+
+// Lists as regional platforms export them are invoice lists, of the side
+// their tax ids give, counted as the invoice import counts them.
+void BatchScriptTest::ListsOfRegionalPlatforms()
+{
+    QFETCH(QString, file);
+    QFETCH(int, rows);
+    const BatchScriptRun run = Import({file});
+    QVERIFY2(run.exitCode == 0, run.out.right(2000).constData());
+    const QJsonObject record = FileWithSource(run.answer, QFileInfo(file).fileName());
+    QCOMPARE(record.value(QStringLiteral("status")).toString(), QStringLiteral("recognized"));
+    const QJsonObject inspection = record.value(QStringLiteral("inspection")).toObject();
+    QCOMPARE(StringList(inspection.value(QStringLiteral("roles"))), QStringList {QStringLiteral("invoice")});
+    QCOMPARE(record.value(QStringLiteral("direction")).toString(), QStringLiteral("sales"));
+    QCOMPARE(inspection.value(QStringLiteral("invoice")).toObject().value(QStringLiteral("rowCount")).toInt(), rows);
+}
+
 void BatchScriptTest::Refusals_data()
 {
     QTest::addColumn<QByteArray>("line");
@@ -986,33 +1022,58 @@ void BatchScriptTest::WorkerFailures_data()
                                        << QStringLiteral("资料或配套读取组件缺失，请重新选择资料或使用完整程序。");
 }
 
-void BatchScriptTest::WorkerFailures()
+BatchScriptRun BatchScriptTest::ImportWithSpreadsheetWorker(const QByteArray &worker, const QStringList &sources)
 {
-    // The spreadsheet worker replaced for one import; the file fails with
-    // the text its answer calls for and the run goes on.
-    QFETCH(QByteArray, worker);
-    QFETCH(QString, message);
     const QString program = m_runtime + QStringLiteral("/sheetlynx");
     const QString kept = m_dir.filePath(QStringLiteral("sheetlynx.kept"));
-    QVERIFY(QFile::rename(program, kept));
+    if (!QFile::rename(program, kept))
+        return BatchScriptRun();
     const auto restore = qScopeGuard([&] {
         QFile::remove(program);
         QFile::rename(kept, program);
     });
     if (!worker.isEmpty()) {
         QFile standIn(program);
-        QVERIFY(standIn.open(QIODevice::WriteOnly));
+        if (!standIn.open(QIODevice::WriteOnly))
+            return BatchScriptRun();
         standIn.write("#!/bin/sh\ncat >/dev/null\n" + worker + "\n");
         standIn.close();
-        QVERIFY(standIn.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        if (!standIn.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
+            return BatchScriptRun();
     }
-    const BatchScriptRun run = Import({"plain.xlsx", "statement.pdf"});
+    return Import(sources);
+}
+
+void BatchScriptTest::WorkerFailures()
+{
+    // The spreadsheet worker replaced for one import; the file fails with
+    // the text its answer calls for and the run goes on.
+    QFETCH(QByteArray, worker);
+    QFETCH(QString, message);
+    const BatchScriptRun run = ImportWithSpreadsheetWorker(worker, {"plain.xlsx", "statement.pdf"});
+    QVERIFY(run.finished);
     QCOMPARE(run.exitCode, 0);
     const QJsonObject plain = FileWithSource(run.answer, QStringLiteral("plain.xlsx"));
     QCOMPARE(plain.value(QStringLiteral("status")).toString(), QStringLiteral("error"));
     QCOMPARE(plain.value(QStringLiteral("message")).toString(), message);
     QCOMPARE(FileWithSource(run.answer, QStringLiteral("statement.pdf")).value(QStringLiteral("status")).toString(),
              QStringLiteral("recognized"));
+}
+
+void BatchScriptTest::WorkerPastTheLimitARunSets()
+{
+    // A run that must not be cut by a busy machine sets its own limit: an
+    // answer that comes after it (and before the program's own 45 s) is not
+    // waited for.
+    ScopedEnvironment environment;
+    environment.Set("QRX_WORKER_TIME_LIMIT_MS", "1500");
+    const BatchScriptRun run = ImportWithSpreadsheetWorker("sleep 8; printf 'garbage'", {"plain.xlsx"});
+    QVERIFY(run.finished);
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject plain = FileWithSource(run.answer, QStringLiteral("plain.xlsx"));
+    QCOMPARE(plain.value(QStringLiteral("status")).toString(), QStringLiteral("error"));
+    QCOMPARE(plain.value(QStringLiteral("message")).toString(),
+             QStringLiteral("此文件读取超时，请缩小文件或另存后重新上传。"));
 }
 
 void BatchScriptTest::InvoiceRowsStreams()
@@ -1599,6 +1660,12 @@ void BatchScriptTest::NumbersHeldByANumberCell_data()
     // Fifteen digits or fewer, and texts of digits, stand as they are.
     QTest::newRow("fifteen digits") << QJsonArray {line("1.23456789012345e+14", "2024-01-20", "广州客户有限公司", "A", "1")}
                                     << QStringList {"1.23456789012345e+14"};
+    // The day of an issue date is the invoice's, whatever time the list
+    // writes beside it.
+    QTest::newRow("a day with its time and without")
+        << QJsonArray {line(held, "2025-03-04 10:22:31", "广州客户有限公司", "软件开发服务", "3000"),
+                       line(held, "2025-03-04", "广州客户有限公司", "技术咨询", "1000")}
+        << QStringList {digits};
 }
 
 // The report centre's tally names the invoices the invoice import names
@@ -1610,6 +1677,54 @@ void BatchScriptTest::NumbersHeldByANumberCell()
     QFETCH(QStringList, invoices);
     const QJsonObject tally = Tally(records);
     QCOMPARE(StringList(tally.value(QStringLiteral("invoices"))), invoices);
+}
+
+void BatchScriptTest::TitleLineParties_data()
+{
+    QTest::addColumn<QStringList>("cells");   // the title line's
+    QTest::addColumn<QJsonObject>("parties");
+    const QString seller = QStringLiteral("浙江瑞丰新材料股份有限公司");
+    const QString buyer = QStringLiteral("宁波港油品供应有限公司");
+    const QString id = QStringLiteral("91330481MA2B7QXH5C");
+    QTest::newRow("the seller and its id")
+        << QStringList {"销方名称：" + seller + "    纳税人识别号：" + id}
+        << QJsonObject {{"sellerName", seller}, {"sellerTaxId", id}};
+    QTest::newRow("the seller and its id, each in a cell") << QStringList {"销方名称：" + seller, "纳税人识别号：" + id}
+                                                           << QJsonObject {{"sellerName", seller}, {"sellerTaxId", id}};
+    QTest::newRow("the buyer and its id") << QStringList {"购方名称：" + buyer + "  纳税人识别号：" + id}
+                                          << QJsonObject {{"buyerName", buyer}, {"buyerTaxId", id}};
+    QTest::newRow("an id labelled with its side")
+        << QStringList {"销方名称：" + seller + "  购方名称：" + buyer + "  销方识别号：" + id}
+        << QJsonObject {{"sellerName", seller}, {"buyerName", buyer}, {"sellerTaxId", id}};
+    // Beside both parties a bare 纳税人识别号 says not whose it is.
+    QTest::newRow("both parties and a bare id")
+        << QStringList {"销方名称：" + seller + "  购方名称：" + buyer + "  纳税人识别号：" + id}
+        << QJsonObject {{"sellerName", seller}, {"buyerName", buyer}};
+}
+
+// A list of one party's invoices names that party on a title line above its
+// header: the report centre takes its name and tax id as the rows' own.
+void BatchScriptTest::TitleLineParties()
+{
+    QFETCH(QStringList, cells);
+    QFETCH(QJsonObject, parties);
+    QJsonArray row;
+    for (int column = 0; column < cells.size(); ++column)
+        row.append(QJsonArray {column, cells.at(column)});
+    QProcess python;
+    python.start(m_runtime + QStringLiteral("/runtime/python/python"),
+                 {QStringLiteral("-I"), QStringLiteral("-B"), QStringLiteral("-S"), QStringLiteral("-c"),
+                  QStringLiteral(R"(
+import importlib.util, json, sys
+spec = importlib.util.spec_from_file_location("batch", sys.argv[1])
+batch = importlib.util.module_from_spec(spec)
+spec.loader.exec_module(batch)
+print(json.dumps(batch.title_parties({0: [tuple(cell) for cell in json.loads(sys.argv[2])]}, [0]), ensure_ascii=False))
+)"),
+                  m_script, QString::fromUtf8(QJsonDocument(row).toJson(QJsonDocument::Compact))});
+    QVERIFY(WaitForOutsideProgram(python));
+    QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
+    QCOMPARE(QJsonDocument::fromJson(python.readAllStandardOutput()).object(), parties);
 }
 
 void BatchScriptTest::NumberCellsStreamedWithEveryDigit_data()

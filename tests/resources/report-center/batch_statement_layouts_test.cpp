@@ -1,10 +1,12 @@
 // One company's statements in every layout of make_statement_layouts.py,
 // taken in by the report centre: the batch script run as the report centre
 // runs it (the embedded runtime, the real workers), its record of each file,
-// then the readiness check's review of the analysis copies it prepared and
-// the import those copies give. Every layout must name the company, take
-// both statement roles and give the same figures as the statement analysis,
-// or be refused for its true reason.
+// then the review's reading of the chosen statements, the readiness check's
+// review of the analysis copies it prepared and the import those copies
+// give. Every layout must name the company, take both statement roles and
+// give the same figures as the statement analysis, or be refused for its
+// true reason.
+#include "reportcenter/batch/unreadable_statements.h"
 #include "reportcenter/integrated/integrated_report_records.h"
 #include "reportcenter/integrated/report_readiness_task.h"
 #include "reportcenter/integrated/report_request_sources.h"
@@ -235,6 +237,14 @@ void BatchStatementLayoutsTest::SameFiguresFromEveryLayout()
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         return;
     }
+
+    // The review reads the chosen statements as the analysis reads them:
+    // none the analysis takes is called unreadable there.
+    for (const QJsonValue &value : UnreadableChosenStatements(run.answer.value(QStringLiteral("files")).toArray(),
+                                                              selection, [] { return true; }))
+        faults << QStringLiteral("the review calls the %1 unreadable: %2")
+                      .arg(value.toObject().value(QStringLiteral("role")).toString(),
+                           value.toObject().value(QStringLiteral("reason")).toString());
 
     // A statement that does not add up is ready, and says so.
     if (!layout.noted.isEmpty() && !task.moduleMessages.at(0).contains(layout.noted))

@@ -1,8 +1,8 @@
-// Company lines made at random from their parts (company_lines.py): the
-// statement import and the report centre's batch script (run as the report
-// centre runs it) each take the company the line names, so that the two
-// agree on every line. A failing run prints its seed; QRX_COMPANY_LINES_SEED
-// repeats it.
+// Company lines made at random from their parts (company_lines.py), in one
+// cell or over a row's cells: the statement import and the report centre's
+// batch script (run as the report centre runs it) each take the company the
+// line names, so that the two agree on every line. A failing run prints its
+// seed; QRX_COMPANY_LINES_SEED repeats it.
 #include "tests/resources/report-center/batch_fixtures.h"
 #include "vavorari/import/workbook_sheet.h"
 #include "vavorari/statement_import/statement_header_text.h"
@@ -26,22 +26,25 @@ QString WithoutSpaces(QString text)
     return text.remove(StatementWhiteSpace());
 }
 
-// The import's company of one line: the extractions' issuer rule, and the
+// The import's company of one row: the extractions' issuer rule, and the
 // name the pairing compares (no brackets, lower case).
-QString ImportedIssuer(const QString &line)
+QString ImportedIssuer(const QStringList &cells)
 {
     StatementIssuer issuer;
-    issuer.Add(0, line);
+    for (const QString &cell : cells)
+        issuer.Add(0, cell);
     return issuer.Found() ? issuer.Name() : QString();
 }
 
-QString PairingName(const QString &line)
+QString PairingName(const QStringList &cells)
 {
-    WorkbookSheet sheet(QStringLiteral("s"), 1, 1);
-    WorkbookCell cell;
-    cell.type = WorkbookCell::Text;
-    cell.text = line;
-    sheet.SetCell(0, 0, cell);
+    WorkbookSheet sheet(QStringLiteral("s"), 1, cells.size());
+    for (int column = 0; column < cells.size(); ++column) {
+        WorkbookCell cell;
+        cell.type = WorkbookCell::Text;
+        cell.text = cells.at(column);
+        sheet.SetCell(0, column, cell);
+    }
     return DetectStatementCompany(sheet);
 }
 
@@ -52,6 +55,7 @@ class CompanyLineAgreementTest : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void BothReadersTakeTheCompany_data();
     void BothReadersTakeTheCompany();
 
 private:
@@ -70,22 +74,34 @@ void CompanyLineAgreementTest::initTestCase()
     QVERIFY(!m_script.isEmpty());
 }
 
+void CompanyLineAgreementTest::BothReadersTakeTheCompany_data()
+{
+    QTest::addColumn<bool>("cellsOfARow");
+    QTest::newRow("a line in one cell") << false;
+    QTest::newRow("a line over a row's cells") << true;
+}
+
 void CompanyLineAgreementTest::BothReadersTakeTheCompany()
 {
+    QFETCH(bool, cellsOfARow);
     const QByteArray fixed = qgetenv("QRX_COMPANY_LINES_SEED");
     const quint32 seed = fixed.isEmpty() ? QRandomGenerator::global()->generate() : fixed.toUInt();
     const char *program =
         "spec = importlib.util.spec_from_file_location('company_lines', sys.argv[2])\n"
         "generator = importlib.util.module_from_spec(spec)\n"
         "spec.loader.exec_module(generator)\n"
-        "print(json.dumps([[line, company, batch.heading_companies({0: [(0, line)]}, [0], True)]\n"
-        "                  for line, company in generator.generate(int(sys.argv[3]), int(sys.argv[4]))],\n"
-        "                 ensure_ascii=False))\n";
+        "made = generator.generate_rows if sys.argv[5] == 'rows' else generator.generate\n"
+        "lines = [(cells if isinstance(cells, list) else [cells], company)\n"
+        "         for cells, company in made(int(sys.argv[3]), int(sys.argv[4]))]\n"
+        "print(json.dumps([[cells, company,\n"
+        "                   batch.heading_companies({0: list(enumerate(cells))}, [0], True)]\n"
+        "                  for cells, company in lines], ensure_ascii=False))\n";
     QString error;
     const QByteArray out =
         RunInRuntime(m_runtime, QString::fromUtf8(kLoadBatchScript) + QString::fromUtf8(program),
                      {m_script, QStringLiteral(QRX_SOURCE_ROOT "/tests/resources/report-center/company_lines.py"),
-                      QString::number(seed), QString::number(kLines)},
+                      QString::number(seed), QString::number(kLines),
+                      cellsOfARow ? QStringLiteral("rows") : QStringLiteral("line")},
                      &error);
     QVERIFY2(error.isEmpty(), qPrintable(error));
     const QJsonArray rows = QJsonDocument::fromJson(out).array();
@@ -95,12 +111,15 @@ void CompanyLineAgreementTest::BothReadersTakeTheCompany()
     QStringList faults;
     for (const QJsonValue &value : rows) {
         const QJsonArray row = value.toArray();
-        const QString line = row.at(0).toString();
+        QStringList cells;
+        for (const QJsonValue &cell : row.at(0).toArray())
+            cells << cell.toString();
+        const QString line = cells.join(QStringLiteral(" | "));
         const QString company = row.at(1).toString();
         const QJsonArray batch = row.at(2).toArray();
         const QString batchName = batch.size() == 1 ? batch.at(0).toString() : QStringLiteral("(%1 names)").arg(batch.size());
-        const QString imported = ImportedIssuer(line);
-        const QString paired = PairingName(line);
+        const QString imported = ImportedIssuer(cells);
+        const QString paired = PairingName(cells);
         const QString comparable = WithoutSpaces(company).remove(brackets).toLower();
         // The script keeps a name's own spaces (Co., Ltd.), the import none.
         if (batchName != company || imported != WithoutSpaces(company) || paired != comparable)

@@ -5,8 +5,10 @@ their parts: a name label or none, a company's name (Chinese or English,
 no space, one space, a run of spaces, ideographic spaces or a tab.
 
 generate(seed, count) -> [(line, company)]: the company every reader must
-take from the line. Standard library only: the report centre's runtime runs
-it with -I -S.
+take from the line. generate_rows(seed, count) -> [(cells, company)]: the
+same fields over a row's cells, as exporters and a scan's text layer split
+them (编制单位： | 甲乙有限公司 | （本公司）, …事务所 | （特殊普通合伙）). Standard
+library only: the report centre's runtime runs it with -I -S.
 """
 import random
 
@@ -25,6 +27,8 @@ PERIODS = ["2023年12月31日", "2023年度", "2023年1-12月", "2023年1月1日
            "2023年第四季度", "2023年Q4", "第四季度", "第4季度", "四季度", "上半年", "下半年", "前三季度", "2023年"]
 BRACKETED = ["（2023年12月31日）", "(2023-12-31)", "（第四季度）", "（2023年度）", "（截至2023年12月31日）", "（盖章）",
              "(公章)"]
+# The statement's scope right after the name (（本公司）, （合并）) is no part of it.
+SCOPES = ["（本公司）", "(本公司)", "（母公司）", "（合并）", "( 本公司 )"]
 FIELDS = ["单位：元", "单位:元", "金额单位：万元", "金额单位：人民币元", "所属期间：2023年12月", "所属期：2023-12",
           "税款所属期：2023年12月", "报告期：第四季度", "报表期间：2023年度", "会计期间：2023年度",
           "编制日期：2024年1月15日", "日期：2023-12-31", "币种：人民币", "纳税人识别号：91320000MA1X8Q2K3L",
@@ -64,6 +68,8 @@ def line_of(pick):
     # An unlabelled line names a company by its 公司 only.
     labelled = "公司" not in name or pick.random() < 0.7
     line = (pick.choice(LABELS) if labelled else "") + name
+    if pick.random() < 0.2:
+        line += pick.choice(["", " "]) + pick.choice(SCOPES)
     first = True
     for _ in range(pick.choice([0, 1, 1, 2, 2, 3])):
         field, needs_gap = field_of(pick)
@@ -87,3 +93,35 @@ def line_of(pick):
 def generate(seed, count):
     pick = random.Random(seed)
     return [line_of(pick) for _ in range(count)]
+
+
+# A name's own bracketed end, which a scan's text layer gives a cell of its own.
+OWN_ENDS = ("（特殊普通合伙）", "（普通合伙）")
+# A lone label's next cell may be any of these before the name: another field
+# names no company, and the label takes no name then.
+ROW_FIELDS = SCOPES + ["单位：元", "2023年12月31日", "会企01表", "金额单位：万元", "2023年度"]
+
+
+def row_of(pick):
+    name = name_of(pick)
+    cells = []
+    label = pick.choice(LABELS).rstrip()
+    kind = pick.random()
+    if kind < 0.4:
+        cells += [label, name]   # the label alone, the name in the next cell
+    elif kind < 0.8 or "公司" not in name:
+        cells.append(label + name)
+    else:
+        cells.append(name)
+    own = next((end for end in OWN_ENDS if cells[-1].endswith(end)), "")
+    if own and pick.random() < 0.7:
+        cells[-1] = cells[-1][:-len(own)]
+        cells.append(own)
+    for _ in range(pick.choice([0, 1, 1, 2])):
+        cells.append(pick.choice(ROW_FIELDS))
+    return cells, name
+
+
+def generate_rows(seed, count):
+    pick = random.Random(seed)
+    return [row_of(pick) for _ in range(count)]

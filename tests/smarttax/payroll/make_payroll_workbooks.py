@@ -321,7 +321,7 @@ def calc_save(sources, target, folder, work):
     out = tempfile.mkdtemp(dir=work)
     subprocess.run(["soffice", "-env:UserInstallation=file://" + os.path.join(work, "profile"), "--headless",
                     "--convert-to", target, "--outdir", out] + sources, check=True,
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=240)
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     for source in sources:
         saved = os.path.splitext(os.path.basename(source))[0] + "." + target
         shutil.copy(os.path.join(out, saved), os.path.join(folder, saved))

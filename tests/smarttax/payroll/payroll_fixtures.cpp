@@ -38,5 +38,5 @@ QString MakePayrollFixtures(const QString &folder)
         || !Write(dir.filePath(QStringLiteral("template_people.csv")), RecordTemplate(QStringLiteral("people-planning"))))
         return QStringLiteral("the templates could not be written");
     return RunFixtureScript(QStringLiteral(QRX_SOURCE_ROOT "/tests/smarttax/payroll/make_payroll_workbooks.py"),
-                            {folder}, 300000);
+                            {folder});
 }

@@ -16,6 +16,6 @@ def save_as_xls(pairs):
             copies.append(copy)
         subprocess.run(["soffice", "-env:UserInstallation=file://" + os.path.join(work, "profile"), "--headless",
                         "--convert-to", "xls", "--outdir", work] + copies, check=True,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=300)
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         for copy, (_, target) in zip(copies, pairs):
             shutil.copy(os.path.splitext(copy)[0] + ".xls", target)

@@ -15,7 +15,10 @@ date (本月数 | 本年累计数, with 上年同期累计数 too), dated by 202
 所属期起 … 所属期止; an audited report of three years, its columns headed by
 their days and years oldest or newest first (2021年度 | 2022年度 | 2023年度);
 a quarter's statements of 本期金额 | 上期金额 dated by the quarter's last day
-alone (2023年3月31日, 2023年6月30日) or up to it (截至2023年9月30日); and the
+alone (2023年3月31日, 2023年6月30日) or up to it (截至2023年9月30日); a month's
+statements dated by a quarter's last day (本月金额 | 上月金额, 本月数 | 上月数,
+本月金额 | 上年同月金额) and the year's columns dated by one (本年金额 | 上年金额
+at 2023年9月30日); and the
 first three quarters' statements under the report's running header
 (…公司 2023年第三季度报告, the report's name, above 2023年1—9月). Each layout
 is written by openpyxl, as LibreOffice's .xls and as LibreOffice's PDF print
@@ -64,6 +67,10 @@ NOVEMBER = (months(11, 11), None)
 ELEVEN_MONTHS = (statements.year_to(11), scaled(statements.PRIOR_FIGURES, 0.9))
 FIRST_QUARTER = (months(1, 3), scaled(statements.PRIOR_FIGURES, 0.23))
 SECOND_QUARTER = (months(4, 6), scaled(statements.PRIOR_FIGURES, 0.26))
+# A month against the month before, or the same month of last year.
+MARCH = (months(3, 3), scaled(months(2, 2), 0.92))
+JUNE = (months(6, 6), scaled(months(5, 5), 0.95))
+MARCH_BEFORE = scaled(statements.PRIOR_FIGURES, 0.08)
 # The year, the year before and the one before that.
 YEARS = (statements.YEAR_FIGURES, statements.PRIOR_FIGURES, scaled(statements.PRIOR_FIGURES, 0.9))
 RUNNING_HEADER = "%s %d年第三季度报告" % (COMPANY_NAME, YEAR)
@@ -149,6 +156,25 @@ LAYOUTS = [
     period_layout("quarter-end-up-to", "截至%d年9月30日" % YEAR, "%d年9月30日" % YEAR, ("期末余额", "年初余额"),
                   [("本期金额", NINE_MONTHS[0]), ("上期金额", NINE_MONTHS[1])],
                   (0, 1, False), *NINE, "%d年前三季度" % YEAR),
+    # A month's statements dated by its last day, a quarter's last day:
+    # the month, never the quarter; the year's columns dated by a quarter's
+    # last day: the year to that day.
+    period_layout("month-end-march", "%d年3月31日" % YEAR, "%d年3月31日" % YEAR, ("期末余额", "年初余额"),
+                  [("本月金额", MARCH[0]), ("上月金额", MARCH[1])],
+                  (0, 1, False), None, None, "%d年3月份" % YEAR, date="%d-03-31" % YEAR,
+                  balance_day="%d-03-31" % YEAR),
+    period_layout("month-end-june", "%d年6月30日" % YEAR, "%d年6月30日" % YEAR, ("期末余额", "年初余额"),
+                  [("本月数", JUNE[0]), ("上月数", JUNE[1])],
+                  (0, 1, False), None, None, "%d年6月份" % YEAR, date="%d-06-30" % YEAR,
+                  balance_day="%d-06-30" % YEAR),
+    period_layout("month-end-march-year-before", "%d年3月31日" % YEAR, "%d年3月31日" % YEAR, ("期末余额", "年初余额"),
+                  [("本月金额", MARCH[0]), ("上年同月金额", MARCH_BEFORE)],
+                  (0, 1, False), None, None, "%d年3月份" % YEAR, date="%d-03-31" % YEAR,
+                  balance_day="%d-03-31" % YEAR),
+    period_layout("year-words-september", "%d年9月30日" % YEAR, "%d年9月30日" % YEAR, ("期末余额", "年初余额"),
+                  [("本年金额", NINE_MONTHS[0]), ("上年金额", NINE_MONTHS[1])],
+                  (0, 1, False), None, None, "%d年前三季度" % YEAR, date="%d-09-30" % YEAR,
+                  balance_day="%d-09-30" % YEAR),
     # The report's name above its statements of the first three quarters.
     period_layout("quarter-running-header", "%d年1—9月" % YEAR, "%d年9月30日" % YEAR, ("期末余额", "上年年末余额"),
                   [("本期金额", NINE_MONTHS[0]), ("上期金额", NINE_MONTHS[1])],

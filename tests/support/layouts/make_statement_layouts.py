@@ -2357,8 +2357,7 @@ def write_ocr_scan(path, sheets, right_headings=False):
     with tempfile.TemporaryDirectory() as work:
         printed = os.path.join(work, "print.pdf")
         write_reportlab(printed, sheets, right_headings)
-        subprocess.run(["pdftoppm", "-r", "100", "-gray", "-png", printed, os.path.join(work, "page")], check=True,
-                       timeout=300)
+        subprocess.run(["pdftoppm", "-r", "100", "-gray", "-png", printed, os.path.join(work, "page")], check=True)
         images = sorted(name for name in os.listdir(work) if name.startswith("page") and name.endswith(".png"))
         c = canvas.Canvas(path, pagesize=landscape(A4))
         jitter = random.Random(20231231)
@@ -2395,7 +2394,7 @@ def soffice(kind, sources, folder):
             subprocess.run(
                 ["soffice", "-env:UserInstallation=file://" + profile, "--headless", "--norestore",
                  "--convert-to", kind, "--outdir", folder] + batch,
-                check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=600)
+                check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     def missing(batch):
         return [source for source in batch

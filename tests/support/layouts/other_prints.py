@@ -107,4 +107,4 @@ def print_web_page(path, sheets):
         subprocess.run(["chromium", "--headless", "--no-sandbox", "--disable-gpu",
                         "--user-data-dir=" + os.path.join(work, "profile"), "--no-pdf-header-footer",
                         "--print-to-pdf=" + os.path.abspath(path), "file://" + page],
-                       check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=300)
+                       check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)

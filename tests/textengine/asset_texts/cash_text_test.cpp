@@ -147,6 +147,14 @@ void CashTextTest::CaseAndText_data()
     QTest::newRow("shareholders at a loss, other comprehensive income below nil")
         << ShareholderFunded().Equity(QStringLiteral("其他综合收益"), 0, -20).Set() << 0.0 << 600.0 << 0u << Picks{}
         << QString::fromUtf8(kShareholderOpening) + QString::fromUtf8(kStartUp) << Picks{8, 11, 6};
+    // Shares bought back are taken off the owners' funds: no funding, and
+    // no loss, printed positive (减：库存股) or negative.
+    QTest::newRow("shareholders, profitable, treasury shares")
+        << ProfitableShareholders().Equity(QStringLiteral("减:库存股"), 0, 40).Set() << 0.0 << 600.0 << 0u
+        << Picks {} << QString::fromUtf8(kProfitableOpening) + QString::fromUtf8(kStartUp) << Picks {8, 6};
+    QTest::newRow("shareholders at a loss, treasury shares printed negative")
+        << ShareholderFunded().Equity(QStringLiteral("库存股"), 0, -40).Set() << 0.0 << 600.0 << 0u << Picks{}
+        << QString::fromUtf8(kShareholderOpening) + QString::fromUtf8(kStartUp) << Picks{8, 11, 6};
     QTest::newRow("shareholders, no profit past the start-up revenue: loss stage")
         << ProfitableShareholders().Income(IncomeLine::Revenue, 200000).Income(IncomeLine::NetProfit, 0).Set() << 0.0
         << 600.0 << 0u << Picks {} << QString::fromUtf8(kProfitableOpening) + QString::fromUtf8(kLossStage)

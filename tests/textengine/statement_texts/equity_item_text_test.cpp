@@ -234,6 +234,25 @@ void EquityItemTextTest::Trend_data()
                                       << QStringLiteral("资产全部由负债构成，高风险运营状态") << Picks {5};
     QTest::newRow("zero without assets") << EquityFixture().Set() << Picks {} << QStringLiteral("零资产运营状态")
                                          << Picks {3};
+    // A first period (no opening balances): formed by the owners' capital
+    // and the period's result; a loss accumulated nothing.
+    auto first = [](EquityFixture fixture) {
+        FinancialStatementSet set = fixture.Set();
+        set.openingEmpty = true;
+        return set;
+    };
+    QTest::newRow("a first year's profit")
+        << first(EquityFixture().Capital(0, 1000).Undistributed(0, 200).EquityTotal(0, 1200).NetProfit(200))
+        << Picks {} << QStringLiteral("期末所有者权益为本期投入与积累形成") << Picks {2};
+    QTest::newRow("a first year's loss")
+        << first(EquityFixture().Capital(0, 1000).Undistributed(0, -200).EquityTotal(0, 800).NetProfit(-200))
+        << Picks {1} << QStringLiteral("所有者权益由股东投入形成，经营亏损使权益低于投入资本") << Picks {2};
+    QTest::newRow("a first year's loss, no income statement's result")
+        << first(EquityFixture().Capital(0, 1000).Undistributed(0, -200).EquityTotal(0, 800))
+        << Picks {} << QStringLiteral("期末所有者权益来自股东投入，本期经营亏损已冲减部分权益") << Picks {2};
+    QTest::newRow("a first year without a result")
+        << first(EquityFixture().Capital(0, 1000).EquityTotal(0, 1000)) << Picks {}
+        << QStringLiteral("期末所有者权益由股东投入形成") << Picks {1};
     // Summed over the cleaned lines the total falls to -100 (insolvent); the
     // shorter 实收资本 line counted too would make it 1000 to 400.
     QTest::newRow("no total line: cleaned lines summed")

@@ -36,23 +36,43 @@ FinancialStatementSet FirstHalfYear()
         .CurrentLiability(QStringLiteral("应付职工薪酬"), 0, 40)
         .CurrentLiability(QStringLiteral("应交税费"), 0, 20)
         .CurrentLiability(QStringLiteral("其他应付款"), 0, 10)
+        .CurrentLiability(QStringLiteral("其他应交款"), 0, 4)
+        .CurrentLiability(QStringLiteral("预收款项"), 0, 6)
         .NonCurrentLiability(QStringLiteral("递延所得税负债"), 0, 5)
+        .NonCurrentLiability(QStringLiteral("长期应付款"), 0, 3)
         .Equity(QStringLiteral("实收资本"), 0, 1000)
         .Equity(QStringLiteral("资本公积"), 0, 100)
         .Equity(QStringLiteral("未分配利润"), 0, 120)
         .Equity(QStringLiteral("其他综合收益"), 0, -5)
+        .Equity(QStringLiteral("专项储备"), 0, 2)
         .Total(QStringLiteral("流动资产合计"), 0, 1000)
         .Total(QStringLiteral("非流动资产合计"), 0, 760)
         .Total(QStringLiteral("资产总计"), 0, 1760)
-        .Total(QStringLiteral("流动负债合计"), 0, 530)
-        .Total(QStringLiteral("非流动负债合计"), 0, 5)
-        .Total(QStringLiteral("负债合计"), 0, 535)
-        .Total(QStringLiteral("所有者权益(或股东权益)合计"), 0, 1215)
+        .Total(QStringLiteral("流动负债合计"), 0, 540)
+        .Total(QStringLiteral("非流动负债合计"), 0, 8)
+        .Total(QStringLiteral("负债合计"), 0, 548)
+        .Total(QStringLiteral("所有者权益(或股东权益)合计"), 0, 1217)
         .Income(IncomeLine::Revenue, 2000)
         .Income(IncomeLine::NetProfit, 120)
         .FullYear(false);
     FinancialStatementSet set = fixture.Set();
     set.openingEmpty = true;
+    return set;
+}
+
+// The first half year with the named line's closing balance set; the line
+// in *item.
+FinancialStatementSet WithClosing(const QString &name, double closing, StatementItem *item)
+{
+    FinancialStatementSet set = FirstHalfYear();
+    for (StatementItem &top : set.items) {
+        for (StatementItem &line : top.children) {
+            if (line.name == name) {
+                line.closing = closing;
+                *item = line;
+            }
+        }
+    }
     return set;
 }
 
@@ -87,6 +107,8 @@ class FirstPeriodItemTextsTest : public QObject
 private slots:
     void NoChangeFromAMissingOpening_data();
     void NoChangeFromAMissingOpening();
+    void NegativeBalanceKeepsItsLinesText_data();
+    void NegativeBalanceKeepsItsLinesText();
 };
 
 void FirstPeriodItemTextsTest::NoChangeFromAMissingOpening_data()
@@ -101,7 +123,9 @@ void FirstPeriodItemTextsTest::NoChangeFromAMissingOpening_data()
         {"长期待摊费用", Side::Asset},    {"短期借款", Side::Liability},   {"应付账款", Side::Liability},
         {"合同负债", Side::Liability},    {"预收账款", Side::Liability},   {"应付职工薪酬", Side::Liability},
         {"应交税费", Side::Liability},    {"其他应付款", Side::Liability}, {"递延所得税负债", Side::Liability},
+        {"其他应交款", Side::Liability},  {"预收款项", Side::Liability},   {"长期应付款", Side::Liability},
         {"实收资本", Side::Equity},       {"未分配利润", Side::Equity},    {"其他综合收益", Side::Equity},
+        {"专项储备", Side::Equity},
     };
     for (const auto &item : items) {
         for (const double closing : {0.0, -10.0, 30.0, 900.0}) {
@@ -116,16 +140,8 @@ void FirstPeriodItemTextsTest::NoChangeFromAMissingOpening()
     QFETCH(QString, name);
     QFETCH(Side, side);
     QFETCH(double, closing);
-    FinancialStatementSet set = FirstHalfYear();
     StatementItem item;
-    for (StatementItem &top : set.items) {
-        for (StatementItem &line : top.children) {
-            if (line.name == name) {
-                line.closing = closing;
-                item = line;
-            }
-        }
-    }
+    const FinancialStatementSet set = WithClosing(name, closing, &item);
     QCOMPARE(item.name, name);
     const FinancialTexts texts;
     const QSet<QString> all = EveryText([&] {
@@ -152,6 +168,55 @@ void FirstPeriodItemTextsTest::NoChangeFromAMissingOpening()
             said << text;
     }
     QVERIFY2(said.isEmpty(), qPrintable(said.join(QLatin1Char('\n'))));
+}
+
+using LineText = QString (FinancialTexts::*)(const FinancialStatementSet &, const StatementItem &,
+                                             IndustryIndex) const;
+Q_DECLARE_METATYPE(LineText)
+
+void FirstPeriodItemTextsTest::NegativeBalanceKeepsItsLinesText_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Side>("side");
+    QTest::addColumn<LineText>("own");   // null: a line without a text of its own
+    QTest::newRow("应交税费, an input VAT carried forward")
+        << "应交税费" << Side::Liability << &FinancialTexts::LiabilityItemTextTaxesPayable;
+    QTest::newRow("合同负债") << "合同负债" << Side::Liability << &FinancialTexts::LiabilityItemTextContractLiabilities;
+    QTest::newRow("预收款项") << "预收款项" << Side::Liability << &FinancialTexts::LiabilityItemTextAdvanceReceipts;
+    QTest::newRow("预收账款") << "预收账款" << Side::Liability << &FinancialTexts::LiabilityItemTextAdvanceReceipts;
+    QTest::newRow("应付账款, an overpaid supplier")
+        << "应付账款" << Side::Liability << &FinancialTexts::LiabilityItemTextAccountsPayable;
+    QTest::newRow("其他应交款") << "其他应交款" << Side::Liability << &FinancialTexts::LiabilityItemTextOtherDues;
+    QTest::newRow("其他应付款") << "其他应付款" << Side::Liability << &FinancialTexts::LiabilityItemTextOtherPayables;
+    QTest::newRow("未分配利润, a first loss")
+        << "未分配利润" << Side::Equity << &FinancialTexts::EquityItemTextRetainedEarnings;
+    QTest::newRow("长期应付款, no text of its own") << "长期应付款" << Side::Liability << LineText();
+}
+
+// A negative closing balance of a first period is its line's own matter:
+// the line's text says what such a balance is, the generic request to check
+// the account is for lines without a text of their own.
+void FirstPeriodItemTextsTest::NegativeBalanceKeepsItsLinesText()
+{
+    QFETCH(QString, name);
+    QFETCH(Side, side);
+    QFETCH(LineText, own);
+    StatementItem item;
+    const FinancialStatementSet set = WithClosing(name, -10.0, &item);
+    QCOMPARE(item.name, name);
+    const FinancialTexts texts;
+    const QSet<QString> dispatched = EveryText([&] {
+        return side == Side::Liability ? texts.LiabilityItemTextByName(set, item, 0)
+                                       : texts.EquityItemTextByName(set, item, 0);
+    });
+    const QString generic = name + QStringLiteral("期末为负数（-10.00万元），需核实科目性质或是否应重分类");
+    if (!own) {
+        QCOMPARE(dispatched, QSet<QString>{generic});
+        return;
+    }
+    const QSet<QString> lines = EveryText([&] { return (texts.*own)(set, item, 0); });
+    QVERIFY(!lines.contains(generic));
+    QCOMPARE(dispatched, lines);
 }
 
 QTEST_GUILESS_MAIN(FirstPeriodItemTextsTest)

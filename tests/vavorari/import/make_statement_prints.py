@@ -15,8 +15,11 @@ the statement forms' prints with what is printed around their tables
 (marked_prints.py: page numbers in their common forms above or below the
 table, the signatures' footer, a financial seal over them, a year under the
 table; and an amount set between two lines inside it, which no line takes),
-and LibreOffice's prints of a workbook whose long names wrap in their
-narrowed cells, aligned to the cells' top, middle or foot.
+LibreOffice's prints of a workbook whose long names wrap in their
+narrowed cells, aligned to the cells' top, middle or foot, and a group's
+statements over two and three pages as its annual report prints them
+(paged_prints.py: the running header, the page's number, the heading row
+again atop each page, a 附注 column), by ReportLab and LibreOffice.
 """
 import json
 import os
@@ -25,6 +28,8 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support", "layouts"))
 import make_statement_layouts as layouts  # noqa: E402
 import marked_prints  # noqa: E402
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import paged_prints  # noqa: E402
 
 layout = layouts.layout
 PRIOR_END_DATED = dict(balanceHeads=("期末余额", "上年年末余额(2022年12月31日)"), balanceDate="2023年12月",
@@ -96,6 +101,38 @@ WRAPPED = [
     (form_spec("forms-2019"), {"pdf-wrapped-top": ("top", 24), "pdf-wrapped-bottom": ("bottom", 24)}),
 ]
 
+# (layout, {writer: how it is paged}): a group's statements with a 附注
+# column as its annual report prints them over pages (paged_prints.py), by
+# ReportLab ("reportlab-…") and by LibreOffice ("pdf-…", the grand total's
+# name typed over two lines in its cell), in 元, 千元 and 万元: pages a
+# statement runs over, the page number's form, bare note numbers, the first
+# page's number, the heading row repeated on each page, the last line alone
+# on the last page.
+def paged_layout(name, **changes):
+    return layouts.form_layout(name, [], "group-2019", sides="one", noteColumn=True, **changes)
+
+
+def paging(pages=2, footer="of", bare=False, first=1, repeat=True, alone=False):
+    return dict(pages=pages, footer=footer, bare=bare, first=first, repeat=repeat, alone=alone)
+
+
+PAGED = [
+    (paged_layout("paged"), {"reportlab-paged-of": paging(first=118),
+                             "reportlab-paged-bare-notes": paging(footer="bare", bare=True, first=91),
+                             "reportlab-paged-three": paging(3, "dash", first=4),
+                             "reportlab-paged-no-heading": paging(footer="dash", first=12, repeat=False),
+                             "reportlab-paged-last-alone": paging(footer="right", first=37, alone=True),
+                             "pdf-paged-of": paging(),
+                             "pdf-paged-three": paging(3, "bare", True)}),
+    (paged_layout("paged-qianyuan", unit="千元"), {"reportlab-paged-of": paging(first=36),
+                                                  "reportlab-paged-last-alone": paging(3, "right", True, 8, alone=True),
+                                                  "pdf-paged-of": paging(bare=True)}),
+    (paged_layout("paged-wanyuan", unit="万元"), {"reportlab-paged-three": paging(3, bare=True, first=52),
+                                                 "reportlab-paged-no-heading": paging(footer="bare", first=9,
+                                                                                      repeat=False),
+                                                 "pdf-paged-of": paging(footer="dash")}),
+]
+
 plain_plan = layouts.reportlab_plan
 
 
@@ -162,11 +199,44 @@ def other_prints(folder, manifest):
         os.remove(source)
 
 
+def paged(folder, manifest):
+    """The prints over pages (PAGED) into folder."""
+    sources = []
+    for spec, writers in PAGED:
+        for writer, paged in writers.items():
+            with layouts.figures_in(spec):
+                groups = layouts.sheet_groups(spec)
+            files = []
+            for suffix, sheets in groups:
+                for sheet in sheets:
+                    paged_prints.widened(sheet)
+                    if paged["bare"]:
+                        paged_prints.bare_notes(sheet)
+                stem = "%s%s.%s" % (spec["name"], suffix, writer)
+                if writer.startswith("reportlab"):
+                    paged_prints.write_paged_print(os.path.join(folder, stem + ".pdf"), sheets, spec, paged["pages"],
+                                                   paged["footer"], paged["first"], paged["repeat"], paged["alone"])
+                else:
+                    source = os.path.join(folder, stem + ".xlsx")
+                    paged_prints.write_paged_workbook(source, sheets, spec, paged["pages"], paged["footer"],
+                                                      line_break=True)
+                    sources.append(source)
+                files.append(stem + ".pdf")
+            entry = entry_of(spec, writer, files)
+            # Read in its unit: no refusal of 千元 will do.
+            entry.pop("refusalAccepted", None)
+            manifest.append(entry)
+    layouts.soffice("pdf", sources, folder)
+    for source in sources:
+        os.remove(source)
+
+
 def main():
     folder = os.path.abspath(sys.argv[1])
     os.makedirs(folder, exist_ok=True)
     manifest = []
     other_prints(folder, manifest)
+    paged(folder, manifest)
     for spec, writers in PRINTS:
         with layouts.figures_in(spec):
             groups = layouts.sheet_groups(spec)

@@ -1,7 +1,9 @@
 // Statements printed as scans and printers leave them (make_statement_prints.py:
 // an OCR engine's text layer over a scan, ReportLab's prints in an embedded
 // font and in STSong-Light, amounts set between two lines, page numbers,
-// footers, seals and years around the table, names wrapped in their cells),
+// footers, seals and years around the table, names wrapped in their cells,
+// a group's statements over two and three pages as its annual report prints
+// them, by ReportLab and by LibreOffice, in 元, 千元 and 万元),
 // read through the real PDF text worker by the statement import and the
 // company-closure page: each gives the statements' true figures (a form's
 // every line under its name), or a refusal naming its cause.
@@ -41,22 +43,26 @@ void BalanceLines(const QList<StatementItem> &items, QList<StatementLine> *lines
 
 // The lines of a form's layout with figures that the import did not read
 // under their own name with their own figures: a name a print wrapped, a
-// figure a print set off its line.
+// figure a print set off its line. The balance items are in the set's unit
+// (万元 kept, 千元 turned into 元), the income statement's lines in the print's.
 QStringList FormLinesNotRead(const StatementLayout &print, const FinancialStatementSet &set)
 {
     QStringList out;
     for (const StatementFormSheet &form : print.formSheets) {
         QList<StatementLine> read;
-        if (form.statement == QLatin1String("balance"))
+        double yuanPerUnit = print.scale;
+        if (form.statement == QLatin1String("balance")) {
             BalanceLines(set.items, &read);
-        else
+            yuanPerUnit = set.unit.trimmed() == QStringLiteral("万元") ? 10000 : 1;
+        } else {
             read = set.figures.sheetLines;
+        }
         for (const StatementFormLine &line : form.lines) {
             if (line.role == QLatin1String("heading") || (line.amounts[0] == 0 && line.amounts[1] == 0))
                 continue;
             const bool found = std::any_of(read.begin(), read.end(), [&](const StatementLine &got) {
-                return Plain(got.name) == Plain(line.name) && std::fabs(got.amounts[0] * print.scale - line.amounts[0]) < 0.005
-                       && std::fabs(got.amounts[1] * print.scale - line.amounts[1]) < 0.005;
+                return Plain(got.name) == Plain(line.name) && std::fabs(got.amounts[0] * yuanPerUnit - line.amounts[0]) < 0.005
+                       && std::fabs(got.amounts[1] * yuanPerUnit - line.amounts[1]) < 0.005;
             });
             if (!found)
                 out << QStringLiteral("%1: no line “%2” of %3 / %4")

@@ -1,5 +1,6 @@
 #include "tests/support/test_install_tree.h"
 #include "tests/support/outside_program.h"
+#include "tests/support/scoped_environment.h"
 #include "vavorari/import/pdfium_financial_workbook_reader.h"
 
 #include <QCoreApplication>
@@ -79,6 +80,7 @@ private slots:
     void TableContinuedOnTheNextPage();
     void RowBrokenOverTwoPages();
     void PieceLimit();
+    void TimeOutKillsTheWorker_data();
     void TimeOutKillsTheWorker();
     void EnvironmentRunsInTempAndInAJob();
     void RealWorkerReadsAStatementPage();
@@ -335,13 +337,30 @@ void PdfiumFinancialWorkbookReaderTest::PieceLimit()
     QCOMPARE(error, QStringLiteral("PDF 文本片段超过安全上限"));
 }
 
+void PdfiumFinancialWorkbookReaderTest::TimeOutKillsTheWorker_data()
+{
+    // Empty: the program's own 15 s, whatever the run around the test sets;
+    // else the limit a run that must not be cut by a busy machine sets.
+    QTest::addColumn<QByteArray>("setting");
+    QTest::addColumn<QByteArray>("seconds");   // before the worker would answer
+    QTest::newRow("the program's own limit") << QByteArray() << QByteArray("120");
+    QTest::newRow("the limit a run sets") << QByteArray("1500") << QByteArray("6");
+}
+
 void PdfiumFinancialWorkbookReaderTest::TimeOutKillsTheWorker()
 {
-    PdfiumFinancialWorkbookReader reader(Fake(FakeWorker("b''", 0, "time.sleep(120)\n")));
+    QFETCH(QByteArray, setting);
+    QFETCH(QByteArray, seconds);
+    ScopedEnvironment environment;
+    if (setting.isEmpty())
+        environment.Unset("QRX_WORKER_TIME_LIMIT_MS");
+    else
+        environment.Set("QRX_WORKER_TIME_LIMIT_MS", setting);
+    PdfiumFinancialWorkbookReader reader(Fake(FakeWorker("b''", 0, "time.sleep(" + seconds + ")\n")));
     SpreadsheetWorkbook workbook;
     QString error;
     bool fault = false;
-    // The worker would sleep 120 s: only the time-out gives this error.
+    // The worker answers only past the limit: only the time-out gives this error.
     QVERIFY(!reader.RunTextWorker(m_pdf, &workbook, &error, QProcessEnvironment(), &fault));
     QCOMPARE(error, QStringLiteral("PDF 解析超时，已终止本次请求"));
     QVERIFY(fault);

@@ -1,5 +1,6 @@
 #include "tests/support/test_install_tree.h"
 #include "tests/support/outside_program.h"
+#include "tests/support/scoped_environment.h"
 #include "vavorari/import/quillan_process_workbook_reader.h"
 
 #include <QFile>
@@ -58,6 +59,7 @@ private slots:
     void Answers();
     void AnswerOfExactly64MiB();
     void TimeOutKillsTheJob();
+    void TimeLimitARunSets();
     void JsonIntegers_data();
     void JsonIntegers();
 
@@ -266,6 +268,9 @@ void QuillanProcessWorkbookReaderTest::AnswerOfExactly64MiB()
 
 void QuillanProcessWorkbookReaderTest::TimeOutKillsTheJob()
 {
+    // The program's own limit, whatever the run around the test sets.
+    ScopedEnvironment environment;
+    environment.Unset("QRX_WORKER_TIME_LIMIT_MS");
     const QString pidFile = m_tree.Path(QStringLiteral("helper.pid"));
     const QByteArray script = FakeWorker(QByteArray(), 0,
         "import subprocess\n"
@@ -285,6 +290,19 @@ void QuillanProcessWorkbookReaderTest::TimeOutKillsTheJob()
     QVERIFY(helper > 0);
     // The helper was in the worker's process group and went with it.
     QTRY_VERIFY(::kill(helper, 0) != 0);
+}
+
+void QuillanProcessWorkbookReaderTest::TimeLimitARunSets()
+{
+    // A run that must not be cut by a busy machine sets its own limit; the
+    // message names it.
+    ScopedEnvironment environment;
+    environment.Set("QRX_WORKER_TIME_LIMIT_MS", "1500");
+    QuillanProcessWorkbookReader reader(FakeProgram(FakeWorker(OneSheet(QByteArray()), 0, "time.sleep(300)\n")));
+    SpreadsheetWorkbook workbook;
+    QString error;
+    QVERIFY(!reader.ReadWorkbook(m_book, &workbook, &error));
+    QCOMPARE(error, QStringLiteral("Excel 解析超过 1.5 秒已终止，请检查文件是否损坏或过大"));
 }
 
 void QuillanProcessWorkbookReaderTest::JsonIntegers_data()

@@ -14,6 +14,7 @@ private slots:
     void EnglishWordsAlone();
     void SheetOfChineseWords();
     void PrintedPieceKeepsItsPlace();
+    void ReadingTwiceChangesNothing();
 };
 
 void StatementChineseTextTest::ChineseWords_data()
@@ -63,6 +64,16 @@ void StatementChineseTextTest::ChineseWords_data()
     QTest::newRow("a word in an amount column") << "见附注五" << "见附注五";
     QTest::newRow("a unit after an amount") << "3,562,480.25元" << "3,562,480.25元";
     QTest::newRow("no Chinese") << "Cash and cash equivalents" << "Cash and cash equivalents";
+    // A print's piece holding the name, its translation and its amounts.
+    QTest::newRow("a figure after the translation") << "货币资金 Cash and cash equivalents 12,580,000.00"
+                                                    << "货币资金 12,580,000.00";
+    QTest::newRow("two figures after it") << "应收账款 Accounts receivable 3,260,417.50 (1,204.00)"
+                                          << "应收账款 3,260,417.50 (1,204.00)";
+    QTest::newRow("a nil after it") << "交易性金融资产 Held-for-trading financial assets -" << "交易性金融资产 -";
+    QTest::newRow("a figure glued to the translation") << "存货Inventories 12.50" << "存货 12.50";
+    QTest::newRow("a label's English between colons") << "其中：Including：利息费用" << "其中：利息费用";
+    QTest::newRow("an English label glued to a translation") << "CashPrepared by 货币资金" << "货币资金";
+    QTest::newRow("glued on both sides") << "流动资产合计Total current assets流动负债" << "流动资产合计流动负债";
 }
 
 void StatementChineseTextTest::ChineseWords()
@@ -70,6 +81,8 @@ void StatementChineseTextTest::ChineseWords()
     QFETCH(QString, printed);
     QFETCH(QString, chinese);
     QCOMPARE(StatementChineseText(printed), chinese);
+    // Read again, the Chinese is what it is.
+    QCOMPARE(StatementChineseText(chinese), chinese);
 }
 
 void StatementChineseTextTest::EnglishWordsAlone_data()
@@ -141,6 +154,26 @@ void StatementChineseTextTest::PrintedPieceKeepsItsPlace()
     QCOMPARE(box.left, 100.0);
     QCOMPARE(box.right, 180.0);
     QCOMPARE(box.parts.first().text, QStringLiteral("货币资金"));
+}
+
+// Text glued as pieces of a print or a cell run together: its Chinese,
+// read again, is what it is. Every string of a fixed walk over such pieces.
+void StatementChineseTextTest::ReadingTwiceChangesNothing()
+{
+    const QStringList pieces = {"货币资金", "其中", "：", ":", " ", "Cash", "and", "Total", "TCL", "1.", "(1)", "（",
+                                "）", "(", ")", "12.50", "-", "Prepared by", "编制单位", "I.", "一、", "利息费用",
+                                "\n", "A", "Co., Ltd.", "’", "“", "1"};
+    quint32 seed = 1;
+    for (int n = 0; n < 50000; ++n) {
+        QString text;
+        const int length = 2 + int(seed % 5);
+        for (int i = 0; i < length; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            text += pieces.at(int((seed >> 8) % quint32(pieces.size())));
+        }
+        const QString once = StatementChineseText(text);
+        QVERIFY2(StatementChineseText(once) == once, qPrintable(text + QStringLiteral(" -> ") + once));
+    }
 }
 
 QTEST_GUILESS_MAIN(StatementChineseTextTest)

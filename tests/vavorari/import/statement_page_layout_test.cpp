@@ -598,6 +598,11 @@ void StatementPageLayoutTest::UnreadableAmountsAreNamed_data()
     QTest::newRow("an amount on no line")
         << apart
         << QStringLiteral("PDF第2页的金额 7.00 不在任何项目的行上（可能印在两行之间），无法确定属于哪一项") + tail;
+    // A whole number right under the table's last line is no page's number.
+    QList<TextBox> under = TwoSidedPage();
+    under << Box("7", 175, 662, 180, 672);
+    QTest::newRow("a whole number right under the last line")
+        << under << QStringLiteral("PDF第2页的金额 7 不在任何项目的行上（可能印在两行之间），无法确定属于哪一项") + tail;
     // A line's account code and line number without it say nothing of its
     // amounts.
     QList<TextBox> numbers = {Box("资产", 20, 700, 40, 710),      Box("科目编码", 80, 700, 120, 710),
@@ -652,6 +657,17 @@ void StatementPageLayoutTest::TableContinuedOnTheNextPage_data()
     // The sheet's name printed atop every page: the statement goes on.
     QTest::newRow("a page that names the same statement")
         << balance << OneSidedNextPage() << QStringLiteral("资产负债表") << true << true;
+    // A report's running header above it, and the page's number alone at
+    // its foot, centred or under the amounts: no lines.
+    QList<TextBox> headed = OneSidedNextPage();
+    headed << Box("甲乙有限公司 2023年年度报告", 240, 820, 380, 830);
+    QTest::newRow("a running header") << balance << headed << QString() << true << true;
+    QList<TextBox> numbered = OneSidedNextPage();
+    numbered << Box("38", 196, 40, 206, 50);
+    QTest::newRow("its number alone at its foot") << balance << numbered << QString() << true << true;
+    QList<TextBox> numberedRight = OneSidedNextPage();
+    numberedRight << Box("38", 370, 40, 380, 50);
+    QTest::newRow("its number alone under the amounts") << balance << numberedRight << QString() << true << true;
     QTest::newRow("a page that names another statement")
         << balance << OneSidedNextPage() << QStringLiteral("利润表") << false << false;
     QList<TextBox> other = OneSidedNextPage();

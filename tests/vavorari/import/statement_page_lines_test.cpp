@@ -8,6 +8,8 @@
 
 #include <QtTest>
 
+#include <tuple>
+
 Q_DECLARE_METATYPE(QList<TextBox>)
 
 namespace {
@@ -84,6 +86,8 @@ private slots:
     void NoSignatureInTheLastLinesName();
     void NotesPagesAreNoStatement_data();
     void NotesPagesAreNoStatement();
+    void ANameRunningOnUnderTheNotesColumn_data();
+    void ANameRunningOnUnderTheNotesColumn();
 };
 
 void StatementPageLinesTest::ANameWrappedBesideTheOtherSidesLine_data()
@@ -99,6 +103,14 @@ void StatementPageLinesTest::ANameWrappedBesideTheOtherSidesLine_data()
                                 + Assets("应收账款", 615, "200.00", "190.00") + Claims("应付账款", 615, "100.00", "90.00");
     QTest::newRow("its amounts on the second line")
         << (rows + Assets("应收票据", 655, "100.00", "90.00") + Claims("一年内到期的非流动", 655, "", "")
+            + Claims("负债", 644, "300.00", "200.00"))
+        << "一年内到期的非流动负债" << QStringList {"#300", "#200"};
+    QTest::newRow("its amounts on the second line, beside an asset's line")
+        << (rows + Assets("应收票据", 655, "100.00", "90.00") + Claims("一年内到期的非流动", 655, "", "")
+            + Assets("预付款项", 644, "50.00", "40.00") + Claims("负债", 644, "300.00", "200.00"))
+        << "一年内到期的非流动负债" << QStringList {"#300", "#200"};
+    QTest::newRow("its amounts on the second line, beside the asset's line of that line")
+        << (rows + Claims("一年内到期的非流动", 655, "", "") + Assets("应收票据", 644, "100.00", "90.00")
             + Claims("负债", 644, "300.00", "200.00"))
         << "一年内到期的非流动负债" << QStringList {"#300", "#200"};
     // A heading's remark closed on the line of an asset with amounts.
@@ -286,6 +298,17 @@ void StatementPageLinesTest::NotesPagesAreNoStatement_data()
     QTest::newRow("a statement's 附注 column") << QList<TextBox> {Box("资产负债表", 200, 760, 260, 770), Box("附注", 100, 740, 120, 750)}
                                               << false;
     QTest::newRow("a reference") << QList<TextBox> {Box("附注五、1", 100, 740, 140, 750)} << false;
+    // Atop a statement's later page, under the report's running header.
+    QTest::newRow("a statement's heading row repeated")
+        << QList<TextBox> {Box("甲乙股份有限公司 2024年年度报告", 300, 800, 460, 810), Box("项目", 60, 760, 80, 770),
+                           Box("附注", 250, 760, 270, 770), Box("2024年12月31日", 320, 760, 390, 770),
+                           Box("2023年12月31日", 420, 760, 490, 770), Box("应付票据", 20, 740, 60, 750),
+                           Box("七、35", 250, 740, 275, 750), Box("24,815,062.38", 330, 740, 390, 750)}
+        << false;
+    TextBox heading = Box("项目 附注 本期金额 上期金额", 20, 760, 300, 770);
+    heading.parts = {Box("项目", 20, 760, 40, 770), Box("附注", 120, 760, 140, 770), Box("本期金额", 180, 760, 220, 770),
+                     Box("上期金额", 260, 760, 300, 770)};
+    QTest::newRow("a statement's heading row in one piece") << QList<TextBox> {heading} << false;
     QTest::newRow("a sentence naming them")
         << QList<TextBox> {Box("后附财务报表附注为本财务报表的组成部分。", 20, 740, 300, 750)} << false;
 }
@@ -295,6 +318,88 @@ void StatementPageLinesTest::NotesPagesAreNoStatement()
     QFETCH(QList<TextBox>, page);
     QFETCH(bool, notes);
     QCOMPARE(HoldsNotesHeading(page), notes);
+}
+
+namespace {
+
+// A one-sided statement's heading row on the line 720..730, 项目 at its
+// cell's left, a 附注 column between the names and the amounts.
+QList<TextBox> NotedHeader()
+{
+    return {Box("资产负债表", 240, 760, 300, 770), Box("项目", 20, 720, 40, 730), Box("附注", 300, 720, 320, 730),
+            Box("期末余额", 380, 720, 420, 730), Box("上年年末余额", 460, 720, 520, 730)};
+}
+
+// A line at bottom: its name as the worker's runs of one segment, each
+// (text, left, right), its reference and its amounts (either may be empty).
+QList<TextBox> NotedLine(const QList<std::tuple<QString, double, double>> &runs, double bottom,
+                         const QString &reference, const QString &closing, const QString &opening)
+{
+    TextBox name = Box(QString(), std::get<1>(runs.first()), bottom, std::get<2>(runs.last()), bottom + 10);
+    for (const auto &[text, left, right] : runs) {
+        name.text += text;
+        if (runs.size() > 1)
+            name.parts << Box(text, left, bottom, right, bottom + 10);
+    }
+    QList<TextBox> line {name};
+    if (!reference.isEmpty())
+        line << Box(reference, 300, bottom, 300 + 6 * reference.size(), bottom + 10);
+    if (!closing.isEmpty())
+        line << Box(closing, 420 - 5 * closing.size(), bottom, 420, bottom + 10)
+             << Box(opening, 520 - 5 * opening.size(), bottom, 520, bottom + 10);
+    return line;
+}
+
+}   // namespace
+
+void StatementPageLinesTest::ANameRunningOnUnderTheNotesColumn_data()
+{
+    QTest::addColumn<QList<TextBox>>("lines");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("closing");
+    // Lines 12 apart, the longest name ending past the one under test;
+    // 实收资本 with its reference, the line under test after them.
+    const QList<TextBox> lines = NotedLine({{"实收资本（或股本）", 20, 110}}, 692, "七、53", "420.00", "420.00")
+                                 + NotedLine({{"资本公积", 20, 60}}, 680, "七、55", "118.00", "118.00")
+                                 + NotedLine({{"以公允价值计量且其变动计入当期损益的金融负债", 20, 250}}, 668, "", "16.84",
+                                             "14.06");
+    // The closing bracket and 合计 of a long name stand nearer the 附注
+    // heading than the names': still the name's.
+    QTest::newRow("a total's bracket and word")
+        << (lines + NotedLine({{"归属于母公司所有者权益", 20, 130}, {"（", 136, 139}, {"或股东权益", 140, 190},
+                               {"）", 191, 194}, {"合计", 201, 221}},
+                              656, "", "427.68", "385.12"))
+        << "归属于母公司所有者权益（或股东权益）合计" << 427.68;
+    QTest::newRow("a sign inside the name")
+        << (lines + NotedLine({{"以摊余成本计量的金融资产终止确认收益（损失以“", 20, 262}, {"－", 263, 270},
+                               {"”号填列）", 271, 310}},
+                              656, "", "3.83", "3.29"))
+        << "以摊余成本计量的金融资产终止确认收益（损失以“－”号填列）" << 3.83;
+    // Typed over two lines in its cell, 总计 under the name, as far apart
+    // as the table's rows, its amounts on its own line.
+    QTest::newRow("a grand total typed over two lines")
+        << (lines + NotedLine({{"负债和所有者权益（或股东权益）", 20, 170}}, 656, "", "", "")
+            + NotedLine({{"总计", 20, 40}}, 644, "", "725.64", "666.49")
+            + NotedLine({{"法定代表人：", 20, 80}}, 620, "", "", ""))
+        << "负债和所有者权益（或股东权益）总计" << 725.64;
+}
+
+// A long name that runs on under the 附注 column, or typed over two lines
+// in its cell, stays one name; the references stay in their column.
+void StatementPageLinesTest::ANameRunningOnUnderTheNotesColumn()
+{
+    QFETCH(QList<TextBox>, lines);
+    QFETCH(QString, name);
+    QFETCH(double, closing);
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), NotedHeader() + lines, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int row = RowOf(sheet, name);
+    QVERIFY2(row >= 0, qPrintable(Cells(sheet).join(QLatin1Char(' '))));
+    QCOMPARE(sheet.CellText(row, 1), QString());
+    QCOMPARE(sheet.CellNumber(row, 2), closing);
+    QCOMPARE(sheet.CellText(RowOf(sheet, QStringLiteral("实收资本（或股本）")), 1), QStringLiteral("七、53"));
+    QCOMPARE(sheet.CellText(RowOf(sheet, QStringLiteral("资本公积")), 1), QStringLiteral("七、55"));
 }
 
 QTEST_GUILESS_MAIN(StatementPageLinesTest)

@@ -15,6 +15,8 @@ private slots:
     void DateHeadings_data();
     void DateHeadings();
     void SheetNames();
+    void NotesHeadings_data();
+    void NotesHeadings();
     void ScansSpacedIdeographsJoin_data();
     void ScansSpacedIdeographsJoin();
     void RowTolerance_data();
@@ -151,6 +153,33 @@ void TextBoxTest::SheetNames()
     QCOMPARE(PdfSheetName(QStringLiteral("说明"), 7), QStringLiteral("PDF第7页"));
     // A scan's text layer spaces a title's glyphs.
     QCOMPARE(PdfSheetName(QStringLiteral("利 润 表\r\n项 目"), 4), QStringLiteral("利润表-PDF-4"));
+}
+
+void TextBoxTest::NotesHeadings_data()
+{
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<bool>("notes");
+    QTest::newRow("财务报表附注") << "财务报表附注" << true;
+    QTest::newRow("a company's notes") << "甲乙有限公司2023年度财务报表附注" << true;
+    QTest::newRow("numbered") << "七、合并财务报表项目注释" << true;
+    QTest::newRow("going on") << "会计报表附注（续）" << true;
+    QTest::newRow("the statements and their notes") << "财务报表及附注" << false;
+    QTest::newRow("a statement and its notes") << "资产负债表及附注" << false;
+    QTest::newRow("its notes after it") << "资产负债表（附注见后）" << false;
+    QTest::newRow("a sentence") << "后附财务报表附注为本财务报表的组成部分" << false;
+    QTest::newRow("a word in an amount cell") << "详见附注" << false;
+    QTest::newRow("a reference") << "附注五、1" << false;
+    QTest::newRow("the column's heading") << "附注" << false;
+    QTest::newRow("a heading row run together") << "项目附注" << false;
+}
+
+// A heading of the statements' notes is what heads them; a name, a
+// sentence or a column that names them heads nothing.
+void TextBoxTest::NotesHeadings()
+{
+    QFETCH(QString, words);
+    QFETCH(bool, notes);
+    QCOMPARE(IsNotesHeading(words), notes);
 }
 
 void TextBoxTest::RowTolerance_data()

@@ -15,6 +15,8 @@ struct Dates {
     QDate incomeDate;
     bool annual = false;   // the income statement's reading
     bool cumulative = false;   // its month beside its year to date
+    QString current;   // its amount headings
+    QString comparison;
 };
 
 }   // namespace
@@ -105,6 +107,39 @@ void StatementPeriodLabelTest::TheSpanTheFiguresCover_data()
     // One dated by a quarter's last day alone is the quarter's.
     Dates quarterDay {{}, {}, QDate(2024, 3, 31), {}, {}, QDate(2024, 3, 31)};
     QTest::newRow("2024年3月31日, 本期 and 上期") << quarterDay << "2024年一季度";
+    // A month's columns are the month's, whatever day dates them; the
+    // year's are the year to that day.
+    const auto headed = [](Dates dates, const char *current, const char *comparison) {
+        dates.current = QString::fromUtf8(current);
+        dates.comparison = QString::fromUtf8(comparison);
+        return dates;
+    };
+    QTest::newRow("2024年3月31日, 本月金额 and 上月金额") << headed(quarterDay, "本月金额", "上月金额") << "2024年3月份";
+    QTest::newRow("2024年3月31日, 本 月 数 and 上 期 数") << headed(quarterDay, "本 月 数", "上 期 数") << "2024年3月份";
+    QTest::newRow("2024年3月31日, 本期金额 and 上年同月金额")
+        << headed(quarterDay, "本期金额", "上年同月金额") << "2024年3月份";
+    Dates juneDay {{}, {}, QDate(2024, 6, 30), {}, {}, QDate(2024, 6, 30)};
+    QTest::newRow("2024年6月30日, 本月数 and 上月数") << headed(juneDay, "本月数", "上月数") << "2024年6月份";
+    QTest::newRow("2024年12月31日, 本月金额 and 上月金额")
+        << headed(upToYearEnd, "本月金额", "上月金额") << "2024年12月份";
+    Dates yearEndMonth {{}, {}, QDate(2024, 12, 31), {}, {}, QDate(2024, 12, 31), true};
+    QTest::newRow("2024年12月31日 read as a year, 本月金额 and 上月金额")
+        << headed(yearEndMonth, "本月金额", "上月金额") << "2024年12月份";
+    QTest::newRow("a balance sheet of 2024-03-31 alone, 本月金额 and 上月金额")
+        << headed(Dates {{}, {}, QDate(2024, 3, 31)}, "本月金额", "上月金额") << "2024年3月份";
+    Dates nineDay {{}, {}, QDate(2024, 9, 30), {}, {}, QDate(2024, 9, 30), true};
+    QTest::newRow("2024年9月30日, 本年金额 and 上年金额") << headed(nineDay, "本年金额", "上年金额") << "2024年前三季度";
+    QTest::newRow("2024年9月30日, 本年累计数 and 上年同期累计数")
+        << headed(nineDay, "本年累计数", "上年同期累计数") << "2024年前三季度";
+    QTest::newRow("2024年11月30日, 本年金额 and 上年金额")
+        << headed(Dates {{}, {}, QDate(2024, 11, 30), {}, {}, QDate(2024, 11, 30), true}, "本年金额", "上年金额")
+        << "2024年1-11月";
+    QTest::newRow("2024年12月31日, 本年金额 and 上年金额")
+        << headed(Dates {{}, {}, QDate(2024, 12, 31), {}, {}, QDate(2024, 12, 31), true}, "本年金额", "上年金额")
+        << "2024年";
+    QTest::newRow("2024年9月30日, 本期金额 and 上期金额")
+        << headed(Dates {{}, {}, QDate(2024, 9, 30), {}, {}, QDate(2024, 9, 30)}, "本期金额", "上期金额")
+        << "2024年三季度";
     QTest::newRow("no date") << Dates {} << "";
 }
 
@@ -123,6 +158,8 @@ void StatementPeriodLabelTest::TheSpanTheFiguresCover()
     set.figures.reportDate = dates.incomeDate;
     set.figures.fullYear = dates.annual;
     set.figures.comparisonCumulative = dates.cumulative;
+    set.figures.currentLabel = dates.current;
+    set.figures.comparisonLabel = dates.comparison;
     QCOMPARE(StatementPeriodLabel(set), label);
 }
 

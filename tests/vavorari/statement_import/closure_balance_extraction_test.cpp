@@ -132,6 +132,7 @@ private slots:
     void DepreciationAddedIsABreak();
     void Form2018CombinedLines();
     void GroupBesideParent();
+    void ParentColumnsSaidOfWhatFilled();
     void WhatTheIdentitiesTake_data();
     void WhatTheIdentitiesTake();
     void SideBySideSheet();
@@ -409,6 +410,51 @@ void ClosureBalanceExtractionTest::Form2018CombinedLines()
 
 // A listed company's workbook of the group's and the parent's own balance
 // sheets whose figures differ: two companies' figures, refused naming both.
+// The group's amounts beside the parent's in one heading row, on the
+// balance sheet and on the income statement: the page fills the parent's
+// closing balances from the balance sheet, and says so of it alone.
+void ClosureBalanceExtractionTest::ParentColumnsSaidOfWhatFilled()
+{
+    const Rows balance {
+        {"资产负债表"},
+        {"编制单位：甲有限公司", "", "", "", "单位：元"},
+        {"项目", "合并期末余额", "母公司期末余额", "合并年初余额", "母公司年初余额"},
+        {"货币资金", "#300", "#100", "#250", "#90"},
+        {"流动资产合计", "#300", "#100", "#250", "#90"},
+        {"资产总计", "#300", "#100", "#250", "#90"},
+        {"短期借款", "#100", "#50", "#100", "#40"},
+        {"流动负债合计", "#100", "#50", "#100", "#40"},
+        {"负债合计", "#100", "#50", "#100", "#40"},
+        {"实收资本", "#150", "#40", "#150", "#40"},
+        {"未分配利润", "#50", "#10", "#0", "#10"},
+        {"所有者权益合计", "#200", "#50", "#150", "#50"},
+        {"负债和所有者权益总计", "#300", "#100", "#250", "#90"},
+    };
+    const Rows income {
+        {"利润表"},
+        {"编制单位：甲有限公司", "", "", "", "单位：元"},
+        {"项目", "合并本期金额", "母公司本期金额", "合并上期金额", "母公司上期金额"},
+        {"一、营业收入", "#1000", "#400", "#900", "#300"},
+        {"减：营业成本", "#600", "#300", "#500", "#200"},
+        {"二、营业利润", "#400", "#100", "#400", "#100"},
+        {"三、利润总额", "#400", "#100", "#400", "#100"},
+        {"减：所得税费用", "#100", "#25", "#100", "#25"},
+        {"四、净利润", "#300", "#75", "#300", "#75"},
+    };
+    QMap<QString, double> values;
+    QString error;
+    QStringList notes;
+    QStringList readNotes;
+    QVERIFY2(ExtractClosureBalances(Book({{"资产负债表", balance}, {"利润表", income}}), &values, &error, &notes,
+                                    &readNotes),
+             qPrintable(error));
+    QCOMPARE(values.value(QStringLiteral("cash")), 100.0);
+    QCOMPARE(values.value(QStringLiteral("capital")), 40.0);
+    QVERIFY2(notes.isEmpty(), qPrintable(notes.join(QLatin1Char('\n'))));
+    QCOMPARE(readNotes, QStringList {QStringLiteral("工作表“资产负债表”并列合并与母公司的金额，注销清账按单个企业计算，"
+                                                    "已回填母公司的期末余额（母公司列）")});
+}
+
 void ClosureBalanceExtractionTest::GroupBesideParent()
 {
     const Rows rows = SideBySide();

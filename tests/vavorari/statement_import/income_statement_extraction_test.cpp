@@ -117,6 +117,9 @@ private slots:
     void AFixedLineTheFormDoesNotKnow();
     void CostsOfAStatementNoFormMatches();
     void AGroupsTotalRevenueIsNoDate();
+    void ALineIsReadOnce_data();
+    void ALineIsReadOnce();
+    void AStatementWithoutItsNetProfit();
 
 private:
     std::unique_ptr<TestInstallTree> m_tree;
@@ -484,8 +487,8 @@ void IncomeStatementExtractionTest::SharedRowAndTextAmounts()
     QVERIFY(ExtractIncomeStatement(SheetFromRows(QStringLiteral("利润表"), rows), &figures, &error));
     QCOMPARE(Current(figures, IncomeLine::SellingExpenses), 50.0);
     QCOMPARE(Current(figures, IncomeLine::AdministrativeExpenses), 0.0);
-    // Both rows name the tax line; the later one (68.75) wins.
-    QCOMPARE(Current(figures, IncomeLine::IncomeTaxExpense), 68.75);
+    // Both rows name the tax line; it is read once, where it is first named.
+    QCOMPARE(Current(figures, IncomeLine::IncomeTaxExpense), 1234.0);
     rows[14][0] = QStringLiteral("利润分配");
     StatementFigures text;
     QVERIFY(ExtractIncomeStatement(SheetFromRows(QStringLiteral("利润表"), rows), &text, &error));
@@ -1125,6 +1128,56 @@ void IncomeStatementExtractionTest::AGroupsTotalRevenueIsNoDate()
              qPrintable(figures.reportDate.toString(Qt::ISODate)));
     QCOMPARE(figures.periodStart, QDate(2023, 1, 1));
     QCOMPARE(figures.periodEnd, QDate(2023, 12, 31));
+}
+
+// A line is read where it is first named: a row naming it again (a
+// draft's line under the statement) or a line that only ends as one does
+// (递延所得税) replaces nothing.
+void IncomeStatementExtractionTest::ALineIsReadOnce_data()
+{
+    QTest::addColumn<Rows>("rows");
+    Rows draft = AnnualRows("2023年度");
+    draft << QStringList{"（草稿）净利润", "", "#1", "#1"};
+    QTest::newRow("a draft's net profit under the statement") << draft;
+    Rows deferred = AnnualRows("2023年度");
+    deferred.insert(14, {"其中：递延所得税", "", "#12", "#10"});
+    QTest::newRow("递延所得税 before the tax line") << deferred;
+    Rows deferredAfter = AnnualRows("2023年度");
+    deferredAfter.insert(15, {"其中：递延所得税", "", "#12", "#10"});
+    QTest::newRow("递延所得税 under the tax line") << deferredAfter;
+    Rows group = AnnualRows("2023年度");
+    group[3][0] = QStringLiteral("其中：营业收入");
+    group.insert(3, {"一、营业总收入", "", "#1000", "#900"});
+    group.insert(5, {"利息收入", "", "#0", "#0"});
+    group.insert(12, {"其中：利息费用", "", "#7", "#6"});  // under 财务费用
+    group.insert(13, {"利息收入", "", "#2", "#2"});
+    QTest::newRow("a group's 利息收入 under 营业总收入 and under 财务费用") << group;
+}
+
+void IncomeStatementExtractionTest::ALineIsReadOnce()
+{
+    QFETCH(Rows, rows);
+    StatementFigures figures;
+    QString error;
+    QVERIFY2(ExtractIncomeStatement(SheetFromRows(QStringLiteral("利润表"), rows), &figures, &error), qPrintable(error));
+    QCOMPARE(Current(figures, IncomeLine::NetProfit), 206.25);
+    QCOMPARE(figures.Line(IncomeLine::NetProfit).comparison, 219.0);
+    QCOMPARE(Current(figures, IncomeLine::IncomeTaxExpense), 68.75);
+    QCOMPARE(Current(figures, IncomeLine::Revenue), 1000.0);
+    const bool interest = QTest::currentDataTag() == QByteArray("a group's 利息收入 under 营业总收入 and under 财务费用");
+    QCOMPARE(Current(figures, IncomeLine::InterestIncome), interest ? 2.0 : 0.0);
+}
+
+// An income statement that stops before its net profit (a print's later
+// page lost) says what it read and refuses; it is never read as whole.
+void IncomeStatementExtractionTest::AStatementWithoutItsNetProfit()
+{
+    Rows rows = AnnualRows("2023年度");
+    rows.erase(rows.begin() + 14, rows.end());
+    StatementFigures figures;
+    QString error;
+    QVERIFY(!ExtractIncomeStatement(SheetFromRows(QStringLiteral("利润表"), rows), &figures, &error));
+    QVERIFY2(error.startsWith(QStringLiteral("利润表只读到“三、利润总额”，未读到其后的“净利润”")), qPrintable(error));
 }
 
 QTEST_GUILESS_MAIN(IncomeStatementExtractionTest)

@@ -18,10 +18,6 @@ private slots:
     void CellText();
     void Classify_data();
     void Classify();
-    void StackedStatements_data();
-    void StackedStatements();
-    void NotesAreNoStatement_data();
-    void NotesAreNoStatement();
     void ANumberIsNoDate();
     void CompanyName_data();
     void CompanyName();
@@ -84,127 +80,6 @@ void StatementHeaderTextTest::Classify()
     QFETCH(QList<QStringList>, rows);
     QFETCH(StatementSheetKind, kind);
     QCOMPARE(ClassifyStatementSheet(SheetFromRows(QStringLiteral("s"), rows)), kind);
-}
-
-namespace {
-
-// A statement of three columns: its title, a company line, the heading row
-// and its lines.
-QList<QStringList> Statement(const QString &title, const QString &label, const QStringList &lines)
-{
-    QList<QStringList> rows{{title, "", ""}, {"编制单位：甲乙有限公司", "2023年度", ""}, {label, "本期金额", "上期金额"}};
-    for (const QString &line : lines)
-        rows.append({line, "#100", "#90"});
-    return rows;
-}
-
-} // namespace
-
-void StatementHeaderTextTest::StackedStatements_data()
-{
-    QTest::addColumn<QList<QStringList>>("rows");
-    QTest::addColumn<QStringList>("parts");   // each part's first cell and rows
-    const QList<QStringList> balance = Statement("资产负债表", "资产", {"货币资金", "资产总计"});
-    const QList<QStringList> income = Statement("利润表", "项目", {"营业收入", "净利润"});
-    const QList<QStringList> gap{{"", "", ""}, {"", "", ""}};
-    QTest::newRow("income statement under the balance sheet")
-        << balance + gap + income << QStringList{"资产负债表/7", "利润表/5"};
-    QTest::newRow("one statement") << income << QStringList{"利润表/5"};
-    QTest::newRow("spaced title") << balance + Statement("利 润 表", "项 目", {"营业收入"})
-                                  << QStringList{"资产负债表/5", "利 润 表/4"};
-    QTest::newRow("损益表") << balance + Statement("损益表", "项目", {"营业收入"})
-                         << QStringList{"资产负债表/5", "损益表/4"};
-    QTest::newRow("three statements")
-        << balance + income + Statement("现金流量表", "项目", {"经营活动现金流入小计"})
-        << QStringList{"资产负债表/5", "利润表/5", "现金流量表/4"};
-    // A title alone is no statement: a line of notes that names one.
-    QList<QStringList> named = balance;
-    named.append({"利润表", "", ""});
-    for (int i = 0; i < 6; ++i)
-        named.append({"说明", "", ""});
-    named.append({"项目", "本期金额", ""});
-    QTest::newRow("its heading 7 rows below") << named << QStringList{"资产负债表/13"};
-    named.removeAt(named.size() - 2);
-    QTest::newRow("its heading 6 rows below") << named << QStringList{"资产负债表/5", "利润表/7"};
-    // The titles of a cover above the first table start nothing.
-    QTest::newRow("titles above the first heading")
-        << QList<QStringList>{{"资产负债表", "", ""}, {"利润表", "", ""}} + income.mid(1)
-        << QStringList{"资产负债表/6"};
-}
-
-// A sheet holding the statements one below the other is cut at the later
-// statements' titles, each part with its rows from its title on.
-void StatementHeaderTextTest::StackedStatements()
-{
-    QFETCH(QList<QStringList>, rows);
-    QFETCH(QStringList, parts);
-    const WorkbookSheet sheet = SheetFromRows(QStringLiteral("财务报表"), rows);
-    const QList<WorkbookSheet> split = SplitStackedStatements(sheet);
-    QStringList found;
-    for (const WorkbookSheet &part : split) {
-        found << part.CellText(0, 0) + QLatin1Char('/') + QString::number(part.LastRow());
-        QCOMPARE(part.Name(), sheet.Name());
-        QCOMPARE(part.LastColumn(), sheet.LastColumn());
-    }
-    QCOMPARE(found, parts);
-    // The cells keep their place in the part: the sheet's last line ends the last part.
-    const WorkbookSheet &last = split.last();
-    QCOMPARE(last.CellText(last.LastRow() - 1, 0), sheet.CellText(sheet.LastRow() - 1, 0));
-    QCOMPARE(last.CellNumber(last.LastRow() - 1, 1), sheet.CellNumber(sheet.LastRow() - 1, 1));
-}
-
-void StatementHeaderTextTest::NotesAreNoStatement_data()
-{
-    QTest::addColumn<QList<QStringList>>("rows");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QStringList>("parts");   // each part's first cell and rows
-    QTest::addColumn<StatementSheetKind>("kind");
-    const QList<QStringList> balance = Statement("资产负债表", "资产", {"货币资金", "资产总计"});
-    const QList<QStringList> income = Statement("利润表", "项目", {"营业收入", "净利润"});
-    const QList<QStringList> gap{{"", "", ""}};
-    const QList<QStringList> revenueNote{{"3、营业收入和营业成本", "", ""},
-                                         {"项目", "本期发生额", "上期发生额"},
-                                         {"主营业务收入", "#12064", "#64203"},
-                                         {"营业收入合计", "#12064", "#64203"}};
-    QTest::newRow("headed notes under the statements")
-        << balance + income + gap + QList<QStringList>{{"财务报表附注", "", ""}} + revenueNote << "财务报表"
-        << QStringList{"资产负债表/5", "利润表/6"} << StatementSheetKind::BalanceSheet;
-    QTest::newRow("numbered notes under the balance sheet")
-        << balance + gap + revenueNote << "资产负债表" << QStringList{"资产负债表/6"} << StatementSheetKind::BalanceSheet;
-    QTest::newRow("numbered notes under the income statement")
-        << income + revenueNote << "利润表" << QStringList{"利润表/5"} << StatementSheetKind::IncomeStatement;
-    QTest::newRow("a sheet of notes")
-        << QList<QStringList>{{"甲乙有限公司2023年度财务报表附注", "", ""}, {"五、财务报表项目注释", "", ""}} + revenueNote
-        << "Sheet3" << QStringList{"/0"} << StatementSheetKind::None;
-    QTest::newRow("a sheet named as notes") << revenueNote + gap << "财务报表附注" << QStringList{"3、营业收入和营业成本/5"}
-                                            << StatementSheetKind::None;
-    // The claims' half of a balance sheet under the assets' heads its own lines.
-    QTest::newRow("a balance sheet in two halves")
-        << balance + QList<QStringList>{{"负债和所有者权益", "期末余额", "年初余额"}, {"短期借款", "#10", "#9"}}
-        << "资产负债表" << QStringList{"资产负债表/7"} << StatementSheetKind::BalanceSheet;
-    // The 附注 column's heading and its references are no notes.
-    QTest::newRow("a 附注 column")
-        << QList<QStringList>{{"资产负债表", "", "", ""}, {"编制单位：甲乙有限公司", "2023年12月31日", "", ""},
-                              {"资产", "附注", "期末余额", "年初余额"}, {"货币资金", "五、1", "#100", "#90"},
-                              {"资产总计", "", "#100", "#90"}}
-        << "资产负债表" << QStringList{"资产负债表/5"} << StatementSheetKind::BalanceSheet;
-}
-
-// The notes after the statements (a heading of notes, or the numbered
-// tables under a statement's lines with a heading row of their own) are no
-// part of any statement, nor a statement of their own.
-void StatementHeaderTextTest::NotesAreNoStatement()
-{
-    QFETCH(QList<QStringList>, rows);
-    QFETCH(QString, name);
-    QFETCH(QStringList, parts);
-    QFETCH(StatementSheetKind, kind);
-    const WorkbookSheet sheet = SheetFromRows(name, rows);
-    QStringList found;
-    for (const WorkbookSheet &part : SplitStackedStatements(sheet))
-        found << part.CellText(0, 0) + QLatin1Char('/') + QString::number(part.LastRow());
-    QCOMPARE(found, parts);
-    QCOMPARE(ClassifyStatementSheet(sheet), kind);
 }
 
 // A period is read from a number cell only where its format shows a date:

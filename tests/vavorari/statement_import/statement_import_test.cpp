@@ -45,6 +45,8 @@ Rows BalanceRows(const QString &period, const QString &company = QStringLiteral(
         {"货币资金", "1", "#1000", "#800", "短期借款", "31", "#500", "#400"},
         {"资产总计", "5", "#1000", "#800", "负债合计", "34", "#500", "#400"},
         {"", "", "", "", "实收资本", "35", "#500", "#400"},
+        {"", "", "", "", "所有者权益合计", "36", "#500", "#400"},
+        {"", "", "", "", "负债和所有者权益总计", "37", "#1000", "#800"},
     };
 }
 
@@ -328,6 +330,12 @@ void StatementImportTest::CompanyDetection_data()
         << Rows{{"编制单位：庚有限公司\u3000\u30002023年度\u3000\u3000单位：元"}} << "庚有限公司";
     QTest::newRow("month range in the label's cell") << Rows{{"编制单位：辛有限公司 2023年1-12月 单位：元"}}
                                                       << "辛有限公司";
+    // The parent's scope in the next cell is no end of the name, as a
+    // firm's （特殊普通合伙） is.
+    QTest::newRow("（本公司） in the next cell") << Rows{{"编制单位：壬有限公司", "（本公司）", "单位：元"}}
+                                             << "壬有限公司";
+    QTest::newRow("（特殊普通合伙） in the next cell") << Rows{{"编制单位：癸会计师事务所", "（特殊普通合伙）"}}
+                                                 << "癸会计师事务所特殊普通合伙";
 }
 
 void StatementImportTest::CompanyDetection()

@@ -40,6 +40,7 @@ private slots:
     void GroupAndParentColumns();
     void OneCompanysColumnsStayOneStatement_data();
     void OneCompanysColumnsStayOneStatement();
+    void ADateInTheCompanyRow();
 };
 
 void StatementScopeColumnsTest::ScopeHeadings_data()
@@ -164,6 +165,29 @@ void StatementScopeColumnsTest::OneCompanysColumnsStayOneStatement()
     WorkbookSheet group;
     WorkbookSheet parent;
     QVERIFY(!SplitScopeColumns(Sheet(QStringLiteral("资产负债表"), rows), &group, &parent));
+}
+
+// A number cell shown as a date in the company's row (2023-12-31) is no
+// amount: the heading rows go on under it, and the columns split.
+void StatementScopeColumnsTest::ADateInTheCompanyRow()
+{
+    WorkbookSheet sheet = Sheet(QStringLiteral("资产负债表"),
+                                {kTitle,
+                                 {"编制单位：甲乙集团股份有限公司", "", "#45291", "", "单位：元"},
+                                 {"资产", "期末余额", "", "年初余额", ""},
+                                 {"", "合并", "母公司", "合并", "母公司"},
+                                 {"货币资金", "#100", "#60", "#90", "#50"},
+                                 {"流动资产合计", "#100", "#60", "#90", "#50"}});
+    WorkbookCell date = *sheet.FindCell(1, 2);
+    date.date = true;
+    date.text = QStringLiteral("2023-12-31");
+    sheet.SetCell(1, 2, date);
+    WorkbookSheet group;
+    WorkbookSheet parent;
+    QVERIFY(SplitScopeColumns(sheet, &group, &parent));
+    QStringList parentAmounts = Row(parent, 4);
+    parentAmounts.removeAll(QString());
+    QCOMPARE(parentAmounts, (QStringList{"货币资金", "#60", "#50"}));
 }
 
 QTEST_GUILESS_MAIN(StatementScopeColumnsTest)

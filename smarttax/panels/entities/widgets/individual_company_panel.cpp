@@ -410,7 +410,9 @@ QString IndividualCompanyPanel::RestyledHtml(const QString &html, int pixels)
         const char *from;
         const char *to;
     } colours[] = {{"#e8e810", "#9A5800"}, {"#f4550c", "#B4233F"}, {"#01c5e0", "#1768B3"},
-                   {"#e3dfdc", "#164B82"}, {"#d87819", "#9A5800"}, {"#F0F0F0", "#164B82"}};
+                   {"#e3dfdc", "#164B82"}, {"#d87819", "#9A5800"}, {"#F0F0F0", "#164B82"},
+                   // the marked figures (合计缴税), pink on this light view otherwise
+                   {"#ef63fc", "#8E24AA"}};
     for (const auto &colour : colours)
         text.replace(QLatin1String(colour.from), QLatin1String(colour.to), Qt::CaseInsensitive);
     text.replace(fontSize, QStringLiteral("font-size:%1px").arg(pixels));

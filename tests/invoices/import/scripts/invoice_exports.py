@@ -65,9 +65,11 @@ values) and LibreOffice Calc for the .xls copies:
                           for farm produce at 0.03 and 0.09 and for cartons at
                           0.13 (9 invoices); sales at 0.13 and 0.09 (10)
 
-The lists of number_cell_lists.py (invoice numbers in number cells) and
+The lists of number_cell_lists.py (invoice numbers in number cells),
 register_lists.py (signature and span rows, a supplier's list beside a
-register of the other party only) are written beside them.
+register of the other party only) and kind_lists.py (a 行类型 column of
+invoices' rows and their goods lines, numbers headed 全电) are written beside
+them.
 
 exports.json beside them records, for each list, its lines and invoices, and
 the lines, invoices, amount, tax and total that count once the voided lines
@@ -90,6 +92,7 @@ from decimal import Decimal
 import xlsxwriter
 from xlsxwriter.utility import xl_col_to_name
 
+from kind_lists import write_kind_lists
 from number_cell_lists import write_number_cell_lists
 from register_lists import write_register_lists
 
@@ -912,7 +915,7 @@ def save_as_xls(source, target):
         shutil.copy(source, copy)
         subprocess.run(["soffice", "-env:UserInstallation=file://" + os.path.join(work, "profile"), "--headless",
                         "--convert-to", "xls", "--outdir", work, copy], check=True,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=180)
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         shutil.copy(os.path.splitext(copy)[0] + ".xls", target)
 
 
@@ -926,7 +929,7 @@ def save_all_as_xls(sources, folder):
             shutil.copy(source, copies[-1])
         subprocess.run(["soffice", "-env:UserInstallation=file://" + os.path.join(work, "profile"), "--headless",
                         "--convert-to", "xls", "--outdir", work] + copies, check=True,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=180 * len(copies))
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         for copy in copies:
             shutil.copy(os.path.splitext(copy)[0] + ".xls", folder)
 
@@ -1009,6 +1012,7 @@ def write_exports(folder):
     write_dated_sales(folder, dated_sales)
     write_number_cell_lists(folder)
     write_register_lists(folder)
+    write_kind_lists(folder)
     for names, lines, purchases_side in ((("no_total_purchase.xlsx", "no_total_purchase.xls"), full_purchases, True),
                                          (("no_total_sales.xlsx", "no_total_sales.xls"), full_sales, False),
                                          (("goods_purchase.xlsx", "goods_purchase.xls"), goods_purchases, True),

@@ -18,6 +18,12 @@ for 杭州青禾科技有限公司 (the company of invoice_exports).
   numbers_sales_feb_mar.xlsx   January and February, February and March; 9
                                invoices (the two of February in both) on 12
                                lines, 金额 18,069.00 (February's 6,023.00)
+  numbers_sales_jan_feb_text.xlsx  the first of them with its numbers as text
+  numbers_alike.xlsx           5 sales invoices of one line each, all of one
+  numbers_alike_text.xlsx      day and customer: three of other goods whose
+                               numbers agree in 15 digits, and two alike
+                               service invoices (金额 1,000.00 each) of two
+                               such numbers; 金额 6,350.00
 """
 import datetime
 import os
@@ -129,6 +135,19 @@ def quarter_lines():
     return january, february, march
 
 
+def alike_lines():
+    """Five one-line invoices of one day to one customer, 金额 6,350.00."""
+    company = (COMPANY, COMPANY_ID)
+    day = datetime.date(2025, 3, 4)
+    return [
+        line("24332000000087600001", company, CUSTOMERS[0], day, "*软件维护服务*维护费", "1200.00"),
+        line("24332000000087600002", company, CUSTOMERS[0], day, "*软件开发服务*开发费", "2600.00"),
+        line("24332000000087600003", company, CUSTOMERS[0], day, "*信息技术服务*咨询费", "550.00"),
+        line("24332000000087700001", company, CUSTOMERS[0], day, "*信息技术服务*服务费", "1000.00"),
+        line("24332000000087700002", company, CUSTOMERS[0], day, "*信息技术服务*服务费", "1000.00"),
+    ]
+
+
 def write_number_cell_lists(folder):
     for name, lines, sheet_name in (("numbers_purchase", purchase_lines(), "进项发票"),
                                     ("numbers_sales", sales_lines(), "销项发票")):
@@ -145,3 +164,6 @@ def write_number_cell_lists(folder):
     january, february, march = quarter_lines()
     write(os.path.join(folder, "numbers_sales_jan_feb.xlsx"), january + february, True, "销项发票")
     write(os.path.join(folder, "numbers_sales_feb_mar.xlsx"), february + march, True, "销项发票")
+    write(os.path.join(folder, "numbers_sales_jan_feb_text.xlsx"), january + february, False, "销项发票")
+    for name, as_numbers in (("numbers_alike.xlsx", True), ("numbers_alike_text.xlsx", False)):
+        write(os.path.join(folder, name), alike_lines(), as_numbers, "销项发票")

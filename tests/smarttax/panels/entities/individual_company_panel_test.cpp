@@ -209,7 +209,8 @@ void IndividualCompanyPanelTest::restyledHtml_data()
         << 14
         << wrap.arg(14).arg(
                "<span style='color:#9A5800'>a</span><span style='color:#164B82'>b</span><i style='color:#9A5800'>c</i>");
-    QTest::newRow("other colours") << "#f4550c #01c5e0 #e3dfdc" << 14 << wrap.arg(14).arg("#B4233F #1768B3 #164B82");
+    QTest::newRow("other colours") << "#f4550c #01c5e0 #e3dfdc #EF63FC" << 14
+                                   << wrap.arg(14).arg("#B4233F #1768B3 #164B82 #8E24AA");
     QTest::newRow("font sizes") << "<span style='font-size: 18px'>a</span><b style='font-size:9px'>b</b>" << 13
                                 << wrap.arg(13).arg(
                                        "<span style='font-size:13px'>a</span><b style='font-size:13px'>b</b>");

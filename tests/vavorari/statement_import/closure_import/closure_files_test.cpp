@@ -60,7 +60,7 @@ void ClosureFilesTest::initTestCase()
     qputenv("QRX_PAGEGLEAM_PATH", QByteArray(QRX_BIN_DIR "/pagegleam"));
     QVERIFY(m_folder.isValid());
     const QString made = RunFixtureScript(QStringLiteral(QRX_SOURCE_ROOT "/tests/support/layouts/make_closure_layouts.py"),
-                                          {m_folder.path()}, 300000);
+                                          {m_folder.path()});
     QVERIFY2(made.isEmpty(), qPrintable(made));
     QFile manifest(File(QStringLiteral("manifest.json")));
     QVERIFY(manifest.open(QIODevice::ReadOnly));

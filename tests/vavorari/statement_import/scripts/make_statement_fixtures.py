@@ -337,7 +337,7 @@ def convert_to_xls(source, folder):
         subprocess.run(
             ["soffice", "-env:UserInstallation=file://" + profile, "--headless", "--norestore",
              "--convert-to", "xls", "--outdir", folder, source],
-            check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=120)
+            check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
 CLOSURE_HEADER = ["资产", "期末余额", "上年年末余额", "负债和所有者权益（或股东权益）", "期末余额", "上年年末余额"]
@@ -1241,7 +1241,7 @@ def write_printed(folder):
         subprocess.run(
             ["soffice", "-env:UserInstallation=file://" + profile, "--headless", "--norestore",
              "--convert-to", "pdf", "--outdir", folder] + sources,
-            check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=240)
+            check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
 def cjk_font():
@@ -1415,7 +1415,7 @@ def write_one_sided(folder):
         subprocess.run(
             ["soffice", "-env:UserInstallation=file://" + os.path.join(scratch, "profile"), "--headless",
              "--norestore", "--convert-to", "pdf", "--outdir", folder] + sources,
-            check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=240)
+            check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     write_one_sided_program(os.path.join(folder, "one-sided-program.pdf"), cjk_font())
 
 

@@ -217,7 +217,7 @@ def convert_to_xls(sources, folder):
         subprocess.run(
             ["soffice", "-env:UserInstallation=file://" + profile, "--headless", "--norestore",
              "--convert-to", "xls", "--outdir", folder] + sources,
-            check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=240)
+            check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
 def main():

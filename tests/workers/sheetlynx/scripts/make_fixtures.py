@@ -1207,7 +1207,7 @@ def seeds(out):
     with open(jobs_file, "w", encoding="utf-8") as f:
         json.dump([[typed, os.path.join(out, "xls", "typed.xls"), "MS Excel 97", None]], f)
     subprocess.run([sys.executable, os.path.join(HERE, "lo_convert.py"), os.path.join(out, "office-profile"),
-                    jobs_file], check=True, timeout=240)
+                    jobs_file], check=True)
     shutil.rmtree(os.path.join(out, "office-profile"), ignore_errors=True)
     os.remove(jobs_file)
     os.remove(typed)
@@ -1317,7 +1317,7 @@ def main():
         with open(jobs_file, "w", encoding="utf-8") as f:
             json.dump(jobs, f)
         subprocess.run([sys.executable, os.path.join(HERE, "lo_convert.py"), os.path.join(out, "office-profile"),
-                        jobs_file], check=True, timeout=240)
+                        jobs_file], check=True)
         shutil.rmtree(os.path.join(out, "office-profile"), ignore_errors=True)
         # A workbook saved with an opening password, under an xlsx name.
         shutil.copy(os.path.join(out, "encrypted.xls"), os.path.join(out, "encrypted.xlsx"))

@@ -393,7 +393,7 @@ def lo_convert(out, jobs):
     with open(jobs_file, "w", encoding="utf-8") as f:
         json.dump(jobs, f)
     subprocess.run([sys.executable, os.path.join(HERE, "lo_convert.py"), os.path.join(out, "office-profile"), jobs_file],
-                   check=True, timeout=600)
+                   check=True)
     shutil.rmtree(os.path.join(out, "office-profile"), ignore_errors=True)
 
 

@@ -1,0 +1,78 @@
+"""Sales lists of 杭州青禾科技有限公司 as regional platforms export them,
+written by XlsxWriter.
+
+  kinds_sales.xlsx          a 行类型 column: each invoice's row (发票, its
+                            totals) followed by its goods lines (明细): A's
+                            two lines carry its number and parties, B's two
+                            lines nothing but their goods, C one line, D no
+                            line (its own row counts); 4 invoices on 6 lines,
+                            金额 5,400.00, 税额 380.00, 价税合计 5,780.00
+  kinds_unequal_sales.xlsx  the same, A's lines summing to 2,900.00 and 174.00
+                            where its row says 3,000.00 and 180.00
+  quandian_sales.xlsx       3 invoices under 全电发票号码
+  quandian_bracket_sales.xlsx  the same under 发票号码（全电）
+"""
+import os
+
+import xlsxwriter
+
+COMPANY = ("杭州青禾科技有限公司", "91330106MA2H8QX01K")
+BUYERS = [("杭州云帆贸易有限公司", "91330100MA27W1C0XA"), ("宁波港湾物流有限公司", "91330201MA2AF3L52B"),
+          ("上海启明软件有限公司", "91310115MA1K4Q2X3C")]
+KIND_HEADER = ["行类型", "数电发票号码", "开票日期", "购买方名称", "购买方纳税人识别号", "销售方名称", "销售方纳税人识别号",
+               "项目名称", "金额", "税率", "税额", "价税合计"]
+# (number, day, buyer, own lines carry the invoice's fields, [(goods, 金额, rate, 税额)])
+INVOICES = [
+    ("24332000000070000001", "2025-04-02", 0, True,
+     [("*软件维护服务*维护费", 1000.00, "6%", 60.00), ("*软件开发服务*开发费", 2000.00, "6%", 120.00)]),
+    ("24332000000070000002", "2025-04-10", 1, False,
+     [("*电子元件*电容", 500.00, "13%", 65.00), ("*电子元件*电阻", 300.00, "13%", 39.00)]),
+    ("24332000000070000003", "2025-04-18", 2, True, [("*信息技术服务*咨询费", 1200.00, "6%", 72.00)]),
+]
+# An invoice listed by its row alone.
+ALONE = ("24332000000070000004", "2025-04-25", 0, "*信息技术服务*服务费", 400.00, "6%", 24.00)
+
+
+def kind_rows(unequal=False):
+    rows = []
+    for number, day, buyer, carried, lines in INVOICES:
+        amount = sum(line[1] for line in lines)
+        tax = sum(line[3] for line in lines)
+        if unequal and not rows:
+            amount, tax = 3000.00, 180.00
+            lines = [(lines[0][0], 900.00, "6%", 54.00)] + lines[1:]
+        party = [number, day, BUYERS[buyer][0], BUYERS[buyer][1], COMPANY[0], COMPANY[1]]
+        rows.append(["发票"] + party + ["", amount, "", tax, amount + tax])
+        for goods, line_amount, rate, line_tax in lines:
+            rows.append(["明细"] + (party if carried else [""] * len(party))
+                        + [goods, line_amount, rate, line_tax, line_amount + line_tax])
+    number, day, buyer, goods, amount, rate, tax = ALONE
+    rows.append(["发票", number, day, BUYERS[buyer][0], BUYERS[buyer][1], COMPANY[0], COMPANY[1], goods, amount, rate,
+                 tax, amount + tax])
+    return rows
+
+
+def write_rows(path, sheet_name, header, rows):
+    book = xlsxwriter.Workbook(path)
+    sheet = book.add_worksheet(sheet_name)
+    money = book.add_format({"num_format": "#,##0.00"})
+    sheet.write_row(0, 0, header)
+    for r, row in enumerate(rows, start=1):
+        for c, value in enumerate(row):
+            if isinstance(value, float):
+                sheet.write_number(r, c, value, money)
+            elif value:
+                sheet.write_string(r, c, value)
+    book.close()
+
+
+def write_kind_lists(folder):
+    write_rows(os.path.join(folder, "kinds_sales.xlsx"), "发票明细", KIND_HEADER, kind_rows())
+    write_rows(os.path.join(folder, "kinds_unequal_sales.xlsx"), "发票明细", KIND_HEADER, kind_rows(unequal=True))
+    lines = [(number, day, buyer, lines[0][0], sum(line[1] for line in lines), lines[0][2],
+              sum(line[3] for line in lines)) for number, day, buyer, _, lines in INVOICES]
+    for name, title in (("quandian_sales.xlsx", "全电发票号码"), ("quandian_bracket_sales.xlsx", "发票号码（全电）")):
+        header = [title] + KIND_HEADER[2:]
+        rows = [[number, day, BUYERS[buyer][0], BUYERS[buyer][1], COMPANY[0], COMPANY[1], goods, amount, rate, tax,
+                 amount + tax] for number, day, buyer, goods, amount, rate, tax in lines]
+        write_rows(os.path.join(folder, name), "销项发票", header, rows)

@@ -1,0 +1,188 @@
+#!/usr/bin/env python3
+"""Writes the files of the statement extents test into one folder.
+Usage: make_statement_extents.py <folder>
+
+One group's 2024 statements (甲乙有限公司), the balance sheet and the
+income statement each over two parts, in 元, 千元 and 万元 (UNIT is yuan,
+qianyuan or wanyuan):
+
+  parts-UNIT.xlsx   openpyxl: each statement on its sheet, its later part
+                    under the report's running header and the heading row
+                    项目 | 附注 | 2024年… | 2023年… again, the 附注 column's
+                    note numbers as number cells (1, 2, 4 …)
+  pages-UNIT.pdf    ReportLab: the same printed, each part on a page of its
+                    own, the later page headed by the running header and the
+                    heading row again
+  notes-UNIT.xlsx   openpyxl: one sheet named 财务报表及附注, the statements
+                    whole, then 七、合并财务报表项目注释 and its tables
+
+The figures are those of statement_extents_test.cpp, in 元.
+"""
+import os
+import sys
+
+from openpyxl import Workbook
+from reportlab.lib.pagesizes import A4
+from reportlab.pdfbase import pdfmetrics
+from reportlab.pdfbase.ttfonts import TTFont
+from reportlab.pdfgen import canvas
+
+N = None
+BALANCE = [
+    ("流动资产：", N, N), ("货币资金", 1250000, 980000), ("应收账款", 640000, 510000), ("存货", 830000, 760000),
+    ("流动资产合计", 2720000, 2250000), ("非流动资产：", N, N), ("固定资产", 1960000, 2100000),
+    ("无形资产", 320000, 350000), ("非流动资产合计", 2280000, 2450000), ("资产总计", 5000000, 4700000),
+    ("流动负债：", N, N), ("短期借款", 600000, 500000), ("应付账款", 710000, 690000), ("应交税费", 90000, 70000),
+    ("流动负债合计", 1400000, 1260000), ("非流动负债：", N, N), ("长期借款", 900000, 1000000),
+    ("非流动负债合计", 900000, 1000000), ("负债合计", 2300000, 2260000), ("所有者权益（或股东权益）：", N, N),
+    ("实收资本（或股本）", 2000000, 2000000), ("盈余公积", 150000, 120000), ("未分配利润", 550000, 320000),
+    ("所有者权益（或股东权益）合计", 2700000, 2440000), ("负债和所有者权益（或股东权益）总计", 5000000, 4700000),
+]
+INCOME = [
+    ("一、营业收入", 8600000, 7900000), ("减：营业成本", 6100000, 5700000), ("税金及附加", 60000, 50000),
+    ("销售费用", 420000, 380000), ("管理费用", 510000, 470000), ("财务费用", 70000, 60000),
+    ("其中：利息费用", 80000, 70000), ("利息收入", 10000, 10000),
+    ("二、营业利润（亏损以“－”号填列）", 1440000, 1240000), ("加：营业外收入", 30000, 20000),
+    ("减：营业外支出", 10000, 20000), ("三、利润总额（亏损总额以“－”号填列）", 1460000, 1240000),
+    ("减：所得税费用", 365000, 310000), ("四、净利润（净亏损以“－”号填列）", 1095000, 930000),
+    ("（一）持续经营净利润", 1095000, 930000), ("五、其他综合收益的税后净额", -60000, 40000),
+    ("（一）不能重分类进损益的其他综合收益", -20000, 10000), ("3.其他权益工具投资公允价值变动", -20000, 10000),
+    ("（二）将重分类进损益的其他综合收益", -40000, 30000), ("6.外币财务报表折算差额", -40000, 30000),
+    ("六、综合收益总额", 1035000, 970000),
+]
+UNITS = {"yuan": ("元", 1), "qianyuan": ("千元", 1000), "wanyuan": ("万元", 10000)}
+HEADER = "甲乙有限公司 2024年年度报告"
+STATEMENTS = [
+    ("资产负债表", "合并资产负债表", "2024年12月31日", ("2024年12月31日", "2023年12月31日"), BALANCE, "非流动负债："),
+    ("利润表", "合并利润表", "2024年1-12月", ("2024年度", "2023年度"), INCOME, "（二）将重分类进损益的其他综合收益"),
+]
+
+
+def split_at(lines, name):
+    at = [n for n, _, _ in lines].index(name)
+    return lines[:at], lines[at:]
+
+
+def value(v, per):
+    return None if v is None else round(v / per, 2)
+
+
+def grid(title, date, heads, lines, unit, per, split, note_numbers):
+    """A statement's rows: title, company, heading, its lines; split: the
+    later part under the running header and the heading again."""
+    heading = ["项目", "附注", heads[0], heads[1]]
+    rows = [[title], ["编制单位：甲乙有限公司", "", date, "单位：" + unit], heading]
+    parts = split_at(lines, split) if split else (lines, [])
+    number = 0
+    for index, part in enumerate(parts):
+        if index and part:
+            rows += [[HEADER], heading]
+        for name, current, previous in part:
+            note = ""
+            if current is not None:
+                number += 1
+                note = number if note_numbers else "七、%d" % number
+            rows.append([name, note, value(current, per), value(previous, per)])
+    return rows
+
+
+def write_rows(ws, rows):
+    for r, row in enumerate(rows, start=1):
+        for c, cell in enumerate(row, start=1):
+            if cell is None or cell == "":
+                continue
+            ws.cell(row=r, column=c, value=cell)
+            if isinstance(cell, float):
+                ws.cell(row=r, column=c).number_format = "#,##0.00"
+
+
+def write_parts(path, unit, per):
+    wb = Workbook()
+    wb.remove(wb.active)
+    for sheet, title, date, heads, lines, split in STATEMENTS:
+        write_rows(wb.create_sheet(sheet), grid(title, date, heads, lines, unit, per, split, True))
+    wb.save(path)
+
+
+def notes_rows(per):
+    rows = [["七、合并财务报表项目注释"], ["1、货币资金"], ["项目", "期末余额", "上年年末余额"],
+            ["库存现金", value(12064, per), value(9800, per)], ["银行存款", value(1237936, per), value(970200, per)],
+            ["合计", value(1250000, per), value(980000, per)], [],
+            ["61、营业收入和营业成本"], ["项目", "本期发生额（收入）", "本期发生额（成本）"],
+            ["主营业务", value(8000000, per), value(5800000, per)], ["其他业务", value(600000, per), value(300000, per)],
+            ["合计", value(8600000, per), value(6100000, per)]]
+    return rows
+
+
+def write_notes(path, unit, per):
+    wb = Workbook()
+    ws = wb.active
+    ws.title = "财务报表及附注"
+    rows = [["财务报表及附注"]]
+    for _, title, date, heads, lines, _ in STATEMENTS:
+        rows += grid(title, date, heads, lines, unit, per, None, False) + [[]]
+    write_rows(ws, rows + notes_rows(per))
+    wb.save(path)
+
+
+def cjk_font():
+    for path in ("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc"):
+        if os.path.exists(path):
+            pdfmetrics.registerFont(TTFont("CJK", path, subfontIndex=0))
+            return "CJK"
+    raise SystemExit("no CJK TrueType font found (install fonts-wqy-microhei)")
+
+
+def amount(v):
+    if v is None or v == "":
+        return ""
+    if isinstance(v, float):
+        return "{:,.2f}".format(v)
+    return str(v)
+
+
+def write_pages(path, unit, per, font):
+    c = canvas.Canvas(path, pagesize=A4)
+    columns = (56, 380, 470, 550)  # the name's left; the note's and the amounts' right edges
+    for _, title, date, heads, lines, split in STATEMENTS:
+        rows = grid(title, date, heads, lines, unit, per, split, True)
+        y = 800
+        for row in rows:
+            if row == [HEADER] and y < 800:
+                c.showPage()
+                y = 800
+            if len(row) == 1:
+                c.setFont(font, 12 if row[0] == title else 8)
+                if row[0] == title:
+                    c.drawCentredString(300, y, row[0])
+                else:
+                    c.drawRightString(550, y, row[0])
+            else:
+                c.setFont(font, 8)
+                for index, cell in enumerate(row):
+                    text = amount(cell) if index else str(cell)
+                    if not text:
+                        continue
+                    if index == 0:
+                        c.drawString(columns[0], y, text)
+                    elif row is rows[1]:
+                        c.drawString(56 + 150 * index, y, text)
+                    else:
+                        c.drawRightString(columns[index], y, text)
+            y -= 18
+        c.showPage()
+    c.save()
+
+
+def main():
+    folder = sys.argv[1]
+    os.makedirs(folder, exist_ok=True)
+    font = cjk_font()
+    for key, (unit, per) in UNITS.items():
+        write_parts(os.path.join(folder, "parts-%s.xlsx" % key), unit, per)
+        write_notes(os.path.join(folder, "notes-%s.xlsx" % key), unit, per)
+        write_pages(os.path.join(folder, "pages-%s.pdf" % key), unit, per, font)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,856 @@
+// Where a statement stands and how far it runs, through the import the
+// analysis makes and the closure page's: a statement over sheet parts and
+// pages, the notes after it, a statement read in half, the lines below its
+// last one. Each case in 元, 千元 and 万元.
+#include "sheet_grid.h"
+#include "tests/support/fixture_script.h"
+#include "tests/support/test_install_tree.h"
+#include "vavorari/import/business_workbook_reader.h"
+#include "vavorari/statement_import/closure_balance_extraction.h"
+#include "vavorari/statement_import/income_statement_extraction.h"
+#include "vavorari/statement_import/statement_extents.h"
+#include "vavorari/statement_import/statement_import.h"
+
+#include <QMap>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+using Rows = QList<QStringList>;
+using NamedSheets = QList<QPair<QString, Rows>>;
+
+class MemoryReader : public FinancialWorkbookReader
+{
+public:
+    SpreadsheetWorkbook workbook;
+
+    bool ReadWorkbook(const QString &, SpreadsheetWorkbook *out, QString *) override
+    {
+        *out = workbook;
+        return true;
+    }
+};
+
+SpreadsheetWorkbook Book(const NamedSheets &sheets)
+{
+    SpreadsheetWorkbook workbook;
+    for (const auto &sheet : sheets)
+        workbook.AppendSheet(SheetFromRows(sheet.first, sheet.second));
+    return workbook;
+}
+
+struct Line
+{
+    const char *name;
+    double current;   // 元; NAN: no amount (a group's heading)
+    double previous;
+};
+
+// A one-sided 2019 balance sheet that adds up, in 元.
+const QList<Line> &BalanceLines()
+{
+    static const QList<Line> lines = {
+        {"流动资产：", NAN, NAN},
+        {"货币资金", 1250000, 980000},
+        {"应收账款", 640000, 510000},
+        {"存货", 830000, 760000},
+        {"流动资产合计", 2720000, 2250000},
+        {"非流动资产：", NAN, NAN},
+        {"固定资产", 1960000, 2100000},
+        {"无形资产", 320000, 350000},
+        {"非流动资产合计", 2280000, 2450000},
+        {"资产总计", 5000000, 4700000},
+        {"流动负债：", NAN, NAN},
+        {"短期借款", 600000, 500000},
+        {"应付账款", 710000, 690000},
+        {"应交税费", 90000, 70000},
+        {"流动负债合计", 1400000, 1260000},
+        {"非流动负债：", NAN, NAN},
+        {"长期借款", 900000, 1000000},
+        {"非流动负债合计", 900000, 1000000},
+        {"负债合计", 2300000, 2260000},
+        {"所有者权益（或股东权益）：", NAN, NAN},
+        {"实收资本（或股本）", 2000000, 2000000},
+        {"盈余公积", 150000, 120000},
+        {"未分配利润", 550000, 320000},
+        {"所有者权益（或股东权益）合计", 2700000, 2440000},
+        {"负债和所有者权益（或股东权益）总计", 5000000, 4700000},
+    };
+    return lines;
+}
+
+// A 2019 income statement that adds up, its other comprehensive income
+// broken down, in 元.
+const QList<Line> &IncomeLines()
+{
+    static const QList<Line> lines = {
+        {"一、营业收入", 8600000, 7900000},
+        {"减：营业成本", 6100000, 5700000},
+        {"税金及附加", 60000, 50000},
+        {"销售费用", 420000, 380000},
+        {"管理费用", 510000, 470000},
+        {"财务费用", 70000, 60000},
+        {"其中：利息费用", 80000, 70000},
+        {"利息收入", 10000, 10000},
+        {"二、营业利润（亏损以“－”号填列）", 1440000, 1240000},
+        {"加：营业外收入", 30000, 20000},
+        {"减：营业外支出", 10000, 20000},
+        {"三、利润总额（亏损总额以“－”号填列）", 1460000, 1240000},
+        {"减：所得税费用", 365000, 310000},
+        {"四、净利润（净亏损以“－”号填列）", 1095000, 930000},
+        {"（一）持续经营净利润", 1095000, 930000},
+        {"五、其他综合收益的税后净额", -60000, 40000},
+        {"（一）不能重分类进损益的其他综合收益", -20000, 10000},
+        {"3.其他权益工具投资公允价值变动", -20000, 10000},
+        {"（二）将重分类进损益的其他综合收益", -40000, 30000},
+        {"6.外币财务报表折算差额", -40000, 30000},
+        {"六、综合收益总额", 1035000, 970000},
+    };
+    return lines;
+}
+
+struct Unit
+{
+    QString word;
+    double yuan;  // of one printed unit
+};
+
+// The figures as the analysis stores them: 元, or 万元 as printed.
+double Stored(double yuan, const Unit &unit)
+{
+    return unit.word == QStringLiteral("万元") ? yuan / unit.yuan : yuan;
+}
+
+QString Printed(double yuan, const Unit &unit)
+{
+    return std::isnan(yuan) ? QString() : QStringLiteral("#%1").arg(yuan / unit.yuan, 0, 'f', 2);
+}
+
+// How the rows carry a 附注 column.
+enum class Notes { None, References, NumberCells };
+
+QStringList LineRow(const Line &line, const Unit &unit, Notes notes, int index)
+{
+    QStringList row{QString::fromUtf8(line.name)};
+    if (notes == Notes::References)
+        row << (std::isnan(line.current) ? QString() : QStringLiteral("七、%1").arg(index));
+    else if (notes == Notes::NumberCells)
+        row << (std::isnan(line.current) ? QString() : QStringLiteral("#%1").arg(index));
+    return row << Printed(line.current, unit) << Printed(line.previous, unit);
+}
+
+QStringList Heading(const QStringList &amounts, Notes notes)
+{
+    return QStringList{"项目"} + (notes == Notes::None ? QStringList() : QStringList{"附注"}) + amounts;
+}
+
+// A statement's rows from lines [from, to): the title and header above the
+// first part's, the heading row (repeated on a later part under a report's
+// running header where asked).
+Rows StatementRows(const QString &title, const QString &date, const QStringList &amounts, const QList<Line> &lines,
+                   int from, int to, const Unit &unit, Notes notes, bool header, bool runningHeader)
+{
+    Rows rows;
+    if (header) {
+        rows << QStringList{title} << QStringList{"编制单位：甲乙有限公司", date, QStringLiteral("单位：") + unit.word};
+    } else if (runningHeader) {
+        rows << QStringList{"甲乙有限公司 2024年年度报告"};
+    }
+    if (header || runningHeader)
+        rows << Heading(amounts, notes);
+    for (int i = from; i < to && i < lines.size(); ++i)
+        rows << LineRow(lines.at(i), unit, notes, i + 1);
+    return rows;
+}
+
+const QStringList kBalanceHeadings{"2024年12月31日", "2023年12月31日"};
+const QStringList kIncomeHeadings{"2024年度", "2023年度"};
+
+Rows Balance(const Unit &unit, Notes notes = Notes::None, int from = 0, int to = 1000, bool header = true,
+             bool runningHeader = false)
+{
+    return StatementRows("合并资产负债表", "2024年12月31日", kBalanceHeadings, BalanceLines(), from, to, unit, notes, header,
+                         runningHeader);
+}
+
+Rows Income(const Unit &unit, Notes notes = Notes::None, int from = 0, int to = 1000, bool header = true,
+            bool runningHeader = false)
+{
+    return StatementRows("合并利润表", "2024年1-12月", kIncomeHeadings, IncomeLines(), from, to, unit, notes, header,
+                         runningHeader);
+}
+
+int IndexOf(const QList<Line> &lines, const char *name)
+{
+    for (int i = 0; i < lines.size(); ++i) {
+        if (QString::fromUtf8(lines.at(i).name) == QString::fromUtf8(name))
+            return i;
+    }
+    return -1;
+}
+
+const StatementItem *FindItem(const QList<StatementItem> &items, const QString &name)
+{
+    for (const StatementItem &item : items) {
+        if (item.name == name)
+            return &item;
+        if (const StatementItem *child = FindItem(item.children, name))
+            return child;
+    }
+    return nullptr;
+}
+
+// The balance items and the income lines the analysis reads, against the
+// figures the statements print.
+QStringList Faults(const FinancialStatementSet &set, const Unit &unit)
+{
+    QStringList faults;
+    for (const char *name : {"货币资金", "长期借款", "负债合计", "实收资本(或股本)", "未分配利润",
+                             "负债和所有者权益(或股东权益)总计"}) {
+        const QString printed = QString::fromUtf8(name);
+        const QString listed = QString(printed).replace(QLatin1Char('('), QChar(0xFF08)).replace(QLatin1Char(')'), QChar(0xFF09));
+        const StatementItem *item = FindItem(set.items, printed);
+        const int line = IndexOf(BalanceLines(), listed.toUtf8().constData());
+        if (!item) {
+            faults << QStringLiteral("no %1").arg(printed);
+            continue;
+        }
+        const double want = Stored(BalanceLines().at(line).current, unit);
+        if (std::fabs(item->closing - want) > 0.005)
+            faults << QStringLiteral("%1 %2 for %3").arg(printed).arg(item->closing).arg(want);
+    }
+    const auto income = [&](IncomeLine line, const char *name) {
+        const double want = Stored(IncomeLines().at(IndexOf(IncomeLines(), name)).current, unit);
+        if (std::fabs(set.figures.Line(line).current - want) > 0.005)
+            faults << QStringLiteral("%1 %2 for %3").arg(QString::fromUtf8(name)).arg(set.figures.Line(line).current).arg(want);
+    };
+    income(IncomeLine::Revenue, "一、营业收入");
+    income(IncomeLine::FinanceExpenses, "财务费用");
+    income(IncomeLine::IncomeTaxExpense, "减：所得税费用");
+    income(IncomeLine::NetProfit, "四、净利润（净亏损以“－”号填列）");
+    for (const StatementIdentityBreak &broken : set.identityBreaks + set.figures.identityBreaks)
+        faults << broken.Text();
+    return faults;
+}
+
+QString Import(const SpreadsheetWorkbook &workbook, FinancialStatementSet *set)
+{
+    MemoryReader reader;
+    reader.workbook = workbook;
+    QList<FinancialStatementSet> sets;
+    QString error;
+    if (!ImportFinancialStatements({QStringLiteral("statements.xlsx")}, &sets, &error, &reader))
+        return error;
+    if (sets.size() != 1)
+        return QStringLiteral("%1 sets").arg(sets.size());
+    *set = sets.first();
+    return QString();
+}
+
+// The closure page's capital, liabilities and retained profit in 元.
+QStringList ClosureFaults(const SpreadsheetWorkbook &workbook)
+{
+    QMap<QString, double> values;
+    QString error;
+    if (!ExtractClosureBalances(workbook, &values, &error))
+        return {QStringLiteral("closure: ") + error};
+    QStringList faults;
+    const QMap<QString, const char *> keys{{"capital", "实收资本（或股本）"},
+                                           {"totalLiabilities", "负债合计"},
+                                           {"retainedProfit", "未分配利润"},
+                                           {"longLoans", "长期借款"},
+                                           {"cash", "货币资金"}};
+    for (auto it = keys.begin(); it != keys.end(); ++it) {
+        const double want = BalanceLines().at(IndexOf(BalanceLines(), it.value())).current;
+        if (std::fabs(values.value(it.key()) - want) > 0.005)
+            faults << QStringLiteral("closure %1 %2 for %3").arg(it.key()).arg(values.value(it.key())).arg(want);
+    }
+    return faults;
+}
+
+QList<Unit> Units()
+{
+    return {{QStringLiteral("元"), 1}, {QStringLiteral("千元"), 1000}, {QStringLiteral("万元"), 10000}};
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(SpreadsheetWorkbook)
+Q_DECLARE_METATYPE(Unit)
+Q_DECLARE_METATYPE(StatementSheetKind)
+
+class StatementExtentsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void RunsToItsLastLine_data();
+    void RunsToItsLastLine();
+    void NotesByWhatTheyHold_data();
+    void NotesByWhatTheyHold();
+    void ReadInHalfIsSaid_data();
+    void ReadInHalfIsSaid();
+    void LinesOfItsOwn_data();
+    void LinesOfItsOwn();
+    void Titles_data();
+    void Titles();
+    void StackedStatements_data();
+    void StackedStatements();
+    void NotesAreNoStatement_data();
+    void NotesAreNoStatement();
+    void AWordInAnAmountCell();
+    void WhereAStatementEnds_data();
+    void WhereAStatementEnds();
+    void FilesWrittenByRealTools_data();
+    void FilesWrittenByRealTools();
+
+private:
+    TestInstallTree m_tree;
+};
+
+void StatementExtentsTest::initTestCase()
+{
+    m_tree.UseOwnLocalAppData();
+    m_tree.Environment().Set("QRX_SHEETLYNX_PATH", BuiltProgramPath(QStringLiteral("sheetlynx")).toUtf8());
+    m_tree.Environment().Set("QRX_PAGEGLEAM_PATH", BuiltProgramPath(QStringLiteral("pagegleam")).toUtf8());
+    const QString made = RunFixtureScript(QStringLiteral(QRX_TEST_SOURCE_DIR "/scripts/make_statement_extents.py"),
+                                          {m_tree.Path(QStringLiteral("files"))});
+    QVERIFY2(made.isEmpty(), qPrintable(made));
+}
+
+// A sheet part, or a later page read as a sheet, without a title of its own
+// goes on with a statement that has not reached its grand totals, whatever
+// it prints above its lines.
+void StatementExtentsTest::RunsToItsLastLine_data()
+{
+    QTest::addColumn<SpreadsheetWorkbook>("workbook");
+    QTest::addColumn<Unit>("unit");
+    const int claims = IndexOf(BalanceLines(), "非流动负债：");
+    const int breakdown = IndexOf(IncomeLines(), "（二）将重分类进损益的其他综合收益");
+    const int tax = IndexOf(IncomeLines(), "减：所得税费用");
+    for (const Unit &unit : Units()) {
+        const QByteArray in = unit.word.toUtf8();
+        for (const Notes notes : {Notes::None, Notes::References, Notes::NumberCells}) {
+            const QByteArray kind = notes == Notes::None         ? "no 附注 column"
+                                    : notes == Notes::References ? "附注 references"
+                                                                 : "bare note numbers";
+            // One sheet: the heading row again under a running header, past
+            // the balance sheet's claims and the income statement's
+            // breakdown of its other comprehensive income.
+            QTest::newRow(in + ", a sheet part, " + kind)
+                << Book({{"资产负债表", Balance(unit, notes, 0, claims) + Balance(unit, notes, claims, 1000, false, true)},
+                         {"利润表", Income(unit, notes, 0, breakdown) + Income(unit, notes, breakdown, 1000, false, true)}})
+                << unit;
+            // Each later page a sheet of its own, as a PDF reader left it.
+            QTest::newRow(in + ", a later page, " + kind)
+                << Book({{"资产负债表-PDF-1", Balance(unit, notes, 0, claims)},
+                         {"PDF第2页", Balance(unit, notes, claims, 1000, false, true)},
+                         {"利润表-PDF-3", Income(unit, notes, 0, tax)},
+                         {"PDF第4页", Income(unit, notes, tax, 1000, false, true)}})
+                << unit;
+        }
+        // A later page without a heading row of its own.
+        QTest::newRow(in + ", a later page without its heading")
+            << Book({{"资产负债表", Balance(unit, Notes::None, 0, claims)},
+                     {"Sheet2", Balance(unit, Notes::None, claims, 1000, false, false)},
+                     {"利润表", Income(unit)}})
+            << unit;
+    }
+}
+
+void StatementExtentsTest::RunsToItsLastLine()
+{
+    QFETCH(SpreadsheetWorkbook, workbook);
+    QFETCH(Unit, unit);
+    FinancialStatementSet set;
+    const QString refused = Import(workbook, &set);
+    QVERIFY2(refused.isEmpty(), qPrintable(refused));
+    QStringList faults = Faults(set, unit);
+    faults << ClosureFaults(workbook);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    QCOMPARE(StatementSheets(workbook).size(), 2);
+}
+
+// Notes are what follows a statement's last line and holds no line of a
+// form; a sheet's name or a sentence decides nothing.
+void StatementExtentsTest::NotesByWhatTheyHold_data()
+{
+    QTest::addColumn<SpreadsheetWorkbook>("workbook");
+    QTest::addColumn<Unit>("unit");
+    const Rows notes{{"七、合并财务报表项目注释"},
+                     {"1、货币资金"},
+                     {"项目", "期末余额", "上年年末余额"},
+                     {"库存现金", "#12064", "#9800"},
+                     {"银行存款", "#1237936", "#970200"},
+                     {"合计", "#1250000", "#980000"},
+                     {"61、营业收入和营业成本"},
+                     {"项目", "本期发生额（收入）", "本期发生额（成本）"},
+                     {"主营业务", "#8000000", "#5800000"},
+                     {"其他业务", "#600000", "#300000"},
+                     {"合计", "#8600000", "#6100000"}};
+    // The notes' tables without a heading of their own, under the statements;
+    // one names lines of an older form (主营业务收入, 主营业务成本) and is
+    // still no statement.
+    const Rows tables = notes.mid(1) + Rows{{"62、营业收入、营业成本"},
+                                            {"项目", "本期发生额", "上期发生额"},
+                                            {"主营业务收入", "#8000000", "#7400000"},
+                                            {"其他业务收入", "#600000", "#500000"},
+                                            {"营业收入合计", "#8600000", "#7900000"},
+                                            {"主营业务成本", "#5800000", "#5400000"},
+                                            {"其他业务成本", "#300000", "#300000"},
+                                            {"营业成本合计", "#6100000", "#5700000"}};
+    const Rows gap{{""}};
+    for (const Unit &unit : Units()) {
+        const QByteArray in = unit.word.toUtf8();
+        QTest::newRow(in + ", one sheet 财务报表及附注")
+            << Book({{"财务报表及附注", Rows{{"财务报表及附注"}} + Balance(unit) + gap + Income(unit) + gap + notes}})
+            << unit;
+        QTest::newRow(in + ", the notes' tables under the statements")
+            << Book({{"财务报表", Balance(unit) + gap + Income(unit) + gap + tables}}) << unit;
+        Rows balance = Balance(unit);
+        balance[0] = QStringList{"资产负债表（附注见后）"};
+        QTest::newRow(in + ", sheets 资产负债表及附注 and 利润表及附注")
+            << Book({{"资产负债表及附注", balance}, {"利润表及附注", Income(unit)}}) << unit;
+        Rows sentence = Balance(unit);
+        sentence.insert(1, {"后附财务报表附注为本财务报表的组成部分"});
+        QTest::newRow(in + ", a sentence under the title")
+            << Book({{"资产负债表", sentence}, {"利润表", Income(unit)}}) << unit;
+        QTest::newRow(in + ", a sheet of notes after the statements")
+            << Book({{"资产负债表", Balance(unit)}, {"利润表", Income(unit)}, {"财务报表附注", tables}}) << unit;
+        // Under a notes heading every table is the notes', also one naming a
+        // statement's lines and total (利润总额, 所得税费用).
+        const Rows taxNote{{"63、会计利润与所得税费用调整过程"},
+                           {"项目", "本期发生额"},
+                           {"利润总额", "#1460000"},
+                           {"按法定税率计算的所得税费用", "#365000"},
+                           {"所得税费用", "#365000"}};
+        QTest::newRow(in + ", a headed sheet of notes after the statements")
+            << Book({{"资产负债表", Balance(unit)}, {"利润表", Income(unit)},
+                     {"附注", Rows{{"财务报表附注"}, {"五、财务报表主要项目注释"}} + tables + taxNote}})
+            << unit;
+        QTest::newRow(in + ", a sheet named as notes holding the statements")
+            << Book({{"财务报表附注", Balance(unit) + gap + Income(unit)}}) << unit;
+    }
+}
+
+void StatementExtentsTest::NotesByWhatTheyHold()
+{
+    QFETCH(SpreadsheetWorkbook, workbook);
+    QFETCH(Unit, unit);
+    FinancialStatementSet set;
+    const QString refused = Import(workbook, &set);
+    QVERIFY2(refused.isEmpty(), qPrintable(refused));
+    QStringList faults = Faults(set, unit);
+    faults << ClosureFaults(workbook);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+// A statement is whole when its grand totals are read; otherwise the import
+// and the closure page say what they read and what is missing.
+void StatementExtentsTest::ReadInHalfIsSaid_data()
+{
+    QTest::addColumn<SpreadsheetWorkbook>("workbook");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<bool>("closure");  // the closure page says it too
+    const int claims = IndexOf(BalanceLines(), "非流动负债：");
+    const int equity = IndexOf(BalanceLines(), "所有者权益（或股东权益）：");
+    const int tax = IndexOf(IncomeLines(), "减：所得税费用");
+    const Rows tables{{"1、货币资金"},
+                      {"项目", "本期发生额", "上期发生额"},
+                      {"库存现金", "#12064", "#9800"},
+                      {"合计", "#1250000", "#980000"}};
+    for (const Unit &unit : Units()) {
+        const QByteArray in = unit.word.toUtf8();
+        QTest::newRow(in + ", the balance sheet's later page lost")
+            << Book({{"资产负债表", Balance(unit, Notes::None, 0, claims)}, {"利润表", Income(unit)}})
+            << "资产负债表只读到“流动负债合计”，未读到其后的负债和所有者权益项目" << true;
+        QTest::newRow(in + ", the balance sheet stops at 负债合计")
+            << Book({{"资产负债表", Balance(unit, Notes::None, 0, equity)}, {"利润表", Income(unit)}})
+            << "资产负债表只读到“负债合计”，未读到其后的负债和所有者权益项目" << true;
+        // A notes table after it is no page of it.
+        QTest::newRow(in + ", notes after a balance sheet read in half")
+            << Book({{"资产负债表", Balance(unit, Notes::None, 0, claims) + tables}, {"利润表", Income(unit)}})
+            << "资产负债表只读到“流动负债合计”" << true;
+        QTest::newRow(in + ", the income statement without 净利润")
+            << Book({{"资产负债表", Balance(unit)}, {"利润表", Income(unit, Notes::None, 0, tax)}})
+            << "利润表只读到“三、利润总额（亏损总额以“－”号填列）”，未读到其后的“净利润”" << false;
+    }
+}
+
+void StatementExtentsTest::ReadInHalfIsSaid()
+{
+    QFETCH(SpreadsheetWorkbook, workbook);
+    QFETCH(QString, said);
+    QFETCH(bool, closure);
+    FinancialStatementSet set;
+    const QString refused = Import(workbook, &set);
+    QVERIFY2(refused.contains(said), qPrintable(refused));
+    QVERIFY2(refused.contains(QStringLiteral("未导入")), qPrintable(refused));
+    QMap<QString, double> values;
+    QString error;
+    const bool filled = ExtractClosureBalances(workbook, &values, &error);
+    if (closure) {
+        QVERIFY2(!filled && error.contains(said), qPrintable(error));
+        QVERIFY(values.isEmpty());
+    } else {
+        QVERIFY2(filled, qPrintable(error));
+    }
+}
+
+// A statement's lines are its own: read through a program's numbering,
+// each read once, none below its last line or under another statement's
+// title.
+void StatementExtentsTest::LinesOfItsOwn_data()
+{
+    QTest::addColumn<SpreadsheetWorkbook>("workbook");
+    QTest::addColumn<Unit>("unit");
+    const Rows gap{{""}};
+    for (const Unit &unit : Units()) {
+        const QByteArray in = unit.word.toUtf8();
+        // The program numbers the balance sheet's lines.
+        Rows numbered = Balance(unit);
+        int item = 0;
+        int section = 0;
+        for (int r = 3; r < numbered.size(); ++r) {
+            QString &name = numbered[r][0];
+            if (name.endsWith(QStringLiteral("："))) {
+                name = QStringLiteral("一二三四五六").mid(section++, 1) + QStringLiteral("、") + name;
+            } else {
+                ++item;
+                name = (item % 2 ? QStringLiteral("%1.") : QStringLiteral("(%1)")).arg(item) + name;
+            }
+        }
+        QTest::newRow(in + ", numbered balance lines") << Book({{"资产负债表", numbered}, {"利润表", Income(unit)}})
+                                                       << unit;
+        // A draft's line under the statement, and the net profit again.
+        Rows draft = Income(unit);
+        draft << QStringList{"（草稿）净利润", Printed(1, unit), Printed(1, unit)};
+        QTest::newRow(in + ", a draft's line below the last one")
+            << Book({{"资产负债表", Balance(unit)}, {"利润表", draft}}) << unit;
+        // The cash-flow statement and its supplement right under the income statement.
+        const Rows cashFlow{{"现金流量表"},
+                            {"编制单位：甲乙有限公司", "2024年度", QStringLiteral("单位：") + unit.word},
+                            {"项目", "本期金额", "上期金额"},
+                            {"经营活动现金流入小计", Printed(9000000, unit), Printed(8000000, unit)},
+                            {"补充资料"},
+                            {"项目", "本期金额", "上期金额"},
+                            {"净利润", Printed(1095000, unit), Printed(930000, unit)},
+                            {"加：信用减值损失", Printed(-186420, unit), Printed(10000, unit)},
+                            {"财务费用（收益以“－”号填列）", Printed(642030, unit), Printed(60000, unit)}};
+        QTest::newRow(in + ", the cash-flow statement under the income statement")
+            << Book({{"资产负债表", Balance(unit)}, {"财务报表", Income(unit) + gap + cashFlow}}) << unit;
+        Rows supplementOnly = cashFlow.mid(4);
+        supplementOnly[0] = QStringList{"现金流量表补充资料"};
+        QTest::newRow(in + ", the supplement alone under the income statement")
+            << Book({{"资产负债表", Balance(unit)}, {"财务报表", Income(unit) + gap + supplementOnly}}) << unit;
+    }
+}
+
+void StatementExtentsTest::LinesOfItsOwn()
+{
+    QFETCH(SpreadsheetWorkbook, workbook);
+    QFETCH(Unit, unit);
+    FinancialStatementSet set;
+    const QString refused = Import(workbook, &set);
+    QVERIFY2(refused.isEmpty(), qPrintable(refused));
+    QStringList faults = Faults(set, unit);
+    for (const QString &note : set.Notes() + set.ReadNotes())
+        faults << QStringLiteral("note: ") + note;
+    faults << ClosureFaults(workbook);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+namespace {
+
+// A statement of three columns: its title, a company line, the heading row
+// and its lines.
+QList<QStringList> Statement(const QString &title, const QString &label, const QStringList &lines)
+{
+    QList<QStringList> rows{{title, "", ""}, {"编制单位：甲乙有限公司", "2023年度", ""}, {label, "本期金额", "上期金额"}};
+    for (const QString &line : lines)
+        rows.append({line, "#100", "#90"});
+    return rows;
+}
+
+} // namespace
+
+void StatementExtentsTest::StackedStatements_data()
+{
+    QTest::addColumn<QList<QStringList>>("rows");
+    QTest::addColumn<QStringList>("parts");   // each part's first cell and rows
+    const QList<QStringList> balance = Statement("资产负债表", "资产", {"货币资金", "资产总计"});
+    const QList<QStringList> income = Statement("利润表", "项目", {"营业收入", "净利润"});
+    const QList<QStringList> gap{{"", "", ""}, {"", "", ""}};
+    QTest::newRow("income statement under the balance sheet")
+        << balance + gap + income << QStringList{"资产负债表/7", "利润表/5"};
+    QTest::newRow("one statement") << income << QStringList{"利润表/5"};
+    QTest::newRow("spaced title") << balance + Statement("利 润 表", "项 目", {"营业收入", "净利润"})
+                                  << QStringList{"资产负债表/5", "利 润 表/5"};
+    QTest::newRow("损益表") << balance + Statement("损益表", "项目", {"营业收入", "净利润"})
+                         << QStringList{"资产负债表/5", "损益表/5"};
+    QTest::newRow("three statements")
+        << balance + income + Statement("现金流量表", "项目", {"经营活动现金流入小计"})
+        << QStringList{"资产负债表/5", "利润表/5"};
+    // A title alone is no statement: a line of notes that names one.
+    QList<QStringList> named = balance;
+    named.append({"利润表", "", ""});
+    for (int i = 0; i < 6; ++i)
+        named.append({"说明", "", ""});
+    named.append({"项目", "本期金额", ""});
+    QTest::newRow("its heading 7 rows below") << named << QStringList{"资产负债表/5"};
+    named.removeAt(named.size() - 2);
+    QTest::newRow("its heading 6 rows below") << named << QStringList{"资产负债表/5", "利润表/7"};
+    // The titles of a cover above the first table start nothing.
+    QTest::newRow("titles above the first heading")
+        << QList<QStringList>{{"资产负债表", "", ""}, {"利润表", "", ""}} + income.mid(1)
+        << QStringList{"资产负债表/6"};
+}
+
+// A sheet holding the statements one below the other is cut at the later
+// statements' titles, each with its rows from its title on; the cash-flow
+// statement is none read here.
+void StatementExtentsTest::StackedStatements()
+{
+    QFETCH(QList<QStringList>, rows);
+    QFETCH(QStringList, parts);
+    const WorkbookSheet sheet = SheetFromRows(QStringLiteral("财务报表"), rows);
+    const QList<StatementExtent> split = FindStatementExtents(sheet);
+    QStringList found;
+    for (const StatementExtent &part : split) {
+        found << part.sheet.CellText(0, 0) + QLatin1Char('/') + QString::number(part.sheet.LastRow());
+        QCOMPARE(part.sheet.Name(), sheet.Name());
+        QCOMPARE(part.sheet.LastColumn(), sheet.LastColumn());
+    }
+    QCOMPARE(found, parts);
+    // The cells keep their place in the part.
+    const WorkbookSheet &first = split.first().sheet;
+    QCOMPARE(first.CellText(3, 0), sheet.CellText(3, 0));
+    QCOMPARE(first.CellNumber(3, 1), sheet.CellNumber(3, 1));
+}
+
+void StatementExtentsTest::NotesAreNoStatement_data()
+{
+    QTest::addColumn<QList<QStringList>>("rows");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("parts");   // each part's first cell and rows
+    QTest::addColumn<StatementSheetKind>("kind");
+    const QList<QStringList> balance = Statement("资产负债表", "资产", {"货币资金", "资产总计"});
+    const QList<QStringList> income = Statement("利润表", "项目", {"营业收入", "净利润"});
+    const QList<QStringList> gap{{"", "", ""}};
+    const QList<QStringList> revenueNote{{"3、营业收入和营业成本", "", ""},
+                                         {"项目", "本期发生额", "上期发生额"},
+                                         {"主营业务收入", "#12064", "#64203"},
+                                         {"营业收入合计", "#12064", "#64203"}};
+    QTest::newRow("headed notes under the statements")
+        << balance + income + gap + QList<QStringList>{{"财务报表附注", "", ""}} + revenueNote << "财务报表"
+        << QStringList{"资产负债表/5", "利润表/6"} << StatementSheetKind::BalanceSheet;
+    QTest::newRow("numbered notes under the balance sheet")
+        << balance + gap + revenueNote << "资产负债表" << QStringList{"资产负债表/6"} << StatementSheetKind::BalanceSheet;
+    QTest::newRow("numbered notes under the income statement")
+        << income + revenueNote << "利润表" << QStringList{"利润表/5"} << StatementSheetKind::IncomeStatement;
+    QTest::newRow("a sheet of notes")
+        << QList<QStringList>{{"甲乙有限公司2023年度财务报表附注", "", ""}, {"五、财务报表项目注释", "", ""}} + revenueNote
+        << "Sheet3" << QStringList() << StatementSheetKind::None;
+    QTest::newRow("a sheet named as notes") << revenueNote + gap << "财务报表附注" << QStringList()
+                                            << StatementSheetKind::None;
+    // The claims' half of a balance sheet under the assets' heads its own lines.
+    QTest::newRow("a balance sheet in two halves")
+        << balance + QList<QStringList>{{"负债和所有者权益", "期末余额", "年初余额"}, {"短期借款", "#10", "#9"}}
+        << "资产负债表" << QStringList{"资产负债表/7"} << StatementSheetKind::BalanceSheet;
+    // The 附注 column's heading and its references are no notes.
+    QTest::newRow("a 附注 column")
+        << QList<QStringList>{{"资产负债表", "", "", ""}, {"编制单位：甲乙有限公司", "2023年12月31日", "", ""},
+                              {"资产", "附注", "期末余额", "年初余额"}, {"货币资金", "五、1", "#100", "#90"},
+                              {"资产总计", "", "#100", "#90"}}
+        << "资产负债表" << QStringList{"资产负债表/5"} << StatementSheetKind::BalanceSheet;
+}
+
+// The notes after the statements (a heading of notes, or the numbered
+// tables under a statement's lines with a heading row of their own) are no
+// part of any statement, nor a statement of their own.
+void StatementExtentsTest::NotesAreNoStatement()
+{
+    QFETCH(QList<QStringList>, rows);
+    QFETCH(QString, name);
+    QFETCH(QStringList, parts);
+    QFETCH(StatementSheetKind, kind);
+    const WorkbookSheet sheet = SheetFromRows(name, rows);
+    const QList<StatementExtent> statements = FindStatementExtents(sheet);
+    QStringList found;
+    for (const StatementExtent &part : statements)
+        found << part.sheet.CellText(0, 0) + QLatin1Char('/') + QString::number(part.sheet.LastRow());
+    QCOMPARE(found, parts);
+    // What the sheet holds, never its name.
+    QCOMPARE(statements.isEmpty() ? StatementSheetKind::None : statements.first().kind, kind);
+}
+
+void StatementExtentsTest::Titles_data()
+{
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<int>("title");
+    QTest::addColumn<bool>("continued");
+    const int balance = int(StatementTitle::BalanceSheet);
+    const int income = int(StatementTitle::IncomeStatement);
+    const int other = int(StatementTitle::Other);
+    const int none = int(StatementTitle::None);
+    QTest::newRow("资产负债表") << "资产负债表" << balance << false;
+    QTest::newRow("合并资产负债表") << "合并资产负债表" << balance << false;
+    QTest::newRow("合并及母公司资产负债表") << "合并及母公司资产负债表" << balance << false;
+    QTest::newRow("the company's name before it") << "甲乙有限公司资产负债表（本公司）" << balance << false;
+    QTest::newRow("spaced") << "利 润 表" << income << false;
+    QTest::newRow("损益表") << "损益表" << income << false;
+    QTest::newRow("its notes after it") << "资产负债表（附注见后）" << balance << false;
+    QTest::newRow("going on") << "资产负债表（续）" << balance << true;
+    QTest::newRow("现金流量表") << "现金流量表" << other << false;
+    QTest::newRow("现金流量表补充资料") << "现金流量表补充资料" << other << false;
+    QTest::newRow("补充资料") << "补充资料" << other << false;
+    QTest::newRow("所有者权益变动表") << "合并所有者权益变动表" << other << false;
+    QTest::newRow("the statements and their notes") << "财务报表及附注" << none << false;
+    QTest::newRow("a line") << "营业收入" << none << false;
+    QTest::newRow("a subject of the notes") << "资产负债表日后事项" << none << false;
+}
+
+void StatementExtentsTest::Titles()
+{
+    QFETCH(QString, words);
+    QFETCH(int, title);
+    QFETCH(bool, continued);
+    bool goesOn = !continued;
+    QCOMPARE(int(ReadStatementTitle(words, &goesOn)), title);
+    QCOMPARE(goesOn, continued);
+}
+
+// A word in an amount cell (详见附注 as 研究费用's month) is no notes
+// heading: the statement runs on, the line's other column read.
+void StatementExtentsTest::AWordInAnAmountCell()
+{
+    const Rows rows{{"利润表", "", "", "会小企02表"},
+                    {"编制单位：甲乙有限公司", "2024年11月", "单位：元"},
+                    {"项目", "行次", "本年累计金额", "本月金额"},
+                    {"一、营业收入", "1", "#1200000", "#110000"},
+                    {"减：营业成本", "2", "#800000", "#70000"},
+                    {"税金及附加", "3", "#12000", "#1100"},
+                    {"销售费用", "11", "#60000", "#5000"},
+                    {"管理费用", "14", "#150000", "#14000"},
+                    {"其中：研究费用", "17", "#60000", "详见附注"},
+                    {"财务费用", "18", "#8000", "#700"},
+                    {"二、营业利润（亏损以“-”号填列）", "21", "#170000", "#19200"},
+                    {"三、利润总额（亏损总额以“-”号填列）", "30", "#170000", "#19200"},
+                    {"减：所得税费用", "31", "#8500", "#960"},
+                    {"四、净利润（净亏损以“-”号填列）", "32", "#161500", "#18240"}};
+    const QList<WorkbookSheet> sheets = StatementSheets(Book({{"利润表", rows}}));
+    QCOMPARE(sheets.size(), 1);
+    StatementFigures figures;
+    QString error;
+    QVERIFY2(ExtractIncomeStatement(sheets.first(), &figures, &error), qPrintable(error));
+    QVERIFY(figures.comparisonCumulative);
+    QCOMPARE(figures.Line(IncomeLine::ResearchExpenses).comparison, 60000.0);
+    QCOMPARE(figures.Line(IncomeLine::ResearchExpenses).current, 0.0);
+    QCOMPARE(figures.Line(IncomeLine::NetProfit).comparison, 161500.0);
+    QCOMPARE(figures.Line(IncomeLine::NetProfit).current, 18240.0);
+    QVERIFY2(figures.readNotes.join(QString()).contains(QStringLiteral("详见附注")), qPrintable(figures.readNotes.join('\n')));
+}
+
+namespace {
+
+bool Holds(const WorkbookSheet &sheet, const QString &words)
+{
+    for (const auto &position : sheet.CellPositions()) {
+        if (sheet.CellText(position.first, position.second) == words)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// The statements the stage finds, each to its last line: what stands below
+// it or under another statement's title is none of its lines, and a part
+// printing its first lines again goes on with nothing.
+void StatementExtentsTest::WhereAStatementEnds_data()
+{
+    QTest::addColumn<SpreadsheetWorkbook>("workbook");
+    QTest::addColumn<QStringList>("kinds");       // of the statements found, in order
+    QTest::addColumn<QString>("lastLine");        // the last statement's last line
+    QTest::addColumn<QString>("notHeld");         // by the last statement
+    const Unit yuan{QStringLiteral("元"), 1};
+    const Rows gap{{""}};
+    Rows draft = Income(yuan);
+    draft << QStringList{"（草稿）净利润", "#1", "#1"};
+    QTest::newRow("a draft's line under the income statement")
+        << Book({{"利润表", draft}}) << QStringList{"income"} << "六、综合收益总额" << "（草稿）净利润";
+    // Its heading row names no period: the title alone ends the statement above.
+    const Rows cashFlow{{"现金流量表"},
+                        {"编制单位：甲乙有限公司", "2024年度", "单位：元"},
+                        {"项目", "行次", "金额"},
+                        {"经营活动现金流入小计", "1", "#9000000"}};
+    QTest::newRow("the cash-flow statement under it")
+        << Book({{"财务报表", Income(yuan) + gap + cashFlow}}) << QStringList{"income"} << "六、综合收益总额"
+        << "经营活动现金流入小计";
+    // A balance sheet's first page printed twice: the second is a statement
+    // of its own, not a page of the first.
+    const int claims = IndexOf(BalanceLines(), "非流动负债：");
+    QTest::newRow("a part printing the lines read again")
+        << Book({{"资产负债表", Balance(yuan, Notes::None, 0, claims)},
+                 {"PDF第2页", Balance(yuan, Notes::None, 0, 1000, false, true)}})
+        << QStringList{"balance", "balance"} << "负债和所有者权益（或股东权益）总计" << "";
+}
+
+void StatementExtentsTest::WhereAStatementEnds()
+{
+    QFETCH(SpreadsheetWorkbook, workbook);
+    QFETCH(QStringList, kinds);
+    QFETCH(QString, lastLine);
+    QFETCH(QString, notHeld);
+    const QList<StatementExtent> statements = FindStatementExtents(workbook);
+    QStringList found;
+    for (const StatementExtent &statement : statements)
+        found << (statement.kind == StatementSheetKind::BalanceSheet ? "balance" : "income");
+    QCOMPARE(found, kinds);
+    const WorkbookSheet &last = statements.last().sheet;
+    int lastRow = -1;
+    for (const auto &position : last.CellPositions())
+        lastRow = position.first;
+    QCOMPARE(last.CellText(lastRow, 0), lastLine);
+    if (!notHeld.isEmpty())
+        QVERIFY(!Holds(last, notHeld));
+}
+
+// The same statements written by openpyxl and printed by ReportLab, read
+// through the real spreadsheet and PDF workers.
+void StatementExtentsTest::FilesWrittenByRealTools_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<Unit>("unit");
+    const QList<QPair<QString, Unit>> units{{QStringLiteral("yuan"), Units().at(0)},
+                                            {QStringLiteral("qianyuan"), Units().at(1)},
+                                            {QStringLiteral("wanyuan"), Units().at(2)}};
+    for (const auto &unit : units) {
+        for (const QString &kind : {QStringLiteral("parts-%1.xlsx"), QStringLiteral("pages-%1.pdf"),
+                                    QStringLiteral("notes-%1.xlsx")}) {
+            const QString file = kind.arg(unit.first);
+            QTest::newRow(qPrintable(file)) << file << unit.second;
+        }
+    }
+}
+
+void StatementExtentsTest::FilesWrittenByRealTools()
+{
+    QFETCH(QString, file);
+    QFETCH(Unit, unit);
+    const QString path = m_tree.Path(QStringLiteral("files/") + file);
+    BusinessWorkbookReader reader;
+    QList<FinancialStatementSet> sets;
+    QString error;
+    QVERIFY2(ImportFinancialStatements({path}, &sets, &error, &reader), qPrintable(error));
+    QCOMPARE(sets.size(), 1);
+    SpreadsheetWorkbook workbook;
+    QVERIFY2(reader.ReadWorkbook(path, &workbook, &error), qPrintable(error));
+    QStringList faults = Faults(sets.first(), unit) + ClosureFaults(workbook);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+QTEST_GUILESS_MAIN(StatementExtentsTest)
+#include "statement_extents_test.moc"
