@@ -1,5 +1,6 @@
 #include "reportcenter/batch/unreadable_statements.h"
 
+#include "vavorari/import/statement_chinese_text.h"
 #include "vavorari/import/business_workbook_reader.h"
 #include "vavorari/import/spreadsheet_workbook.h"
 #include "vavorari/statement/statement_problem_message.h"
