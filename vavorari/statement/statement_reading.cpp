@@ -163,13 +163,12 @@ public:
 
     // The reading that costs least, then the first in the lines' order,
     // under which every sum of dims holds; none where there is none (or
-    // none was found among those tried: complete false). held: a line that
-    // may not take that option.
+    // none was found among those tried: complete false). forbidden: a line
+    // that may not take that option.
     Found Search(const QVector<int> &dims, Held forbidden = Held()) const
     {
         Found found;
         m_dims = dims;
-        const int d = dims.size();
         // The lines whose options move one of the sums searched, and each
         // one's options tried, the cheapest (allowed) first.
         m_active.clear();
