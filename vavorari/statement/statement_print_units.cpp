@@ -28,10 +28,14 @@ StatementPrintUnits::StatementPrintUnits(const QList<StatementLine> &lines, cons
             if (!std::isfinite(v))
                 continue;
             largest = std::max(largest, std::fabs(v));
+            // Off the figure rounded to p places by more than a double's own
+            // noise (two steps of the double itself: at 4×10¹³ 元 a cent is
+            // about one, so a bound relative to the figure loses the cents).
+            const double noise = 2.0 * (std::nextafter(std::fabs(v), HUGE_VAL) - std::fabs(v));
             for (int p = places; p < kMostPlaces; ++p) {
-                const double scaled = v * std::pow(10.0, p);
-                // Off a whole number by more than a double's own noise.
-                if (std::fabs(scaled - std::round(scaled)) > 1e-7 + 1e-13 * std::fabs(scaled))
+                const double scale = std::pow(10.0, p);
+                const double rounded = std::round(v * scale) / scale;
+                if (std::fabs(v - rounded) > 1e-7 / scale + noise)
                     places = p + 1;
             }
         }
