@@ -1,5 +1,9 @@
 #include "vavorari/statement/statement_reading.h"
 
+#include <QByteArray>
+#include <QDataStream>
+#include <QHash>
+
 #include <algorithm>
 #include <array>
 #include <functional>
@@ -23,6 +27,8 @@ constexpr int kMostMovesOfOneSum = 3;
 // sums first.
 constexpr int kSumSetsTried = 512;
 constexpr qint64 kNoCost = std::numeric_limits<qint64>::max();
+// Groups decided kept for the next form tried, per thread.
+constexpr int kGroupsKept = 64;
 
 int Root(QVector<int> &parent, int x)
 {
@@ -119,6 +125,18 @@ public:
     int OptionsOf(int j) const { return m_deltas.at(j).size(); }
     bool Reported(int j) const { return m_reported.at(j); }
     int CostOfOption(int j, int x) const { return m_costs.at(j).at(x); }
+
+    // Everything the search reads of the group, as bytes: two groups alike
+    // are decided alike.
+    QByteArray Key() const
+    {
+        QByteArray key;
+        QDataStream out(&key, QIODevice::WriteOnly);
+        out << m_base << m_tolerances << m_costs << m_reported << qint32(m_deltas.size());
+        for (const QVector<QVector<qint64>> &options : m_deltas)
+            out << options;
+        return key;
+    }
 
     bool Holds(const QVector<int> &choice, int s) const
     {
@@ -681,6 +699,101 @@ QVector<QVector<int>> SumSets(int k, int holding)
     return sets;
 }
 
+// What the search decides of one group, by its own lines and sums.
+struct Outcome
+{
+    QVector<int> chosen;     // per line of the group
+    QVector<bool> held;      // per sum of the group
+    bool complete = true;
+    bool all = true;
+    QVector<bool> undecided;  // per line
+    QVector<bool> ambiguous;  // per line
+    QVector<QVector<int>> ambiguities;  // lines of the group
+};
+
+Outcome DecideGroup(const Group &group)
+{
+    Outcome outcome;
+    const int k = group.Sums();
+    QVector<int> chosen(group.Lines(), 0);
+    int holding = 0;
+    for (int s = 0; s < k; ++s)
+        holding += group.Holds(chosen, s) ? 1 : 0;
+    // The largest set of sums tried not in full that no reading was
+    // found for, and whether the reading kept was found in full.
+    int unsearchedSize = -1;
+    bool chosenComplete = true;
+    int bestSize = holding;
+    if (holding < k && group.Lines() > 0) {
+        qint64 bestCost = 0;
+        for (const QVector<int> &dims : SumSets(k, holding)) {
+            if (dims.size() < bestSize)
+                break;
+            const Found found = group.Search(dims);
+            if (!found.any) {
+                if (!found.complete)
+                    unsearchedSize = std::max(unsearchedSize, int(dims.size()));
+                continue;
+            }
+            // Of sets kept alike, the cheapest reading, then the first in
+            // the lines' order.
+            if (dims.size() > bestSize || found.cost < bestCost
+                || (found.cost == bestCost && Before(found.choice, chosen))) {
+                chosen = found.choice;
+                bestCost = found.cost;
+                bestSize = dims.size();
+                chosenComplete = found.complete;
+            }
+        }
+    }
+    outcome.complete = unsearchedSize <= bestSize && chosenComplete;
+    outcome.held.resize(k);
+    for (int s = 0; s < k; ++s) {
+        outcome.held[s] = group.Holds(chosen, s);
+        outcome.all = outcome.all && outcome.held.at(s);
+    }
+    outcome.chosen = chosen;
+    outcome.undecided.fill(false, group.Lines());
+    outcome.ambiguous.fill(false, group.Lines());
+    const QVector<qint64> residuals = group.Residuals(chosen);
+    for (int j = 0; j < group.Lines(); ++j) {
+        // Another option that keeps every sum its reading holds.
+        for (int x = 0; x < group.OptionsOf(j) && !outcome.undecided.at(j); ++x)
+            outcome.undecided[j] = x != chosen.at(j) && group.Keeps(residuals, outcome.held, chosen, j, x);
+    }
+    if (!outcome.all)
+        return outcome;
+    // Where every sum holds: another reading as cheap that holds them all
+    // and reads a line the report reads otherwise leaves it ambiguous.
+    const qint64 cost = group.Cost(chosen);
+    QVector<int> every(k);
+    std::iota(every.begin(), every.end(), 0);
+    for (int j = 0; j < group.Lines(); ++j) {
+        if (!group.Reported(j) || outcome.ambiguous.at(j))
+            continue;
+        int cheapest = std::numeric_limits<int>::max();
+        for (int x = 0; x < group.OptionsOf(j); ++x) {
+            if (x != chosen.at(j))
+                cheapest = std::min(cheapest, group.CostOfOption(j, x));
+        }
+        if (cheapest > cost)
+            continue;
+        const Found other = group.Search(every, Held{j, chosen.at(j)});
+        if (!other.any || other.cost != cost)
+            continue;
+        QVector<int> differing;
+        for (int i = 0; i < group.Lines(); ++i) {
+            if (other.choice.at(i) != chosen.at(i)) {
+                differing << i;
+                if (group.Reported(i))
+                    outcome.ambiguous[i] = true;
+            }
+        }
+        outcome.ambiguities.append(differing);
+    }
+    return outcome;
+}
+
 } // namespace
 
 StatementReading DecideReading(const QVector<ReadingLine> &lines, const QVector<ReadingSum> &sums)
@@ -723,87 +836,32 @@ StatementReading DecideReading(const QVector<ReadingLine> &lines, const QVector<
         if (groupSums.at(g).isEmpty())
             continue;
         const Group group(lines, sums, groupLines.at(g), groupSums.at(g));
-        const int k = group.Sums();
-        QVector<int> chosen(group.Lines(), 0);
-        int holding = 0;
-        for (int s = 0; s < k; ++s)
-            holding += group.Holds(chosen, s) ? 1 : 0;
-        // The largest set of sums tried not in full that no reading was
-        // found for, and whether the reading kept was found in full.
-        int unsearchedSize = -1;
-        bool chosenComplete = true;
-        int bestSize = holding;
-        if (holding < k && group.Lines() > 0) {
-            qint64 bestCost = 0;
-            for (const QVector<int> &dims : SumSets(k, holding)) {
-                if (dims.size() < bestSize)
-                    break;
-                const Found found = group.Search(dims);
-                if (!found.any) {
-                    if (!found.complete)
-                        unsearchedSize = std::max(unsearchedSize, int(dims.size()));
-                    continue;
-                }
-                // Of sets kept alike, the cheapest reading, then the first in
-                // the lines' order.
-                if (dims.size() > bestSize || found.cost < bestCost
-                    || (found.cost == bestCost && Before(found.choice, chosen))) {
-                    chosen = found.choice;
-                    bestCost = found.cost;
-                    bestSize = dims.size();
-                    chosenComplete = found.complete;
-                }
-            }
+        const QByteArray key = group.Key();
+        // The forms a statement is tried against often leave one group of a
+        // company's lines alike: it is decided once.
+        static thread_local QHash<QByteArray, Outcome> decided;
+        auto known = decided.constFind(key);
+        if (known == decided.cend()) {
+            if (decided.size() >= kGroupsKept)
+                decided.clear();
+            known = decided.insert(key, DecideGroup(group));
         }
-        const bool complete = unsearchedSize <= bestSize && chosenComplete;
-        QVector<bool> held(k);
-        bool all = true;
-        for (int s = 0; s < k; ++s) {
-            held[s] = group.Holds(chosen, s);
-            all = all && held.at(s);
-        }
-        reading.complete = reading.complete && (complete || all);
-        const QVector<qint64> residuals = group.Residuals(chosen);
+        const Outcome &outcome = known.value();
+        reading.complete = reading.complete && (outcome.complete || outcome.all);
         for (int j = 0; j < group.Lines(); ++j) {
             const int id = group.LineId(j);
-            reading.choice[id] = chosen.at(j);
-            reading.unsearched[id] = !complete && !all;
-            // Another option that keeps every sum its reading holds.
-            for (int x = 0; x < group.OptionsOf(j) && !reading.undecided.at(id); ++x)
-                reading.undecided[id] = x != chosen.at(j) && group.Keeps(residuals, held, chosen, j, x);
+            reading.choice[id] = outcome.chosen.at(j);
+            reading.unsearched[id] = !outcome.complete && !outcome.all;
+            reading.undecided[id] = outcome.undecided.at(j);
+            reading.ambiguous[id] = outcome.ambiguous.at(j);
         }
-        for (int s = 0; s < k; ++s)
-            reading.holds[group.SumId(s)] = held.at(s);
-        if (!all)
-            continue;
-        // Where every sum holds: another reading as cheap that holds them all
-        // and reads a line the report reads otherwise leaves it ambiguous.
-        const qint64 cost = group.Cost(chosen);
-        QVector<int> every(k);
-        std::iota(every.begin(), every.end(), 0);
-        for (int j = 0; j < group.Lines(); ++j) {
-            const int id = group.LineId(j);
-            if (!group.Reported(j) || reading.ambiguous.at(id))
-                continue;
-            int cheapest = std::numeric_limits<int>::max();
-            for (int x = 0; x < group.OptionsOf(j); ++x) {
-                if (x != chosen.at(j))
-                    cheapest = std::min(cheapest, group.CostOfOption(j, x));
-            }
-            if (cheapest > cost)
-                continue;
-            const Found other = group.Search(every, Held{j, chosen.at(j)});
-            if (!other.any || other.cost != cost)
-                continue;
-            QVector<int> differing;
-            for (int i = 0; i < group.Lines(); ++i) {
-                if (other.choice.at(i) != chosen.at(i)) {
-                    differing << group.LineId(i);
-                    if (group.Reported(i))
-                        reading.ambiguous[group.LineId(i)] = true;
-                }
-            }
-            reading.ambiguities.append(differing);
+        for (int s = 0; s < group.Sums(); ++s)
+            reading.holds[group.SumId(s)] = outcome.held.at(s);
+        for (const QVector<int> &differing : outcome.ambiguities) {
+            QVector<int> ids;
+            for (const int j : differing)
+                ids << group.LineId(j);
+            reading.ambiguities.append(ids);
         }
     }
     return reading;
