@@ -254,10 +254,11 @@ void StatementReadingTest::FewestLinesMoved()
 }
 
 // Two readings that move as many lines alike: the earlier line keeps its
-// reading, whatever the order the search meets them in.
+// reading, whatever the order the search meets them in, and in a group too
+// large to try every reading of (ninety lines) too.
 void StatementReadingTest::TiesGoToTheFirstLine()
 {
-    for (int lines = 2; lines <= 24; lines += 11) {
+    for (const int lines : {2, 13, 24, 90}) {
         QVector<Line> open(lines, Line{{1, 0}, {{0, 500}}});
         ReadingSum sum{qint64(500) * (lines - 1), 1};
         const StatementReading reading = DecideReading(Options(open), {sum});
