@@ -970,6 +970,17 @@ void StatementIdentityCheckTest::Slips_data()
     // A total left blank is no figure: an empty opening beside its items.
     QTest::newRow("blank opening totals beside their items")
         << Reading{Blank(Balance2019(), 1, {"流动资产合计", "资产总计"}), false, {}, {}, {}, {}};
+    // A print shows the lines of a kind one way: 资产处置收益 read with the
+    // other sign alone (its 上期 0, so that column cannot object) while
+    // 投资收益 keeps the form's is no reading, and 税金及附加 added is a break.
+    Lines disposal = Changed(Income2019(), "资产处置收益（损失以“－”号填列）", 0, -20);
+    for (const auto &figure : QList<QPair<const char *, double>>{{"二、营业利润（亏损以“－”号填列）", 270}, {"三、利润总额（亏损总额以“－”号填列）", 275},
+                                                                 {"减：所得税费用", 68.75}, {"四、净利润（净亏损以“－”号填列）", 206.25},
+                                                                 {"（一）持续经营净利润", 206.25}})
+        disposal = Changed(disposal, figure.first, 0, figure.second);
+    QTest::newRow("税金及附加 added beside a gain one column cannot prove")
+        << Reading{disposal, true, {"二、营业利润（亏损以“－”号填列）@本期金额"}, {{"资产处置收益（损失以“－”号填列）", 1}}, {}, {}, {}, 0, {},
+                   "相差 40.00（恰为“税金及附加”或“资产处置收益（损失以“－”号填列）”的两倍）"};
     // A group's 营业总收入 over a company's line alone is made of it.
     const Lines ownRevenue = Renamed(IncomeConsolidated(), "其中：营业收入", "主营业务收入");
     QTest::newRow("a company's line alone under 营业总收入")
