@@ -57,10 +57,11 @@ public:
         m_result.impairmentSign = m_form.lossPrinted == QStringLiteral("positive") ? -1 : 1;
     }
 
-    void Run(const QList<StatementIdentityCheck::KeyLine> &keyLines)
+    // decided: the groups of open lines decided for the print's other forms.
+    void Run(const QList<StatementIdentityCheck::KeyLine> &keyLines, DecidedGroups *decided)
     {
         const QVector<SumCheck> &checks = m_checks.Checks();
-        m_read.Decide(checks);
+        m_read.Decide(checks, decided);
         for (int s = 0; s < checks.size(); ++s) {
             if (!m_read.Holds().at(s))
                 m_result.breaks.append(
@@ -193,9 +194,10 @@ StatementCheck CheckByForm(const QList<StatementLine> &lines, const QString &sta
         return best;
     }
     std::array<int, 4> bestScore{};
+    DecidedGroups decided;
     for (int c = 0; c < candidates.size(); ++c) {
         FormCheck check(lines, statement, columns, candidates.at(c));
-        check.Run(keyLines);
+        check.Run(keyLines, &decided);
         const std::array<int, 4> score{{-check.Holding(), check.Away(), check.Unknown(), check.LeftOut()}};
         if (c == 0 || score < bestScore) {
             best = check.Result();

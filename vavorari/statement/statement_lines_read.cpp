@@ -64,7 +64,7 @@ int StatementLinesRead::Away() const
 // Every check as the search takes it: the figure read less its fixed lines,
 // and what each option of an open choice adds; each sum within its
 // rounding, or exactly where the print adds the figures it prints.
-void StatementLinesRead::Decide(const QVector<SumCheck> &checks)
+void StatementLinesRead::Decide(const QVector<SumCheck> &checks, DecidedGroups *decided)
 {
     QVector<ReadingLine> open(m_open.open);
     for (int c = 0; c < m_open.choices.size(); ++c) {
@@ -117,7 +117,7 @@ void StatementLinesRead::Decide(const QVector<SumCheck> &checks)
         for (ReadingSum &sum : sums)
             sum.tolerance = 0;
     }
-    const StatementReading reading = DecideReading(open, sums);
+    const StatementReading reading = DecideReading(open, sums, decided);
     m_holds = reading.holds;
     m_complete = reading.complete;
     m_ambiguities.clear();

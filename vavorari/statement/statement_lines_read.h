@@ -20,7 +20,8 @@ public:
 
     // The reading under which the checks hold, decided for the open lines of
     // all of them at once.
-    void Decide(const QVector<SumCheck> &checks);
+    // decided: the groups decided for other forms of the same print.
+    void Decide(const QVector<SumCheck> &checks, DecidedGroups *decided = nullptr);
 
     const QList<StatementLine> &Lines() const { return m_lines; }
     const OpenLines &Open() const { return m_open; }

@@ -1,8 +1,6 @@
 #include "vavorari/statement/statement_reading.h"
 
-#include <QByteArray>
 #include <QDataStream>
-#include <QHash>
 
 #include <algorithm>
 #include <array>
@@ -27,8 +25,6 @@ constexpr int kMostMovesOfOneSum = 3;
 // sums first.
 constexpr int kSumSetsTried = 512;
 constexpr qint64 kNoCost = std::numeric_limits<qint64>::max();
-// Groups decided kept for the next form tried, per thread.
-constexpr int kGroupsKept = 64;
 
 int Root(QVector<int> &parent, int x)
 {
@@ -699,21 +695,9 @@ QVector<QVector<int>> SumSets(int k, int holding)
     return sets;
 }
 
-// What the search decides of one group, by its own lines and sums.
-struct Outcome
+DecidedGroup DecideGroup(const Group &group)
 {
-    QVector<int> chosen;     // per line of the group
-    QVector<bool> held;      // per sum of the group
-    bool complete = true;
-    bool all = true;
-    QVector<bool> undecided;  // per line
-    QVector<bool> ambiguous;  // per line
-    QVector<QVector<int>> ambiguities;  // lines of the group
-};
-
-Outcome DecideGroup(const Group &group)
-{
-    Outcome outcome;
+    DecidedGroup outcome;
     const int k = group.Sums();
     QVector<int> chosen(group.Lines(), 0);
     int holding = 0;
@@ -796,7 +780,8 @@ Outcome DecideGroup(const Group &group)
 
 } // namespace
 
-StatementReading DecideReading(const QVector<ReadingLine> &lines, const QVector<ReadingSum> &sums)
+StatementReading DecideReading(const QVector<ReadingLine> &lines, const QVector<ReadingSum> &sums,
+                               DecidedGroups *decided)
 {
     StatementReading reading;
     reading.choice.fill(0, lines.size());
@@ -836,17 +821,19 @@ StatementReading DecideReading(const QVector<ReadingLine> &lines, const QVector<
         if (groupSums.at(g).isEmpty())
             continue;
         const Group group(lines, sums, groupLines.at(g), groupSums.at(g));
-        const QByteArray key = group.Key();
-        // The forms a statement is tried against often leave one group of a
-        // company's lines alike: it is decided once.
-        static thread_local QHash<QByteArray, Outcome> decided;
-        auto known = decided.constFind(key);
-        if (known == decided.cend()) {
-            if (decided.size() >= kGroupsKept)
-                decided.clear();
-            known = decided.insert(key, DecideGroup(group));
+        DecidedGroup fresh;
+        const DecidedGroup *found = nullptr;
+        if (decided) {
+            const QByteArray key = group.Key();
+            auto known = decided->constFind(key);
+            if (known == decided->cend())
+                known = decided->insert(key, DecideGroup(group));
+            found = &known.value();
+        } else {
+            fresh = DecideGroup(group);
+            found = &fresh;
         }
-        const Outcome &outcome = known.value();
+        const DecidedGroup &outcome = *found;
         reading.complete = reading.complete && (outcome.complete || outcome.all);
         for (int j = 0; j < group.Lines(); ++j) {
             const int id = group.LineId(j);

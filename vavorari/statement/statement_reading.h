@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QHash>
 #include <QPair>
 #include <QVector>
 
@@ -57,6 +59,21 @@ struct StatementReading
     QVector<QVector<int>> ambiguities;
 };
 
+// What the search decided of one group of lines and sums, by the group's
+// own contents; the forms a statement is tried against often leave a
+// group (a company's lines in one total) alike, and it is decided once.
+struct DecidedGroup
+{
+    QVector<int> chosen;      // per line of the group
+    QVector<bool> held;       // per sum of the group
+    bool complete = true;
+    bool all = true;
+    QVector<bool> undecided;  // per line
+    QVector<bool> ambiguous;  // per line
+    QVector<QVector<int>> ambiguities;  // lines of the group
+};
+using DecidedGroups = QHash<QByteArray, DecidedGroup>;
+
 // Sums that share an open line are decided together. Of a group's
 // readings, the one under which most of its sums hold; of those, the one
 // that costs least (the fewest kinds, then lines, read otherwise); of
@@ -68,4 +85,6 @@ struct StatementReading
 // the readings that move a few lines are tried the same way, move sets
 // against move sets; a sum whose every move goes one way bounds how many
 // moves can make it hold, which often decides the rest.
-StatementReading DecideReading(const QVector<ReadingLine> &lines, const QVector<ReadingSum> &sums);
+// decided: the groups decided before, by the same caller (none: each anew).
+StatementReading DecideReading(const QVector<ReadingLine> &lines, const QVector<ReadingSum> &sums,
+                               DecidedGroups *decided = nullptr);

@@ -60,8 +60,10 @@ Lines GroupSheet(int unknown, double offBy)
 }
 
 // The group's sheet with a company's own lines after 货币资金, each in
-// 流动资产合计 (货币资金 less by their sum), as a company lists its accounts.
-Lines CompanySheet(int count, double offBy)
+// 流动资产合计 (货币资金 less by their sum) but every seventh of the first
+// outside ones (a breakdown printed without 其中), as a company lists its
+// accounts.
+Lines CompanySheet(int count, double offBy, int outside = 0)
 {
     const StatementForm &form = FormNamed(QStringLiteral("合并财务报表（2019年修订）"), QStringLiteral("资产负债表"));
     const Figures figures(form, 2019);
@@ -76,8 +78,10 @@ Lines CompanySheet(int count, double offBy)
                            {{std::uniform_int_distribution<int>(100000, 9999999)(random) / 100.0,
                              std::uniform_int_distribution<int>(100000, 9999999)(random) / 100.0}},
                            {{true, true}}};
-        for (int c = 0; c < 2; ++c)
-            lines[cash].amounts[c] -= line.amounts[c];
+        if (k % 7 != 3 || k / 7 >= outside) {
+            for (int c = 0; c < 2; ++c)
+                lines[cash].amounts[c] -= line.amounts[c];
+        }
         lines.insert(cash + 1 + k, line);
     }
     lines[cash].amounts[0] += offBy;
@@ -162,6 +166,21 @@ void CompanyLinesWithAnError(benchmark::State &state)
     Check(state, CompanySheet(int(state.range(0)), 1000.0), Totals(form));
 }
 BENCHMARK(CompanyLinesWithAnError)->Arg(38)->Arg(40)->Arg(50)->Arg(60)->Unit(benchmark::kMicrosecond);
+
+// As many, three or seven of them outside the total.
+void CompanyLinesSomeOutside(benchmark::State &state)
+{
+    const StatementForm &form = FormNamed(QStringLiteral("合并财务报表（2019年修订）"), QStringLiteral("资产负债表"));
+    Check(state, CompanySheet(int(state.range(0)), 0.0, int(state.range(1))), Totals(form));
+}
+BENCHMARK(CompanyLinesSomeOutside)->Args({38, 3})->Args({40, 7})->Args({50, 7})->Args({60, 7})->Unit(benchmark::kMicrosecond);
+
+void CompanyLinesSomeOutsideWithAnError(benchmark::State &state)
+{
+    const StatementForm &form = FormNamed(QStringLiteral("合并财务报表（2019年修订）"), QStringLiteral("资产负债表"));
+    Check(state, CompanySheet(int(state.range(0)), 1000.0, int(state.range(1))), Totals(form));
+}
+BENCHMARK(CompanyLinesSomeOutsideWithAnError)->Args({38, 3})->Args({40, 7})->Args({50, 7})->Args({60, 7})->Unit(benchmark::kMicrosecond);
 
 void LedgerSheetAddingUp(benchmark::State &state)
 {
