@@ -114,6 +114,12 @@ QString KindNote(const QString &statement, const QStringList &names)
     return QStringLiteral("%1%2未计入合计，已按同类项目经合计核对的正负号读取，与其列示的正负号相反").arg(statement, FewNames(names));
 }
 
+QString UnsearchedNote(const QString &statement, const QString &total, const QString &column, const QStringList &names)
+{
+    return QStringLiteral("%1%2（%3）其上所列%4不在所识别的报表格式中，项目过多，未能逐一核对其计入与否，该合计未作核对")
+        .arg(statement, Quoted(total), column, FewNames(names, kNamed));
+}
+
 QString PartAsItemNote(const QString &statement, const QStringList &names, const QString &total)
 {
     return QStringLiteral("%1%2已按单独项目计入%3核对").arg(statement, FewNames(names), total);

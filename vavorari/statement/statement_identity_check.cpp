@@ -1,6 +1,7 @@
 #include "vavorari/statement/statement_identity_check.h"
 
 #include "vavorari/statement/statement_check_breaks.h"
+#include "vavorari/statement/statement_check_words.h"
 #include "vavorari/statement/statement_checks.h"
 #include "vavorari/statement/statement_derived_figures.h"
 #include "vavorari/statement/statement_form_match.h"
@@ -62,15 +63,23 @@ public:
     {
         const QVector<SumCheck> &checks = m_checks.Checks();
         m_read.Decide(checks, decided);
+        // A total whose company lines are too many to try every reading of,
+        // none of those tried holding, is said undecided: no break.
+        QStringList undecided;
         for (int s = 0; s < checks.size(); ++s) {
-            if (!m_read.Holds().at(s))
-                m_result.breaks.append(
-                    CheckBreak(checks.at(s), m_read, m_match, m_sums, m_statement, m_columns.value(checks.at(s).column)));
+            if (m_read.Holds().at(s))
+                continue;
+            const StatementIdentityBreak found =
+                CheckBreak(checks.at(s), m_read, m_match, m_sums, m_statement, m_columns.value(checks.at(s).column));
+            if (found.unsearched)
+                undecided << UnsearchedNote(m_statement, found.line, found.column, found.unknown);
+            else
+                m_result.breaks.append(found);
         }
         CompareKeyLines(keyLines);
         AmbiguousReadings(checks);
         DecideParts();
-        m_result.notes = ReadingNotes(m_read, checks, m_match, m_statement);
+        m_result.notes = ReadingNotes(m_read, checks, m_match, m_statement) + undecided;
         m_result.derived = DerivedFigures(m_read, m_checks, m_sums, m_match, m_result.signs);
     }
 

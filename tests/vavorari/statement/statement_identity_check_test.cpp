@@ -56,6 +56,7 @@ private slots:
     void Slips_data();
     void Slips();
     void PendingTotals();
+    void ManyCompanyLines();
 };
 
 void StatementIdentityCheckTest::BalanceSheets_data()
@@ -1045,6 +1046,45 @@ void StatementIdentityCheckTest::PendingTotals()
     QCOMPARE(check.derived.size(), 2);
     QCOMPARE(check.derived.first().figure, 0.0);
     QCOMPARE(check.derived.first().whole, QStringLiteral("四、净利润（净亏损以“－”号填列）"));
+}
+
+// Thirty-eight to sixty of a company's own lines in one total, some of
+// them outside it: read, or where too many to try every reading of, said
+// undecided; never accused.
+void StatementIdentityCheckTest::ManyCompanyLines()
+{
+    for (const int count : {38, 40, 50, 60}) {
+        for (const int outside : {0, 3, 7}) {
+            std::mt19937 random{unsigned(count * 7 + outside)};
+            Lines lines{L("流动资产：", 0, 0), L("货币资金", 123456.78, 98765.43)};
+            double total[2] = {123456.78, 98765.43};
+            for (int k = 0; k < count; ++k) {
+                const double closing = std::uniform_int_distribution<int>(100000, 9999999)(random) / 100.0;
+                const double opening = std::uniform_int_distribution<int>(100000, 9999999)(random) / 100.0;
+                lines.append(L(QStringLiteral("自有项目%1").arg(k + 1).toUtf8().constData(), closing, opening));
+                if (k % 7 != 3 || k / 7 >= outside) {
+                    total[0] += closing;
+                    total[1] += opening;
+                }
+            }
+            lines.append(L("流动资产合计", total[0], total[1]));
+            const StatementCheck check = StatementIdentityCheck().CheckBalanceSheet(lines);
+            const QString where = QStringLiteral("%1 lines, %2 outside").arg(count).arg(outside);
+            QVERIFY2(check.breaks.isEmpty(), qPrintable(where + StatementIdentityCheck::Summary(check.breaks)));
+            const bool said = std::any_of(check.notes.cbegin(), check.notes.cend(), [](const QString &note) {
+                return note.startsWith(QStringLiteral("资产负债表“流动资产合计”（期"))
+                       && note.contains(QStringLiteral("其上所列“自有项目1”"))
+                       && note.endsWith(QStringLiteral("项目过多，未能逐一核对其计入与否，该合计未作核对"));
+            });
+            const bool read = std::any_of(check.notes.cbegin(), check.notes.cend(), [](const QString &note) {
+                return note.contains(QStringLiteral("已按计入“流动资产合计”核对"));
+            });
+            QVERIFY2(said != read, qPrintable(where + check.notes.join(QLatin1Char('|'))));
+            // Read only where every one of them is in it or it is decided.
+            if (outside == 0)
+                QVERIFY2(read, qPrintable(where));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(StatementIdentityCheckTest)
