@@ -330,6 +330,8 @@ QString NoteReading(const QString &rest)
         return QStringLiteral("word");
     if (rest.startsWith(QStringLiteral("列示为负数，已按其绝对值")))
         return QStringLiteral("absolute");
+    if (rest.startsWith(QStringLiteral("未计入合计，已按同类项目经合计核对的正负号读取")))
+        return QStringLiteral("kind");
     if (rest.startsWith(QStringLiteral("已按单独项目计入")))
         return QStringLiteral("item");
     if (rest.startsWith(QStringLiteral("已按其上一项目的其中项核对")))

@@ -2,6 +2,8 @@
 
 #include "vavorari/statement/statement_check_words.h"
 
+#include <algorithm>
+
 namespace {
 
 using Role = StatementFormLine::Role;
@@ -71,13 +73,15 @@ StatementIdentityBreak CheckBreak(const SumCheck &check, const StatementLinesRea
     found.expectedMade = check.expectedMade;
     found.from = check.list >= 0 ? From(check, read, match, sums, statement) : check.from;
     found.terms = read.Entering(check.terms);
+    found.places = units.Places();
+    found.difference = units.Figure(figureRead - expected);
     const qint64 difference = Magnitude(figureRead - expected);
     int printed = check.readTerms.isEmpty() ? 1 : 0;
     for (const QVector<SumTerm> *terms : {&check.terms, &check.readTerms}) {
         for (const SumTerm &term : *terms)
             printed += read.Printed(term.line, column) ? 1 : 0;
     }
-    const qint64 tolerance = units.Tolerance(printed);
+    const qint64 tolerance = read.Exact() ? 0 : units.Tolerance(printed);
     for (const QVector<SumTerm> *terms : {&check.terms, &check.readTerms}) {
         for (const SumTerm &term : *terms) {
             const qint64 figure = Magnitude(units.Of(read.Amount(term.line, column)));
@@ -91,6 +95,10 @@ StatementIdentityBreak CheckBreak(const SumCheck &check, const StatementLinesRea
             const LineReading &reading = read.Open().lines.at(term.line);
             if (!reading.known && reading.index >= 0 && !found.unknown.contains(name))
                 found.unknown << name;
+            // A line of the form printed either way whose reading nothing else
+            // decides: read as the print has it.
+            if (reading.known && reading.index >= 0 && read.Undecided(term.line) && !found.undecided.contains(name))
+                found.undecided << name;
         }
     }
     // A part the print counts as an item of its line's total (利息费用
@@ -113,6 +121,8 @@ StatementIdentityBreak CheckBreak(const SumCheck &check, const StatementLinesRea
         found.twice.clear();
     if (found.once.size() > kExactlyNamed)
         found.once.clear();
-    found.unsearched = !read.Complete() && !found.unknown.isEmpty();
+    found.unsearched = std::any_of(check.terms.cbegin(), check.terms.cend(),
+                                   [&](const SumTerm &term) { return read.Unsearched(term.line); })
+                       && !found.unknown.isEmpty();
     return found;
 }

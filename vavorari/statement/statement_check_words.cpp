@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -30,13 +31,16 @@ QString Way(const QString &total, bool added)
 
 } // namespace
 
-QString CheckFigure(double value)
+QString CheckFigure(double value, int places)
 {
     static const QLocale english(QLocale::English, QLocale::UnitedStates);
-    QString text = english.toString(value, 'f', 6);
+    QString text = english.toString(value, 'f', std::max(2, places));
+    // Places past the cents only where the print's figure has them.
     while (text.endsWith(QLatin1Char('0')) && text.indexOf(QLatin1Char('.')) < text.size() - 3)
         text.chop(1);
-    return text;
+    // No −0.00 for a figure that rounds to nothing.
+    static const QRegularExpression digit(QStringLiteral("[1-9]"));
+    return text.startsWith(QLatin1Char('-')) && !text.contains(digit) ? text.mid(1) : text;
 }
 
 QString WithoutWord(const QString &name)
@@ -100,9 +104,20 @@ QString WordNote(const QString &statement, const QStringList &names, const QStri
     return QStringLiteral("%1%2所标的加减与%3的计算不符，已按合计核对的加减读取").arg(statement, FewNames(names), total);
 }
 
-QString AbsoluteNote(const QString &statement, const QString &name, double figure)
+QString AbsoluteNote(const QString &statement, const QString &name, double figure, int places)
 {
-    return QStringLiteral("%1%2列示为负数，已按其绝对值 %3 读取").arg(statement, Quoted(name), CheckFigure(std::fabs(figure)));
+    return QStringLiteral("%1%2列示为负数，已按其绝对值 %3 读取").arg(statement, Quoted(name), CheckFigure(std::fabs(figure), places));
+}
+
+QString KindNote(const QString &statement, const QStringList &names)
+{
+    return QStringLiteral("%1%2未计入合计，已按同类项目经合计核对的正负号读取，与其列示的正负号相反").arg(statement, FewNames(names));
+}
+
+QString UnsearchedNote(const QString &statement, const QString &total, const QString &column, const QStringList &names)
+{
+    return QStringLiteral("%1%2（%3）其上所列%4不在所识别的报表格式中，项目过多，未能逐一核对其计入与否，该合计未作核对")
+        .arg(statement, Quoted(total), column, FewNames(names, kNamed));
 }
 
 QString PartAsItemNote(const QString &statement, const QStringList &names, const QString &total)
@@ -117,13 +132,17 @@ QString ItemAsPartNote(const QString &statement, const QStringList &names, const
 
 QString StatementIdentityBreak::Text() const
 {
-    const QString readWords = readMade ? QStringLiteral("的公式未保存计算结果，按其各项目计算为 %1").arg(CheckFigure(read))
-                                       : QStringLiteral("为 %1").arg(CheckFigure(read));
-    const QString expectedWords = expectedMade ? QStringLiteral("按其各项目计算为 %1").arg(CheckFigure(expected))
-                                               : QStringLiteral("为 %1").arg(CheckFigure(expected));
+    if (!ambiguous.isEmpty())
+        return QStringLiteral("%1%2按所列或相反的读取，%3均相符，两种读取的金额不同，无法确定应按哪一种读取")
+            .arg(statement, FewNames(ambiguous, kNamed), QuotedNames(holding.mid(0, kNamed)));
+    const QString readWords = readMade
+                                  ? QStringLiteral("的公式未保存计算结果，按其各项目计算为 %1").arg(CheckFigure(read, places))
+                                  : QStringLiteral("为 %1").arg(CheckFigure(read, places));
+    const QString expectedWords = expectedMade ? QStringLiteral("按其各项目计算为 %1").arg(CheckFigure(expected, places))
+                                               : QStringLiteral("为 %1").arg(CheckFigure(expected, places));
     QString text = QStringLiteral("%1%2（%3）%4，而%5%6，相差 %7")
                        .arg(statement, Quoted(line), column, readWords, from, expectedWords,
-                            CheckFigure(std::fabs(read - expected)));
+                            CheckFigure(std::fabs(Difference()), places));
     QStringList exactly;
     if (!twice.isEmpty())
         exactly << QuotedNames(WithoutWords(twice), QStringLiteral("或")) + QStringLiteral("的两倍");
@@ -136,5 +155,7 @@ QString StatementIdentityBreak::Text() const
                     ? QStringLiteral("（其中%1不在所识别的报表格式中，项目过多，未能逐一核对其计入与否）").arg(FewNames(unknown, kNamed))
                     : QStringLiteral("（其中%1不在所识别的报表格式中，计入与否均不相符）").arg(FewNames(unknown, kNamed));
     }
+    if (!undecided.isEmpty())
+        text += QStringLiteral("（其中%1的读取无法由报表其他合计确定，已按所列核对）").arg(FewNames(undecided, kNamed));
     return text;
 }

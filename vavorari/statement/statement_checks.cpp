@@ -88,8 +88,19 @@ void StatementChecks::Add(int total, int column, int list, const QString &from)
         required = true;
         figured = figured || !m_lines.at(term.line).blank[column];
     }
-    if (!direct || !required || !figured)
+    // A total printed above its lines with none of its form's lines under
+    // it but a company's own (a group's 营业总收入 over 主营业务收入 alone):
+    // those lines are what it is made of, and checked so.
+    const bool ownLinesOnly = !direct && m_sums.List(list).above && !check.terms.isEmpty()
+                              && std::all_of(check.terms.cbegin(), check.terms.cend(), [&](const SumTerm &term) {
+                                     return term.list == list && !m_lines.at(term.line).blank[column];
+                                 });
+    if (ownLinesOnly) {
+        required = true;
+        figured = true;
+    } else if (!direct || !required || !figured) {
         return;
+    }
     if (Pending(total, column)) {
         // Two formulas without results, each made of its own lines: the one
         // against the other.

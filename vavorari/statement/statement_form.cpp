@@ -70,6 +70,7 @@ StatementFormLine ReadLine(const QJsonObject &object)
                   : either == QLatin1String("magnitude") ? StatementFormLine::Either::Magnitude
                   : either == QLatin1String("role")      ? StatementFormLine::Either::Role
                                                          : StatementFormLine::Either::None;
+    line.kind = object.value(QStringLiteral("kind")).toString();
     return line;
 }
 

@@ -45,6 +45,9 @@ struct StatementFormLine
     QString loss;         // "negative" or "positive": how the line prints a loss
     bool worded = false;  // the form signs it by its own 减 or a sign remark
     Either either = Either::None;
+    // A line printed with either sign: the kind whose lines a print shows
+    // by one convention (impairment, gains, oci, parts).
+    QString kind;
 
     bool IsTotal() const { return section || !terms.isEmpty(); }
 };

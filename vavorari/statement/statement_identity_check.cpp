@@ -1,6 +1,7 @@
 #include "vavorari/statement/statement_identity_check.h"
 
 #include "vavorari/statement/statement_check_breaks.h"
+#include "vavorari/statement/statement_check_words.h"
 #include "vavorari/statement/statement_checks.h"
 #include "vavorari/statement/statement_derived_figures.h"
 #include "vavorari/statement/statement_form_match.h"
@@ -57,18 +58,28 @@ public:
         m_result.impairmentSign = m_form.lossPrinted == QStringLiteral("positive") ? -1 : 1;
     }
 
-    void Run(const QList<StatementIdentityCheck::KeyLine> &keyLines)
+    // decided: the groups of open lines decided for the print's other forms.
+    void Run(const QList<StatementIdentityCheck::KeyLine> &keyLines, DecidedGroups *decided)
     {
         const QVector<SumCheck> &checks = m_checks.Checks();
-        m_read.Decide(checks);
+        m_read.Decide(checks, decided);
+        // A total whose company lines are too many to try every reading of,
+        // none of those tried holding, is said undecided: no break.
+        QStringList undecided;
         for (int s = 0; s < checks.size(); ++s) {
-            if (!m_read.Holds().at(s))
-                m_result.breaks.append(
-                    CheckBreak(checks.at(s), m_read, m_match, m_sums, m_statement, m_columns.value(checks.at(s).column)));
+            if (m_read.Holds().at(s))
+                continue;
+            const StatementIdentityBreak found =
+                CheckBreak(checks.at(s), m_read, m_match, m_sums, m_statement, m_columns.value(checks.at(s).column));
+            if (found.unsearched)
+                undecided << UnsearchedNote(m_statement, found.line, found.column, found.unknown);
+            else
+                m_result.breaks.append(found);
         }
         CompareKeyLines(keyLines);
+        AmbiguousReadings(checks);
         DecideParts();
-        m_result.notes = ReadingNotes(m_read, checks, m_match, m_statement);
+        m_result.notes = ReadingNotes(m_read, checks, m_match, m_statement) + undecided;
         m_result.derived = DerivedFigures(m_read, m_checks, m_sums, m_match, m_result.signs);
     }
 
@@ -104,9 +115,35 @@ private:
                 found.column = m_columns.value(column);
                 found.read = read;
                 found.expected = key.amounts[column];
+                found.places = m_units.Places();
+                found.difference = m_units.Figure(m_units.Of(read) - m_units.Of(key.amounts[column]));
                 found.from = QStringLiteral("读取的“%1”").arg(key.name);
                 m_result.breaks.append(found);
             }
+        }
+    }
+
+    // Two readings that hold every sum alike and give the report other
+    // figures: the print is ambiguous, named, not read by one of them.
+    void AmbiguousReadings(const QVector<SumCheck> &checks)
+    {
+        for (const QVector<int> &lines : m_read.Ambiguities()) {
+            StatementIdentityBreak found;
+            found.statement = m_statement;
+            for (const int i : lines) {
+                if (m_read.Amount(i, 0) != 0.0 || m_read.Amount(i, 1) != 0.0)
+                    found.ambiguous << m_lines.at(i).name;
+            }
+            for (const SumCheck &check : checks) {
+                const QString &total = m_lines.at(check.total).name;
+                const bool enters = std::any_of(check.terms.cbegin(), check.terms.cend(), [&](const SumTerm &term) {
+                    return lines.contains(term.line);
+                });
+                if (enters && !found.holding.contains(total))
+                    found.holding << total;
+            }
+            if (!found.ambiguous.isEmpty())
+                m_result.breaks.append(found);
         }
     }
 
@@ -166,9 +203,10 @@ StatementCheck CheckByForm(const QList<StatementLine> &lines, const QString &sta
         return best;
     }
     std::array<int, 4> bestScore{};
+    DecidedGroups decided;
     for (int c = 0; c < candidates.size(); ++c) {
         FormCheck check(lines, statement, columns, candidates.at(c));
-        check.Run(keyLines);
+        check.Run(keyLines, &decided);
         const std::array<int, 4> score{{-check.Holding(), check.Away(), check.Unknown(), check.LeftOut()}};
         if (c == 0 || score < bestScore) {
             best = check.Result();

@@ -7,6 +7,9 @@
 #include <QStringList>
 #include <QVector>
 
+#include <cmath>
+#include <limits>
+
 // A figure of a statement that its other lines contradict.
 struct StatementIdentityBreak
 {
@@ -22,6 +25,9 @@ struct StatementIdentityBreak
     QStringList unknown;
     // Too many such lines to try every reading of them.
     bool unsearched = false;
+    // Lines of the form printed either way beside it whose reading the other
+    // sums do not decide: read as the print has them.
+    QStringList undecided;
     // Lines whose figure the difference is, twice (a line printed with the
     // other sign, or added where it is taken off) or once (left out of it).
     QStringList twice;
@@ -31,8 +37,19 @@ struct StatementIdentityBreak
     bool readMade = false;
     bool expectedMade = false;
 
+    // Places the print's figures are written to (2 at least).
+    int places = 2;
+    // The figure read less the one expected, worked out in whole units of
+    // the print (none: read − expected).
+    double difference = std::numeric_limits<double>::quiet_NaN();
+    // Two readings of the print hold every sum alike and give the report
+    // other figures: the lines they read otherwise and the totals they hold
+    // (line and column are then empty).
+    QStringList ambiguous;
+    QStringList holding;
+
     // What the line's figure is off the figure its terms give.
-    double Difference() const { return read - expected; }
+    double Difference() const { return std::isnan(difference) ? read - expected : difference; }
 
     // 资产负债表“资产总计”（期末余额）为 9,700,000.00，而“负债和所有者权益总计”为
     // 9,650,000.00，相差 50,000.00, what the difference is exactly

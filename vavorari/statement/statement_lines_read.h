@@ -4,6 +4,7 @@
 #include "vavorari/statement/statement_line.h"
 #include "vavorari/statement/statement_open_lines.h"
 #include "vavorari/statement/statement_print_units.h"
+#include "vavorari/statement/statement_reading.h"
 
 #include <QList>
 #include <QStringList>
@@ -19,7 +20,8 @@ public:
 
     // The reading under which the checks hold, decided for the open lines of
     // all of them at once.
-    void Decide(const QVector<SumCheck> &checks);
+    // decided: the groups decided for other forms of the same print.
+    void Decide(const QVector<SumCheck> &checks, DecidedGroups *decided = nullptr);
 
     const QList<StatementLine> &Lines() const { return m_lines; }
     const OpenLines &Open() const { return m_open; }
@@ -43,12 +45,30 @@ public:
     bool Complete() const { return m_complete; }
     // The lines read otherwise than the print's own reading of them.
     int Away() const;
+    // Per line: another reading of it keeps every sum that holds (the sums
+    // that hold do not decide it); in a group too large to try every
+    // reading of, none of those tried holding; another reading as cheap
+    // holds every sum and reads it otherwise.
+    bool Undecided(int line) const { return m_undecided.at(line); }
+    bool Unsearched(int line) const { return m_unsearched.at(line); }
+    bool Ambiguous(int line) const { return m_ambiguous.at(line); }
+    // The lines each ambiguity reads otherwise, in the print's order.
+    const QVector<QVector<int>> &Ambiguities() const { return m_ambiguities; }
+    // The print adds the figures it prints: its sums hold exactly.
+    bool Exact() const { return m_exact; }
 
 private:
+    bool AddsAsPrinted(const QVector<ReadingSum> &sums, const QVector<int> &figures, const QVector<bool> &fixed) const;
+
     const QList<StatementLine> &m_lines;
     const OpenLines &m_open;
     const StatementPrintUnits &m_units;
     QVector<int> m_chosen;  // per line
     QVector<bool> m_holds;  // per check
     bool m_complete = true;
+    bool m_exact = false;
+    QVector<bool> m_undecided;
+    QVector<bool> m_unsearched;
+    QVector<bool> m_ambiguous;
+    QVector<QVector<int>> m_ambiguities;
 };

@@ -23,24 +23,117 @@ double FirstFigure(const StatementLine &line)
 
 // How a line of the form that companies print with either sign is first
 // read: as its own 加/减 or sign remark say; printed bare, as the form has
-// it, but a negative figure of a line the form takes off its total is the
-// line shown as it takes from its total (资产减值损失 -200.00 on a form that
-// prints a loss positive).
-int FirstSign(const StatementLineName &name, const StatementLine &printed, int home)
+// it, whatever its figure (a negative 资产减值损失 in the 减 run of a form
+// that prints a loss positive is that form's reversal).
+int FirstSign(const StatementLineName &name, int home)
 {
     if (home != 0 && (name.prefix == Prefix::Subtract || name.incomeNegative))
         return -home;
     if (home != 0 && (name.prefix == Prefix::Add || name.lossNegative))
         return home;
-    if (FirstFigure(printed) < 0.0 && home < 0)
-        return -1;
     return 1;
 }
 
+// Whether a line prints a figure other than 0.
+bool Figured(const StatementLine &line)
+{
+    return (line.held[0] && line.amounts[0] != 0.0) || (line.held[1] && line.amounts[1] != 0.0);
+}
+
+// The choices of a print's open lines: each line its own, but the lines of
+// a kind one convention for them all. A kind's own convention is the one
+// most of its lines with figures are first read by; a line read against
+// its own first reading costs one, and a kind so read more than any lines.
+void MakeChoices(const QList<StatementLine> &printed, OpenLines *out)
+{
+    QVector<QString> kinds;
+    QVector<QVector<int>> members;
+    for (int i = 0; i < out->lines.size(); ++i) {
+        const LineReading &reading = out->lines.at(i);
+        if (reading.options.size() < 2)
+            continue;
+        if (reading.kind.isEmpty()) {
+            OpenChoice choice;
+            choice.lines = {i};
+            for (int x = 0; x < reading.options.size(); ++x) {
+                choice.options.append(QVector<int>{x});
+                choice.costs.append(x == 0 ? 0 : 1);
+            }
+            choice.reported = reading.open == Open::ItemAsPart;
+            out->choices.append(choice);
+            continue;
+        }
+        const int k = kinds.indexOf(reading.kind);
+        if (k < 0) {
+            kinds.append(reading.kind);
+            members.append(QVector<int>{i});
+        } else {
+            members[k].append(i);
+        }
+    }
+    for (int k = 0; k < kinds.size(); ++k) {
+        // The two ways the kind's lines are read: by the weight of the first
+        // option of each (a sign, or an item's 1 against a part's 0).
+        QVector<int> ways;
+        QVector<int> votes;
+        for (const int i : members.at(k)) {
+            for (const LineOption &option : out->lines.at(i).options) {
+                if (!ways.contains(option.weight)) {
+                    ways.append(option.weight);
+                    votes.append(0);
+                }
+            }
+        }
+        for (const int i : members.at(k)) {
+            const int first = ways.indexOf(out->lines.at(i).options.first().weight);
+            votes[first] += Figured(printed.at(i)) ? 2 : 1;
+        }
+        // Its own way first, then the other: the kind's lines have two.
+        const int own = int(std::max_element(votes.cbegin(), votes.cend()) - votes.cbegin());
+        QVector<int> order{ways.at(own)};
+        for (const int way : ways) {
+            if (way != ways.at(own))
+                order.append(way);
+        }
+        OpenChoice choice;
+        choice.lines = members.at(k);
+        choice.kind = kinds.at(k);
+        choice.reported = true;
+        for (const int way : order) {
+            QVector<int> taken;
+            int against = 0;
+            bool readable = true;
+            for (const int i : members.at(k)) {
+                const QVector<LineOption> &options = out->lines.at(i).options;
+                int x = 0;
+                while (x < options.size() && options.at(x).weight != way)
+                    ++x;
+                readable = readable && x < options.size();
+                taken.append(x < options.size() ? x : 0);
+                against += x != 0 && Figured(printed.at(i)) ? 1 : 0;
+            }
+            if (!readable)
+                continue;
+            choice.options.append(taken);
+            choice.costs.append(against + (against > 0 ? kKindCost : 0));
+        }
+        out->choices.append(choice);
+    }
+    for (int c = 0; c < out->choices.size(); ++c) {
+        const OpenChoice &choice = out->choices.at(c);
+        for (int m = 0; m < choice.lines.size(); ++m) {
+            out->lines[choice.lines.at(m)].index = c;
+            out->lines[choice.lines.at(m)].member = m;
+        }
+    }
+    out->open = out->choices.size();
+}
+
 // The sign a line the forms do not know enters a list with: its own 加/减,
-// else the lines around it: inside a run of lines the list takes off (a
-// company's own expense among 税金及附加 … 财务费用, up to the print's 加：)
-// it is taken off too.
+// else the run of lines it stands in. Inside a run the list takes off (a
+// company's own expense among 税金及附加 … 财务费用) and at its end, where
+// the run meets its total (其他费用 right before 营业利润, 罚款支出 after
+// 营业外支出) or the print's 加：, it is taken off too.
 int EnteringSign(const StatementSums &sums, const StatementFormMatch &match, const StatementLineName &name, int list,
                  int before, int after)
 {
@@ -53,7 +146,7 @@ int EnteringSign(const StatementSums &sums, const StatementFormMatch &match, con
     const int next = after < m ? sums.SignIn(list, after) : 0;
     const int nextLine = after < m ? match.statementLine.at(after) : -1;
     const bool runEnds = nextLine >= 0 && match.names.at(nextLine).prefix == Prefix::Add;
-    return previous < 0 && (next < 0 || (next > 0 && runEnds)) ? -1 : 1;
+    return previous < 0 && (next <= 0 || runEnds) ? -1 : 1;
 }
 
 } // namespace
@@ -95,6 +188,7 @@ OpenLines ReadOpenLines(const QList<StatementLine> &lines, const StatementFormMa
             && !form.lines.at(parent).IsTotal() && sums.PlaceSign(parent) != 0 && !sums.InSomeList(line.key)) {
             reading.open = Open::Role;
             reading.optional = true;
+            reading.kind = QStringLiteral("interest");
             reading.options = match.WholePrinted(f) ? QVector<LineOption>{{0, -1}, {1, -1}}
                                                            : QVector<LineOption>{{1, -1}, {0, -1}};
             out.partOpen[parent].append(i);
@@ -118,8 +212,11 @@ OpenLines ReadOpenLines(const QList<StatementLine> &lines, const StatementFormMa
             reading.options = {{reading.sign, -1}};
             continue;
         }
-        const int first = FirstSign(name, lines.at(i), home);
+        const int first = FirstSign(name, home);
         reading.sign = first;
+        // A breakdown's parts share their whole's convention, apart from
+        // another breakdown's.
+        reading.kind = line.kind == QLatin1String("parts") ? line.kind + QLatin1Char('/') + line.partOf : line.kind;
         reading.options = {{first, -1}, {-first, -1}};
     }
 
@@ -155,9 +252,6 @@ OpenLines ReadOpenLines(const QList<StatementLine> &lines, const StatementFormMa
         }
         reading.options.append({0, -1});
     }
-    for (LineReading &reading : out.lines) {
-        if (reading.options.size() > 1)
-            reading.index = out.open++;
-    }
+    MakeChoices(lines, &out);
     return out;
 }

@@ -39,15 +39,41 @@ struct LineReading
     // where it enters no sum (利息收入 printed negative: -1).
     int sign = 1;
     QVector<LineOption> options{LineOption()};
-    int index = -1;  // among the open lines (more than one option), or -1
+    int index = -1;   // the open choice that decides it (OpenLines::choices), or -1
+    int member = -1;  // its place among that choice's lines
+    // The kind of lines it shares one convention with, from the forms'
+    // table (impairment, gains, oci, parts; interest for the parts printed
+    // as items); empty: its own.
+    QString kind;
+};
+
+// One decision of a print's reading: one line's own reading, or one
+// convention for all the lines of a kind (the impairment losses, the gains
+// and losses, the other comprehensive income, the net profit's parts, the
+// interest and dividends as parts or items), the same in both columns.
+struct OpenChoice
+{
+    QVector<int> lines;             // the statement lines it decides
+    QVector<QVector<int>> options;  // per option: per line of it, that line's option; the print's own first
+    // Per option: the kinds and lines it reads otherwise than the print's
+    // own reading of them (a kind weighs more than any number of lines).
+    QVector<int> costs;
+    QString kind;
+    // Its options give the report other figures: a sign, a part or an item.
+    bool reported = false;
 };
 
 struct OpenLines
 {
     QVector<LineReading> lines;
+    QVector<OpenChoice> choices;
     QVector<QVector<int>> partOpen;  // per line of the form: its parts that may be items
     QVector<QVector<int>> homed;     // per list: the lines the forms do not know that may enter it
-    int open = 0;
+    int open = 0;                    // choices.size()
 };
+
+// What a kind read otherwise than the print's own reading costs, beside
+// each line so read: more than any number of lines.
+constexpr int kKindCost = 1 << 20;
 
 OpenLines ReadOpenLines(const QList<StatementLine> &lines, const StatementFormMatch &match, const StatementSums &sums);

@@ -26,7 +26,10 @@ public:
     qint64 Tolerance(int printedFigures) const { return printedFigures; }
     // Half a unit, as a figure.
     double HalfUnit() const;
+    // The places of the print's last digit (0: whole units of the sheet).
+    int Places() const { return m_places; }
 
 private:
     double m_scale = 2.0;  // half-units per unit of the sheet
+    int m_places = 0;
 };

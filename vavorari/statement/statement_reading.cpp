@@ -1,18 +1,30 @@
 #include "vavorari/statement/statement_reading.h"
 
+#include <QDataStream>
+
 #include <algorithm>
+#include <array>
+#include <functional>
+#include <limits>
 #include <numeric>
 
 namespace {
 
-// The readings one half of a group lists, and the figures its kept half
-// may hold (readings times sums): some forty lines of two options each are
-// tried in full.
-constexpr qint64 kHalfReadings = qint64(1) << 20;
-constexpr qint64 kHalfFigures = qint64(1) << 23;
+// The readings one half of a group lists in full, and the figures its kept
+// half may hold (readings times sums): some thirty lines of two options
+// each are tried in full.
+constexpr qint64 kHalfReadings = qint64(1) << 16;
+constexpr qint64 kHalfFigures = qint64(1) << 22;
+// Past that, the move sets listed and sorted, and those walked against
+// them: about seven lines moved among forty, five among sixty.
+constexpr qint64 kListedMoveSets = qint64(1) << 15;
+constexpr qint64 kWalkedMoveSets = qint64(1) << 18;
+constexpr int kMostMovesEachSide = 6;
+constexpr int kMostMovesOfOneSum = 3;
 // Where not every sum of a group can hold, the sets of its sums tried, most
 // sums first.
 constexpr int kSumSetsTried = 512;
+constexpr qint64 kNoCost = std::numeric_limits<qint64>::max();
 
 int Root(QVector<int> &parent, int x)
 {
@@ -26,6 +38,34 @@ int Root(QVector<int> &parent, int x)
 qint64 Magnitude(qint64 value)
 {
     return value < 0 ? -value : value;
+}
+
+int CostOf(const ReadingOption &option, int x)
+{
+    return option.cost >= 0 ? option.cost : (x == 0 ? 0 : 1);
+}
+
+// A line held to one of its options, or none.
+struct Held
+{
+    int line = -1;
+    int option = -1;
+};
+
+// A reading found: per line of the group, the option taken; what it costs.
+struct Found
+{
+    QVector<int> choice;
+    qint64 cost = kNoCost;
+    bool any = false;
+    bool complete = true;
+};
+
+// Whether one reading comes before another in the lines' order: its first
+// line that differs keeps the earlier option.
+bool Before(const QVector<int> &a, const QVector<int> &b)
+{
+    return std::lexicographical_compare(a.cbegin(), a.cend(), b.cbegin(), b.cend());
 }
 
 // The open lines and sums of one group, and the search over their readings.
@@ -48,8 +88,11 @@ public:
         }
         // What each option adds beyond the line's first, per sum of the group.
         m_deltas.resize(m_lineIds.size());
+        m_costs.resize(m_lineIds.size());
+        m_reported.resize(m_lineIds.size());
         for (int j = 0; j < m_lineIds.size(); ++j) {
             const ReadingLine &line = lines.at(m_lineIds.at(j));
+            m_reported[j] = line.reported;
             QVector<qint64> first(k, 0);
             for (const QPair<int, qint64> &add : line.options.value(0).adds) {
                 if (local.value(add.first, -1) >= 0)
@@ -57,7 +100,6 @@ public:
             }
             for (int s = 0; s < k; ++s)
                 m_base[s] -= first.at(s);
-            QVector<QVector<qint64>> &deltas = m_deltas[j];
             for (int x = 0; x < line.options.size(); ++x) {
                 QVector<qint64> delta(k, 0);
                 for (const QPair<int, qint64> &add : line.options.at(x).adds) {
@@ -66,7 +108,8 @@ public:
                 }
                 for (int s = 0; s < k; ++s)
                     delta[s] -= first.at(s);
-                deltas.append(delta);
+                m_deltas[j].append(delta);
+                m_costs[j].append(CostOf(line.options.at(x), x));
             }
         }
     }
@@ -75,6 +118,21 @@ public:
     int Sums() const { return m_sumIds.size(); }
     int LineId(int j) const { return m_lineIds.at(j); }
     int SumId(int s) const { return m_sumIds.at(s); }
+    int OptionsOf(int j) const { return m_deltas.at(j).size(); }
+    bool Reported(int j) const { return m_reported.at(j); }
+    int CostOfOption(int j, int x) const { return m_costs.at(j).at(x); }
+
+    // Everything the search reads of the group, as bytes: two groups alike
+    // are decided alike.
+    QByteArray Key() const
+    {
+        QByteArray key;
+        QDataStream out(&key, QIODevice::WriteOnly);
+        out << m_base << m_tolerances << m_costs << m_reported << qint32(m_deltas.size());
+        for (const QVector<QVector<qint64>> &options : m_deltas)
+            out << options;
+        return key;
+    }
 
     bool Holds(const QVector<int> &choice, int s) const
     {
@@ -84,70 +142,176 @@ public:
         return Magnitude(value) <= m_tolerances.at(s);
     }
 
-    // The reading with the fewest lines off their first option, then the
-    // first in the lines' order, under which every sum of dims holds; false
-    // where there is none. *complete is false where not every reading could
-    // be tried.
-    bool Search(const QVector<int> &dims, QVector<int> *choice, bool *complete) const
+    // Per sum: its figure less what the reading adds.
+    QVector<qint64> Residuals(const QVector<int> &choice) const
     {
-        *complete = true;
-        choice->fill(0, m_lineIds.size());
+        QVector<qint64> out = m_base;
+        for (int j = 0; j < m_lineIds.size(); ++j) {
+            for (int s = 0; s < out.size(); ++s)
+                out[s] -= m_deltas.at(j).at(choice.at(j)).at(s);
+        }
+        return out;
+    }
+
+    // Whether a line taking another option than the reading's keeps every
+    // sum held that holds (residuals: the reading's).
+    bool Keeps(const QVector<qint64> &residuals, const QVector<bool> &held, const QVector<int> &choice, int line,
+               int option) const
+    {
+        for (int s = 0; s < residuals.size(); ++s) {
+            const qint64 value = residuals.at(s) + m_deltas.at(line).at(choice.at(line)).at(s)
+                                 - m_deltas.at(line).at(option).at(s);
+            if (held.at(s) && Magnitude(value) > m_tolerances.at(s))
+                return false;
+        }
+        return true;
+    }
+
+    qint64 Cost(const QVector<int> &choice) const
+    {
+        qint64 cost = 0;
+        for (int j = 0; j < choice.size(); ++j)
+            cost += m_costs.at(j).at(choice.at(j));
+        return cost;
+    }
+
+    // The reading that costs least, then the first in the lines' order,
+    // under which every sum of dims holds; none where there is none (or
+    // none was found among those tried: complete false). forbidden: a line
+    // that may not take that option.
+    Found Search(const QVector<int> &dims, Held forbidden = Held()) const
+    {
+        Found found;
         m_dims = dims;
-        const int d = dims.size();
-        m_residual.resize(d);
-        for (int i = 0; i < d; ++i)
-            m_residual[i] = m_base.at(dims.at(i));
-        if (FitsAll(m_residual))
-            return true;
-        // The lines whose options move one of the sums searched.
+        // The lines whose options move one of the sums searched, and each
+        // one's options tried, the cheapest (allowed) first.
         m_active.clear();
+        QVector<QVector<int>> allowedOf;
         for (int j = 0; j < m_lineIds.size(); ++j) {
             const QVector<QVector<qint64>> &deltas = m_deltas.at(j);
-            bool moves = false;
+            bool moves = j == forbidden.line;
             for (int x = 1; x < deltas.size() && !moves; ++x) {
                 for (const int s : dims)
                     moves = moves || deltas.at(x).at(s) != 0;
             }
-            if (moves)
-                m_active.append(j);
+            if (!moves)
+                continue;
+            QVector<int> allowed;
+            for (int x = 0; x < deltas.size(); ++x) {
+                if (j != forbidden.line || x != forbidden.option)
+                    allowed << x;
+            }
+            if (allowed.isEmpty())
+                return found;
+            std::stable_sort(allowed.begin(), allowed.end(),
+                             [&](int a, int b) { return m_costs.at(j).at(a) < m_costs.at(j).at(b); });
+            m_active.append(j);
+            allowedOf.append(allowed);
         }
-        if (m_active.isEmpty())
-            return false;
-        // The sums are walked by the one whose lines move it most: the others
-        // are checked on the few readings it pairs.
+        QVector<int> digits;
+        qint64 cost = kNoCost;
+        bool complete = true;
+        Prepare(allowedOf);
+        if (FitsAll(m_residual)) {
+            digits.fill(0, m_active.size());
+            cost = 0;
+        } else if (!m_active.isEmpty() && !InFull(&digits, &cost)) {
+            Bounded(&digits, &cost, &complete);
+            // Lines of two options each may be read the other way nearly all:
+            // a block of a company's lines its total leaves out, a few in.
+            const bool twoWays = std::all_of(allowedOf.cbegin(), allowedOf.cend(),
+                                             [](const QVector<int> &allowed) { return allowed.size() == 2; });
+            if (twoWays && !complete) {
+                const QVector<int> forward = digits;
+                const qint64 forwardCost = cost == kNoCost ? kNoCost : cost + m_baseCost;
+                QVector<QVector<int>> reversed = allowedOf;
+                for (QVector<int> &allowed : reversed)
+                    std::reverse(allowed.begin(), allowed.end());
+                Prepare(reversed);
+                QVector<int> backDigits;
+                qint64 backCost = kNoCost;
+                bool backComplete = true;
+                if (FitsAll(m_residual)) {
+                    backDigits.fill(0, m_active.size());
+                    backCost = 0;
+                } else {
+                    Bounded(&backDigits, &backCost, &backComplete);
+                }
+                if (backCost != kNoCost && (forwardCost == kNoCost || backCost + m_baseCost < forwardCost)) {
+                    digits = backDigits;
+                    cost = backCost;
+                } else {
+                    Prepare(allowedOf);
+                    digits = forward;
+                }
+            }
+        }
+        found.complete = complete;
+        if (cost == kNoCost)
+            return found;
+        found.any = true;
+        found.cost = cost + m_baseCost;
+        found.choice.fill(0, m_lineIds.size());
+        for (int a = 0; a < m_active.size(); ++a)
+            found.choice[m_active.at(a)] = m_allowed.at(a).at(digits.value(a));
+        return found;
+    }
+
+private:
+    // The search's tables for the active lines taking their options in
+    // this order, the first of each its reading before any move: what each
+    // option adds beyond the first to each sum searched and costs beyond
+    // it, the sums' residuals and the cost of the first options; the sum
+    // walked, the one the lines move most.
+    void Prepare(const QVector<QVector<int>> &allowedOf) const
+    {
+        const int d = m_dims.size();
+        m_allowed = allowedOf;
+        m_step.clear();
+        m_stepCost.clear();
+        m_stepAt.clear();
+        m_residual.resize(d);
+        m_baseCost = 0;
+        for (int i = 0; i < d; ++i)
+            m_residual[i] = m_base.at(m_dims.at(i));
+        for (int a = 0; a < m_active.size(); ++a) {
+            const int j = m_active.at(a);
+            const QVector<int> &allowed = m_allowed.at(a);
+            const int first = allowed.first();
+            m_stepAt.append(m_stepCost.size());
+            for (int x = 0; x < allowed.size(); ++x) {
+                for (int i = 0; i < d; ++i)
+                    m_step.append(m_deltas.at(j).at(allowed.at(x)).at(m_dims.at(i))
+                                  - m_deltas.at(j).at(first).at(m_dims.at(i)));
+                m_stepCost.append(m_costs.at(j).at(allowed.at(x)) - m_costs.at(j).at(first));
+            }
+            for (int i = 0; i < d; ++i)
+                m_residual[i] -= m_deltas.at(j).at(first).at(m_dims.at(i));
+            m_baseCost += m_costs.at(j).at(first);
+        }
         m_key = 0;
         qint64 heaviest = -1;
         for (int i = 0; i < d; ++i) {
             qint64 weight = 0;
-            for (const int j : m_active) {
-                for (const QVector<qint64> &delta : m_deltas.at(j))
-                    weight += Magnitude(delta.at(dims.at(i)));
+            for (int a = 0; a < m_active.size(); ++a) {
+                for (int x = 1; x < Options(a); ++x)
+                    weight += Magnitude(Delta(a, x, i));
             }
             if (weight > heaviest) {
                 heaviest = weight;
                 m_key = i;
             }
         }
-        QVector<int> found;
-        if (!InFull(&found)) {
-            if (!m_tooMany)
-                return false;
-            *complete = false;
-            if (!FewMoves(&found))
-                return false;
-        }
-        for (int a = 0; a < m_active.size(); ++a)
-            (*choice)[m_active.at(a)] = found.at(a);
-        return true;
     }
 
-private:
-    qint64 Delta(int active, int option, int dim) const
+    qint64 Delta(int active, int digit, int dim) const
     {
-        return m_deltas.at(m_active.at(active)).at(option).at(m_dims.at(dim));
+        return m_step.at((m_stepAt.at(active) + digit) * m_dims.size() + dim);
     }
 
-    int Options(int active) const { return m_deltas.at(m_active.at(active)).size(); }
+    qint64 StepCost(int active, int digit) const { return m_stepCost.at(m_stepAt.at(active) + digit); }
+
+    int Options(int active) const { return m_allowed.at(active).size(); }
 
     bool FitsAll(const QVector<qint64> &residual) const
     {
@@ -160,8 +324,8 @@ private:
 
     // The next reading of a half: an odometer over its lines' options, the
     // first line the lowest digit, with what it adds to each sum searched
-    // and how many lines it moves.
-    void Next(int from, int to, QVector<int> *digits, QVector<qint64> *sums, int *moved) const
+    // and what it costs.
+    void Next(int from, int to, QVector<int> *digits, QVector<qint64> *sums, qint64 *cost) const
     {
         for (int a = from; a < to; ++a) {
             const int was = digits->at(a);
@@ -169,7 +333,7 @@ private:
             (*digits)[a] = now;
             for (int i = 0; i < m_dims.size(); ++i)
                 (*sums)[i] += Delta(a, now, i) - Delta(a, was, i);
-            *moved += (now != 0) - (was != 0);
+            *cost += StepCost(a, now) - StepCost(a, was);
             if (now != 0)
                 break;
         }
@@ -186,10 +350,10 @@ private:
     }
 
     // Every reading of the active lines: the first half's walked one by
-    // one, the second half's sorted by the key sum and looked up.
-    bool InFull(QVector<int> *found) const
+    // one, the second half's sorted by the key sum and looked up. False
+    // where they are too many to try so.
+    bool InFull(QVector<int> *found, qint64 *bestCost) const
     {
-        m_tooMany = false;
         const int n = m_active.size();
         const int d = m_dims.size();
         // The halves as even as the lines' options allow: the second the
@@ -207,29 +371,25 @@ private:
         qint64 left = 1;
         for (int a = 0; a < split; ++a) {
             left *= Options(a);
-            if (left > kHalfReadings) {
-                m_tooMany = true;
+            if (left > kHalfReadings)
                 return false;
-            }
         }
-        // The second half's readings: what each adds to every sum, how many
-        // lines it moves; of readings that add alike, the fewest moves, then
-        // the first in the lines' order, is kept.
+        // The second half's readings: what each adds to every sum, what it
+        // costs; of readings that add alike, the cheapest, then the first in
+        // the lines' order, is kept.
         QVector<qint64> figures(static_cast<int>(right) * d, 0);
-        QVector<int> away(static_cast<int>(right), 0);
+        QVector<qint64> costs(static_cast<int>(right), 0);
         {
             QVector<int> digits(n, 0);
             QVector<qint64> sums(d, 0);
-            int moved = 0;
+            qint64 cost = 0;
             for (qint64 r = 0; r < right; ++r) {
                 for (int i = 0; i < d; ++i)
                     figures[int(r) * d + i] = sums.at(i);
-                away[int(r)] = moved;
-                Next(split, n, &digits, &sums, &moved);
+                costs[int(r)] = cost;
+                Next(split, n, &digits, &sums, &cost);
             }
         }
-        // Whether one half's reading comes before another in the lines'
-        // order: its first line that differs keeps the earlier option.
         const auto lexLess = [&](qint64 a, qint64 b, int from, int to) {
             for (int x = from; x < to; ++x) {
                 const int da = int(a % Options(x));
@@ -252,8 +412,8 @@ private:
                 if (figures.at(a * d + i) != figures.at(b * d + i))
                     return figures.at(a * d + i) < figures.at(b * d + i);
             }
-            if (away.at(a) != away.at(b))
-                return away.at(a) < away.at(b);
+            if (costs.at(a) != costs.at(b))
+                return costs.at(a) < costs.at(b);
             return lexLess(a, b, split, n);
         });
         const auto same = [&](int a, int b) {
@@ -268,21 +428,21 @@ private:
         for (int r = 0; r < order.size(); ++r)
             keys[r] = figures.at(order.at(r) * d + m_key);
 
-        int bestAway = n + 1;
+        qint64 best = kNoCost;
         qint64 bestLeft = -1;
         int bestRight = -1;
         const qint64 keyTolerance = m_tolerances.at(m_dims.at(m_key));
         QVector<int> digits(n, 0);
         QVector<qint64> sums(d, 0);
-        int moved = 0;
+        qint64 cost = 0;
         for (qint64 l = 0; l < left; ++l) {
-            if (moved <= bestAway) {
+            if (cost <= best) {
                 const qint64 wanted = m_residual.at(m_key) - sums.at(m_key);
                 auto at = std::lower_bound(keys.cbegin(), keys.cend(), wanted - keyTolerance);
                 for (; at != keys.cend() && *at <= wanted + keyTolerance; ++at) {
                     const int r = order.at(int(at - keys.cbegin()));
-                    const int total = moved + away.at(r);
-                    if (total > bestAway)
+                    const qint64 total = cost + costs.at(r);
+                    if (total > best)
                         continue;
                     bool fits = true;
                     for (int i = 0; i < d && fits; ++i)
@@ -290,84 +450,204 @@ private:
                                <= m_tolerances.at(m_dims.at(i));
                     if (!fits)
                         continue;
-                    const bool better = total < bestAway || bestLeft < 0
+                    const bool better = total < best
                                         || (l != bestLeft ? lexLess(l, bestLeft, 0, split)
                                                           : lexLess(r, bestRight, split, n));
                     if (better) {
-                        bestAway = total;
+                        best = total;
                         bestLeft = l;
                         bestRight = r;
                     }
                 }
             }
-            Next(0, split, &digits, &sums, &moved);
+            Next(0, split, &digits, &sums, &cost);
         }
-        if (bestLeft < 0)
-            return false;
-        found->fill(0, n);
-        Digits(bestLeft, 0, split, found);
-        Digits(bestRight, split, n, found);
+        if (bestLeft >= 0) {
+            found->fill(0, n);
+            Digits(bestLeft, 0, split, found);
+            Digits(bestRight, split, n, found);
+            *bestCost = best;
+        }
         return true;
     }
 
-    // Too many lines to try every reading: the readings that move one line,
-    // then two, then three where their pairs are few enough.
-    bool FewMoves(QVector<int> *found) const
+    // A set of moves: lines taken off their first option, in the lines' order.
+    struct MoveSet
     {
-        constexpr qint64 kPairs = qint64(1) << 16;
+        std::array<qint16, kMostMovesEachSide> line{};
+        std::array<qint16, kMostMovesEachSide> digit{};
+        int size = 0;
+        qint64 cost = 0;
+    };
+
+    // Every set of up to most moves (one option per line), each handed to
+    // visit with what it adds to each sum searched.
+    void WalkMoveSets(int most, const std::function<void(const MoveSet &, const QVector<qint64> &)> &visit) const
+    {
         const int d = m_dims.size();
-        struct Move
-        {
-            int line;
-            int option;
-        };
-        QVector<Move> moves;
-        for (int a = 0; a < m_active.size(); ++a) {
-            for (int x = 1; x < Options(a); ++x)
-                moves.append({a, x});
-        }
-        const auto fits = [&](std::initializer_list<int> chosen) {
-            for (int i = 0; i < d; ++i) {
-                qint64 value = m_residual.at(i);
-                for (const int m : chosen)
-                    value -= Delta(moves.at(m).line, moves.at(m).option, i);
-                if (Magnitude(value) > m_tolerances.at(m_dims.at(i)))
-                    return false;
-            }
-            return true;
-        };
-        const auto take = [&](std::initializer_list<int> chosen) {
-            found->fill(0, m_active.size());
-            for (const int m : chosen)
-                (*found)[moves.at(m).line] = moves.at(m).option;
-            return true;
-        };
-        const int count = moves.size();
-        for (int m = 0; m < count; ++m) {
-            if (fits({m}))
-                return take({m});
-        }
-        if (qint64(count) * count > kPairs * 64)
-            return false;
-        for (int m = 0; m < count; ++m) {
-            for (int o = m + 1; o < count; ++o) {
-                if (moves.at(o).line != moves.at(m).line && fits({m, o}))
-                    return take({m, o});
-            }
-        }
-        if (qint64(count) * count * count > kPairs * 1024)
-            return false;
-        for (int m = 0; m < count; ++m) {
-            for (int o = m + 1; o < count; ++o) {
-                if (moves.at(o).line == moves.at(m).line)
-                    continue;
-                for (int p = o + 1; p < count; ++p) {
-                    if (moves.at(p).line != moves.at(m).line && moves.at(p).line != moves.at(o).line && fits({m, o, p}))
-                        return take({m, o, p});
+        MoveSet current;
+        QVector<qint64> sums(d, 0);
+        const std::function<void(int)> walk = [&](int from) {
+            visit(current, sums);
+            if (current.size == most)
+                return;
+            for (int a = from; a < m_active.size(); ++a) {
+                for (int x = 1; x < Options(a); ++x) {
+                    current.line[current.size] = qint16(a);
+                    current.digit[current.size] = qint16(x);
+                    ++current.size;
+                    current.cost += StepCost(a, x);
+                    for (int i = 0; i < d; ++i)
+                        sums[i] += Delta(a, x, i);
+                    walk(a + 1);
+                    for (int i = 0; i < d; ++i)
+                        sums[i] -= Delta(a, x, i);
+                    current.cost -= StepCost(a, x);
+                    --current.size;
                 }
             }
+        };
+        walk(0);
+    }
+
+    // How many sets of up to k moves there are, k = 0 …, capped.
+    QVector<qint64> SetCounts() const
+    {
+        // The coefficients of the product over the lines of 1 + (options - 1)x.
+        QVector<qint64> ways{1};
+        const qint64 cap = kWalkedMoveSets * 4;
+        for (int a = 0; a < m_active.size(); ++a) {
+            ways.append(0);
+            for (int k = ways.size() - 1; k > 0; --k)
+                ways[k] = std::min(cap, ways.at(k) + ways.at(k - 1) * (Options(a) - 1));
         }
-        return false;
+        QVector<qint64> upTo;
+        qint64 total = 0;
+        for (const qint64 count : ways) {
+            total = std::min(cap, total + count);
+            upTo.append(total);
+        }
+        return upTo;
+    }
+
+    // The most moves a set can make and have a sum hold, where every move
+    // takes that sum the same way (a company's lines in or out of one
+    // total): -1 for none at all, a large number where no sum bounds it.
+    int MostMovesHolding() const
+    {
+        int most = std::numeric_limits<int>::max();
+        for (int i = 0; i < m_dims.size(); ++i) {
+            qint64 smallest = -1;
+            int sign = 0;
+            bool bounded = true;
+            for (int a = 0; a < m_active.size() && bounded; ++a) {
+                for (int x = 1; x < Options(a) && bounded; ++x) {
+                    const qint64 delta = Delta(a, x, i);
+                    const int s = delta > 0 ? 1 : (delta < 0 ? -1 : 0);
+                    if (s == 0 || (sign != 0 && s != sign)) {
+                        bounded = false;
+                        break;
+                    }
+                    sign = s;
+                    smallest = smallest < 0 ? Magnitude(delta) : std::min(smallest, Magnitude(delta));
+                }
+            }
+            if (!bounded || smallest <= 0)
+                continue;
+            const qint64 reach = sign * m_residual.at(i) + m_tolerances.at(m_dims.at(i));
+            if (reach < 0)
+                return -1;
+            most = int(std::min<qint64>(most, reach / smallest));
+        }
+        return most;
+    }
+
+    // Too many readings to try every one: the readings that move up to a few
+    // lines, each set of moves of the earlier lines walked against the sets
+    // of the later ones, listed and sorted. Complete where the moves tried
+    // are all a reading can make (a sum bounds them), or where one found
+    // costs less than any reading that moves more.
+    void Bounded(QVector<int> *found, qint64 *bestCost, bool *complete) const
+    {
+        const int d = m_dims.size();
+        const QVector<qint64> counts = SetCounts();
+        int listed = 0;
+        while (listed + 1 < counts.size() && listed < kMostMovesEachSide && counts.at(listed + 1) <= kListedMoveSets
+               && counts.at(listed + 1) * d <= kHalfFigures)
+            ++listed;
+        int walked = 0;
+        while (walked + 1 < counts.size() && walked < kMostMovesEachSide && counts.at(walked + 1) <= kWalkedMoveSets)
+            ++walked;
+        // A group of one sum alone is met by chance by some set of many
+        // moves: it is searched for the few moves the forms' slips and a
+        // company's own lines make; two and more sums pin the moves down.
+        const int most = m_sumIds.size() == 1 ? kMostMovesOfOneSum : 2 * kMostMovesEachSide;
+        const int bound = MostMovesHolding();
+        *complete = bound <= std::min(most, listed + walked);
+        if (bound < 0)
+            return;
+        listed = std::min({listed, most, bound});
+        walked = std::min({walked, most - listed, bound - listed});
+        const int tried = listed + walked;
+        QVector<MoveSet> later;
+        QVector<qint64> laterFigures;
+        WalkMoveSets(listed, [&](const MoveSet &set, const QVector<qint64> &sums) {
+            later.append(set);
+            laterFigures += sums;
+        });
+        QVector<int> order(later.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::sort(order.begin(), order.end(), [&](int a, int b) {
+            return laterFigures.at(a * d + m_key) < laterFigures.at(b * d + m_key);
+        });
+        QVector<qint64> keys(order.size());
+        for (int r = 0; r < order.size(); ++r)
+            keys[r] = laterFigures.at(order.at(r) * d + m_key);
+
+        const auto reading = [&](const MoveSet &a, const MoveSet &b) {
+            QVector<int> digits(m_active.size(), 0);
+            for (int m = 0; m < a.size; ++m)
+                digits[a.line.at(m)] = a.digit.at(m);
+            for (int m = 0; m < b.size; ++m)
+                digits[b.line.at(m)] = b.digit.at(m);
+            return digits;
+        };
+        qint64 best = kNoCost;
+        QVector<int> bestDigits;
+        const qint64 keyTolerance = m_tolerances.at(m_dims.at(m_key));
+        WalkMoveSets(walked, [&](const MoveSet &first, const QVector<qint64> &sums) {
+            if (first.cost > best)
+                return;
+            const int last = first.size > 0 ? first.line.at(first.size - 1) : -1;
+            const qint64 wanted = m_residual.at(m_key) - sums.at(m_key);
+            auto at = std::lower_bound(keys.cbegin(), keys.cend(), wanted - keyTolerance);
+            for (; at != keys.cend() && *at <= wanted + keyTolerance; ++at) {
+                const int r = order.at(int(at - keys.cbegin()));
+                const MoveSet &second = later.at(r);
+                if (second.size > 0 && second.line.at(0) <= last)
+                    continue;
+                const qint64 total = first.cost + second.cost;
+                if (total > best)
+                    continue;
+                bool fits = true;
+                for (int i = 0; i < d && fits; ++i)
+                    fits = Magnitude(m_residual.at(i) - sums.at(i) - laterFigures.at(r * d + i))
+                           <= m_tolerances.at(m_dims.at(i));
+                if (!fits)
+                    continue;
+                const QVector<int> digits = reading(first, second);
+                if (total < best || Before(digits, bestDigits)) {
+                    best = total;
+                    bestDigits = digits;
+                }
+            }
+        });
+        if (best == kNoCost)
+            return;
+        *found = bestDigits;
+        *bestCost = best;
+        // A reading beyond the moves tried moves more lines, each at a cost.
+        *complete = *complete || best <= tried;
     }
 
     QVector<int> m_lineIds;
@@ -375,12 +655,18 @@ private:
     QVector<qint64> m_base;        // per sum: its figure less every line's first option
     QVector<qint64> m_tolerances;
     QVector<QVector<QVector<qint64>>> m_deltas;  // per line, per option, per sum
+    QVector<QVector<int>> m_costs;               // per line, per option
+    QVector<bool> m_reported;
     // The search under way.
     mutable QVector<int> m_dims;
     mutable QVector<qint64> m_residual;
     mutable QVector<int> m_active;
+    mutable QVector<QVector<int>> m_allowed;  // per active line: its options tried, the first its own
+    mutable QVector<qint64> m_step;           // per active line, option tried and sum: what it adds beyond the first
+    mutable QVector<qint64> m_stepCost;       // per active line and option tried: what it costs beyond the first
+    mutable QVector<int> m_stepAt;            // per active line: its first option's place in m_stepCost
+    mutable qint64 m_baseCost = 0;
     mutable int m_key = 0;
-    mutable bool m_tooMany = false;
 };
 
 // The sets of k sums, of size from k down to one more than already hold,
@@ -409,13 +695,100 @@ QVector<QVector<int>> SumSets(int k, int holding)
     return sets;
 }
 
+DecidedGroup DecideGroup(const Group &group)
+{
+    DecidedGroup outcome;
+    const int k = group.Sums();
+    QVector<int> chosen(group.Lines(), 0);
+    int holding = 0;
+    for (int s = 0; s < k; ++s)
+        holding += group.Holds(chosen, s) ? 1 : 0;
+    // The largest set of sums tried not in full that no reading was
+    // found for, and whether the reading kept was found in full.
+    int unsearchedSize = -1;
+    bool chosenComplete = true;
+    int bestSize = holding;
+    if (holding < k && group.Lines() > 0) {
+        qint64 bestCost = 0;
+        for (const QVector<int> &dims : SumSets(k, holding)) {
+            if (dims.size() < bestSize)
+                break;
+            const Found found = group.Search(dims);
+            if (!found.any) {
+                if (!found.complete)
+                    unsearchedSize = std::max(unsearchedSize, int(dims.size()));
+                continue;
+            }
+            // Of sets kept alike, the cheapest reading, then the first in
+            // the lines' order.
+            if (dims.size() > bestSize || found.cost < bestCost
+                || (found.cost == bestCost && Before(found.choice, chosen))) {
+                chosen = found.choice;
+                bestCost = found.cost;
+                bestSize = dims.size();
+                chosenComplete = found.complete;
+            }
+        }
+    }
+    outcome.complete = unsearchedSize <= bestSize && chosenComplete;
+    outcome.held.resize(k);
+    for (int s = 0; s < k; ++s) {
+        outcome.held[s] = group.Holds(chosen, s);
+        outcome.all = outcome.all && outcome.held.at(s);
+    }
+    outcome.chosen = chosen;
+    outcome.undecided.fill(false, group.Lines());
+    outcome.ambiguous.fill(false, group.Lines());
+    const QVector<qint64> residuals = group.Residuals(chosen);
+    for (int j = 0; j < group.Lines(); ++j) {
+        // Another option that keeps every sum its reading holds.
+        for (int x = 0; x < group.OptionsOf(j) && !outcome.undecided.at(j); ++x)
+            outcome.undecided[j] = x != chosen.at(j) && group.Keeps(residuals, outcome.held, chosen, j, x);
+    }
+    if (!outcome.all)
+        return outcome;
+    // Where every sum holds: another reading as cheap that holds them all
+    // and reads a line the report reads otherwise leaves it ambiguous.
+    const qint64 cost = group.Cost(chosen);
+    QVector<int> every(k);
+    std::iota(every.begin(), every.end(), 0);
+    for (int j = 0; j < group.Lines(); ++j) {
+        if (!group.Reported(j) || outcome.ambiguous.at(j))
+            continue;
+        int cheapest = std::numeric_limits<int>::max();
+        for (int x = 0; x < group.OptionsOf(j); ++x) {
+            if (x != chosen.at(j))
+                cheapest = std::min(cheapest, group.CostOfOption(j, x));
+        }
+        if (cheapest > cost)
+            continue;
+        const Found other = group.Search(every, Held{j, chosen.at(j)});
+        if (!other.any || other.cost != cost)
+            continue;
+        QVector<int> differing;
+        for (int i = 0; i < group.Lines(); ++i) {
+            if (other.choice.at(i) != chosen.at(i)) {
+                differing << i;
+                if (group.Reported(i))
+                    outcome.ambiguous[i] = true;
+            }
+        }
+        outcome.ambiguities.append(differing);
+    }
+    return outcome;
+}
+
 } // namespace
 
-StatementReading DecideReading(const QVector<ReadingLine> &lines, const QVector<ReadingSum> &sums)
+StatementReading DecideReading(const QVector<ReadingLine> &lines, const QVector<ReadingSum> &sums,
+                               DecidedGroups *decided)
 {
     StatementReading reading;
     reading.choice.fill(0, lines.size());
     reading.holds.fill(true, sums.size());
+    reading.unsearched.fill(false, lines.size());
+    reading.undecided.fill(false, lines.size());
+    reading.ambiguous.fill(false, lines.size());
     // Lines that move a sum together are one group; a sum no open line moves
     // holds or not by its figure alone.
     QVector<int> parent(lines.size() + sums.size());
@@ -448,36 +821,35 @@ StatementReading DecideReading(const QVector<ReadingLine> &lines, const QVector<
         if (groupSums.at(g).isEmpty())
             continue;
         const Group group(lines, sums, groupLines.at(g), groupSums.at(g));
-        const int k = group.Sums();
-        QVector<int> chosen(group.Lines(), 0);
-        int holding = 0;
-        for (int s = 0; s < k; ++s)
-            holding += group.Holds(chosen, s) ? 1 : 0;
-        if (holding < k && group.Lines() > 0) {
-            int bestSize = holding;
-            int bestAway = 0;
-            for (const QVector<int> &dims : SumSets(k, holding)) {
-                if (dims.size() < bestSize)
-                    break;
-                QVector<int> found;
-                bool complete = true;
-                const bool ok = group.Search(dims, &found, &complete);
-                reading.complete = reading.complete && complete;
-                if (!ok)
-                    continue;
-                const int away = int(std::count_if(found.cbegin(), found.cend(), [](int x) { return x != 0; }));
-                // Of sets kept alike, the reading first in the lines' order.
-                if (dims.size() > bestSize || away < bestAway || (away == bestAway && found < chosen)) {
-                    chosen = found;
-                    bestAway = away;
-                    bestSize = dims.size();
-                }
-            }
+        DecidedGroup fresh;
+        const DecidedGroup *found = nullptr;
+        if (decided) {
+            const QByteArray key = group.Key();
+            auto known = decided->constFind(key);
+            if (known == decided->cend())
+                known = decided->insert(key, DecideGroup(group));
+            found = &known.value();
+        } else {
+            fresh = DecideGroup(group);
+            found = &fresh;
         }
-        for (int j = 0; j < group.Lines(); ++j)
-            reading.choice[group.LineId(j)] = chosen.at(j);
-        for (int s = 0; s < k; ++s)
-            reading.holds[group.SumId(s)] = group.Holds(chosen, s);
+        const DecidedGroup &outcome = *found;
+        reading.complete = reading.complete && (outcome.complete || outcome.all);
+        for (int j = 0; j < group.Lines(); ++j) {
+            const int id = group.LineId(j);
+            reading.choice[id] = outcome.chosen.at(j);
+            reading.unsearched[id] = !outcome.complete && !outcome.all;
+            reading.undecided[id] = outcome.undecided.at(j);
+            reading.ambiguous[id] = outcome.ambiguous.at(j);
+        }
+        for (int s = 0; s < group.Sums(); ++s)
+            reading.holds[group.SumId(s)] = outcome.held.at(s);
+        for (const QVector<int> &differing : outcome.ambiguities) {
+            QVector<int> ids;
+            for (const int j : differing)
+                ids << group.LineId(j);
+            reading.ambiguities.append(ids);
+        }
     }
     return reading;
 }

@@ -92,8 +92,14 @@ QStringList ReadingNotes(const StatementLinesRead &read, const QVector<SumCheck>
                 break;
             const double figure = printed.held[0] && read.Amount(i, 0) != 0.0 ? read.Amount(i, 0) : read.Amount(i, 1);
             const QPair<QString, int> total = TotalOf(read, checks, i, option);
+            if (total.first.isEmpty() && reading.index >= 0) {
+                // In no total: read by the convention its kind's lines prove.
+                if (option != 0)
+                    say(QStringLiteral("kind"), i, [=](const QStringList &names) { return KindNote(statement, names); });
+                break;
+            }
             if (total.first.isEmpty()) {
-                notes << AbsoluteNote(statement, printed.name, figure);
+                notes << AbsoluteNote(statement, printed.name, figure, read.Units().Places());
                 break;
             }
             if (againstWords)
@@ -105,8 +111,10 @@ QStringList ReadingNotes(const StatementLinesRead &read, const QVector<SumCheck>
             break;
         }
         case Open::Role: {
+            // Read as an item of its own: beside its line, or where the print
+            // has no line it could be a part of.
             const QString total = TotalOf(read, checks, i, option).first;
-            if (chosen.weight != 0 && match.WholePrinted(match.formLine.at(i)) && !total.isEmpty())
+            if (chosen.weight != 0 && !total.isEmpty())
                 say(QStringLiteral("item") + total, i,
                     [=](const QStringList &names) { return PartAsItemNote(statement, names, total); });
             break;

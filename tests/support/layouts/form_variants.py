@@ -57,8 +57,9 @@ class Variant:
     def __init__(self, name, weights=None, derive=None, drop_zero=False, shape=None, labels=None,
                  flips=(), open_signs=(), words=False, open_roles=None, unknown=(), overrides=None,
                  breaks=None, noted=None, closure_noted=None, pending=False, twins=(), against_words=False,
-                 slips=(), bare=(), slipped=None, rounding=None, size=None, taken_off=()):
+                 slips=(), bare=(), slipped=None, rounding=None, size=None, taken_off=(), kind_read=()):
         self.name = name
+        self.kind_read = set(kind_read)   # flipped parts in no sum, read by the convention their kind proves
         self.taken_off = set(taken_off)   # lines no form knows that their total takes off
         self.size = size                  # the company's assets in yuan, its revenue alike (None: its own)
         self.rounding = rounding          # (yuan per unit, places): the print rounds its figures so
@@ -130,6 +131,8 @@ class Variant:
         reading is not its form's own (form_role: the role the forms' table
         gives it, None for a line no form knows); None where it is."""
         if line.key in self.flips:
+            if line.key in self.kind_read:
+                return "kind"
             return "absolute" if line.kind == "part" else "sign"
         if line.key in self.open_roles:
             role = self.open_roles[line.key]
@@ -397,16 +400,30 @@ ZERO_DERIVE = {"ContinuingNet": ("share", "NetProfit", 1.0), "MinorityProfit": (
 def flippable(form, statements):
     """The lines of a form's statements ({"balance": lines, "income":
     lines}) its print may show with either sign, by the forms' table, whose
-    sign the print can prove: an item its totals take, or a part in no sum
+    sign the print can prove: an item its totals take, a part in no sum
     whose figure is never negative (利息收入 under 财务费用, read as its
-    absolute value)."""
+    absolute value), or a part in no sum of a kind whose items the totals
+    prove (以摊余成本… under 投资收益: a print shows a kind one way)."""
+    return {key for key, _ in flippable_ways(form, statements)}
+
+
+def kind_parts(form, statements):
+    """Of the flippable lines, the parts in no sum read by their kind's convention."""
+    return {key for key, how in flippable_ways(form, statements) if how == "kind"}
+
+
+def flippable_ways(form, statements):
     out = set()
     for statement, lines in statements.items():
         by_key = {line.key: line for line in lines}
+        summed = {key for line in lines if line.kind == "total" for _, key in line.sums}
+        summed |= {key for line in lines for identity in line.also for _, key in identity}
         for key, how in form_table.either(form, statement, lines).items():
             line = by_key[key]
             if how == "sign" and line.kind == "item" or how == "magnitude" and line.kind in ("item", "part"):
-                out.add(key)
+                out.add((key, how))
+            elif how == "sign" and line.kind == "part" and key not in summed:
+                out.add((key, "kind"))
     return out
 
 
@@ -553,9 +570,12 @@ def variant(form, kind, statements):
     statements: the form's lines, {"balance": …, "income": …}."""
     if kind == "signs":
         # Every line the table lets a print show either way, printed with the other sign.
-        return Variant(kind, flips=flippable(form, statements))
+        return Variant(kind, flips=flippable(form, statements), kind_read=kind_parts(form, statements))
     if kind == "signs-asset-impairment":
-        return Variant(kind, flips=("AssetImpairmentLoss",))
+        # 资产减值损失 alone printed with the other sign, 信用减值损失 as the
+        # form prints it: one kind shown two ways is no reading, a break of
+        # twice the line the form's own reading leaves.
+        return slip_variant(kind, statements, ("AssetImpairmentLoss",), None)
     if kind == "words":
         # Exported without a 加：/减：; each line enters as its form enters
         # it, the lines printed either way as their form prints them.

@@ -1,7 +1,7 @@
 // The statement check on the largest statements: a group's 2019 balance
-// sheet with many lines no form knows in one total (some of them in it),
-// and a ledger-length sheet of two thousand lines, each as it adds up and
-// with a real error no reading explains. The counter "per_total" is the
+// sheet with many lines no form knows in one total (some of them in it, or
+// all of them), and a ledger-length sheet of two thousand lines, each as it
+// adds up and with a real error no reading explains. The counter "per_total" is the
 // time of one total of one column.
 #include "vavorari/statement/statement_form.h"
 #include "vavorari/statement/statement_identity_check.h"
@@ -50,6 +50,35 @@ Lines GroupSheet(int unknown, double offBy)
                              std::uniform_int_distribution<int>(100000, 9999999)(random) / 100.0}},
                            {{true, true}}};
         if (k % (unknown / 3 + 1) == 0) {
+            for (int c = 0; c < 2; ++c)
+                lines[cash].amounts[c] -= line.amounts[c];
+        }
+        lines.insert(cash + 1 + k, line);
+    }
+    lines[cash].amounts[0] += offBy;
+    return lines;
+}
+
+// The group's sheet with a company's own lines after 货币资金, each in
+// 流动资产合计 (货币资金 less by their sum) but every seventh of the first
+// outside ones (a breakdown printed without 其中), as a company lists its
+// accounts.
+Lines CompanySheet(int count, double offBy, int outside = 0)
+{
+    const StatementForm &form = FormNamed(QStringLiteral("合并财务报表（2019年修订）"), QStringLiteral("资产负债表"));
+    const Figures figures(form, 2019);
+    QVector<int> formLine;
+    Lines lines = Print(form, figures, &formLine);
+    int cash = 0;
+    while (lines.at(cash).name != QStringLiteral("货币资金"))
+        ++cash;
+    std::mt19937 random(count);
+    for (int k = 0; k < count; ++k) {
+        StatementLine line{QStringLiteral("自有科目%1").arg(k + 1),
+                           {{std::uniform_int_distribution<int>(100000, 9999999)(random) / 100.0,
+                             std::uniform_int_distribution<int>(100000, 9999999)(random) / 100.0}},
+                           {{true, true}}};
+        if (k % 7 != 3 || k / 7 >= outside) {
             for (int c = 0; c < 2; ++c)
                 lines[cash].amounts[c] -= line.amounts[c];
         }
@@ -121,6 +150,37 @@ void GroupSheetWithAnError(benchmark::State &state)
     Check(state, GroupSheet(int(state.range(0)), 1000.0), Totals(form));
 }
 BENCHMARK(GroupSheetWithAnError)->Arg(8)->Arg(16)->Arg(64)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// Thirty-eight to sixty of a company's lines in one total: decided (or said
+// undecided) within a few milliseconds.
+void CompanyLinesAddingUp(benchmark::State &state)
+{
+    const StatementForm &form = FormNamed(QStringLiteral("合并财务报表（2019年修订）"), QStringLiteral("资产负债表"));
+    Check(state, CompanySheet(int(state.range(0)), 0.0), Totals(form));
+}
+BENCHMARK(CompanyLinesAddingUp)->Arg(38)->Arg(40)->Arg(50)->Arg(60)->Unit(benchmark::kMicrosecond);
+
+void CompanyLinesWithAnError(benchmark::State &state)
+{
+    const StatementForm &form = FormNamed(QStringLiteral("合并财务报表（2019年修订）"), QStringLiteral("资产负债表"));
+    Check(state, CompanySheet(int(state.range(0)), 1000.0), Totals(form));
+}
+BENCHMARK(CompanyLinesWithAnError)->Arg(38)->Arg(40)->Arg(50)->Arg(60)->Unit(benchmark::kMicrosecond);
+
+// As many, three or seven of them outside the total.
+void CompanyLinesSomeOutside(benchmark::State &state)
+{
+    const StatementForm &form = FormNamed(QStringLiteral("合并财务报表（2019年修订）"), QStringLiteral("资产负债表"));
+    Check(state, CompanySheet(int(state.range(0)), 0.0, int(state.range(1))), Totals(form));
+}
+BENCHMARK(CompanyLinesSomeOutside)->Args({38, 3})->Args({40, 7})->Args({50, 7})->Args({60, 7})->Unit(benchmark::kMicrosecond);
+
+void CompanyLinesSomeOutsideWithAnError(benchmark::State &state)
+{
+    const StatementForm &form = FormNamed(QStringLiteral("合并财务报表（2019年修订）"), QStringLiteral("资产负债表"));
+    Check(state, CompanySheet(int(state.range(0)), 1000.0, int(state.range(1))), Totals(form));
+}
+BENCHMARK(CompanyLinesSomeOutsideWithAnError)->Args({38, 3})->Args({40, 7})->Args({50, 7})->Args({60, 7})->Unit(benchmark::kMicrosecond);
 
 void LedgerSheetAddingUp(benchmark::State &state)
 {

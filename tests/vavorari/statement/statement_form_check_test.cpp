@@ -195,10 +195,14 @@ void StatementFormCheckTest::EveryForm()
         break;
     case Variant::SignsEitherWay: {
         // Printed without its words and with the other sign, a line the
-        // table lets a print show either way is read by the totals, and said.
+        // table lets a print show either way is read by the totals, and said;
+        // a line of such a kind in no total (以摊余成本… under 投资收益) by the
+        // convention its kind's lines prove.
         QVector<int> flipped;
         for (int i = 0; i < lines.size(); ++i) {
-            if (!EitherSign(table, formLine.at(i)))
+            const StatementFormLine &line = table.lines.at(formLine.at(i));
+            const bool ofAKind = line.either == StatementFormLine::Either::Sign && !line.IsTotal();
+            if (!EitherSign(table, formLine.at(i)) && !ofAKind)
                 continue;
             lines[i].name = ReadStatementLineName(lines.at(i).name).canon;
             lines[i].amounts = {{-lines.at(i).amounts[0], -lines.at(i).amounts[1]}};

@@ -2,6 +2,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <random>
 
 #include "statement_lines.h"
@@ -55,6 +56,7 @@ private slots:
     void Slips_data();
     void Slips();
     void PendingTotals();
+    void ManyCompanyLines();
 };
 
 void StatementIdentityCheckTest::BalanceSheets_data()
@@ -405,7 +407,8 @@ void StatementIdentityCheckTest::Readings_data()
     QTest::newRow("costs and tax without their 减, printed negative")
         << Reading{Negated(Negated(cents, "营业成本"), "所得税费用"), true,
                    {"营业利润@本期金额", "净利润@本期金额", "营业利润@上期金额", "净利润@上期金额"},
-                   {{"营业成本", 1}, {"所得税费用", 1}, {"税金及附加", 1}}, {}, {}, kGeneral2019, 0, {}, "（恰为“营业成本”的两倍）"};
+                   {{"营业成本", 1}, {"所得税费用", 1}, {"税金及附加", 1}}, {}, {}, kGeneral2019, 0, {},
+                   "（恰为“营业成本”的两倍）（其中“投资收益”、“信用减值损失”、“资产减值损失”的读取无法由报表其他合计确定，已按所列核对）"};
     // A remark that prints an income negative leaves an expense subtracted.
     QTest::newRow("财务费用 with its remark")
         << Reading{Renamed(cents, "财务费用", "财务费用（收益以“－”号填列）"), true, {}, {{"财务费用（收益以“－”号填列）", 1}}};
@@ -691,7 +694,7 @@ void StatementIdentityCheckTest::Slips_data()
         costAdded = Changed(Changed(costAdded, figure.first, 0, figure.second.first), figure.first, 1, figure.second.second);
     QTest::newRow("营业利润 adding 营业成本")
         << Reading{costAdded, true, {"营业利润@本期金额", "营业利润@上期金额"}, {{"营业成本", 1}}, {}, {}, {}, 0, {},
-                   "相差 1,811,200.42（恰为“营业成本”的两倍）"};
+                   "相差 1,811,200.42（恰为“营业成本”的两倍）（其中“投资收益”、“信用减值损失”、“资产减值损失”的读取无法由报表其他合计确定，已按所列核对）"};
     Lines bookValue = Renamed(BalanceSmallEnterprise(), "减：累计折旧", "累计折旧");
     for (const auto &figure : QList<QPair<const char *, QPair<double, double>>>{
              {"固定资产账面价值", {130, 110}}, {"非流动资产合计", {135, 115}}, {"资产总计", {170, 150}}, {"未分配利润", {90, 70}},
@@ -759,10 +762,18 @@ void StatementIdentityCheckTest::Slips_data()
              {"流动资产合计", {175, 145}}, {"资产总计", {405, 390}}, {"未分配利润", {125, 100}},
              {"所有者权益（或股东权益）合计", {235, 210}}, {"负债和所有者权益（或股东权益）总计", {405, 390}}})
         rounded = Changed(Changed(rounded, figure.first, 0, figure.second.first), figure.first, 1, figure.second.second);
+    // The print rounds each figure on its own: its other sums show it.
+    const Lines roundedPrint = Changed(Changed(rounded, "非流动资产合计", 0, 231), "非流动资产合计", 1, 246);
     QTest::newRow("whole-yuan company lines, the total 2.00 off by rounding")
-        << Reading{rounded, false, {}, {{"自有甲", 1}, {"自有丙", 1}}, {},
+        << Reading{roundedPrint, false, {}, {{"自有甲", 1}, {"自有丙", 1}}, {},
                    {"资产负债表“自有甲”、“自有乙”、“自有丙”不在所识别的报表格式（" + QString(kWithout2019)
                     + "）中，已按计入“流动资产合计”核对"}};
+    // Every other sum of the print ties to the yuan: it adds the figures it
+    // prints, and no reading of the company's lines holds 2.00 off.
+    QTest::newRow("whole-yuan company lines 2.00 off, every other sum exact")
+        << Reading{rounded, false, {"流动资产合计@期末余额", "流动资产合计@期初余额"}, {}, {}, {}, {}, 0,
+                   {"自有甲", "自有乙", "自有丙"},
+                   "相差 2.00（其中“自有甲”、“自有乙”、“自有丙”不在所识别的报表格式中，计入与否均不相符）"};
     // A company's many own lines, some breakdowns of the others outside the
     // total: read by their arithmetic, whatever their number and decimals.
     const auto ownLines = [](int count, const QList<int> &outside, bool cents) {
@@ -808,10 +819,21 @@ void StatementIdentityCheckTest::Slips_data()
     // One column proves the loss's sign, the other does not add up whatever
     // it is: the break is figured under the sign the first column proves.
     Lines proved = Changed(Changed(Changed(cents, "营业利润", 0, 133714.61), "利润总额", 0, 134464.34), "净利润", 0, 102949.25);
+    // Both losses, one kind, printed positive and subtracted in both columns.
+    Lines provedBoth = Changed(Changed(Changed(cents, "营业利润", 0, 136183.73), "利润总额", 0, 136933.46), "净利润", 0, 105418.37);
     QTest::newRow("a loss's sign one column proves, the other column off")
-        << Reading{Changed(Changed(Changed(proved, "营业利润", 1, 94340.49), "利润总额", 1, 94920.08), "净利润", 1, 72767.50), true,
-                   {"营业利润@上期金额"},
-                   {{"信用减值损失", -1}}, {}, {}, {}, 0, {}, "相差 1,000.00"};
+        << Reading{Changed(Changed(Changed(provedBoth, "营业利润", 1, 96315.79), "利润总额", 1, 96895.38), "净利润", 1, 74742.80),
+                   true, {"营业利润@上期金额"}, {{"信用减值损失", -1}, {"资产减值损失", -1}}, {}, {}, {}, 0, {}, "相差 1,000.00"};
+    // One loss read with the other sign and the other as its form has it is
+    // one kind read two ways: no reading, the figure the form's own.
+    QTest::newRow("one loss of a kind subtracted, the other added, in both columns")
+        << Reading{Changed(Changed(Changed(Changed(Changed(Changed(cents, "营业利润", 0, 133714.61), "利润总额", 0, 134464.34), "净利润",
+                                                   0, 102949.25),
+                                           "营业利润", 1, 93340.49),
+                                   "利润总额", 1, 93920.08),
+                           "净利润", 1, 71767.50),
+                   true, {"营业利润@本期金额", "营业利润@上期金额"}, {{"信用减值损失", 1}, {"资产减值损失", 1}}, {}, {}, {}, 0, {},
+                   "相差 9,640.74（恰为“信用减值损失”的两倍）（其中“投资收益”、“信用减值损失”、“资产减值损失”的读取无法由报表其他合计确定，已按所列核对）"};
     // Readings that hold as many sums alike: the form's own.
     QTest::newRow("a loss read by its form where either column breaks")
         << Reading{proved, true, {"营业利润@本期金额"}, {{"信用减值损失", 1}}, {}, {}, {}, 0, {},
@@ -821,9 +843,12 @@ void StatementIdentityCheckTest::Slips_data()
     QTest::newRow("a 2019 statement in the 2018 order, its operating profit off")
         << Reading{Changed(order2018, "二、营业利润", 0, 124073.87 + 3000), true, {"二、营业利润@本期金额"},
                    {{"资产减值损失", -1}, {"信用减值损失", -1}}, {}, {}, {}, 0, {}, "相差 3,000.00"};
+    // Its first year: no column proves the losses' sign, so the break takes
+    // the form's own, a reversal of each, and says it could not decide them.
     QTest::newRow("its first year, 2,000.00 off")
         << Reading{Blank(Changed(order2018, "二、营业利润", 0, 124073.87 + 2000), 1), true, {"二、营业利润@本期金额"},
-                   {{"资产减值损失", -1}, {"信用减值损失", -1}}, {}, {}, {}, 0, {}, "相差 2,000.00"};
+                   {{"资产减值损失", 1}, {"信用减值损失", 1}}, {}, {}, {}, 0, {},
+                   "相差 10,109.86（其中“资产减值损失”、“信用减值损失”、“投资收益”的读取无法由报表其他合计确定，已按所列核对）"};
     // A company's line of 0.00 in the column that breaks is not blamed.
     QTest::newRow("a company's line at 0.00 beside a break")
         << Reading{Changed(Changed(Inserted(Balance2019(), "应收账款", L("自有项目", 0, 12.34)), "流动资产合计", 0, 1150),
@@ -841,6 +866,137 @@ void StatementIdentityCheckTest::Slips_data()
     QTest::newRow("a group's cost of its own without 营业总成本")
         << Reading{group, true, {}, {{"勘探费用", 1}}, {},
                    {"利润表“勘探费用”不在所识别的报表格式（合并财务报表（2018年修订））中，已按从“三、营业利润（亏损以“－”号填列）”中减除核对"}};
+
+    // A company's line where a run of subtracted lines ends takes the run's
+    // role: before the total it meets, before the print's next 加：, after
+    // a lone 减 line.
+    const auto both = [](Lines lines, const char *name, double closing, double opening) {
+        return Changed(Changed(lines, name, 0, closing), name, 1, opening);
+    };
+    const QString small = QStringLiteral("小企业会计准则财务报表（会小企01表、会小企02表）");
+    Lines beforeTotal = Removed(IncomeSmallEnterprise(), "加：投资收益（损失以“-”号填列）");
+    beforeTotal = both(both(both(beforeTotal, "二、营业利润（亏损以“-”号填列）", 210, 210), "三、利润总额（亏损总额以“-”号填列）", 215, 215),
+                       "四、净利润（净亏损以“-”号填列）", 190, 190);
+    beforeTotal = Inserted(beforeTotal, "其中：利息费用（收入以“-”号填列）", L("其他费用", 5, 5));
+    QTest::newRow("a company's cost right before 营业利润")
+        << Reading{beforeTotal, true, {}, {{"其他费用", -1}}, {},
+                   {"利润表“其他费用”不在所识别的报表格式（" + small + "）中，已按从“二、营业利润（亏损以“-”号填列）”中减除核对"}};
+    QTest::newRow("a company's cost right before 营业利润, added")
+        << Reading{both(both(both(beforeTotal, "二、营业利润（亏损以“-”号填列）", 220, 220), "三、利润总额（亏损总额以“-”号填列）", 225, 225),
+                        "四、净利润（净亏损以“-”号填列）", 200, 200),
+                   true, {"二、营业利润（亏损以“-”号填列）@本期金额", "二、营业利润（亏损以“-”号填列）@上期金额"}, {{"其他费用", -1}}, {}, {}, {},
+                   0, {"其他费用"}, "相差 10.00（恰为“财务费用”或“其他费用”的两倍，或“城市维护建设税”或“其中：业务招待费”的金额）（其中“其他费用”不在所识别的报表格式中，计入与否均不相符）"};
+    Lines beforeAdd = Income2019();
+    for (const char *name : {"二、营业利润（亏损以“－”号填列）", "三、利润总额（亏损总额以“－”号填列）"})
+        beforeAdd = Changed(beforeAdd, name, 0, beforeAdd.at(int(std::find_if(beforeAdd.cbegin(), beforeAdd.cend(), [&](const StatementLine &line) {
+                                                                  return line.name == QString::fromUtf8(name);
+                                                              }) - beforeAdd.cbegin())).amounts[0] - 10);
+    beforeAdd = Changed(Changed(Changed(beforeAdd, "减：所得税费用", 0, 61.25), "四、净利润（净亏损以“－”号填列）", 0, 183.75),
+                        "（一）持续经营净利润", 0, 183.75);
+    QTest::newRow("a company's cost after 利息收入, before 加：其他收益")
+        << Reading{Inserted(beforeAdd, "利息收入", L("其他费用", 10, 0)), true, {}, {{"其他费用", -1}}, {},
+                   {"利润表“其他费用”不在所识别的报表格式（" + QString(kGeneral2019)
+                    + "）中，已按从“二、营业利润（亏损以“－”号填列）”中减除核对"}};
+    Lines fines = Inserted(both(both(both(Income2019(), "三、利润总额（亏损总额以“－”号填列）", 253, 268), "四、净利润（净亏损以“－”号填列）", 189.25, 200.5),
+                                "（一）持续经营净利润", 189.25, 200.5),
+                           "减：营业外支出", L("罚款支出", 2, 2));
+    QTest::newRow("罚款支出 right after 减：营业外支出")
+        << Reading{fines, true, {}, {{"罚款支出", -1}}, {},
+                   {"利润表“罚款支出”不在所识别的报表格式（" + QString(kGeneral2019)
+                    + "）中，已按从“三、利润总额（亏损总额以“－”号填列）”中减除核对"}};
+    QTest::newRow("罚款支出 added in one column")
+        << Reading{Changed(Changed(Changed(fines, "三、利润总额（亏损总额以“－”号填列）", 0, 257), "四、净利润（净亏损以“－”号填列）", 0, 193.25),
+                           "（一）持续经营净利润", 0, 193.25),
+                   true, {"三、利润总额（亏损总额以“－”号填列）@本期金额"}, {{"罚款支出", -1}}, {}, {}, {}, 0,
+                   {"罚款支出"}, "相差 4.00（恰为“罚款支出”的两倍）（其中“罚款支出”不在所识别的报表格式中，计入与否均不相符）"};
+    Lines impairment = both(both(both(both(both(both(BalanceSmallEnterprise(), "固定资产账面价值", 65, 65), "非流动资产合计", 70, 70), "资产总计", 105, 105),
+                                          "未分配利润", 25, 25),
+                                     "所有者权益（或股东权益）合计", 75, 75),
+                                "负债和所有者权益（或股东权益）总计", 105, 105);
+    QTest::newRow("a bare 固定资产减值准备 after 减：累计折旧")
+        << Reading{Inserted(impairment, "减：累计折旧", L("固定资产减值准备", 5, 5)), false, {}, {{"固定资产减值准备", -1}}, {},
+                   {"资产负债表“固定资产减值准备”不在所识别的报表格式（" + small + "）中，已按从“固定资产账面价值”中减除核对"}};
+    // A company's line has one role in both columns: in the closing total
+    // and out of the opening one is no reading.
+    Lines ownOneColumn = Inserted(both(Balance2019(), "流动资产合计", 162.34, 120), "应收账款", L("自有项目", 12.34, 10));
+    ownOneColumn = both(both(both(both(ownOneColumn, "资产总计", 392.34, 365), "未分配利润", 112.34, 75), "所有者权益（或股东权益）合计", 222.34, 185),
+                        "负债和所有者权益（或股东权益）总计", 392.34, 365);
+    QTest::newRow("a company's line in one column's total only")
+        << Reading{ownOneColumn, false, {"流动资产合计@期初余额"}, {{"自有项目", 1}}, {}, {}, {}, 0, {"自有项目"},
+                   "相差 10.00（恰为“自有项目”的金额）（其中“自有项目”不在所识别的报表格式中，计入与否均不相符）"};
+    // The 2018 form and those before print a reversal as a negative figure
+    // in the 减 run: their own reading, nothing said; a slip beside it is
+    // figured with it so.
+    const Lines reversal2018 = Changed(Changed(Income2018Cents(), "资产减值损失", 0, -1234.56), "二、营业利润", 0, 124073.87 + 2469.12);
+    QTest::newRow("a reversal on the 2018 form") << Reading{reversal2018, true, {}, {{"资产减值损失", 1}}, {}, {}, {}, -1};
+    QTest::newRow("a reversal on the 2018 form beside 管理费用 added")
+        << Reading{Changed(reversal2018, "二、营业利润", 0, 124073.87 + 2469.12 + 2 * 104560.12), true, {"二、营业利润@本期金额"},
+                   {{"资产减值损失", 1}}, {}, {}, {}, 0, {}, "相差 209,120.24（恰为“管理费用”的两倍）"};
+    QTest::newRow("a reversal on the 2018 form beside a slip")
+        << Reading{Changed(reversal2018, "二、营业利润", 0, 124073.87 + 2469.12 + 1000), true, {"二、营业利润@本期金额"},
+                   {{"资产减值损失", 1}}, {}, {}, {}, 0, {}, "为 127,542.99，而其上所列各项目按报表加减所得为 126,542.99，相差 1,000.00"};
+    Lines reversal2017 = Changed(Changed(Income2017Cents(), "资产减值损失", 0, -1234.56), "营业利润", 0, 123694.24 + 2469.12);
+    reversal2017 = Changed(Changed(reversal2017, "利润总额", 0, 124443.97 + 2469.12), "净利润", 0, 92928.88 + 2469.12);
+    reversal2017 = Changed(reversal2017, "所得税费用", 0, 31515.09);
+    QTest::newRow("a reversal on the form before 2018") << Reading{reversal2017, true, {}, {{"资产减值损失", 1}}, {}, {}, {}, -1};
+    QTest::newRow("a reversal on the form before 2018 beside a slip")
+        << Reading{Changed(reversal2017, "营业利润", 0, 123694.24 + 2469.12 - 1000), true, {"营业利润@本期金额", "利润总额@本期金额"},
+                   {{"资产减值损失", 1}}, {}, {}, {}, 0, {}, "相差 1,000.00"};
+    // Figures in the print's own units, however large.
+    Lines eleven = both(both(both(Balance2019(), "货币资金", 100055283927.4, 80), "流动资产合计", 100055284977.4, 120), "资产总计", 100055285207.4, 365);
+    QTest::newRow("a slip at 10¹¹")
+        << Reading{eleven, false, {"流动资产合计@期末余额", "资产总计@期末余额"}, {}, {}, {}, {}, 0, {},
+                   "为 100,055,284,977.40，而“货币资金”与“应收账款”之和为 100,055,283,977.40，相差 1,000.00"};
+    Lines larger = both(both(both(Balance2019(), "货币资金", 40000000000000.25, 80), "流动资产合计", 40000000001050.25, 120), "资产总计",
+                        40000000001280.25, 365);
+    QTest::newRow("a slip at 4×10¹³, in cents")
+        << Reading{larger, false, {"流动资产合计@期末余额", "资产总计@期末余额"}, {}, {}, {}, {}, 0, {},
+                   "为 40,000,000,001,050.25，而“货币资金”与“应收账款”之和为 40,000,000,000,050.25，相差 1,000.00"};
+    // A 万元 print to four places is checked to its fourth.
+    Lines fourPlaces = both(both(both(Balance2019(), "货币资金", 100.1234, 80.1234), "流动资产合计", 150.1234, 120.1234), "资产总计", 380.1234, 365.1234);
+    fourPlaces = both(both(both(fourPlaces, "未分配利润", 100.1234, 75.1234), "所有者权益（或股东权益）合计", 210.1234, 185.1234),
+                      "负债和所有者权益（或股东权益）总计", 380.1234, 365.1234);
+    QTest::newRow("a print to four places") << Reading{fourPlaces, false, {}, {}, {}, {}};
+    QTest::newRow("a print to four places, a total 0.0004 off")
+        << Reading{Changed(fourPlaces, "流动资产合计", 0, 150.1238), false, {"流动资产合计@期末余额", "资产总计@期末余额"}, {}, {}, {}, {}, 0,
+                   {}, "为 150.1238，而“货币资金”与“应收账款”之和为 150.1234，相差 0.0004"};
+    // A difference that is each of three lines names all three.
+    Lines three = Inserted(Inserted(Inserted(both(Balance2019(), "流动资产合计", 180, 150), "应收账款", L("预付款项", 10, 10)), "预付款项", L("存货", 10, 10)),
+                           "存货", L("合同资产", 10, 10));
+    three = both(both(both(both(three, "资产总计", 410, 395), "负债和所有者权益（或股东权益）总计", 410, 395), "未分配利润", 130, 105),
+                 "所有者权益（或股东权益）合计", 240, 215);
+    QTest::newRow("a difference that is each of three lines")
+        << Reading{Changed(three, "流动资产合计", 0, 170), false, {"流动资产合计@期末余额", "资产总计@期末余额"}, {}, {}, {}, {}, 0, {},
+                   "相差 10.00（恰为“预付款项”或“存货”或“合同资产”的金额）"};
+    // A total left blank is no figure: an empty opening beside its items.
+    QTest::newRow("blank opening totals beside their items")
+        << Reading{Blank(Balance2019(), 1, {"流动资产合计", "资产总计"}), false, {}, {}, {}, {}};
+    // A print shows the lines of a kind one way: 资产处置收益 read with the
+    // other sign alone (its 上期 0, so that column cannot object) while
+    // 投资收益 keeps the form's is no reading, and 税金及附加 added is a break.
+    Lines disposal = Changed(Income2019(), "资产处置收益（损失以“－”号填列）", 0, -20);
+    for (const auto &figure : QList<QPair<const char *, double>>{{"二、营业利润（亏损以“－”号填列）", 270}, {"三、利润总额（亏损总额以“－”号填列）", 275},
+                                                                 {"减：所得税费用", 68.75}, {"四、净利润（净亏损以“－”号填列）", 206.25},
+                                                                 {"（一）持续经营净利润", 206.25}})
+        disposal = Changed(disposal, figure.first, 0, figure.second);
+    QTest::newRow("税金及附加 added beside a gain one column cannot prove")
+        << Reading{disposal, true, {"二、营业利润（亏损以“－”号填列）@本期金额"}, {{"资产处置收益（损失以“－”号填列）", 1}}, {}, {}, {}, 0, {},
+                   "相差 40.00（恰为“税金及附加”或“资产处置收益（损失以“－”号填列）”的两倍）"};
+    // A group's 营业总收入 over a company's line alone is made of it.
+    const Lines ownRevenue = Renamed(IncomeConsolidated(), "其中：营业收入", "主营业务收入");
+    QTest::newRow("a company's line alone under 营业总收入")
+        << Reading{ownRevenue, true, {}, {{"主营业务收入", 1}}, {},
+                   {"利润表“主营业务收入”不在所识别的报表格式（合并财务报表（2019年修订））中，已按计入“一、营业总收入”核对"}};
+    QTest::newRow("a company's line alone under 营业总收入, off")
+        << Reading{Changed(ownRevenue, "主营业务收入", 0, 1010), true, {"一、营业总收入@本期金额"}, {}, {}, {}, {}, 0, {"主营业务收入"},
+                   "为 1,000.00，而“主营业务收入”为 1,010.00，相差 10.00（其中“主营业务收入”不在所识别的报表格式中，计入与否均不相符）"};
+    // 应付利息 and 应付股利 without 其他应付款: items of their own, said.
+    Lines payable = Inserted(Inserted(both(both(Balance2019(), "流动负债合计", 107, 105), "负债合计", 177, 185), "应付账款", L("应付利息", 3, 2)),
+                             "应付利息", L("应付股利", 4, 3));
+    payable = both(both(payable, "未分配利润", 93, 70), "所有者权益（或股东权益）合计", 203, 180);
+    QTest::newRow("应付利息 and 应付股利 without 其他应付款")
+        << Reading{payable, false, {}, {}, {{"应付利息", false}, {"应付股利", false}},
+                   {"资产负债表“应付利息”、“应付股利”已按单独项目计入“流动负债合计”核对"}};
 }
 
 void StatementIdentityCheckTest::Slips()
@@ -879,6 +1035,56 @@ void StatementIdentityCheckTest::PendingTotals()
     QCOMPARE(Broken(check.breaks), (QStringList{"资产总计@期初余额", "资产总计@期初余额"}));
     QCOMPARE(check.breaks.at(1).from, QStringLiteral("“负债和所有者权益（或股东权益）总计”"));
     QCOMPARE(check.breaks.at(1).expected, 365.0);
+    // Both parts of the net profit left to formulas: neither is the rest of
+    // it, and neither is given a figure.
+    check = StatementIdentityCheck().CheckIncomeStatement(
+        Pending(Pending(Income2019(), "（一）持续经营净利润"), "（二）终止经营净利润"));
+    QVERIFY(check.breaks.isEmpty());
+    QVERIFY(check.derived.isEmpty());
+    // One of them: the rest of it.
+    check = StatementIdentityCheck().CheckIncomeStatement(Pending(Income2019(), "（二）终止经营净利润"));
+    QCOMPARE(check.derived.size(), 2);
+    QCOMPARE(check.derived.first().figure, 0.0);
+    QCOMPARE(check.derived.first().whole, QStringLiteral("四、净利润（净亏损以“－”号填列）"));
+}
+
+// Thirty-eight to sixty of a company's own lines in one total, some of
+// them outside it: read, or where too many to try every reading of, said
+// undecided; never accused.
+void StatementIdentityCheckTest::ManyCompanyLines()
+{
+    for (const int count : {38, 40, 50, 60}) {
+        for (const int outside : {0, 3, 7}) {
+            std::mt19937 random{unsigned(count * 7 + outside)};
+            Lines lines{L("流动资产：", 0, 0), L("货币资金", 123456.78, 98765.43)};
+            double total[2] = {123456.78, 98765.43};
+            for (int k = 0; k < count; ++k) {
+                const double closing = std::uniform_int_distribution<int>(100000, 9999999)(random) / 100.0;
+                const double opening = std::uniform_int_distribution<int>(100000, 9999999)(random) / 100.0;
+                lines.append(L(QStringLiteral("自有项目%1").arg(k + 1).toUtf8().constData(), closing, opening));
+                if (k % 7 != 3 || k / 7 >= outside) {
+                    total[0] += closing;
+                    total[1] += opening;
+                }
+            }
+            lines.append(L("流动资产合计", total[0], total[1]));
+            const StatementCheck check = StatementIdentityCheck().CheckBalanceSheet(lines);
+            const QString where = QStringLiteral("%1 lines, %2 outside").arg(count).arg(outside);
+            QVERIFY2(check.breaks.isEmpty(), qPrintable(where + StatementIdentityCheck::Summary(check.breaks)));
+            const bool said = std::any_of(check.notes.cbegin(), check.notes.cend(), [](const QString &note) {
+                return note.startsWith(QStringLiteral("资产负债表“流动资产合计”（期"))
+                       && note.contains(QStringLiteral("其上所列“自有项目1”"))
+                       && note.endsWith(QStringLiteral("项目过多，未能逐一核对其计入与否，该合计未作核对"));
+            });
+            const bool read = std::any_of(check.notes.cbegin(), check.notes.cend(), [](const QString &note) {
+                return note.contains(QStringLiteral("已按计入“流动资产合计”核对"));
+            });
+            QVERIFY2(said != read, qPrintable(where + check.notes.join(QLatin1Char('|'))));
+            // Read only where every one of them is in it or it is decided.
+            if (outside == 0)
+                QVERIFY2(read, qPrintable(where));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(StatementIdentityCheckTest)

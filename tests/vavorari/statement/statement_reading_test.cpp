@@ -108,6 +108,9 @@ void StatementReadingTest::AgreesWithEveryReading()
 {
     std::mt19937 random(20240611);
     const QVector<QVector<int>> domains{{0, 1, -1}, {1, -1}, {0, 1}, {1, 0}, {-1, 1}};
+    // The groups decided kept over every round, as over a print's forms:
+    // a group is taken from them only where it is the same group.
+    DecidedGroups decided;
     for (int round = 0; round < 600; ++round) {
         const int count = 1 + int(random() % 4);
         const int n = 1 + int(random() % 9);
@@ -137,6 +140,14 @@ void StatementReadingTest::AgreesWithEveryReading()
             QVERIFY2(reading.holds.at(s) == Holds(lines, sums, s, reading.choice), where);
         QCOMPARE(reading.choice, BruteForce(lines, sums));
         QVERIFY(reading.complete);
+        // The same lines against sums a unit off, then against the sums
+        // themselves, through the groups kept.
+        QVector<ReadingSum> shifted = sums;
+        shifted[0].figure += 2 * (shifted.at(0).tolerance + 1);
+        QCOMPARE(DecideReading(Options(lines), shifted, &decided).choice, BruteForce(lines, shifted));
+        const StatementReading again = DecideReading(Options(lines), sums, &decided);
+        QCOMPARE(again.choice, reading.choice);
+        QCOMPARE(again.holds, reading.holds);
     }
 }
 
@@ -254,10 +265,11 @@ void StatementReadingTest::FewestLinesMoved()
 }
 
 // Two readings that move as many lines alike: the earlier line keeps its
-// reading, whatever the order the search meets them in.
+// reading, whatever the order the search meets them in, and in a group too
+// large to try every reading of (ninety lines) too.
 void StatementReadingTest::TiesGoToTheFirstLine()
 {
-    for (int lines = 2; lines <= 24; lines += 11) {
+    for (const int lines : {2, 13, 24, 90}) {
         QVector<Line> open(lines, Line{{1, 0}, {{0, 500}}});
         ReadingSum sum{qint64(500) * (lines - 1), 1};
         const StatementReading reading = DecideReading(Options(open), {sum});
