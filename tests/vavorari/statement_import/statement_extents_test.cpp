@@ -473,6 +473,15 @@ void StatementExtentsTest::ReadInHalfIsSaid_data()
         QTest::newRow(in + ", notes after a balance sheet read in half")
             << Book({{"资产负债表", Balance(unit, Notes::None, 0, claims) + tables}, {"利润表", Income(unit)}})
             << "资产负债表只读到“流动负债合计”" << true;
+        // A notes table under other headings is no later page of it, though
+        // it names a line it has not read.
+        const Rows loans{{"2、长期借款"},
+                         {"项目", "期末余额", "期初余额"},
+                         {"长期借款", Printed(900000, unit), Printed(1000000, unit)},
+                         {"合计", Printed(900000, unit), Printed(1000000, unit)}};
+        QTest::newRow(in + ", a notes table of a line not read after a balance sheet read in half")
+            << Book({{"资产负债表", Balance(unit, Notes::None, 0, claims) + loans}, {"利润表", Income(unit)}})
+            << "资产负债表只读到“流动负债合计”，未读到其后的负债和所有者权益项目" << true;
         QTest::newRow(in + ", the income statement without 净利润")
             << Book({{"资产负债表", Balance(unit)}, {"利润表", Income(unit, Notes::None, 0, tax)}})
             << "利润表只读到“三、利润总额（亏损总额以“－”号填列）”，未读到其后的“净利润”" << false;
@@ -796,6 +805,19 @@ void StatementExtentsTest::WhereAStatementEnds_data()
         << Book({{"资产负债表", Balance(yuan, Notes::None, 0, claims)},
                  {"PDF第2页", Balance(yuan, Notes::None, 0, 1000, false, true)}})
         << QStringList{"balance", "balance"} << "负债和所有者权益（或股东权益）总计" << "";
+    // A memo line printed under two items (其中：数据资源 under 存货 and
+    // under 无形资产) before the grand total is read: the statement goes on.
+    Rows memo = Balance(yuan);
+    for (const char *under : {"无形资产", "存货"}) {
+        for (int row = 0; row < memo.size(); ++row) {
+            if (memo.at(row).value(0) == QString::fromUtf8(under)) {
+                memo.insert(row + 1, QStringList{"其中：数据资源", "", ""});
+                break;
+            }
+        }
+    }
+    QTest::newRow("a memo line printed twice above the total")
+        << Book({{"资产负债表", memo}}) << QStringList{"balance"} << "负债和所有者权益（或股东权益）总计" << "";
 }
 
 void StatementExtentsTest::WhereAStatementEnds()
