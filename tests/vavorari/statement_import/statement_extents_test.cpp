@@ -533,6 +533,15 @@ void StatementExtentsTest::LinesOfItsOwn_data()
         }
         QTest::newRow(in + ", numbered balance lines") << Book({{"资产负债表", numbered}, {"利润表", Income(unit)}})
                                                        << unit;
+        // Its 其中 lines numbered ①, ②: the form's lines, no note.
+        Rows circled = Income(unit);
+        for (QStringList &row : circled) {
+            if (row.value(0) == QStringLiteral("其中：利息费用"))
+                row[0] = QStringLiteral("其中：①利息费用");
+            else if (row.value(0) == QStringLiteral("利息收入"))
+                row[0] = QStringLiteral("②利息收入");
+        }
+        QTest::newRow(in + ", numbered 其中 lines") << Book({{"资产负债表", Balance(unit)}, {"利润表", circled}}) << unit;
         // A draft's line under the statement, and the net profit again.
         Rows draft = Income(unit);
         draft << QStringList{"（草稿）净利润", Printed(1, unit), Printed(1, unit)};
@@ -805,18 +814,23 @@ void StatementExtentsTest::WhereAStatementEnds_data()
         << Book({{"资产负债表", Balance(yuan, Notes::None, 0, claims)},
                  {"PDF第2页", Balance(yuan, Notes::None, 0, 1000, false, true)}})
         << QStringList{"balance", "balance"} << "负债和所有者权益（或股东权益）总计" << "";
-    // A memo line printed under two items (其中：数据资源 under 存货 and
-    // under 无形资产) before the grand total is read: the statement goes on.
+    // The parts printed under two items (其中：优先股 and 永续债 under 应付债券
+    // and under 其他权益工具) before the grand total is read: the statement
+    // goes on.
     Rows memo = Balance(yuan);
-    for (const char *under : {"无形资产", "存货"}) {
+    for (const char *under : {"实收资本（或股本）", "长期借款"}) {
         for (int row = 0; row < memo.size(); ++row) {
             if (memo.at(row).value(0) == QString::fromUtf8(under)) {
-                memo.insert(row + 1, QStringList{"其中：数据资源", "", ""});
+                const QString item = row > IndexOf(BalanceLines(), "负债合计") ? QStringLiteral("其他权益工具")
+                                                                                : QStringLiteral("应付债券");
+                memo.insert(row + 1, QStringList{"永续债", "", ""});
+                memo.insert(row + 1, QStringList{"其中：优先股", "", ""});
+                memo.insert(row + 1, QStringList{item, "", ""});
                 break;
             }
         }
     }
-    QTest::newRow("a memo line printed twice above the total")
+    QTest::newRow("parts printed under two items above the total")
         << Book({{"资产负债表", memo}}) << QStringList{"balance"} << "负债和所有者权益（或股东权益）总计" << "";
 }
 
