@@ -14,6 +14,7 @@
 #include <QMap>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -191,6 +192,32 @@ int IndexOf(const QList<Line> &lines, const char *name)
     return -1;
 }
 
+// The balance sheet two-sided, the assets beside the claims; rows [from,
+// to) of its table under the title and heading row, or under the heading
+// row repeated beneath a report's running header.
+Rows TwoSidedBalance(const Unit &unit, int from, int to, bool header)
+{
+    const int claims = IndexOf(BalanceLines(), "流动负债：");
+    const int rows = std::max(claims, BalanceLines().size() - claims);
+    Rows out;
+    if (header)
+        out << QStringList{"资产负债表"} << QStringList{"编制单位：甲乙有限公司", "", "2024年12月31日", "", "", "单位：" + unit.word};
+    else
+        out << QStringList{"甲乙有限公司 2024年年度报告"};
+    out << QStringList{"资产", "2024年12月31日", "2023年12月31日", "负债和所有者权益", "2024年12月31日", "2023年12月31日"};
+    for (int r = from; r < to && r < rows; ++r) {
+        QStringList row;
+        const int asset = r < claims ? r : -1;
+        if (asset >= 0)
+            row << LineRow(BalanceLines().at(asset), unit, Notes::None, 0);
+        else
+            row << QString() << QString() << QString();
+        row << LineRow(BalanceLines().at(claims + r), unit, Notes::None, 0);
+        out << row;
+    }
+    return out;
+}
+
 const StatementItem *FindItem(const QList<StatementItem> &items, const QString &name)
 {
     for (const StatementItem &item : items) {
@@ -349,6 +376,20 @@ void StatementExtentsTest::RunsToItsLastLine_data()
                          {"PDF第2页", Balance(unit, notes, claims, 1000, false, true)},
                          {"利润表-PDF-3", Income(unit, notes, 0, tax)},
                          {"PDF第4页", Income(unit, notes, tax, 1000, false, true)}})
+                << unit;
+        }
+        // A two-sided balance sheet whose later page holds the claims' one
+        // line, under the heading row again or without it.
+        const int sides = std::max(IndexOf(BalanceLines(), "流动负债："),
+                                   BalanceLines().size() - IndexOf(BalanceLines(), "流动负债："));
+        for (const bool repeated : {true, false}) {
+            Rows later = TwoSidedBalance(unit, sides - 1, sides, false);
+            if (!repeated)
+                later = later.mid(2);
+            QTest::newRow(in + (repeated ? ", a two-sided later page of one line" : ", a two-sided later page of one line without its heading"))
+                << Book({{"资产负债表-PDF-1", TwoSidedBalance(unit, 0, sides - 1, true)},
+                         {"PDF第2页", later},
+                         {"利润表", Income(unit)}})
                 << unit;
         }
         // A later page without a heading row of its own.
