@@ -412,7 +412,11 @@ int EndOfStatement(const WorkbookSheet &sheet, StatementSheetKind kind)
         }
         for (const QString &name : names)
             read.insert(name);
-        total = kind == StatementSheetKind::BalanceSheet ? ClaimsTotalRead(read) : read.contains(QStringLiteral("净利润"));
+        // A two-sided sheet's claims may end rows above its assets: both
+        // grand totals are the balance sheet's end.
+        total = kind == StatementSheetKind::BalanceSheet
+                    ? ClaimsTotalRead(read) && read.contains(QStringLiteral("资产总计"))
+                    : read.contains(QStringLiteral("净利润"));
     }
     return sheet.LastRow();
 }

@@ -871,6 +871,20 @@ void StatementExtentsTest::WhereAStatementEnds_data()
             }
         }
     }
+    // Two-sided, the claims ending rows above the assets: a group name the
+    // claims printed (递延税项：) printed again on the assets' side is no end.
+    const Rows twoSided{{"资产负债表"},
+                        {"编制单位：甲乙有限公司", "", "2023年12月31日", "", "", "单位：元"},
+                        {"资产", "期末数", "年初数", "负债和所有者权益", "期末数", "年初数"},
+                        {"货币资金", "#900", "#800", "递延税项：", "", ""},
+                        {"流动资产合计", "#900", "#800", "递延税款贷项", "#100", "#100"},
+                        {"固定资产", "#50", "#50", "负债合计", "#100", "#100"},
+                        {"固定资产合计", "#50", "#50", "实收资本", "#800", "#700"},
+                        {"递延税项：", "", "", "所有者权益合计", "#800", "#700"},
+                        {"递延税款借项", "#50", "#50", "负债和所有者权益总计", "#1000", "#900"},
+                        {"资产总计", "#1000", "#900", "", "", ""}};
+    QTest::newRow("two-sided, the claims ending above the assets")
+        << Book({{"资产负债表", twoSided}}) << QStringList{"balance"} << "资产总计" << "";
     QTest::newRow("parts printed under two items above the total")
         << Book({{"资产负债表", memo}}) << QStringList{"balance"} << "负债和所有者权益（或股东权益）总计" << "";
 }
