@@ -412,8 +412,8 @@ int EndOfStatement(const WorkbookSheet &sheet, StatementSheetKind kind)
         }
         for (const QString &name : names)
             read.insert(name);
-        // Both sides' totals: a two-sided sheet's claims may end above its
-        // assets, whose 递延税项 heading then repeats the claims' one.
+        // A two-sided sheet's claims may end rows above its assets: both
+        // grand totals are the balance sheet's end.
         total = kind == StatementSheetKind::BalanceSheet
                     ? ClaimsTotalRead(read) && read.contains(QStringLiteral("资产总计"))
                     : read.contains(QStringLiteral("净利润"));

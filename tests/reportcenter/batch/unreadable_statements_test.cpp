@@ -59,6 +59,21 @@ void UnreadableStatementsTest::JudgesAsTheReportReads_data()
     QTest::newRow("both on one sheet, no income amounts") << "stacked-no-income.xlsx" << -1 << noAmounts << profit;
     QTest::newRow("both on one sheet, no income amounts, chosen")
         << "stacked-no-income.xlsx" << 0 << noAmounts << profit;
+    // A statement read in half is named with what was read, never judged
+    // whole: the report's figures would rest on it.
+    const QString halfClaims = QStringLiteral(
+        "资产负债表只读到“负债合计”，未读到其后的负债和所有者权益项目，报表不完整，未导入。"
+        "请选择包含完整资产负债表的文件（PDF 须含报表的全部页）。");
+    QTest::newRow("the claims side stopping at 负债合计") << "claims-in-half.xlsx" << -1 << halfClaims << balance;
+    QTest::newRow("the claims side stopping at 负债合计, chosen") << "claims-in-half.xlsx" << 0 << halfClaims << balance;
+    const QString withoutNetProfit = QStringLiteral(
+        "利润表只读到“营业成本”，未读到其后的“净利润”，报表不完整，未导入。"
+        "请选择包含完整利润表的文件（PDF 须含报表的全部页）。");
+    QTest::newRow("the income statement without 净利润")
+        << "income-without-net-profit.xlsx" << -1 << withoutNetProfit << profit;
+    QTest::newRow("the income statement without 净利润, chosen")
+        << "income-without-net-profit.xlsx" << 0 << withoutNetProfit << profit;
+    QTest::newRow("its balance sheet whole beside it") << "income-without-net-profit.xlsx" << 0 << QString() << balance;
 }
 
 void UnreadableStatementsTest::JudgesAsTheReportReads()

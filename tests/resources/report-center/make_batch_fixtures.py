@@ -76,6 +76,8 @@ Company A is 甲乙科技有限公司 (tax id 91110000MA01AAAA1X), company B
       first-unreadable.xlsx  two of them, the first (2023) without its
                        流动负债 group, the second (2024) complete
       first-readable.xlsx    the same two the other way round
+      claims-in-half.xlsx    full.xlsx with its claims side stopping at 负债合计
+      income-without-net-profit.xlsx  stacked.xlsx without its 净利润 line
   large.xlsx          (with "large") 60,000 invoice rows of A, over the
                       spreadsheet worker's cell limit
   large-register.xlsx (with "large") register-times.xlsx's layout without
@@ -328,6 +330,12 @@ def write_statement_versions(folder):
     xlsx(os.path.join(folder, "stacked.xlsx"), [("财务报表", balance + income)])
     xlsx(os.path.join(folder, "stacked-no-income.xlsx"),
          [("财务报表", balance + [row if index < 3 else [row[0], "-", "-"] for index, row in enumerate(income)])])
+    # Read in half: the claims side stops at 负债合计; the income statement
+    # under the balance sheet stops before 净利润.
+    cut = [line if line[4] not in ("所有者权益：", "实收资本", "未分配利润", "所有者权益合计", "负债和所有者权益总计")
+           else line[:4] + (None,) * 4 for line in VERSION_LINES]
+    xlsx(os.path.join(folder, "claims-in-half.xlsx"), [("资产负债表", version_rows("2024年12月31日", cut))])
+    xlsx(os.path.join(folder, "income-without-net-profit.xlsx"), [("财务报表", balance + income[:-1])])
 
 
 def write_large(folder, count=60000):

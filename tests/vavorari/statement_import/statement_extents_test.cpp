@@ -14,6 +14,7 @@
 #include <QMap>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -191,6 +192,32 @@ int IndexOf(const QList<Line> &lines, const char *name)
     return -1;
 }
 
+// The balance sheet two-sided, the assets beside the claims; rows [from,
+// to) of its table under the title and heading row, or under the heading
+// row repeated beneath a report's running header.
+Rows TwoSidedBalance(const Unit &unit, int from, int to, bool header)
+{
+    const int claims = IndexOf(BalanceLines(), "流动负债：");
+    const int rows = std::max(claims, BalanceLines().size() - claims);
+    Rows out;
+    if (header)
+        out << QStringList{"资产负债表"} << QStringList{"编制单位：甲乙有限公司", "", "2024年12月31日", "", "", "单位：" + unit.word};
+    else
+        out << QStringList{"甲乙有限公司 2024年年度报告"};
+    out << QStringList{"资产", "2024年12月31日", "2023年12月31日", "负债和所有者权益", "2024年12月31日", "2023年12月31日"};
+    for (int r = from; r < to && r < rows; ++r) {
+        QStringList row;
+        const int asset = r < claims ? r : -1;
+        if (asset >= 0)
+            row << LineRow(BalanceLines().at(asset), unit, Notes::None, 0);
+        else
+            row << QString() << QString() << QString();
+        row << LineRow(BalanceLines().at(claims + r), unit, Notes::None, 0);
+        out << row;
+    }
+    return out;
+}
+
 const StatementItem *FindItem(const QList<StatementItem> &items, const QString &name)
 {
     for (const StatementItem &item : items) {
@@ -351,6 +378,20 @@ void StatementExtentsTest::RunsToItsLastLine_data()
                          {"PDF第4页", Income(unit, notes, tax, 1000, false, true)}})
                 << unit;
         }
+        // A two-sided balance sheet whose later page holds the claims' one
+        // line, under the heading row again or without it.
+        const int sides = std::max(IndexOf(BalanceLines(), "流动负债："),
+                                   BalanceLines().size() - IndexOf(BalanceLines(), "流动负债："));
+        for (const bool repeated : {true, false}) {
+            Rows later = TwoSidedBalance(unit, sides - 1, sides, false);
+            if (!repeated)
+                later = later.mid(2);
+            QTest::newRow(in + (repeated ? ", a two-sided later page of one line" : ", a two-sided later page of one line without its heading"))
+                << Book({{"资产负债表-PDF-1", TwoSidedBalance(unit, 0, sides - 1, true)},
+                         {"PDF第2页", later},
+                         {"利润表", Income(unit)}})
+                << unit;
+        }
         // A later page without a heading row of its own.
         QTest::newRow(in + ", a later page without its heading")
             << Book({{"资产负债表", Balance(unit, Notes::None, 0, claims)},
@@ -473,6 +514,15 @@ void StatementExtentsTest::ReadInHalfIsSaid_data()
         QTest::newRow(in + ", notes after a balance sheet read in half")
             << Book({{"资产负债表", Balance(unit, Notes::None, 0, claims) + tables}, {"利润表", Income(unit)}})
             << "资产负债表只读到“流动负债合计”" << true;
+        // A notes table under other headings is no later page of it, though
+        // it names a line it has not read.
+        const Rows loans{{"2、长期借款"},
+                         {"项目", "期末余额", "期初余额"},
+                         {"长期借款", Printed(900000, unit), Printed(1000000, unit)},
+                         {"合计", Printed(900000, unit), Printed(1000000, unit)}};
+        QTest::newRow(in + ", a notes table of a line not read after a balance sheet read in half")
+            << Book({{"资产负债表", Balance(unit, Notes::None, 0, claims) + loans}, {"利润表", Income(unit)}})
+            << "资产负债表只读到“流动负债合计”，未读到其后的负债和所有者权益项目" << true;
         QTest::newRow(in + ", the income statement without 净利润")
             << Book({{"资产负债表", Balance(unit)}, {"利润表", Income(unit, Notes::None, 0, tax)}})
             << "利润表只读到“三、利润总额（亏损总额以“－”号填列）”，未读到其后的“净利润”" << false;
@@ -524,6 +574,15 @@ void StatementExtentsTest::LinesOfItsOwn_data()
         }
         QTest::newRow(in + ", numbered balance lines") << Book({{"资产负债表", numbered}, {"利润表", Income(unit)}})
                                                        << unit;
+        // Its 其中 lines numbered ①, ②: the form's lines, no note.
+        Rows circled = Income(unit);
+        for (QStringList &row : circled) {
+            if (row.value(0) == QStringLiteral("其中：利息费用"))
+                row[0] = QStringLiteral("其中：①利息费用");
+            else if (row.value(0) == QStringLiteral("利息收入"))
+                row[0] = QStringLiteral("②利息收入");
+        }
+        QTest::newRow(in + ", numbered 其中 lines") << Book({{"资产负债表", Balance(unit)}, {"利润表", circled}}) << unit;
         // A draft's line under the statement, and the net profit again.
         Rows draft = Income(unit);
         draft << QStringList{"（草稿）净利润", Printed(1, unit), Printed(1, unit)};
@@ -796,6 +855,38 @@ void StatementExtentsTest::WhereAStatementEnds_data()
         << Book({{"资产负债表", Balance(yuan, Notes::None, 0, claims)},
                  {"PDF第2页", Balance(yuan, Notes::None, 0, 1000, false, true)}})
         << QStringList{"balance", "balance"} << "负债和所有者权益（或股东权益）总计" << "";
+    // The parts printed under two items (其中：优先股 and 永续债 under 应付债券
+    // and under 其他权益工具) before the grand total is read: the statement
+    // goes on.
+    Rows memo = Balance(yuan);
+    for (const char *under : {"实收资本（或股本）", "长期借款"}) {
+        for (int row = 0; row < memo.size(); ++row) {
+            if (memo.at(row).value(0) == QString::fromUtf8(under)) {
+                const QString item = row > IndexOf(BalanceLines(), "负债合计") ? QStringLiteral("其他权益工具")
+                                                                                : QStringLiteral("应付债券");
+                memo.insert(row + 1, QStringList{"永续债", "", ""});
+                memo.insert(row + 1, QStringList{"其中：优先股", "", ""});
+                memo.insert(row + 1, QStringList{item, "", ""});
+                break;
+            }
+        }
+    }
+    // Two-sided, the claims ending rows above the assets: a group name the
+    // claims printed (递延税项：) printed again on the assets' side is no end.
+    const Rows twoSided{{"资产负债表"},
+                        {"编制单位：甲乙有限公司", "", "2023年12月31日", "", "", "单位：元"},
+                        {"资产", "期末数", "年初数", "负债和所有者权益", "期末数", "年初数"},
+                        {"货币资金", "#900", "#800", "递延税项：", "", ""},
+                        {"流动资产合计", "#900", "#800", "递延税款贷项", "#100", "#100"},
+                        {"固定资产", "#50", "#50", "负债合计", "#100", "#100"},
+                        {"固定资产合计", "#50", "#50", "实收资本", "#800", "#700"},
+                        {"递延税项：", "", "", "所有者权益合计", "#800", "#700"},
+                        {"递延税款借项", "#50", "#50", "负债和所有者权益总计", "#1000", "#900"},
+                        {"资产总计", "#1000", "#900", "", "", ""}};
+    QTest::newRow("two-sided, the claims ending above the assets")
+        << Book({{"资产负债表", twoSided}}) << QStringList{"balance"} << "资产总计" << "";
+    QTest::newRow("parts printed under two items above the total")
+        << Book({{"资产负债表", memo}}) << QStringList{"balance"} << "负债和所有者权益（或股东权益）总计" << "";
 }
 
 void StatementExtentsTest::WhereAStatementEnds()

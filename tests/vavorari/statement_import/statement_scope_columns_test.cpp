@@ -41,6 +41,7 @@ private slots:
     void OneCompanysColumnsStayOneStatement_data();
     void OneCompanysColumnsStayOneStatement();
     void ADateInTheCompanyRow();
+    void TwoSidesScopedOverTheAssetsAlone();
 };
 
 void StatementScopeColumnsTest::ScopeHeadings_data()
@@ -188,6 +189,31 @@ void StatementScopeColumnsTest::ADateInTheCompanyRow()
     QStringList parentAmounts = Row(parent, 4);
     parentAmounts.removeAll(QString());
     QCOMPARE(parentAmounts, (QStringList{"货币资金", "#60", "#50"}));
+}
+
+// A two-sided sheet whose 合并 | 母公司 row stands under the assets'
+// headings alone: the scopes end at the claims' name column, and the claims'
+// amounts stay in the group's statement.
+void StatementScopeColumnsTest::TwoSidesScopedOverTheAssetsAlone()
+{
+    const WorkbookSheet sheet =
+        Sheet(QStringLiteral("资产负债表"),
+              {kTitle,
+               kCompany,
+               {"资产", "期末余额", "", "年初余额", "", "负债和所有者权益", "期末余额", "年初余额"},
+               {"", "合并", "母公司", "合并", "母公司", "", "", ""},
+               {"货币资金", "#100", "#60", "#90", "#50", "短期借款", "#40", "#30"},
+               {"资产总计", "#100", "#60", "#90", "#50", "负债和所有者权益总计", "#100", "#90"}});
+    WorkbookSheet group;
+    WorkbookSheet parent;
+    QVERIFY(SplitScopeColumns(sheet, &group, &parent));
+    QStringList groupAmounts = Row(group, 4);
+    QStringList parentAmounts = Row(parent, 4);
+    groupAmounts.removeAll(QString());
+    parentAmounts.removeAll(QString());
+    QCOMPARE(groupAmounts, (QStringList{"货币资金", "#100", "#90", "短期借款", "#40", "#30"}));
+    QCOMPARE(parentAmounts.mid(0, 3), (QStringList{"货币资金", "#60", "#50"}));
+    QCOMPARE(group.CellText(2, 6), QStringLiteral("期末余额"));
 }
 
 QTEST_GUILESS_MAIN(StatementScopeColumnsTest)
