@@ -254,6 +254,32 @@ void TakeTextNumbers(QVector<HeldInvoiceList> &lists, const QVector<QVector<bool
     }
 }
 
+// Between a row's list and its place in HeldRowPlaces: the list is named
+// once before its rows.
+constexpr QChar kListMark(0x1F);
+
+// The rows' places, each list named once before its own rows: "a.xlsx
+// 工作表“销项发票”第3行、第4行、b.xlsx 工作表“销项发票”第7行".
+QString PlacesText(const QVector<int> &rows, const QStringList &places)
+{
+    QStringList lists;
+    QHash<QString, QStringList> at;
+    for (const int row : rows) {
+        const QString place = places.value(row);
+        const int mark = place.indexOf(kListMark);
+        const QString list = mark < 0 ? QString() : place.left(mark);
+        if (!at.contains(list))
+            lists << list;
+        at[list] << place.mid(mark + 1);
+    }
+    QStringList text;
+    for (const QString &list : qAsConst(lists)) {
+        const QString named = at.value(list).join(QStringLiteral("、"));
+        text << (list.isEmpty() ? named : list + named);
+    }
+    return text.join(QStringLiteral("、"));
+}
+
 }   // namespace
 
 bool HeldDigitsOf(const QString &held, const QString &full)
@@ -314,11 +340,8 @@ QString UncertainInvoicesMessage(const QString &where, const QVector<InvoiceDeta
         most += invoice.rows.size() - 1;
         if (named.size() == kNamed)
             continue;
-        QStringList at;
-        for (const int row : invoice.rows)
-            at << places.value(row);
         named << QStringLiteral("%1（%2）按 1 张计，最多可能为 %3 张")
-                     .arg(invoice.key, at.join(QStringLiteral("、")), QString::number(invoice.rows.size()));
+                     .arg(invoice.key, PlacesText(invoice.rows, places), QString::number(invoice.rows.size()));
     }
     const QString more = uncertain.size() > kNamed ? QStringLiteral("等 %1 张").arg(uncertain.size()) : QString();
     return QStringLiteral("%1的发票号码存为数值，有 %2 张发票的多行存下的号码相同，开票日期和购销方等也相同，无法区分是"
@@ -343,7 +366,7 @@ QStringList HeldRowPlaces(const HeldInvoiceList &list, const QString &prefix)
         places << QString();
     for (const HeldNumberRow &row : list.held.rows)
         if (row.index >= 0 && row.index < places.size())
-            places[row.index] = prefix.isEmpty() ? row.place : prefix + QLatin1Char(' ') + row.place;
+            places[row.index] = prefix.isEmpty() ? row.place : prefix + kListMark + row.place;
     return places;
 }
 

@@ -74,8 +74,8 @@ QString UncertainInvoicesMessage(const QString &where, const QVector<InvoiceDeta
 QSet<QString> UncertainKeys(const QVector<UncertainInvoice> &uncertain);
 
 // The place of each row of a list that was read from a held number cell,
-// behind prefix (the list's name where a side has several); empty for the
-// other rows.
+// behind prefix (the list's name where a side has several, named once
+// before its rows in UncertainInvoicesMessage); empty for the other rows.
 QStringList HeldRowPlaces(const HeldInvoiceList &list, const QString &prefix = QString());
 
 // A side of one list, read whole: its held numbers told apart

@@ -69,6 +69,8 @@ private slots:
     void HeldDigits();
     void UncertainCounts_data();
     void UncertainCounts();
+    void UncertainCountsOverLists_data();
+    void UncertainCountsOverLists();
 };
 
 void HeldInvoiceNumbersTest::TellsInvoicesApart_data()
@@ -288,6 +290,67 @@ void HeldInvoiceNumbersTest::UncertainCounts()
     const QVector<UncertainInvoice> uncertain = UncertainHeldInvoices(rows, places);
     QCOMPARE(UncertainInvoicesMessage(QStringLiteral("a.xlsx 工作表“销项发票”"), rows, places, uncertain), message);
     QCOMPARE(UncertainKeys(uncertain), message.isEmpty() ? QSet<QString>() : QSet<QString> {kDigits});
+}
+
+void HeldInvoiceNumbersTest::UncertainCountsOverLists_data()
+{
+    // Each list's rows, "identity|place" (no place: not read from a held cell).
+    QTest::addColumn<QStringList>("first");    // a.xlsx's
+    QTest::addColumn<QStringList>("second");   // b.xlsx's
+    QTest::addColumn<QString>("named");        // the invoices as the message names them
+    const QString other = QStringLiteral("24332000000099990000");
+    const QString a = QStringLiteral("a.xlsx 工作表“销项发票”");
+    const QString b = QStringLiteral("b.xlsx 工作表“销项发票”");
+    const QString once = QStringLiteral("（%1）按 1 张计，最多可能为 %2 张");
+    QTest::newRow("rows of one list")
+        << QStringList {kDigits + "|第3行", kDigits + "|第4行"} << QStringList {other + "|第2行"}
+        << kDigits + once.arg(a + "第3行、第4行").arg(2);
+    // Each list named once before its own rows.
+    QTest::newRow("rows of both lists")
+        << QStringList {kDigits + "|第3行", kDigits + "|第4行"} << QStringList {kDigits + "|第7行"}
+        << kDigits + once.arg(a + "第3行、第4行、" + b + "第7行").arg(3);
+    QTest::newRow("an invoice in each list")
+        << QStringList {kDigits + "|第3行", kDigits + "|第4行", QStringLiteral("24332000000011110000|")}
+        << QStringList {other + "|第7行", other + "|第8行", other + "|第9行"}
+        << kDigits + once.arg(a + "第3行、第4行").arg(2) + QStringLiteral("；") + other
+               + once.arg(b + "第7行、第8行、第9行").arg(3);
+    // A goods line that took its digits from the line above names no place.
+    QTest::newRow("a goods line under its invoice")
+        << QStringList {kDigits + "|第3行", kDigits + "|", kDigits + "|第5行"} << QStringList {kDigits + "|第2行"}
+        << kDigits + once.arg(a + "第3行、第5行、" + b + "第2行").arg(3);
+}
+
+// A side of several lists names each list once, then its rows.
+void HeldInvoiceNumbersTest::UncertainCountsOverLists()
+{
+    QFETCH(QStringList, first);
+    QFETCH(QStringList, second);
+    QFETCH(QString, named);
+    QVector<InvoiceDetailRow> rows[2];
+    HeldInvoiceList lists[2];
+    QVector<InvoiceDetailRow> merged;
+    QStringList places;
+    const QStringList given[2] = {first, second};
+    for (int l = 0; l < 2; ++l) {
+        lists[l].rows = &rows[l];
+        lists[l].held.list = QString::fromLatin1(l ? "b.xlsx" : "a.xlsx") + QStringLiteral(" 工作表“销项发票”");
+        for (const QString &entry : given[l]) {
+            Line line = Held();
+            line.number = entry.section(QLatin1Char('|'), 0, 0);
+            const QString place = entry.section(QLatin1Char('|'), 1);
+            if (!place.isEmpty())
+                lists[l].held.rows.append({rows[l].size(), place});
+            rows[l].append(RowOf(line));
+        }
+        places << HeldRowPlaces(lists[l], lists[l].held.list);
+        merged << rows[l];
+    }
+    const QVector<UncertainInvoice> uncertain = UncertainHeldInvoices(merged, places);
+    const QString message = UncertainInvoicesMessage(QStringLiteral("所选销项发票资料"), merged, places, uncertain);
+    const QString start = QStringLiteral("无法区分是一张发票的多行还是多张发票：");
+    const int from = message.indexOf(start) + start.size();
+    QVERIFY2(from >= start.size(), qPrintable(message));
+    QCOMPARE(message.mid(from, message.indexOf(QStringLiteral("。发票张数")) - from), named);
 }
 
 QTEST_APPLESS_MAIN(HeldInvoiceNumbersTest)
