@@ -800,6 +800,31 @@ void BatchScriptTest::DirectionsOverEveryList_data()
         << QStringList {"unresolved", "unresolved"};
     QTest::newRow("the titled register alone") << QStringList {"exports/ruifeng_sales_titled.xlsx"}
                                                << QStringList {"sales"};
+    // Lists on Sheet1 of both parties' columns, beside the supplier's list
+    // that names the company its buyer: a list naming the company on one
+    // side on every row (by its tax id, else by its name) is of that side;
+    // one naming it on some rows only is asked about.
+    QTest::newRow("purchases the company bought on every row")
+        << QStringList {"exports/supplier_purchase.xlsx", "exports/ruifeng_purchase_named.xlsx"}
+        << QStringList {"purchase", "purchase"};
+    QTest::newRow("purchases one row of which another company bought")
+        << QStringList {"exports/supplier_purchase.xlsx", "exports/ruifeng_purchase_partly.xlsx"}
+        << QStringList {"purchase", "unresolved"};
+    QTest::newRow("sales the company sold on every row")
+        << QStringList {"exports/supplier_purchase.xlsx", "exports/ruifeng_sales_named.xlsx"}
+        << QStringList {"purchase", "sales"};
+    QTest::newRow("sales one row of which another company sold")
+        << QStringList {"exports/supplier_purchase.xlsx", "exports/ruifeng_sales_partly.xlsx"}
+        << QStringList {"purchase", "unresolved"};
+    // A sales register on Sheet1 naming its seller by name alone: placed
+    // once the purchase register's 编制单位 line names the company, asked
+    // about where nothing beside it does.
+    QTest::newRow("a register naming its seller, the company named beside it")
+        << QStringList {"exports/ledger_purchase.xlsx", "exports/ledger_sales_seller_sheet1.xlsx"}
+        << QStringList {"purchase", "sales"};
+    QTest::newRow("a register naming its seller, nothing beside it naming the company")
+        << QStringList {"exports/ledger_purchase_unnamed.xlsx", "exports/ledger_sales_seller_sheet1.xlsx"}
+        << QStringList {"purchase", "unresolved"};
 }
 
 // The company is the one party every invoice list names alone on one side:

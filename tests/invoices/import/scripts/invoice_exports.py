@@ -26,6 +26,10 @@ values) and LibreOffice Calc for the .xls copies:
                           发票代码 column, a 购买方 block in a two-row header, a
                           red-letter line (红冲, negative), two 作废, one of them
                           the last invoice of the quarter; 11 lines
+  ledger_purchase_unnamed.xlsx   ledger_purchase without its 编制单位 line
+  ledger_sales_seller_sheet1.xlsx   ledger_sales on Sheet1 without its 编制单位
+                          line, the company under 销售方名称 on every line,
+                          no tax id of its own
   sales_no_rate.xlsx      seven columns and no 税率: 发票号码, 开票日期, 购方名称,
                           销方名称, 金额, 税额, 价税合计
   year_sales.xlsx         the sales register of a whole year in the layout of
@@ -780,7 +784,8 @@ def write_platform(path, lines, title):
     book.close()
 
 
-def write_ledger_purchase(path, lines, period="2025年1月—3月"):
+def write_ledger_purchase(path, lines, period="2025年1月—3月", unit_line=True):
+    """unit_line: the 编制单位 line under the title, naming the company."""
     book = xlsxwriter.Workbook(path)
     sheet = book.add_worksheet("进项登记")
     title = book.add_format({"bold": True, "font_size": 16, "align": "center"})
@@ -789,7 +794,8 @@ def write_ledger_purchase(path, lines, period="2025年1月—3月"):
     rate = book.add_format({"num_format": "0%"})
     date = book.add_format({"num_format": "yyyy-mm-dd"})
     sheet.merge_range("A1:M1", "进项发票登记表", title)
-    sheet.merge_range("A2:M2", "编制单位：" + COMPANY + "\u3000\u3000\u3000\u3000" + period + "\u3000\u3000\u3000\u3000单位：元")
+    if unit_line:
+        sheet.merge_range("A2:M2", "编制单位：" + COMPANY + "\u3000\u3000\u3000\u3000" + period + "\u3000\u3000\u3000\u3000单位：元")
     two_row_header(sheet, 2, ["序号", "发票代码", "发票号码", "开票日期", "销售方", None, "货物或应税劳务名称", "金额",
                               "税率", "税额", "价税合计", "发票状态", "备注"], head)
     row = 4
@@ -816,18 +822,22 @@ def write_ledger_purchase(path, lines, period="2025年1月—3月"):
     book.close()
 
 
-def write_ledger_sales(path, lines, title="2025年第一季度销项发票台账", sheet_name="销项台账", subtotals=False):
+def write_ledger_sales(path, lines, title="2025年第一季度销项发票台账", sheet_name="销项台账", subtotals=False,
+                       seller_column=False):
     """subtotals: a line of sums after each month (1月小计 in the buyer's
-    column), as accountants keep registers."""
+    column), as accountants keep registers. seller_column: the company named
+    under 销售方名称 on every line, without its tax id, in place of the
+    编制单位 line."""
     book = xlsxwriter.Workbook(path)
     sheet = book.add_worksheet(sheet_name)
     head = book.add_format({"bold": True, "align": "center", "valign": "vcenter"})
     sheet.merge_range("A1:K1", title, head)
-    sheet.write_string("A2", "编制单位：")
-    sheet.merge_range("B2:D2", COMPANY)
+    if not seller_column:
+        sheet.write_string("A2", "编制单位：")
+        sheet.merge_range("B2:D2", COMPANY)
     sheet.write_string("K2", "单位：元")
     two_row_header(sheet, 2, ["发票代码", "发票号码", "开票日期", "购买方", None, "商品名称", "金额", "税率", "税额",
-                              "价税合计", "发票状态", "开票人"], head)
+                              "价税合计", "发票状态", "开票人"] + (["销售方名称"] if seller_column else []), head)
     row = 4
     for index, line in enumerate(lines):
         month = int(line.date[5:7])
@@ -842,6 +852,8 @@ def write_ledger_sales(path, lines, title="2025年第一季度销项发票台账
         number_cell(sheet, row, 9, line.total, noise=True)
         sheet.write_string(row, 10, line.status)
         sheet.write_string(row, 11, line.issuer)
+        if seller_column:
+            sheet.write_string(row, 12, COMPANY)
         row += 1
     if subtotals:
         row = month_subtotal(sheet, row, [l for l in lines if l.date[5:7] == lines[-1].date[5:7]])
@@ -949,6 +961,12 @@ def write_exports(folder):
     # The sales register on a sheet whose name says nothing of its side.
     write_ledger_sales(os.path.join(folder, "ledger_sales_sheet1.xlsx"), ledger_sales, sheet_name="Sheet1")
     write_ledger_sales(os.path.join(folder, "ledger_sales_subtotals.xlsx"), ledger_sales, subtotals=True)
+    # Registers that leave the company to their rows: the purchases without
+    # a 编制单位 line, the sales on Sheet1 naming the company as seller
+    # without its tax id. Nothing beside the sales places them.
+    write_ledger_purchase(os.path.join(folder, "ledger_purchase_unnamed.xlsx"), ledger_purchases, unit_line=False)
+    write_ledger_sales(os.path.join(folder, "ledger_sales_seller_sheet1.xlsx"), ledger_sales, sheet_name="Sheet1",
+                       seller_column=True)
     write_no_rate(os.path.join(folder, "sales_no_rate.xlsx"), sales[:6])
     year_sales = year_sales_lines()
     year_purchases = year_purchase_lines()

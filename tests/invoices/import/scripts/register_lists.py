@@ -21,6 +21,14 @@ by XlsxWriter.
                             销方名称：浙江瑞丰新材料股份有限公司 纳税人识别号：…
   ruifeng_purchase_sheet1.xlsx  its purchases with both parties' tax ids on
                             every row, on Sheet1: 2 invoices, 金额 2,300.00
+  ruifeng_purchase_named.xlsx   its purchases from two sellers on Sheet1, the
+                            company the buyer of every row, one row naming
+                            it without its tax id: 3 invoices
+  ruifeng_purchase_partly.xlsx  the same on Sheet1, one of its rows bought by
+                            another company (浙江瑞丰新材料（嘉兴）有限公司)
+  ruifeng_sales_named.xlsx  its sales on Sheet1 with both parties' columns,
+                            the company the seller of every row: 3 invoices
+  ruifeng_sales_partly.xlsx the same, one of its rows sold by another company
 """
 import os
 
@@ -132,7 +140,43 @@ def write_ruifeng(folder):
         purchase_row("00072002", "2024-03-21", others[1], RUIFENG[1], "*包装材料*吨袋", 800.00)])
 
 
+def write_named_lists(folder):
+    """Lists on Sheet1 with both parties' columns, the company (named by the
+    supplier's list) on one side of every row, or of some rows only."""
+    others = [("杭州海川化工有限公司", "91330109MA28P3QX7D"), ("宁波北仑港务物资有限公司", "91330206MA2AH6KL2E")]
+    branch = ("浙江瑞丰新材料（嘉兴）有限公司", "91330402MA2CX1L84T")
+    bought = [("00073001", "2024-03-04", others[0], "*化学原料*增塑剂", 1500.00),
+              ("00073002", "2024-03-12", others[1], "*包装材料*吨袋", 800.00),
+              ("00073003", "2024-03-25", others[0], "*化学原料*稳定剂", 640.00)]
+
+    def purchases(buyers):
+        rows = []
+        for (number, day, seller, product, amount), buyer in zip(bought, buyers):
+            row = purchase_row(number, day, seller, buyer[1], product, amount)
+            row[5] = buyer[0]
+            rows.append(row)
+        return rows
+    write_purchase(os.path.join(folder, "ruifeng_purchase_named.xlsx"), "Sheet1",
+                   purchases([RUIFENG, (RUIFENG[0], ""), RUIFENG]))
+    write_purchase(os.path.join(folder, "ruifeng_purchase_partly.xlsx"), "Sheet1",
+                   purchases([RUIFENG, branch, RUIFENG]))
+
+    def sales(sellers):
+        rows = []
+        for (number, day, buyer, product, amount), seller in zip(
+                (("00083001", "2024-03-06", RUIFENG_CUSTOMERS[0], "*塑料制品*改性塑料粒子", 1100.00),
+                 ("00083002", "2024-03-15", RUIFENG_CUSTOMERS[1], "*塑料制品*改性塑料粒子", 760.00),
+                 ("00083003", "2024-03-27", RUIFENG_CUSTOMERS[2], "*塑料制品*色母粒", 420.00)), sellers):
+            row = purchase_row(number, day, seller, buyer[1], product, amount)
+            row[5] = buyer[0]
+            rows.append(row)
+        return rows
+    write_purchase(os.path.join(folder, "ruifeng_sales_named.xlsx"), "Sheet1", sales([RUIFENG] * 3))
+    write_purchase(os.path.join(folder, "ruifeng_sales_partly.xlsx"), "Sheet1", sales([RUIFENG, branch, RUIFENG]))
+
+
 def write_register_lists(folder):
     write_signature_register(folder)
     write_span_register(folder)
     write_ruifeng(folder)
+    write_named_lists(folder)
