@@ -587,6 +587,15 @@ void ReportCenterPageTest::OrdinaryInvoiceListsMakeAReport_data()
         << QStringList{">9 张</p>", "162,172.00", ">11 张</p>", "64,194.45"} << "2025-01-05 至 2025-03-17"
         << "部分上传发票缺少本方税号，主体尚未完全核验。请确认这些资料属于同一家企业。\n\n确认继续生成报告吗？"
         << "杭州青禾科技有限公司" << "进销项分析 · 可生成";
+    // The same registers naming the company nowhere but under the sales
+    // register's 销售方名称, with no tax id of its own: nothing settles the
+    // sales register's side, and the user gives it.
+    QTest::newRow("a register whose side nothing settles")
+        << QStringList{"exports/ledger_purchase_unnamed.xlsx", "exports/ledger_sales_seller_sheet1.xlsx"}
+        << QStringLiteral("ledger_sales_seller_sheet1.xlsx ｜ Sheet1 ｜ 2025-01-08 ~ 2025-03-17")
+        << QStringList{">9 张</p>", "162,172.00", ">11 张</p>", "64,194.45"} << "2025-01-05 至 2025-03-17"
+        << "部分上传发票缺少本方税号，主体尚未完全核验。请确认这些资料属于同一家企业。\n\n确认继续生成报告吗？"
+        << "杭州青禾科技有限公司" << "进销项分析 · 可生成";
     // Twenty-digit numbers typed into number cells: goods lines under one
     // number are one invoice, and the overlapping exports of January to
     // February and February to March merge into 9 invoices, 18,069.00.
