@@ -731,6 +731,11 @@ DecidedGroup DecideGroup(const Group &group)
         }
     }
     outcome.complete = unsearchedSize <= bestSize && chosenComplete;
+    // A reading found among too many to try is chance, not proof: the
+    // group's sums hold only as the print reads its lines, and the rest are
+    // said undecided, every column alike.
+    if (!outcome.complete)
+        chosen.fill(0, group.Lines());
     outcome.held.resize(k);
     for (int s = 0; s < k; ++s) {
         outcome.held[s] = group.Holds(chosen, s);

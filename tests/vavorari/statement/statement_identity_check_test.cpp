@@ -1071,11 +1071,19 @@ void StatementIdentityCheckTest::ManyCompanyLines()
             const StatementCheck check = StatementIdentityCheck().CheckBalanceSheet(lines);
             const QString where = QStringLiteral("%1 lines, %2 outside").arg(count).arg(outside);
             QVERIFY2(check.breaks.isEmpty(), qPrintable(where + StatementIdentityCheck::Summary(check.breaks)));
-            const bool said = std::any_of(check.notes.cbegin(), check.notes.cend(), [](const QString &note) {
-                return note.startsWith(QStringLiteral("资产负债表“流动资产合计”（期"))
-                       && note.contains(QStringLiteral("其上所列“自有项目1”"))
-                       && note.endsWith(QStringLiteral("项目过多，未能逐一核对其计入与否，该合计未作核对"));
-            });
+            const auto saidOf = [&](const QString &column) {
+                return std::any_of(check.notes.cbegin(), check.notes.cend(), [&](const QString &note) {
+                    return note.startsWith(QStringLiteral("资产负债表“流动资产合计”（%1）").arg(column))
+                           && note.contains(QStringLiteral("其上所列“自有项目1”"))
+                           && note.endsWith(QStringLiteral("项目过多，未能逐一核对其计入与否，该合计未作核对"));
+                });
+            };
+            const bool said = saidOf(QStringLiteral("期末余额")) || saidOf(QStringLiteral("期初余额"));
+            // Every column the lines concern, never one held by a reading
+            // found by chance among too many.
+            if (said)
+                QVERIFY2(saidOf(QStringLiteral("期末余额")) && saidOf(QStringLiteral("期初余额")),
+                         qPrintable(where + check.notes.join(QLatin1Char('|'))));
             const bool read = std::any_of(check.notes.cbegin(), check.notes.cend(), [](const QString &note) {
                 return note.contains(QStringLiteral("已按计入“流动资产合计”核对"));
             });

@@ -155,8 +155,10 @@ void StatementReadingTest::ManyLinesMoved_data()
 {
     QTest::addColumn<int>("lines");
     QTest::addColumn<QVector<int>>("left");
-    QTest::newRow("forty lines, seven outside") << 40 << QVector<int>{1, 5, 9, 17, 22, 30, 39};
-    QTest::newRow("forty lines, none outside") << 40 << QVector<int>{};
+    // Whether, beside an error in one column, the other is decided.
+    QTest::addColumn<bool>("decided");
+    QTest::newRow("forty lines, seven outside") << 40 << QVector<int>{1, 5, 9, 17, 22, 30, 39} << false;
+    QTest::newRow("forty lines, none outside") << 40 << QVector<int>{} << true;
     QTest::newRow("thirty-two lines, all but two outside") << 32 << [] {
         QVector<int> all;
         for (int j = 0; j < 32; ++j) {
@@ -164,7 +166,7 @@ void StatementReadingTest::ManyLinesMoved_data()
                 all << j;
         }
         return all;
-    }();
+    }() << true;
 }
 
 // A company's own lines, some in their total and some not: every reading
@@ -197,10 +199,24 @@ void StatementReadingTest::ManyLinesMoved()
     QCOMPARE(moved, left);
     QVERIFY(reading.complete);
     // Beside a real error in one column no reading holds both: one line
-    // takes one reading in both.
+    // takes one reading in both. Forty lines are too many to prove that of
+    // every reading, and a reading that holds one column alone proves
+    // nothing of the lines: neither column holds by it, the lines keep
+    // their first options and are said untried.
     sums[0].figure += 100000;
     reading = DecideReading(Options(open), sums);
-    QCOMPARE(HoldingOf(reading), 1);
+    // Thirty-two lines are tried in full, and forty read as printed need no
+    // search: the column without the error holds.
+    QFETCH(bool, decided);
+    if (decided) {
+        QCOMPARE(reading.holds, (QVector<bool>{false, true}));
+        QVERIFY(reading.complete);
+        return;
+    }
+    QCOMPARE(HoldingOf(reading), 0);
+    QVERIFY(!reading.complete);
+    QCOMPARE(reading.choice, QVector<int>(lines, 0));
+    QCOMPARE(reading.unsearched, QVector<bool>(lines, true));
 }
 
 // Lines too many to try every reading of: the readings that move a few are
