@@ -37,6 +37,17 @@ QVector<bool> PlacesFrom(const StatementFormMatch &match)
     return counted;
 }
 
+// The ways of a print's kinds as the print has them, from the ways by one
+// form, or back: a form that prints an impairment loss positive and takes
+// it off reads the print's negative losses by -1. Its own inverse.
+KindWays InPrintTerms(KindWays ways, const StatementForm &form)
+{
+    const auto impairment = ways.find(QStringLiteral("impairment"));
+    if (impairment != ways.end() && form.lossPrinted == QLatin1String("positive"))
+        impairment.value() = -impairment.value();
+    return ways;
+}
+
 // The lines of one statement matched to one form, read and checked: the
 // form's sums, what the print leaves open of each line, the checks its
 // lines make, the reading that holds them, then the breaks, the notes of
@@ -44,9 +55,11 @@ QVector<bool> PlacesFrom(const StatementFormMatch &match)
 class FormCheck
 {
 public:
-    FormCheck(const QList<StatementLine> &lines, QString statement, QStringList columns, StatementFormMatch match)
+    FormCheck(const QList<StatementLine> &lines, QString statement, QStringList columns, StatementFormMatch match,
+              const KindWays &fixed)
         : m_lines(lines), m_statement(std::move(statement)), m_columns(std::move(columns)), m_match(std::move(match)),
-          m_form(*m_match.form), m_units(lines, PlacesFrom(m_match)), m_sums(m_form, m_match), m_open(ReadOpenLines(lines, m_match, m_sums)),
+          m_form(*m_match.form), m_units(lines, PlacesFrom(m_match)), m_sums(m_form, m_match),
+          m_open(ReadOpenLines(lines, m_match, m_sums, InPrintTerms(fixed, m_form))),
           m_checks(lines, m_match, m_sums, m_open), m_read(lines, m_open, m_units)
     {
         m_result.form = m_form.name;
@@ -79,6 +92,7 @@ public:
         CompareKeyLines(keyLines);
         AmbiguousReadings(checks);
         DecideParts();
+        DecideWays();
         m_result.notes = ReadingNotes(m_read, checks, m_match, m_statement) + undecided;
         m_result.derived = DerivedFigures(m_read, m_checks, m_sums, m_match, m_result.signs);
     }
@@ -173,6 +187,31 @@ private:
         }
     }
 
+    // The way each kind with a figure printed is read by the reading decided.
+    void DecideWays()
+    {
+        for (const OpenChoice &choice : m_open.choices) {
+            if (choice.kind.isEmpty() || choice.ways.isEmpty())
+                continue;
+            const bool figured = std::any_of(choice.lines.cbegin(), choice.lines.cend(), [this](int i) {
+                return (m_lines.at(i).held[0] && m_lines.at(i).amounts[0] != 0.0)
+                       || (m_lines.at(i).held[1] && m_lines.at(i).amounts[1] != 0.0);
+            });
+            if (!figured)
+                continue;
+            for (int o = 0; o < choice.options.size(); ++o) {
+                bool taken = true;
+                for (int m = 0; m < choice.lines.size(); ++m)
+                    taken = taken && m_read.Option(choice.lines.at(m)) == choice.options.at(o).at(m);
+                if (taken) {
+                    m_result.ways.insert(choice.kind, choice.ways.value(o));
+                    break;
+                }
+            }
+        }
+        m_result.ways = InPrintTerms(m_result.ways, m_form);
+    }
+
     const QList<StatementLine> &m_lines;
     QString m_statement;
     QStringList m_columns;
@@ -192,7 +231,7 @@ private:
 // the print has them, then the one that knows most of the lines inside its
 // totals, then the one that leaves fewest of its lines out.
 StatementCheck CheckByForm(const QList<StatementLine> &lines, const QString &statement, const QStringList &columns,
-                           const QList<StatementIdentityCheck::KeyLine> &keyLines)
+                           const QList<StatementIdentityCheck::KeyLine> &keyLines, const KindWays &fixed)
 {
     const QList<StatementFormMatch> candidates = MatchStatementForms(lines, statement);
     StatementCheck best;
@@ -205,7 +244,7 @@ StatementCheck CheckByForm(const QList<StatementLine> &lines, const QString &sta
     std::array<int, 4> bestScore{};
     DecidedGroups decided;
     for (int c = 0; c < candidates.size(); ++c) {
-        FormCheck check(lines, statement, columns, candidates.at(c));
+        FormCheck check(lines, statement, columns, candidates.at(c), fixed);
         check.Run(keyLines, &decided);
         const std::array<int, 4> score{{-check.Holding(), check.Away(), check.Unknown(), check.LeftOut()}};
         if (c == 0 || score < bestScore) {
@@ -218,7 +257,10 @@ StatementCheck CheckByForm(const QList<StatementLine> &lines, const QString &sta
 
 } // namespace
 
-StatementIdentityCheck::StatementIdentityCheck(QStringList columns) : m_columns(std::move(columns)) {}
+StatementIdentityCheck::StatementIdentityCheck(QStringList columns, QHash<QString, int> ways)
+    : m_columns(std::move(columns)), m_ways(std::move(ways))
+{
+}
 
 QString StatementIdentityCheck::Column(int column, bool balance) const
 {
@@ -232,7 +274,7 @@ QString StatementIdentityCheck::Column(int column, bool balance) const
 
 StatementCheck StatementIdentityCheck::CheckBalanceSheet(const QList<StatementLine> &lines) const
 {
-    return CheckByForm(lines, QStringLiteral("资产负债表"), {Column(0, true), Column(1, true)}, {});
+    return CheckByForm(lines, QStringLiteral("资产负债表"), {Column(0, true), Column(1, true)}, {}, m_ways);
 }
 
 QList<StatementIdentityBreak> StatementIdentityCheck::BalanceSheet(const QList<StatementLine> &lines) const
@@ -248,7 +290,7 @@ QVector<bool> StatementIdentityCheck::PartsOfItems(const QList<StatementLine> &l
 StatementCheck StatementIdentityCheck::CheckIncomeStatement(const QList<StatementLine> &lines,
                                                            const QList<KeyLine> &keyLines) const
 {
-    return CheckByForm(lines, QStringLiteral("利润表"), {Column(0, false), Column(1, false)}, keyLines);
+    return CheckByForm(lines, QStringLiteral("利润表"), {Column(0, false), Column(1, false)}, keyLines, m_ways);
 }
 
 QList<StatementIdentityBreak> StatementIdentityCheck::IncomeStatement(const QList<StatementLine> &lines,

@@ -2,6 +2,7 @@
 
 #include "vavorari/statement/statement_line.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -108,6 +109,10 @@ struct StatementCheck
     // The figures of lines pending in the file (StatementLine::pending) that
     // their terms give, by the reading.
     QList<StatementDerivedFigure> derived;
+    // By kind of the lines printed either way (the impairment losses, the
+    // gains or losses, the other comprehensive income …) with a figure: the
+    // way the reading takes them, for the print's other statements.
+    QHash<QString, int> ways;
 };
 
 // A statement's totals as its form builds them, in both of its columns,
@@ -132,7 +137,10 @@ class StatementIdentityCheck
 public:
     // columns: the headings of the lines' two columns (empty: 期末余额/期初余额,
     // 本期金额/上期金额).
-    explicit StatementIdentityCheck(QStringList columns = QStringList());
+    // ways: the way each kind of lines printed either way is read
+    // (StatementCheck::ways) by the print's other statements: a print is
+    // made one way, so a kind so given is read that way alone.
+    explicit StatementIdentityCheck(QStringList columns = QStringList(), QHash<QString, int> ways = {});
 
     StatementCheck CheckBalanceSheet(const QList<StatementLine> &lines) const;
     QList<StatementIdentityBreak> BalanceSheet(const QList<StatementLine> &lines) const;
@@ -159,4 +167,5 @@ private:
     QString Column(int column, bool balance) const;
 
     QStringList m_columns;
+    QHash<QString, int> m_ways;
 };

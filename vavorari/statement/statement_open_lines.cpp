@@ -44,7 +44,7 @@ bool Figured(const StatementLine &line)
 // a kind one convention for them all. A kind's own convention is the one
 // most of its lines with figures are first read by; a line read against
 // its own first reading costs one, and a kind so read more than any lines.
-void MakeChoices(const QList<StatementLine> &printed, OpenLines *out)
+void MakeChoices(const QList<StatementLine> &printed, const KindWays &fixed, OpenLines *out)
 {
     QVector<QString> kinds;
     QVector<QVector<int>> members;
@@ -99,6 +99,11 @@ void MakeChoices(const QList<StatementLine> &printed, OpenLines *out)
         choice.lines = members.at(k);
         choice.kind = kinds.at(k);
         choice.reported = true;
+        // Fixed by the print's other statements: that way alone, where its
+        // lines can be read so.
+        const auto kept = fixed.constFind(kinds.at(k));
+        if (kept != fixed.cend() && order.contains(kept.value()))
+            order = {kept.value()};
         for (const int way : order) {
             QVector<int> taken;
             int against = 0;
@@ -116,6 +121,7 @@ void MakeChoices(const QList<StatementLine> &printed, OpenLines *out)
                 continue;
             choice.options.append(taken);
             choice.costs.append(against + (against > 0 ? kKindCost : 0));
+            choice.ways.append(way);
         }
         out->choices.append(choice);
     }
@@ -151,7 +157,8 @@ int EnteringSign(const StatementSums &sums, const StatementFormMatch &match, con
 
 } // namespace
 
-OpenLines ReadOpenLines(const QList<StatementLine> &lines, const StatementFormMatch &match, const StatementSums &sums)
+OpenLines ReadOpenLines(const QList<StatementLine> &lines, const StatementFormMatch &match, const StatementSums &sums,
+                        const KindWays &fixed)
 {
     const StatementForm &form = *match.form;
     const int n = lines.size();
@@ -252,6 +259,6 @@ OpenLines ReadOpenLines(const QList<StatementLine> &lines, const StatementFormMa
         }
         reading.options.append({0, -1});
     }
-    MakeChoices(lines, &out);
+    MakeChoices(lines, fixed, &out);
     return out;
 }

@@ -4,7 +4,9 @@
 #include "vavorari/statement/statement_line.h"
 #include "vavorari/statement/statement_sums.h"
 
+#include <QHash>
 #include <QList>
+#include <QString>
 #include <QVector>
 
 // What a print leaves open of each of its lines, by the forms' table and
@@ -61,6 +63,8 @@ struct OpenChoice
     QString kind;
     // Its options give the report other figures: a sign, a part or an item.
     bool reported = false;
+    // A kind's: per option, the way its lines are read (the weight it gives them).
+    QVector<int> ways;
 };
 
 struct OpenLines
@@ -76,4 +80,11 @@ struct OpenLines
 // each line so read: more than any number of lines.
 constexpr int kKindCost = 1 << 20;
 
-OpenLines ReadOpenLines(const QList<StatementLine> &lines, const StatementFormMatch &match, const StatementSums &sums);
+// The way each kind's lines are read, by kind (OpenChoice::ways): a print is
+// made one way, so the file's other statements may fix it for this one.
+using KindWays = QHash<QString, int>;
+
+// fixed: the ways the print's other statements read kinds by; a kind so
+// fixed is read only that way, where its lines can be.
+OpenLines ReadOpenLines(const QList<StatementLine> &lines, const StatementFormMatch &match, const StatementSums &sums,
+                        const KindWays &fixed = KindWays());

@@ -399,7 +399,8 @@ bool ReadIncomeAmounts(const WorkbookSheet &sheet, const std::array<int, kIncome
         const IncomeLineAmounts &amounts = figures->Line(line);
         return StatementIdentityCheck::KeyLine{QString::fromUtf8(name), {{amounts.current, amounts.comparison}}};
     };
-    const StatementCheck check = StatementIdentityCheck({figures->currentLabel, figures->comparisonLabel})
+    const StatementCheck check = StatementIdentityCheck({figures->currentLabel, figures->comparisonLabel},
+                                                        figures->fixedWays)
                                      .CheckIncomeStatement(figures->sheetLines,
                                                            {key("营业收入", IncomeLine::Revenue),
                                                             key("营业利润", IncomeLine::OperatingProfit),
@@ -410,6 +411,7 @@ bool ReadIncomeAmounts(const WorkbookSheet &sheet, const std::array<int, kIncome
     figures->readNotes << check.notes;
     figures->formName = check.form;
     figures->impairmentSign = check.impairmentSign;
+    figures->readingWays = check.ways;
     // The figures the statement's lines give its formulas without results;
     // a formula of a line the analysis reads that they do not give refuses.
     QList<StatementLine> &lines = figures->sheetLines;

@@ -6,6 +6,7 @@
 #include "vavorari/statement_import/report_period.h"
 #include "vavorari/statement_import/statement_import.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -151,6 +152,48 @@ bool Read(const StatementSheet &sheet, ReadStatement *out, QString *errorText)
     return true;
 }
 
+// A file is printed by one program one way: each kind of lines printed
+// either way is read alike in all its income statements. The way most of
+// them read a kind is the file's (a tie: the earlier's); a statement that
+// read it otherwise is read again that way, and where it then breaks, the
+// break names its lines.
+bool OneWayPerKind(const QList<StatementSheet> &sheets, QList<ReadStatement> *statements, QString *errorText)
+{
+    QHash<QString, QVector<int>> seen;  // by kind: the statements' ways in order
+    for (const ReadStatement &statement : *statements) {
+        if (statement.kind != StatementSheetKind::IncomeStatement)
+            continue;
+        for (auto way = statement.income.readingWays.cbegin(); way != statement.income.readingWays.cend(); ++way)
+            seen[way.key()].append(way.value());
+    }
+    QHash<QString, int> fileWays;
+    for (auto kind = seen.cbegin(); kind != seen.cend(); ++kind) {
+        const QVector<int> &ways = kind.value();
+        int best = ways.first();
+        for (const int way : ways) {
+            if (ways.count(way) > ways.count(best))
+                best = way;
+        }
+        fileWays.insert(kind.key(), best);
+    }
+    for (int s = 0; s < statements->size(); ++s) {
+        const StatementFigures &income = statements->at(s).income;
+        if (statements->at(s).kind != StatementSheetKind::IncomeStatement)
+            continue;
+        bool differs = false;
+        for (auto way = income.readingWays.cbegin(); way != income.readingWays.cend(); ++way)
+            differs = differs || fileWays.value(way.key(), way.value()) != way.value();
+        if (!differs)
+            continue;
+        ReadStatement again;
+        again.income.fixedWays = fileWays;
+        if (!Read(sheets.at(s), &again, errorText))
+            return false;
+        (*statements)[s] = again;
+    }
+    return true;
+}
+
 // Whether a column of one statement holds the figures of a column of
 // another, line by line, to the cent.
 bool SameColumn(const StatementFigures &a, bool aComparison, const StatementFigures &b, bool bComparison)
@@ -291,6 +334,8 @@ bool ChooseStatementSet(const QList<StatementSheet> &sheets, FinancialStatementS
             return false;
         statements.append(statement);
     }
+    if (!OneWayPerKind(sheets, &statements, errorText))
+        return false;
 
     // Each balance sheet with the one income statement that pairs with it
     // (or the month's and the year to date's that are one), and no other

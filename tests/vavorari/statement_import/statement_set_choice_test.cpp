@@ -43,6 +43,8 @@ private slots:
     void MonthBesideItsYearToDate();
     void TwoStatementsOfOnePeriod_data();
     void TwoStatementsOfOnePeriod();
+    void OneWayForTheFile_data();
+    void OneWayForTheFile();
 
 private:
     bool Import(const QString &file, QList<FinancialStatementSet> *sets, QString *error) const
@@ -165,6 +167,37 @@ void StatementSetChoiceTest::TwoStatementsOfOnePeriod()
     QVERIFY(!Import(file, &sets, &error));
     QCOMPARE(error, refusal);
     QVERIFY(sets.isEmpty());
+}
+
+// A file is printed one way: its impairment losses printed negative and
+// added on the month's statement, positive and taken off on the year to
+// date's, hold each statement alone but not the file; the statement read
+// otherwise than the other breaks, naming the line.
+void StatementSetChoiceTest::OneWayForTheFile_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("breaks");
+    for (const QString &suffix : {QStringLiteral(".xlsx"), QStringLiteral(".xls")}) {
+        QTest::newRow(qPrintable(QStringLiteral("one way") + suffix))
+            << QStringLiteral("month-year-impairment") + suffix << QString();
+        QTest::newRow(qPrintable(QStringLiteral("two ways") + suffix))
+            << QStringLiteral("month-year-impairment-two-ways") + suffix << QStringLiteral("利润表“二、营业利润”（本期金额）为 285,500.00，而其上所列各项目按报表加减所得为 "
+                                                  "327,500.00，相差 42,000.00（恰为“资产减值损失”的两倍）");
+    }
+}
+
+void StatementSetChoiceTest::OneWayForTheFile()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, breaks);
+    QList<FinancialStatementSet> sets;
+    QString error;
+    QVERIFY2(Import(file, &sets, &error), qPrintable(error));
+    QCOMPARE(sets.size(), 1);
+    const StatementFigures &figures = sets.first().figures;
+    QCOMPARE(StatementIdentityCheck::Summary(figures.identityBreaks), breaks);
+    QCOMPARE(figures.Line(IncomeLine::OperatingProfit).current, 30000.0 - 2000.0);
+    QCOMPARE(figures.Line(IncomeLine::OperatingProfit).comparison, 306500.0 - 21000.0);
 }
 
 QTEST_GUILESS_MAIN(StatementSetChoiceTest)

@@ -32,6 +32,12 @@ Usage: make_statement_sets.py <folder>
   month-year-january.xlsx   January's: the balance sheet of 2024年1月31日, 利润表（本月）
                             and 利润表（本年累计） of 所属期 2024-01-01至2024-01-31 alike,
                             the month its own year to date
+  month-year-impairment.xlsx  资产负债表 | 本月 | 本年累计 (本期金额 | 上期金额 on
+                            both) with a bare 资产减值损失 before 二、营业利润, each a
+                            loss printed negative and added
+  month-year-impairment-two-ways.xlsx  the same, the year to date's losses
+                            printed positive and taken off: each statement adds
+                            up alone, the file only by the kind read two ways
 Refused, as two statements of one period:
   two-months.xlsx           资产负债表 | 本月 | 本月（调整后）: two months' own
                             statements of other figures
@@ -90,6 +96,29 @@ def income_sheet(title, period, headings, first, second, company=COMPANY):
     return rows
 
 
+# Each span's impairment loss, beside the lines of SPANS.
+IMPAIRMENT = {"month": 2000, "month-before": 1500, "year": 21000, "year-before": 18000}
+
+
+def impaired_sheet(title, period, first, second, sign):
+    """The income statement of two spans with a bare 资产减值损失 before the
+    operating profit, the loss printed with sign (-1: negative, added; 1:
+    positive, taken off); the totals work out either way."""
+    rows = [[title, None, None, "会企02表"], ["编制单位：" + COMPANY, period, None, "单位：元"],
+            ["项目", "行次", "本期金额", "上期金额"]]
+    columns = []
+    for span in (first, second):
+        lines = income_lines(span)
+        loss = IMPAIRMENT[span]
+        at = [name for name, _, _ in lines].index("二、营业利润")
+        lines = [(name, number, amount - loss if number in (8, 11, 13) else amount) for name, number, amount in lines]
+        lines.insert(at, ("资产减值损失", 0, sign * loss))
+        columns.append(lines)
+    for number, ((name, _, a), (_, _, b)) in enumerate(zip(*columns), start=1):
+        rows.append([name, number, a, b])
+    return rows
+
+
 def balance_sheet(day, company=COMPANY):
     # Closing and opening amounts; each side adds up.
     assets = [("流动资产：", None, None, None), ("货币资金", 1, 420000, 380000), ("应收账款", 2, 260000, 240000),
@@ -115,6 +144,16 @@ BOTH = ("本月数", "本年累计数")
 NOVEMBER = "2024年11月30日"
 
 WORKBOOKS = {
+    "month-year-impairment": [
+        ("资产负债表", balance_sheet(NOVEMBER)),
+        ("本月", impaired_sheet("利润表", "所属期：2024-11-01至2024-11-30", "month", "month-before", -1)),
+        ("本年累计", impaired_sheet("利润表", "所属期：2024-01-01至2024-11-30", "year", "year-before", -1)),
+    ],
+    "month-year-impairment-two-ways": [
+        ("资产负债表", balance_sheet(NOVEMBER)),
+        ("本月", impaired_sheet("利润表", "所属期：2024-11-01至2024-11-30", "month", "month-before", -1)),
+        ("本年累计", impaired_sheet("利润表", "所属期：2024-01-01至2024-11-30", "year", "year-before", 1)),
+    ],
     "month-year-titled": [
         ("资产负债表", balance_sheet(NOVEMBER)),
         ("利润表（本月）", income_sheet("利润表（本月）", "2024年11月", ("本月金额", "上年同月金额"), "month", "month-before")),
