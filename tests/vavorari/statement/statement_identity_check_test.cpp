@@ -57,6 +57,8 @@ private slots:
     void Slips();
     void PendingTotals();
     void ManyCompanyLines();
+    void WaysGiven_data();
+    void WaysGiven();
 };
 
 void StatementIdentityCheckTest::BalanceSheets_data()
@@ -1093,6 +1095,48 @@ void StatementIdentityCheckTest::ManyCompanyLines()
                 QVERIFY2(read, qPrintable(where));
         }
     }
+}
+
+// The way a statement reads its impairment losses, as the print has them
+// (1: negative and added, -1: positive and taken off, on any form), and the
+// way the file's other statements give: a statement read otherwise breaks.
+void StatementIdentityCheckTest::WaysGiven_data()
+{
+    QTest::addColumn<Lines>("lines");
+    QTest::addColumn<int>("given");  // 0: none
+    QTest::addColumn<int>("way");
+    QTest::addColumn<bool>("holds");
+    const Lines cents = IncomeCents();
+    const Lines positive = Negated(Negated(cents, "信用减值损失"), "资产减值损失");
+    const Lines form2018 = Income2018Cents();
+    const Lines negative2018 = Negated(Negated(form2018, "信用减值损失"), "资产减值损失");
+    QTest::newRow("2019 negative") << cents << 0 << 1 << true;
+    QTest::newRow("2019 negative, given so") << cents << 1 << 1 << true;
+    QTest::newRow("2019 positive") << positive << 0 << -1 << true;
+    QTest::newRow("2019 positive, given so") << positive << -1 << -1 << true;
+    QTest::newRow("2019 positive, given negative") << positive << 1 << 1 << false;
+    QTest::newRow("2019 negative, given positive") << cents << -1 << -1 << false;
+    QTest::newRow("2018 positive") << form2018 << 0 << -1 << true;
+    QTest::newRow("2018 positive, given so") << form2018 << -1 << -1 << true;
+    QTest::newRow("2018 positive, given negative") << form2018 << 1 << 1 << false;
+    QTest::newRow("2018 negative") << negative2018 << 0 << 1 << true;
+    QTest::newRow("2018 negative, given positive") << negative2018 << -1 << -1 << false;
+}
+
+void StatementIdentityCheckTest::WaysGiven()
+{
+    QFETCH(Lines, lines);
+    QFETCH(int, given);
+    QFETCH(int, way);
+    QFETCH(bool, holds);
+    QHash<QString, int> ways;
+    if (given != 0)
+        ways.insert(QStringLiteral("impairment"), given);
+    const StatementCheck check = StatementIdentityCheck({}, ways).CheckIncomeStatement(lines);
+    QCOMPARE(check.ways.value(QStringLiteral("impairment")), way);
+    QCOMPARE(check.breaks.isEmpty(), holds);
+    for (const StatementIdentityBreak &found : check.breaks)
+        QVERIFY2(found.line.contains(QStringLiteral("营业利润")), qPrintable(found.Text()));
 }
 
 QTEST_GUILESS_MAIN(StatementIdentityCheckTest)
