@@ -34,6 +34,9 @@ struct FinancialStatementSet
     // be misread, else they are shown beside the figures.
     QList<StatementIdentityBreak> identityBreaks;
     QStringList readNotes;
+    // How the balance sheet read each kind of lines printed either way, and
+    // the ways the file's other balance sheets gave it.
+    StatementWays ways;
 
     // The opening or closing amount of the item called name: an exact
     // top-level match, then for a name ending in 合计/总计 the first top-level

@@ -70,11 +70,9 @@ struct StatementFigures
     // (减：资产减值损失 on the 2018 form and those before it). Set by the
     // import, from the form and the sign the statement's own totals prove.
     int impairmentSign = 1;
-    // The way each kind of lines printed either way was read (by kind,
-    // StatementCheck::ways); and, given before reading, the way the file's
-    // other statements read them, which this one is then read by.
-    QHash<QString, int> readingWays;
-    QHash<QString, int> fixedWays;
+    // How it read each kind of lines printed either way, and the ways the
+    // file's other statements gave it (StatementWays::fixed).
+    StatementWays ways;
     std::array<IncomeLineAmounts, kIncomeLineCount> lines{};
     QString currentLabel;
     QString comparisonLabel;

@@ -204,12 +204,18 @@ private:
                 for (int m = 0; m < choice.lines.size(); ++m)
                     taken = taken && m_read.Option(choice.lines.at(m)) == choice.options.at(o).at(m);
                 if (taken) {
-                    m_result.ways.insert(choice.kind, choice.ways.value(o));
+                    m_result.ways.read.insert(choice.kind, choice.ways.value(o));
                     break;
                 }
             }
+            // A kind fixed before reading has one way left: its own is then
+            // the fixed one, and nothing of this statement decided it.
+            m_result.ways.own.insert(choice.kind, choice.ways.first());
+            if (choice.ways.size() < 2 || m_read.Undecided(choice.lines.first()))
+                m_result.ways.undecided.insert(choice.kind);
         }
-        m_result.ways = InPrintTerms(m_result.ways, m_form);
+        m_result.ways.read = InPrintTerms(m_result.ways.read, m_form);
+        m_result.ways.own = InPrintTerms(m_result.ways.own, m_form);
     }
 
     const QList<StatementLine> &m_lines;

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -70,6 +71,22 @@ struct StatementDerivedFigure
     QString whole;       // a part: the line it is the rest of, its other parts taken off; else empty
 };
 
+// How a statement reads each kind of lines printed either way (the
+// impairment losses, the gains or losses, the other comprehensive income …),
+// by kind, in the print's terms: a print is made one way, so a file's
+// statements are read alike.
+struct StatementWays
+{
+    QHash<QString, int> read;   // the way its reading takes
+    QHash<QString, int> own;    // the print's own way of its lines
+    // Kinds its own sums leave undecided (either way holds them alike): no
+    // evidence of the file's way.
+    QSet<QString> undecided;
+    // Given before reading: the way the file's other statements prove, which
+    // it is then read by.
+    QHash<QString, int> fixed;
+};
+
 // What the check finds of one statement. A line is read by its form: its
 // sign and role are the form's, but for the lines companies print either
 // way (the forms' table says which: a gain or loss, 库存股, the other
@@ -109,10 +126,9 @@ struct StatementCheck
     // The figures of lines pending in the file (StatementLine::pending) that
     // their terms give, by the reading.
     QList<StatementDerivedFigure> derived;
-    // By kind of the lines printed either way (the impairment losses, the
-    // gains or losses, the other comprehensive income …) with a figure: the
-    // way the reading takes them, for the print's other statements.
-    QHash<QString, int> ways;
+    // By kind of the lines printed either way with a figure: how the
+    // reading takes them, for the print's other statements.
+    StatementWays ways;
 };
 
 // A statement's totals as its form builds them, in both of its columns,

@@ -833,8 +833,11 @@ bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set,
         || !StatementCellUnitsAgree(QStringLiteral("资产负债表"), cellUnits, units, errorText))
         return false;
     const StatementCheck check =
-        StatementIdentityCheck({set->closingLabel, set->openingLabel}).CheckBalanceSheet(set->BalanceLines());
+        StatementIdentityCheck({set->closingLabel, set->openingLabel}, set->ways.fixed).CheckBalanceSheet(set->BalanceLines());
     set->identityBreaks = check.breaks;
+    set->ways.read = check.ways.read;
+    set->ways.own = check.ways.own;
+    set->ways.undecided = check.ways.undecided;
     set->readNotes << check.notes;
     if (!TakeReading(check, sheet.Name(), set, errorText))
         return false;

@@ -400,7 +400,7 @@ bool ReadIncomeAmounts(const WorkbookSheet &sheet, const std::array<int, kIncome
         return StatementIdentityCheck::KeyLine{QString::fromUtf8(name), {{amounts.current, amounts.comparison}}};
     };
     const StatementCheck check = StatementIdentityCheck({figures->currentLabel, figures->comparisonLabel},
-                                                        figures->fixedWays)
+                                                        figures->ways.fixed)
                                      .CheckIncomeStatement(figures->sheetLines,
                                                            {key("营业收入", IncomeLine::Revenue),
                                                             key("营业利润", IncomeLine::OperatingProfit),
@@ -411,7 +411,9 @@ bool ReadIncomeAmounts(const WorkbookSheet &sheet, const std::array<int, kIncome
     figures->readNotes << check.notes;
     figures->formName = check.form;
     figures->impairmentSign = check.impairmentSign;
-    figures->readingWays = check.ways;
+    figures->ways.read = check.ways.read;
+    figures->ways.own = check.ways.own;
+    figures->ways.undecided = check.ways.undecided;
     // The figures the statement's lines give its formulas without results;
     // a formula of a line the analysis reads that they do not give refuses.
     QList<StatementLine> &lines = figures->sheetLines;

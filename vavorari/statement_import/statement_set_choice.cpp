@@ -152,44 +152,78 @@ bool Read(const StatementSheet &sheet, ReadStatement *out, QString *errorText)
     return true;
 }
 
-// A file is printed by one program one way: each kind of lines printed
-// either way is read alike in all its income statements. The way most of
-// them read a kind is the file's (a tie: the earlier's); a statement that
-// read it otherwise is read again that way, and where it then breaks, the
-// break names its lines.
-bool OneWayPerKind(const QList<StatementSheet> &sheets, QList<ReadStatement> *statements, QString *errorText)
+StatementWays &WaysOf(ReadStatement &statement)
 {
-    QHash<QString, QVector<int>> seen;  // by kind: the statements' ways in order
-    for (const ReadStatement &statement : *statements) {
-        if (statement.kind != StatementSheetKind::IncomeStatement)
-            continue;
-        for (auto way = statement.income.readingWays.cbegin(); way != statement.income.readingWays.cend(); ++way)
-            seen[way.key()].append(way.value());
+    return statement.kind == StatementSheetKind::BalanceSheet ? statement.balance.ways : statement.income.ways;
+}
+
+} // namespace
+
+QHash<QString, int> FileWays(const QList<StatementWays> &statements)
+{
+    // By kind: the ways read, by the statements whose own sums decide it,
+    // and the print's own ways.
+    QHash<QString, QVector<int>> decided;
+    QHash<QString, QVector<int>> read;
+    QHash<QString, QVector<int>> own;
+    for (const StatementWays &ways : statements) {
+        for (auto way = ways.read.cbegin(); way != ways.read.cend(); ++way) {
+            read[way.key()].append(way.value());
+            if (!ways.undecided.contains(way.key()))
+                decided[way.key()].append(way.value());
+            if (ways.own.contains(way.key()))
+                own[way.key()].append(ways.own.value(way.key()));
+        }
     }
-    QHash<QString, int> fileWays;
-    for (auto kind = seen.cbegin(); kind != seen.cend(); ++kind) {
-        const QVector<int> &ways = kind.value();
-        int best = ways.first();
-        for (const int way : ways) {
-            if (ways.count(way) > ways.count(best))
+    QHash<QString, int> file;
+    for (auto kind = read.cbegin(); kind != read.cend(); ++kind) {
+        const QVector<int> &votes = decided.contains(kind.key()) ? decided.value(kind.key()) : kind.value();
+        const QVector<int> &owns = own.value(kind.key());
+        // The most votes; of ways voted alike, the print's own of the most
+        // statements; then the earlier statement's.
+        int best = votes.first();
+        for (const int way : votes) {
+            const auto score = [&](int w) { return qMakePair(votes.count(w), owns.count(w)); };
+            if (score(way) > score(best))
                 best = way;
         }
-        fileWays.insert(kind.key(), best);
+        file.insert(kind.key(), best);
     }
-    for (int s = 0; s < statements->size(); ++s) {
-        const StatementFigures &income = statements->at(s).income;
-        if (statements->at(s).kind != StatementSheetKind::IncomeStatement)
-            continue;
-        bool differs = false;
-        for (auto way = income.readingWays.cbegin(); way != income.readingWays.cend(); ++way)
-            differs = differs || fileWays.value(way.key(), way.value()) != way.value();
-        if (!differs)
-            continue;
-        ReadStatement again;
-        again.income.fixedWays = fileWays;
-        if (!Read(sheets.at(s), &again, errorText))
-            return false;
-        (*statements)[s] = again;
+    return file;
+}
+
+namespace {
+
+// A file is printed by one program one way: each kind of lines printed
+// either way is read alike in all its balance sheets, and alike in all its
+// income statements (FileWays). A statement that read a kind otherwise is
+// read again the file's way, and where it then breaks, the break names its
+// lines.
+bool OneWayPerKind(const QList<StatementSheet> &sheets, QList<ReadStatement> *statements, QString *errorText)
+{
+    for (const StatementSheetKind kind : {StatementSheetKind::BalanceSheet, StatementSheetKind::IncomeStatement}) {
+        QList<StatementWays> read;
+        for (ReadStatement &statement : *statements) {
+            if (statement.kind == kind)
+                read << WaysOf(statement);
+        }
+        const QHash<QString, int> fileWays = FileWays(read);
+        for (int s = 0; s < statements->size(); ++s) {
+            if (statements->at(s).kind != kind)
+                continue;
+            const StatementWays &ways = WaysOf((*statements)[s]);
+            bool differs = false;
+            for (auto way = ways.read.cbegin(); way != ways.read.cend(); ++way)
+                differs = differs || fileWays.value(way.key(), way.value()) != way.value();
+            if (!differs)
+                continue;
+            ReadStatement again;
+            again.kind = kind;
+            WaysOf(again).fixed = fileWays;
+            if (!Read(sheets.at(s), &again, errorText))
+                return false;
+            (*statements)[s] = again;
+        }
     }
     return true;
 }

@@ -38,3 +38,11 @@ StatementScope StatementSheetScope(const WorkbookSheet &sheet);
 // undefined.
 bool ChooseStatementSet(const QList<StatementSheet> &sheets, FinancialStatementSet *set, QString *balanceCompany,
                         QString *incomeCompany, QString *errorText);
+
+// The way a file reads each kind of lines printed either way, from how its
+// statements of one sort (its balance sheets, or its income statements)
+// read them, in the file's order: the way most of those whose own sums
+// decide it take (none deciding: most of all), then the print's own way of
+// most, then the earlier's. A print is made one way; a statement read
+// otherwise is read again this way (StatementWays::fixed).
+QHash<QString, int> FileWays(const QList<StatementWays> &statements);

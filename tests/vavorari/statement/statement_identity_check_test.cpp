@@ -1106,21 +1106,22 @@ void StatementIdentityCheckTest::WaysGiven_data()
     QTest::addColumn<int>("given");  // 0: none
     QTest::addColumn<int>("way");
     QTest::addColumn<bool>("holds");
+    QTest::addColumn<int>("own");  // the print's own way, or the one given
     const Lines cents = IncomeCents();
     const Lines positive = Negated(Negated(cents, "信用减值损失"), "资产减值损失");
     const Lines form2018 = Income2018Cents();
     const Lines negative2018 = Negated(Negated(form2018, "信用减值损失"), "资产减值损失");
-    QTest::newRow("2019 negative") << cents << 0 << 1 << true;
-    QTest::newRow("2019 negative, given so") << cents << 1 << 1 << true;
-    QTest::newRow("2019 positive") << positive << 0 << -1 << true;
-    QTest::newRow("2019 positive, given so") << positive << -1 << -1 << true;
-    QTest::newRow("2019 positive, given negative") << positive << 1 << 1 << false;
-    QTest::newRow("2019 negative, given positive") << cents << -1 << -1 << false;
-    QTest::newRow("2018 positive") << form2018 << 0 << -1 << true;
-    QTest::newRow("2018 positive, given so") << form2018 << -1 << -1 << true;
-    QTest::newRow("2018 positive, given negative") << form2018 << 1 << 1 << false;
-    QTest::newRow("2018 negative") << negative2018 << 0 << 1 << true;
-    QTest::newRow("2018 negative, given positive") << negative2018 << -1 << -1 << false;
+    QTest::newRow("2019 negative") << cents << 0 << 1 << true << 1;
+    QTest::newRow("2019 negative, given so") << cents << 1 << 1 << true << 1;
+    QTest::newRow("2019 positive") << positive << 0 << -1 << true << 1;
+    QTest::newRow("2019 positive, given so") << positive << -1 << -1 << true << -1;
+    QTest::newRow("2019 positive, given negative") << positive << 1 << 1 << false << 1;
+    QTest::newRow("2019 negative, given positive") << cents << -1 << -1 << false << -1;
+    QTest::newRow("2018 positive") << form2018 << 0 << -1 << true << -1;
+    QTest::newRow("2018 positive, given so") << form2018 << -1 << -1 << true << -1;
+    QTest::newRow("2018 positive, given negative") << form2018 << 1 << 1 << false << 1;
+    QTest::newRow("2018 negative") << negative2018 << 0 << 1 << true << -1;
+    QTest::newRow("2018 negative, given positive") << negative2018 << -1 << -1 << false << -1;
 }
 
 void StatementIdentityCheckTest::WaysGiven()
@@ -1133,7 +1134,11 @@ void StatementIdentityCheckTest::WaysGiven()
     if (given != 0)
         ways.insert(QStringLiteral("impairment"), given);
     const StatementCheck check = StatementIdentityCheck({}, ways).CheckIncomeStatement(lines);
-    QCOMPARE(check.ways.value(QStringLiteral("impairment")), way);
+    QFETCH(int, own);
+    QCOMPARE(check.ways.read.value(QStringLiteral("impairment")), way);
+    QCOMPARE(check.ways.own.value(QStringLiteral("impairment")), own);
+    // Its own sums decide it, unless it was given.
+    QCOMPARE(check.ways.undecided.contains(QStringLiteral("impairment")), given != 0);
     QCOMPARE(check.breaks.isEmpty(), holds);
     for (const StatementIdentityBreak &found : check.breaks)
         QVERIFY2(found.line.contains(QStringLiteral("营业利润")), qPrintable(found.Text()));

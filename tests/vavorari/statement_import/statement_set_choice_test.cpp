@@ -10,6 +10,7 @@
 #include "vavorari/statement/statement_identity_check.h"
 #include "vavorari/statement_import/report_period.h"
 #include "vavorari/statement_import/statement_import.h"
+#include "vavorari/statement_import/statement_set_choice.h"
 
 #include <QtTest>
 
@@ -32,6 +33,7 @@ const Figures kJanuary{150000, 25400, 20300};
 } // namespace
 
 Q_DECLARE_METATYPE(Figures)
+Q_DECLARE_METATYPE(QList<StatementWays>)
 Q_DECLARE_METATYPE(StatementPeriod)
 
 class StatementSetChoiceTest : public QObject
@@ -45,6 +47,10 @@ private slots:
     void TwoStatementsOfOnePeriod();
     void OneWayForTheFile_data();
     void OneWayForTheFile();
+    void FileWays_data();
+    void FileWays();
+    void OneWayForTheBalanceSheets_data();
+    void OneWayForTheBalanceSheets();
 
 private:
     bool Import(const QString &file, QList<FinancialStatementSet> *sets, QString *error) const
@@ -198,6 +204,82 @@ void StatementSetChoiceTest::OneWayForTheFile()
     QCOMPARE(StatementIdentityCheck::Summary(figures.identityBreaks), breaks);
     QCOMPARE(figures.Line(IncomeLine::OperatingProfit).current, 30000.0 - 2000.0);
     QCOMPARE(figures.Line(IncomeLine::OperatingProfit).comparison, 306500.0 - 21000.0);
+}
+
+// The file's way of one kind from its statements' readings: what their own
+// sums decide outweighs what they leave open, then the print's own way, then
+// the earlier statement.
+void StatementSetChoiceTest::FileWays_data()
+{
+    QTest::addColumn<QList<StatementWays>>("statements");
+    QTest::addColumn<int>("way");  // 0: the kind not in the file
+    // A statement reading the impairment losses a way, its own way, and
+    // whether its sums decided it.
+    const auto read = [](int way, int own, bool decided) {
+        StatementWays ways;
+        ways.read.insert(QStringLiteral("impairment"), way);
+        ways.own.insert(QStringLiteral("impairment"), own);
+        if (!decided)
+            ways.undecided.insert(QStringLiteral("impairment"));
+        return ways;
+    };
+    QTest::newRow("none") << QList<StatementWays>{StatementWays()} << 0;
+    QTest::newRow("one") << QList<StatementWays>{read(-1, 1, true)} << -1;
+    QTest::newRow("most") << QList<StatementWays>{read(1, 1, true), read(-1, 1, true), read(-1, 1, true)} << -1;
+    QTest::newRow("decided before undecided")
+        << QList<StatementWays>{read(1, 1, false), read(1, 1, false), read(-1, 1, true)} << -1;
+    QTest::newRow("none decided") << QList<StatementWays>{read(-1, -1, false), read(1, 1, false), read(-1, -1, false)}
+                                  << -1;
+    QTest::newRow("a tie: the print's own") << QList<StatementWays>{read(-1, 1, true), read(1, 1, true)} << 1;
+    QTest::newRow("a tie of own ways: the earlier")
+        << QList<StatementWays>{read(-1, -1, true), read(1, 1, true)} << -1;
+}
+
+void StatementSetChoiceTest::FileWays()
+{
+    QFETCH(QList<StatementWays>, statements);
+    QFETCH(int, way);
+    const QHash<QString, int> ways = ::FileWays(statements);
+    QCOMPARE(ways.value(QStringLiteral("impairment"), 0), way);
+    QCOMPARE(ways.size(), way == 0 ? 0 : 1);
+}
+
+// The group's balance sheet and the parent company's of one file read their
+// 其他综合收益 one way: the group's printed positive and taken off beside the
+// parent's printed negative and added breaks, the file's way being the
+// print's own (the earlier sheet's, the group's, would read the group's
+// alone).
+void StatementSetChoiceTest::OneWayForTheBalanceSheets_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("breaks");
+    for (const QString &suffix : {QStringLiteral(".xlsx"), QStringLiteral(".xls")}) {
+        QTest::newRow(qPrintable(QStringLiteral("one way") + suffix))
+            << QStringLiteral("group-parent-oci") + suffix << QString();
+        QTest::newRow(qPrintable(QStringLiteral("two ways") + suffix))
+            << QStringLiteral("group-parent-oci-two-ways") + suffix
+            << QStringLiteral("资产负债表“所有者权益(或股东权益)合计”（期末余额）为 1,120,000.00，而“实收资本(或股本)”、"
+                              "“其他综合收益”与“未分配利润”之和为 1,180,000.00，相差 60,000.00（恰为“其他综合收益”的两倍）；"
+                              "资产负债表“所有者权益(或股东权益)合计”（年初余额）为 1,070,000.00，而“实收资本(或股本)”、"
+                              "“其他综合收益”与“未分配利润”之和为 1,110,000.00，相差 40,000.00（恰为“其他综合收益”的两倍）");
+    }
+}
+
+void StatementSetChoiceTest::OneWayForTheBalanceSheets()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, breaks);
+    QList<FinancialStatementSet> sets;
+    QString error;
+    QVERIFY2(Import(file, &sets, &error), qPrintable(error));
+    QCOMPARE(sets.size(), 1);
+    const FinancialStatementSet &set = sets.first();
+    QCOMPARE(set.choiceNote, QStringLiteral("文件含合并报表与母公司报表，已采用合并报表"));
+    QCOMPARE(StatementIdentityCheck::Summary(set.identityBreaks), breaks);
+    QCOMPARE(StatementIdentityCheck::Summary(set.figures.identityBreaks), QString());
+    QCOMPARE(set.Amount(QStringLiteral("所有者权益(或股东权益)合计"), false), 1120000.0);
+    QCOMPARE(set.Amount(QStringLiteral("所有者权益(或股东权益)合计"), true), 1070000.0);
+    QCOMPARE(set.Amount(QStringLiteral("未分配利润"), false), 350000.0);
 }
 
 QTEST_GUILESS_MAIN(StatementSetChoiceTest)

@@ -38,6 +38,13 @@ Usage: make_statement_sets.py <folder>
   month-year-impairment-two-ways.xlsx  the same, the year to date's losses
                             printed positive and taken off: each statement adds
                             up alone, the file only by the kind read two ways
+  group-parent-oci.xlsx     合并资产负债表 | 母公司资产负债表 | 合并利润表 | 母公司利润表 of
+                            2024年度, 其他综合收益 a loss printed negative and added
+                            on both balance sheets
+  group-parent-oci-two-ways.xlsx  the same, the group's loss printed positive and
+                            taken off: each adds up alone, the file only by the
+                            kind read two ways (the print's own way, the parent's,
+                            is the file's)
 Refused, as two statements of one period:
   two-months.xlsx           资产负债表 | 本月 | 本月（调整后）: two months' own
                             statements of other figures
@@ -119,7 +126,10 @@ def impaired_sheet(title, period, first, second, sign):
     return rows
 
 
-def balance_sheet(day, company=COMPANY):
+def balance_sheet(day, company=COMPANY, title="资产负债表", oci=None):
+    """oci: the sign 其他综合收益 (a loss of 30,000.00 at the close, 20,000.00
+    at the opening) is printed with (-1: negative, added; 1: positive, taken
+    off by the total); None: no such line."""
     # Closing and opening amounts; each side adds up.
     assets = [("流动资产：", None, None, None), ("货币资金", 1, 420000, 380000), ("应收账款", 2, 260000, 240000),
               ("存货", 3, 310000, 300000), ("流动资产合计", 4, 990000, 920000), ("非流动资产：", None, None, None),
@@ -128,7 +138,11 @@ def balance_sheet(day, company=COMPANY):
               ("流动负债合计", 33, 380000, 390000), ("负债合计", 34, 380000, 390000),
               ("所有者权益（或股东权益）：", None, None, None), ("实收资本（或股本）", 35, 800000, 800000),
               ("未分配利润", 36, 320000, 270000), ("所有者权益（或股东权益）合计", 37, 1120000, 1070000)]
-    rows = [["资产负债表", None, None, None, None, None, None, "会企01表"],
+    if oci is not None:
+        at = [name for name, _, _, _ in claims].index("未分配利润")
+        claims[at] = ("未分配利润", 36, 350000, 290000)
+        claims.insert(at, ("其他综合收益", 0, oci * 30000, oci * 20000))
+    rows = [[title, None, None, None, None, None, None, "会企01表"],
             ["编制单位：" + company if company else None, None, day, None, None, None, None, "单位：元"],
             ["资产", "行次", "期末余额", "年初余额", "负债和所有者权益（或股东权益）", "行次", "期末余额", "年初余额"]]
     for index in range(max(len(assets), len(claims))):
@@ -153,6 +167,19 @@ WORKBOOKS = {
         ("资产负债表", balance_sheet(NOVEMBER)),
         ("本月", impaired_sheet("利润表", "所属期：2024-11-01至2024-11-30", "month", "month-before", -1)),
         ("本年累计", impaired_sheet("利润表", "所属期：2024-01-01至2024-11-30", "year", "year-before", 1)),
+    ],
+    # The group's statements and the parent company's, 其他综合收益 a loss in both.
+    "group-parent-oci": [
+        ("合并资产负债表", balance_sheet("2024年12月31日", title="合并资产负债表", oci=-1)),
+        ("母公司资产负债表", balance_sheet("2024年12月31日", title="母公司资产负债表", oci=-1)),
+        ("合并利润表", income_sheet("合并利润表", "2024年度", PLAIN, "year", "year-before")),
+        ("母公司利润表", income_sheet("母公司利润表", "2024年度", PLAIN, "year", "year-before")),
+    ],
+    "group-parent-oci-two-ways": [
+        ("合并资产负债表", balance_sheet("2024年12月31日", title="合并资产负债表", oci=1)),
+        ("母公司资产负债表", balance_sheet("2024年12月31日", title="母公司资产负债表", oci=-1)),
+        ("合并利润表", income_sheet("合并利润表", "2024年度", PLAIN, "year", "year-before")),
+        ("母公司利润表", income_sheet("母公司利润表", "2024年度", PLAIN, "year", "year-before")),
     ],
     "month-year-titled": [
         ("资产负债表", balance_sheet(NOVEMBER)),
