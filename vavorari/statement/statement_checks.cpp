@@ -53,9 +53,12 @@ bool StatementChecks::Contribute(const QString &key, int sign, int column, QVect
     if (f < 0 || depth > kDeepest)
         return true;
     const int line = m_match.statementLine.at(f);
-    if (line >= 0 && m_lines.at(line).held[column]) {
+    // A subtotal left blank gives no figure: its lines stand for it, as for
+    // one the statement lacks; a blank item is 0.
+    const bool blankTotal = line >= 0 && m_lines.at(line).blank[column] && m_sums.TermsList(f) >= 0;
+    if (line >= 0 && m_lines.at(line).held[column] && !blankTotal) {
         out->append({line, sign, -1});
-    } else if (line >= 0 && !Pending(line, column)) {
+    } else if (line >= 0 && !blankTotal && !Pending(line, column)) {
         return false;
     } else if (m_sums.TermsList(f) >= 0 && !Expand(m_sums.TermsList(f), sign, column, out, depth + 1)) {
         return false;

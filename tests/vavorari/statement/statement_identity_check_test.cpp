@@ -973,6 +973,12 @@ void StatementIdentityCheckTest::Slips_data()
     // A total left blank is no figure: an empty opening beside its items.
     QTest::newRow("blank opening totals beside their items")
         << Reading{Blank(Balance2019(), 1, {"流动资产合计", "资产总计"}), false, {}, {}, {}, {}};
+    // A subtotal left blank inside a total given: its items stand for it.
+    QTest::newRow("a blank opening subtotal inside its total")
+        << Reading{Blank(Balance2019(), 1, {"流动资产合计"}), false, {}, {}, {}, {}};
+    QTest::newRow("a blank opening subtotal inside its total, the total off")
+        << Reading{Changed(Blank(Balance2019(), 1, {"流动资产合计"}), "资产总计", 1, 375), false, {"资产总计@期初余额", "资产总计@期初余额"}, {}, {}, {},
+                   {}, 0, {}, "相差 10.00"};
     // A print shows the lines of a kind one way: 资产处置收益 read with the
     // other sign alone (its 上期 0, so that column cannot object) while
     // 投资收益 keeps the form's is no reading, and 税金及附加 added is a break.
