@@ -132,6 +132,10 @@ QString ItemAsPartNote(const QString &statement, const QStringList &names, const
 
 QString StatementIdentityBreak::Text() const
 {
+    if (!twoWays.isEmpty())
+        return QStringLiteral("%1%2在同一文件的各张报表中须按所列与相反两种读取方能各自相符，同一文件的报表应按同一种读取，"
+                              "无法确定应按哪一种读取")
+            .arg(statement, FewNames(twoWays, kNamed));
     if (!ambiguous.isEmpty())
         return QStringLiteral("%1%2按所列或相反的读取，%3均相符，两种读取的金额不同，无法确定应按哪一种读取")
             .arg(statement, FewNames(ambiguous, kNamed), QuotedNames(holding.mid(0, kNamed)));

@@ -193,12 +193,15 @@ private:
         for (const OpenChoice &choice : m_open.choices) {
             if (choice.kind.isEmpty() || choice.ways.isEmpty())
                 continue;
-            const bool figured = std::any_of(choice.lines.cbegin(), choice.lines.cend(), [this](int i) {
-                return (m_lines.at(i).held[0] && m_lines.at(i).amounts[0] != 0.0)
-                       || (m_lines.at(i).held[1] && m_lines.at(i).amounts[1] != 0.0);
-            });
-            if (!figured)
+            QStringList figured;
+            for (const int i : choice.lines) {
+                if ((m_lines.at(i).held[0] && m_lines.at(i).amounts[0] != 0.0)
+                    || (m_lines.at(i).held[1] && m_lines.at(i).amounts[1] != 0.0))
+                    figured << m_lines.at(i).name;
+            }
+            if (figured.isEmpty())
                 continue;
+            m_result.ways.names.insert(choice.kind, figured);
             for (int o = 0; o < choice.options.size(); ++o) {
                 bool taken = true;
                 for (int m = 0; m < choice.lines.size(); ++m)

@@ -49,6 +49,10 @@ struct StatementIdentityBreak
     // (line and column are then empty).
     QStringList ambiguous;
     QStringList holding;
+    // Lines of a kind printed either way that the file's statements hold
+    // only read two ways, no way being the print's own before the other: no
+    // reading of the file (line and column are then empty).
+    QStringList twoWays;
 
     // What the line's figure is off the figure its terms give.
     double Difference() const { return std::isnan(difference) ? read - expected : difference; }
@@ -79,6 +83,7 @@ struct StatementWays
 {
     QHash<QString, int> read;   // the way its reading takes
     QHash<QString, int> own;    // the print's own way of its lines
+    QHash<QString, QStringList> names;  // its lines with a figure, as the sheet names them
     // Kinds its own sums leave undecided (either way holds them alike): no
     // evidence of the file's way.
     QSet<QString> undecided;

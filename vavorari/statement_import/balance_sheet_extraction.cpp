@@ -835,9 +835,9 @@ bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set,
     const StatementCheck check =
         StatementIdentityCheck({set->closingLabel, set->openingLabel}, set->ways.fixed).CheckBalanceSheet(set->BalanceLines());
     set->identityBreaks = check.breaks;
-    set->ways.read = check.ways.read;
-    set->ways.own = check.ways.own;
-    set->ways.undecided = check.ways.undecided;
+    const QHash<QString, int> fixed = set->ways.fixed;
+    set->ways = check.ways;
+    set->ways.fixed = fixed;
     set->readNotes << check.notes;
     if (!TakeReading(check, sheet.Name(), set, errorText))
         return false;

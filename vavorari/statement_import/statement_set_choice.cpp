@@ -7,6 +7,7 @@
 #include "vavorari/statement_import/statement_import.h"
 
 #include <QHash>
+#include <QSet>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -159,7 +160,7 @@ StatementWays &WaysOf(ReadStatement &statement)
 
 } // namespace
 
-QHash<QString, int> FileWays(const QList<StatementWays> &statements)
+QHash<QString, int> FileWays(const QList<StatementWays> &statements, QSet<QString> *twoWays)
 {
     // By kind: the ways read, by the statements whose own sums decide it,
     // and the print's own ways.
@@ -180,14 +181,22 @@ QHash<QString, int> FileWays(const QList<StatementWays> &statements)
         const QVector<int> &votes = decided.contains(kind.key()) ? decided.value(kind.key()) : kind.value();
         const QVector<int> &owns = own.value(kind.key());
         // The most votes; of ways voted alike, the print's own of the most
-        // statements; then the earlier statement's.
+        // statements; ways alike in both leave the file without a reading.
+        const auto score = [&](int w) { return qMakePair(votes.count(w), owns.count(w)); };
         int best = votes.first();
+        bool tied = false;
         for (const int way : votes) {
-            const auto score = [&](int w) { return qMakePair(votes.count(w), owns.count(w)); };
-            if (score(way) > score(best))
+            if (way != best && score(way) == score(best))
+                tied = true;
+            if (score(way) > score(best)) {
                 best = way;
+                tied = false;
+            }
         }
-        file.insert(kind.key(), best);
+        if (tied && twoWays)
+            twoWays->insert(kind.key());
+        if (!tied)
+            file.insert(kind.key(), best);
     }
     return file;
 }
@@ -207,10 +216,26 @@ bool OneWayPerKind(const QList<StatementSheet> &sheets, QList<ReadStatement> *st
             if (statement.kind == kind)
                 read << WaysOf(statement);
         }
-        const QHash<QString, int> fileWays = FileWays(read);
+        QSet<QString> twoWays;
+        const QHash<QString, int> fileWays = FileWays(read, &twoWays);
         for (int s = 0; s < statements->size(); ++s) {
             if (statements->at(s).kind != kind)
                 continue;
+            // A kind the file's statements hold only read two ways: each
+            // statement reading it says so, naming its lines.
+            for (const QString &either : twoWays) {
+                const QStringList names = WaysOf((*statements)[s]).names.value(either);
+                if (names.isEmpty())
+                    continue;
+                StatementIdentityBreak found;
+                found.statement = kind == StatementSheetKind::BalanceSheet ? QStringLiteral("资产负债表")
+                                                                            : QStringLiteral("利润表");
+                found.twoWays = names;
+                QList<StatementIdentityBreak> &breaks = kind == StatementSheetKind::BalanceSheet
+                                                            ? (*statements)[s].balance.identityBreaks
+                                                            : (*statements)[s].income.identityBreaks;
+                breaks << found;
+            }
             const StatementWays &ways = WaysOf((*statements)[s]);
             bool differs = false;
             for (auto way = ways.read.cbegin(); way != ways.read.cend(); ++way)
@@ -222,6 +247,13 @@ bool OneWayPerKind(const QList<StatementSheet> &sheets, QList<ReadStatement> *st
             WaysOf(again).fixed = fileWays;
             if (!Read(sheets.at(s), &again, errorText))
                 return false;
+            for (const StatementIdentityBreak &found : kind == StatementSheetKind::BalanceSheet
+                                                           ? statements->at(s).balance.identityBreaks
+                                                           : statements->at(s).income.identityBreaks) {
+                if (!found.twoWays.isEmpty())
+                    (kind == StatementSheetKind::BalanceSheet ? again.balance.identityBreaks
+                                                              : again.income.identityBreaks) << found;
+            }
             (*statements)[s] = again;
         }
     }
@@ -266,6 +298,13 @@ StatementFigures MonthBesideYear(const StatementFigures &month, const StatementF
     figures.currentLabel = SaysMonth(month.currentLabel) ? month.currentLabel : QStringLiteral("本月金额");
     figures.comparisonLabel = SaysYearToDate(year.currentLabel) ? year.currentLabel : QStringLiteral("本年累计金额");
     figures.identityBreaks = BreaksOf(month, month.currentLabel) + BreaksOf(year, year.currentLabel);
+    // Those of no column (a print read two ways) once.
+    for (const StatementIdentityBreak &found : month.identityBreaks + year.identityBreaks) {
+        const bool said = std::any_of(figures.identityBreaks.cbegin(), figures.identityBreaks.cend(),
+                                      [&found](const StatementIdentityBreak &other) { return other.Text() == found.Text(); });
+        if (found.column.isEmpty() && !said)
+            figures.identityBreaks << found;
+    }
     for (const QString &note : year.readNotes)
         if (!figures.readNotes.contains(note))
             figures.readNotes << note;

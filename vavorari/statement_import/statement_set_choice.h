@@ -5,6 +5,7 @@
 #include "vavorari/statement_import/statement_header_text.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 
 // One statement sheet of a file and what it was classified as.
@@ -41,8 +42,9 @@ bool ChooseStatementSet(const QList<StatementSheet> &sheets, FinancialStatementS
 
 // The way a file reads each kind of lines printed either way, from how its
 // statements of one sort (its balance sheets, or its income statements)
-// read them, in the file's order: the way most of those whose own sums
-// decide it take (none deciding: most of all), then the print's own way of
-// most, then the earlier's. A print is made one way; a statement read
-// otherwise is read again this way (StatementWays::fixed).
-QHash<QString, int> FileWays(const QList<StatementWays> &statements);
+// read them: the way most of those whose own sums decide it take (none
+// deciding: most of all), then the print's own way of most. A print is made
+// one way; a statement read otherwise is read again this way
+// (StatementWays::fixed). A kind two ways tie for has no way of the file:
+// it is left out, and put in twoWays.
+QHash<QString, int> FileWays(const QList<StatementWays> &statements, QSet<QString> *twoWays = nullptr);

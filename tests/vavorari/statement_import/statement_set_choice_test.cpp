@@ -176,19 +176,31 @@ void StatementSetChoiceTest::TwoStatementsOfOnePeriod()
 }
 
 // A file is printed one way: its impairment losses printed negative and
-// added on the month's statement, positive and taken off on the year to
-// date's, hold each statement alone but not the file; the statement read
-// otherwise than the other breaks, naming the line.
+// added on the month's statement (or the parent's columns), positive and
+// taken off on the year to date's (or the group's beside them), hold each
+// statement alone but not the file; no way being the print's own before the
+// other (a bare 资产减值损失 fits the forms of either), the file has no reading
+// and says so, naming the line, once, the figures as printed.
 void StatementSetChoiceTest::OneWayForTheFile_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("breaks");
+    QTest::addColumn<double>("current");     // 营业利润
+    QTest::addColumn<double>("comparison");
+    const QString twoWays = QStringLiteral("利润表“资产减值损失”在同一文件的各张报表中须按所列与相反两种读取方能各自相符，"
+                                           "同一文件的报表应按同一种读取，无法确定应按哪一种读取");
     for (const QString &suffix : {QStringLiteral(".xlsx"), QStringLiteral(".xls")}) {
         QTest::newRow(qPrintable(QStringLiteral("one way") + suffix))
-            << QStringLiteral("month-year-impairment") + suffix << QString();
+            << QStringLiteral("month-year-impairment") + suffix << QString() << 30000.0 - 2000.0 << 306500.0 - 21000.0;
         QTest::newRow(qPrintable(QStringLiteral("two ways") + suffix))
-            << QStringLiteral("month-year-impairment-two-ways") + suffix << QStringLiteral("利润表“二、营业利润”（本期金额）为 285,500.00，而其上所列各项目按报表加减所得为 "
-                                                  "327,500.00，相差 42,000.00（恰为“资产减值损失”的两倍）");
+            << QStringLiteral("month-year-impairment-two-ways") + suffix << twoWays << 30000.0 - 2000.0
+            << 306500.0 - 21000.0;
+        // The group's beside the parent's on one sheet; the group's is the report's.
+        QTest::newRow(qPrintable(QStringLiteral("side by side, one way") + suffix))
+            << QStringLiteral("side-by-side-impairment") + suffix << QString() << 306500.0 - 21000.0 << 232200.0 - 18000.0;
+        QTest::newRow(qPrintable(QStringLiteral("side by side, two ways") + suffix))
+            << QStringLiteral("side-by-side-impairment-two-ways") + suffix << twoWays << 306500.0 - 21000.0
+            << 232200.0 - 18000.0;
     }
 }
 
@@ -200,15 +212,17 @@ void StatementSetChoiceTest::OneWayForTheFile()
     QString error;
     QVERIFY2(Import(file, &sets, &error), qPrintable(error));
     QCOMPARE(sets.size(), 1);
+    QFETCH(double, current);
+    QFETCH(double, comparison);
     const StatementFigures &figures = sets.first().figures;
     QCOMPARE(StatementIdentityCheck::Summary(figures.identityBreaks), breaks);
-    QCOMPARE(figures.Line(IncomeLine::OperatingProfit).current, 30000.0 - 2000.0);
-    QCOMPARE(figures.Line(IncomeLine::OperatingProfit).comparison, 306500.0 - 21000.0);
+    QCOMPARE(figures.Line(IncomeLine::OperatingProfit).current, current);
+    QCOMPARE(figures.Line(IncomeLine::OperatingProfit).comparison, comparison);
 }
 
 // The file's way of one kind from its statements' readings: what their own
-// sums decide outweighs what they leave open, then the print's own way, then
-// the earlier statement.
+// sums decide outweighs what they leave open, then the print's own way; ways
+// alike in both leave the file without a way of it.
 void StatementSetChoiceTest::FileWays_data()
 {
     QTest::addColumn<QList<StatementWays>>("statements");
@@ -231,17 +245,23 @@ void StatementSetChoiceTest::FileWays_data()
     QTest::newRow("none decided") << QList<StatementWays>{read(-1, -1, false), read(1, 1, false), read(-1, -1, false)}
                                   << -1;
     QTest::newRow("a tie: the print's own") << QList<StatementWays>{read(-1, 1, true), read(1, 1, true)} << 1;
-    QTest::newRow("a tie of own ways: the earlier")
-        << QList<StatementWays>{read(-1, -1, true), read(1, 1, true)} << -1;
+    // Each statement holds by its own way: no reading of the file.
+    QTest::newRow("a tie of own ways") << QList<StatementWays>{read(-1, -1, true), read(1, 1, true)} << 0;
+    QTest::newRow("a tie of own ways, more deciding one")
+        << QList<StatementWays>{read(-1, -1, true), read(1, 1, true), read(1, -1, true)} << 1;
 }
 
 void StatementSetChoiceTest::FileWays()
 {
     QFETCH(QList<StatementWays>, statements);
     QFETCH(int, way);
-    const QHash<QString, int> ways = ::FileWays(statements);
+    QSet<QString> twoWays;
+    const QHash<QString, int> ways = ::FileWays(statements, &twoWays);
     QCOMPARE(ways.value(QStringLiteral("impairment"), 0), way);
     QCOMPARE(ways.size(), way == 0 ? 0 : 1);
+    // A kind read and given no way is one the file reads two ways.
+    QCOMPARE(twoWays.contains(QStringLiteral("impairment")),
+             way == 0 && !statements.first().read.isEmpty());
 }
 
 // The group's balance sheet and the parent company's of one file read their

@@ -45,6 +45,12 @@ Usage: make_statement_sets.py <folder>
                             taken off: each adds up alone, the file only by the
                             kind read two ways (the print's own way, the parent's,
                             is the file's)
+  side-by-side-impairment.xlsx  合并资产负债表 | 母公司资产负债表 | 利润表: the group's
+                            income statement of 2024年度 beside the parent's on one
+                            sheet (合并本期金额 | 母公司本期金额 | …), a bare 资产减值损失
+                            printed negative and added in every column
+  side-by-side-impairment-two-ways.xlsx  the same, the group's columns printing
+                            the losses positive and taking them off
 Refused, as two statements of one period:
   two-months.xlsx           资产负债表 | 本月 | 本月（调整后）: two months' own
                             statements of other figures
@@ -126,6 +132,19 @@ def impaired_sheet(title, period, first, second, sign):
     return rows
 
 
+def side_by_side_impaired(group_sign, parent_sign):
+    """The group's income statement of 2024 and the parent company's on one
+    sheet, 合并本期金额 | 母公司本期金额 | 合并上期金额 | 母公司上期金额, each with a
+    bare 资产减值损失 printed with its sign (as impaired_sheet)."""
+    group = impaired_sheet("合并利润表", "2024年度", "year", "year-before", group_sign)
+    parent = impaired_sheet("母公司利润表", "2024年度", "month", "month-before", parent_sign)
+    rows = [["合并及母公司利润表", None, None, None, None, "会企02表"], ["编制单位：" + COMPANY, "2024年度", None, None, None, "单位：元"],
+            ["项目", "行次", "合并本期金额", "母公司本期金额", "合并上期金额", "母公司上期金额"]]
+    for own, theirs in zip(group[3:], parent[3:]):
+        rows.append([own[0], own[1], own[2], theirs[2], own[3], theirs[3]])
+    return rows
+
+
 def balance_sheet(day, company=COMPANY, title="资产负债表", oci=None):
     """oci: the sign 其他综合收益 (a loss of 30,000.00 at the close, 20,000.00
     at the opening) is printed with (-1: negative, added; 1: positive, taken
@@ -180,6 +199,17 @@ WORKBOOKS = {
         ("母公司资产负债表", balance_sheet("2024年12月31日", title="母公司资产负债表", oci=-1)),
         ("合并利润表", income_sheet("合并利润表", "2024年度", PLAIN, "year", "year-before")),
         ("母公司利润表", income_sheet("母公司利润表", "2024年度", PLAIN, "year", "year-before")),
+    ],
+    # The group's income statement beside the parent's on one sheet.
+    "side-by-side-impairment": [
+        ("合并资产负债表", balance_sheet("2024年12月31日", title="合并资产负债表")),
+        ("母公司资产负债表", balance_sheet("2024年12月31日", title="母公司资产负债表")),
+        ("利润表", side_by_side_impaired(-1, -1)),
+    ],
+    "side-by-side-impairment-two-ways": [
+        ("合并资产负债表", balance_sheet("2024年12月31日", title="合并资产负债表")),
+        ("母公司资产负债表", balance_sheet("2024年12月31日", title="母公司资产负债表")),
+        ("利润表", side_by_side_impaired(1, -1)),
     ],
     "month-year-titled": [
         ("资产负债表", balance_sheet(NOVEMBER)),
