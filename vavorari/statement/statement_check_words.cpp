@@ -133,7 +133,7 @@ QString ItemAsPartNote(const QString &statement, const QStringList &names, const
 QString StatementIdentityBreak::Text() const
 {
     if (!twoWays.isEmpty())
-        return QStringLiteral("%1%2在同一文件的各张报表中须按所列与相反两种读取方能各自相符，同一文件的报表应按同一种读取，"
+        return QStringLiteral("%1%2在同一文件的各张报表中须按两种不同的读取方能各自相符，同一文件的报表应按同一种读取，"
                               "无法确定应按哪一种读取")
             .arg(statement, FewNames(twoWays, kNamed));
     if (!ambiguous.isEmpty())

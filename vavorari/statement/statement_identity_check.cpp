@@ -219,6 +219,24 @@ private:
         }
         m_result.ways.read = InPrintTerms(m_result.ways.read, m_form);
         m_result.ways.own = InPrintTerms(m_result.ways.own, m_form);
+        // A company's own lines with a figure, each by its name: one printed
+        // twice has no one role to give.
+        QHash<QString, int> seen;
+        for (const StatementLine &line : m_lines)
+            ++seen[line.name];
+        for (int i = 0; i < m_lines.size(); ++i) {
+            const LineReading &reading = m_open.lines.at(i);
+            const bool figured = (m_lines.at(i).held[0] && m_lines.at(i).amounts[0] != 0.0)
+                                 || (m_lines.at(i).held[1] && m_lines.at(i).amounts[1] != 0.0);
+            if (reading.known || !figured || seen.value(m_lines.at(i).name) > 1 || reading.options.first().list < 0)
+                continue;
+            const QString key = CompanyLineKey(m_lines.at(i).name);
+            m_result.ways.read.insert(key, CompanyLineRole(m_read.Chosen(i), m_sums, m_form));
+            m_result.ways.own.insert(key, CompanyLineRole(reading.options.first(), m_sums, m_form));
+            m_result.ways.names.insert(key, {m_lines.at(i).name});
+            if (reading.options.size() < 2 || m_read.Undecided(i))
+                m_result.ways.undecided.insert(key);
+        }
     }
 
     const QList<StatementLine> &m_lines;

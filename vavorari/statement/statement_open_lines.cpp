@@ -157,6 +157,22 @@ int EnteringSign(const StatementSums &sums, const StatementFormMatch &match, con
 
 } // namespace
 
+QString CompanyLineKey(const QString &name)
+{
+    return QStringLiteral("line:") + name;
+}
+
+// Its sign and the total it enters by the forms' name of it (0 for none):
+// alike whichever form a statement is matched to.
+int CompanyLineRole(const LineOption &option, const StatementSums &sums, const StatementForm &form)
+{
+    if (option.weight == 0 || option.list < 0)
+        return 0;
+    const int total = sums.List(option.list).total;
+    const int named = total >= 0 ? int(qHash(form.lines.at(total).key) % 0x3fffffffu) + 1 : 1;
+    return named * (option.weight < 0 ? -1 : 1);
+}
+
 OpenLines ReadOpenLines(const QList<StatementLine> &lines, const StatementFormMatch &match, const StatementSums &sums,
                         const KindWays &fixed)
 {
@@ -258,6 +274,14 @@ OpenLines ReadOpenLines(const QList<StatementLine> &lines, const StatementFormMa
             out.homed[list].append(i);
         }
         reading.options.append({0, -1});
+        // The role the print's other statements read it by, where it can take it.
+        const auto kept = fixed.constFind(CompanyLineKey(lines.at(i).name));
+        for (const LineOption &option : reading.options) {
+            if (kept != fixed.cend() && CompanyLineRole(option, sums, form) == kept.value()) {
+                reading.options = {option};
+                break;
+            }
+        }
     }
     MakeChoices(lines, fixed, &out);
     return out;

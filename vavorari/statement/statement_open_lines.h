@@ -84,7 +84,14 @@ constexpr int kKindCost = 1 << 20;
 // made one way, so the file's other statements may fix it for this one.
 using KindWays = QHash<QString, int>;
 
-// fixed: the ways the print's other statements read kinds by; a kind so
-// fixed is read only that way, where its lines can be.
+// A company's own line (one the forms do not know) is read one way in
+// every statement of a print too: its role, by its name, among the ways
+// (CompanyLineKey), as CompanyLineRole gives it for an option of it.
+QString CompanyLineKey(const QString &name);
+int CompanyLineRole(const LineOption &option, const StatementSums &sums, const StatementForm &form);
+
+// fixed: the ways the print's other statements read kinds and company
+// lines by; a kind or a line so fixed is read only that way, where its
+// lines can be.
 OpenLines ReadOpenLines(const QList<StatementLine> &lines, const StatementFormMatch &match, const StatementSums &sums,
                         const KindWays &fixed = KindWays());

@@ -51,6 +51,8 @@ private slots:
     void FileWays();
     void OneWayForTheBalanceSheets_data();
     void OneWayForTheBalanceSheets();
+    void OneRoleForACompanyLine_data();
+    void OneRoleForACompanyLine();
 
 private:
     bool Import(const QString &file, QList<FinancialStatementSet> *sets, QString *error) const
@@ -187,7 +189,7 @@ void StatementSetChoiceTest::OneWayForTheFile_data()
     QTest::addColumn<QString>("breaks");
     QTest::addColumn<double>("current");     // 营业利润
     QTest::addColumn<double>("comparison");
-    const QString twoWays = QStringLiteral("利润表“资产减值损失”在同一文件的各张报表中须按所列与相反两种读取方能各自相符，"
+    const QString twoWays = QStringLiteral("利润表“资产减值损失”在同一文件的各张报表中须按两种不同的读取方能各自相符，"
                                            "同一文件的报表应按同一种读取，无法确定应按哪一种读取");
     for (const QString &suffix : {QStringLiteral(".xlsx"), QStringLiteral(".xls")}) {
         QTest::newRow(qPrintable(QStringLiteral("one way") + suffix))
@@ -300,6 +302,40 @@ void StatementSetChoiceTest::OneWayForTheBalanceSheets()
     QCOMPARE(set.Amount(QStringLiteral("所有者权益(或股东权益)合计"), false), 1120000.0);
     QCOMPARE(set.Amount(QStringLiteral("所有者权益(或股东权益)合计"), true), 1070000.0);
     QCOMPARE(set.Amount(QStringLiteral("未分配利润"), false), 350000.0);
+}
+
+// A company's own line has one role in every statement of a file: 押金保证金
+// in the parent's 流动资产合计, left out of the group's, breaks the group's,
+// naming it; in both, it reads.
+void StatementSetChoiceTest::OneRoleForACompanyLine_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("breaks");
+    QTest::addColumn<double>("current");  // 流动资产合计, closing
+    for (const QString &suffix : {QStringLiteral(".xlsx"), QStringLiteral(".xls")}) {
+        QTest::newRow(qPrintable(QStringLiteral("one role") + suffix))
+            << QStringLiteral("group-parent-deposit") + suffix << QString() << 1040000.0;
+        QTest::newRow(qPrintable(QStringLiteral("two roles") + suffix))
+            << QStringLiteral("group-parent-deposit-two-ways") + suffix
+            << QStringLiteral("资产负债表“流动资产合计”（期末余额）为 990,000.00，而其上所列各项目之和为 1,040,000.00，相差 50,000.00"
+                              "（恰为“押金保证金”的金额）；资产负债表“流动资产合计”（年初余额）为 920,000.00，而其上所列各项目之和为 "
+                              "960,000.00，相差 40,000.00（恰为“押金保证金”的金额）")
+            << 990000.0;
+    }
+}
+
+void StatementSetChoiceTest::OneRoleForACompanyLine()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, breaks);
+    QFETCH(double, current);
+    QList<FinancialStatementSet> sets;
+    QString error;
+    QVERIFY2(Import(file, &sets, &error), qPrintable(error));
+    QCOMPARE(sets.size(), 1);
+    const FinancialStatementSet &set = sets.first();
+    QCOMPARE(StatementIdentityCheck::Summary(set.identityBreaks), breaks);
+    QCOMPARE(set.Amount(QStringLiteral("流动资产合计"), false), current);
 }
 
 QTEST_GUILESS_MAIN(StatementSetChoiceTest)

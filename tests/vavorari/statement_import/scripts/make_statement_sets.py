@@ -45,6 +45,11 @@ Usage: make_statement_sets.py <folder>
                             taken off: each adds up alone, the file only by the
                             kind read two ways (the print's own way, the parent's,
                             is the file's)
+  group-parent-deposit.xlsx  the group's and the parent's sets of 2024年度, a
+                            company's own 押金保证金 in both 流动资产合计
+  group-parent-deposit-two-ways.xlsx  the same, the group's 流动资产合计 leaving it
+                            out: each adds up alone, the file only by the line
+                            read two ways
   side-by-side-impairment.xlsx  合并资产负债表 | 母公司资产负债表 | 利润表: the group's
                             income statement of 2024年度 beside the parent's on one
                             sheet (合并本期金额 | 母公司本期金额 | …), a bare 资产减值损失
@@ -145,10 +150,12 @@ def side_by_side_impaired(group_sign, parent_sign):
     return rows
 
 
-def balance_sheet(day, company=COMPANY, title="资产负债表", oci=None):
+def balance_sheet(day, company=COMPANY, title="资产负债表", oci=None, deposit=None):
     """oci: the sign 其他综合收益 (a loss of 30,000.00 at the close, 20,000.00
     at the opening) is printed with (-1: negative, added; 1: positive, taken
-    off by the total); None: no such line."""
+    off by the total); None: no such line. deposit: a company's own line
+    押金保证金 (50,000.00, 40,000.00) after 应收账款, in 流动资产合计 (True) or
+    printed beside it and not counted (False); None: no such line."""
     # Closing and opening amounts; each side adds up.
     assets = [("流动资产：", None, None, None), ("货币资金", 1, 420000, 380000), ("应收账款", 2, 260000, 240000),
               ("存货", 3, 310000, 300000), ("流动资产合计", 4, 990000, 920000), ("非流动资产：", None, None, None),
@@ -157,6 +164,15 @@ def balance_sheet(day, company=COMPANY, title="资产负债表", oci=None):
               ("流动负债合计", 33, 380000, 390000), ("负债合计", 34, 380000, 390000),
               ("所有者权益（或股东权益）：", None, None, None), ("实收资本（或股本）", 35, 800000, 800000),
               ("未分配利润", 36, 320000, 270000), ("所有者权益（或股东权益）合计", 37, 1120000, 1070000)]
+    if deposit is not None:
+        assets.insert(3, ("押金保证金", None, 50000, 40000))
+    if deposit:
+        def more(rows, name, closing, opening):
+            at = [row[0] for row in rows].index(name)
+            rows[at] = (name, rows[at][1], rows[at][2] + closing, rows[at][3] + opening)
+        more(assets, "流动资产合计", 50000, 40000)
+        more(claims, "未分配利润", 50000, 40000)
+        more(claims, "所有者权益（或股东权益）合计", 50000, 40000)
     if oci is not None:
         at = [name for name, _, _, _ in claims].index("未分配利润")
         claims[at] = ("未分配利润", 36, 350000, 290000)
@@ -168,7 +184,8 @@ def balance_sheet(day, company=COMPANY, title="资产负债表", oci=None):
         left = list(assets[index]) if index < len(assets) else [None] * 4
         right = list(claims[index]) if index < len(claims) else [None] * 4
         rows.append(left + right)
-    rows.append(["资产总计", 7, 1500000, 1460000, "负债和所有者权益（或股东权益）总计", 38, 1500000, 1460000])
+    grand = (1550000, 1500000) if deposit else (1500000, 1460000)
+    rows.append(["资产总计", 7, grand[0], grand[1], "负债和所有者权益（或股东权益）总计", 38, grand[0], grand[1]])
     return rows
 
 
@@ -197,6 +214,20 @@ WORKBOOKS = {
     "group-parent-oci-two-ways": [
         ("合并资产负债表", balance_sheet("2024年12月31日", title="合并资产负债表", oci=1)),
         ("母公司资产负债表", balance_sheet("2024年12月31日", title="母公司资产负债表", oci=-1)),
+        ("合并利润表", income_sheet("合并利润表", "2024年度", PLAIN, "year", "year-before")),
+        ("母公司利润表", income_sheet("母公司利润表", "2024年度", PLAIN, "year", "year-before")),
+    ],
+    # A company's own line in the parent's 流动资产合计, beside the group's
+    # that leaves it out.
+    "group-parent-deposit": [
+        ("合并资产负债表", balance_sheet("2024年12月31日", title="合并资产负债表", deposit=True)),
+        ("母公司资产负债表", balance_sheet("2024年12月31日", title="母公司资产负债表", deposit=True)),
+        ("合并利润表", income_sheet("合并利润表", "2024年度", PLAIN, "year", "year-before")),
+        ("母公司利润表", income_sheet("母公司利润表", "2024年度", PLAIN, "year", "year-before")),
+    ],
+    "group-parent-deposit-two-ways": [
+        ("合并资产负债表", balance_sheet("2024年12月31日", title="合并资产负债表", deposit=False)),
+        ("母公司资产负债表", balance_sheet("2024年12月31日", title="母公司资产负债表", deposit=True)),
         ("合并利润表", income_sheet("合并利润表", "2024年度", PLAIN, "year", "year-before")),
         ("母公司利润表", income_sheet("母公司利润表", "2024年度", PLAIN, "year", "year-before")),
     ],
