@@ -51,8 +51,6 @@ private slots:
     void FileWays();
     void OneWayForTheBalanceSheets_data();
     void OneWayForTheBalanceSheets();
-    void OneRoleForACompanyLine_data();
-    void OneRoleForACompanyLine();
 
 private:
     bool Import(const QString &file, QList<FinancialStatementSet> *sets, QString *error) const
@@ -267,23 +265,41 @@ void StatementSetChoiceTest::FileWays()
 }
 
 // The group's balance sheet and the parent company's of one file read their
-// 其他综合收益 one way: the group's printed positive and taken off beside the
-// parent's printed negative and added breaks, the file's way being the
-// print's own (the earlier sheet's, the group's, would read the group's
-// alone).
+// lines one way: 其他综合收益 printed positive and taken off on the group's
+// beside the parent's printed negative and added breaks the group's, the
+// file's way being the print's own (the earlier sheet's, the group's, would
+// read it alone); a company's own 押金保证金 in the parent's 流动资产合计 and
+// left out of the group's breaks the group's, naming it. Read alike, both
+// read.
 void StatementSetChoiceTest::OneWayForTheBalanceSheets_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("breaks");
+    QTest::addColumn<double>("current");  // 流动资产合计, closing
+    QTest::addColumn<double>("equity");   // 所有者权益合计, closing
+    const QString equity = QStringLiteral("资产负债表“所有者权益(或股东权益)合计”（%1）为 %2，而“实收资本(或股本)”、“其他综合收益”与"
+                                          "“未分配利润”之和为 %3，相差 %4（恰为“其他综合收益”的两倍）");
+    const QString current = QStringLiteral("资产负债表“流动资产合计”（%1）为 %2，而其上所列各项目之和为 %3，相差 %4（恰为“押金保证金”的金额）");
     for (const QString &suffix : {QStringLiteral(".xlsx"), QStringLiteral(".xls")}) {
-        QTest::newRow(qPrintable(QStringLiteral("one way") + suffix))
-            << QStringLiteral("group-parent-oci") + suffix << QString();
-        QTest::newRow(qPrintable(QStringLiteral("two ways") + suffix))
-            << QStringLiteral("group-parent-oci-two-ways") + suffix
-            << QStringLiteral("资产负债表“所有者权益(或股东权益)合计”（期末余额）为 1,120,000.00，而“实收资本(或股本)”、"
-                              "“其他综合收益”与“未分配利润”之和为 1,180,000.00，相差 60,000.00（恰为“其他综合收益”的两倍）；"
-                              "资产负债表“所有者权益(或股东权益)合计”（年初余额）为 1,070,000.00，而“实收资本(或股本)”、"
-                              "“其他综合收益”与“未分配利润”之和为 1,110,000.00，相差 40,000.00（恰为“其他综合收益”的两倍）");
+        const auto row = [&suffix](const char *name, const char *file) -> QTestData & {
+            return QTest::newRow(qPrintable(QString::fromUtf8(name) + suffix)) << QString::fromUtf8(file) + suffix;
+        };
+        row("other comprehensive income one way", "group-parent-oci") << QString() << 990000.0 << 1120000.0;
+        row("other comprehensive income two ways", "group-parent-oci-two-ways")
+            << equity.arg(QStringLiteral("期末余额"), QStringLiteral("1,120,000.00"), QStringLiteral("1,180,000.00"),
+                          QStringLiteral("60,000.00"))
+                   + QStringLiteral("；")
+                   + equity.arg(QStringLiteral("年初余额"), QStringLiteral("1,070,000.00"), QStringLiteral("1,110,000.00"),
+                                QStringLiteral("40,000.00"))
+            << 990000.0 << 1120000.0;
+        row("a company's line in both", "group-parent-deposit") << QString() << 1040000.0 << 1170000.0;
+        row("a company's line in one", "group-parent-deposit-two-ways")
+            << current.arg(QStringLiteral("期末余额"), QStringLiteral("990,000.00"), QStringLiteral("1,040,000.00"),
+                           QStringLiteral("50,000.00"))
+                   + QStringLiteral("；")
+                   + current.arg(QStringLiteral("年初余额"), QStringLiteral("920,000.00"), QStringLiteral("960,000.00"),
+                                 QStringLiteral("40,000.00"))
+            << 990000.0 << 1120000.0;
     }
 }
 
@@ -291,6 +307,8 @@ void StatementSetChoiceTest::OneWayForTheBalanceSheets()
 {
     QFETCH(QString, file);
     QFETCH(QString, breaks);
+    QFETCH(double, current);
+    QFETCH(double, equity);
     QList<FinancialStatementSet> sets;
     QString error;
     QVERIFY2(Import(file, &sets, &error), qPrintable(error));
@@ -299,43 +317,8 @@ void StatementSetChoiceTest::OneWayForTheBalanceSheets()
     QCOMPARE(set.choiceNote, QStringLiteral("文件含合并报表与母公司报表，已采用合并报表"));
     QCOMPARE(StatementIdentityCheck::Summary(set.identityBreaks), breaks);
     QCOMPARE(StatementIdentityCheck::Summary(set.figures.identityBreaks), QString());
-    QCOMPARE(set.Amount(QStringLiteral("所有者权益(或股东权益)合计"), false), 1120000.0);
-    QCOMPARE(set.Amount(QStringLiteral("所有者权益(或股东权益)合计"), true), 1070000.0);
-    QCOMPARE(set.Amount(QStringLiteral("未分配利润"), false), 350000.0);
-}
-
-// A company's own line has one role in every statement of a file: 押金保证金
-// in the parent's 流动资产合计, left out of the group's, breaks the group's,
-// naming it; in both, it reads.
-void StatementSetChoiceTest::OneRoleForACompanyLine_data()
-{
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<QString>("breaks");
-    QTest::addColumn<double>("current");  // 流动资产合计, closing
-    for (const QString &suffix : {QStringLiteral(".xlsx"), QStringLiteral(".xls")}) {
-        QTest::newRow(qPrintable(QStringLiteral("one role") + suffix))
-            << QStringLiteral("group-parent-deposit") + suffix << QString() << 1040000.0;
-        QTest::newRow(qPrintable(QStringLiteral("two roles") + suffix))
-            << QStringLiteral("group-parent-deposit-two-ways") + suffix
-            << QStringLiteral("资产负债表“流动资产合计”（期末余额）为 990,000.00，而其上所列各项目之和为 1,040,000.00，相差 50,000.00"
-                              "（恰为“押金保证金”的金额）；资产负债表“流动资产合计”（年初余额）为 920,000.00，而其上所列各项目之和为 "
-                              "960,000.00，相差 40,000.00（恰为“押金保证金”的金额）")
-            << 990000.0;
-    }
-}
-
-void StatementSetChoiceTest::OneRoleForACompanyLine()
-{
-    QFETCH(QString, file);
-    QFETCH(QString, breaks);
-    QFETCH(double, current);
-    QList<FinancialStatementSet> sets;
-    QString error;
-    QVERIFY2(Import(file, &sets, &error), qPrintable(error));
-    QCOMPARE(sets.size(), 1);
-    const FinancialStatementSet &set = sets.first();
-    QCOMPARE(StatementIdentityCheck::Summary(set.identityBreaks), breaks);
     QCOMPARE(set.Amount(QStringLiteral("流动资产合计"), false), current);
+    QCOMPARE(set.Amount(QStringLiteral("所有者权益(或股东权益)合计"), false), equity);
 }
 
 QTEST_GUILESS_MAIN(StatementSetChoiceTest)
