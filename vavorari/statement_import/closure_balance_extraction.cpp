@@ -699,6 +699,18 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &file, QMap<QString, doubl
     const QString otherEntity = OtherEntityRefusal(workbook, analyses);
     if (!otherEntity.isEmpty())
         return Fail(values, errorText, otherEntity);
+    // The ways the sheets the page takes read their kinds and company lines
+    // by: a print is made one way.
+    const QStringList columns{QStringLiteral("期末余额"), QStringLiteral("期初余额")};
+    QList<StatementWays> ways;
+    for (int i = 0; i < analyses.size(); ++i) {
+        if (TakesFiguresFrom(analyses.at(i), anyBalanceSheet))
+            ways << StatementIdentityCheck(columns)
+                        .CheckBalanceSheet(StatementLines(*workbook.SheetAt(i), OrderedLines(analyses.at(i))))
+                        .ways;
+    }
+    QSet<QString> twoWays;
+    const QHash<QString, int> fileWays = ways.size() > 1 ? FileWays(ways, &twoWays) : QHash<QString, int>();
     // Which sheet gave each key, so that two that differ can be named.
     QMap<QString, int> givenBy;
     for (int i = 0; i < analyses.size(); ++i) {
@@ -731,14 +743,17 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &file, QMap<QString, doubl
             return Fail(values, errorText,
                         incomplete + QStringLiteral("，报表不完整，未回填。请选择包含完整资产负债表的文件（PDF 须含报表的全部页）。"));
         const QList<StatementLine> lines = StatementLines(sheet, ordered);
-        StatementCheck check = StatementIdentityCheck({QStringLiteral("期末余额"), QStringLiteral("期初余额")})
-                                   .CheckBalanceSheet(lines);
+        StatementCheck check = StatementIdentityCheck(columns).CheckBalanceSheet(lines);
+        const QList<StatementIdentityBreak> twoWaysBreaks = TwoWaysBreaks(check.ways, twoWays, QStringLiteral("资产负债表"));
+        if (ReadsOtherwise(check.ways, fileWays))
+            check = StatementIdentityCheck(columns, fileWays).CheckBalanceSheet(lines);
         // The page fills closing balances: the opening column's breaks are the analysis's to say.
         check.breaks.erase(std::remove_if(check.breaks.begin(), check.breaks.end(),
                                           [](const StatementIdentityBreak &opening) {
                                               return opening.column != QStringLiteral("期末余额");
                                           }),
                            check.breaks.end());
+        check.breaks << twoWaysBreaks;
         const QVector<bool> &known = check.known;
         // A formula no line gives a figure: the page fills nothing in silence.
         for (int k = 0; k < ordered.size(); ++k) {

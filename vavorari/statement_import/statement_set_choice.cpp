@@ -201,6 +201,31 @@ QHash<QString, int> FileWays(const QList<StatementWays> &statements, QSet<QStrin
     return file;
 }
 
+bool ReadsOtherwise(const StatementWays &ways, const QHash<QString, int> &file)
+{
+    for (auto way = ways.read.cbegin(); way != ways.read.cend(); ++way) {
+        if (file.value(way.key(), way.value()) != way.value())
+            return true;
+    }
+    return false;
+}
+
+QList<StatementIdentityBreak> TwoWaysBreaks(const StatementWays &ways, const QSet<QString> &twoWays,
+                                            const QString &statement)
+{
+    QList<StatementIdentityBreak> breaks;
+    for (const QString &either : twoWays) {
+        const QStringList names = ways.names.value(either);
+        if (names.isEmpty())
+            continue;
+        StatementIdentityBreak found;
+        found.statement = statement;
+        found.twoWays = names;
+        breaks << found;
+    }
+    return breaks;
+}
+
 namespace {
 
 // A file is printed by one program one way: each kind of lines printed
@@ -223,37 +248,18 @@ bool OneWayPerKind(const QList<StatementSheet> &sheets, QList<ReadStatement> *st
                 continue;
             // A kind the file's statements hold only read two ways: each
             // statement reading it says so, naming its lines.
-            for (const QString &either : twoWays) {
-                const QStringList names = WaysOf((*statements)[s]).names.value(either);
-                if (names.isEmpty())
-                    continue;
-                StatementIdentityBreak found;
-                found.statement = kind == StatementSheetKind::BalanceSheet ? QStringLiteral("资产负债表")
-                                                                            : QStringLiteral("利润表");
-                found.twoWays = names;
-                QList<StatementIdentityBreak> &breaks = kind == StatementSheetKind::BalanceSheet
-                                                            ? (*statements)[s].balance.identityBreaks
-                                                            : (*statements)[s].income.identityBreaks;
-                breaks << found;
-            }
-            const StatementWays &ways = WaysOf((*statements)[s]);
-            bool differs = false;
-            for (auto way = ways.read.cbegin(); way != ways.read.cend(); ++way)
-                differs = differs || fileWays.value(way.key(), way.value()) != way.value();
-            if (!differs)
+            const bool balance = kind == StatementSheetKind::BalanceSheet;
+            const QList<StatementIdentityBreak> twoWaysBreaks = TwoWaysBreaks(
+                WaysOf((*statements)[s]), twoWays, balance ? QStringLiteral("资产负债表") : QStringLiteral("利润表"));
+            (balance ? (*statements)[s].balance.identityBreaks : (*statements)[s].income.identityBreaks) << twoWaysBreaks;
+            if (!ReadsOtherwise(WaysOf((*statements)[s]), fileWays))
                 continue;
             ReadStatement again;
             again.kind = kind;
             WaysOf(again).fixed = fileWays;
             if (!Read(sheets.at(s), &again, errorText))
                 return false;
-            for (const StatementIdentityBreak &found : kind == StatementSheetKind::BalanceSheet
-                                                           ? statements->at(s).balance.identityBreaks
-                                                           : statements->at(s).income.identityBreaks) {
-                if (!found.twoWays.isEmpty())
-                    (kind == StatementSheetKind::BalanceSheet ? again.balance.identityBreaks
-                                                              : again.income.identityBreaks) << found;
-            }
+            (balance ? again.balance.identityBreaks : again.income.identityBreaks) << twoWaysBreaks;
             (*statements)[s] = again;
         }
     }

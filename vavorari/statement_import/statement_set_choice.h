@@ -48,3 +48,12 @@ bool ChooseStatementSet(const QList<StatementSheet> &sheets, FinancialStatementS
 // (StatementWays::fixed). A kind two ways tie for has no way of the file:
 // it is left out, and put in twoWays.
 QHash<QString, int> FileWays(const QList<StatementWays> &statements, QSet<QString> *twoWays = nullptr);
+
+// Whether a statement read a kind or a company line otherwise than its
+// file's ways (FileWays): it is then read again by them.
+bool ReadsOtherwise(const StatementWays &ways, const QHash<QString, int> &file);
+
+// The breaks of a statement (资产负债表 or 利润表) that reads lines of a kind
+// its file reads two ways (FileWays's twoWays), naming them.
+QList<StatementIdentityBreak> TwoWaysBreaks(const StatementWays &ways, const QSet<QString> &twoWays,
+                                            const QString &statement);

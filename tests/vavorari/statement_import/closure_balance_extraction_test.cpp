@@ -132,6 +132,8 @@ private slots:
     void DepreciationAddedIsABreak();
     void Form2018CombinedLines();
     void GroupBesideParent();
+    void GroupBesideParentReadOneWay_data();
+    void GroupBesideParentReadOneWay();
     void ParentColumnsSaidOfWhatFilled();
     void WhatTheIdentitiesTake_data();
     void WhatTheIdentitiesTake();
@@ -453,6 +455,47 @@ void ClosureBalanceExtractionTest::ParentColumnsSaidOfWhatFilled()
     QVERIFY2(notes.isEmpty(), qPrintable(notes.join(QLatin1Char('\n'))));
     QCOMPARE(readNotes, QStringList {QStringLiteral("工作表“资产负债表”并列合并与母公司的金额，注销清账按单个企业计算，"
                                                     "已回填母公司的期末余额（母公司列）")});
+}
+
+// The group's balance sheet and the parent's read 其他综合收益 one way, as the
+// analysis does: the group's printed positive and taken off beside the
+// parent's printed negative and added breaks the group's closing column.
+void ClosureBalanceExtractionTest::GroupBesideParentReadOneWay_data()
+{
+    QTest::addColumn<int>("groupSign");  // -1: printed negative and added
+    QTest::addColumn<QString>("breaks");
+    QTest::newRow("one way") << -1 << QString();
+    QTest::newRow("two ways") << 1
+                              << QStringLiteral("资产负债表“负债和所有者权益总计”（期末余额）为 273,700.50，而其上所列各项目之和为 "
+                                                "280,700.50，相差 7,000.00（恰为“其他综合收益”的两倍）");
+}
+
+void ClosureBalanceExtractionTest::GroupBesideParentReadOneWay()
+{
+    QFETCH(int, groupSign);
+    QFETCH(QString, breaks);
+    // A loss of 3,500.00 (2,500.00 at the opening) in 其他综合收益.
+    const auto sheet = [](int sign) {
+        Rows rows = SideBySide();
+        rows.insert(13, {"", "", "", "", "其他综合收益", "", QStringLiteral("#%1").arg(sign * 3500),
+                         QStringLiteral("#%1").arg(sign * 2500)});
+        rows[14][6] = QStringLiteral("#55700.5");
+        rows[14][7] = QStringLiteral("#17100");
+        return rows;
+    };
+    QMap<QString, double> values;
+    QString error;
+    QStringList notes;
+    QVERIFY2(ExtractClosureBalances(Book({{"合并资产负债表", sheet(groupSign)}, {"母公司资产负债表", sheet(-1)}}), &values,
+                                    &error, &notes),
+             qPrintable(error));
+    QStringList found;
+    for (const QString &note : notes) {
+        if (note.contains(QStringLiteral("相差")))
+            found << note;
+    }
+    QVERIFY2(found.join(QLatin1Char('|')) == breaks, qPrintable(found.join(QLatin1Char('|'))));
+    QCOMPARE(values.value("retainedProfit"), 55700.5);
 }
 
 void ClosureBalanceExtractionTest::GroupBesideParent()
