@@ -178,8 +178,9 @@ public:
     // The reading that costs least, then the first in the lines' order,
     // under which every sum of dims holds; none where there is none (or
     // none was found among those tried: complete false). forbidden: a line
-    // that may not take that option.
-    Found Search(const QVector<int> &dims, Held forbidden = Held()) const
+    // that may not take that option. turned: lines of two options each are
+    // also tried from their other option where the first are too many.
+    Found Search(const QVector<int> &dims, Held forbidden = Held(), bool turned = true) const
     {
         Found found;
         m_dims = dims;
@@ -221,7 +222,7 @@ public:
             // a block of a company's lines its total leaves out, a few in.
             const bool twoWays = std::all_of(allowedOf.cbegin(), allowedOf.cend(),
                                              [](const QVector<int> &allowed) { return allowed.size() == 2; });
-            if (twoWays && !complete) {
+            if (turned && twoWays && !complete) {
                 const QVector<int> forward = digits;
                 const qint64 forwardCost = cost == kNoCost ? kNoCost : cost + m_baseCost;
                 QVector<QVector<int>> reversed = allowedOf;
@@ -711,9 +712,13 @@ DecidedGroup DecideGroup(const Group &group)
     if (holding < k && group.Lines() > 0) {
         qint64 bestCost = 0;
         for (const QVector<int> &dims : SumSets(k, holding)) {
-            if (dims.size() < bestSize)
+            // A set smaller than one not searched in full cannot decide the
+            // group, whatever reading holds it.
+            if (dims.size() < bestSize || dims.size() < unsearchedSize)
                 break;
-            const Found found = group.Search(dims);
+            // Every sum not searched in full leaves the group undecided
+            // whatever is found, and the lines are not tried the other way.
+            const Found found = group.Search(dims, Held(), dims.size() < k);
             if (!found.any) {
                 if (!found.complete)
                     unsearchedSize = std::max(unsearchedSize, int(dims.size()));
