@@ -7,6 +7,8 @@
 #include <functional>
 #include <limits>
 #include <numeric>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -578,15 +580,17 @@ private:
     // Per sum searched whose every move takes it one way (a company's lines
     // in or out of one total): that way, and the most up to `most` moves
     // can take it so among the lines before a place of the walk and among
-    // those from it on (per place, count and sum). A set that has passed
-    // such a sum, or cannot reach it with the moves left, grows into no
-    // reading.
+    // those from it on (per place, count and sum), and the least `fewest`
+    // moves before a place take it (per place and sum; -1 where there are
+    // not so many lines). A set that has passed such a sum, or cannot reach
+    // it with the moves left, grows into no reading.
     struct Reach
     {
         QVector<int> way;  // per sum searched: 1, -1, or 0 where moves take it both ways
         int most = 0;
         QVector<qint64> before;
         QVector<qint64> after;
+        QVector<qint64> least;
 
         qint64 Before(int place, int count, int dim, int d) const
         {
@@ -598,7 +602,7 @@ private:
         }
     };
 
-    Reach ReachOf(int most) const
+    Reach ReachOf(int most, int fewest) const
     {
         const int d = m_dims.size();
         const int n = m_active.size();
@@ -607,6 +611,7 @@ private:
         reach.way.fill(0, d);
         reach.before.fill(0, (n + 1) * (most + 1) * d);
         reach.after.fill(0, (n + 1) * (most + 1) * d);
+        reach.least.fill(-1, (n + 1) * d);
         for (int i = 0; i < d; ++i) {
             bool up = true;
             bool down = true;
@@ -647,6 +652,20 @@ private:
             };
             fill(&reach.before, 0, n, 1);
             fill(&reach.after, n - 1, -1, -1);
+            QVector<qint64> smallest;  // the least moves of the lines passed, least first
+            if (fewest == 0)
+                reach.least[i] = 0;
+            for (int p = 0; p < n && fewest > 0; ++p) {
+                const int a = m_walk.at(p);
+                qint64 g = std::numeric_limits<qint64>::max();
+                for (int x = 1; x < Options(a); ++x)
+                    g = std::min(g, way * Delta(a, x, i));
+                smallest.insert(int(std::upper_bound(smallest.cbegin(), smallest.cend(), g) - smallest.cbegin()), g);
+                if (smallest.size() > fewest)
+                    smallest.removeLast();
+                if (smallest.size() == fewest)
+                    reach.least[(p + 1) * d + i] = std::accumulate(smallest.cbegin(), smallest.cend(), qint64(0));
+            }
         }
         return reach;
     }
@@ -702,7 +721,7 @@ private:
         }
         std::stable_sort(m_walk.begin(), m_walk.end(),
                          [&](int a, int b) { return largestMove.at(a) > largestMove.at(b); });
-        const Reach reach = ReachOf(std::max(1, tried));
+        const Reach reach = ReachOf(std::max(1, tried), walked);
         const auto reaches = [&](const qint64 *added, qint64 (*more)(const Reach &, int, int, int, int), int place,
                                  int count) {
             for (int i = 0; i < d; ++i) {
@@ -726,12 +745,17 @@ private:
             [&](const MoveSet &set, const qint64 *added, int from) {
                 if (set.size == 0)
                     return true;
+                // The first moves, all of them before it.
+                const int first = set.line.at(0);
+                if (first < walked)
+                    return false;
                 for (int i = 0; i < d; ++i) {
                     if (reach.way.at(i) == 0)
                         continue;
-                    const qint64 more = reach.Before(set.line.at(0), walked, i, d)
-                                        + reach.After(from, listed - set.size, i, d);
-                    if (!Short(reach, added, i, more))
+                    const qint64 more = reach.Before(first, walked, i, d) + reach.After(from, listed - set.size, i, d);
+                    const qint64 least = reach.least.at(first * d + i);
+                    if (!Short(reach, added, i, more)
+                        || reach.way.at(i) * (m_residual.at(i) - added[i]) - least < -m_tolerances.at(m_dims.at(i)))
                         return false;
                 }
                 return true;
@@ -743,11 +767,13 @@ private:
                 for (int i = 0; i < d; ++i)
                     laterFigures.append(added[i]);
             });
+        std::vector<std::pair<qint64, int>> byKey(later.size());
+        for (int r = 0; r < later.size(); ++r)
+            byKey[r] = {laterFigures.at(r * d + m_key), r};
+        std::sort(byKey.begin(), byKey.end());
         QVector<int> order(later.size());
-        std::iota(order.begin(), order.end(), 0);
-        std::sort(order.begin(), order.end(), [&](int a, int b) {
-            return laterFigures.at(a * d + m_key) < laterFigures.at(b * d + m_key);
-        });
+        for (int r = 0; r < later.size(); ++r)
+            order[r] = byKey[r].second;
         QVector<qint64> keys(order.size());
         QVector<int> laterFirst(order.size());
         QVector<qint64> laterCost(order.size());
