@@ -540,9 +540,10 @@ private:
     // in m_walk's order, each handed to visit with what it adds to each sum
     // searched; where alive says no set it grows into can hold (the set,
     // what it adds, the first place it may take next), neither it nor they
-    // are walked.
-    template <typename Alive, typename Visit>
-    void WalkMoveSets(int most, const Alive &alive, const Visit &visit) const
+    // are walked; where past says none it grows into from a place on can
+    // (the set, what it adds, the place), no more of them are.
+    template <typename Alive, typename Past, typename Visit>
+    void WalkMoveSets(int most, const Alive &alive, const Past &past, const Visit &visit) const
     {
         const int d = m_dims.size();
         const int n = m_active.size();
@@ -557,6 +558,8 @@ private:
             if (current.size == most)
                 return;
             for (int p = from; p < n; ++p) {
+                if (past(current, static_cast<const qint64 *>(added), p))
+                    break;
                 const int a = m_walk.at(p);
                 for (int x = 1; x < Options(a); ++x) {
                     const qint64 *const step = steps + (m_stepAt.at(a) + x) * d;
@@ -591,6 +594,7 @@ private:
         QVector<qint64> before;
         QVector<qint64> after;
         QVector<qint64> least;
+        QVector<qint64> top;  // per place and sum: the most a move of the line there takes it
 
         qint64 Before(int place, int count, int dim, int d) const
         {
@@ -612,6 +616,7 @@ private:
         reach.before.fill(0, (n + 1) * (most + 1) * d);
         reach.after.fill(0, (n + 1) * (most + 1) * d);
         reach.least.fill(-1, (n + 1) * d);
+        reach.top.fill(0, (n + 1) * d);
         for (int i = 0; i < d; ++i) {
             bool up = true;
             bool down = true;
@@ -650,6 +655,8 @@ private:
                     }
                 }
             };
+            for (int p = 0; p < n; ++p)
+                reach.top[p * d + i] = gain(p);
             fill(&reach.before, 0, n, 1);
             fill(&reach.after, n - 1, -1, -1);
             QVector<qint64> smallest;  // the least moves of the lines passed, least first
@@ -722,6 +729,7 @@ private:
         std::stable_sort(m_walk.begin(), m_walk.end(),
                          [&](int a, int b) { return largestMove.at(a) > largestMove.at(b); });
         const Reach reach = ReachOf(std::max(1, tried), walked);
+        const qint64 keyTolerance = m_tolerances.at(m_dims.at(m_key));
         const auto reaches = [&](const qint64 *added, qint64 (*more)(const Reach &, int, int, int, int), int place,
                                  int count) {
             for (int i = 0; i < d; ++i) {
@@ -759,6 +767,14 @@ private:
                         return false;
                 }
                 return true;
+            },
+            [&](const MoveSet &set, const qint64 *added, int place) {
+                // Past a place the lines move the key sum less and less.
+                if (set.size == 0 || reach.way.at(m_key) == 0)
+                    return false;
+                return reach.way.at(m_key) * (m_residual.at(m_key) - added[m_key]) - keyTolerance
+                       > reach.Before(set.line.at(0), walked, m_key, d) + reach.top.at(place * d + m_key)
+                             + reach.After(place + 1, listed - set.size - 1, m_key, d);
             },
             [&](const MoveSet &set, const qint64 *added) {
                 if (set.size > 0 && !reaches(added, before, set.line.at(0), walked))
@@ -831,11 +847,16 @@ private:
             }
         };
         const MoveSet none;
-        const qint64 keyTolerance = m_tolerances.at(m_dims.at(m_key));
         WalkMoveSets(
             walked,
             [&](const MoveSet &set, const qint64 *added, int from) {
                 return reaches(added, after, from, walked - set.size + listed);
+            },
+            [&](const MoveSet &set, const qint64 *added, int place) {
+                if (reach.way.at(m_key) == 0)
+                    return false;
+                return reach.way.at(m_key) * (m_residual.at(m_key) - added[m_key]) - keyTolerance
+                       > reach.top.at(place * d + m_key) + reach.After(place + 1, walked - set.size - 1 + listed, m_key, d);
             },
             [&](const MoveSet &first, const qint64 *added) {
                 if (first.size < walked) {
