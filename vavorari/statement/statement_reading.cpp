@@ -643,9 +643,8 @@ private:
                 for (int p = first; p != last; p += step) {
                     const int place = step > 0 ? p + 1 : p;
                     const qint64 g = gain(p);
-                    largest.insert(
-                        int(std::upper_bound(largest.cbegin(), largest.cend(), g, std::greater<qint64>()) - largest.cbegin()),
-                        g);
+                    const auto at = std::upper_bound(largest.cbegin(), largest.cend(), g, std::greater<qint64>());
+                    largest.insert(int(at - largest.cbegin()), g);
                     if (largest.size() > most)
                         largest.removeLast();
                     qint64 sum = 0;
@@ -663,11 +662,14 @@ private:
             if (fewest == 0)
                 reach.least[i] = 0;
             for (int p = 0; p < n && fewest > 0; ++p) {
+                // A line held to its one option makes no move.
                 const int a = m_walk.at(p);
                 qint64 g = std::numeric_limits<qint64>::max();
                 for (int x = 1; x < Options(a); ++x)
                     g = std::min(g, way * Delta(a, x, i));
-                smallest.insert(int(std::upper_bound(smallest.cbegin(), smallest.cend(), g) - smallest.cbegin()), g);
+                if (Options(a) > 1)
+                    smallest.insert(int(std::upper_bound(smallest.cbegin(), smallest.cend(), g) - smallest.cbegin()),
+                                    g);
                 if (smallest.size() > fewest)
                     smallest.removeLast();
                 if (smallest.size() == fewest)
@@ -856,7 +858,8 @@ private:
                 if (reach.way.at(m_key) == 0)
                     return false;
                 return reach.way.at(m_key) * (m_residual.at(m_key) - added[m_key]) - keyTolerance
-                       > reach.top.at(place * d + m_key) + reach.After(place + 1, walked - set.size - 1 + listed, m_key, d);
+                       > reach.top.at(place * d + m_key)
+                             + reach.After(place + 1, walked - set.size - 1 + listed, m_key, d);
             },
             [&](const MoveSet &first, const qint64 *added) {
                 if (first.size < walked) {

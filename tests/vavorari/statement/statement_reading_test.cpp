@@ -240,7 +240,8 @@ void StatementReadingTest::ManyLinesMovedAnywhere_data()
                                                                       << false;
             }
         }
-        QTest::addRow("%d lines, random 5, some of either sign", lines) << lines << QStringLiteral("random") << 5 << true;
+        QTest::addRow("%d lines, random 5, some of either sign", lines)
+            << lines << QStringLiteral("random") << 5 << true;
     }
 }
 
