@@ -2,6 +2,8 @@
 
 #include "vavorari/statement/statement_check_words.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 namespace {
@@ -82,6 +84,9 @@ StatementIdentityBreak CheckBreak(const SumCheck &check, const StatementLinesRea
             printed += read.Printed(term.line, column) ? 1 : 0;
     }
     const qint64 tolerance = read.Exact() ? 0 : units.Tolerance(printed);
+    // A total may have a thousand lines no form knows: each named once.
+    QSet<QString> unknown;
+    QSet<QString> undecided;
     for (const QVector<SumTerm> *terms : {&check.terms, &check.readTerms}) {
         for (const SumTerm &term : *terms) {
             const qint64 figure = Magnitude(units.Of(read.Amount(term.line, column)));
@@ -93,12 +98,16 @@ StatementIdentityBreak CheckBreak(const SumCheck &check, const StatementLinesRea
             else if (Magnitude(difference - figure) <= tolerance && !found.once.contains(name))
                 found.once << name;
             const LineReading &reading = read.Open().lines.at(term.line);
-            if (!reading.known && reading.index >= 0 && !found.unknown.contains(name))
+            if (!reading.known && reading.index >= 0 && !unknown.contains(name)) {
                 found.unknown << name;
+                unknown.insert(name);
+            }
             // A line of the form printed either way whose reading nothing else
             // decides: read as the print has it.
-            if (reading.known && reading.index >= 0 && read.Undecided(term.line) && !found.undecided.contains(name))
+            if (reading.known && reading.index >= 0 && read.Undecided(term.line) && !undecided.contains(name)) {
                 found.undecided << name;
+                undecided.insert(name);
+            }
         }
     }
     // A part the print counts as an item of its line's total (利息费用

@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+#include <algorithm>
+#include <numeric>
 #include <random>
 
 namespace {
@@ -93,6 +95,9 @@ private slots:
     void AgreesWithEveryReading();
     void ManyLinesMoved_data();
     void ManyLinesMoved();
+    void ManyLinesMovedAnywhere_data();
+    void ManyLinesMovedAnywhere();
+    void OneColumnDecidedBesideAnError();
     void PastWhatCanBeTriedInFull();
     void OneReadingForBothSums();
     void FewestLinesMoved();
@@ -217,6 +222,121 @@ void StatementReadingTest::ManyLinesMoved()
     QVERIFY(!reading.complete);
     QCOMPARE(reading.choice, QVector<int>(lines, 0));
     QCOMPARE(reading.unsearched, QVector<bool>(lines, true));
+}
+
+void StatementReadingTest::ManyLinesMovedAnywhere_data()
+{
+    QTest::addColumn<int>("lines");
+    // Which lines the total leaves out: the largest, the smallest, the
+    // first, the last, or some at random.
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<int>("count");
+    // Lines read with either sign besides, moving the sums both ways.
+    QTest::addColumn<bool>("signs");
+    for (const int lines : {36, 45, 50}) {
+        for (const char *which : {"largest", "smallest", "first", "last", "random"}) {
+            for (const int count : {1, 4, 7}) {
+                QTest::addRow("%d lines, %s %d", lines, which, count) << lines << QString::fromLatin1(which) << count
+                                                                      << false;
+            }
+        }
+        QTest::addRow("%d lines, random 5, some of either sign", lines)
+            << lines << QStringLiteral("random") << 5 << true;
+    }
+}
+
+// A company's lines in two totals, a few of them left out of both, found
+// wherever they stand among the others and whatever their size, and
+// proved the fewest that make both hold.
+void StatementReadingTest::ManyLinesMovedAnywhere()
+{
+    QFETCH(int, lines);
+    QFETCH(QString, which);
+    QFETCH(int, count);
+    QFETCH(bool, signs);
+    std::mt19937 random(unsigned(lines * 31 + count));
+    for (int round = 0; round < 8; ++round) {
+        QVector<Line> open(lines);
+        for (int j = 0; j < lines; ++j) {
+            open[j].weights = signs && j % 5 == 2 ? QVector<int>{1, -1} : QVector<int>{1, 0};
+            for (int s = 0; s < 2; ++s)
+                open[j].coefficients.append({s, 200000 + std::llabs(Cents(random, 90000000))});
+        }
+        QVector<int> bySize(lines);
+        std::iota(bySize.begin(), bySize.end(), 0);
+        std::sort(bySize.begin(), bySize.end(), [&](int a, int b) {
+            return open.at(a).coefficients.at(0).second > open.at(b).coefficients.at(0).second;
+        });
+        QVector<int> left(count);
+        if (which == QLatin1String("largest"))
+            left = bySize.mid(0, count);
+        else if (which == QLatin1String("smallest"))
+            left = bySize.mid(lines - count);
+        else if (which == QLatin1String("first"))
+            std::iota(left.begin(), left.end(), 0);
+        else if (which == QLatin1String("last"))
+            std::iota(left.begin(), left.end(), lines - count);
+        else {
+            left.clear();
+            while (left.size() < count) {
+                const int j = int(random() % lines);
+                if (!left.contains(j))
+                    left << j;
+            }
+        }
+        std::sort(left.begin(), left.end());
+        QVector<ReadingSum> sums(2);
+        QVector<int> expected(lines, 0);
+        for (int j = 0; j < lines; ++j) {
+            const int taken = left.contains(j) ? 1 : 0;
+            expected[j] = taken;
+            for (const QPair<int, qint64> &term : open.at(j).coefficients)
+                sums[term.first].figure += term.second * open.at(j).weights.at(taken);
+        }
+        // Off by as much as the rounding allows, one way in each column.
+        for (int s = 0; s < 2; ++s) {
+            sums[s].tolerance = lines + 1;
+            sums[s].figure += s == 0 ? sums.at(s).tolerance : -sums.at(s).tolerance;
+        }
+        const StatementReading reading = DecideReading(Options(open), sums);
+        const QByteArray where = QByteArray("round ") + QByteArray::number(round);
+        QVERIFY2(reading.complete, where);
+        QVERIFY2(reading.choice == expected, where);
+        QCOMPARE(HoldingOf(reading), 2);
+    }
+}
+
+// Forty lines, two of them outside both totals, and an error in the first
+// column: no reading holds both, which the second column's narrow figures
+// prove (no more than a few can leave it); the first alone cannot be
+// tried in full, and the second, decided by itself, still holds by the two.
+void StatementReadingTest::OneColumnDecidedBesideAnError()
+{
+    std::mt19937 random(5);
+    const int lines = 40;
+    const QVector<int> left{6, 31};
+    QVector<Line> open(lines);
+    QVector<ReadingSum> sums(2);
+    for (int j = 0; j < lines; ++j) {
+        open[j].weights = {1, 0};
+        const qint64 wide = 2000 + std::llabs(Cents(random, 90000000));
+        const qint64 narrow = 2000000 + std::llabs(Cents(random, 1000000));
+        open[j].coefficients = {{0, wide}, {1, narrow}};
+        if (!left.contains(j)) {
+            sums[0].figure += wide;
+            sums[1].figure += narrow;
+        }
+    }
+    for (ReadingSum &sum : sums)
+        sum.tolerance = lines + 1;
+    sums[0].figure += 100000;
+    const StatementReading reading = DecideReading(Options(open), sums);
+    QCOMPARE(reading.holds, (QVector<bool>{false, true}));
+    QVERIFY(reading.complete);
+    QVector<int> expected(lines, 0);
+    for (const int j : left)
+        expected[j] = 1;
+    QCOMPARE(reading.choice, expected);
 }
 
 // Lines too many to try every reading of: the readings that move a few are
