@@ -1,8 +1,8 @@
 #include "reportcenter/batch/unreadable_statements.h"
 
-#include "vavorari/import/statement_chinese_text.h"
 #include "vavorari/import/business_workbook_reader.h"
 #include "vavorari/import/spreadsheet_workbook.h"
+#include "vavorari/import/statement_chinese_text.h"
 #include "vavorari/statement/statement_problem_message.h"
 #include "vavorari/statement_import/balance_sheet_extraction.h"
 #include "vavorari/statement_import/income_statement_extraction.h"

@@ -195,8 +195,7 @@ private:
                 continue;
             QStringList figured;
             for (const int i : choice.lines) {
-                if ((m_lines.at(i).held[0] && m_lines.at(i).amounts[0] != 0.0)
-                    || (m_lines.at(i).held[1] && m_lines.at(i).amounts[1] != 0.0))
+                if (m_lines.at(i).Figured())
                     figured << m_lines.at(i).name;
             }
             if (figured.isEmpty())
@@ -226,9 +225,8 @@ private:
             ++seen[line.name];
         for (int i = 0; i < m_lines.size(); ++i) {
             const LineReading &reading = m_open.lines.at(i);
-            const bool figured = (m_lines.at(i).held[0] && m_lines.at(i).amounts[0] != 0.0)
-                                 || (m_lines.at(i).held[1] && m_lines.at(i).amounts[1] != 0.0);
-            if (reading.known || !figured || seen.value(m_lines.at(i).name) > 1 || reading.options.first().list < 0)
+            if (reading.known || !m_lines.at(i).Figured() || seen.value(m_lines.at(i).name) > 1
+                || reading.options.first().list < 0)
                 continue;
             const QString key = CompanyLineKey(m_lines.at(i).name);
             m_result.ways.read.insert(key, CompanyLineRole(m_read.Chosen(i), m_sums, m_form));
@@ -262,6 +260,7 @@ StatementCheck CheckByForm(const QList<StatementLine> &lines, const QString &sta
 {
     const QList<StatementFormMatch> candidates = MatchStatementForms(lines, statement);
     StatementCheck best;
+    best.ways.fixed = fixed;
     if (candidates.isEmpty()) {
         best.parts.fill(false, lines.size());
         best.signs.fill(1, lines.size());
@@ -279,6 +278,7 @@ StatementCheck CheckByForm(const QList<StatementLine> &lines, const QString &sta
             bestScore = score;
         }
     }
+    best.ways.fixed = fixed;
     return best;
 }
 

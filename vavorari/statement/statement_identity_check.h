@@ -87,8 +87,8 @@ struct StatementWays
     // Kinds its own sums leave undecided (either way holds them alike): no
     // evidence of the file's way.
     QSet<QString> undecided;
-    // Given before reading: the way the file's other statements prove, which
-    // it is then read by.
+    // Given before reading (StatementIdentityCheck's ways): the way the
+    // file's other statements prove, which it is then read by.
     QHash<QString, int> fixed;
 };
 

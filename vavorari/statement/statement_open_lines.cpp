@@ -34,12 +34,6 @@ int FirstSign(const StatementLineName &name, int home)
     return 1;
 }
 
-// Whether a line prints a figure other than 0.
-bool Figured(const StatementLine &line)
-{
-    return (line.held[0] && line.amounts[0] != 0.0) || (line.held[1] && line.amounts[1] != 0.0);
-}
-
 // The choices of a print's open lines: each line its own, but the lines of
 // a kind one convention for them all. A kind's own convention is the one
 // most of its lines with figures are first read by; a line read against
@@ -86,7 +80,7 @@ void MakeChoices(const QList<StatementLine> &printed, const KindWays &fixed, Ope
         }
         for (const int i : members.at(k)) {
             const int first = ways.indexOf(out->lines.at(i).options.first().weight);
-            votes[first] += Figured(printed.at(i)) ? 2 : 1;
+            votes[first] += printed.at(i).Figured() ? 2 : 1;
         }
         // Its own way first, then the other: the kind's lines have two.
         const int own = int(std::max_element(votes.cbegin(), votes.cend()) - votes.cbegin());
@@ -115,7 +109,7 @@ void MakeChoices(const QList<StatementLine> &printed, const KindWays &fixed, Ope
                     ++x;
                 readable = readable && x < options.size();
                 taken.append(x < options.size() ? x : 0);
-                against += x != 0 && Figured(printed.at(i)) ? 1 : 0;
+                against += x != 0 && printed.at(i).Figured() ? 1 : 0;
             }
             if (!readable)
                 continue;

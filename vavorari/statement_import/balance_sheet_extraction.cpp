@@ -832,12 +832,10 @@ bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set,
     if (!units.Decide(QStringLiteral("资产负债表"), &set->unit, &factor, errorText)
         || !StatementCellUnitsAgree(QStringLiteral("资产负债表"), cellUnits, units, errorText))
         return false;
-    const StatementCheck check =
-        StatementIdentityCheck({set->closingLabel, set->openingLabel}, set->ways.fixed).CheckBalanceSheet(set->BalanceLines());
+    const StatementCheck check = StatementIdentityCheck({set->closingLabel, set->openingLabel}, set->ways.fixed)
+                                     .CheckBalanceSheet(set->BalanceLines());
     set->identityBreaks = check.breaks;
-    const QHash<QString, int> fixed = set->ways.fixed;
     set->ways = check.ways;
-    set->ways.fixed = fixed;
     set->readNotes << check.notes;
     if (!TakeReading(check, sheet.Name(), set, errorText))
         return false;

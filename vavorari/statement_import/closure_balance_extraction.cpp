@@ -702,12 +702,14 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &file, QMap<QString, doubl
     // The ways the sheets the page takes read their kinds and company lines
     // by: a print is made one way.
     const QStringList columns{QStringLiteral("期末余额"), QStringLiteral("期初余额")};
+    QHash<int, StatementCheck> checks;  // by sheet taken: its own reading
     QList<StatementWays> ways;
     for (int i = 0; i < analyses.size(); ++i) {
-        if (TakesFiguresFrom(analyses.at(i), anyBalanceSheet))
-            ways << StatementIdentityCheck(columns)
-                        .CheckBalanceSheet(StatementLines(*workbook.SheetAt(i), OrderedLines(analyses.at(i))))
-                        .ways;
+        if (!TakesFiguresFrom(analyses.at(i), anyBalanceSheet))
+            continue;
+        checks.insert(i, StatementIdentityCheck(columns).CheckBalanceSheet(
+                             StatementLines(*workbook.SheetAt(i), OrderedLines(analyses.at(i)))));
+        ways << checks.value(i).ways;
     }
     QSet<QString> twoWays;
     const QHash<QString, int> fileWays = ways.size() > 1 ? FileWays(ways, &twoWays) : QHash<QString, int>();
@@ -742,11 +744,10 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &file, QMap<QString, doubl
         if (!incomplete.isEmpty())
             return Fail(values, errorText,
                         incomplete + QStringLiteral("，报表不完整，未回填。请选择包含完整资产负债表的文件（PDF 须含报表的全部页）。"));
-        const QList<StatementLine> lines = StatementLines(sheet, ordered);
-        StatementCheck check = StatementIdentityCheck(columns).CheckBalanceSheet(lines);
+        StatementCheck check = checks.value(i);
         const QList<StatementIdentityBreak> twoWaysBreaks = TwoWaysBreaks(check.ways, twoWays, QStringLiteral("资产负债表"));
         if (ReadsOtherwise(check.ways, fileWays))
-            check = StatementIdentityCheck(columns, fileWays).CheckBalanceSheet(lines);
+            check = StatementIdentityCheck(columns, fileWays).CheckBalanceSheet(StatementLines(sheet, ordered));
         // The page fills closing balances: the opening column's breaks are the analysis's to say.
         check.breaks.erase(std::remove_if(check.breaks.begin(), check.breaks.end(),
                                           [](const StatementIdentityBreak &opening) {

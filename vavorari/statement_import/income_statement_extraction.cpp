@@ -411,9 +411,7 @@ bool ReadIncomeAmounts(const WorkbookSheet &sheet, const std::array<int, kIncome
     figures->readNotes << check.notes;
     figures->formName = check.form;
     figures->impairmentSign = check.impairmentSign;
-    const QHash<QString, int> fixed = figures->ways.fixed;
     figures->ways = check.ways;
-    figures->ways.fixed = fixed;
     // The figures the statement's lines give its formulas without results;
     // a formula of a line the analysis reads that they do not give refuses.
     QList<StatementLine> &lines = figures->sheetLines;

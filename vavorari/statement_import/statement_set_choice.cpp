@@ -158,6 +158,12 @@ StatementWays &WaysOf(ReadStatement &statement)
     return statement.kind == StatementSheetKind::BalanceSheet ? statement.balance.ways : statement.income.ways;
 }
 
+QList<StatementIdentityBreak> &IdentityBreaksOf(ReadStatement &statement)
+{
+    return statement.kind == StatementSheetKind::BalanceSheet ? statement.balance.identityBreaks
+                                                              : statement.income.identityBreaks;
+}
+
 } // namespace
 
 QHash<QString, int> FileWays(const QList<StatementWays> &statements, QSet<QString> *twoWays)
@@ -248,19 +254,20 @@ bool OneWayPerKind(const QList<StatementSheet> &sheets, QList<ReadStatement> *st
                 continue;
             // A kind the file's statements hold only read two ways: each
             // statement reading it says so, naming its lines.
-            const bool balance = kind == StatementSheetKind::BalanceSheet;
-            const QList<StatementIdentityBreak> twoWaysBreaks = TwoWaysBreaks(
-                WaysOf((*statements)[s]), twoWays, balance ? QStringLiteral("资产负债表") : QStringLiteral("利润表"));
-            (balance ? (*statements)[s].balance.identityBreaks : (*statements)[s].income.identityBreaks) << twoWaysBreaks;
-            if (!ReadsOtherwise(WaysOf((*statements)[s]), fileWays))
+            ReadStatement &statement = (*statements)[s];
+            const QList<StatementIdentityBreak> twoWaysBreaks =
+                TwoWaysBreaks(WaysOf(statement), twoWays,
+                              kind == StatementSheetKind::BalanceSheet ? QStringLiteral("资产负债表") : QStringLiteral("利润表"));
+            IdentityBreaksOf(statement) << twoWaysBreaks;
+            if (!ReadsOtherwise(WaysOf(statement), fileWays))
                 continue;
             ReadStatement again;
             again.kind = kind;
             WaysOf(again).fixed = fileWays;
             if (!Read(sheets.at(s), &again, errorText))
                 return false;
-            (balance ? again.balance.identityBreaks : again.income.identityBreaks) << twoWaysBreaks;
-            (*statements)[s] = again;
+            IdentityBreaksOf(again) << twoWaysBreaks;
+            statement = again;
         }
     }
     return true;
