@@ -184,6 +184,13 @@ def entry_of(spec, writer, files, refusal=None):
     return entry
 
 
+def to_pdfs(sources, folder):
+    """LibreOffice's prints of the workbooks sources into folder, which are then gone."""
+    layouts.soffice("pdf", sources, folder)
+    for source in sources:
+        os.remove(source)
+
+
 def other_prints(folder, manifest):
     """The marked and the wrapped prints (MARKED, WRAPPED) into folder."""
     for spec, writers in MARKED:
@@ -211,9 +218,7 @@ def other_prints(folder, manifest):
                 sources.append(source)
                 files.append(stem + ".pdf")
             manifest.append(entry_of(spec, writer, files))
-    layouts.soffice("pdf", sources, folder)
-    for source in sources:
-        os.remove(source)
+    to_pdfs(sources, folder)
 
 
 def paged(folder, manifest):
@@ -243,9 +248,7 @@ def paged(folder, manifest):
             # Read in its unit: no refusal of 千元 will do.
             entry.pop("refusalAccepted", None)
             manifest.append(entry)
-    layouts.soffice("pdf", sources, folder)
-    for source in sources:
-        os.remove(source)
+    to_pdfs(sources, folder)
 
 
 def cash_flow_under(folder, manifest):
@@ -274,9 +277,7 @@ def cash_flow_under(folder, manifest):
             entry = entry_of(spec, writer, files)
             entry.pop("refusalAccepted", None)
             manifest.append(entry)
-    layouts.soffice("pdf", sources, folder)
-    for source in sources:
-        os.remove(source)
+    to_pdfs(sources, folder)
 
 
 def main():

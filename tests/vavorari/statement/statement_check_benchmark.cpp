@@ -23,6 +23,12 @@ const StatementForm &FormNamed(const QString &name, const QString &statement)
     return StatementForms().first();
 }
 
+// The group's 2019 balance sheet form, which the sheets below print.
+const StatementForm &GroupForm()
+{
+    return FormNamed(QStringLiteral("合并财务报表（2019年修订）"), QStringLiteral("资产负债表"));
+}
+
 // The totals a printed form has, both columns.
 int Totals(const StatementForm &form)
 {
@@ -36,7 +42,7 @@ int Totals(const StatementForm &form)
 // 流动资产合计 (货币资金 less by as much).
 Lines GroupSheet(int unknown, double offBy)
 {
-    const StatementForm &form = FormNamed(QStringLiteral("合并财务报表（2019年修订）"), QStringLiteral("资产负债表"));
+    const StatementForm &form = GroupForm();
     const Figures figures(form, 2019);
     QVector<int> formLine;
     Lines lines = Print(form, figures, &formLine);
@@ -65,7 +71,7 @@ Lines GroupSheet(int unknown, double offBy)
 // accounts.
 Lines CompanySheet(int count, double offBy, int outside = 0)
 {
-    const StatementForm &form = FormNamed(QStringLiteral("合并财务报表（2019年修订）"), QStringLiteral("资产负债表"));
+    const StatementForm &form = GroupForm();
     const Figures figures(form, 2019);
     QVector<int> formLine;
     Lines lines = Print(form, figures, &formLine);
@@ -139,48 +145,37 @@ void Check(benchmark::State &state, const Lines &lines, int totals)
 
 void GroupSheetAddingUp(benchmark::State &state)
 {
-    const StatementForm &form = FormNamed(QStringLiteral("合并财务报表（2019年修订）"), QStringLiteral("资产负债表"));
-    Check(state, GroupSheet(int(state.range(0)), 0.0), Totals(form));
+    Check(state, GroupSheet(int(state.range(0)), 0.0), Totals(GroupForm()));
 }
 BENCHMARK(GroupSheetAddingUp)->Arg(8)->Arg(16)->Arg(64)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 void GroupSheetWithAnError(benchmark::State &state)
 {
-    const StatementForm &form = FormNamed(QStringLiteral("合并财务报表（2019年修订）"), QStringLiteral("资产负债表"));
-    Check(state, GroupSheet(int(state.range(0)), 1000.0), Totals(form));
+    Check(state, GroupSheet(int(state.range(0)), 1000.0), Totals(GroupForm()));
 }
 BENCHMARK(GroupSheetWithAnError)->Arg(8)->Arg(16)->Arg(64)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-// Thirty-eight to sixty of a company's lines in one total: decided (or said
-// undecided) within a few milliseconds.
+// Thirty-eight to sixty of a company's lines in one total, none, three or
+// seven of them outside it: decided (or said undecided) within a few
+// milliseconds.
+void CompanyLinesArgs(benchmark::internal::Benchmark *benchmark)
+{
+    for (const int count : {38, 40, 50, 60})
+        benchmark->Args({count, 0});
+    benchmark->Args({38, 3})->Args({40, 7})->Args({50, 7})->Args({60, 7})->Unit(benchmark::kMicrosecond);
+}
+
 void CompanyLinesAddingUp(benchmark::State &state)
 {
-    const StatementForm &form = FormNamed(QStringLiteral("合并财务报表（2019年修订）"), QStringLiteral("资产负债表"));
-    Check(state, CompanySheet(int(state.range(0)), 0.0), Totals(form));
+    Check(state, CompanySheet(int(state.range(0)), 0.0, int(state.range(1))), Totals(GroupForm()));
 }
-BENCHMARK(CompanyLinesAddingUp)->Arg(38)->Arg(40)->Arg(50)->Arg(60)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CompanyLinesAddingUp)->Apply(CompanyLinesArgs);
 
 void CompanyLinesWithAnError(benchmark::State &state)
 {
-    const StatementForm &form = FormNamed(QStringLiteral("合并财务报表（2019年修订）"), QStringLiteral("资产负债表"));
-    Check(state, CompanySheet(int(state.range(0)), 1000.0), Totals(form));
+    Check(state, CompanySheet(int(state.range(0)), 1000.0, int(state.range(1))), Totals(GroupForm()));
 }
-BENCHMARK(CompanyLinesWithAnError)->Arg(38)->Arg(40)->Arg(50)->Arg(60)->Unit(benchmark::kMicrosecond);
-
-// As many, three or seven of them outside the total.
-void CompanyLinesSomeOutside(benchmark::State &state)
-{
-    const StatementForm &form = FormNamed(QStringLiteral("合并财务报表（2019年修订）"), QStringLiteral("资产负债表"));
-    Check(state, CompanySheet(int(state.range(0)), 0.0, int(state.range(1))), Totals(form));
-}
-BENCHMARK(CompanyLinesSomeOutside)->Args({38, 3})->Args({40, 7})->Args({50, 7})->Args({60, 7})->Unit(benchmark::kMicrosecond);
-
-void CompanyLinesSomeOutsideWithAnError(benchmark::State &state)
-{
-    const StatementForm &form = FormNamed(QStringLiteral("合并财务报表（2019年修订）"), QStringLiteral("资产负债表"));
-    Check(state, CompanySheet(int(state.range(0)), 1000.0, int(state.range(1))), Totals(form));
-}
-BENCHMARK(CompanyLinesSomeOutsideWithAnError)->Args({38, 3})->Args({40, 7})->Args({50, 7})->Args({60, 7})->Unit(benchmark::kMicrosecond);
+BENCHMARK(CompanyLinesWithAnError)->Apply(CompanyLinesArgs);
 
 void LedgerSheetAddingUp(benchmark::State &state)
 {
