@@ -22,7 +22,9 @@ Statements (a truth with "balance" or "income"):
   then name.
 - "closure page": the company-closure page over a one-file input: a
   refusal as above (closureRefusal allowed too; several months' balance
-  sheets refused "多个资产负债表的期末余额不一致"); a reading right when each
+  sheets refused "多个资产负债表的期末余额不一致"; a truth's closurePage "read":
+  the page reads the file's balance sheet though the file is refused, or
+  "refuse"); a reading right when each
   of its eighteen keys holds the truth's closing amount (closure, else the
   balance item CLOSURE_ITEMS names) to the cent and its notes say nothing
   (or name closureNoted).
@@ -80,6 +82,8 @@ def plain_name(name):
 
 
 def number(text):
+    if text == "(blank)":
+        return 0.0   # a blank cell is nothing: 0 where a figure is asked
     try:
         return float(text)
     except (TypeError, ValueError):
@@ -127,6 +131,19 @@ def find_item(items, key):
                 found.append(item)
             walk(item.get("children") or [])
     walk(items)
+    if not found and len(wanted) >= 6:
+        # A print may cut a long name at its cell's edge: its start, where
+        # no other item starts so.
+        walk_starts = []
+
+        def starts(level):
+            for item in level:
+                name = plain_name(item.get("name", ""))
+                if len(name) >= 4 and wanted.startswith(name):
+                    walk_starts.append(item)
+                starts(item.get("children") or [])
+        starts(items)
+        found = walk_starts if len(walk_starts) == 1 else []
     return found[skip] if len(found) > skip else None
 
 
@@ -157,6 +174,8 @@ def income_faults(truth, income, unit, cumulative):
     def column_faults(year_as_comparison):
         out = []
         for key, pair in lines.items():
+            if key not in INCOME_KEYS:
+                continue   # a form's line the analysis keeps none of (每股收益 …)
             got = income.get(key)
             if got is None:
                 out.append("income: the truth's line %s is none of the analysis" % key)
@@ -233,14 +252,23 @@ def analysis_faults(record, truth):
     return out
 
 
+def refused_page(truth):
+    """Whether the company-closure page must refuse: as the file, unless
+    the truth says the page reads its balance sheet (another company's
+    income statement beside the file's)."""
+    return truth.get("closurePage", "refuse" if truth.get("refuse") else "read") == "refuse"
+
+
 def closure_faults(closure, truth):
     refused = closure.get("refused")
     if refused is not None:
+        if not refused_page(truth) and truth.get("refuse"):
+            return ["closure refused: " + refused]
         allowed = [[truth["closureRefusal"]]] if truth.get("closureRefusal") else []
         if truth.get("months"):
             allowed.append(["多个资产负债表的期末余额不一致"])
         return refusal_faults(refused, truth, allowed)
-    if truth.get("refuse"):
+    if refused_page(truth):
         return ["read, where the truth is a refusal"]
     values = closure.get("values") or {}
     balance = truth.get("parentBalance") or truth.get("balance") or {}
@@ -324,7 +352,7 @@ def amount_text(text):
     return number(text)
 
 
-FIGURES = (("gross", ("应发工资", "应发合计")), ("thisTax", ("本期应预扣预缴税额", "个税", "代扣个税")),
+FIGURES = (("gross", ("应发工资", "应发合计")), ("thisTax", ("本期应预扣预缴税额", "个税", "代扣个税", "个人所得税")),
            ("net", ("实发工资", "实发合计")))
 
 
@@ -346,17 +374,21 @@ def payroll_judgement(record, truth):
     def column(names):
         return next((headers.index(name) for name in names if name in headers), -1)
     department = column(("部门",))
-    if department < 0:
+    departed = any("dept" in person for person in truth.get("people") or [])
+    if department < 0 and departed:
         out.append("no department column among %s" % "、".join(headers))
     sent = {}
     for person in truth.get("people") or []:
         matches = [row for row in rows if (row.get("name") or "").strip() == person["name"]
-                   and (department < 0 or (row["cells"][department] or "").strip() == person.get("dept"))]
+                   and (department < 0 or "dept" not in person
+                        or (row["cells"][department] or "").strip() == person.get("dept"))]
         if len(matches) != 1:
             out.append("%s (%s): %d rows" % (person["name"], person.get("dept"), len(matches)))
             continue
         row = matches[0]
         for key, names in FIGURES:
+            if key not in person:
+                continue   # a book without the column
             at = column(names)
             if at < 0:
                 out.append("no column of %s" % key)
@@ -385,10 +417,12 @@ def payroll_judgement(record, truth):
                 out.append("a payslip of %s to %s" % (message.get("name"), message.get("recipient")))
                 continue
             fields = message.get("fields") or {}
-            if message.get("name") != person["name"] or fields.get("部门") != person.get("dept"):
+            if message.get("name") != person["name"] or ("dept" in person and fields.get("部门") != person["dept"]):
                 out.append("payslip to %s names %s of %s" % (message.get("recipient"), message.get("name"),
                                                             fields.get("部门")))
             for key, names in FIGURES:
+                if key not in person:
+                    continue
                 text = next((fields[name] for name in names if name in fields), None)
                 if not same(amount_text(text), person[key]):
                     out.append("payslip to %s: %s %s (true %.2f)" % (message.get("recipient"), key, text,
@@ -401,7 +435,7 @@ def payroll_judgement(record, truth):
 def folder_judgement(record, truth):
     batch = record.get("batch") or {}
     readiness = (record.get("readiness") or {}).get("analysis") or {}
-    imported = record.get("import") or {}
+    imported = record.get("chosen") or {}
     refused = batch.get("refused") or batch.get("problems") or readiness.get("refused") or imported.get("refused")
     if refused:
         return {"report centre": refusal_faults(refused, truth)}

@@ -314,7 +314,7 @@ QJsonObject FolderRecord(const QString &runtimeRoot, const QString &folder)
     record.insert(QStringLiteral("batch"), BatchRecord(reading.answer));
     if (reading.checked) {
         record.insert(QStringLiteral("readiness"), ReadinessRecord(reading.readiness));
-        record.insert(QStringLiteral("import"), ImportRecordOf(reading.imported));
+        record.insert(QStringLiteral("chosen"), ImportRecordOf(reading.imported));
     }
     record.insert(QStringLiteral("lists"), QJsonObject {{QStringLiteral("purchase"), FiguresRecord(reading.lists.first)},
                                                         {QStringLiteral("sales"), FiguresRecord(reading.lists.second)}});

@@ -3,7 +3,8 @@
 near variants, each with its truth, and a manifest.
 Usage: make_statement_variants.py <folder> [--corpus <made statements folder>] [--part k/n] [--sample n]
 (--part 2/3: the second of three parts, the variants at places 1, 4, 7 …
-of the whole list; --sample 20: only every twentieth variant.)
+of the whole list; --sample 20: only the variants whose name's hash a
+twentieth holds.)
 
 The sources (variant_sources.py): every statement layout of
 make_statement_layouts.py whose truth is one set read whole, by its
@@ -39,6 +40,7 @@ balance {item: [closing, opening]}, income {line: [current, comparison]}
 in 元, aliases {printed name: the source's}, closure, and refuse with
 refusalWords where the variant's truth is a refusal.
 """
+import datetime
 import hashlib
 import json
 import os
@@ -58,6 +60,12 @@ KINDS = [("control", kinds.control_makers), ("names", kinds.names_makers), ("not
 CORPUS_SHARE = 3
 # Of a layout, the variants of this many kinds.
 LAYOUT_KINDS = 2
+
+
+def sampled(name, sample):
+    """Whether a sample of one in sample holds the variant: by its name's
+    hash, so that the variants added later leave the others' choice."""
+    return sample <= 1 or int(hashlib.sha1(name.encode("utf-8")).hexdigest()[:8], 16) % sample == 0
 
 
 def short(source):
@@ -89,6 +97,14 @@ def variants(sources):
     return out
 
 
+def printable(sheet):
+    """The sheet as a print shows it: a date cell as its date's text."""
+    for cell, value in sheet.cells.items():
+        if isinstance(value, datetime.date):
+            sheet.cells[cell] = "%d年%d月%d日" % (value.year, value.month, value.day)
+    return sheet
+
+
 def arguments(argv):
     folder, corpus, part, sample = None, None, (1, 1), 1
     items = iter(argv)
@@ -112,8 +128,9 @@ def main():
     os.makedirs(folder, exist_ok=True)
     sources = layout_sources() + (corpus_sources(os.path.abspath(corpus)) if corpus else [])
     manifest = []
-    for place, (name, kind, source, writer, make) in enumerate(variants(sources)):
-        if place % sample or (place // sample) % parts != which - 1:
+    chosen = [variant for variant in variants(sources) if sampled(variant[0], sample)]
+    for place, (name, kind, source, writer, make) in enumerate(chosen):
+        if place % parts != which - 1:
             continue
         sheets, truth = make()
         stem = "%s-%s" % (kind, hashlib.sha1(name.encode("utf-8")).hexdigest()[:12])
@@ -122,7 +139,7 @@ def main():
             write_workbook(os.path.join(folder, file), sheets)
         else:
             file = stem + ".pdf"
-            layouts.write_reportlab(os.path.join(folder, file), sheets)
+            layouts.write_reportlab(os.path.join(folder, file), [printable(sheet) for sheet in sheets])
         manifest.append({"name": name, "kind": kind, "source": source.name, "writer": writer, "files": [file],
                          "truth": truth})
     with open(os.path.join(folder, "manifest.json"), "w", encoding="utf-8") as out:

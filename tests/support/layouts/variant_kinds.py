@@ -9,7 +9,7 @@ import re
 import make_statement_layouts as layouts
 from sheet_moves import shift_rows
 from variant_names import COMPANY_NAMES, TOTALS, other_names, renamed_label
-from variant_sheets import Sheet, all_statements, bare, copied, formats_of, plain, texts
+from variant_sheets import Sheet, all_statements, bare, copied, formats_of, texts
 from variant_tables import NOTE_HEADINGS, cash_flow_lines, note_tables
 
 WORKBOOK, PRINT = "openpyxl", "reportlab"
@@ -110,6 +110,14 @@ def unique_lines(statement, table):
     return [line for line in statement.lines if seen[bare(line.name)] == 1 and bare(line.name) in table]
 
 
+def free_names(statements, name, table):
+    """The other names of a line no line of the statements bears (the
+    forms' table joins the forms' names: 2001's 固定资产净值 is another line
+    than its 固定资产净额)."""
+    taken = {bare(line.name) for statement in statements for line in statement.lines}
+    return [other for other in table.get(name, []) if other not in taken]
+
+
 def names_makers(source):
     table = other_names()
     companies = {bare(names[0]): [bare(name) for name in names[1:]] for names in COMPANY_NAMES}
@@ -129,10 +137,13 @@ def names_makers(source):
         def make():
             sheets, *statements = pair(source)
             truth = truth_of(source)
+            given = set()
             for statement in statements:
                 for line in unique_lines(statement, table):
-                    others = table[bare(line.name)]
-                    rename(sheets, truth, statement, line, others[min(rank, len(others) - 1)])
+                    others = [other for other in free_names(statements, bare(line.name), table) if other not in given]
+                    if others:
+                        given.add(others[min(rank, len(others) - 1)])
+                        rename(sheets, truth, statement, line, others[min(rank, len(others) - 1)])
             return sheets, truth
         return make
 
@@ -142,9 +153,11 @@ def names_makers(source):
             # The totals and the net profit under each name companies give
             # them, every source; the forms' other names of every line, the
             # forms' own layouts.
-            others = companies.get(name, []) if name in {bare(total) for total in TOTALS} else []
+            free = free_names((balance, income), name, table)
+            others = [other for other in companies.get(name, []) if other in free] \
+                if name in {bare(total) for total in TOTALS} else []
             if source.grade == "full":
-                others = others + [other for other in table[name] if other not in others]
+                others = others + [other for other in free if other not in others]
             for number, other in enumerate(others):
                 writer = PRINT if number % 2 else WORKBOOK
                 makers.append(("%s=%s" % (name, other), writer, one(kind, index, other, writer)))
@@ -274,6 +287,14 @@ def without_unit(sheets):
     return unit
 
 
+def scaled_truth(truth, factor):
+    for table in ("balance", "income"):
+        for key, pair in truth.get(table, {}).items():
+            truth[table][key] = [None if value is None else round(value * factor, 2) for value in pair]
+    if truth.get("closure"):
+        truth["closure"] = {key: round(value * factor, 2) for key, value in truth["closure"].items()}
+
+
 def units_makers(source):
     def make(place, to_wanyuan=False):
         def build():
@@ -281,13 +302,20 @@ def units_makers(source):
             truth = truth_of(source)
             unit = without_unit(sheets) or {1: "元", 1000: "千元", 10000: "万元"}[source.scale]
             if to_wanyuan:
+                # A hundred times the figures, in whole 元: in 万元 to four
+                # places each shows its 元 exactly, the totals still hold.
                 unit = truth["unit"] = "万元"
+                scaled_truth(truth, 100)
+                if any(abs(pair[0] or 0) >= 1e9 for pair in truth["balance"].values()):
+                    # Past the company-closure page's 10 亿元 an item: its refusal is right too.
+                    truth["closureRefusal"] = "亿元范围"
                 for statement in (balance, income):
+                    statement.sheet.places = 4
                     for line in statement.lines:
                         for cell in line.amounts:
                             if isinstance(statement.sheet.cells[cell], float):
-                                statement.sheet.cells[cell] /= 10000.0
-                                formats_of(statement.sheet)[cell] = "#,##0.00"
+                                statement.sheet.cells[cell] = round(statement.sheet.cells[cell] / 100.0, 4)
+                                formats_of(statement.sheet)[cell] = "#,##0.0000"
             for number, statement in enumerate((balance, income)):
                 if place == "sheet-name":
                     statement.sheet.name = statement.sheet.name + "(%s)" % unit

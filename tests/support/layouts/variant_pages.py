@@ -116,6 +116,8 @@ def beside(sheet, other, gap=1):
             formats_of(sheet)[(row + shift, column + offset)] = formats[(row, column)]
     sheet.merges += [(top + shift, left + offset, bottom + shift, right + offset)
                      for top, left, bottom, right in other.merges if top + shift >= 0]
+    # Each title over its own block, not over the page.
+    sheet.title_rows = set()
     for column, width in other.widths.items():
         sheet.widths[column + offset] = width
     sheet.widths.setdefault(offset - 1, 4)
@@ -151,8 +153,9 @@ def beside_makers(source):
             beside(statement.sheet, other_company(source, statement.sheet))
             truth = truth_of(source)
             # Two companies' statements in one file are two sets: none is
-            # the file's, and a reading of either alone is wrong.
-            truth.update(refuse=True, refusalWords=[])
+            # the file's, and a reading of either alone is wrong; the
+            # company-closure page reads the balance sheet alone.
+            truth.update(refuse=True, refusalWords=[], closurePage="refuse" if kind == 0 else "read")
             return sheets, truth
         return build
 

@@ -195,6 +195,10 @@ def workbook_sheets(path):
                 sheet.numbers |= {cell for cell in line.amounts if isinstance(sheet.cells[cell], float)}
             if statement.title_row is not None:
                 sheet.title_rows.add(statement.title_row)
+        # The notes' and other tables' amounts too, as a print shows them:
+        # a number cell of a format, or of cents or hundreds (a 行次 is neither).
+        sheet.numbers |= {cell for cell, value in sheet.cells.items() if isinstance(value, float) and (
+            cell in sheet.formats or abs(value) >= 100 or value != int(value))}
         places = [len(fmt.split(".")[1].split(";")[0].rstrip(")_- ")) for cell, fmt in sheet.formats.items()
                   if cell in sheet.numbers and "." in fmt]
         sheet.places = max(set(places), key=places.count) if places else 2

@@ -49,8 +49,10 @@ def printed_scale(sheets, truth):
 
 
 def both_found(sheets):
+    """Both statements found, and one balance sheet (a group's beside its
+    parent's is two sets)."""
     kinds = [statement.kind for statement in all_statements(sheets)]
-    return "balance" in kinds and "income" in kinds
+    return kinds.count("balance") == 1 and "income" in kinds
 
 
 def layout_truth(entry):
