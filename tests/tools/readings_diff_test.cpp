@@ -567,6 +567,11 @@ void ReadingsDiffTest::HeldToTruth_data()
     QTest::newRow("the closure page")
         << read << With(read, QStringLiteral("closure/0/values/cash"), "99.00") << QStringLiteral("regressions: variants/names")
         << QStringLiteral("closure page: closure: cash 99.00 for 100.00") << 1 << 0;
+    QJsonObject values = read.value(QStringLiteral("closure")).toArray().at(0).toObject().value(QStringLiteral("values")).toObject();
+    values.remove(QStringLiteral("capital"));
+    QTest::newRow("a closure key left out") << read << With(read, QStringLiteral("closure/0/values"), values)
+                                            << QStringLiteral("regressions: variants/names")
+                                            << QStringLiteral("closure page: closure: no capital") << 1 << 0;
     const QJsonObject noted = With(read, QStringLiteral("check/review/notes"), QJsonArray {"“资产总计”为 100.00，相差 10.00"});
     QTest::newRow("a note") << read << noted << QStringLiteral("regressions: variants/names")
                             << QStringLiteral("analysis: review notes: “资产总计”为 100.00，相差 10.00") << 1 << 0;
