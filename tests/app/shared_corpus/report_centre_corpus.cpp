@@ -71,10 +71,19 @@ const FolderNote kNotes[] = {
 };
 
 const FolderNote kNoNote = {"", {nullptr}, {nullptr}, false};
+// A folder the truth refuses: what the user is told must not call the
+// statements what its note says they are not.
+const FolderNote kRefusedNotes[] = {
+    // RC12: a 民间非营利组织's statements are no enterprise's, not an incomplete one's.
+    {"RC12", {nullptr}, {"只读到“负债和净资产总计”", "报表不完整"}, false},
+};
 
 const FolderNote &NoteOf(const QString &folder)
 {
     for (const FolderNote &note : kNotes)
+        if (folder == QLatin1String(note.folder))
+            return note;
+    for (const FolderNote &note : kRefusedNotes)
         if (folder == QLatin1String(note.folder))
             return note;
     return kNoNote;
@@ -341,6 +350,13 @@ void ReportCentreCorpusTest::FoldersReport()
         for (const QJsonValue &word : truth.value(QStringLiteral("refusalWords")).toArray())
             if (!said.contains(word.toString()))
                 faults << QStringLiteral("no word %1: %2").arg(word.toString(), Cut(said, 0));
+        for (const char *words : folder.forbidden) {
+            if (!words)
+                break;
+            const int at = said.indexOf(QString::fromUtf8(words));
+            if (at >= 0)
+                faults << QStringLiteral("says %1: %2").arg(QString::fromUtf8(words), Cut(said, at));
+        }
         for (const QString &fault : qAsConst(faults))
             qWarning("%s", qPrintable(fault));
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(faults.size())));
