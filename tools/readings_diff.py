@@ -630,6 +630,8 @@ def side(label, folder, diff_dir):
     dumper = os.path.join(folder, "tools", "readings_dump", "readings_dump")
     environment = dumper_environment(folder, scratch)
     environment["QRX_READINGS_RUNTIME"] = os.path.join(scratch, "runtime-root")
+    # The invoice lists past the spreadsheet worker's limits are streamed on it.
+    environment["QRX_REPORT_RUNTIME_ROOT"] = environment["QRX_READINGS_RUNTIME"]
     laid = lay_out_runtime(os.path.dirname(folder), folder, environment["QRX_READINGS_RUNTIME"])
     return (label, dumper, environment, records), laid
 

@@ -180,6 +180,8 @@ NOTED_REFUSALS = {
     "S15_consolidated_and_parent_sheets.xlsx": ["合并", "母公司"], "S16x_income_current_column_empty.xlsx": ["本期"],
     "S06_monthly_tabs.xlsx": ["多套报表"], "S06c_two_month_tabs.xlsx": ["多套报表"],
 }
+# Of the report-centre folders, the refusals or questions the notes allow.
+NOTED_FOLDER_REFUSALS = {"RC2": ["2023-12-31", "2024", "不匹配"], "RC7": ["请选择"]}
 YEAR_TO_DATE = ("S03_quarter_q3.xlsx", "S03c_quarter_months.xlsx", "S06_monthly_tabs.xlsx",
                 "S06b_one_month_stacked.xlsx", "S06c_two_month_tabs.xlsx")
 
@@ -224,8 +226,10 @@ def corpus_inputs(folder):
     truths = read_json(os.path.join(here, "truth.json"))
     for entry in sorted(os.listdir(here)):
         if os.path.isdir(os.path.join(here, entry)):
-            inputs.append(("corpus/reportcenter/" + entry, [FOLDER_INPUT, os.path.join(here, entry)],
-                           truths.get(entry)))
+            truth = dict(truths.get(entry) or {})
+            if entry in NOTED_FOLDER_REFUSALS and not truth.get("refusalWords"):
+                truth["refusalWords"] = NOTED_FOLDER_REFUSALS[entry]
+            inputs.append(("corpus/reportcenter/" + entry, [FOLDER_INPUT, os.path.join(here, entry)], truth or None))
     return inputs
 
 

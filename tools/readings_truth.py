@@ -252,17 +252,23 @@ def analysis_faults(record, truth):
     return out
 
 
+def closure_page(truth):
+    """What the company-closure page must do: "refuse" as the file, "read"
+    its balance sheet though the file is refused (another company's income
+    statement beside the file's), or "either" (a layout refused for what
+    the balance sheet alone does not show: a refusal naming the same is
+    right too)."""
+    return truth.get("closurePage", "refuse" if truth.get("refuse") else "read")
+
+
 def refused_page(truth):
-    """Whether the company-closure page must refuse: as the file, unless
-    the truth says the page reads its balance sheet (another company's
-    income statement beside the file's)."""
-    return truth.get("closurePage", "refuse" if truth.get("refuse") else "read") == "refuse"
+    return closure_page(truth) == "refuse"
 
 
 def closure_faults(closure, truth):
     refused = closure.get("refused")
     if refused is not None:
-        if not refused_page(truth) and truth.get("refuse"):
+        if closure_page(truth) == "read" and truth.get("refuse"):
             return ["closure refused: " + refused]
         allowed = [[truth["closureRefusal"]]] if truth.get("closureRefusal") else []
         if truth.get("months"):
@@ -508,6 +514,10 @@ def layout_truth(entry):
         truth["income"] = {key: [year.get(key, 0.0), prior.get(key, 0.0)] for key in INCOME_KEYS}
     if entry.get("refusal"):
         truth.update(refuse=True, refusalWords=[entry["refusal"]])
+        # The company-closure page reads the balance sheet alone: it may read
+        # it, or refuse naming the same; it pairs no periods, so a file
+        # refused for them it reads.
+        truth["closurePage"] = "read" if entry["refusal"] == "报告期间" else "either"
     elif entry.get("refusalAccepted"):
         truth["refusalWords"] = [entry["refusalAccepted"]]
     for key in ("noted", "closureNoted", "closureRefusal", "closure"):

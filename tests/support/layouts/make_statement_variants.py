@@ -31,7 +31,8 @@ generator's own sheets and figures, and every such workbook of the corpus
   negatives  its negatives by number format, in parentheses of either
              width, after △, with a trailing minus, printed so.
 The forms' own layouts (variant_sources.FULL_LAYOUTS) get every variant of
-every kind; every other source each kind's variants dealt out in turn, the
+every kind (the small-enterprise and the 2001 form, whose layouts print no
+negative figure, their negatives of a loss year of their own); every other source each kind's variants dealt out in turn, the
 corpus's about three a kind, the layouts' one of two kinds each.
 
 manifest.json: [{name, kind, source, writer, files, truth}], the truth in
@@ -92,6 +93,8 @@ def variants(sources):
         for kind_number, (kind, makers_of) in enumerate(KINDS):
             if kind == "control" and source.grade == "layout":
                 continue   # the layout itself is read beside them
+            if source.kinds and kind not in source.kinds:
+                continue
             for label, writer, make in dealt(source, number, kind_number, makers_of(source)):
                 out.append(("%s/%s/%s.%s" % (kind, short(source), label, writer), kind, source, writer, make))
     return out

@@ -19,12 +19,18 @@ NOT_PLAIN = ("refusal", "refusalAccepted", "noted", "closureNoted", "closureRefu
              "batchRefusal", "closureSaid", "pending", "incomeStart", "month_lines")
 
 
+# The forms whose layouts print no negative figure, each with its loss year
+# written for the negatives alone.
+LOSS_YEARS = ("small", "2001")
+
+
 class Source:
     """name: where it comes from (layouts/forms-2019, corpus/statements/S01…);
-    grade: "full" (every variant), "corpus" or "layout" (dealt)."""
+    grade: "full" (every variant), "corpus" or "layout" (dealt); kinds: the
+    kinds written of it (None: all)."""
 
-    def __init__(self, name, sheets, truth, grade):
-        self.name, self.sheets, self.truth, self.grade = name, sheets, truth, grade
+    def __init__(self, name, sheets, truth, grade, kinds=None):
+        self.name, self.sheets, self.truth, self.grade, self.kinds = name, sheets, truth, grade, kinds
         self.scale = printed_scale(sheets, truth)
 
     @property
@@ -80,6 +86,12 @@ def layout_sources():
         if not both_found(groups[0][1]):
             continue
         out.append(Source("layouts/" + spec["name"], groups[0][1], layout_truth(entry), grade))
+    for form in LOSS_YEARS:
+        spec = layouts.form_layout("forms-%s-loss" % form, ["openpyxl"], form, "loss")
+        with layouts.figures_in(spec):
+            entry = layouts.expectation(spec, "openpyxl")
+            groups = layouts.sheet_groups(spec)
+        out.append(Source("layouts/" + spec["name"], groups[0][1], layout_truth(entry), "full", ("negatives",)))
     return out
 
 
