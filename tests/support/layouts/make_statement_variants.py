@@ -73,8 +73,10 @@ def short(source):
     return source.name.split("/")[-1]
 
 
-def dealt(source, number, kind_number, makers):
-    """The makers of one kind this source writes."""
+def dealt(source, kind_number, makers):
+    """The makers of one kind this source writes, dealt by the source's
+    name, so that a source added leaves every other's as they were."""
+    number = int(hashlib.sha1(source.name.encode("utf-8")).hexdigest()[:8], 16)
     if source.grade == "full":
         return makers
     if source.grade == "corpus":
@@ -89,13 +91,13 @@ def dealt(source, number, kind_number, makers):
 def variants(sources):
     """Every variant in order: (name, kind, source, writer, make)."""
     out = []
-    for number, source in enumerate(sources):
+    for source in sources:
         for kind_number, (kind, makers_of) in enumerate(KINDS):
             if kind == "control" and source.grade == "layout":
                 continue   # the layout itself is read beside them
             if source.kinds and kind not in source.kinds:
                 continue
-            for label, writer, make in dealt(source, number, kind_number, makers_of(source)):
+            for label, writer, make in dealt(source, kind_number, makers_of(source)):
                 out.append(("%s/%s/%s.%s" % (kind, short(source), label, writer), kind, source, writer, make))
     return out
 
