@@ -1,31 +1,55 @@
 #!/usr/bin/env python3
-"""Every statement reading a change moves, before it lands.
+"""Every reading a change moves, and every file it breaks, before it lands.
 
-    python3 tools/readings_diff.py --base <commit> [--jobs N] [--only <glob>] [--keep]
+    python3 tools/readings_diff.py --base <commit> [--jobs N] [--only <glob>] [--known] [--keep]
 
 Builds the base commit in a checkout of its own (a detached git worktree,
 build/readings-base, with its own build/ inside it, as the working tree's
 is, so that the compiler cache of tools/build.sh serves both alike) beside
 the working tree's build (build/), each only the readings dumper
-(tools/readings_dump, copied into the base's checkout in place of any it has) and
-the workers it starts. The inputs are written once by the working tree's
-generators: every file of the shared corpus (QRX_SHARED_CORPUS, else
-../shared/corpus beside the checkout, or beside the main checkout of a
-worktree) and every layout of the statement generators of
-tests/support/layouts/; the files a manifest or the corpus lists together
-are read together, a report-centre folder as a whole. Both dumpers read
-every input through the analysis import, the analysis worker's check and
-review, the company-closure page and the report centre's statement check
-(a folder through the report centre's batch import first); the records are
-compared and each input whose figures, breaks, notes, read notes or refusal
-differ is printed, grouped by kind, with the path and the before → after
-lines. The last line is "N files read, M files differ". Without --keep the
-base's checkout and build, the inputs and the records go at the end.
+(tools/readings_dump, copied into the base's checkout in place of any it
+has) and the workers it starts. The inputs are written once by the working
+tree's generators (tools/readings_inputs.py): every file of the shared
+corpus (QRX_SHARED_CORPUS, else ../shared/corpus beside the checkout, or
+beside the main checkout of a worktree), every layout of the generators of
+tests/support/layouts/, and the near variants of the statements, lists and
+books (make_statement_variants.py, make_list_variants.py), each with its
+truth; the files a manifest or the corpus lists together are read
+together, a report-centre folder as a whole. Both dumpers read each input:
+statements through the analysis import, the analysis worker's check and
+review, the company-closure page and the report centre's statement check;
+invoice lists through the invoice page's import and the report centre's
+merge; payroll books through the payslip page; a folder through the report
+centre's batch import, then what it chose.
+
+The report: each input whose figures, breaks, notes, read notes, refusal,
+labels or inspection differ, grouped by kind, with the path and the before
+→ after lines; then each input held to its truth on both sides
+(tools/readings_truth.py says what reads right on each path), grouped by
+kind (the variant's kind, or the input's folder): "regressions", every
+input the base reads right on a path and the working tree does not (with
+the working tree's faults), and "now read right", the reverse; the inputs
+neither reads right are the known faults, counted, and listed with
+--known. The last line is "N files read (V variants), M files differ, R
+regressions, K known" (V of the N are variants; R and K count inputs, an
+input counting in each once). It exits 1 when R is not 0. Without --keep
+the base's checkout and build, the inputs and the records go at the end.
+
+    python3 tools/readings_diff.py --quick [--no-base | --base <commit>] [--known-list FILE]
+
+reads a sample of the variants alone (about one in QUICK_SAMPLE, by their
+names' hash) held to their truth; without a base, a variant that reads
+wrong is a regression unless the known list (tests/tools/readings_known.txt:
+"input<TAB>path" a line) names it, then a known fault; a listed one that
+reads right is printed under "listed, now read right" so that the list can
+shrink. --write-known FILE writes the working tree's faults as such a list.
 
     python3 tools/readings_diff.py --compare <base records> <work records>
+    python3 tools/readings_diff.py --judge <work records>
 
-compares two folders of records made before (--keep leaves them in
-build/readings-diff/records), without building anything.
+compare two folders of records made before (--keep leaves them in
+build/readings-diff/records), or hold one to its truth and the known list,
+without building anything.
 """
 
 import argparse
@@ -40,33 +64,24 @@ import subprocess
 import sys
 import time
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import readings_inputs as inputs_of  # noqa: E402
+import readings_truth  # noqa: E402
+
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DUMPER_SOURCE = os.path.join("tools", "readings_dump")
 DUMPER_LINE = "add_subdirectory(tools/readings_dump)"
 TARGETS = ["readings_dump", "sheetlynx", "pagegleam", "platform_pdfium"]
-# The generators' interpreter: Debian's, which has openpyxl, xlsxwriter,
-# xlwt and reportlab (tools/setup.sh installs them).
-GENERATOR_PYTHON = "/usr/bin/python3" if os.path.exists("/usr/bin/python3") else sys.executable
-CORPUS_GENERATORS = [
-    ("statements", "statements/make_statements.py"),
-    ("invoice_lists", "invoice_lists/make_lists.py"),
-    ("invoice_pdfs", "invoice_pdfs/make_pdfs.py"),
-    ("payroll", "payroll/make_payroll.py"),
-]
-REPORT_FOLDERS = "reportcenter/make_folders.py"
-LAYOUT_GENERATORS = [
-    ("layouts", "make_statement_layouts.py"),
-    ("periods", "make_period_layouts.py"),
-    ("closure", "make_closure_layouts.py"),
-]
+GENERATOR_PYTHON = inputs_of.GENERATOR_PYTHON
+FOLDER_INPUT = inputs_of.FOLDER_INPUT
+KNOWN_LIST = os.path.join(TOP, "tests", "tools", "readings_known.txt")
+# --quick reads about one variant in this many.
+QUICK_SAMPLE = 16
 
 # The kinds of difference, in the order they are printed.
 KINDS = ["crashed", "timed out", "now refused", "no longer refused", "refusal", "figures", "breaks", "notes",
          "read notes", "labels", "inspection"]
 READ = "(read)"
-# The first of an input's files when the rest is one folder for the report
-# centre's batch import.
-FOLDER_INPUT = "--report-folder"
 NONE = "(none)"
 LONG_CHANGE = 160   # characters of before and after together, past which they stand on lines of their own
 
@@ -160,6 +175,48 @@ def record_paths(record):
                 lines[key] = ("inspection", value)
             paths["report centre selection"] = (batch.get("problems"), lines)
 
+    if "chosen" in record:
+        lines = {}
+        for number, one in enumerate(record["chosen"].get("sets") or [], start=1):
+            _items(lines, "set %d " % number, one.get("balance") or [])
+            for key, value in (one.get("income") or {}).items():
+                lines["set %d income %s" % (number, key)] = ("figures", " / ".join(value))
+        paths["report centre import"] = (record["chosen"].get("refused"), lines)
+    for side, one in sorted((record.get("lists") or {}).items()):
+        paths["report centre %s lists" % side] = _figures_path(one)
+
+    invoices = record.get("invoices")
+    if invoices is not None:
+        preview, validation = invoices.get("preview") or {}, invoices.get("validation") or {}
+        lines = {"preview lines": ("figures", str(preview.get("count"))),
+                 "preview voided": ("figures", str(preview.get("voided")))}
+        if validation.get("message"):
+            lines["check message"] = ("breaks", validation["message"])
+        refused = None if preview.get("passed") else preview.get("message")
+        refused = refused or (None if validation.get("passed") else validation.get("message"))
+        paths["invoice page"] = (refused, lines)
+        paths["invoice import"] = _figures_path(invoices.get("prepare") or {})
+        paths["report centre merge"] = _figures_path(invoices.get("merge") or {})
+
+    payroll = record.get("payroll")
+    if payroll is not None:
+        lines = {"status": ("labels", payroll.get("status", "")),
+                 "columns": ("labels", " | ".join(payroll.get("headers") or []))}
+        if payroll.get("asked"):
+            lines["asked"] = ("inspection", "asked for the name and address columns")
+        for number, row in enumerate(payroll.get("rows") or [], start=1):
+            lines["row %d" % number] = ("figures", "%s <%s> %s%s: %s" % (
+                row.get("name"), row.get("address"), row.get("status"), " (ticked)" if row.get("ticked") else "",
+                " | ".join(row.get("cells") or [])))
+        prepared = payroll.get("prepare") or {}
+        for message in prepared.get("messages") or []:
+            fields = message.get("fields") or {}
+            lines["payslip to " + message.get("recipient", "")] = ("figures", "%s: %s" % (
+                message.get("name"), " | ".join("%s %s" % item for item in sorted(fields.items()))))
+        paths["payslip page"] = (None if payroll.get("rows") else payroll.get("status", ""), lines)
+        if payroll.get("rows"):
+            paths["payslips"] = (prepared.get("error") if not prepared.get("ok") else None, {})
+
     readiness = record.get("readiness") or {}
     for slot, name in (("analysis", "report centre analysis"), ("closure", "report centre closure")):
         one = readiness.get(slot) or {}
@@ -168,6 +225,17 @@ def record_paths(record):
             lines["message"] = ("breaks", one["message"])
         paths[name] = (one.get("refused"), lines)
     return paths
+
+
+def _figures_path(one):
+    """One side's invoices as a path: its refusal, or its counts and sums."""
+    if not one.get("ok"):
+        return one.get("error") or "(no rows)", {}
+    stats = one.get("stats") or {}
+    lines = {key: ("figures", str(stats.get(key))) for key in ("rows", "invoices", "amount", "tax", "gross")}
+    for name, value in sorted((stats.get("byCounterparty") or {}).items()):
+        lines["counterparty " + name] = ("figures", value)
+    return None, lines
 
 
 def failure_kind(text):
@@ -225,8 +293,9 @@ def format_change(label, old, new):
     return ["%s%s → %s" % (label + ": " if label else "", old_text, new_text)]
 
 
-def report(records_before, records_after):
-    """The report's lines: the differing inputs grouped by kind, and the count."""
+def differences(records_before, records_after):
+    """The report's lines of the readings that differ, grouped by kind, and
+    the inputs that differ."""
     names = sorted(set(records_before) | set(records_after))
     by_kind = {}
     differing = set()
@@ -251,8 +320,113 @@ def report(records_before, records_after):
                     last_path = path
                 lines += ["      " + text for text in format_change(label, old, new)]
         lines.append("")
-    lines.append("%d files read, %d files differ" % (len(names), len(differing)))
+    return lines, differing
+
+
+def group_of(name):
+    """The kind an input is listed under: a variant's kind, else its folder."""
+    parts = name.split("/")
+    return "/".join(parts[:2]) if len(parts) > 2 else parts[0]
+
+
+FAULTS_SHOWN = 4
+
+
+def judged(records_before, records_after, known_list):
+    """Each input of a truth held to it on both sides (records_before None:
+    the working tree alone, against known_list): {section: {name: [(path,
+    faults)]}}, sections "regressions", "now read right", "known",
+    "listed, now read right"."""
+    sections = {}
+    for name in sorted(records_after):
+        after = records_after[name]
+        before = None if records_before is None else records_before.get(name) or {"failure": "no record"}
+        truth = after.get("truth") or (before or {}).get("truth")
+        if not truth:
+            continue
+        work = readings_truth.judge(after, truth)
+        base = None if before is None else readings_truth.judge(before, truth)
+        for path, faults in sorted(work.items()):
+            listed = (name, path) in known_list
+            if base is None:
+                section = ("known" if listed else "regressions") if faults else (
+                    "listed, now read right" if listed else None)
+            else:
+                was = base.get(path)
+                was_right = was is not None and not was
+                section = ("regressions" if was_right else "known") if faults else (
+                    None if was_right else "now read right")
+            if section:
+                shown = faults or (was if base is not None else ["(listed)"])
+                sections.setdefault(section, {}).setdefault(name, []).append((path, shown))
+    return sections
+
+
+def judged_lines(sections, list_known):
+    lines = []
+    order = ["regressions", "now read right", "listed, now read right"] + (["known"] if list_known else [])
+    for section in order:
+        groups = {}
+        for name, paths in sections.get(section, {}).items():
+            groups.setdefault(group_of(name), {})[name] = paths
+        for group in sorted(groups):
+            inputs = groups[group]
+            lines.append("%s: %s (%d %s)" % (section, group, len(inputs), "file" if len(inputs) == 1 else "files"))
+            for name in sorted(inputs):
+                lines.append("  " + name)
+                for path, faults in inputs[name]:
+                    more = " … (%d more)" % (len(faults) - FAULTS_SHOWN) if len(faults) > FAULTS_SHOWN else ""
+                    lines.append("    %s: %s%s" % (path, "; ".join(faults[:FAULTS_SHOWN]), more))
+            lines.append("")
+    known = sections.get("known", {})
+    if known and not list_known:
+        counts = {}
+        for name in known:
+            counts[group_of(name)] = counts.get(group_of(name), 0) + 1
+        lines += ["known faults (listed with --known): " + ", ".join(
+            "%s %d" % (group, count) for group, count in sorted(counts.items())), ""]
     return lines
+
+
+def report(records_before, records_after, known_list=frozenset(), list_known=False):
+    """The report's lines and its count of regressions. records_before None:
+    the working tree's records alone, held to their truth and known_list."""
+    lines, differing = differences(records_before, records_after) if records_before is not None else ([], set())
+    sections = judged(records_before, records_after, known_list)
+    lines += judged_lines(sections, list_known)
+    names = set(records_after) | set(records_before or {})
+    variants = sum(1 for name in names if name.startswith(inputs_of.VARIANTS))
+    regressions = len(sections.get("regressions", {}))
+    lines.append("%d files read (%d variants), %d files differ, %d regressions, %d known"
+                 % (len(names), variants, len(differing), regressions, len(sections.get("known", {}))))
+    return lines, regressions
+
+
+def read_known(path):
+    """The known list: {(input, path)}."""
+    known = set()
+    if path and os.path.isfile(path):
+        with open(path, encoding="utf-8") as handle:
+            for line in handle:
+                line = line.rstrip("\n")
+                if line and not line.startswith("#") and "\t" in line:
+                    known.add(tuple(line.split("\t", 1)))
+    return known
+
+
+def write_known(path, records):
+    """The working tree's faults as a known list."""
+    faults = []
+    for name, record in sorted(records.items()):
+        for where, found in sorted(readings_truth.judge(record, record.get("truth")).items()):
+            if found:
+                faults.append("%s\t%s" % (name, where))
+    with open(path, "w", encoding="utf-8") as handle:
+        handle.write("# The variants --quick reads that the working tree reads wrong: input<TAB>path.\n"
+                     "# Written by tools/readings_diff.py --quick --no-base --write-known; a line goes\n"
+                     "# once its variant reads right.\n")
+        handle.write("".join(line + "\n" for line in faults))
+    return len(faults)
 
 
 def read_records(folder):
@@ -283,109 +457,6 @@ def corpus_folder(args):
             if os.path.isdir(main_beside):
                 return main_beside
     return beside
-
-
-def run_generator(script, arguments, log):
-    os.makedirs(os.path.dirname(log), exist_ok=True)
-    with open(log, "w", encoding="utf-8") as out:
-        code = subprocess.call([GENERATOR_PYTHON, script] + arguments, stdout=out, stderr=subprocess.STDOUT,
-                               stdin=subprocess.DEVNULL)
-    if code != 0:
-        with open(log, encoding="utf-8", errors="replace") as handle:
-            raise SystemExit("%s failed:\n%s" % (os.path.basename(script), handle.read()[-4000:]))
-
-
-def layout_names(script):
-    program = ("import sys; sys.path.insert(0, %r); import make_statement_layouts as m; "
-               "print('\\n'.join(spec['name'] for spec in m.LAYOUTS))" % os.path.dirname(script))
-    result = subprocess.run([GENERATOR_PYTHON, "-c", program], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                            universal_newlines=True, stdin=subprocess.DEVNULL)
-    if result.returncode != 0:
-        raise SystemExit("cannot list the statement layouts: " + result.stderr[-2000:])
-    return [name for name in result.stdout.split("\n") if name]
-
-
-def make_inputs(folder, corpus, jobs):
-    """Writes every input into folder."""
-    if os.path.isdir(folder):
-        shutil.rmtree(folder)
-    os.makedirs(folder)
-    missing = [script for script in [script for _, script in CORPUS_GENERATORS] + [REPORT_FOLDERS]
-               if not os.path.isfile(os.path.join(corpus, script))]
-    if missing:
-        raise SystemExit("the shared corpus is not in %s (no %s): set QRX_SHARED_CORPUS or --corpus"
-                         % (corpus, ", ".join(missing)))
-    calls = []
-    for name, script in CORPUS_GENERATORS:
-        calls.append((os.path.join(corpus, script), [os.path.join(folder, "corpus", name)]))
-    # The report-centre folders are made of the statements, after them.
-    statements = os.path.join(folder, "corpus", "statements")
-    folders = [os.path.join(corpus, REPORT_FOLDERS), [statements, os.path.join(folder, "corpus", "reportcenter")]]
-    layouts = os.path.join(TOP, "tests", "support", "layouts")
-    for name, script in LAYOUT_GENERATORS:
-        if name == "layouts":
-            # The statement layouts are most of the time: their names in
-            # parts, each part a generator of its own.
-            names = layout_names(os.path.join(layouts, script))
-            parts = max(1, min(jobs, 8))
-            for part in range(min(parts, len(names))):
-                calls.append((os.path.join(layouts, script),
-                              [os.path.join(folder, name, "part-%d" % part)] + names[part::parts]))
-        else:
-            calls.append((os.path.join(layouts, script), [os.path.join(folder, name)]))
-    say("writing the inputs into %s" % folder)
-    with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, min(jobs, len(calls)))) as pool:
-        futures = [pool.submit(run_generator, script, arguments, arguments[0] + ".log")
-                   for script, arguments in calls]
-        for future in futures:
-            future.result()
-    run_generator(folders[0], folders[1], folders[1][1] + ".log")
-
-
-def manifest_inputs(name, here):
-    """The inputs of one generator's manifest: each layout's files together."""
-    with open(os.path.join(here, "manifest.json"), encoding="utf-8") as handle:
-        manifest = json.load(handle)
-    if isinstance(manifest, dict):   # make_closure_layouts.py's: file -> what the page gives
-        manifest = [{"files": [key]} for key in manifest]
-    inputs = []
-    for entry in manifest:
-        files = entry.get("files") or []
-        if files:
-            inputs.append(("%s/%s" % (name, "+".join(files)), [os.path.join(here, file) for file in files]))
-    return inputs
-
-
-def list_inputs(folder):
-    """The inputs make_inputs wrote, as [(name, [files])]."""
-    inputs = []
-    statements = os.path.join(folder, "corpus", "statements")
-    with open(os.path.join(statements, "truth.json"), encoding="utf-8") as handle:
-        truth = json.load(handle)
-    for key in sorted(truth):
-        if not key.startswith("_"):
-            inputs.append(("corpus/statements/" + key, [os.path.join(statements, part) for part in key.split("+")]))
-    for name, _ in CORPUS_GENERATORS[1:]:
-        here = os.path.join(folder, "corpus", name)
-        for entry in sorted(os.listdir(here)):
-            if entry != "truth.json" and os.path.isfile(os.path.join(here, entry)):
-                inputs.append(("corpus/%s/%s" % (name, entry), [os.path.join(here, entry)]))
-    # A report-centre folder is chosen whole, as its user picks it (选择文件夹).
-    here = os.path.join(folder, "corpus", "reportcenter")
-    for entry in sorted(os.listdir(here)):
-        if os.path.isdir(os.path.join(here, entry)):
-            inputs.append(("corpus/reportcenter/" + entry, [FOLDER_INPUT, os.path.join(here, entry)]))
-    for name, _ in LAYOUT_GENERATORS:
-        top = os.path.join(folder, name)
-        parts = [top] if os.path.isfile(os.path.join(top, "manifest.json")) else \
-            [os.path.join(top, part) for part in sorted(os.listdir(top))
-             if part.startswith("part-") and os.path.isdir(os.path.join(top, part))]
-        for here in parts:
-            inputs += manifest_inputs(name, here)
-    unique = {}
-    for name, files in inputs:
-        unique.setdefault(name, files)
-    return sorted(unique.items())
 
 
 # ---------------------------------------------------------------- builds
@@ -485,9 +556,10 @@ def lay_out_runtime(source, build_folder, root):
     return result.returncode == 0
 
 
-def dump_one(dumper, environment, name, files, out_path, timeout):
-    """Runs the dumper over one input and writes its record; a crash or a
-    timeout is the input's record, not the end of the run."""
+def dump_one(dumper, environment, name, files, out_path, timeout, truth=None):
+    """Runs the dumper over one input and writes its record, the input's
+    truth with it; a crash or a timeout is the input's record, not the end
+    of the run."""
     record = None
     try:
         arguments = files
@@ -514,6 +586,8 @@ def dump_one(dumper, environment, name, files, out_path, timeout):
     except OSError as error:
         record = {"failure": "crashed (%s)" % error.strerror}
     record["input"] = name
+    if truth is not None:
+        record["truth"] = truth
     with open(out_path, "w", encoding="utf-8") as handle:
         json.dump(record, handle, ensure_ascii=False, sort_keys=True)
 
@@ -525,15 +599,15 @@ def record_file(name):
 def dump_all(sides, inputs, jobs, timeout):
     """sides: [(label, dumper, environment, records folder)]; every input
     through every side, jobs at a time."""
-    tasks = [(side, name, files) for name, files in inputs for side in sides]
+    tasks = [(side, name, files, truth) for name, files, truth in inputs for side in sides]
     say("reading %d inputs with %d dumpers, %d at a time" % (len(inputs), len(sides), jobs))
     started = time.monotonic()
     done = 0
     step = max(1, len(tasks) // 20)
     with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
         futures = [pool.submit(dump_one, side[1], side[2], name, files,
-                               os.path.join(side[3], record_file(name)), timeout)
-                   for side, name, files in tasks]
+                               os.path.join(side[3], record_file(name)), timeout, truth)
+                   for side, name, files, truth in tasks]
         for future in concurrent.futures.as_completed(futures):
             future.result()
             done += 1
@@ -543,83 +617,123 @@ def dump_all(sides, inputs, jobs, timeout):
 
 # ---------------------------------------------------------------- main
 
+def side(label, folder, diff_dir):
+    """(label, dumper, environment, records folder) of one build; the
+    report centre's runtime laid out by its own tree's tool."""
+    records = os.path.join(diff_dir, "records", label)
+    scratch = os.path.join(diff_dir, "scratch", label)
+    for path in (records, scratch):
+        if os.path.isdir(path):
+            shutil.rmtree(path)
+        os.makedirs(path)
+    os.makedirs(os.path.join(scratch, "runtime"), mode=0o700)
+    dumper = os.path.join(folder, "tools", "readings_dump", "readings_dump")
+    environment = dumper_environment(folder, scratch)
+    environment["QRX_READINGS_RUNTIME"] = os.path.join(scratch, "runtime-root")
+    # The invoice lists past the spreadsheet worker's limits are streamed on it.
+    environment["QRX_REPORT_RUNTIME_ROOT"] = environment["QRX_READINGS_RUNTIME"]
+    laid = lay_out_runtime(os.path.dirname(folder), folder, environment["QRX_READINGS_RUNTIME"])
+    return (label, dumper, environment, records), laid
+
+
 def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--base", help="the commit to compare the working tree with")
+    parser.add_argument("--quick", action="store_true",
+                        help="a sample of the variants alone (one in %d), held to their truth" % QUICK_SAMPLE)
+    parser.add_argument("--no-base", action="store_true",
+                        help="build no base: the working tree held to the truth and the known list alone")
+    parser.add_argument("--known", action="store_true", help="list the known faults, each with its faults")
+    parser.add_argument("--known-list", default=KNOWN_LIST,
+                        help="the known faults a run without a base tolerates (tests/tools/readings_known.txt)")
+    parser.add_argument("--write-known", metavar="FILE", help="write the working tree's faults as a known list")
     parser.add_argument("--jobs", type=int, default=max(1, (os.cpu_count() or 2) // 2),
                         help="dumpers at once, and build jobs unless QRX_JOBS says; about half the cores by default")
     parser.add_argument("--only", action="append", default=[],
-                        help="read only inputs whose name (e.g. corpus/statements/S01*.xlsx, layouts/*) matches")
+                        help="read only inputs whose name (e.g. corpus/statements/S01*.xlsx, layouts/*, "
+                        "variants/names/*) matches")
     parser.add_argument("--keep", action="store_true",
                         help="keep the base checkout, the inputs and the records (build/readings-diff)")
     parser.add_argument("--base-dir", help="the base's checkout, with its build folder (build/readings-base)")
+    parser.add_argument("--build-dir", help="the working tree's build folder (build/), built unless --no-build")
+    parser.add_argument("--no-build", action="store_true", help="take the working tree's build as it is")
     parser.add_argument("--corpus", help="the shared corpus folder")
     parser.add_argument("--inputs", help="read the inputs an earlier run kept (build/readings-diff/inputs) "
                         "instead of writing them anew")
     parser.add_argument("--timeout", type=int, default=300, help="seconds one input may take (300)")
     parser.add_argument("--compare", nargs=2, metavar=("BASE", "WORK"),
                         help="only compare two folders of records")
+    parser.add_argument("--judge", metavar="WORK",
+                        help="only hold a folder of records to their truth and the known list")
     args = parser.parse_args(argv)
+    known_list = read_known(args.known_list)
 
     if args.compare:
-        print("\n".join(report(read_records(args.compare[0]), read_records(args.compare[1]))))
-        return 0
-    if not args.base:
-        parser.error("--base or --compare is needed")
+        lines, regressions = report(read_records(args.compare[0]), read_records(args.compare[1]), known_list,
+                                    args.known)
+        print("\n".join(lines))
+        return 1 if regressions else 0
+    if args.judge:
+        work = read_records(args.judge)
+        lines, regressions = report(None, work, known_list, args.known)
+        print("\n".join(lines))
+        if args.write_known:
+            say("%d known faults written to %s" % (write_known(args.write_known, work), args.write_known))
+        return 1 if regressions else 0
+    if not args.base and not args.no_base:
+        parser.error("--base, --no-base or --compare is needed")
 
     started = time.monotonic()
     jobs = max(1, args.jobs)
-    source = os.path.abspath(args.base_dir or os.path.join(TOP, "build", "readings-base"))
-    base_build = os.path.join(source, "build")
-    work_build = os.path.join(TOP, "build")
-    diff_dir = os.path.join(TOP, "build", "readings-diff")
+    work_build = os.path.abspath(args.build_dir or os.path.join(TOP, "build"))
+    diff_dir = os.path.join(work_build, "readings-diff" if not args.quick else "readings-quick")
     os.makedirs(diff_dir, exist_ok=True)
-
-    sha = checkout_base(args.base, source)
-    say("base %s in %s" % (sha[:10], source))
+    source = None
+    if not args.no_base:
+        source = os.path.abspath(args.base_dir or os.path.join(TOP, "build", "readings-base"))
+        sha = checkout_base(args.base, source)
+        say("base %s in %s" % (sha[:10], source))
     if args.inputs:
-        inputs = list_inputs(os.path.abspath(args.inputs))
+        inputs = inputs_of.list_inputs(os.path.abspath(args.inputs), args.quick)
     else:
-        make_inputs(os.path.join(diff_dir, "inputs"), corpus_folder(args), jobs)
-        inputs = list_inputs(os.path.join(diff_dir, "inputs"))
+        folder = os.path.join(diff_dir, "inputs")
+        inputs_of.make_inputs(folder, corpus_folder(args), jobs, args.quick, QUICK_SAMPLE if args.quick else 1)
+        inputs = inputs_of.list_inputs(folder, args.quick)
     if args.only:
-        inputs = [(name, files) for name, files in inputs if any(fnmatch.fnmatchcase(name, only)
-                                                                  for only in args.only)]
+        inputs = [entry for entry in inputs if any(fnmatch.fnmatchcase(entry[0], only) for only in args.only)]
     say("%d inputs" % len(inputs))
-    say("building the working tree's dumper in %s" % work_build)
     build_jobs = int(os.environ.get("QRX_JOBS") or jobs)
-    build(TOP, work_build, build_jobs, os.path.join(diff_dir, "build-work.log"))
-    say("building the base's dumper in %s" % base_build)
-    build(source, base_build, build_jobs, os.path.join(diff_dir, "build-base.log"))
+    if not args.no_build:
+        say("building the working tree's dumper in %s" % work_build)
+        build(TOP, work_build, build_jobs, os.path.join(diff_dir, "build-work.log"))
+    if source:
+        base_build = os.path.join(source, "build")
+        say("building the base's dumper in %s" % base_build)
+        build(source, base_build, build_jobs, os.path.join(diff_dir, "build-base.log"))
     say("built (%.0f s)" % (time.monotonic() - started))
 
     sides = []
-    for label, folder in (("base", base_build), ("work", work_build)):
-        records = os.path.join(diff_dir, "records", label)
-        scratch = os.path.join(diff_dir, "scratch", label)
-        for path in (records, scratch):
-            if os.path.isdir(path):
-                shutil.rmtree(path)
-            os.makedirs(path)
-        os.makedirs(os.path.join(scratch, "runtime"), mode=0o700)
-        dumper = os.path.join(folder, "tools", "readings_dump", "readings_dump")
-        environment = dumper_environment(folder, scratch)
-        environment["QRX_READINGS_RUNTIME"] = os.path.join(scratch, "runtime-root")
-        if not lay_out_runtime(os.path.dirname(folder), folder, environment["QRX_READINGS_RUNTIME"]):
-            inputs = [(name, files) for name, files in inputs if files[0] != FOLDER_INPUT]
-        sides.append((label, dumper, environment, records))
+    for label, folder in ([("base", os.path.join(source, "build"))] if source else []) + [("work", work_build)]:
+        one, laid = side(label, folder, diff_dir)
+        if not laid:
+            inputs = [entry for entry in inputs if entry[1][0] != FOLDER_INPUT]
+        sides.append(one)
     dump_all(sides, inputs, jobs, args.timeout)
 
-    lines = report(read_records(sides[0][3]), read_records(sides[1][3]))
+    work = read_records(sides[-1][3])
+    lines, regressions = report(read_records(sides[0][3]) if source else None, work, known_list, args.known)
     print("\n".join(lines), flush=True)
+    if args.write_known:
+        say("%d known faults written to %s" % (write_known(args.write_known, work), args.write_known))
     say("%.0f s in all" % (time.monotonic() - started))
     if args.keep:
-        say("kept: %s, %s" % (source, diff_dir))
+        say("kept: %s" % ", ".join(path for path in (source, diff_dir) if path))
     else:
-        remove_base_checkout(source)
+        if source:
+            remove_base_checkout(source)
         for name in ("records", "scratch") if args.inputs else ("records", "scratch", "inputs"):
             shutil.rmtree(os.path.join(diff_dir, name), ignore_errors=True)
-    return 0
+    return 1 if regressions else 0
 
 
 if __name__ == "__main__":

@@ -1,6 +1,8 @@
 // tools/readings_diff.py without a second tree: its comparison over two
-// folders of made-up records, and the dumper it runs over a statement the
-// test writes, whose record must hold the statement's own figures.
+// folders of made-up records, its judgement of records against their truth
+// (beside a base, or beside a list of known faults), and the dumper it runs
+// over a statement, an invoice list and a payroll book the test writes,
+// whose records must hold their own figures.
 #include "tests/support/scoped_environment.h"
 #include "tests/support/statement_layouts.h"
 
@@ -49,9 +51,19 @@ QString Python()
                                                               : QStringLiteral("python3");
 }
 
-Run Compare(const QString &before, const QString &after)
+Run Compare(const QString &before, const QString &after, const QStringList &more = {})
 {
-    return Execute(Python(), {kTool, QStringLiteral("--compare"), before, after});
+    return Execute(Python(), QStringList {kTool, QStringLiteral("--compare"), before, after} + more);
+}
+
+QString LastLine(int files, int differ, int variants = 0, int regressions = 0, int known = 0)
+{
+    return QStringLiteral("%1 files read (%2 variants), %3 files differ, %4 regressions, %5 known")
+        .arg(files)
+        .arg(variants)
+        .arg(differ)
+        .arg(regressions)
+        .arg(known);
 }
 
 // One dumper record as the dumper writes it: a statement read on every path.
@@ -68,8 +80,15 @@ QJsonObject ReadRecord()
                        {"metrics", QJsonObject {{"毛利率", "20.00%"}}}, {"notes", QJsonArray {}},
                        {"readNotes", QJsonArray {}}};
     QJsonObject check {{"message", "资产负债表、利润表及报告期间校验通过"}, {"preview", shown}, {"review", shown}};
+    QJsonObject values;
+    for (const char *key : {"capital", "capitalReserve", "fixedAssets", "intangibles", "inventory", "longLoans",
+                            "otherPayables", "otherReceivables", "payables", "payroll", "receivables", "retainedProfit",
+                            "shortLoans", "surplusReserve", "taxPayable", "totalLiabilities"})
+        values.insert(QLatin1String(key), "0.00");
+    values.insert(QStringLiteral("cash"), "100.00");
+    values.insert(QStringLiteral("totalAssets"), "100.00");
     QJsonObject closure {{"file", "a.xlsx"},
-                         {"values", QJsonObject {{"cash", "100.00"}, {"totalAssets", "100.00"}}},
+                         {"values", values},
                          {"notes", QJsonArray {}},
                          {"readNotes", QJsonArray {}}};
     QJsonObject readiness {{"analysis", QJsonObject {{"message", ""}}}, {"closure", QJsonObject {{"message", ""}}}};
@@ -236,6 +255,51 @@ QJsonObject FindItem(const QJsonArray &items, const QString &name)
     return {};
 }
 
+// The truth ReadRecord reads right: 货币资金 and 营业收入 of its company.
+QJsonObject StatementTruth()
+{
+    return {{"company", "测试有限公司"},
+            {"balance", QJsonObject {{"货币资金", QJsonArray {100.0, 90.0}}}},
+            {"income", QJsonObject {{"Revenue", QJsonArray {500.0, 400.0}}}}};
+}
+
+QJsonObject Truthful(QJsonObject record, const QJsonObject &truth)
+{
+    record.insert(QStringLiteral("truth"), truth);
+    return record;
+}
+
+// One invoice list's record on its page and in the report centre's merge.
+QJsonObject ListRecord(const QString &amount)
+{
+    const QJsonObject stats {{"rows", 3}, {"invoices", 2}, {"amount", amount}, {"tax", "39.00"}, {"gross", "339.00"},
+                             {"byCounterparty", QJsonObject {{"甲公司", amount}}}};
+    const QJsonObject figures {{"ok", true}, {"error", ""}, {"stats", stats}};
+    return {{"files", QJsonArray {"a.xlsx"}},
+            {"side", "sales"},
+            {"invoices", QJsonObject {{"preview", QJsonObject {{"passed", true}, {"count", 3}, {"voided", 0}}},
+                                      {"validation", QJsonObject {{"passed", true}, {"message", ""}}},
+                                      {"prepare", figures},
+                                      {"merge", figures}}}};
+}
+
+QJsonObject ListTruth()
+{
+    return {{"side", "sales"}, {"rows", 3},     {"invoices", 2},
+            {"amount", 300.0}, {"tax", 39.0},   {"gross", 339.0},
+            {"byCounterparty", QJsonObject {{"甲公司", 300.0}}}};
+}
+
+// A known list of (input, path) lines.
+QString WriteKnown(const QString &path, const QStringList &lines)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write(("# known\n" + lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+    return path;
+}
+
 } // namespace
 
 class ReadingsDiffTest : public QObject
@@ -249,6 +313,13 @@ private slots:
     void DumpedStatement();
     void DumperFailure_data();
     void DumperFailure();
+    void TwoItemsOfOneName_data();
+    void TwoItemsOfOneName();
+    void HeldToTruth_data();
+    void HeldToTruth();
+    void KnownFaults();
+    void KnownList();
+    void DumpedListAndBook();
 };
 
 void ReadingsDiffTest::OneChange_data()
@@ -276,8 +347,7 @@ void ReadingsDiffTest::OneChange()
     const Run run = Compare(folder.filePath(QStringLiteral("base")), folder.filePath(QStringLiteral("work")));
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
     const Report report = ParseReport(run.out);
-    QCOMPARE(report.last, kind.isEmpty() ? QStringLiteral("1 files read, 0 files differ")
-                                         : QStringLiteral("1 files read, 1 files differ"));
+    QCOMPARE(report.last, LastLine(1, kind.isEmpty() ? 0 : 1));
     if (kind.isEmpty()) {
         QVERIFY2(report.sections.isEmpty(), qPrintable(run.out));
         return;
@@ -312,14 +382,14 @@ void ReadingsDiffTest::AllChanges()
     const Run run = Compare(folder.filePath(QStringLiteral("base")), folder.filePath(QStringLiteral("work")));
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
     const Report report = ParseReport(run.out);
-    QCOMPARE(report.last, QStringLiteral("%1 files read, %2 files differ").arg(changes.size() + 1).arg(differ));
+    QCOMPARE(report.last, LastLine(changes.size() + 1, differ));
     QCOMPARE(report.counts, kinds);
     for (auto it = kinds.begin(); it != kinds.end(); ++it)
         QCOMPARE(report.listed.value(it.key()).size(), it.value());
 
     // Against itself nothing differs.
     const Run same = Compare(folder.filePath(QStringLiteral("work")), folder.filePath(QStringLiteral("work")));
-    QCOMPARE(ParseReport(same.out).last, QStringLiteral("%1 files read, 0 files differ").arg(changes.size() + 1));
+    QCOMPARE(ParseReport(same.out).last, LastLine(changes.size() + 1, 0));
     QVERIFY2(ParseReport(same.out).sections.isEmpty(), qPrintable(same.out));
 }
 
@@ -400,7 +470,7 @@ void ReadingsDiffTest::DumpedStatement()
     WriteRecord(folder.filePath(QStringLiteral("base")), QStringLiteral("layouts/annual"), record);
     WriteRecord(folder.filePath(QStringLiteral("work")), QStringLiteral("layouts/annual"), ReadJson(again.out));
     const Run compared = Compare(folder.filePath(QStringLiteral("base")), folder.filePath(QStringLiteral("work")));
-    QCOMPARE(ParseReport(compared.out).last, QStringLiteral("1 files read, 0 files differ"));
+    QCOMPARE(ParseReport(compared.out).last, LastLine(1, 0));
 }
 
 void ReadingsDiffTest::DumperFailure_data()
@@ -437,6 +507,244 @@ void ReadingsDiffTest::DumperFailure()
     const QJsonObject got = QJsonDocument::fromJson(written.readAll()).object();
     QCOMPARE(got.value(QStringLiteral("failure")).toString(), failure);
     QCOMPARE(got.value(QStringLiteral("input")).toString(), QStringLiteral("layouts/a.xlsx"));
+}
+
+void ReadingsDiffTest::TwoItemsOfOneName_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("the first") << 0 << QStringLiteral("balance 优先股: 1.00 / 0.00 (item) → 5.00 / 0.00 (item)");
+    QTest::newRow("the second") << 1 << QStringLiteral("balance 优先股 #2: 2.00 / 0.00 (item) → 6.00 / 0.00 (item)");
+}
+
+// Two balance items of one name (其中：优先股 of 应付债券 and of 其他权益工具):
+// a change of either is printed as its own, neither record taking the
+// other's place.
+void ReadingsDiffTest::TwoItemsOfOneName()
+{
+    QFETCH(int, which);
+    QFETCH(QString, line);
+    const auto item = [](const char *closing) {
+        return QJsonObject {{"name", "优先股"}, {"closing", closing}, {"opening", "0.00"}, {"reading", "item"}};
+    };
+    const QJsonObject before = With(ReadRecord(), QStringLiteral("import/sets/0/balance"),
+                                    QJsonArray {item("1.00"), item("2.00")});
+    const QJsonObject after = With(before, QStringLiteral("import/sets/0/balance/%1/closing").arg(which),
+                                   which == 0 ? "5.00" : "6.00");
+    QTemporaryDir folder;
+    WriteRecord(folder.filePath(QStringLiteral("base")), QStringLiteral("layouts/a.xlsx"), before);
+    WriteRecord(folder.filePath(QStringLiteral("work")), QStringLiteral("layouts/a.xlsx"), after);
+    const Run run = Compare(folder.filePath(QStringLiteral("base")), folder.filePath(QStringLiteral("work")));
+    const Report report = ParseReport(run.out);
+    QCOMPARE(report.last, LastLine(1, 1));
+    QStringList changed;
+    for (const QString &shown : report.sections.value(QStringLiteral("figures")))
+        if (shown.startsWith(QStringLiteral("balance 优先股")))
+            changed << shown;
+    QCOMPARE(changed, QStringList {line});
+}
+
+void ReadingsDiffTest::HeldToTruth_data()
+{
+    QTest::addColumn<QJsonObject>("before");
+    QTest::addColumn<QJsonObject>("after");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("regressions");
+    QTest::addColumn<int>("known");
+    const QJsonObject truth = StatementTruth();
+    const QJsonObject read = Truthful(ReadRecord(), truth);
+    const QJsonObject off = With(read, QStringLiteral("import/sets/0/balance/0/closing"), "101.00");
+    const QString offLine = QStringLiteral("analysis: balance: 货币资金 closing 101.00 for 100.00");
+    QTest::newRow("a regression") << read << off << QStringLiteral("regressions: variants/names") << offLine << 1 << 0;
+    QTest::newRow("now read right") << off << read << QStringLiteral("now read right: variants/names") << offLine << 0
+                                    << 0;
+    QTest::newRow("read right by both") << read << read << QString() << QString() << 0 << 0;
+    QTest::newRow("read wrong by both") << off << off << QString() << QString() << 0 << 1;
+    const QJsonObject income = With(read, QStringLiteral("import/sets/0/income/Revenue"), QJsonArray {"500.00", "0.00"});
+    QTest::newRow("an income line") << read << income << QStringLiteral("regressions: variants/names")
+                                    << QStringLiteral("analysis: income: Revenue comparison 0.00 for 400.00") << 1 << 0;
+    QTest::newRow("the closure page")
+        << read << With(read, QStringLiteral("closure/0/values/cash"), "99.00") << QStringLiteral("regressions: variants/names")
+        << QStringLiteral("closure page: closure: cash 99.00 for 100.00") << 1 << 0;
+    QJsonObject values = read.value(QStringLiteral("closure")).toArray().at(0).toObject().value(QStringLiteral("values")).toObject();
+    values.remove(QStringLiteral("capital"));
+    QTest::newRow("a closure key left out") << read << With(read, QStringLiteral("closure/0/values"), values)
+                                            << QStringLiteral("regressions: variants/names")
+                                            << QStringLiteral("closure page: closure: no capital") << 1 << 0;
+    const QJsonObject noted = With(read, QStringLiteral("check/review/notes"), QJsonArray {"“资产总计”为 100.00，相差 10.00"});
+    QTest::newRow("a note") << read << noted << QStringLiteral("regressions: variants/names")
+                            << QStringLiteral("analysis: review notes: “资产总计”为 100.00，相差 10.00") << 1 << 0;
+    // A file the truth refuses: a refusal naming its words reads right.
+    QJsonObject refusing = truth;
+    refusing.insert(QStringLiteral("refuse"), true);
+    refusing.insert(QStringLiteral("refusalWords"), QJsonArray {"民间非营利组织"});
+    // (the closure page left out: it is held to the refusal alike)
+    const QJsonObject analysed = With(Truthful(ReadRecord(), refusing), QStringLiteral("closure"), QJsonArray());
+    const QJsonObject refused = With(analysed, QStringLiteral("check"),
+                                     QJsonObject {{"refused", "所选文件是民间非营利组织的财务报表（会民非01表）"}});
+    QTest::newRow("a refusal") << analysed << refused << QStringLiteral("now read right: variants/names")
+                               << QStringLiteral("analysis: read, where the truth is a refusal naming 民间非营利组织") << 0 << 0;
+    const QJsonObject elsewise = With(refused, QStringLiteral("check"), QJsonObject {{"refused", "未识别到【利润表】"}});
+    QTest::newRow("a refusal without its words")
+        << refused << elsewise << QStringLiteral("regressions: variants/names")
+        << QStringLiteral("analysis: refused without naming 民间非营利组织: 未识别到【利润表】") << 1 << 0;
+    // An invoice list through its page and the report centre's merge.
+    const QJsonObject list = Truthful(ListRecord(QStringLiteral("300.00")), ListTruth());
+    const QJsonObject short_ = Truthful(ListRecord(QStringLiteral("290.00")), ListTruth());
+    QTest::newRow("an invoice list") << list << short_ << QStringLiteral("regressions: variants/names")
+                                     << QStringLiteral("invoice import: 金额 290.00 (true 300.00); 甲公司 金额 290.00 (true 300.00)")
+                                     << 1 << 0;
+}
+
+// Each variant held to its truth on both sides: one the base reads right and
+// the working tree does not is a regression, with the working tree's
+// faults; the reverse is listed as read right now, with the base's; one read
+// right by both is not listed; one read wrong by both is counted as known.
+void ReadingsDiffTest::HeldToTruth()
+{
+    QFETCH(QJsonObject, before);
+    QFETCH(QJsonObject, after);
+    QFETCH(QString, section);
+    QFETCH(QString, line);
+    QFETCH(int, regressions);
+    QFETCH(int, known);
+    QTemporaryDir folder;
+    const QString input = QStringLiteral("variants/names/forms-2019/资产总计=资产总额.openpyxl");
+    WriteRecord(folder.filePath(QStringLiteral("base")), input, before);
+    WriteRecord(folder.filePath(QStringLiteral("work")), input, after);
+    const Run run = Compare(folder.filePath(QStringLiteral("base")), folder.filePath(QStringLiteral("work")));
+    QCOMPARE(run.exitCode, regressions ? 1 : 0);
+    const Report report = ParseReport(run.out);
+    QCOMPARE(report.last, LastLine(1, before == after ? 0 : 1, 1, regressions, known));
+    QStringList judged;
+    for (const QString &kind : report.sections.keys())
+        if (kind.contains(QLatin1Char(':')))
+            judged << kind;
+    QCOMPARE(judged, section.isEmpty() ? QStringList() : QStringList {section});
+    if (!section.isEmpty()) {
+        QCOMPARE(report.listed.value(section), QStringList {input});
+        QCOMPARE(report.counts.value(section), 1);
+        QVERIFY2(report.sections.value(section).contains(line), qPrintable(run.out));
+    }
+}
+
+// The known faults are counted by kind, and listed with --known.
+void ReadingsDiffTest::KnownFaults()
+{
+    QTemporaryDir folder;
+    const QJsonObject off = With(Truthful(ReadRecord(), StatementTruth()), QStringLiteral("import/sets/0/balance/0/closing"),
+                                 "101.00");
+    for (const QString &input : {QStringLiteral("variants/names/a"), QStringLiteral("variants/notes/b")})
+        for (const QString &side : {QStringLiteral("base"), QStringLiteral("work")})
+            WriteRecord(folder.filePath(side), input, off);
+    const Run counted = Compare(folder.filePath(QStringLiteral("base")), folder.filePath(QStringLiteral("work")));
+    QCOMPARE(counted.exitCode, 0);
+    QVERIFY2(counted.out.contains(QStringLiteral("known faults (listed with --known): variants/names 1, variants/notes 1")),
+             qPrintable(counted.out));
+    QCOMPARE(ParseReport(counted.out).last, LastLine(2, 0, 2, 0, 2));
+    const Run listed = Compare(folder.filePath(QStringLiteral("base")), folder.filePath(QStringLiteral("work")),
+                               {QStringLiteral("--known")});
+    const Report report = ParseReport(listed.out);
+    QCOMPARE(report.listed.value(QStringLiteral("known: variants/notes")), QStringList {QStringLiteral("variants/notes/b")});
+    QVERIFY2(report.sections.value(QStringLiteral("known: variants/names"))
+                 .contains(QStringLiteral("analysis: balance: 货币资金 closing 101.00 for 100.00")),
+             qPrintable(listed.out));
+}
+
+// Without a base, the working tree's records against the known list: a
+// listed variant read wrong is tolerated and counted, one not listed fails
+// the run, and a listed one read right is printed for the list to shrink.
+void ReadingsDiffTest::KnownList()
+{
+    QTemporaryDir folder;
+    const QJsonObject read = Truthful(ReadRecord(), StatementTruth());
+    const QJsonObject off = With(read, QStringLiteral("import/sets/0/balance/0/closing"), "101.00");
+    const QString work = folder.filePath(QStringLiteral("work"));
+    WriteRecord(work, QStringLiteral("variants/names/listed"), off);
+    WriteRecord(work, QStringLiteral("variants/names/unlisted"), off);
+    WriteRecord(work, QStringLiteral("variants/notes/mended"), read);
+    const QString known = WriteKnown(folder.filePath(QStringLiteral("known.txt")),
+                                     {QStringLiteral("variants/names/listed\tanalysis"),
+                                      QStringLiteral("variants/notes/mended\tanalysis")});
+    const auto judge = [&] {
+        return Execute(Python(), {kTool, QStringLiteral("--judge"), work, QStringLiteral("--known-list"), known});
+    };
+    Run run = judge();
+    QCOMPARE(run.exitCode, 1);
+    Report report = ParseReport(run.out);
+    QCOMPARE(report.last, LastLine(3, 0, 3, 1, 1));
+    QCOMPARE(report.listed.value(QStringLiteral("regressions: variants/names")),
+             QStringList {QStringLiteral("variants/names/unlisted")});
+    QCOMPARE(report.listed.value(QStringLiteral("listed, now read right: variants/notes")),
+             QStringList {QStringLiteral("variants/notes/mended")});
+    // The unlisted one read right too: the run passes.
+    WriteRecord(work, QStringLiteral("variants/names/unlisted"), read);
+    run = judge();
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(ParseReport(run.out).last, LastLine(3, 0, 3, 0, 1));
+    // The list the run writes names the fault it tolerates.
+    const QString written = folder.filePath(QStringLiteral("written.txt"));
+    QCOMPARE(Execute(Python(), {kTool, QStringLiteral("--judge"), work, QStringLiteral("--write-known"), written}).exitCode, 1);
+    QFile list(written);
+    QVERIFY(list.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromUtf8(list.readAll()).endsWith(QStringLiteral("\nvariants/names/listed\tanalysis\n")));
+}
+
+// The dumper over an invoice list and a payroll book the test writes, each
+// through its own page: the list's counts and sums on the invoice page and
+// in the report centre's merge, the book's people, addresses and pay and the
+// payslips its send request makes; each record held to its truth reads right.
+void ReadingsDiffTest::DumpedListAndBook()
+{
+    QTemporaryDir folder;
+    const Run made = Execute(Python(), {QStringLiteral(QRX_SOURCE_ROOT "/tests/tools/readings_lists.py"), folder.path()});
+    QVERIFY2(made.exitCode == 0, qPrintable(made.err));
+    const QJsonObject truths = ReadJson(made.out);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QRX_SHEETLYNX_PATH"), QStringLiteral(QRX_BIN_DIR "/sheetlynx"));
+    environment.insert(QStringLiteral("LOCALAPPDATA"), folder.filePath(QStringLiteral("localappdata")));
+
+    const Run list = Execute(QStringLiteral(QRX_READINGS_DUMP),
+                             {QStringLiteral("--invoices"), QStringLiteral("sales"), folder.filePath("sales.xlsx")}, environment);
+    QVERIFY2(list.exitCode == 0, qPrintable(list.err));
+    const QJsonObject invoices = ReadJson(list.out).value(QStringLiteral("invoices")).toObject();
+    const QJsonObject truth = truths.value(QStringLiteral("sales.xlsx")).toObject();
+    for (const QString &path : {QStringLiteral("prepare"), QStringLiteral("merge")}) {
+        const QJsonObject stats = invoices.value(path).toObject().value(QStringLiteral("stats")).toObject();
+        QCOMPARE(stats.value(QStringLiteral("rows")).toInt(), truth.value(QStringLiteral("rows")).toInt());
+        QCOMPARE(stats.value(QStringLiteral("invoices")).toInt(), truth.value(QStringLiteral("invoices")).toInt());
+        for (const QString &key : {QStringLiteral("amount"), QStringLiteral("tax"), QStringLiteral("gross")})
+            QCOMPARE(stats.value(key).toString(), QString::number(truth.value(key).toDouble(), 'f', 2));
+        QCOMPARE(stats.value(QStringLiteral("byCounterparty")).toObject().value(QStringLiteral("上海嘉禾贸易有限公司")).toString(),
+                 QStringLiteral("13200.00"));
+    }
+    QCOMPARE(invoices.value(QStringLiteral("preview")).toObject().value(QStringLiteral("count")).toInt(), 4);
+
+    const Run book = Execute(QStringLiteral(QRX_READINGS_DUMP), {QStringLiteral("--payroll"), folder.filePath("payroll.xlsx")},
+                             environment);
+    QVERIFY2(book.exitCode == 0, qPrintable(book.err));
+    const QJsonObject payroll = ReadJson(book.out).value(QStringLiteral("payroll")).toObject();
+    QStringList people;
+    for (const QJsonValue &row : payroll.value(QStringLiteral("rows")).toArray())
+        if (row.toObject().value(QStringLiteral("ticked")).toBool())
+            people << row.toObject().value(QStringLiteral("name")).toString() + QLatin1Char(' ')
+                    + row.toObject().value(QStringLiteral("address")).toString();
+    QCOMPARE(people, (QStringList {QStringLiteral("王建华 wangjianhua@hengyuan-precision.cn"),
+                                   QStringLiteral("李秀英 lixiuying@hengyuan-precision.cn")}));
+    const QJsonArray payslips = payroll.value(QStringLiteral("prepare")).toObject().value(QStringLiteral("messages")).toArray();
+    QCOMPARE(payslips.size(), 2);
+    QCOMPARE(payslips.at(0).toObject().value(QStringLiteral("fields")).toObject().value(QStringLiteral("实发工资")).toString(),
+             QStringLiteral("8,120.60"));
+
+    // Both held to their truth read right.
+    const QString work = folder.filePath(QStringLiteral("records"));
+    WriteRecord(work, QStringLiteral("variants/lists-columns/sales"), Truthful(ReadJson(list.out), truth));
+    WriteRecord(work, QStringLiteral("variants/lists-stacked/payroll"),
+                Truthful(ReadJson(book.out), truths.value(QStringLiteral("payroll.xlsx")).toObject()));
+    const Run judged = Execute(Python(), {kTool, QStringLiteral("--judge"), work});
+    QVERIFY2(judged.exitCode == 0, qPrintable(judged.out));
+    QCOMPARE(ParseReport(judged.out).last, LastLine(2, 0, 2, 0, 0));
 }
 
 QTEST_GUILESS_MAIN(ReadingsDiffTest)

@@ -4,6 +4,12 @@
 // statement check, and prints what each gives as one JSON object on
 // standard output. Figures are written as text to fixed places, so that
 // two builds' records compare as text.
+// readings_dump --invoices <purchase|sales> <file>: an invoice list through
+// the invoice page's import and the report centre's merge.
+// readings_dump --payroll <file>: a payroll book through the payslip page.
+// readings_dump --report-folder <runtime root> <folder>: a folder through
+// the report centre's batch import, and what it chose through the readiness,
+// the analysis import and the merge of its lists.
 #include "tools/readings_dump/reading_paths.h"
 
 #include <QApplication>
@@ -136,21 +142,6 @@ QJsonObject MetricsRecord(const QVector<VavorariSummaryMetric> &metrics)
     return record;
 }
 
-QJsonObject ImportRecord(const QStringList &files)
-{
-    const ImportReading reading = ReadImport(files);
-    QJsonObject record;
-    if (!reading.ok) {
-        record.insert(QStringLiteral("refused"), reading.error);
-        return record;
-    }
-    QJsonArray sets;
-    for (const FinancialStatementSet &set : reading.sets)
-        sets.append(SetRecord(set));
-    record.insert(QStringLiteral("sets"), sets);
-    return record;
-}
-
 QJsonObject CheckRecord(const QStringList &files)
 {
     const CheckReading reading = ReadCheck(files);
@@ -280,6 +271,37 @@ QJsonObject BatchRecord(const QJsonObject &answer)
     return record;
 }
 
+QJsonObject ImportRecordOf(const ImportReading &reading)
+{
+    QJsonObject record;
+    if (!reading.ok) {
+        record.insert(QStringLiteral("refused"), reading.error);
+        return record;
+    }
+    QJsonArray sets;
+    for (const FinancialStatementSet &set : reading.sets)
+        sets.append(SetRecord(set));
+    record.insert(QStringLiteral("sets"), sets);
+    return record;
+}
+
+QJsonObject FiguresRecord(const InvoiceFigures &figures)
+{
+    QJsonObject record {{QStringLiteral("ok"), figures.ok}, {QStringLiteral("error"), figures.error}};
+    if (!figures.ok)
+        return record;
+    QJsonObject parties;
+    for (auto it = figures.byCounterparty.begin(); it != figures.byCounterparty.end(); ++it)
+        parties.insert(it.key(), Figure(it.value()));
+    record.insert(QStringLiteral("stats"), QJsonObject {{QStringLiteral("rows"), figures.rows},
+                                                        {QStringLiteral("invoices"), figures.invoices},
+                                                        {QStringLiteral("amount"), Figure(figures.amount)},
+                                                        {QStringLiteral("tax"), Figure(figures.tax)},
+                                                        {QStringLiteral("gross"), Figure(figures.gross)},
+                                                        {QStringLiteral("byCounterparty"), parties}});
+    return record;
+}
+
 QJsonObject FolderRecord(const QString &runtimeRoot, const QString &folder)
 {
     const FolderReading reading = ReadReportFolder(runtimeRoot, folder);
@@ -290,31 +312,107 @@ QJsonObject FolderRecord(const QString &runtimeRoot, const QString &folder)
         return record;
     }
     record.insert(QStringLiteral("batch"), BatchRecord(reading.answer));
-    if (reading.checked)
+    if (reading.checked) {
         record.insert(QStringLiteral("readiness"), ReadinessRecord(reading.readiness));
+        record.insert(QStringLiteral("chosen"), ImportRecordOf(reading.imported));
+    }
+    record.insert(QStringLiteral("lists"), QJsonObject {{QStringLiteral("purchase"), FiguresRecord(reading.lists.first)},
+                                                        {QStringLiteral("sales"), FiguresRecord(reading.lists.second)}});
     return record;
+}
+
+QJsonObject InvoiceListRecord(const QString &side, const QString &file)
+{
+    const InvoiceListReading reading = ReadInvoiceList(side, file);
+    QJsonObject lists;
+    lists.insert(QStringLiteral("preview"), QJsonObject {{QStringLiteral("passed"), reading.previewed},
+                                                         {QStringLiteral("message"), reading.previewMessage},
+                                                         {QStringLiteral("count"), reading.previewLines},
+                                                         {QStringLiteral("voided"), reading.previewVoided}});
+    lists.insert(QStringLiteral("validation"), QJsonObject {{QStringLiteral("passed"), reading.validated},
+                                                            {QStringLiteral("message"), reading.validateMessage}});
+    lists.insert(QStringLiteral("prepare"), FiguresRecord(reading.prepared));
+    lists.insert(QStringLiteral("merge"), FiguresRecord(reading.merged));
+    return QJsonObject {{QStringLiteral("files"), QJsonArray {QFileInfo(file).fileName()}},
+                        {QStringLiteral("side"), side},
+                        {QStringLiteral("invoices"), lists}};
+}
+
+// The prepared payslips: each one's recipient, name and the fields it shows.
+QJsonObject PreparedRecord(const QJsonObject &answer)
+{
+    QJsonObject record {{QStringLiteral("ok"), answer.value(QStringLiteral("ok")).toBool()},
+                        {QStringLiteral("error"), answer.value(QStringLiteral("error")).toString()}};
+    const QJsonObject result = answer.value(QStringLiteral("result")).toObject();
+    const QJsonArray messages = result.value(QStringLiteral("messages")).toArray();
+    const QJsonArray previews = result.value(QStringLiteral("previews")).toArray();
+    QJsonArray out;
+    for (int i = 0; i < messages.size(); ++i) {
+        const QJsonObject message = messages.at(i).toObject();
+        QJsonObject fields;
+        for (const QJsonValue &pair : previews.at(i).toObject().value(QStringLiteral("fields")).toArray())
+            fields.insert(pair.toArray().at(0).toString().simplified(), pair.toArray().at(1).toString());
+        out.append(QJsonObject {{QStringLiteral("recipient"), message.value(QStringLiteral("recipient")).toString()},
+                                {QStringLiteral("name"), message.value(QStringLiteral("name")).toString()},
+                                {QStringLiteral("fields"), fields}});
+    }
+    record.insert(QStringLiteral("messages"), out);
+    return record;
+}
+
+QJsonObject PayrollRecord(const QString &file)
+{
+    const PayrollReading reading = ReadPayroll(file);
+    QJsonArray rows;
+    for (const PayrollRow &row : reading.rows)
+        rows.append(QJsonObject {{QStringLiteral("name"), row.name},
+                                 {QStringLiteral("address"), row.address},
+                                 {QStringLiteral("status"), row.status},
+                                 {QStringLiteral("ticked"), row.ticked},
+                                 {QStringLiteral("cells"), Texts(row.cells)}});
+    QJsonObject book {{QStringLiteral("status"), reading.status},
+                      {QStringLiteral("asked"), reading.asked},
+                      {QStringLiteral("headers"), Texts(reading.headers)},
+                      {QStringLiteral("rows"), rows}};
+    if (!reading.rows.isEmpty())
+        book.insert(QStringLiteral("prepare"), PreparedRecord(reading.prepared));
+    return QJsonObject {{QStringLiteral("files"), QJsonArray {QFileInfo(file).fileName()}},
+                        {QStringLiteral("payroll"), book}};
+}
+
+int Print(const QJsonObject &record)
+{
+    const QByteArray out = QJsonDocument(record).toJson(QJsonDocument::Compact) + '\n';
+    std::fwrite(out.constData(), 1, static_cast<size_t>(out.size()), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    // The closure page's dialog needs widgets, never a screen.
+    // The closure page's dialog and the payslip page need widgets, never a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QStringList files = app.arguments().mid(1);
-    if (files.isEmpty() || (files.first() == QLatin1String("--report-folder") && files.size() != 3)) {
+    const QString mode = files.value(0);
+    const bool usage = files.isEmpty() || (mode == QLatin1String("--report-folder") && files.size() != 3)
+        || (mode == QLatin1String("--invoices") && files.size() != 3)
+        || (mode == QLatin1String("--payroll") && files.size() != 2);
+    if (usage) {
         std::fprintf(stderr, "usage: readings_dump <statement file>...\n"
+                             "       readings_dump --invoices <purchase|sales> <invoice list>\n"
+                             "       readings_dump --payroll <payroll book>\n"
                              "       readings_dump --report-folder <runtime root> <folder>\n");
         return 2;
     }
-    if (files.first() == QLatin1String("--report-folder")) {
-        const QJsonObject record = FolderRecord(files.at(1), QFileInfo(files.at(2)).absoluteFilePath());
-        const QByteArray out = QJsonDocument(record).toJson(QJsonDocument::Compact) + '\n';
-        std::fwrite(out.constData(), 1, static_cast<size_t>(out.size()), stdout);
-        return std::fflush(stdout) == 0 ? 0 : 1;
-    }
+    if (mode == QLatin1String("--report-folder"))
+        return Print(FolderRecord(files.at(1), QFileInfo(files.at(2)).absoluteFilePath()));
+    if (mode == QLatin1String("--invoices"))
+        return Print(InvoiceListRecord(files.at(1), QFileInfo(files.at(2)).absoluteFilePath()));
+    if (mode == QLatin1String("--payroll"))
+        return Print(PayrollRecord(QFileInfo(files.at(1)).absoluteFilePath()));
     for (QString &file : files)
         file = QFileInfo(file).absoluteFilePath();
 
@@ -323,11 +421,9 @@ int main(int argc, char *argv[])
     for (const QString &file : files)
         names << QFileInfo(file).fileName();
     record.insert(QStringLiteral("files"), Texts(names));
-    record.insert(QStringLiteral("import"), ImportRecord(files));
+    record.insert(QStringLiteral("import"), ImportRecordOf(ReadImport(files)));
     record.insert(QStringLiteral("check"), CheckRecord(files));
     record.insert(QStringLiteral("closure"), ClosureRecords(files));
     record.insert(QStringLiteral("readiness"), ReadinessRecord(ReadReadiness(files)));
-    const QByteArray out = QJsonDocument(record).toJson(QJsonDocument::Compact) + '\n';
-    std::fwrite(out.constData(), 1, static_cast<size_t>(out.size()), stdout);
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    return Print(record);
 }

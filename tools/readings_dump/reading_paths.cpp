@@ -1,6 +1,9 @@
 #include "tools/readings_dump/reading_paths.h"
 
+#include "invoices/import/invoice_import.h"
+#include "payslips/payslip_panel.h"
 #include "reportcenter/batch/report_batch_task.h"
+#include "reportcenter/integrated/invoice_source_merge.h"
 #include "reportcenter/integrated/report_readiness_task.h"
 #include "vavorari/business_vavorari_adapter.h"
 #include "vavorari/business_vavorari_worker.h"
@@ -8,14 +11,47 @@
 #include "vavorari/statement_import/closure_import/closure_balance_import_dialog.h"
 #include "vavorari/statement_import/statement_import.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHeaderView>
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
 const QString kStatementsModule = QStringLiteral("financial-statements");
+const QString kInvoicesModule = QStringLiteral("purchase-sales-invoices");
+
+InvoiceFigures FiguresOf(const InvoiceDirectionStats &stats)
+{
+    InvoiceFigures figures;
+    figures.ok = true;
+    figures.rows = stats.rowCount;
+    figures.invoices = stats.invoiceCount;
+    figures.amount = stats.amountTotal;
+    figures.tax = stats.taxTotal;
+    figures.gross = stats.grossTotal;
+    figures.byCounterparty = stats.amountByCounterparty;
+    return figures;
+}
+
+// Events until done says so; the dumper's caller bounds the time.
+template <typename Done>
+void WaitUntil(Done done)
+{
+    while (!done())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+}
 
 } // namespace
 
@@ -110,14 +146,160 @@ FolderReading ReadReportFolder(const QString &runtimeRoot, const QString &folder
     reading.ok = RunReportBatchScript(request, runtimeRoot, staging, [] { return true; }, &reading.answer,
                                       &reading.error, [](const QJsonObject &) {});
     // The copies it chose lie in the staging folder: read while it stays.
-    QStringList financial;
     const QJsonObject paths = reading.answer.value(QStringLiteral("selection")).toObject()
                                   .value(QStringLiteral("vavorariPaths")).toObject();
-    for (const QJsonValue &path : paths.value(QStringLiteral("financial")).toArray())
-        financial << path.toString();
+    const auto chosen = [&paths](const char *role) {
+        QStringList files;
+        for (const QJsonValue &path : paths.value(QLatin1String(role)).toArray())
+            files << path.toString();
+        return files;
+    };
+    const QStringList financial = chosen("financial");
     if (reading.ok && !financial.isEmpty()) {
         reading.checked = true;
         reading.readiness = ReadReadiness(financial);
+        reading.imported = ReadImport(financial);
+    }
+    if (reading.ok)
+        reading.lists = MergeInvoiceLists(chosen("purchase"), chosen("sales"));
+    return reading;
+}
+
+InvoiceListReading ReadInvoiceList(const QString &side, const QString &file)
+{
+    const bool purchase = side == QLatin1String("purchase");
+    const QStringList paths {purchase ? file : QString(), purchase ? QString() : file};
+    InvoiceListReading reading;
+    QTemporaryDir reports;
+    LegacyBusinessVavorariAdapter adapter(reports.path());
+    const InvoicePreviewOutcome preview = adapter.PreviewInvoices(paths);
+    reading.previewed = preview.passed;
+    reading.previewMessage = preview.message;
+    reading.previewLines = purchase ? preview.preview.purchaseCount : preview.preview.salesCount;
+    for (const QStringList &row : purchase ? preview.preview.purchaseRows : preview.preview.salesRows)
+        reading.previewVoided += row.value(10).contains(QStringLiteral("作废"));
+    VavorariParameters parameters = ReadingParameters();
+    const ValidationOutcome validation = adapter.Validate(kInvoicesModule, paths, parameters);
+    reading.validated = validation.passed;
+    reading.validateMessage = validation.message;
+    InvoiceDataSet data;
+    QString error;
+    if (PrepareInvoiceVavorari(paths.at(0), paths.at(1), QString(), data, error))
+        reading.prepared = FiguresOf(purchase ? data.purchaseStats : data.salesStats);
+    reading.prepared.error = error;
+    const QPair<InvoiceFigures, InvoiceFigures> merged =
+        MergeInvoiceLists(purchase ? QStringList {file} : QStringList(), purchase ? QStringList() : QStringList {file});
+    reading.merged = purchase ? merged.first : merged.second;
+    return reading;
+}
+
+QPair<InvoiceFigures, InvoiceFigures> MergeInvoiceLists(const QStringList &purchase, const QStringList &sales)
+{
+    InvoiceDataSet data;
+    QString error;
+    QPair<InvoiceFigures, InvoiceFigures> figures;
+    if (ImportInvoiceSources(purchase, sales, QString(), [] { return true; }, &data, &error)) {
+        figures.first = FiguresOf(data.purchaseStats);
+        figures.second = FiguresOf(data.salesStats);
+    }
+    figures.first.error = figures.second.error = error;
+    return figures;
+}
+
+namespace {
+
+// The payslip page's runtime: the system's Python, this build's spreadsheet
+// worker and the table of rows that list nothing; false where a piece is
+// not there.
+bool LayOutPayslipRuntime(const QTemporaryDir &runtime)
+{
+    const QString labels = QStringLiteral(QRX_READINGS_SOURCE_ROOT "/common/total_row_labels.json");
+    return QDir().mkpath(runtime.filePath(QStringLiteral("runtime/python")))
+        && QFile::link(QStringLiteral("/usr/bin/python3"), runtime.filePath(QStringLiteral("runtime/python/python")))
+        && QFile::link(qEnvironmentVariable("QRX_SHEETLYNX_PATH"), runtime.filePath(QStringLiteral("sheetlynx")))
+        && QFile::copy(QStringLiteral(":/payslip/payslip_worker.py"), runtime.filePath(QStringLiteral("payslip_worker.py")))
+        && (!QFile::exists(labels) || QFile::copy(labels, runtime.filePath(QStringLiteral("total_row_labels.json"))));
+}
+
+// The script's answer to the page's prepare request, as the page's send runs it.
+QJsonObject Prepare(const QTemporaryDir &runtime, QJsonObject request)
+{
+    request.insert(QStringLiteral("runtime"), runtime.path());
+    QProcess worker;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("PYTHONPATH"));
+    environment.remove(QStringLiteral("PYTHONHOME"));
+    environment.insert(QStringLiteral("PYTHONDONTWRITEBYTECODE"), QStringLiteral("1"));
+    worker.setProcessEnvironment(environment);
+    worker.start(runtime.filePath(QStringLiteral("runtime/python/python")),
+                 {QStringLiteral("-B"), runtime.filePath(QStringLiteral("payslip_worker.py"))});
+    worker.write(QJsonDocument(request).toJson(QJsonDocument::Compact));
+    worker.closeWriteChannel();
+    if (!worker.waitForFinished(-1))
+        return QJsonObject();
+    return QJsonDocument::fromJson(worker.readAllStandardOutput()).object();
+}
+
+void CloseMessageBoxes(QWidget *panel)
+{
+    for (QMessageBox *box : panel->findChildren<QMessageBox *>())
+        box->close();
+}
+
+} // namespace
+
+PayrollReading ReadPayroll(const QString &file)
+{
+    PayrollReading reading;
+    QTemporaryDir runtime;
+    if (!LayOutPayslipRuntime(runtime)) {
+        reading.status = QStringLiteral("(no payslip runtime)");
+        return reading;
+    }
+    qputenv("QRX_PAYSLIP_RUNTIME", QFile::encodeName(runtime.path()));
+    PayslipPanel panel;
+    panel.resize(1000, 800);
+    panel.show();
+    // A sheet that heads its name and address columns plainly is not asked about.
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&reading] {
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (widget->isVisible() && widget->objectName() == QLatin1String("payslipRecipientColumnsDialog")) {
+                reading.asked = true;
+                QMetaObject::invokeMethod(widget, "reject", Qt::QueuedConnection);
+            }
+    });
+    watch.start(50);
+    panel.Load(file);
+    WaitUntil([&panel] { return !panel.WorkerRunning(); });
+    // The dialog's rejection lands on the next turns of the loop.
+    QElapsedTimer settle;
+    settle.start();
+    WaitUntil([&settle] { return settle.elapsed() > 200; });
+    watch.stop();
+    constexpr int kFixedColumns = 6;   // 选择, 来源行, 姓名, 邮箱, 校验状态, 发送状态
+    auto *table = panel.findChild<QTableWidget *>(QStringLiteral("payslipTable"));
+    reading.status = panel.findChild<QLabel *>(QStringLiteral("payslipStatus"))->text();
+    CloseMessageBoxes(&panel);
+    const auto text = [table](int row, int column) {
+        const QTableWidgetItem *item = table->item(row, column);
+        return item ? item->text() : QString();
+    };
+    for (int column = kFixedColumns; column < table->columnCount(); ++column)
+        reading.headers << table->horizontalHeaderItem(column)->text().simplified();
+    for (int row = 0; row < table->rowCount(); ++row) {
+        PayrollRow one;
+        one.name = text(row, 2);
+        one.address = text(row, 3);
+        one.status = text(row, 4);
+        one.ticked = table->item(row, 0) && table->item(row, 0)->checkState() == Qt::Checked;
+        for (int column = kFixedColumns; column < table->columnCount(); ++column)
+            one.cells << text(row, column);
+        reading.rows << one;
+    }
+    if (!reading.rows.isEmpty()) {
+        reading.prepared = Prepare(runtime, panel.BuildPrepareRequest(QStringLiteral("send"), false));
+        CloseMessageBoxes(&panel);
     }
     return reading;
 }

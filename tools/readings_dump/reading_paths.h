@@ -9,6 +9,7 @@
 
 #include <QJsonObject>
 #include <QList>
+#include <QPair>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -58,14 +59,71 @@ struct ReadinessReading {
 };
 ReadinessReading ReadReadiness(const QStringList &files);
 
+
+
+
+// One side's invoices as an analysis counts them.
+struct InvoiceFigures {
+    bool ok = false;
+    QString error;
+    int rows = 0;
+    int invoices = 0;
+    double amount = 0;
+    double tax = 0;
+    double gross = 0;
+    QMap<QString, double> byCounterparty;
+};
+
+// The invoice page's import of one list on its side ("purchase" or
+// "sales"): the preview the page shows, the check of 生成, the analysis's
+// rows; and the report centre's merge of the list alone on that side.
+struct InvoiceListReading {
+    bool previewed = false;
+    QString previewMessage;
+    int previewLines = 0;
+    int previewVoided = 0;   // lines marked 作废
+    bool validated = false;
+    QString validateMessage;
+    InvoiceFigures prepared;
+    InvoiceFigures merged;
+};
+InvoiceListReading ReadInvoiceList(const QString &side, const QString &file);
+
+// The report centre's merge of a folder's lists, each side's figures.
+QPair<InvoiceFigures, InvoiceFigures> MergeInvoiceLists(const QStringList &purchase, const QStringList &sales);
+
+// The payslip page over one payroll book: its status, whether it asked for
+// the name and address columns, the sheet's columns and each row (its
+// cells under those columns, ticked, its address and status), and the
+// payslips the page's send request makes (the script's answer).
+struct PayrollRow {
+    QString name;
+    QString address;
+    QString status;
+    bool ticked = false;
+    QStringList cells;
+};
+struct PayrollReading {
+    QString status;
+    bool asked = false;
+    QStringList headers;
+    QList<PayrollRow> rows;
+    QJsonObject prepared;
+};
+PayrollReading ReadPayroll(const QString &file);
+
 // The report centre's 选择文件夹 over a folder: the batch script's import
 // run with the runtime below runtimeRoot, its answer as the script gives it,
-// and the readiness over the statement files it chose (checked: it chose).
+// and over the copies it chose (checked: it chose statements) the
+// readiness and the analysis import of the statements, and the merge of
+// each side's lists.
 struct FolderReading {
     bool ok = false;
     QString error;
     QJsonObject answer;
     bool checked = false;
     ReadinessReading readiness;
+    ImportReading imported;
+    QPair<InvoiceFigures, InvoiceFigures> lists;
 };
 FolderReading ReadReportFolder(const QString &runtimeRoot, const QString &folder);

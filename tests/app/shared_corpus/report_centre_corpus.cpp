@@ -35,22 +35,24 @@
 namespace {
 
 const char *const kKinds[] = {"financial", "tax", "invoices", "closure"};
-// One company throughout the corpus.
-const QString kCompany = QStringLiteral("浙江瑞丰新材料股份有限公司");
+// The company of the folders whose truth names none: the first round's.
+const QString kFirstCompany = QStringLiteral("浙江瑞丰新材料股份有限公司");
 
-// What each folder's note says the report must show, as patterns over its
-// text (required), what it must not say (forbidden), and the words naming
-// the impairment lines as anything but losses (RC8, RC9).
-const struct {
+struct FolderNote {
     const char *folder;
     const char *required[8];
     const char *forbidden[8];
     bool impairmentsAreLosses;
-} kNotes[] = {
-    // RC1's figures are its truth's: revenueYuan, salesAmount, byCustomer.
-    {"RC1", {nullptr}, {nullptr}, false},
-    // RC2: a refusal or a warning that the periods differ (below).
-    {"RC2", {nullptr}, {nullptr}, false},
+};
+
+// What a folder's note says the report must show beyond its truth's
+// figures, as patterns over its text (required), what it must not say
+// (forbidden), and the words naming the impairment lines as anything but
+// losses (RC8, RC9). A folder of the truth not listed here is held to its
+// truth alone: RC1's figures are its truth's (revenueYuan, salesAmount,
+// byCustomer); RC2 asks a refusal or a warning that the periods differ
+// (below).
+const FolderNote kNotes[] = {
     {"RC3", {"净利润[为：:\\s]*159\\.67\\s*万元", "净利率\\s*8\\.56%"}, {nullptr}, false},
     {"RC4", {"财务资料期间 2024(?:年|-12-31)"}, {"资料期间：20(?!24)[0-9]{2}"}, false},
     {"RC5", {"货币资金[^。]{0,20}356\\.25", "公允价值变动收益[^0-9。]{0,8}1\\.20"}, {nullptr}, false},
@@ -67,6 +69,25 @@ const struct {
      {nullptr},
      false},
 };
+
+const FolderNote kNoNote = {"", {nullptr}, {nullptr}, false};
+// A folder the truth refuses: what the user is told must not call the
+// statements what its note says they are not.
+const FolderNote kRefusedNotes[] = {
+    // RC12: a 民间非营利组织's statements are no enterprise's, not an incomplete one's.
+    {"RC12", {nullptr}, {"只读到“负债和净资产总计”", "报表不完整"}, false},
+};
+
+const FolderNote &NoteOf(const QString &folder)
+{
+    for (const FolderNote &note : kNotes)
+        if (folder == QLatin1String(note.folder))
+            return note;
+    for (const FolderNote &note : kRefusedNotes)
+        if (folder == QLatin1String(note.folder))
+            return note;
+    return kNoNote;
+}
 
 // What the user sees of one folder: the panel's and the kinds' texts (the
 // whole status where the box shows it cut), the questions asked, and the
@@ -295,20 +316,20 @@ void ReportCentreCorpusTest::Take(const QString &folder, Outcome *outcome)
     outcome->report = ReportText(outcome->html);
 }
 
+// Every folder the corpus's truth lists.
 void ReportCentreCorpusTest::FoldersReport_data()
 {
-    QTest::addColumn<int>("note");
-    for (int i = 0; i < int(sizeof kNotes / sizeof kNotes[0]); ++i)
-        QTest::newRow(kNotes[i].folder) << i;
+    QTest::addColumn<QString>("key");
+    for (auto it = m_truth.begin(); it != m_truth.end(); ++it)
+        QTest::newRow(qPrintable(it.key())) << it.key();
 }
 
 void ReportCentreCorpusTest::FoldersReport()
 {
-    QFETCH(int, note);
-    const auto &folder = kNotes[note];
-    const QString key = QString::fromLatin1(folder.folder);
+    QFETCH(QString, key);
+    const FolderNote &folder = NoteOf(key);
     const QJsonObject truth = m_truth.value(key).toObject();
-    QVERIFY2(!truth.isEmpty(), "the corpus made no such folder");
+    QVERIFY2(QDir(m_folders + QLatin1Char('/') + key).exists(), "the corpus made no such folder");
     Outcome outcome;
     Take(m_folders + QLatin1Char('/') + key, &outcome);
     if (QTest::currentTestFailed())
@@ -319,7 +340,30 @@ void ReportCentreCorpusTest::FoldersReport()
                                   (outcome.reviewed + outcome.questions).join(QStringLiteral(" | ")), outcome.status);
     const bool financial = outcome.html.contains(QStringLiteral("data-report-key='financial' data-status='ready'"));
 
-    const QString named = QStringLiteral("[\"%1\"]").arg(kCompany);
+    if (truth.value(QStringLiteral("refuse")).toBool()) {
+        // No report of the folder's statements; what the user sees (the
+        // panel, the review, the kinds, the status or the report) names the
+        // truth's words.
+        if (financial)
+            faults << QStringLiteral("a financial chapter, where the truth is a refusal");
+        const QString said = seen + QLatin1Char(' ') + outcome.report;
+        for (const QJsonValue &word : truth.value(QStringLiteral("refusalWords")).toArray())
+            if (!said.contains(word.toString()))
+                faults << QStringLiteral("no word %1: %2").arg(word.toString(), Cut(said, 0));
+        for (const char *words : folder.forbidden) {
+            if (!words)
+                break;
+            const int at = said.indexOf(QString::fromUtf8(words));
+            if (at >= 0)
+                faults << QStringLiteral("says %1: %2").arg(QString::fromUtf8(words), Cut(said, at));
+        }
+        for (const QString &fault : qAsConst(faults))
+            qWarning("%s", qPrintable(fault));
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(faults.size())));
+        return;
+    }
+    const QString company = truth.value(QStringLiteral("company")).toString(kFirstCompany);
+    const QString named = QStringLiteral("[\"%1\"]").arg(company);
     for (const QString &companies : qAsConst(outcome.companies))
         if (companies != named)
             faults << QStringLiteral("a statement file of companies %1").arg(companies);

@@ -473,6 +473,10 @@ COMPANIES = {
     ("2006", "company"): Company("河北冀中纺织有限公司", "jizhong", 48e6, 52e6),
     ("small", "company"): Company("成都锦程食品有限公司", "jincheng", 8.6e6, 11.2e6),
     ("2001", "company"): Company("山西晋源煤机配件有限公司", "jinyuan", 36e6, 29e6),
+    # Loss years of the forms whose layouts print none: the variants' negatives
+    # are written of these (make_statement_variants.py).
+    ("small", "loss"): Company("贵州黔南食品有限公司", "qiannan", 9.4e6, 10.6e6, LOSS_WEIGHTS),
+    ("2001", "loss"): Company("甘肃陇西机械配件有限公司", "longxi", 31e6, 27e6, LOSS_WEIGHTS),
     ("group-2019", "company"): Company("广东粤海智能科技股份有限公司", "yuehai", 680e6, 590e6),
     # A group's 2018 year, a reversal of its credit impairment the year before.
     ("group-2018", "company"): Company("福建闽江电子科技股份有限公司", "minjiang", 520e6, 430e6,

@@ -1,0 +1,156 @@
+#!/usr/bin/env python3
+"""Writes the statements of the layouts and of the corpus again as their
+near variants, each with its truth, and a manifest.
+Usage: make_statement_variants.py <folder> [--corpus <made statements folder>] [--part k/n] [--sample n]
+(--part 2/3: the second of three parts, the variants at places 1, 4, 7 …
+of the whole list; --sample 20: only the variants whose name's hash a
+twentieth holds.)
+
+The sources (variant_sources.py): every statement layout of
+make_statement_layouts.py whose truth is one set read whole, by its
+generator's own sheets and figures, and every such workbook of the corpus
+(its statements folder as the corpus's make script writes it). The kinds:
+  control    the source written again as it is (a workbook and a print);
+  names      its lines under every other name the forms' table and
+             companies give them, the totals and the net profit of every
+             source, every line of the forms' own layouts;
+  notes      followed by notes under each heading (none, 附注, 财务报表附注,
+             一、资产负债表项目注释 / 二、利润表项目注释, 五、主要项目注释,
+             七、合并财务报表项目注释) holding a line's breakdown, a movement
+             table, 营业收入和营业成本 and the tax reconciliation from 利润总额
+             to 所得税费用, on a sheet after, under it, on pages after; the
+             balance sheet's items' notes alone;
+  cash-flow  followed by its cash-flow statement, titled and untitled, on
+             its sheet (page) and on the next;
+  breaks     broken over sheets and pages at every group's start and end,
+             with and without the heading row again, with and without （续）;
+  beside     its balance sheet and income statement side by side, and each
+             beside another company's (two sets: the truth is a refusal);
+  units      its unit only in its titles, its sheets' names or a page's
+             title, and (of a 元 workbook) the same in 万元;
+  negatives  its negatives by number format, in parentheses of either
+             width, after △, with a trailing minus, printed so.
+The forms' own layouts (variant_sources.FULL_LAYOUTS) get every variant of
+every kind (the small-enterprise and the 2001 form, whose layouts print no
+negative figure, their negatives of a loss year of their own); every other source each kind's variants dealt out in turn, the
+corpus's about three a kind, the layouts' one of two kinds each.
+
+manifest.json: [{name, kind, source, writer, files, truth}], the truth in
+the corpus's form (statements/truth.json): company, reportDate, unit,
+balance {item: [closing, opening]}, income {line: [current, comparison]}
+in 元, aliases {printed name: the source's}, closure, and refuse with
+refusalWords where the variant's truth is a refusal.
+"""
+import datetime
+import hashlib
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import make_statement_layouts as layouts  # noqa: E402
+import variant_kinds as kinds  # noqa: E402
+import variant_pages as pages  # noqa: E402
+from variant_sheets import write_workbook  # noqa: E402
+from variant_sources import corpus_sources, layout_sources  # noqa: E402
+
+KINDS = [("control", kinds.control_makers), ("names", kinds.names_makers), ("notes", kinds.notes_makers),
+         ("cash-flow", kinds.cash_flow_makers), ("breaks", pages.breaks_makers), ("beside", pages.beside_makers),
+         ("units", kinds.units_makers), ("negatives", kinds.negatives_makers)]
+# Of a corpus source, about this many variants of each kind.
+CORPUS_SHARE = 3
+# Of a layout, the variants of this many kinds.
+LAYOUT_KINDS = 2
+
+
+def sampled(name, sample):
+    """Whether a sample of one in sample holds the variant: by its name's
+    hash, so that the variants added later leave the others' choice."""
+    return sample <= 1 or int(hashlib.sha1(name.encode("utf-8")).hexdigest()[:8], 16) % sample == 0
+
+
+def short(source):
+    return source.name.split("/")[-1]
+
+
+def dealt(source, kind_number, makers):
+    """The makers of one kind this source writes, dealt by the source's
+    name, so that a source added leaves every other's as they were."""
+    number = int(hashlib.sha1(source.name.encode("utf-8")).hexdigest()[:8], 16)
+    if source.grade == "full":
+        return makers
+    if source.grade == "corpus":
+        stride = max(1, len(makers) // CORPUS_SHARE)
+        return [maker for place, maker in enumerate(makers) if place % stride == number % stride]
+    chosen = {1 + (number + step * 3) % (len(KINDS) - 1) for step in range(LAYOUT_KINDS)}
+    if kind_number not in chosen or not makers:
+        return []
+    return [makers[(number // len(KINDS)) % len(makers)]]
+
+
+def variants(sources):
+    """Every variant in order: (name, kind, source, writer, make)."""
+    out = []
+    for source in sources:
+        for kind_number, (kind, makers_of) in enumerate(KINDS):
+            if kind == "control" and source.grade == "layout":
+                continue   # the layout itself is read beside them
+            if source.kinds and kind not in source.kinds:
+                continue
+            for label, writer, make in dealt(source, kind_number, makers_of(source)):
+                out.append(("%s/%s/%s.%s" % (kind, short(source), label, writer), kind, source, writer, make))
+    return out
+
+
+def printable(sheet):
+    """The sheet as a print shows it: a date cell as its date's text."""
+    for cell, value in sheet.cells.items():
+        if isinstance(value, datetime.date):
+            sheet.cells[cell] = "%d年%d月%d日" % (value.year, value.month, value.day)
+    return sheet
+
+
+def arguments(argv):
+    folder, corpus, part, sample = None, None, (1, 1), 1
+    items = iter(argv)
+    for argument in items:
+        if argument == "--corpus":
+            corpus = next(items)
+        elif argument == "--part":
+            which, _, parts = next(items).partition("/")
+            part = (int(which), int(parts))
+        elif argument == "--sample":
+            sample = int(next(items))
+        else:
+            folder = argument
+    if not folder:
+        sys.exit(__doc__.split("\n")[2])
+    return os.path.abspath(folder), corpus, part, sample
+
+
+def main():
+    folder, corpus, (which, parts), sample = arguments(sys.argv[1:])
+    os.makedirs(folder, exist_ok=True)
+    sources = layout_sources() + (corpus_sources(os.path.abspath(corpus)) if corpus else [])
+    manifest = []
+    chosen = [variant for variant in variants(sources) if sampled(variant[0], sample)]
+    for place, (name, kind, source, writer, make) in enumerate(chosen):
+        if place % parts != which - 1:
+            continue
+        sheets, truth = make()
+        stem = "%s-%s" % (kind, hashlib.sha1(name.encode("utf-8")).hexdigest()[:12])
+        if writer == kinds.WORKBOOK:
+            file = stem + ".xlsx"
+            write_workbook(os.path.join(folder, file), sheets)
+        else:
+            file = stem + ".pdf"
+            layouts.write_reportlab(os.path.join(folder, file), [printable(sheet) for sheet in sheets])
+        manifest.append({"name": name, "kind": kind, "source": source.name, "writer": writer, "files": [file],
+                         "truth": truth})
+    with open(os.path.join(folder, "manifest.json"), "w", encoding="utf-8") as out:
+        json.dump(manifest, out, ensure_ascii=False, indent=1)
+    print("%d variants of %d sources" % (len(manifest), len(sources)))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,251 @@
+"""The statements of make_statement_layouts.py's sheets, found by their
+lines, for the variants to change: a workbook of the corpus read into such
+sheets, each statement's title, heading row, name columns, lines and
+amount cells, and a workbook writer that keeps each cell's number format."""
+import copy
+import datetime
+import re
+
+import openpyxl
+import openpyxl.styles
+from openpyxl.utils import get_column_letter
+
+from make_statement_layouts import Sheet, money
+
+# A heading over the lines' names; the sides of a two-sided balance sheet.
+NAME_HEADS = ("项目", "资产", "负债", "Item")
+# The words of an amount's heading (期末余额, 本期金额, 本年累计数, 2024年12月31日 …).
+AMOUNT_HEAD = re.compile(r"余额|金额|期末|期初|年初|年末|本期|上期|本年|上年|本月|累计|发生额|[0-9]{4}年|数$")
+# Columns beside the names that are no amounts.
+OTHER_HEADS = ("行次", "附注", "注释", "科目编码", "栏次", "Note")
+AMOUNT_TEXT = re.compile(r"^[\(（\-－△]?[¥￥]?[0-9][0-9,，]*(\.[0-9]+)?[\)）\-]?$|^[\-－—]$")
+TITLES = ("资产负债表", "利润表", "损益表", "现金流量表", "所有者权益变动表")
+
+
+def plain(text):
+    """A name as a reader compares it: white space and a closing colon aside,
+    full-width brackets as half-width ones."""
+    text = "".join(str(text).split()).replace("（", "(").replace("）", ")")
+    return text.rstrip(":：")
+
+
+def bare(text):
+    """A line's name without its number (一、 (一) 1.), its 加/减/其中 and its
+    note in brackets (损失以“－”号填列)."""
+    text = plain(text)
+    text = re.sub(r"^(?:[一二三四五六七八九十]+、|\([一二三四五六七八九十]+\)|[0-9]+[.、．])", "", text)
+    text = re.sub(r"^(?:加|减|其中)[:：]", "", text)
+    return re.sub(r"\((?:[^()]*(?:填列|以“|以\"|损失|亏损|收益以)[^()]*)\)$", "", text)
+
+
+class Line:
+    """One line of a statement: its name's cell and the cells of its amounts."""
+
+    def __init__(self, row, column, name, amounts):
+        self.row, self.column, self.name, self.amounts = row, column, name, amounts
+
+
+class Statement:
+    """One statement in a sheet: kind "balance" or "income", the rows of its
+    title and headings, its name columns and its lines."""
+
+    def __init__(self, sheet, header_row, columns):
+        self.sheet, self.header_row, self.columns = sheet, header_row, columns
+        self.title_row = None
+        self.first_line_row = header_row + 1
+        self.lines = []
+        self.kind = None
+
+    @property
+    def first_row(self):
+        return self.title_row if self.title_row is not None else self.header_row
+
+    @property
+    def last_row(self):
+        return max((line.row for line in self.lines if line.amounts), default=self.header_row)
+
+    def line(self, name):
+        """The first line whose bare name is name."""
+        return next((line for line in self.lines if bare(line.name) == name), None)
+
+
+def texts(sheet, row):
+    return {column: value for (r, column), value in sheet.cells.items() if r == row and isinstance(value, str)}
+
+
+def is_amount(value):
+    return isinstance(value, float) or (isinstance(value, str) and bool(AMOUNT_TEXT.match("".join(value.split()))))
+
+
+def header_columns(sheet, row):
+    """The name columns of a heading row, or [] when the row heads no lines."""
+    cells = texts(sheet, row)
+    names = sorted(column for column, text in cells.items() if plain(text).startswith(NAME_HEADS))
+    heads = [column for column, text in cells.items() if column not in names
+             and AMOUNT_HEAD.search(plain(text)) and not plain(text).startswith(OTHER_HEADS)]
+    return names if names and heads else []
+
+
+def statements(sheet):
+    """The statements of a sheet, top to bottom."""
+    rows = sorted({row for row, _ in sheet.cells})
+    found = []
+    for row in rows:
+        columns = header_columns(sheet, row)
+        if not columns:
+            continue
+        if found and found[-1].header_row == row - 1 and columns == found[-1].columns:
+            continue
+        found.append(Statement(sheet, row, columns))
+    for number, statement in enumerate(found):
+        end = found[number + 1].header_row if number + 1 < len(found) else max(rows) + 1
+        skip = {column for column, text in texts(sheet, statement.header_row).items()
+                if plain(text).startswith(OTHER_HEADS)}
+        # A second heading row (金额 over 期末 | 年初) names no line.
+        second = texts(sheet, statement.header_row + 1)
+        if second and all(AMOUNT_HEAD.search(plain(text)) or plain(text).startswith(OTHER_HEADS)
+                          for text in second.values()):
+            statement.first_line_row += 1
+        for row in rows:
+            if not statement.first_line_row <= row < end:
+                continue
+            for index, column in enumerate(statement.columns):
+                name = sheet.cells.get((row, column))
+                if not isinstance(name, str) or not plain(name) or is_amount(name):
+                    continue
+                limit = statement.columns[index + 1] if index + 1 < len(statement.columns) else 10 ** 6
+                amounts = sorted(cell for cell, value in sheet.cells.items() if cell[0] == row
+                                 and column < cell[1] < limit and cell[1] not in skip and is_amount(value))
+                statement.lines.append(Line(row, column, name, amounts))
+        # Lines after the last amount (the signatures) are no lines.
+        last = statement.last_row
+        statement.lines = [line for line in statement.lines if line.row <= last]
+        names = " ".join(plain(line.name) for line in statement.lines)
+        if re.search("资产总计|资产合计|负债合计|负债和所有者权益|负债及所有者权益", names):
+            statement.kind = "balance"
+        elif re.search("营业收入|营业总收入|净利润|利润总额", names):
+            statement.kind = "income"
+        elif "流动资产" in names:
+            statement.kind = "balance"
+        for row in range(statement.header_row - 1, max(-1, statement.header_row - 5), -1):
+            if any(title in plain(text) for text in texts(sheet, row).values() for title in TITLES):
+                statement.title_row = row
+                break
+    return [statement for statement in found if statement.kind]
+
+
+def all_statements(sheets):
+    return [statement for sheet in sheets for statement in statements(sheet)]
+
+
+def copied(sheets):
+    return copy.deepcopy(sheets)
+
+
+def formats_of(sheet):
+    if not hasattr(sheet, "formats"):
+        sheet.formats = {}
+    return sheet.formats
+
+
+# ---------------------------------------------------------------- a workbook into sheets
+
+def workbook_sheets(path):
+    """The sheets of a workbook as make_statement_layouts.py's, each cell's
+    value and number format, merges, widths and hidden rows and columns; the
+    amounts of its statements marked as amounts."""
+    book = openpyxl.load_workbook(path, data_only=True)
+    sheets = []
+    for ws in book.worksheets:
+        sheet = Sheet(ws.title)
+        sheet.formats = {}
+        sheet.title_rows = set()
+        for row in ws.iter_rows():
+            for cell in row:
+                value = cell.value
+                if value is None or isinstance(value, bool):
+                    continue
+                position = (cell.row - 1, cell.column - 1)
+                if isinstance(value, (int, float)):
+                    value = float(value)
+                    if cell.number_format != "General":
+                        sheet.formats[position] = cell.number_format
+                elif isinstance(value, datetime.datetime):
+                    sheet.formats[position] = cell.number_format
+                elif not isinstance(value, datetime.date):
+                    value = str(value)
+                    if not value.strip():
+                        continue
+                sheet.cells[position] = value
+        for merged in ws.merged_cells.ranges:
+            sheet.merges.append((merged.min_row - 1, merged.min_col - 1, merged.max_row - 1, merged.max_col - 1))
+        for letter, dimension in ws.column_dimensions.items():
+            column = openpyxl.utils.column_index_from_string(letter) - 1
+            if dimension.width:
+                sheet.widths[column] = dimension.width
+            if dimension.hidden:
+                sheet.hidden_columns.add(column)
+        sheet.hidden_rows = {number - 1 for number, dimension in ws.row_dimensions.items() if dimension.hidden}
+        if not sheet.cells:
+            continue
+        found = statements(sheet)
+        sheet.header_row = found[0].header_row if found else 0
+        for statement in found:
+            for line in statement.lines:
+                sheet.numbers |= {cell for cell in line.amounts if isinstance(sheet.cells[cell], float)}
+            if statement.title_row is not None:
+                sheet.title_rows.add(statement.title_row)
+        # The notes' and other tables' amounts too, as a print shows them:
+        # a number cell of a format, or of cents or hundreds (a 行次 is neither).
+        sheet.numbers |= {cell for cell, value in sheet.cells.items() if isinstance(value, float) and (
+            cell in sheet.formats or abs(value) >= 100 or value != int(value))}
+        places = [len(fmt.split(".")[1].split(";")[0].rstrip(")_- ")) for cell, fmt in sheet.formats.items()
+                  if cell in sheet.numbers and "." in fmt]
+        sheet.places = max(set(places), key=places.count) if places else 2
+        sheet.places = min(max(sheet.places, 2), 6)
+        for column in range(sheet.last_column + 1):
+            sheet.widths.setdefault(column, 12)
+        sheets.append(sheet)
+    return sheets
+
+
+# ---------------------------------------------------------------- a workbook of sheets
+
+def sheet_title(name, taken):
+    name = re.sub(r"[\[\]:*?/\\]", "", name)[:31] or "Sheet"
+    base, number = name, 2
+    while name in taken:
+        name = "%s%d" % (base[:29], number)
+        number += 1
+    taken.add(name)
+    return name
+
+
+def write_workbook(path, sheets):
+    """The sheets as one .xlsx: amounts under the sheet's money format unless
+    a cell keeps its own."""
+    book = openpyxl.Workbook()
+    book.remove(book.active)
+    taken = set()
+    for sheet in sheets:
+        ws = book.create_sheet(sheet_title(sheet.name, taken))
+        formats = formats_of(sheet)
+        for (row, column), value in sorted(sheet.cells.items()):
+            cell = ws.cell(row=row + 1, column=column + 1, value=value)
+            if (row, column) in formats:
+                cell.number_format = formats[(row, column)]
+            elif isinstance(value, float) and (row, column) in sheet.numbers:
+                cell.number_format = money(sheet)
+            elif isinstance(value, datetime.date):
+                cell.number_format = 'yyyy"年"m"月"d"日"'
+            if row in sheet.title_rows and isinstance(value, str):
+                cell.alignment = openpyxl.styles.Alignment(horizontal="center")
+        for top, left, bottom, right in sheet.merges:
+            ws.merge_cells(start_row=top + 1, start_column=left + 1, end_row=bottom + 1, end_column=right + 1)
+        for column, width in sheet.widths.items():
+            ws.column_dimensions[get_column_letter(column + 1)].width = width
+        for column in sheet.hidden_columns:
+            ws.column_dimensions[get_column_letter(column + 1)].hidden = True
+        for row in sheet.hidden_rows:
+            ws.row_dimensions[row + 1].hidden = True
+    book.save(path)

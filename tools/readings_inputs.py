@@ -1,0 +1,247 @@
+"""The readings diff's inputs: written once by the working tree's generators
+(the shared corpus's make scripts, the layout generators of
+tests/support/layouts/ and their variant writers, in parallel parts), and
+listed as [(name, files, truth)]: files the dumper's arguments (statement
+files chosen together; "--invoices side file"; "--payroll file";
+"--report-folder folder"), truth the input's in the corpus's form or None."""
+import concurrent.futures
+import json
+import os
+import shutil
+import subprocess
+import sys
+
+import readings_truth
+
+TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+LAYOUTS = os.path.join(TOP, "tests", "support", "layouts")
+# The generators' interpreter: Debian's, which has openpyxl, xlsxwriter,
+# xlwt and reportlab (tools/setup.sh installs them).
+GENERATOR_PYTHON = "/usr/bin/python3" if os.path.exists("/usr/bin/python3") else sys.executable
+CORPUS_GENERATORS = [
+    ("statements", "statements/make_statements.py"),
+    ("invoice_lists", "invoice_lists/make_lists.py"),
+    ("invoice_pdfs", "invoice_pdfs/make_pdfs.py"),
+    ("payroll", "payroll/make_payroll.py"),
+]
+REPORT_FOLDERS = "reportcenter/make_folders.py"
+LAYOUT_GENERATORS = [
+    ("layouts", "make_statement_layouts.py"),
+    ("periods", "make_period_layouts.py"),
+    ("closure", "make_closure_layouts.py"),
+]
+STATEMENT_VARIANTS = "make_statement_variants.py"
+LIST_VARIANTS = "make_list_variants.py"
+# The first of an input's files when the rest is one folder for the report
+# centre's batch import, one invoice list or one payroll book.
+FOLDER_INPUT = "--report-folder"
+INVOICES_INPUT = "--invoices"
+PAYROLL_INPUT = "--payroll"
+VARIANTS = "variants/"
+
+
+def say(text):
+    print(text, file=sys.stderr, flush=True)
+
+
+def run_generator(script, arguments, log):
+    os.makedirs(os.path.dirname(log), exist_ok=True)
+    with open(log, "w", encoding="utf-8") as out:
+        code = subprocess.call([GENERATOR_PYTHON, script] + arguments, stdout=out, stderr=subprocess.STDOUT,
+                               stdin=subprocess.DEVNULL)
+    if code != 0:
+        with open(log, encoding="utf-8", errors="replace") as handle:
+            raise SystemExit("%s failed:\n%s" % (os.path.basename(script), handle.read()[-4000:]))
+
+
+def layout_names(script):
+    program = ("import sys; sys.path.insert(0, %r); import make_statement_layouts as m; "
+               "print('\\n'.join(spec['name'] for spec in m.LAYOUTS))" % os.path.dirname(script))
+    result = subprocess.run([GENERATOR_PYTHON, "-c", program], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                            universal_newlines=True, stdin=subprocess.DEVNULL)
+    if result.returncode != 0:
+        raise SystemExit("cannot list the statement layouts: " + result.stderr[-2000:])
+    return [name for name in result.stdout.split("\n") if name]
+
+
+def run_all(calls, jobs):
+    with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, min(jobs, len(calls)))) as pool:
+        futures = [pool.submit(run_generator, script, arguments, arguments[0] + ".log") for script, arguments in calls]
+        for future in futures:
+            future.result()
+
+
+def variant_calls(folder, corpus_made, parts, sample):
+    """The variant writers' runs: the statements' in parts, the lists' in one."""
+    sampled = ["--sample", str(sample)] if sample > 1 else []
+    calls = []
+    for part in range(parts):
+        calls.append((os.path.join(LAYOUTS, STATEMENT_VARIANTS),
+                      [os.path.join(folder, "variants", "statements", "part-%d" % part), "--part",
+                       "%d/%d" % (part + 1, parts), "--corpus", os.path.join(corpus_made, "statements")] + sampled))
+    calls.append((os.path.join(LAYOUTS, LIST_VARIANTS),
+                  [os.path.join(folder, "variants", "lists"), "--corpus", corpus_made] + sampled))
+    return calls
+
+
+def check_corpus(corpus):
+    missing = [script for script in [script for _, script in CORPUS_GENERATORS] + [REPORT_FOLDERS]
+               if not os.path.isfile(os.path.join(corpus, script))]
+    if missing:
+        raise SystemExit("the shared corpus is not in %s (no %s): set QRX_SHARED_CORPUS or --corpus"
+                         % (corpus, ", ".join(missing)))
+
+
+def make_inputs(folder, corpus, jobs, variants_only=False, sample=1):
+    """Writes every input into folder (variants_only: the corpus, which the
+    variants are written of, and the variants alone)."""
+    if os.path.isdir(folder):
+        shutil.rmtree(folder)
+    os.makedirs(folder)
+    check_corpus(corpus)
+    made = os.path.join(folder, "corpus")
+    calls = [(os.path.join(corpus, script), [os.path.join(made, name)]) for name, script in CORPUS_GENERATORS
+             if not variants_only or name in ("statements", "invoice_lists", "payroll")]
+    parts = max(1, min(jobs, 8))
+    if not variants_only:
+        for name, script in LAYOUT_GENERATORS:
+            if name == "layouts":
+                # The statement layouts are most of the time: their names in
+                # parts, each part a generator of its own.
+                names = layout_names(os.path.join(LAYOUTS, script))
+                for part in range(min(parts, len(names))):
+                    calls.append((os.path.join(LAYOUTS, script),
+                                  [os.path.join(folder, name, "part-%d" % part)] + names[part::parts]))
+            else:
+                calls.append((os.path.join(LAYOUTS, script), [os.path.join(folder, name)]))
+    say("writing the inputs into %s" % folder)
+    run_all(calls, jobs)
+    # Made of the corpus: its report-centre folders and the variants.
+    later = variant_calls(folder, made, parts, sample)
+    if not variants_only:
+        statements = os.path.join(made, "statements")
+        later.append((os.path.join(corpus, REPORT_FOLDERS), [statements, os.path.join(made, "reportcenter")]))
+    run_all(later, jobs)
+
+
+def read_json(path):
+    with open(path, encoding="utf-8") as handle:
+        return json.load(handle)
+
+
+def manifest_inputs(name, here):
+    """The inputs of one generator's manifest: each layout's files together,
+    a statement layout's truth with them."""
+    manifest = read_json(os.path.join(here, "manifest.json"))
+    if isinstance(manifest, dict):   # make_closure_layouts.py's: file -> what the page gives
+        manifest = [{"files": [key]} for key in manifest]
+    inputs = []
+    for entry in manifest:
+        files = entry.get("files") or []
+        if files:
+            truth = readings_truth.layout_truth(entry) if name == "layouts" else None
+            inputs.append(("%s/%s" % (name, "+".join(files)), [os.path.join(here, file) for file in files], truth))
+    return inputs
+
+
+def parts_of(top):
+    if os.path.isfile(os.path.join(top, "manifest.json")):
+        return [top]
+    if not os.path.isdir(top):
+        return []
+    return [os.path.join(top, part) for part in sorted(os.listdir(top))
+            if part.startswith("part-") and os.path.isdir(os.path.join(top, part))]
+
+
+def variant_inputs(folder):
+    inputs = []
+    for here in parts_of(os.path.join(folder, "variants", "statements")):
+        for entry in read_json(os.path.join(here, "manifest.json")):
+            inputs.append((VARIANTS + entry["name"], [os.path.join(here, file) for file in entry["files"]],
+                           entry["truth"]))
+    here = os.path.join(folder, "variants", "lists")
+    if os.path.isfile(os.path.join(here, "manifest.json")):
+        for entry in read_json(os.path.join(here, "manifest.json")):
+            path = os.path.join(here, entry["files"][0])
+            files = [INVOICES_INPUT, entry["truth"]["side"], path] if entry["path"] == "invoices" \
+                else [PAYROLL_INPUT, path]
+            inputs.append((VARIANTS + entry["name"], files, entry["truth"]))
+    return inputs
+
+
+# What the corpus's statements test (tests/app/shared_corpus/statements_corpus.cpp)
+# reads in a file's note beside its truth: the words a refusal it allows
+# names, and the files whose income statement's second column is the year
+# to date.
+NOTED_REFUSALS = {
+    "S13a_balance_2023.xlsx+S13b_income_2024.xlsx": ["资产负债表", "2023-12-31", "利润表", "2024-12-31"],
+    "S11_statements.ods": ["xlsx"], "S12_scanned_with_ocr_layer.pdf": ["扫描"],
+    "S12c_scanned_ocr_layer_unstretched.pdf": ["扫描"], "S12e_scanned_ocr_layer_row_order.pdf": ["扫描"],
+    "S15_consolidated_and_parent_sheets.xlsx": ["合并", "母公司"], "S16x_income_current_column_empty.xlsx": ["本期"],
+    "S06_monthly_tabs.xlsx": ["多套报表"], "S06c_two_month_tabs.xlsx": ["多套报表"],
+}
+# Of the report-centre folders, the refusals or questions the notes allow.
+NOTED_FOLDER_REFUSALS = {"RC2": ["2023-12-31", "2024", "不匹配"], "RC7": ["请选择"]}
+YEAR_TO_DATE = ("S03_quarter_q3.xlsx", "S03c_quarter_months.xlsx", "S06_monthly_tabs.xlsx",
+                "S06b_one_month_stacked.xlsx", "S06c_two_month_tabs.xlsx")
+
+
+def statement_truth(key, truth):
+    """A corpus statement's truth with what its note says."""
+    truth = dict(truth)
+    if key in NOTED_REFUSALS and not truth.get("refusalWords"):
+        truth["refusalWords"] = NOTED_REFUSALS[key]
+    income = truth.get("income") or {}
+    if key in YEAR_TO_DATE:
+        truth["comparisonCumulative"] = True
+    elif any(len(pair) > 1 and pair[1] is not None for pair in income.values()):
+        truth["comparisonCumulative"] = False
+    return truth
+
+
+def corpus_inputs(folder):
+    inputs = []
+    statements = os.path.join(folder, "corpus", "statements")
+    truth = read_json(os.path.join(statements, "truth.json"))
+    for key in sorted(truth):
+        if not key.startswith("_"):
+            inputs.append(("corpus/statements/" + key, [os.path.join(statements, part) for part in key.split("+")],
+                           statement_truth(key, truth[key])))
+    here = os.path.join(folder, "corpus", "invoice_lists")
+    for key, one in sorted(read_json(os.path.join(here, "truth.json")).items()):
+        if os.path.isfile(os.path.join(here, key)):
+            inputs.append(("corpus/invoice_lists/" + key, [INVOICES_INPUT, one["side"], os.path.join(here, key)], one))
+    here = os.path.join(folder, "corpus", "payroll")
+    for key, one in sorted(read_json(os.path.join(here, "truth.json")).items()):
+        if os.path.isfile(os.path.join(here, key)):
+            inputs.append(("corpus/payroll/" + key, [PAYROLL_INPUT, os.path.join(here, key)], one))
+    # The invoice PDFs are read as the statements' paths read any file the
+    # user picks: their refusals compared, no truth.
+    here = os.path.join(folder, "corpus", "invoice_pdfs")
+    for entry in sorted(os.listdir(here)):
+        if entry != "truth.json" and os.path.isfile(os.path.join(here, entry)):
+            inputs.append(("corpus/invoice_pdfs/" + entry, [os.path.join(here, entry)], None))
+    # A report-centre folder is chosen whole, as its user picks it (选择文件夹).
+    here = os.path.join(folder, "corpus", "reportcenter")
+    truths = read_json(os.path.join(here, "truth.json"))
+    for entry in sorted(os.listdir(here)):
+        if os.path.isdir(os.path.join(here, entry)):
+            truth = dict(truths.get(entry) or {})
+            if entry in NOTED_FOLDER_REFUSALS and not truth.get("refusalWords"):
+                truth["refusalWords"] = NOTED_FOLDER_REFUSALS[entry]
+            inputs.append(("corpus/reportcenter/" + entry, [FOLDER_INPUT, os.path.join(here, entry)], truth or None))
+    return inputs
+
+
+def list_inputs(folder, variants_only=False):
+    """The inputs make_inputs wrote, as [(name, files, truth)]."""
+    inputs = [] if variants_only else corpus_inputs(folder)
+    if not variants_only:
+        for name, _ in LAYOUT_GENERATORS:
+            for here in parts_of(os.path.join(folder, name)):
+                inputs += manifest_inputs(name, here)
+    inputs += variant_inputs(folder)
+    unique = {}
+    for name, files, truth in inputs:
+        unique.setdefault(name, (files, truth))
+    return sorted((name, files, truth) for name, (files, truth) in unique.items())
