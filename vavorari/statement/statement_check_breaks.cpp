@@ -55,9 +55,11 @@ QString From(const SumCheck &check, const StatementLinesRead &read, const Statem
 
 } // namespace
 
-StatementIdentityBreak CheckBreak(const SumCheck &check, const StatementLinesRead &read, const StatementFormMatch &match,
-                                  const StatementSums &sums, const QString &statement, const QString &columnName)
+StatementIdentityBreak CheckBreak(const QVector<SumCheck> &checks, int index, const StatementLinesRead &read,
+                                  const StatementFormMatch &match, const StatementSums &sums, const QString &statement,
+                                  const QString &columnName)
 {
+    const SumCheck &check = checks.at(index);
     const StatementForm &form = *match.form;
     const StatementPrintUnits &units = read.Units();
     const QList<StatementLine> &lines = read.Lines();
@@ -78,12 +80,7 @@ StatementIdentityBreak CheckBreak(const SumCheck &check, const StatementLinesRea
     found.places = units.Places();
     found.difference = units.Figure(figureRead - expected);
     const qint64 difference = Magnitude(figureRead - expected);
-    int printed = check.readTerms.isEmpty() ? 1 : 0;
-    for (const QVector<SumTerm> *terms : {&check.terms, &check.readTerms}) {
-        for (const SumTerm &term : *terms)
-            printed += read.Printed(term.line, column) ? 1 : 0;
-    }
-    const qint64 tolerance = read.Exact() ? 0 : units.Tolerance(printed);
+    const qint64 tolerance = read.Tolerance(index);
     // A total may have a thousand lines no form knows: each named once.
     QSet<QString> unknown;
     QSet<QString> undecided;

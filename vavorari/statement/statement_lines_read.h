@@ -56,15 +56,18 @@ public:
     const QVector<QVector<int>> &Ambiguities() const { return m_ambiguities; }
     // The print adds the figures it prints: its sums hold exactly.
     bool Exact() const { return m_exact; }
+    // The difference a check may show, in half-units: the print's own
+    // rounding (StatementPrintRounding).
+    qint64 Tolerance(int check) const { return m_tolerances.at(check); }
 
 private:
-    bool AddsAsPrinted(const QVector<ReadingSum> &sums, const QVector<int> &figures, const QVector<bool> &fixed) const;
 
     const QList<StatementLine> &m_lines;
     const OpenLines &m_open;
     const StatementPrintUnits &m_units;
     QVector<int> m_chosen;  // per line
     QVector<bool> m_holds;  // per check
+    QVector<qint64> m_tolerances;  // per check
     bool m_complete = true;
     bool m_exact = false;
     QVector<bool> m_undecided;

@@ -41,7 +41,22 @@ enum class Variant {
     TypedZeroTotal,
     PendingTotal,
     PendingTotalsApart,
+    ExactInEachUnit,
+    RoundedInEachUnit,
 };
+
+// The units a print shows its figures in: 元 with cents, whole 元 (元整),
+// 千元, 万元, 万元 to four places.
+const QList<PrintUnit> &EveryUnit()
+{
+    static const QList<PrintUnit> units{{1.0, 2}, {1.0, 0}, {1000.0, 2}, {10000.0, 2}, {10000.0, 4}};
+    return units;
+}
+
+QString UnitName(const PrintUnit &unit)
+{
+    return QStringLiteral("%1/%2").arg(unit.yuan).arg(unit.places);
+}
 
 int Find(const QVector<int> &formLine, int f)
 {
@@ -67,6 +82,15 @@ int FirstItem(const StatementForm &form)
             return f;
     }
     return -1;
+}
+
+// The sums a form's print makes, both columns.
+int SumsOf(const StatementForm &form)
+{
+    int count = 0;
+    for (const StatementFormLine &line : form.lines)
+        count += (line.IsTotal() ? 1 : 0) + line.also.size() + (line.equals.isEmpty() ? 0 : 1);
+    return 2 * count;
 }
 
 QString Breaks(const StatementCheck &check)
@@ -118,6 +142,8 @@ void StatementFormCheckTest::EveryForm_data()
         {"a total typed 0", Variant::TypedZeroTotal},
         {"a total left to be calculated", Variant::PendingTotal},
         {"totals left to be calculated that differ", Variant::PendingTotalsApart},
+        {"exact in each unit", Variant::ExactInEachUnit},
+        {"rounded in each unit", Variant::RoundedInEachUnit},
     };
     const QVector<StatementForm> &forms = StatementForms();
     for (int f = 0; f < forms.size(); ++f) {
@@ -280,6 +306,70 @@ void StatementFormCheckTest::EveryForm()
                  qPrintable(Breaks(check)));
         break;
     }
+    case Variant::ExactInEachUnit:
+        // Every total the sum of its printed lines, in each unit: the print
+        // tolerates nothing, so an item one, two or three units off, its
+        // lines printed either way with the other sign beside it or not, is a
+        // break of that size naming it. Where the print has so few sums that
+        // rounding each figure on its own could tie the rest by chance (an
+        // income statement's eight totals a column, or fewer), a few units
+        // off one of them may be rounding as well as a slip: there it is ten.
+        for (const PrintUnit &unit : EveryUnit()) {
+            const double step = unit.yuan / std::pow(10.0, unit.places);
+            const Figures exact(table, 2000u + unsigned(form), step);
+            lines = Print(table, exact, &formLine, {}, unit);
+            StatementCheck check = CheckOf(table, lines);
+            QVERIFY2(check.breaks.isEmpty(), qPrintable(UnitName(unit) + Breaks(check)));
+            const int item = Find(formLine, FirstItem(table));
+            for (const bool flipped : {false, true}) {
+                Lines printed = lines;
+                for (int i = 0; i < printed.size() && flipped; ++i) {
+                    if (EitherSign(table, formLine.at(i))) {
+                        printed[i].name = ReadStatementLineName(printed.at(i).name).canon;
+                        printed[i].amounts = {{-printed.at(i).amounts[0], -printed.at(i).amounts[1]}};
+                    }
+                }
+                for (const int units : SumsOf(table) >= 20 ? QList<int>{1, 2, 3} : QList<int>{10}) {
+                    Lines off = printed;
+                    off[item].amounts[0] += units / std::pow(10.0, unit.places);
+                    check = CheckOf(table, off);
+                    const bool named = std::any_of(check.breaks.cbegin(), check.breaks.cend(), [&](const StatementIdentityBreak &found) {
+                        return (found.line == off.at(item).name || found.terms.contains(off.at(item).name))
+                               && std::fabs(std::fabs(found.Difference()) * std::pow(10.0, unit.places) - units) < 1e-6;
+                    });
+                    QVERIFY2(named, qPrintable(QStringLiteral("%1 %2 units%3: ").arg(UnitName(unit)).arg(units).arg(flipped ? " flipped" : "")
+                                               + off.at(item).name + Breaks(check)));
+                }
+            }
+        }
+        break;
+    case Variant::RoundedInEachUnit:
+        // Each figure rounded on its own, its lines printed either way with
+        // the other sign or not: every sum holds within the rounding the
+        // print shows (the sums its open lines reach too), and an item off
+        // by more than any rounding is a break.
+        for (const PrintUnit &unit : EveryUnit()) {
+            if (unit.yuan == 1.0 && unit.places == 2)
+                continue;
+            for (const bool flipped : {false, true}) {
+                lines = Print(table, figures, &formLine, {}, unit);
+                for (int i = 0; i < lines.size() && flipped; ++i) {
+                    if (EitherSign(table, formLine.at(i))) {
+                        lines[i].name = ReadStatementLineName(lines.at(i).name).canon;
+                        lines[i].amounts = {{-lines.at(i).amounts[0], -lines.at(i).amounts[1]}};
+                    }
+                }
+                StatementCheck check = CheckOf(table, lines);
+                QVERIFY2(check.breaks.isEmpty(), qPrintable(UnitName(unit) + (flipped ? " flipped " : " ") + Breaks(check)));
+                const int item = Find(formLine, FirstItem(table));
+                lines[item].amounts[0] += 10.0 / std::pow(10.0, unit.places);
+                check = CheckOf(table, lines);
+                QVERIFY2(std::any_of(check.breaks.cbegin(), check.breaks.cend(),
+                                     [&](const StatementIdentityBreak &found) { return found.terms.contains(lines.at(item).name); }),
+                         qPrintable(UnitName(unit) + Breaks(check)));
+            }
+        }
+        break;
     case Variant::ZeroLinesLeftOut:
     case Variant::BreakdownPartOff: {
         // Items at 0 left out, and of each breakdown all parts but its last.

@@ -85,16 +85,26 @@ void StatementIdentityCheckTest::BalanceSheets_data()
         << QStringList{"非流动资产合计@期末余额", "资产总计@期末余额"};
     QTest::newRow("minority interest missing from the group")
         << BalanceConsolidated(25) << QStringList{"所有者权益（或股东权益）合计@期末余额", "所有者权益（或股东权益）合计@期初余额"};
-    // Whole yuan: each shown amount may be off by half a yuan.
-    QTest::newRow("whole yuan rounded") << Changed(Balance2019(), "货币资金", 0, 101) << QStringList();
+    // Whole yuan: a print of so few sums, most of two items, could tie the
+    // rest by rounding each figure on its own, so a yuan off one of them may
+    // be its rounding; two yuan off two items' sum is none.
+    QTest::newRow("whole yuan, an item a yuan off") << Changed(Balance2019(), "货币资金", 0, 101) << QStringList();
     QTest::newRow("a cent off in cents")
         << Changed(Balance2019(), "货币资金", 0, 100.04) << QStringList{"流动资产合计@期末余额"};
-    // Two whole-yuan items and their total: a yuan off is rounding, two are not.
     QTest::newRow("whole yuan two off") << Changed(Balance2019(), "货币资金", 0, 102) << QStringList{"流动资产合计@期末余额"};
-    // Three whole-yuan items: two yuan off is rounding, where two items' are not.
-    QTest::newRow("three whole-yuan items two off")
+    // Three whole-yuan items: two yuan off may be their rounding, and is
+    // the rounding the print shows, but in 资产总计's two items is none.
+    QTest::newRow("three whole-yuan items, their total two off")
         << Changed(Inserted(Balance2019(), "无形资产", L("商誉", 0, 0)), "非流动资产合计", 0, 232)
         << QStringList{"资产总计@期末余额"};
+    // A print rounding each figure on its own shows it in sums of both
+    // columns: a yuan there is its rounding, in every sum, never more.
+    const Lines roundedWhole = Changed(Changed(Changed(Balance2019(), "固定资产", 0, 201), "短期借款", 1, 71), "资本公积", 0, 21);
+    QTest::newRow("whole yuan rounded") << roundedWhole << QStringList();
+    QTest::newRow("whole yuan rounded, an item a yuan off")
+        << Changed(roundedWhole, "货币资金", 0, 101) << QStringList();
+    QTest::newRow("whole yuan rounded, an item two off")
+        << Changed(roundedWhole, "货币资金", 0, 102) << QStringList{"流动资产合计@期末余额"};
     QTest::newRow("2001 form") << Balance2001() << QStringList();
     QTest::newRow("2001 form: net capital off")
         << Changed(Balance2001(), "实收资本（或股本）净额", 0, 190)
@@ -764,12 +774,18 @@ void StatementIdentityCheckTest::Slips_data()
              {"流动资产合计", {175, 145}}, {"资产总计", {405, 390}}, {"未分配利润", {125, 100}},
              {"所有者权益（或股东权益）合计", {235, 210}}, {"负债和所有者权益（或股东权益）总计", {405, 390}}})
         rounded = Changed(Changed(rounded, figure.first, 0, figure.second.first), figure.first, 1, figure.second.second);
-    // The print rounds each figure on its own: its other sums show it.
-    const Lines roundedPrint = Changed(Changed(rounded, "非流动资产合计", 0, 231), "非流动资产合计", 1, 246);
+    // The print rounds each figure on its own: its other sums show it, two
+    // yuan in 所有者权益合计's five figures.
+    const Lines roundedPrint =
+        Changed(Changed(Changed(rounded, "非流动资产合计", 0, 231), "非流动资产合计", 1, 246), "资本公积", 0, 22);
     QTest::newRow("whole-yuan company lines, the total 2.00 off by rounding")
         << Reading{roundedPrint, false, {}, {{"自有甲", 1}, {"自有丙", 1}}, {},
                    {"资产负债表“自有甲”、“自有乙”、“自有丙”不在所识别的报表格式（" + QString(kWithout2019)
                     + "）中，已按计入“流动资产合计”核对"}};
+    // Where its rounding shows a yuan at most, two are no rounding of its own.
+    QTest::newRow("whole-yuan company lines 2.00 off, the print's rounding a yuan")
+        << Reading{Changed(roundedPrint, "资本公积", 0, 21), false, {"流动资产合计@期末余额", "流动资产合计@期初余额"}, {}, {}, {}, {}, 0,
+                   {"自有甲", "自有乙", "自有丙"}};
     // Every other sum of the print ties to the yuan: it adds the figures it
     // prints, and no reading of the company's lines holds 2.00 off.
     QTest::newRow("whole-yuan company lines 2.00 off, every other sum exact")
