@@ -58,6 +58,45 @@ QStringList StatementLinesRead::Entering(const QVector<SumTerm> &terms) const
     return names;
 }
 
+int StatementLinesRead::Figured(const SumTerm &term, int column) const
+{
+    const int line = term.line;
+    if (!m_undecided.at(line))
+        return m_chosen.at(line);
+    const LineReading &reading = m_open.lines.at(line);
+    if (reading.kind == QLatin1String("impairment") && Amount(line, column) < 0.0) {
+        for (int x = 0; x < reading.options.size(); ++x) {
+            if (term.sign * reading.options.at(x).weight > 0)
+                return x;
+        }
+    }
+    return 0;
+}
+
+qint64 StatementLinesRead::FiguredValue(const QVector<SumTerm> &terms, int column) const
+{
+    qint64 value = 0;
+    for (const SumTerm &term : terms)
+        value += Adds(term, Figured(term, column), column);
+    return value;
+}
+
+bool StatementLinesRead::FiguredEnters(const SumTerm &term, int column) const
+{
+    const LineOption &option = m_open.lines.at(term.line).options.at(Figured(term, column));
+    return option.weight != 0 && (m_open.lines.at(term.line).known || option.list == term.list);
+}
+
+QStringList StatementLinesRead::FiguredEntering(const QVector<SumTerm> &terms, int column) const
+{
+    QStringList names;
+    for (const SumTerm &term : terms) {
+        if (FiguredEnters(term, column))
+            names << m_lines.at(term.line).name;
+    }
+    return names;
+}
+
 int StatementLinesRead::Away() const
 {
     return int(std::count_if(m_chosen.cbegin(), m_chosen.cend(), [](int x) { return x != 0; }));

@@ -39,6 +39,15 @@ public:
     // Whether a term enters its sum under the reading, and the names of those that do.
     bool Enters(const SumTerm &term) const;
     QStringList Entering(const QVector<SumTerm> &terms) const;
+    // The option a break figures a term's line by: the reading's, but for a
+    // line the sums that hold leave undecided, as the sheet prints it (the
+    // print's own reading; an impairment loss printed negative a loss,
+    // never the older forms' reversal its sums do not prove); and what the
+    // terms add up to, and enter, so.
+    int Figured(const SumTerm &term, int column) const;
+    qint64 FiguredValue(const QVector<SumTerm> &terms, int column) const;
+    bool FiguredEnters(const SumTerm &term, int column) const;
+    QStringList FiguredEntering(const QVector<SumTerm> &terms, int column) const;
     // Per check, whether it holds under the reading.
     const QVector<bool> &Holds() const { return m_holds; }
     // False where a group of lines was too large to try every reading of.

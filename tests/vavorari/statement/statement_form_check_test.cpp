@@ -43,6 +43,7 @@ enum class Variant {
     PendingTotalsApart,
     ExactInEachUnit,
     RoundedInEachUnit,
+    AddedWhereTakenOffInEachUnit,
 };
 
 // The units a print shows its figures in: 元 with cents, whole 元 (元整),
@@ -144,6 +145,7 @@ void StatementFormCheckTest::EveryForm_data()
         {"totals left to be calculated that differ", Variant::PendingTotalsApart},
         {"exact in each unit", Variant::ExactInEachUnit},
         {"rounded in each unit", Variant::RoundedInEachUnit},
+        {"a line added where it is taken off, in each unit", Variant::AddedWhereTakenOffInEachUnit},
     };
     const QVector<StatementForm> &forms = StatementForms();
     for (int f = 0; f < forms.size(); ++f) {
@@ -367,6 +369,49 @@ void StatementFormCheckTest::EveryForm()
                 QVERIFY2(std::any_of(check.breaks.cbegin(), check.breaks.cend(),
                                      [&](const StatementIdentityBreak &found) { return found.terms.contains(lines.at(item).name); }),
                          qPrintable(UnitName(unit) + Breaks(check)));
+            }
+        }
+        break;
+    case Variant::AddedWhereTakenOffInEachUnit:
+        // A line the form takes off added instead, in each unit, rounded or
+        // exact, the lines printed either way bare (their reading open to the
+        // sums): the break is figured as the sheet prints them, its difference
+        // the line's figure twice (within the print's rounding), never what
+        // some reading of them leaves.
+        for (const PrintUnit &unit : EveryUnit()) {
+            const double step = unit.yuan / std::pow(10.0, unit.places);
+            for (const bool exact : {false, true}) {
+                for (int f = 0; f < table.lines.size(); ++f) {
+                    if (!FixedSign(table, f) || table.TermsOf(TotalTaking(table, f)).isEmpty())
+                        continue;
+                    bool subtracted = false;
+                    for (const StatementFormTerm &term : table.TermsOf(TotalTaking(table, f)))
+                        subtracted = subtracted || (term.key == table.lines.at(f).key && term.sign < 0);
+                    if (!subtracted)
+                        continue;
+                    Figures other = exact ? Figures(table, 3000u + unsigned(form), step) : figures;
+                    other.AddInstead(f);
+                    QVector<int> printedLines;
+                    Lines slipped = Print(table, other, &printedLines, {}, unit);
+                    for (int i = 0; i < slipped.size(); ++i) {
+                        if (EitherSign(table, printedLines.at(i)))
+                            slipped[i].name = ReadStatementLineName(slipped.at(i).name).canon;
+                    }
+                    const int i = Find(printedLines, f);
+                    if (i < 0)
+                        continue;
+                    const StatementCheck check = CheckOf(table, slipped);
+                    const QString &name = slipped.at(i).name;
+                    const double units = std::pow(10.0, unit.places);
+                    const bool named = std::any_of(check.breaks.cbegin(), check.breaks.cend(), [&](const StatementIdentityBreak &found) {
+                        const int c = found.column == QStringLiteral("上期金额") || found.column == QStringLiteral("期初余额") ? 1 : 0;
+                        return found.terms.contains(name)
+                               && std::fabs(std::fabs(found.Difference()) - 2 * std::fabs(slipped.at(i).amounts[c])) * units
+                                      <= (exact ? 1e-6 : 3.0);
+                    });
+                    QVERIFY2(named, qPrintable(QStringLiteral("%1 %2 ").arg(UnitName(unit)).arg(exact ? "exact" : "rounded") + name
+                                               + QStringLiteral(": ") + Breaks(check)));
+                }
             }
         }
         break;

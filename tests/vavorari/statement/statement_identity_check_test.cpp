@@ -862,11 +862,36 @@ void StatementIdentityCheckTest::Slips_data()
         << Reading{Changed(order2018, "二、营业利润", 0, 124073.87 + 3000), true, {"二、营业利润@本期金额"},
                    {{"资产减值损失", -1}, {"信用减值损失", -1}}, {}, {}, {}, 0, {}, "相差 3,000.00"};
     // Its first year: no column proves the losses' sign, so the break takes
-    // the form's own, a reversal of each, and says it could not decide them.
+    // them as the sheet prints them, losses (never the 2018 form's reversal
+    // its sums do not prove), and says it could not decide them: the
+    // difference is the slip.
     QTest::newRow("its first year, 2,000.00 off")
         << Reading{Blank(Changed(order2018, "二、营业利润", 0, 124073.87 + 2000), 1), true, {"二、营业利润@本期金额"},
                    {{"资产减值损失", 1}, {"信用减值损失", 1}}, {}, {}, {}, 0, {},
-                   "相差 10,109.86（其中“资产减值损失”、“信用减值损失”、“投资收益”的读取无法由报表其他合计确定，已按所列核对）"};
+                   "相差 2,000.00（其中“资产减值损失”、“信用减值损失”、“投资收益”的读取无法由报表其他合计确定，已按所列核对）"};
+    // A first year's 信用减值损失 printed -200.00 bare where the 2018 form
+    // lists it, 营业成本 added: the loss as the sheet gives it, the break
+    // the slip; a company's line beside it, undecided, as the sheet prints it.
+    {
+        const auto firstYear = [](double other) {
+            Lines lines{L("营业收入", 100000, 0), L("营业成本", 6000, 0), L("税金及附加", 500, 0), L("销售费用", 3000, 0),
+                        L("管理费用", 4000, 0),   L("财务费用", 300, 0),   L("信用减值损失", -200, 0), L("其他收益", 0, 0),
+                        L("投资收益", 0, 0)};
+            if (other != 0)
+                lines.insert(1, L("其他业务利润", other, 0));
+            const double profit = 100000 + other + 6000 - 500 - 3000 - 4000 - 300 - 200;
+            lines << L("营业利润", profit, 0) << L("营业外收入", 0, 0) << L("营业外支出", 0, 0) << L("利润总额", profit, 0)
+                  << L("所得税费用", 0, 0) << L("净利润", profit, 0);
+            return Blank(lines, 1);
+        };
+        QTest::newRow("a first year's loss printed negative where the 2018 form lists it, a cost added")
+            << Reading{firstYear(0), true, {"营业利润@本期金额"}, {}, {}, {}, {}, 0, {},
+                       "相差 12,000.00（恰为“营业成本”的两倍）（其中“信用减值损失”的读取无法由报表其他合计确定，已按所列核对）"};
+        QTest::newRow("the same beside a company's line in the total")
+            << Reading{firstYear(1000), true, {"营业利润@本期金额"}, {}, {}, {}, {}, 0, {"其他业务利润"},
+                       "相差 12,000.00（恰为“营业成本”的两倍）（其中“其他业务利润”不在所识别的报表格式中，计入与否均不相符）"
+                       "（其中“信用减值损失”的读取无法由报表其他合计确定，已按所列核对）"};
+    }
     // A company's line of 0.00 in the column that breaks is not blamed.
     QTest::newRow("a company's line at 0.00 beside a break")
         << Reading{Changed(Changed(Inserted(Balance2019(), "应收账款", L("自有项目", 0, 12.34)), "流动资产合计", 0, 1150),
