@@ -64,7 +64,14 @@ int StatementLinesRead::Figured(const SumTerm &term, int column) const
     if (!m_undecided.at(line))
         return m_chosen.at(line);
     const LineReading &reading = m_open.lines.at(line);
-    if (reading.kind == QLatin1String("impairment") && Amount(line, column) < 0.0) {
+    // Losses all printed negative are losses: the kind read one way, in
+    // both columns.
+    bool losses = reading.kind == QLatin1String("impairment") && reading.index >= 0;
+    for (const int other : losses ? m_open.choices.at(reading.index).lines : QVector<int>()) {
+        for (int c = 0; c < 2; ++c)
+            losses = losses && (!m_lines.at(other).held[c] || Amount(other, c) <= 0.0);
+    }
+    if (losses && Amount(line, column) < 0.0) {
         for (int x = 0; x < reading.options.size(); ++x) {
             if (term.sign * reading.options.at(x).weight > 0)
                 return x;

@@ -44,6 +44,7 @@ enum class Variant {
     ExactInEachUnit,
     RoundedInEachUnit,
     AddedWhereTakenOffInEachUnit,
+    TwoKindsAlike,
 };
 
 // The units a print shows its figures in: 元 with cents, whole 元 (元整),
@@ -80,6 +81,16 @@ int FirstItem(const StatementForm &form)
     for (int f = 0; f < form.lines.size(); ++f) {
         const StatementFormLine &line = form.lines.at(f);
         if (line.role == StatementFormLine::Role::Item && !line.IsTotal() && InSomeList(form, line.key))
+            return f;
+    }
+    return -1;
+}
+
+// The first line of a kind a total takes, or -1.
+int KindLine(const StatementForm &form, const char *kind)
+{
+    for (int f = 0; f < form.lines.size(); ++f) {
+        if (form.lines.at(f).kind == QLatin1String(kind) && EitherSign(form, f) && form.lines.at(f).role != StatementFormLine::Role::Part)
             return f;
     }
     return -1;
@@ -146,6 +157,7 @@ void StatementFormCheckTest::EveryForm_data()
         {"exact in each unit", Variant::ExactInEachUnit},
         {"rounded in each unit", Variant::RoundedInEachUnit},
         {"a line added where it is taken off, in each unit", Variant::AddedWhereTakenOffInEachUnit},
+        {"two kinds read alike", Variant::TwoKindsAlike},
     };
     const QVector<StatementForm> &forms = StatementForms();
     for (int f = 0; f < forms.size(); ++f) {
@@ -164,7 +176,8 @@ void StatementFormCheckTest::EveryForm_data()
             // Only the variants a form can be printed in.
             if ((variant.second == Variant::SignsEitherWay && !either) || (variant.second == Variant::BreakdownPartOff && !breakdown)
                 || ((variant.second == Variant::PartsAsItems || variant.second == Variant::PartsWithoutWords) && !partOfAnItem)
-                || (variant.second == Variant::PendingTotalsApart && !equals))
+                || (variant.second == Variant::PendingTotalsApart && !equals)
+                || (variant.second == Variant::TwoKindsAlike && (KindLine(form, "impairment") < 0 || KindLine(form, "gains") < 0)))
                 continue;
             const QString row = forms.at(f).name + forms.at(f).statement + QStringLiteral(": ") + QString::fromUtf8(variant.first);
             QTest::newRow(qPrintable(row)) << f << variant.second;
@@ -415,6 +428,40 @@ void StatementFormCheckTest::EveryForm()
             }
         }
         break;
+    case Variant::TwoKindsAlike: {
+        // An impairment loss printed with the other sign beside a gain of the
+        // same figures, every other line of the two kinds 0: the print holds
+        // with either kind read otherwise, and the figures differ, so it is
+        // ambiguous, said naming both, on every form; and neither reading is
+        // noted as the print's.
+        const int loss = KindLine(table, "impairment");
+        const int gain = KindLine(table, "gains");
+        for (int f = 0; f < table.lines.size(); ++f) {
+            const QString &kind = table.lines.at(f).kind;
+            if ((kind == QLatin1String("impairment") || kind == QLatin1String("gains")) && f != loss && f != gain)
+                figures.Zero(f);
+        }
+        const double lossSign = table.lossPrinted == QStringLiteral("positive") ? 1.0 : -1.0;
+        figures.Set(loss, lossSign * 1234.56, lossSign * 987.65);
+        figures.Set(gain, 1234.56, 987.65);
+        lines = Print(table, figures, &formLine);
+        const int i = Find(formLine, loss);
+        lines[i].name = ReadStatementLineName(lines.at(i).name).canon;
+        lines[i].amounts = {{-lines.at(i).amounts[0], -lines.at(i).amounts[1]}};
+        const int g = Find(formLine, gain);
+        lines[g].name = ReadStatementLineName(lines.at(g).name).canon;
+        const StatementCheck check = CheckOf(table, lines);
+        const bool said = std::any_of(check.breaks.cbegin(), check.breaks.cend(), [&](const StatementIdentityBreak &found) {
+            return found.ambiguous.contains(lines.at(i).name) && found.ambiguous.contains(lines.at(g).name)
+                   && found.Text().contains(QStringLiteral("两种读取的金额不同，无法确定应按哪一种读取"));
+        });
+        QVERIFY2(said, qPrintable(Breaks(check) + QStringLiteral(" | ") + check.notes.join(QLatin1Char('|'))));
+        for (const QString &note : check.notes)
+            QVERIFY2(!note.contains(QStringLiteral("“") + lines.at(i).name + QStringLiteral("”"))
+                         && !note.contains(QStringLiteral("“") + lines.at(g).name + QStringLiteral("”")),
+                     qPrintable(note));
+        break;
+    }
     case Variant::ZeroLinesLeftOut:
     case Variant::BreakdownPartOff: {
         // Items at 0 left out, and of each breakdown all parts but its last.

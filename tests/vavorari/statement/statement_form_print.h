@@ -104,6 +104,12 @@ public:
         m_value[f] = {{0.0, 0.0}};
         Settle();
     }
+    // A line's figure set, the totals made anew.
+    void Set(int f, double first, double second)
+    {
+        m_value[f] = {{first, second}};
+        Settle();
+    }
     void CountAsItem(int f)
     {
         m_item[f] = true;

@@ -59,6 +59,8 @@ private slots:
     void ManyCompanyLines();
     void WaysGiven_data();
     void WaysGiven();
+    void Ambiguities_data();
+    void Ambiguities();
 };
 
 void StatementIdentityCheckTest::BalanceSheets_data()
@@ -1189,6 +1191,53 @@ void StatementIdentityCheckTest::WaysGiven()
     QCOMPARE(check.breaks.isEmpty(), holds);
     for (const StatementIdentityBreak &found : check.breaks)
         QVERIFY2(found.line.contains(QStringLiteral("营业利润")), qPrintable(found.Text()));
+}
+
+// Two readings as cheap that hold every sum and give the report other
+// figures: the print is ambiguous, said naming their lines, which no note
+// then reads one way.
+void StatementIdentityCheckTest::Ambiguities_data()
+{
+    QTest::addColumn<Lines>("lines");
+    QTest::addColumn<bool>("income");
+    QTest::addColumn<QStringList>("ambiguous");
+    const Lines contracts = Inserted(Inserted(Changed(Changed(Balance2019(), "应收账款", 0, 30), "应收账款", 1, 25), "应收账款",
+                                              L("存货", 12.23, 9.45)),
+                                     "存货", L("其中：合同资产", 7.77, 5.55));
+    // A company's line as large as the 其中 line before it: either is out of
+    // the total, and only the 其中 line's reading is the report's.
+    QTest::newRow("an item printed as a 其中 line, or a company's line out")
+        << Inserted(contracts, "其中：合同资产", L("预缴款项", 7.77, 5.55)) << false << QStringList{"其中：合同资产", "预缴款项"};
+    QTest::newRow("a 其中 line a company's line cannot stand for")
+        << Inserted(contracts, "其中：合同资产", L("预缴款项", 7.78, 5.55)) << false << QStringList();
+    // The 2018 form: 资产减值损失 printed with the other sign beside a gain of
+    // its figures, the other kind read otherwise alike.
+    Lines form2018 = Changed(Changed(Changed(Changed(Income2018(), "资产减值损失", 0, -30), "资产减值损失", 1, -20), "投资收益", 0, 30),
+                             "投资收益", 1, 20);
+    for (const auto &figure : QList<QPair<const char *, QPair<double, double>>>{
+             {"二、营业利润", {225, 253}}, {"三、利润总额", {230, 253}}, {"四、净利润", {166.25, 185.5}}})
+        form2018 = Changed(Changed(form2018, figure.first, 0, figure.second.first), figure.first, 1, figure.second.second);
+    QTest::newRow("the 2018 form: a loss with the other sign beside a gain of its figures")
+        << form2018 << true << QStringList{"资产减值损失", "投资收益"};
+}
+
+void StatementIdentityCheckTest::Ambiguities()
+{
+    QFETCH(Lines, lines);
+    QFETCH(bool, income);
+    QFETCH(QStringList, ambiguous);
+    const StatementCheck check = income ? StatementIdentityCheck().CheckIncomeStatement(lines)
+                                        : StatementIdentityCheck().CheckBalanceSheet(lines);
+    QStringList said;
+    for (const StatementIdentityBreak &found : check.breaks) {
+        said += found.ambiguous;
+        if (!found.ambiguous.isEmpty())
+            QVERIFY2(found.Text().endsWith(QStringLiteral("两种读取的金额不同，无法确定应按哪一种读取")), qPrintable(found.Text()));
+    }
+    QCOMPARE(said, ambiguous);
+    for (const QString &name : ambiguous)
+        QVERIFY2(!check.notes.join(QString()).contains(QStringLiteral("“") + name + QStringLiteral("”")),
+                 qPrintable(check.notes.join(QLatin1Char('|'))));
 }
 
 QTEST_GUILESS_MAIN(StatementIdentityCheckTest)
