@@ -150,6 +150,20 @@ CASH_FLOW_UNDER = [
      {"reportlab-cash-flow-under": ("合并现金流量表", True), "reportlab-cash-flow-unheaded": ("合并现金流量表", False)}),
 ]
 
+# Negatives as accountants print them besides brackets and a minus: △ before
+# the amount and a minus after it (42,031.80-), in a workbook's text cells
+# ("openpyxl", text) and in prints; and a number format that shows a negative
+# without its minus (the cell's value keeps it).
+layouts.NEGATIVES.update({"triangle": "\u25b3{}", "trailing": "{}-"})
+layouts.NEGATIVE_FORMATS.update({"triangle": '"\u25b3"#,##0.00', "trailing": "#,##0.00-", "hidden": "#,##0.00"})
+NEGATIVE_PRINTS = [
+    (layout("loss-triangle", [], figures="loss", negatives="triangle", text=True), ["openpyxl", "reportlab", "reportlab-cid"]),
+    (layout("loss-trailing-minus", [], figures="loss", negatives="trailing", text=True),
+     ["openpyxl", "reportlab", "reportlab-cid"]),
+    (layout("loss-triangle-numbers", [], figures="loss", negatives="triangle"), ["openpyxl"]),
+    (layout("loss-hidden-minus", [], figures="loss", negatives="hidden"), ["openpyxl"]),
+]
+
 plain_plan = layouts.reportlab_plan
 
 
@@ -280,10 +294,30 @@ def cash_flow_under(folder, manifest):
     to_pdfs(sources, folder)
 
 
+def negatives(folder, manifest):
+    """The workbooks and prints of NEGATIVE_PRINTS into folder."""
+    for spec, writers in NEGATIVE_PRINTS:
+        with layouts.figures_in(spec):
+            groups = layouts.sheet_groups(spec)
+        for writer in writers:
+            files = []
+            for suffix, sheets in groups:
+                stem = "%s%s.%s" % (spec["name"], suffix, writer)
+                if writer == "openpyxl":
+                    layouts.write_openpyxl(os.path.join(folder, stem + ".xlsx"), sheets)
+                    files.append(stem + ".xlsx")
+                else:
+                    layouts.write_reportlab(os.path.join(folder, stem + ".pdf"), sheets, spec["rightHeadings"],
+                                            "cid" if writer == "reportlab-cid" else "embedded")
+                    files.append(stem + ".pdf")
+            manifest.append(entry_of(spec, writer, files))
+
+
 def main():
     folder = os.path.abspath(sys.argv[1])
     os.makedirs(folder, exist_ok=True)
     manifest = []
+    negatives(folder, manifest)
     other_prints(folder, manifest)
     paged(folder, manifest)
     cash_flow_under(folder, manifest)
