@@ -164,6 +164,13 @@ NEGATIVE_PRINTS = [
     (layout("loss-hidden-minus", [], figures="loss", negatives="hidden"), ["openpyxl"]),
 ]
 
+# Prints that set each glyph run as a text piece of its own, an amount's
+# last four characters one run, the rest another, touching.
+SPLIT_PRINTS = [
+    (layout("split-amounts", []), ["reportlab-split", "reportlab-cid-split"]),
+    (layout("split-amounts-loss", [], figures="loss", negatives="trailing"), ["reportlab-split"]),
+]
+
 plain_plan = layouts.reportlab_plan
 
 
@@ -313,11 +320,48 @@ def negatives(folder, manifest):
             manifest.append(entry_of(spec, writer, files))
 
 
+def write_split_amounts(path, sheets, right_headings, font_kind):
+    """write_reportlab's print with each amount drawn as two runs that touch."""
+    from reportlab.lib.pagesizes import A4, landscape
+    from reportlab.pdfbase import pdfmetrics
+    from reportlab.pdfgen import canvas
+    font = layouts.cid_font() if font_kind == "cid" else layouts.cjk_font()
+    c = canvas.Canvas(path, pagesize=landscape(A4))
+    page_width, page_height = landscape(A4)
+    for sheet in sheets:
+        for text, x, y, size, align, room in plain_plan(sheet, right_headings, page_width, page_height):
+            c.setFont(font, size)
+            if align == "right" and len(text) > 5 and text[0] in "0123456789(-\u25b3":
+                tail = text[-4:]
+                c.drawRightString(x, y, tail)
+                c.drawRightString(x - pdfmetrics.stringWidth(tail, font, size), y, text[:-4])
+                continue
+            {"left": c.drawString, "right": c.drawRightString, "centre": c.drawCentredString}[align](x, y, text)
+        c.showPage()
+    c.save()
+
+
+def split_prints(folder, manifest):
+    """The prints of SPLIT_PRINTS into folder."""
+    for spec, writers in SPLIT_PRINTS:
+        with layouts.figures_in(spec):
+            groups = layouts.sheet_groups(spec)
+        for writer in writers:
+            files = []
+            for suffix, sheets in groups:
+                name = "%s%s.%s.pdf" % (spec["name"], suffix, writer)
+                write_split_amounts(os.path.join(folder, name), sheets, spec["rightHeadings"],
+                                    "cid" if "cid" in writer else "embedded")
+                files.append(name)
+            manifest.append(entry_of(spec, writer, files))
+
+
 def main():
     folder = os.path.abspath(sys.argv[1])
     os.makedirs(folder, exist_ok=True)
     manifest = []
     negatives(folder, manifest)
+    split_prints(folder, manifest)
     other_prints(folder, manifest)
     paged(folder, manifest)
     cash_flow_under(folder, manifest)
