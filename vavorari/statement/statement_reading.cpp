@@ -955,6 +955,7 @@ DecidedGroup DecideGroup(const Group &group)
     // found for, and whether the reading kept was found in full.
     int unsearchedSize = -1;
     bool chosenComplete = true;
+    bool tiedApart = false;
     int bestSize = holding;
     if (holding < k && group.Lines() > 0) {
         qint64 bestCost = 0;
@@ -972,9 +973,15 @@ DecidedGroup DecideGroup(const Group &group)
                 continue;
             }
             // Of sets kept alike, the cheapest reading, then the first in
-            // the lines' order.
-            if (dims.size() > bestSize || found.cost < bestCost
-                || (found.cost == bestCost && Before(found.choice, chosen))) {
+            // the lines' order; but readings as cheap that hold as many sums
+            // and not the same prove neither: which sum is off is open.
+            const bool better = dims.size() > bestSize || found.cost < bestCost;
+            if (!better && found.cost == bestCost && dims.size() == bestSize) {
+                for (int s = 0; s < k && !tiedApart; ++s)
+                    tiedApart = group.Holds(found.choice, s) != group.Holds(chosen, s);
+            }
+            if (better || (found.cost == bestCost && Before(found.choice, chosen))) {
+                tiedApart = tiedApart && !better;
                 chosen = found.choice;
                 bestCost = found.cost;
                 bestSize = dims.size();
@@ -982,6 +989,9 @@ DecidedGroup DecideGroup(const Group &group)
             }
         }
     }
+    // Readings holding other sums alike: the lines as the print reads them.
+    if (tiedApart)
+        chosen.fill(0, group.Lines());
     outcome.complete = unsearchedSize <= bestSize && chosenComplete;
     // A reading found among too many to try is chance, not proof: the
     // group's sums hold only as the print reads its lines, and the rest are

@@ -57,6 +57,7 @@ private slots:
     void Slips();
     void PendingTotals();
     void ManyCompanyLines();
+    void ManyCompanyLinesBesideASlip();
     void WaysGiven_data();
     void WaysGiven();
     void Ambiguities_data();
@@ -1142,6 +1143,35 @@ void StatementIdentityCheckTest::ManyCompanyLines()
             // Read only where every one of them is in it or it is decided.
             if (outside == 0)
                 QVERIFY2(read, qPrintable(where));
+        }
+    }
+}
+
+// Twenty-eight to thirty-two of a company's own lines in one total, every
+// seventh outside it, the closing total 1,000.00 off: no reading of them
+// absorbs the slip, and the opening column, which adds up, is not accused.
+void StatementIdentityCheckTest::ManyCompanyLinesBesideASlip()
+{
+    for (int count = 28; count <= 32; ++count) {
+        for (unsigned seed = 0; seed < 4; ++seed) {
+            std::mt19937 random{unsigned(count) * 1000 + seed};
+            Lines lines{L("流动资产：", 0, 0), L("货币资金", 123456.78, 98765.43)};
+            double total[2] = {123456.78, 98765.43};
+            for (int k = 0; k < count; ++k) {
+                const double closing = std::uniform_int_distribution<int>(100000, 9999999)(random) / 100.0;
+                const double opening = std::uniform_int_distribution<int>(100000, 9999999)(random) / 100.0;
+                lines.append(L(QStringLiteral("自有项目%1").arg(k + 1).toUtf8().constData(), closing, opening));
+                if (k % 7 != 3) {
+                    total[0] += closing;
+                    total[1] += opening;
+                }
+            }
+            lines << L("流动资产合计", total[0] + 1000, total[1]) << L("非流动资产：", 0, 0) << L("固定资产", 5000, 6000)
+                  << L("非流动资产合计", 5000, 6000) << L("资产总计", total[0] + 1000 + 5000, total[1] + 6000);
+            const StatementCheck check = StatementIdentityCheck().CheckBalanceSheet(lines);
+            const QString where = QStringLiteral("%1 lines, seed %2: ").arg(count).arg(seed) + StatementIdentityCheck::Summary(check.breaks);
+            QVERIFY2(Broken(check.breaks).contains(QStringLiteral("流动资产合计@期末余额")), qPrintable(where));
+            QVERIFY2(!Broken(check.breaks).contains(QStringLiteral("流动资产合计@期初余额")), qPrintable(where));
         }
     }
 }
