@@ -895,6 +895,16 @@ void StatementIdentityCheckTest::Slips_data()
                        "相差 12,000.00（恰为“营业成本”的两倍）（其中“其他业务利润”不在所识别的报表格式中，计入与否均不相符）"
                        "（其中“信用减值损失”的读取无法由报表其他合计确定，已按所列核对）"};
     }
+    // A company's line outside 营业利润 twice a gain's figure: reading the
+    // line out costs less than reading the gains otherwise, whatever the
+    // lines' order.
+    {
+        Lines other = Inserted(Income2019(), "一、营业收入", L("其他业务利润", 60, 40));
+        QTest::newRow("a company's line out before a kind read otherwise")
+            << Reading{other, true, {}, {{"投资收益（损失以“－”号填列）", 1}, {"其他业务利润", 1}}, {},
+                       {"利润表“其他业务利润”未计入“二、营业利润（亏损以“－”号填列）”（该项目不在所识别的报表格式（"
+                        + QString(kGeneral2019) + "）中，已按报表合计不含其金额核对）"}};
+    }
     // A company's line of 0.00 in the column that breaks is not blamed.
     QTest::newRow("a company's line at 0.00 beside a break")
         << Reading{Changed(Changed(Inserted(Balance2019(), "应收账款", L("自有项目", 0, 12.34)), "流动资产合计", 0, 1150),
@@ -1140,9 +1150,13 @@ void StatementIdentityCheckTest::ManyCompanyLines()
                 return note.contains(QStringLiteral("已按计入“流动资产合计”核对"));
             });
             QVERIFY2(said != read, qPrintable(where + check.notes.join(QLatin1Char('|'))));
-            // Read only where every one of them is in it or it is decided.
+            // Read only where every one of them is in it or it is decided;
+            // past what the full search tries, with some outside, a reading
+            // found among too many is chance: said.
             if (outside == 0)
                 QVERIFY2(read, qPrintable(where));
+            if (count == 60 && outside == 7)
+                QVERIFY2(said, qPrintable(where + check.notes.join(QLatin1Char('|'))));
         }
     }
 }
