@@ -5,15 +5,19 @@
 #include <QVector>
 
 // How far a print's sums may be off its printed figures: the print's own
-// rounding, read once off the sums whose readings leave nothing open. A
-// print adds exactly what it prints, or rounds each figure on its own: its
-// decided sums then show differences of a unit or two here and there. An
-// exact print tolerates no difference anywhere, and a difference that one
-// figure explains (one sum off, or a subtotal off in the two sums it
-// enters) is a slip, not rounding; a rounded print tolerates in every sum,
-// its open lines' included, the largest difference its decided sums show,
-// never more than the sum's own figures can make (half a unit each).
-// Figures are half-units (StatementPrintUnits). Pure.
+// rounding, read once off the sums whose readings leave nothing open (no
+// line a company added moves them, and one reading of their lines alone
+// comes within their bound). A print adds exactly what it prints, or rounds
+// each figure on its own: its decided sums then show differences of a unit
+// or two here and there. None shown, or one figure's alone (one sum off, or
+// a subtotal off in the two sums it enters) beside ties that rounding would
+// hardly make: the print is exact, tolerates no difference anywhere, and
+// that figure is a slip. Otherwise it tolerates in every sum, its open
+// lines' included, the largest difference its decided sums show that
+// rounding plausibly makes (three spreads of their errors), never more
+// than the sum's own figures can make (half a unit each). Nothing decided:
+// what rounding plausibly makes. Figures are half-units
+// (StatementPrintUnits). Pure.
 class StatementPrintRounding
 {
 public:
