@@ -15,6 +15,9 @@ namespace {
 // stand at least a cell's padding apart, and their joined text is no amount.
 constexpr double kPieceGap = 2.5;
 constexpr double kPieceGapPerHeight = 0.4;
+// Pieces of one glyph run split by the print: no more apart than a glyph's
+// own spacing.
+constexpr double kTouchingGapPerHeight = 0.15;
 constexpr double kSeparatorGapPerHeight = 0.8;
 // A column's amounts share their right edge (right-aligned) or left edge.
 constexpr double kSharedEdge = 1.0;
@@ -43,7 +46,10 @@ bool IsAmountPiece(const TextBox &box)
 }
 
 // "12" "," "580" join; "12" "580" do not (the worker keeps the digits of
-// one run together), and neither do two whole amounts ("1,000.00" "5.00").
+// one run together), and neither do two whole amounts ("1,000.00" "5.00"),
+// unless they touch or the first ends inside a group of thousands: a print
+// that sets each glyph run as a piece of its own splits an amount anywhere
+// ("9,390,86" "8.32"), its pieces a glyph's spacing apart.
 // The last piece may end in the amount's unit ("480." "25元").
 // A separator belongs to the amount it stands in: across one, pieces join
 // as far apart as a print's letter spacing sets them.
@@ -56,14 +62,18 @@ bool JoinsAmount(const TextBox &last, const TextBox &next, double rowHeight)
     if (a.isEmpty() || b.isEmpty())
         return false;
     static const QString separators = QStringLiteral(",.");
+    // A piece ending inside a group of thousands ("986,21") goes on in the next.
+    static const QRegularExpression openGroup(QStringLiteral("^[(（]?[+-]?[0-9]{1,3}(?:,[0-9]{3})*,[0-9]{1,2}$"));
+    const bool groupOpen = openGroup.match(a).hasMatch() && b.front().isDigit();
     const double limit = std::max(kPieceGap, kPieceGapPerHeight * rowHeight);
-    const bool across = separators.contains(a.back()) || separators.contains(b.front());
+    const bool across = separators.contains(a.back()) || separators.contains(b.front()) || groupOpen;
     const double gap = next.left - last.right;
     if (gap < -1 || gap > (across ? std::max(limit, kSeparatorGapPerHeight * rowHeight) : limit))
         return false;
     static const QString opening = QStringLiteral(",.(（+-");
     static const QString closing = QStringLiteral(",.)）");
-    if (!opening.contains(a.back()) && !closing.contains(b.front()))
+    const bool touching = gap <= kTouchingGapPerHeight * rowHeight;
+    if (!opening.contains(a.back()) && !closing.contains(b.front()) && !touching && !groupOpen)
         return false;
     // A bracket closes an amount the bracket before it opened ((1,234.00)):
     // after any other it is a name's (the ） of a remark its cell wrapped).

@@ -32,6 +32,20 @@ QString TakeTrailingUnit(QString *text)
     return match.captured(1);
 }
 
+bool TakeWrittenMinus(QString *text)
+{
+    static const QRegularExpression leading(QStringLiteral("^\\s*[\u25B3\u25B2]\\s*(?=[\\x{00A5}\\x{FFE5}]?[0-9.,，０-９])"));
+    static const QRegularExpression trailing(QStringLiteral("(?<=[0-9])\\s*[-\uFF0D\u2212]\\s*$"));
+    for (const QRegularExpression *minus : {&leading, &trailing}) {
+        const QRegularExpressionMatch match = minus->match(*text);
+        if (match.hasMatch()) {
+            text->remove(match.capturedStart(), match.capturedLength());
+            return true;
+        }
+    }
+    return false;
+}
+
 StatementAmount ReadStatementAmount(const QString &text, double *amount, QString *unit)
 {
     static const QRegularExpression shape(QStringLiteral("^[+-]?(?:[0-9]+(?:\\.[0-9]*)?|\\.[0-9]+)$"));
@@ -49,6 +63,13 @@ StatementAmount ReadStatementAmount(const QString &text, double *amount, QString
         *unit = trailing;
     if (t.startsWith(yen))
         t.remove(0, 1);
+    if (TakeWrittenMinus(&t)) {
+        if (t.startsWith(yen))
+            t.remove(0, 1);
+        if (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+')) || t.startsWith(QLatin1Char('(')))
+            return StatementAmount::NotAmount;
+        t.prepend(QLatin1Char('-'));
+    }
     const bool negative = t.size() > 2 && t.startsWith(QLatin1Char('(')) && t.endsWith(QLatin1Char(')'));
     if (negative) {
         t = t.mid(1, t.size() - 2);

@@ -11,8 +11,8 @@
 const QRegularExpression &StatementWhiteSpace();
 
 // What an amount cell holds. Bookkeeping programs write amounts as text:
-// 1,234,567.89, (1,250.30) or （1,250.30） for a negative amount, and a
-// dash (-, —, －, --) where a line has no amount.
+// 1,234,567.89, (1,250.30) or （1,250.30）, △1,250.30 or 1,250.30- for a
+// negative amount, and a dash (-, —, －, --) where a line has no amount.
 enum class StatementAmount { NotAmount = 0, Nil = 1, Number = 2 };
 
 // Reads an amount written as text (white space and a leading ¥ or ￥ are
@@ -20,6 +20,11 @@ enum class StatementAmount { NotAmount = 0, Nil = 1, Number = 2 };
 // as 元 or 万元 is part of the number: 3,562,480.25元); *amount is set only
 // for Number, *unit (when asked for) to the trailing unit or empty.
 StatementAmount ReadStatementAmount(const QString &text, double *amount, QString *unit = nullptr);
+
+// Takes the minus a print writes otherwise off an amount's text: a leading
+// △ or ▲ (△1,234.00), or a trailing minus (42,031.80-, as ledgers print a
+// credit); true where there was one. Any other text is left as it was.
+bool TakeWrittenMinus(QString *text);
 
 // Takes a trailing unit (元, 万元, 人民币千元 …, white space before it) off an
 // amount's text that has something before it; returns the unit, or empty

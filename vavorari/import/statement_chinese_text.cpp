@@ -100,6 +100,30 @@ int TrailingFigures(const QString &run)
     return match.hasMatch() ? match.capturedLength() : 0;
 }
 
+// The amount a run ends with, glued to what follows: digits with a
+// thousands comma or decimal places (12,580,000.00), its length or 0.
+int GluedAmount(const QString &run)
+{
+    static const QRegularExpression amount(
+        QStringLiteral("(?<![0-9,.])[-+(（]?[0-9]{1,3}(?:,[0-9]{3})+(?:\\.[0-9]+)?[)）]?$|(?<![0-9,.])[-+(（]?[0-9]+\\.[0-9]{2,}[)）]?$"));
+    const QRegularExpressionMatch match = amount.match(run);
+    return match.hasMatch() ? match.capturedLength() : 0;
+}
+
+// An English note reference (Note 5, Notes 5.1, (Note V.3)): the
+// translation's note mark, as 注1 is the Chinese's.
+QString WithoutEnglishNotes(const QString &text)
+{
+    static const QRegularExpression note(
+        QStringLiteral("[(（]?\\s*\\bNotes?\\s*[0-9IVX]+(?:\\s*[.\\-]\\s*[0-9]+)*\\s*[)）]?"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression spaces(QStringLiteral(" {2,}"));
+    QString out = text;
+    if (!note.match(out).hasMatch())
+        return out;
+    return out.replace(note, QStringLiteral(" ")).replace(spaces, QStringLiteral(" "));
+}
+
 QString WithoutEnglish(const QString &text)
 {
     QString out;
@@ -113,9 +137,12 @@ QString WithoutEnglish(const QString &text)
         while (end < text.size() && InEnglishRun(text.at(end)))
             ++end;
         // Figures after the translation (… equivalents 12,580,000.00) are the
-        // line's: the run ends before them, and they stay.
-        const int figureCount =
-            end == text.size() || text.at(end).isSpace() ? TrailingFigures(text.mid(i, end - i)) : 0;
+        // line's: the run ends before them, and they stay, a space or the
+        // text's end after them, or the Chinese they stand before
+        // (Cash 12,580,000.00 货币资金).
+        const int figureCount = end == text.size() || text.at(end).isSpace() || text.at(end - 1).isSpace()
+                                    ? TrailingFigures(text.mid(i, end - i))
+                                    : 0;
         const int runEnd = IsEnglishRun(text.mid(i, end - i - figureCount)) ? end - figureCount : end;
         const QString run = text.mid(i, runEnd - i);
         if (!IsEnglishRun(run)) {
@@ -132,7 +159,14 @@ QString WithoutEnglish(const QString &text)
                 && (run.endsWith(QChar(0xFF1A)) || run.endsWith(QLatin1Char(':'))))
                 tail = 1;
             out += run.left(head);
-            out += run.right(tail);
+            // An amount glued to the Chinese after it (… 12,580,000.00应收账款)
+            // is a figure of the line, set apart from the name, not an item
+            // number joined to it.
+            const int glued = touchesAfter ? GluedAmount(run) : 0;
+            if (glued > 0)
+                out += QLatin1Char(' ') + run.right(glued) + QLatin1Char(' ');
+            else
+                out += run.right(tail);
         }
         out += text.mid(runEnd, end - runEnd);
         i = end;
@@ -225,7 +259,7 @@ QString WithoutTranslation(const QString &text)
             return HasHan(chinese) ? chinese : unlabelled;
         return unlabelled;
     }
-    const QString out = WithoutEnglish(text).trimmed();
+    const QString out = WithoutEnglish(WithoutEnglishNotes(text)).trimmed();
     return HasHan(out) ? out : text;
 }
 

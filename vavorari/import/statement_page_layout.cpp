@@ -477,8 +477,9 @@ QString LabelText(const QList<TextBox> &bucket)
 // column's heading) and the rest starts no line of its own (一年内到期的
 // 非流动 over 负债), closer than rows, or no further than a row where the
 // name says it goes on (a rest beginning ）, ： or 的, a total's word, a
-// first line ending 的, 及, 和). The name goes to the row holding its
-// amounts, or stays on the first where neither does.
+// first line ending 的, 及, 和) or the print does (a first line bare of
+// figures on a side that prints its lines of nothing). The name goes to the
+// row holding its amounts, or stays on the first where neither does.
 void JoinWrappedNameCells(QVector<QVector<QList<TextBox>>> &placed, const QList<TextRow> &rows,
                           const StatementHeader &header)
 {
@@ -506,11 +507,30 @@ void JoinWrappedNameCells(QVector<QVector<QList<TextBox>>> &placed, const QList<
         "^(?:[一二三四五六七八九十]+、|[（(][一二三四五六七八九十0-9]+[）)]|[0-9]+[.．、]|(?:其中|加|减)[：:])"));
     static const QRegularExpression open(QStringLiteral("[的及和、（(]$"));
     static const QRegularExpression bareTotalRest(QStringLiteral("^(?:合计|总计)$"));
+    // Whether a side's value columns (its 行次 too) hold nothing on a row.
+    const auto bare = [&header](const QVector<QList<TextBox>> &buckets, int c) {
+        for (int v = c + 1; v < buckets.size() && !header.labelColumn.at(v); ++v) {
+            if (!header.referenceColumn.at(v) && !buckets.at(v).isEmpty())
+                return false;
+        }
+        return true;
+    };
     for (int c = 0; c < header.boxes.size(); ++c) {
         if (!header.labelColumn.at(c))
             continue;
         const double cellEnd = c + 1 < header.boxes.size() ? header.boxes.at(c + 1).left
                                                            : std::numeric_limits<double>::infinity();
+        // A side that prints its lines of nothing (0.00, -) leaves no line
+        // bare: a bare line filling its cell is a name's first.
+        bool printsNil = false;
+        for (const QVector<QList<TextBox>> &buckets : qAsConst(placed)) {
+            for (int v = c + 1; v < buckets.size() && !header.labelColumn.at(v) && !printsNil; ++v) {
+                double number = 0.0;
+                const QString text = ValueText(buckets.at(v));
+                printsNil = RemoveWhitespace(header.boxes.at(v).text) != QStringLiteral("行次")
+                            && (IsNilMark(text) || (ParseTextAmount(text, &number) && number == 0.0));
+            }
+        }
         for (int d = 1; d < placed.size(); ++d) {
             QList<TextBox> &upper = placed[d - 1][c];
             QList<TextBox> &lower = placed[d][c];
@@ -541,7 +561,8 @@ void JoinWrappedNameCells(QVector<QVector<QList<TextBox>>> &placed, const QList<
                                    && !first.endsWith(QChar(0xFF1A)) && !first.endsWith(QLatin1Char(':'));
             const bool oneName = (OpenBrackets(first) > 0 && OpenBrackets(first + second) <= 0
                                   && gap <= kSaidLines * pitch)
-                                 || (fills && gap <= (said ? kSaidLines : kCellLines) * pitch)
+                                 || (fills && gap <= (said || (printsNil && lowerAmounts && bare(placed.at(d - 1), c))
+                                                           ? kSaidLines : kCellLines) * pitch)
                                  || (bareTotal && gap <= kBareTotalLines * pitch);
             if (!oneName)
                 continue;

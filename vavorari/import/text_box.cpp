@@ -1,5 +1,7 @@
 #include "vavorari/import/text_box.h"
 
+#include "vavorari/import/statement_amount_text.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -69,7 +71,7 @@ bool LooksNumeric(const QString &text)
         if (u > 0x7F && c.category() == QChar::Number_DecimalDigit)
             continue;
         if (u == ',' || u == '(' || u == ')' || u == '+' || u == '-' || u == '.' || u == 0xFF0C || u == 0xFF08
-            || u == 0xFF09)
+            || u == 0xFF09 || u == 0xFF0D || u == 0x25B3 || u == 0x25B2)
             continue;
         return false;
     }
@@ -95,8 +97,15 @@ bool ParseTextAmount(const QString &text, double *number)
     QString t = text.trimmed();
     if (t.isEmpty() || t == QLatin1String("-") || t == QString(QChar(0x2014)))
         return false;
-    // A Chinese print's minus: the full-width one (－1,234.00) or U+2212.
+    // A Chinese print's minus: the full-width one (－1,234.00) or U+2212,
+    // △ before the amount or a minus after it (42,031.80-).
     t.replace(QChar(0xFF0D), QLatin1Char('-')).replace(QChar(0x2212), QLatin1Char('-'));
+    if (TakeWrittenMinus(&t)) {
+        if (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+')) || t.startsWith(QLatin1Char('('))
+            || t.startsWith(QChar(0xFF08)))
+            return false;
+        t.prepend(QLatin1Char('-'));
+    }
     bool negative = false;
     if ((t.startsWith(QLatin1Char('(')) && t.endsWith(QLatin1Char(')')))
         || (t.startsWith(QChar(0xFF08)) && t.endsWith(QChar(0xFF09)))) {

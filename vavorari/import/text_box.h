@@ -33,12 +33,13 @@ int OpenBrackets(const QString &text);
 // 权益 keeps the space between its two headings).
 QString JoinSpacedIdeographs(const QString &text);
 // An amount or a line number: digits, "," "(" ")" "+" "-" "." and the
-// full-width "，" "（" "）" only.
+// full-width "，" "（" "）" "－", and a print's △ or ▲ minus, only.
 bool LooksNumeric(const QString &text);
 // A dash printed where a line has no amount (-, —, －, --, the figure and
 // en dashes too), white space aside.
 bool IsNilMark(const QString &text);
-// 1,234.50 -> 1234.5; bracketed amounts are negative. *number is written
+// 1,234.50 -> 1234.5; bracketed amounts are negative, as are △1,234.50
+// and 1,234.50-. *number is written
 // whenever the text reaches the conversion, also when the result is false.
 bool ParseTextAmount(const QString &text, double *number);
 // 资产, 项目, 科目, or a text starting with 负债和/及所有者权益.

@@ -33,13 +33,14 @@ QString From(const SumCheck &check, const StatementLinesRead &read, const Statem
     QStringList added;
     QStringList subtracted;
     for (const SumTerm &term : check.terms) {
-        if (!read.Enters(term))
+        if (!read.FiguredEnters(term, check.column))
             continue;
         // The lines as read: a line of the form by the form's sign (its
         // figure already the one its totals prove), a company's own as it
         // enters.
         const bool known = read.Open().lines.at(term.line).known;
-        const int sign = known ? term.sign : term.sign * read.Chosen(term.line).weight;
+        const int sign =
+            known ? term.sign : term.sign * read.Open().lines.at(term.line).options.at(read.Figured(term, check.column)).weight;
         (sign > 0 ? added : subtracted) << WithoutWord(read.Lines().at(term.line).name);
     }
     if (!added.isEmpty() && added.size() + subtracted.size() <= 3)
@@ -55,16 +56,18 @@ QString From(const SumCheck &check, const StatementLinesRead &read, const Statem
 
 } // namespace
 
-StatementIdentityBreak CheckBreak(const SumCheck &check, const StatementLinesRead &read, const StatementFormMatch &match,
-                                  const StatementSums &sums, const QString &statement, const QString &columnName)
+StatementIdentityBreak CheckBreak(const QVector<SumCheck> &checks, int index, const StatementLinesRead &read,
+                                  const StatementFormMatch &match, const StatementSums &sums, const QString &statement,
+                                  const QString &columnName)
 {
+    const SumCheck &check = checks.at(index);
     const StatementForm &form = *match.form;
     const StatementPrintUnits &units = read.Units();
     const QList<StatementLine> &lines = read.Lines();
     const int column = check.column;
     const qint64 figureRead = check.readTerms.isEmpty() ? units.Of(read.Amount(check.total, column))
-                                                        : read.Value(check.readTerms, column);
-    const qint64 expected = read.Value(check.terms, column);
+                                                        : read.FiguredValue(check.readTerms, column);
+    const qint64 expected = read.FiguredValue(check.terms, column);
     StatementIdentityBreak found;
     found.statement = statement;
     found.line = lines.at(check.total).name;
@@ -74,16 +77,11 @@ StatementIdentityBreak CheckBreak(const SumCheck &check, const StatementLinesRea
     found.readMade = !check.readTerms.isEmpty();
     found.expectedMade = check.expectedMade;
     found.from = check.list >= 0 ? From(check, read, match, sums, statement) : check.from;
-    found.terms = read.Entering(check.terms);
+    found.terms = read.FiguredEntering(check.terms, column);
     found.places = units.Places();
     found.difference = units.Figure(figureRead - expected);
     const qint64 difference = Magnitude(figureRead - expected);
-    int printed = check.readTerms.isEmpty() ? 1 : 0;
-    for (const QVector<SumTerm> *terms : {&check.terms, &check.readTerms}) {
-        for (const SumTerm &term : *terms)
-            printed += read.Printed(term.line, column) ? 1 : 0;
-    }
-    const qint64 tolerance = read.Exact() ? 0 : units.Tolerance(printed);
+    const qint64 tolerance = read.Tolerance(index);
     // A total may have a thousand lines no form knows: each named once.
     QSet<QString> unknown;
     QSet<QString> undecided;

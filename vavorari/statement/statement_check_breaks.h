@@ -15,5 +15,6 @@
 // printed with the other sign, or added where it is taken off; once: left
 // out, or a part counted as an item), and the lines no form knows beside
 // it. Pure.
-StatementIdentityBreak CheckBreak(const SumCheck &check, const StatementLinesRead &read, const StatementFormMatch &match,
-                                  const StatementSums &sums, const QString &statement, const QString &column);
+StatementIdentityBreak CheckBreak(const QVector<SumCheck> &checks, int index, const StatementLinesRead &read,
+                                  const StatementFormMatch &match, const StatementSums &sums, const QString &statement,
+                                  const QString &column);

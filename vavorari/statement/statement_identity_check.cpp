@@ -83,7 +83,7 @@ public:
             if (m_read.Holds().at(s))
                 continue;
             const StatementIdentityBreak found =
-                CheckBreak(checks.at(s), m_read, m_match, m_sums, m_statement, m_columns.value(checks.at(s).column));
+                CheckBreak(checks, s, m_read, m_match, m_sums, m_statement, m_columns.value(checks.at(s).column));
             if (found.unsearched)
                 undecided << UnsearchedNote(m_statement, found.line, found.column, found.unknown);
             else

@@ -1,15 +1,17 @@
 #include "vavorari/statement/statement_lines_read.h"
 
+#include "vavorari/statement/statement_print_rounding.h"
 #include "vavorari/statement/statement_reading.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
-// A print whose sums tie so that rounding would have tied them by less than
-// this chance adds the figures it prints.
-constexpr double kTiedByChance = 0.01;
+// A figure of the print: its line and column.
+qint64 FigureKey(int line, int column)
+{
+    return qint64(line) * 2 + column;
+}
 
 } // namespace
 
@@ -56,14 +58,60 @@ QStringList StatementLinesRead::Entering(const QVector<SumTerm> &terms) const
     return names;
 }
 
+int StatementLinesRead::Figured(const SumTerm &term, int column) const
+{
+    const int line = term.line;
+    if (!m_undecided.at(line))
+        return m_chosen.at(line);
+    const LineReading &reading = m_open.lines.at(line);
+    // Losses all printed negative are losses: the kind read one way, in
+    // both columns.
+    bool losses = reading.kind == QLatin1String("impairment") && reading.index >= 0;
+    for (const int other : losses ? m_open.choices.at(reading.index).lines : QVector<int>()) {
+        for (int c = 0; c < 2; ++c)
+            losses = losses && (!m_lines.at(other).held[c] || Amount(other, c) <= 0.0);
+    }
+    if (losses && Amount(line, column) < 0.0) {
+        for (int x = 0; x < reading.options.size(); ++x) {
+            if (term.sign * reading.options.at(x).weight > 0)
+                return x;
+        }
+    }
+    return 0;
+}
+
+qint64 StatementLinesRead::FiguredValue(const QVector<SumTerm> &terms, int column) const
+{
+    qint64 value = 0;
+    for (const SumTerm &term : terms)
+        value += Adds(term, Figured(term, column), column);
+    return value;
+}
+
+bool StatementLinesRead::FiguredEnters(const SumTerm &term, int column) const
+{
+    const LineOption &option = m_open.lines.at(term.line).options.at(Figured(term, column));
+    return option.weight != 0 && (m_open.lines.at(term.line).known || option.list == term.list);
+}
+
+QStringList StatementLinesRead::FiguredEntering(const QVector<SumTerm> &terms, int column) const
+{
+    QStringList names;
+    for (const SumTerm &term : terms) {
+        if (FiguredEnters(term, column))
+            names << m_lines.at(term.line).name;
+    }
+    return names;
+}
+
 int StatementLinesRead::Away() const
 {
     return int(std::count_if(m_chosen.cbegin(), m_chosen.cend(), [](int x) { return x != 0; }));
 }
 
 // Every check as the search takes it: the figure read less its fixed lines,
-// and what each option of an open choice adds; each sum within its
-// rounding, or exactly where the print adds the figures it prints.
+// and what each option of an open choice adds; each sum within the print's
+// own rounding (StatementPrintRounding).
 void StatementLinesRead::Decide(const QVector<SumCheck> &checks, DecidedGroups *decided)
 {
     QVector<ReadingLine> open(m_open.open);
@@ -74,25 +122,29 @@ void StatementLinesRead::Decide(const QVector<SumCheck> &checks, DecidedGroups *
         for (int o = 0; o < choice.options.size(); ++o)
             open[c].options[o].cost = choice.costs.at(o);
     }
-    QVector<ReadingSum> sums;
-    QVector<int> figures;  // per sum: the figures printed in it
-    QVector<bool> fixed;   // per sum: no open line moves it
+    QVector<StatementPrintRounding::Sum> rounding;
     for (int s = 0; s < checks.size(); ++s) {
         const SumCheck &check = checks.at(s);
         const int column = check.column;
-        ReadingSum sum;
-        int printed = check.readTerms.isEmpty() ? 1 : 0;
-        bool moved = false;
-        if (check.readTerms.isEmpty())
+        StatementPrintRounding::Sum made;
+        made.equality = check.list < 0;
+        ReadingSum &sum = made.sum;
+        if (check.readTerms.isEmpty()) {
             sum.figure = m_units.Of(Amount(check.total, column));
+            made.figures.append({FigureKey(check.total, column), 1});
+            ++made.printed;
+        }
         for (int side = 0; side < 2; ++side) {
             // The figure read less what gives the figure expected.
             const QVector<SumTerm> &terms = side == 0 ? check.terms : check.readTerms;
             const int direction = side == 0 ? -1 : 1;
             for (const SumTerm &term : terms) {
                 const LineReading &reading = m_open.lines.at(term.line);
-                if (Printed(term.line, column))
-                    ++printed;
+                if (Printed(term.line, column)) {
+                    ++made.printed;
+                    made.figures.append({FigureKey(term.line, column), direction * term.sign});
+                    made.terms.append(m_units.Of(Amount(term.line, column)));
+                }
                 if (reading.index < 0) {
                     sum.figure += direction * Adds(term, 0, column);
                     continue;
@@ -101,21 +153,24 @@ void StatementLinesRead::Decide(const QVector<SumCheck> &checks, DecidedGroups *
                 const qint64 first = Adds(term, choice.options.at(0).at(reading.member), column);
                 for (int o = 0; o < choice.options.size(); ++o) {
                     const qint64 adds = Adds(term, choice.options.at(o).at(reading.member), column);
-                    moved = moved || adds != first;
+                    made.company = made.company || (adds != first && !reading.known);
                     if (adds != 0)
                         open[reading.index].options[o].adds.append({s, -direction * adds});
                 }
             }
         }
-        sum.tolerance = m_units.Tolerance(printed);
-        sums.append(sum);
-        figures.append(printed);
-        fixed.append(!moved && check.list >= 0);
+        sum.tolerance = m_units.Tolerance(made.printed);
+        rounding.append(made);
     }
-    m_exact = AddsAsPrinted(sums, figures, fixed);
-    if (m_exact) {
-        for (ReadingSum &sum : sums)
-            sum.tolerance = 0;
+    const StatementPrintRounding print(open, rounding);
+    m_exact = print.Exact();
+    QVector<ReadingSum> sums;
+    m_tolerances.clear();
+    for (int s = 0; s < rounding.size(); ++s) {
+        ReadingSum sum = rounding.at(s).sum;
+        sum.tolerance = print.Tolerance(s);
+        m_tolerances.append(sum.tolerance);
+        sums.append(sum);
     }
     const StatementReading reading = DecideReading(open, sums, decided);
     m_holds = reading.holds;
@@ -138,28 +193,4 @@ void StatementLinesRead::Decide(const QVector<SumCheck> &checks, DecidedGroups *
         std::sort(named.begin(), named.end());
         m_ambiguities.append(named);
     }
-}
-
-// Whether the sums no open line moves show the print adds the figures it
-// prints: each of them that holds within its rounding holds exactly, and
-// so many figures tie that a print rounding each figure on its own would
-// hardly have tied them all (each sum of k rounded figures ties with about
-// the chance that their k errors of up to half a unit cancel).
-bool StatementLinesRead::AddsAsPrinted(const QVector<ReadingSum> &sums, const QVector<int> &figures,
-                                       const QVector<bool> &fixed) const
-{
-    double chance = 1.0;
-    for (int s = 0; s < sums.size(); ++s) {
-        if (!fixed.at(s) || figures.at(s) < 2)
-            continue;
-        const qint64 off = sums.at(s).figure < 0 ? -sums.at(s).figure : sums.at(s).figure;
-        if (off > sums.at(s).tolerance)
-            continue;  // a break, no rounding
-        if (off != 0)
-            return false;
-        // The errors' spread, in units: k figures each uniform within half a unit.
-        const double spread = std::sqrt(figures.at(s) / 12.0);
-        chance *= std::min(1.0, std::erf(0.5 / (spread * std::sqrt(2.0))));
-    }
-    return chance < kTiedByChance;
 }

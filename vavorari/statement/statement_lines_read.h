@@ -39,6 +39,15 @@ public:
     // Whether a term enters its sum under the reading, and the names of those that do.
     bool Enters(const SumTerm &term) const;
     QStringList Entering(const QVector<SumTerm> &terms) const;
+    // The option a break figures a term's line by: the reading's, but for a
+    // line the sums that hold leave undecided, as the sheet prints it (the
+    // print's own reading; impairment losses all printed negative losses,
+    // never the older forms' reversals its sums do not prove); and what the
+    // terms add up to, and enter, so.
+    int Figured(const SumTerm &term, int column) const;
+    qint64 FiguredValue(const QVector<SumTerm> &terms, int column) const;
+    bool FiguredEnters(const SumTerm &term, int column) const;
+    QStringList FiguredEntering(const QVector<SumTerm> &terms, int column) const;
     // Per check, whether it holds under the reading.
     const QVector<bool> &Holds() const { return m_holds; }
     // False where a group of lines was too large to try every reading of.
@@ -56,15 +65,18 @@ public:
     const QVector<QVector<int>> &Ambiguities() const { return m_ambiguities; }
     // The print adds the figures it prints: its sums hold exactly.
     bool Exact() const { return m_exact; }
+    // The difference a check may show, in half-units: the print's own
+    // rounding (StatementPrintRounding).
+    qint64 Tolerance(int check) const { return m_tolerances.at(check); }
 
 private:
-    bool AddsAsPrinted(const QVector<ReadingSum> &sums, const QVector<int> &figures, const QVector<bool> &fixed) const;
 
     const QList<StatementLine> &m_lines;
     const OpenLines &m_open;
     const StatementPrintUnits &m_units;
     QVector<int> m_chosen;  // per line
     QVector<bool> m_holds;  // per check
+    QVector<qint64> m_tolerances;  // per check
     bool m_complete = true;
     bool m_exact = false;
     QVector<bool> m_undecided;

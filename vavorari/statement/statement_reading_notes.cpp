@@ -49,6 +49,12 @@ QStringList ReadingNotes(const StatementLinesRead &read, const QVector<SumCheck>
             }
         }
     }
+    // Lines two readings take otherwise alike: the ambiguity says them,
+    // neither reading is the print's to note.
+    for (const QVector<int> &ambiguity : read.Ambiguities()) {
+        for (const int line : ambiguity)
+            said[line] = true;
+    }
     QStringList notes;
     QStringList order;
     QHash<QString, QStringList> named;

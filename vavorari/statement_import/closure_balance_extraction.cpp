@@ -609,8 +609,10 @@ bool ParseClosureAmount(const WorkbookSheet &sheet, int column, int row, double 
                              .arg(sheet.CellText(row, column).trimmed());
             return false;
         }
-        const bool negative = t.startsWith(QLatin1Char('(')) && t.endsWith(QLatin1Char(')'));
-        if (negative)
+        // △1,234.00 or 1,234.00- as a print's minus, else in brackets.
+        const bool written = TakeWrittenMinus(&t);
+        const bool negative = written || (t.startsWith(QLatin1Char('(')) && t.endsWith(QLatin1Char(')')));
+        if (negative && !written)
             t = t.mid(1, t.size() - 2).trimmed();
         t.remove(currency);
         if ((negative && (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+'))))

@@ -150,6 +150,27 @@ CASH_FLOW_UNDER = [
      {"reportlab-cash-flow-under": ("合并现金流量表", True), "reportlab-cash-flow-unheaded": ("合并现金流量表", False)}),
 ]
 
+# Negatives as accountants print them besides brackets and a minus: △ before
+# the amount and a minus after it (42,031.80-), in a workbook's text cells
+# ("openpyxl", text) and in prints; and a number format that shows a negative
+# without its minus (the cell's value keeps it).
+layouts.NEGATIVES.update({"triangle": "\u25b3{}", "trailing": "{}-"})
+layouts.NEGATIVE_FORMATS.update({"triangle": '"\u25b3"#,##0.00', "trailing": "#,##0.00-", "hidden": "#,##0.00"})
+NEGATIVE_PRINTS = [
+    (layout("loss-triangle", [], figures="loss", negatives="triangle", text=True), ["openpyxl", "reportlab", "reportlab-cid"]),
+    (layout("loss-trailing-minus", [], figures="loss", negatives="trailing", text=True),
+     ["openpyxl", "reportlab", "reportlab-cid"]),
+    (layout("loss-triangle-numbers", [], figures="loss", negatives="triangle"), ["openpyxl"]),
+    (layout("loss-hidden-minus", [], figures="loss", negatives="hidden"), ["openpyxl"]),
+]
+
+# Prints that set each glyph run as a text piece of its own, an amount's
+# last four characters one run, the rest another, touching.
+SPLIT_PRINTS = [
+    (layout("split-amounts", []), ["reportlab-split", "reportlab-cid-split"]),
+    (layout("split-amounts-loss", [], figures="loss", negatives="trailing"), ["reportlab-split"]),
+]
+
 plain_plan = layouts.reportlab_plan
 
 
@@ -280,10 +301,67 @@ def cash_flow_under(folder, manifest):
     to_pdfs(sources, folder)
 
 
+def negatives(folder, manifest):
+    """The workbooks and prints of NEGATIVE_PRINTS into folder."""
+    for spec, writers in NEGATIVE_PRINTS:
+        with layouts.figures_in(spec):
+            groups = layouts.sheet_groups(spec)
+        for writer in writers:
+            files = []
+            for suffix, sheets in groups:
+                stem = "%s%s.%s" % (spec["name"], suffix, writer)
+                if writer == "openpyxl":
+                    layouts.write_openpyxl(os.path.join(folder, stem + ".xlsx"), sheets)
+                    files.append(stem + ".xlsx")
+                else:
+                    layouts.write_reportlab(os.path.join(folder, stem + ".pdf"), sheets, spec["rightHeadings"],
+                                            "cid" if writer == "reportlab-cid" else "embedded")
+                    files.append(stem + ".pdf")
+            manifest.append(entry_of(spec, writer, files))
+
+
+def write_split_amounts(path, sheets, right_headings, font_kind):
+    """write_reportlab's print with each amount drawn as two runs that touch."""
+    from reportlab.lib.pagesizes import A4, landscape
+    from reportlab.pdfbase import pdfmetrics
+    from reportlab.pdfgen import canvas
+    font = layouts.cid_font() if font_kind == "cid" else layouts.cjk_font()
+    c = canvas.Canvas(path, pagesize=landscape(A4))
+    page_width, page_height = landscape(A4)
+    for sheet in sheets:
+        for text, x, y, size, align, room in plain_plan(sheet, right_headings, page_width, page_height):
+            c.setFont(font, size)
+            if align == "right" and len(text) > 5 and text[0] in "0123456789(-\u25b3":
+                tail = text[-4:]
+                c.drawRightString(x, y, tail)
+                c.drawRightString(x - pdfmetrics.stringWidth(tail, font, size), y, text[:-4])
+                continue
+            {"left": c.drawString, "right": c.drawRightString, "centre": c.drawCentredString}[align](x, y, text)
+        c.showPage()
+    c.save()
+
+
+def split_prints(folder, manifest):
+    """The prints of SPLIT_PRINTS into folder."""
+    for spec, writers in SPLIT_PRINTS:
+        with layouts.figures_in(spec):
+            groups = layouts.sheet_groups(spec)
+        for writer in writers:
+            files = []
+            for suffix, sheets in groups:
+                name = "%s%s.%s.pdf" % (spec["name"], suffix, writer)
+                write_split_amounts(os.path.join(folder, name), sheets, spec["rightHeadings"],
+                                    "cid" if "cid" in writer else "embedded")
+                files.append(name)
+            manifest.append(entry_of(spec, writer, files))
+
+
 def main():
     folder = os.path.abspath(sys.argv[1])
     os.makedirs(folder, exist_ok=True)
     manifest = []
+    negatives(folder, manifest)
+    split_prints(folder, manifest)
     other_prints(folder, manifest)
     paged(folder, manifest)
     cash_flow_under(folder, manifest)

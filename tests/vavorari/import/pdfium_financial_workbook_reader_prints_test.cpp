@@ -3,7 +3,8 @@
 // font and in STSong-Light, amounts set between two lines, page numbers,
 // footers, seals and years around the table, names wrapped in their cells,
 // a group's statements over two and three pages as its annual report prints
-// them, by ReportLab and by LibreOffice, in 元, 千元 and 万元),
+// them, by ReportLab and by LibreOffice, in 元, 千元 and 万元; negatives
+// printed △1,234.00 and 1,234.00-, in prints and workbooks alike),
 // read through the real PDF text worker by the statement import and the
 // company-closure page: each gives the statements' true figures (a form's
 // every line under its name), or a refusal naming its cause.
@@ -92,6 +93,8 @@ void PdfiumFinancialWorkbookReaderPrintsTest::initTestCase()
 {
     m_tree.KeepOnFailure();
     m_tree.Environment().Set("QRX_PAGEGLEAM_PATH", BuiltProgramPath(QStringLiteral("pagegleam")).toUtf8());
+    // The negatives' workbooks beside their prints.
+    m_tree.Environment().Set("QRX_SHEETLYNX_PATH", BuiltProgramPath(QStringLiteral("sheetlynx")).toUtf8());
     const QString folder = m_tree.Path(QStringLiteral("prints"));
     const QString made = RunFixtureScript(
         QStringLiteral(QRX_SOURCE_ROOT "/tests/vavorari/import/make_statement_prints.py"), {folder});

@@ -74,6 +74,17 @@ void StatementChineseTextTest::ChineseWords_data()
     QTest::newRow("a label's English between colons") << "其中：Including：利息费用" << "其中：利息费用";
     QTest::newRow("an English label glued to a translation") << "CashPrepared by 货币资金" << "货币资金";
     QTest::newRow("glued on both sides") << "流动资产合计Total current assets流动负债" << "流动资产合计流动负债";
+    // English first: the figure after the translation is the line's still,
+    // and an amount glued to the Chinese is set apart from the name.
+    QTest::newRow("a figure between the translation and the name")
+        << "Cash and cash equivalents 12,580,000.00 货币资金" << "12,580,000.00 货币资金";
+    QTest::newRow("an amount glued to the name after the translation")
+        << "Accounts receivable12,580,000.00应收账款" << "12,580,000.00 应收账款";
+    // The translation's note references, the Chinese's 注1.
+    QTest::newRow("a note reference in English") << "货币资金 Note 5 12,580,000.00" << "货币资金 12,580,000.00";
+    QTest::newRow("a note reference glued to the name") << "货币资金Note 5.1 12,580,000.00" << "货币资金 12,580,000.00";
+    QTest::newRow("a note reference in brackets") << "货币资金 (Note V.3) 12,580,000.00" << "货币资金 12,580,000.00";
+    QTest::newRow("a note word in a name stays") << "应收票据 Notes receivable" << "应收票据";
 }
 
 void StatementChineseTextTest::ChineseWords()

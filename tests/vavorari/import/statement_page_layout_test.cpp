@@ -171,6 +171,8 @@ private slots:
     void AStatementWithoutItsHeadingRowIsNotRead();
     void PiecesJoinAsFarAsTheirPrintSetsThem_data();
     void PiecesJoinAsFarAsTheirPrintSetsThem();
+    void AmountsInGlyphRunsJoin_data();
+    void AmountsInGlyphRunsJoin();
     void LongNameNearTheNoteHeadingStaysTheName();
     void AMinusWrappedOverItsDigitsSignsThem_data();
     void AMinusWrappedOverItsDigitsSignsThem();
@@ -1384,6 +1386,52 @@ void StatementPageLayoutTest::PiecesJoinAsFarAsTheirPrintSetsThem_data()
     QTest::newRow("a sign 4.1 points before its digits")
         << QList<TextBox>{Box("-", 135.5, 684, 137.9, 685), Box("1,000.00", 142, 681, 180, 689)}
         << QStringLiteral("PDF第1页“货币资金”一行的金额 - 无法确定属于“行次”列还是“期末余额”列") + tail;
+}
+
+void StatementPageLayoutTest::AmountsInGlyphRunsJoin_data()
+{
+    QTest::addColumn<QList<TextBox>>("pieces");  // of the closing amount of 货币资金, in a 10-point row
+    QTest::addColumn<double>("amount");          // 0: two amounts, the page refused
+    // A print setting each glyph run as a piece of its own splits an amount
+    // anywhere, the pieces touching: one amount, whatever the heading.
+    QTest::newRow("split between digits") << QList<TextBox>{Box("9,390,86", 140, 680, 171, 690), Box("8.32", 171, 680, 180, 690)}
+                                          << 9390868.32;
+    QTest::newRow("split between digits, a glyph's spacing apart")
+        << QList<TextBox>{Box("9,390,86", 140, 680, 169.8, 690), Box("8.32", 171, 680, 180, 690)} << 9390868.32;
+    QTest::newRow("a trailing minus in its own run")
+        << QList<TextBox>{Box("42,031.", 150, 680, 173, 690), Box("80-", 173, 680, 180, 690)} << -42031.8;
+    QTest::newRow("a triangle in its own run")
+        << QList<TextBox>{Box("△", 141, 680, 146, 690), Box("1,234.00", 146, 680, 180, 690)} << -1234.0;
+    // A run ending inside a group of thousands goes on as far as a
+    // separator's spacing; whole runs farther apart are two figures (a line
+    // number just before an amount is no part of it).
+    QTest::newRow("split inside a group, 2 points apart")
+        << QList<TextBox>{Box("9,390,86", 140, 680, 169, 690), Box("8.32", 171, 680, 180, 690)} << 9390868.32;
+    QTest::newRow("split after a group, 2 points apart")
+        << QList<TextBox>{Box("9,390,868", 140, 680, 169, 690), Box("32", 171, 680, 180, 690)} << 0.0;
+    QTest::newRow("split inside a group, 9 points apart")
+        << QList<TextBox>{Box("9,390,86", 140, 680, 162, 690), Box("8.32", 171, 680, 180, 690)} << 0.0;
+}
+
+// The pieces of one amount its print set as glyph runs of their own join
+// where they touch.
+void StatementPageLayoutTest::AmountsInGlyphRunsJoin()
+{
+    QFETCH(QList<TextBox>, pieces);
+    QFETCH(double, amount);
+    QList<TextBox> page = TwoSidedPage();
+    page.removeAt(11);  // 1,000.00
+    page << pieces;
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    if (amount == 0.0) {
+        QVERIFY2(problem.contains(QStringLiteral("一行有两个金额")), qPrintable(problem));
+        return;
+    }
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int data = RowOf(sheet, QStringLiteral("货币资金"));
+    QCOMPARE(sheet.CellType(data, 2), 2);
+    QCOMPARE(sheet.CellNumber(data, 2), amount);
 }
 
 // The pieces of one amount join as far apart as a print sets its letters;

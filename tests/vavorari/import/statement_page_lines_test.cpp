@@ -113,6 +113,13 @@ void StatementPageLinesTest::ANameWrappedBesideTheOtherSidesLine_data()
         << (rows + Claims("一年内到期的非流动", 655, "", "") + Assets("应收票据", 644, "100.00", "90.00")
             + Claims("负债", 644, "300.00", "200.00"))
         << "一年内到期的非流动负债" << QStringList {"#300", "#200"};
+    // The cell's lines a row apart, on a side that prints its lines of
+    // nothing (0.00): the first bare of figures is the name's first line.
+    const QList<TextBox> nil = Claims("预收款项", 595, "0.00", "0.00");
+    QTest::newRow("the cell's lines a row apart")
+        << (rows + nil + Assets("应收票据", 655, "100.00", "90.00") + Claims("一年内到期的非流动", 655, "", "")
+            + Assets("预付款项", 635, "50.00", "40.00") + Claims("负债", 635, "300.00", "200.00"))
+        << "一年内到期的非流动负债" << QStringList {"#300", "#200"};
     // A heading's remark closed on the line of an asset with amounts.
     QTest::newRow("a heading's bracket closed on the next line")
         << (rows + Claims("所有者权益（或股东权益", 655, "", "") + Assets("无形资产", 644, "300.00", "200.00")

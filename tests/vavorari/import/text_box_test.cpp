@@ -52,6 +52,12 @@ void TextBoxTest::Amounts_data()
     QTest::newRow("full-width minus, a scan's space after it") << "－ 45,836,970.85" << true << -45836970.85;
     QTest::newRow("minus sign") << "−1,234.50" << true << -1234.5;
     QTest::newRow("full-width minus alone") << "－" << false << 0.0;
+    QTest::newRow("triangle") << "△1,234.50" << true << -1234.5;
+    QTest::newRow("triangle alone") << "△" << false << 0.0;
+    QTest::newRow("triangle before brackets") << "△(5)" << false << 0.0;
+    QTest::newRow("trailing minus") << "42,031.80-" << true << -42031.8;
+    QTest::newRow("trailing full-width minus") << "42,031.80－" << true << -42031.8;
+    QTest::newRow("a minus on either side") << "-42.00-" << false << 0.0;
 }
 
 void TextBoxTest::Amounts()
@@ -73,6 +79,8 @@ void TextBoxTest::Numeric_data()
     QTest::newRow("(3)") << "(3)" << true;
     QTest::newRow("1,234") << "1,234" << true;
     QTest::newRow("-") << "-" << true;
+    QTest::newRow("triangle") << "△1,234.00" << true;
+    QTest::newRow("trailing minus") << "42,031.80-" << true;
     QTest::newRow("em dash") << "—" << false;
     QTest::newRow("percent") << "1%" << false;
     QTest::newRow("yuan") << "100元" << false;

@@ -41,7 +41,24 @@ enum class Variant {
     TypedZeroTotal,
     PendingTotal,
     PendingTotalsApart,
+    ExactInEachUnit,
+    RoundedInEachUnit,
+    AddedWhereTakenOffInEachUnit,
+    TwoKindsAlike,
 };
+
+// The units a print shows its figures in: 元 with cents, whole 元 (元整),
+// 千元, 万元, 万元 to four places.
+const QList<PrintUnit> &EveryUnit()
+{
+    static const QList<PrintUnit> units{{1.0, 2}, {1.0, 0}, {1000.0, 2}, {10000.0, 2}, {10000.0, 4}};
+    return units;
+}
+
+QString UnitName(const PrintUnit &unit)
+{
+    return QStringLiteral("%1/%2").arg(unit.yuan).arg(unit.places);
+}
 
 int Find(const QVector<int> &formLine, int f)
 {
@@ -67,6 +84,25 @@ int FirstItem(const StatementForm &form)
             return f;
     }
     return -1;
+}
+
+// The first line of a kind a total takes, or -1.
+int KindLine(const StatementForm &form, const char *kind)
+{
+    for (int f = 0; f < form.lines.size(); ++f) {
+        if (form.lines.at(f).kind == QLatin1String(kind) && EitherSign(form, f) && form.lines.at(f).role != StatementFormLine::Role::Part)
+            return f;
+    }
+    return -1;
+}
+
+// The sums a form's print makes, both columns.
+int SumsOf(const StatementForm &form)
+{
+    int count = 0;
+    for (const StatementFormLine &line : form.lines)
+        count += (line.IsTotal() ? 1 : 0) + line.also.size() + (line.equals.isEmpty() ? 0 : 1);
+    return 2 * count;
 }
 
 QString Breaks(const StatementCheck &check)
@@ -118,6 +154,10 @@ void StatementFormCheckTest::EveryForm_data()
         {"a total typed 0", Variant::TypedZeroTotal},
         {"a total left to be calculated", Variant::PendingTotal},
         {"totals left to be calculated that differ", Variant::PendingTotalsApart},
+        {"exact in each unit", Variant::ExactInEachUnit},
+        {"rounded in each unit", Variant::RoundedInEachUnit},
+        {"a line added where it is taken off, in each unit", Variant::AddedWhereTakenOffInEachUnit},
+        {"two kinds read alike", Variant::TwoKindsAlike},
     };
     const QVector<StatementForm> &forms = StatementForms();
     for (int f = 0; f < forms.size(); ++f) {
@@ -136,7 +176,8 @@ void StatementFormCheckTest::EveryForm_data()
             // Only the variants a form can be printed in.
             if ((variant.second == Variant::SignsEitherWay && !either) || (variant.second == Variant::BreakdownPartOff && !breakdown)
                 || ((variant.second == Variant::PartsAsItems || variant.second == Variant::PartsWithoutWords) && !partOfAnItem)
-                || (variant.second == Variant::PendingTotalsApart && !equals))
+                || (variant.second == Variant::PendingTotalsApart && !equals)
+                || (variant.second == Variant::TwoKindsAlike && (KindLine(form, "impairment") < 0 || KindLine(form, "gains") < 0)))
                 continue;
             const QString row = forms.at(f).name + forms.at(f).statement + QStringLiteral(": ") + QString::fromUtf8(variant.first);
             QTest::newRow(qPrintable(row)) << f << variant.second;
@@ -278,6 +319,147 @@ void StatementFormCheckTest::EveryForm()
         QVERIFY2(std::any_of(check.breaks.cbegin(), check.breaks.cend(),
                              [&](const StatementIdentityBreak &found) { return found.terms.contains(lines.at(item).name); }),
                  qPrintable(Breaks(check)));
+        break;
+    }
+    case Variant::ExactInEachUnit:
+        // Every total the sum of its printed lines, in each unit: the print
+        // tolerates nothing, so an item one, two or three units off, its
+        // lines printed either way with the other sign beside it or not, is a
+        // break of that size naming it. Where the print has so few sums that
+        // rounding each figure on its own could tie the rest by chance (an
+        // income statement's eight totals a column, or fewer), a few units
+        // off one of them may be rounding as well as a slip: there it is ten.
+        for (const PrintUnit &unit : EveryUnit()) {
+            const double step = unit.yuan / std::pow(10.0, unit.places);
+            const Figures exact(table, 2000u + unsigned(form), step);
+            lines = Print(table, exact, &formLine, {}, unit);
+            StatementCheck check = CheckOf(table, lines);
+            QVERIFY2(check.breaks.isEmpty(), qPrintable(UnitName(unit) + Breaks(check)));
+            const int item = Find(formLine, FirstItem(table));
+            for (const bool flipped : {false, true}) {
+                Lines printed = lines;
+                for (int i = 0; i < printed.size() && flipped; ++i) {
+                    if (EitherSign(table, formLine.at(i))) {
+                        printed[i].name = ReadStatementLineName(printed.at(i).name).canon;
+                        printed[i].amounts = {{-printed.at(i).amounts[0], -printed.at(i).amounts[1]}};
+                    }
+                }
+                for (const int units : SumsOf(table) >= 20 ? QList<int>{1, 2, 3} : QList<int>{10}) {
+                    Lines off = printed;
+                    off[item].amounts[0] += units / std::pow(10.0, unit.places);
+                    check = CheckOf(table, off);
+                    const bool named = std::any_of(check.breaks.cbegin(), check.breaks.cend(), [&](const StatementIdentityBreak &found) {
+                        return (found.line == off.at(item).name || found.terms.contains(off.at(item).name))
+                               && std::fabs(std::fabs(found.Difference()) * std::pow(10.0, unit.places) - units) < 1e-6;
+                    });
+                    QVERIFY2(named, qPrintable(QStringLiteral("%1 %2 units%3: ").arg(UnitName(unit)).arg(units).arg(flipped ? " flipped" : "")
+                                               + off.at(item).name + Breaks(check)));
+                }
+            }
+        }
+        break;
+    case Variant::RoundedInEachUnit:
+        // Each figure rounded on its own, its lines printed either way with
+        // the other sign or not: every sum holds within the rounding the
+        // print shows (the sums its open lines reach too), and an item off
+        // by more than any rounding is a break.
+        for (const PrintUnit &unit : EveryUnit()) {
+            if (unit.yuan == 1.0 && unit.places == 2)
+                continue;
+            for (const bool flipped : {false, true}) {
+                lines = Print(table, figures, &formLine, {}, unit);
+                for (int i = 0; i < lines.size() && flipped; ++i) {
+                    if (EitherSign(table, formLine.at(i))) {
+                        lines[i].name = ReadStatementLineName(lines.at(i).name).canon;
+                        lines[i].amounts = {{-lines.at(i).amounts[0], -lines.at(i).amounts[1]}};
+                    }
+                }
+                StatementCheck check = CheckOf(table, lines);
+                QVERIFY2(check.breaks.isEmpty(), qPrintable(UnitName(unit) + (flipped ? " flipped " : " ") + Breaks(check)));
+                const int item = Find(formLine, FirstItem(table));
+                lines[item].amounts[0] += 10.0 / std::pow(10.0, unit.places);
+                check = CheckOf(table, lines);
+                QVERIFY2(std::any_of(check.breaks.cbegin(), check.breaks.cend(),
+                                     [&](const StatementIdentityBreak &found) { return found.terms.contains(lines.at(item).name); }),
+                         qPrintable(UnitName(unit) + Breaks(check)));
+            }
+        }
+        break;
+    case Variant::AddedWhereTakenOffInEachUnit:
+        // A line the form takes off added instead, in each unit, rounded or
+        // exact, the lines printed either way bare (their reading open to the
+        // sums): the break is figured as the sheet prints them, its difference
+        // the line's figure twice (within the print's rounding), never what
+        // some reading of them leaves.
+        for (const PrintUnit &unit : EveryUnit()) {
+            const double step = unit.yuan / std::pow(10.0, unit.places);
+            for (const bool exact : {false, true}) {
+                for (int f = 0; f < table.lines.size(); ++f) {
+                    if (!FixedSign(table, f) || table.TermsOf(TotalTaking(table, f)).isEmpty())
+                        continue;
+                    bool subtracted = false;
+                    for (const StatementFormTerm &term : table.TermsOf(TotalTaking(table, f)))
+                        subtracted = subtracted || (term.key == table.lines.at(f).key && term.sign < 0);
+                    if (!subtracted)
+                        continue;
+                    Figures other = exact ? Figures(table, 3000u + unsigned(form), step) : figures;
+                    other.AddInstead(f);
+                    QVector<int> printedLines;
+                    Lines slipped = Print(table, other, &printedLines, {}, unit);
+                    for (int i = 0; i < slipped.size(); ++i) {
+                        if (EitherSign(table, printedLines.at(i)))
+                            slipped[i].name = ReadStatementLineName(slipped.at(i).name).canon;
+                    }
+                    const int i = Find(printedLines, f);
+                    if (i < 0)
+                        continue;
+                    const StatementCheck check = CheckOf(table, slipped);
+                    const QString &name = slipped.at(i).name;
+                    const double units = std::pow(10.0, unit.places);
+                    const bool named = std::any_of(check.breaks.cbegin(), check.breaks.cend(), [&](const StatementIdentityBreak &found) {
+                        const int c = found.column == QStringLiteral("上期金额") || found.column == QStringLiteral("期初余额") ? 1 : 0;
+                        return found.terms.contains(name)
+                               && std::fabs(std::fabs(found.Difference()) - 2 * std::fabs(slipped.at(i).amounts[c])) * units
+                                      <= (exact ? 1e-6 : 3.0);
+                    });
+                    QVERIFY2(named, qPrintable(QStringLiteral("%1 %2 ").arg(UnitName(unit)).arg(exact ? "exact" : "rounded") + name
+                                               + QStringLiteral(": ") + Breaks(check)));
+                }
+            }
+        }
+        break;
+    case Variant::TwoKindsAlike: {
+        // An impairment loss printed with the other sign beside a gain of the
+        // same figures, every other line of the two kinds 0: the print holds
+        // with either kind read otherwise, and the figures differ, so it is
+        // ambiguous, said naming both, on every form; and neither reading is
+        // noted as the print's.
+        const int loss = KindLine(table, "impairment");
+        const int gain = KindLine(table, "gains");
+        for (int f = 0; f < table.lines.size(); ++f) {
+            const QString &kind = table.lines.at(f).kind;
+            if ((kind == QLatin1String("impairment") || kind == QLatin1String("gains")) && f != loss && f != gain)
+                figures.Zero(f);
+        }
+        const double lossSign = table.lossPrinted == QStringLiteral("positive") ? 1.0 : -1.0;
+        figures.Set(loss, lossSign * 1234.56, lossSign * 987.65);
+        figures.Set(gain, 1234.56, 987.65);
+        lines = Print(table, figures, &formLine);
+        const int i = Find(formLine, loss);
+        lines[i].name = ReadStatementLineName(lines.at(i).name).canon;
+        lines[i].amounts = {{-lines.at(i).amounts[0], -lines.at(i).amounts[1]}};
+        const int g = Find(formLine, gain);
+        lines[g].name = ReadStatementLineName(lines.at(g).name).canon;
+        const StatementCheck check = CheckOf(table, lines);
+        const bool said = std::any_of(check.breaks.cbegin(), check.breaks.cend(), [&](const StatementIdentityBreak &found) {
+            return found.ambiguous.contains(lines.at(i).name) && found.ambiguous.contains(lines.at(g).name)
+                   && found.Text().contains(QStringLiteral("两种读取的金额不同，无法确定应按哪一种读取"));
+        });
+        QVERIFY2(said, qPrintable(Breaks(check) + QStringLiteral(" | ") + check.notes.join(QLatin1Char('|'))));
+        for (const QString &note : check.notes)
+            QVERIFY2(!note.contains(QStringLiteral("“") + lines.at(i).name + QStringLiteral("”"))
+                         && !note.contains(QStringLiteral("“") + lines.at(g).name + QStringLiteral("”")),
+                     qPrintable(note));
         break;
     }
     case Variant::ZeroLinesLeftOut:

@@ -83,12 +83,17 @@ inline int TotalTaking(const StatementForm &form, int f)
 class Figures
 {
 public:
-    Figures(const StatementForm &form, unsigned seed) : m_form(form), m_value(form.lines.size()), m_item(form.lines.size(), false)
+    // step: the figures are whole numbers of it (a print in that unit adds
+    // exactly what it prints).
+    Figures(const StatementForm &form, unsigned seed, double step = 0.01)
+        : m_form(form), m_value(form.lines.size()), m_item(form.lines.size(), false)
     {
         std::mt19937 random(seed);
         for (int f = 0; f < form.lines.size(); ++f) {
-            for (int c = 0; c < 2; ++c)
-                m_value[f][c] = std::uniform_int_distribution<int>(10001, 99999999)(random) / 100.0 + 0.01 * (f % 7);
+            for (int c = 0; c < 2; ++c) {
+                const double cents = std::uniform_int_distribution<int>(10001, 99999999)(random) / 100.0 + 0.01 * (f % 7);
+                m_value[f][c] = step == 0.01 ? cents : std::round(cents / step) * step;
+            }
         }
         Settle();
     }
@@ -97,6 +102,12 @@ public:
     void Zero(int f)
     {
         m_value[f] = {{0.0, 0.0}};
+        Settle();
+    }
+    // A line's figure set, the totals made anew.
+    void Set(int f, double first, double second)
+    {
+        m_value[f] = {{first, second}};
         Settle();
     }
     void CountAsItem(int f)

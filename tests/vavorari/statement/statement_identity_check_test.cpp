@@ -57,8 +57,11 @@ private slots:
     void Slips();
     void PendingTotals();
     void ManyCompanyLines();
+    void ManyCompanyLinesBesideASlip();
     void WaysGiven_data();
     void WaysGiven();
+    void Ambiguities_data();
+    void Ambiguities();
 };
 
 void StatementIdentityCheckTest::BalanceSheets_data()
@@ -85,16 +88,26 @@ void StatementIdentityCheckTest::BalanceSheets_data()
         << QStringList{"非流动资产合计@期末余额", "资产总计@期末余额"};
     QTest::newRow("minority interest missing from the group")
         << BalanceConsolidated(25) << QStringList{"所有者权益（或股东权益）合计@期末余额", "所有者权益（或股东权益）合计@期初余额"};
-    // Whole yuan: each shown amount may be off by half a yuan.
-    QTest::newRow("whole yuan rounded") << Changed(Balance2019(), "货币资金", 0, 101) << QStringList();
+    // Whole yuan: a print of so few sums, most of two items, could tie the
+    // rest by rounding each figure on its own, so a yuan off one of them may
+    // be its rounding; two yuan off two items' sum is none.
+    QTest::newRow("whole yuan, an item a yuan off") << Changed(Balance2019(), "货币资金", 0, 101) << QStringList();
     QTest::newRow("a cent off in cents")
         << Changed(Balance2019(), "货币资金", 0, 100.04) << QStringList{"流动资产合计@期末余额"};
-    // Two whole-yuan items and their total: a yuan off is rounding, two are not.
     QTest::newRow("whole yuan two off") << Changed(Balance2019(), "货币资金", 0, 102) << QStringList{"流动资产合计@期末余额"};
-    // Three whole-yuan items: two yuan off is rounding, where two items' are not.
-    QTest::newRow("three whole-yuan items two off")
+    // Three whole-yuan items: two yuan off may be their rounding, and is
+    // the rounding the print shows, but in 资产总计's two items is none.
+    QTest::newRow("three whole-yuan items, their total two off")
         << Changed(Inserted(Balance2019(), "无形资产", L("商誉", 0, 0)), "非流动资产合计", 0, 232)
         << QStringList{"资产总计@期末余额"};
+    // A print rounding each figure on its own shows it in sums of both
+    // columns: a yuan there is its rounding, in every sum, never more.
+    const Lines roundedWhole = Changed(Changed(Changed(Balance2019(), "固定资产", 0, 201), "短期借款", 1, 71), "资本公积", 0, 21);
+    QTest::newRow("whole yuan rounded") << roundedWhole << QStringList();
+    QTest::newRow("whole yuan rounded, an item a yuan off")
+        << Changed(roundedWhole, "货币资金", 0, 101) << QStringList();
+    QTest::newRow("whole yuan rounded, an item two off")
+        << Changed(roundedWhole, "货币资金", 0, 102) << QStringList{"流动资产合计@期末余额"};
     QTest::newRow("2001 form") << Balance2001() << QStringList();
     QTest::newRow("2001 form: net capital off")
         << Changed(Balance2001(), "实收资本（或股本）净额", 0, 190)
@@ -764,12 +777,18 @@ void StatementIdentityCheckTest::Slips_data()
              {"流动资产合计", {175, 145}}, {"资产总计", {405, 390}}, {"未分配利润", {125, 100}},
              {"所有者权益（或股东权益）合计", {235, 210}}, {"负债和所有者权益（或股东权益）总计", {405, 390}}})
         rounded = Changed(Changed(rounded, figure.first, 0, figure.second.first), figure.first, 1, figure.second.second);
-    // The print rounds each figure on its own: its other sums show it.
-    const Lines roundedPrint = Changed(Changed(rounded, "非流动资产合计", 0, 231), "非流动资产合计", 1, 246);
+    // The print rounds each figure on its own: its other sums show it, two
+    // yuan in 所有者权益合计's five figures.
+    const Lines roundedPrint =
+        Changed(Changed(Changed(rounded, "非流动资产合计", 0, 231), "非流动资产合计", 1, 246), "资本公积", 0, 22);
     QTest::newRow("whole-yuan company lines, the total 2.00 off by rounding")
         << Reading{roundedPrint, false, {}, {{"自有甲", 1}, {"自有丙", 1}}, {},
                    {"资产负债表“自有甲”、“自有乙”、“自有丙”不在所识别的报表格式（" + QString(kWithout2019)
                     + "）中，已按计入“流动资产合计”核对"}};
+    // Where its rounding shows a yuan at most, two are no rounding of its own.
+    QTest::newRow("whole-yuan company lines 2.00 off, the print's rounding a yuan")
+        << Reading{Changed(roundedPrint, "资本公积", 0, 21), false, {"流动资产合计@期末余额", "流动资产合计@期初余额"}, {}, {}, {}, {}, 0,
+                   {"自有甲", "自有乙", "自有丙"}};
     // Every other sum of the print ties to the yuan: it adds the figures it
     // prints, and no reading of the company's lines holds 2.00 off.
     QTest::newRow("whole-yuan company lines 2.00 off, every other sum exact")
@@ -846,11 +865,46 @@ void StatementIdentityCheckTest::Slips_data()
         << Reading{Changed(order2018, "二、营业利润", 0, 124073.87 + 3000), true, {"二、营业利润@本期金额"},
                    {{"资产减值损失", -1}, {"信用减值损失", -1}}, {}, {}, {}, 0, {}, "相差 3,000.00"};
     // Its first year: no column proves the losses' sign, so the break takes
-    // the form's own, a reversal of each, and says it could not decide them.
+    // them as the sheet prints them, losses (never the 2018 form's reversal
+    // its sums do not prove), and says it could not decide them: the
+    // difference is the slip.
     QTest::newRow("its first year, 2,000.00 off")
         << Reading{Blank(Changed(order2018, "二、营业利润", 0, 124073.87 + 2000), 1), true, {"二、营业利润@本期金额"},
                    {{"资产减值损失", 1}, {"信用减值损失", 1}}, {}, {}, {}, 0, {},
-                   "相差 10,109.86（其中“资产减值损失”、“信用减值损失”、“投资收益”的读取无法由报表其他合计确定，已按所列核对）"};
+                   "相差 2,000.00（其中“资产减值损失”、“信用减值损失”、“投资收益”的读取无法由报表其他合计确定，已按所列核对）"};
+    // A first year's 信用减值损失 printed -200.00 bare where the 2018 form
+    // lists it, 营业成本 added: the loss as the sheet gives it, the break
+    // the slip; a company's line beside it, undecided, as the sheet prints it.
+    {
+        const auto firstYear = [](double other) {
+            Lines lines{L("营业收入", 100000, 0), L("营业成本", 6000, 0), L("税金及附加", 500, 0), L("销售费用", 3000, 0),
+                        L("管理费用", 4000, 0),   L("财务费用", 300, 0),   L("信用减值损失", -200, 0), L("其他收益", 0, 0),
+                        L("投资收益", 0, 0)};
+            if (other != 0)
+                lines.insert(1, L("其他业务利润", other, 0));
+            const double profit = 100000 + other + 6000 - 500 - 3000 - 4000 - 300 - 200;
+            lines << L("营业利润", profit, 0) << L("营业外收入", 0, 0) << L("营业外支出", 0, 0) << L("利润总额", profit, 0)
+                  << L("所得税费用", 0, 0) << L("净利润", profit, 0);
+            return Blank(lines, 1);
+        };
+        QTest::newRow("a first year's loss printed negative where the 2018 form lists it, a cost added")
+            << Reading{firstYear(0), true, {"营业利润@本期金额"}, {}, {}, {}, {}, 0, {},
+                       "相差 12,000.00（恰为“营业成本”的两倍）（其中“信用减值损失”的读取无法由报表其他合计确定，已按所列核对）"};
+        QTest::newRow("the same beside a company's line in the total")
+            << Reading{firstYear(1000), true, {"营业利润@本期金额"}, {}, {}, {}, {}, 0, {"其他业务利润"},
+                       "相差 12,000.00（恰为“营业成本”的两倍）（其中“其他业务利润”不在所识别的报表格式中，计入与否均不相符）"
+                       "（其中“信用减值损失”的读取无法由报表其他合计确定，已按所列核对）"};
+    }
+    // A company's line outside 营业利润 twice a gain's figure: reading the
+    // line out costs less than reading the gains otherwise, whatever the
+    // lines' order.
+    {
+        Lines other = Inserted(Income2019(), "一、营业收入", L("其他业务利润", 60, 40));
+        QTest::newRow("a company's line out before a kind read otherwise")
+            << Reading{other, true, {}, {{"投资收益（损失以“－”号填列）", 1}, {"其他业务利润", 1}}, {},
+                       {"利润表“其他业务利润”未计入“二、营业利润（亏损以“－”号填列）”（该项目不在所识别的报表格式（"
+                        + QString(kGeneral2019) + "）中，已按报表合计不含其金额核对）"}};
+    }
     // A company's line of 0.00 in the column that breaks is not blamed.
     QTest::newRow("a company's line at 0.00 beside a break")
         << Reading{Changed(Changed(Inserted(Balance2019(), "应收账款", L("自有项目", 0, 12.34)), "流动资产合计", 0, 1150),
@@ -1096,9 +1150,42 @@ void StatementIdentityCheckTest::ManyCompanyLines()
                 return note.contains(QStringLiteral("已按计入“流动资产合计”核对"));
             });
             QVERIFY2(said != read, qPrintable(where + check.notes.join(QLatin1Char('|'))));
-            // Read only where every one of them is in it or it is decided.
+            // Read only where every one of them is in it or it is decided;
+            // past what the full search tries, with some outside, a reading
+            // found among too many is chance: said.
             if (outside == 0)
                 QVERIFY2(read, qPrintable(where));
+            if (count == 60 && outside == 7)
+                QVERIFY2(said, qPrintable(where + check.notes.join(QLatin1Char('|'))));
+        }
+    }
+}
+
+// Twenty-eight to thirty-two of a company's own lines in one total, every
+// seventh outside it, the closing total 1,000.00 off: no reading of them
+// absorbs the slip, and the opening column, which adds up, is not accused.
+void StatementIdentityCheckTest::ManyCompanyLinesBesideASlip()
+{
+    for (int count = 28; count <= 32; ++count) {
+        for (unsigned seed = 0; seed < 4; ++seed) {
+            std::mt19937 random{unsigned(count) * 1000 + seed};
+            Lines lines{L("流动资产：", 0, 0), L("货币资金", 123456.78, 98765.43)};
+            double total[2] = {123456.78, 98765.43};
+            for (int k = 0; k < count; ++k) {
+                const double closing = std::uniform_int_distribution<int>(100000, 9999999)(random) / 100.0;
+                const double opening = std::uniform_int_distribution<int>(100000, 9999999)(random) / 100.0;
+                lines.append(L(QStringLiteral("自有项目%1").arg(k + 1).toUtf8().constData(), closing, opening));
+                if (k % 7 != 3) {
+                    total[0] += closing;
+                    total[1] += opening;
+                }
+            }
+            lines << L("流动资产合计", total[0] + 1000, total[1]) << L("非流动资产：", 0, 0) << L("固定资产", 5000, 6000)
+                  << L("非流动资产合计", 5000, 6000) << L("资产总计", total[0] + 1000 + 5000, total[1] + 6000);
+            const StatementCheck check = StatementIdentityCheck().CheckBalanceSheet(lines);
+            const QString where = QStringLiteral("%1 lines, seed %2: ").arg(count).arg(seed) + StatementIdentityCheck::Summary(check.breaks);
+            QVERIFY2(Broken(check.breaks).contains(QStringLiteral("流动资产合计@期末余额")), qPrintable(where));
+            QVERIFY2(!Broken(check.breaks).contains(QStringLiteral("流动资产合计@期初余额")), qPrintable(where));
         }
     }
 }
@@ -1148,6 +1235,53 @@ void StatementIdentityCheckTest::WaysGiven()
     QCOMPARE(check.breaks.isEmpty(), holds);
     for (const StatementIdentityBreak &found : check.breaks)
         QVERIFY2(found.line.contains(QStringLiteral("营业利润")), qPrintable(found.Text()));
+}
+
+// Two readings as cheap that hold every sum and give the report other
+// figures: the print is ambiguous, said naming their lines, which no note
+// then reads one way.
+void StatementIdentityCheckTest::Ambiguities_data()
+{
+    QTest::addColumn<Lines>("lines");
+    QTest::addColumn<bool>("income");
+    QTest::addColumn<QStringList>("ambiguous");
+    const Lines contracts = Inserted(Inserted(Changed(Changed(Balance2019(), "应收账款", 0, 30), "应收账款", 1, 25), "应收账款",
+                                              L("存货", 12.23, 9.45)),
+                                     "存货", L("其中：合同资产", 7.77, 5.55));
+    // A company's line as large as the 其中 line before it: either is out of
+    // the total, and only the 其中 line's reading is the report's.
+    QTest::newRow("an item printed as a 其中 line, or a company's line out")
+        << Inserted(contracts, "其中：合同资产", L("预缴款项", 7.77, 5.55)) << false << QStringList{"其中：合同资产", "预缴款项"};
+    QTest::newRow("a 其中 line a company's line cannot stand for")
+        << Inserted(contracts, "其中：合同资产", L("预缴款项", 7.78, 5.55)) << false << QStringList();
+    // The 2018 form: 资产减值损失 printed with the other sign beside a gain of
+    // its figures, the other kind read otherwise alike.
+    Lines form2018 = Changed(Changed(Changed(Changed(Income2018(), "资产减值损失", 0, -30), "资产减值损失", 1, -20), "投资收益", 0, 30),
+                             "投资收益", 1, 20);
+    for (const auto &figure : QList<QPair<const char *, QPair<double, double>>>{
+             {"二、营业利润", {225, 253}}, {"三、利润总额", {230, 253}}, {"四、净利润", {166.25, 185.5}}})
+        form2018 = Changed(Changed(form2018, figure.first, 0, figure.second.first), figure.first, 1, figure.second.second);
+    QTest::newRow("the 2018 form: a loss with the other sign beside a gain of its figures")
+        << form2018 << true << QStringList{"资产减值损失", "投资收益"};
+}
+
+void StatementIdentityCheckTest::Ambiguities()
+{
+    QFETCH(Lines, lines);
+    QFETCH(bool, income);
+    QFETCH(QStringList, ambiguous);
+    const StatementCheck check = income ? StatementIdentityCheck().CheckIncomeStatement(lines)
+                                        : StatementIdentityCheck().CheckBalanceSheet(lines);
+    QStringList said;
+    for (const StatementIdentityBreak &found : check.breaks) {
+        said += found.ambiguous;
+        if (!found.ambiguous.isEmpty())
+            QVERIFY2(found.Text().endsWith(QStringLiteral("两种读取的金额不同，无法确定应按哪一种读取")), qPrintable(found.Text()));
+    }
+    QCOMPARE(said, ambiguous);
+    for (const QString &name : ambiguous)
+        QVERIFY2(!check.notes.join(QString()).contains(QStringLiteral("“") + name + QStringLiteral("”")),
+                 qPrintable(check.notes.join(QLatin1Char('|'))));
 }
 
 QTEST_GUILESS_MAIN(StatementIdentityCheckTest)

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <random>
 
@@ -49,35 +50,92 @@ int HoldingOf(const StatementReading &reading)
     return int(std::count(reading.holds.cbegin(), reading.holds.cend(), true));
 }
 
-// Every reading, one after the other, in the lines' order (the first line
-// varying slowest): the most sums held, then the fewest lines moved, then
-// the first found.
-QVector<int> BruteForce(const QVector<Line> &lines, const QVector<ReadingSum> &sums)
+// Every reading of the lines that move some sums together, one after the
+// other, in the lines' order (the first line varying slowest): the most
+// sums held, then the fewest lines moved, then the first found; where
+// another as cheap holds as many other sums, the lines as printed.
+void BruteForceGroup(const QVector<Line> &lines, const QVector<ReadingSum> &sums, const QVector<int> &group,
+                     const QVector<int> &groupSums, QVector<int> *choice)
 {
-    const int n = lines.size();
-    QVector<int> choice(n, 0);
+    const auto holdsOf = [&](const QVector<int> &reading) {
+        QVector<bool> holds;
+        for (const int s : groupSums)
+            holds << Holds(lines, sums, s, reading);
+        return holds;
+    };
+    QVector<int> reading = *choice;
+    for (const int j : group)
+        reading[j] = 0;
+    const int asPrinted = int(holdsOf(reading).count(true));
     QVector<int> best;
+    QVector<bool> bestHolds;
     int bestHolding = -1;
     int bestAway = 0;
+    bool tied = false;
     for (;;) {
-        int holding = 0;
-        for (int s = 0; s < sums.size(); ++s)
-            holding += Holds(lines, sums, s, choice) ? 1 : 0;
-        const int away = int(std::count_if(choice.cbegin(), choice.cend(), [](int x) { return x != 0; }));
+        const QVector<bool> holds = holdsOf(reading);
+        const int holding = int(holds.count(true));
+        int away = 0;
+        for (const int j : group)
+            away += reading.at(j) != 0 ? 1 : 0;
         if (holding > bestHolding || (holding == bestHolding && away < bestAway)) {
-            best = choice;
+            best = reading;
+            bestHolds = holds;
             bestHolding = holding;
             bestAway = away;
+            tied = false;
+        } else if (holding == bestHolding && away == bestAway && holds != bestHolds) {
+            tied = true;
         }
-        int j = n - 1;
-        for (; j >= 0; --j) {
-            if (++choice[j] < lines.at(j).weights.size())
+        int g = group.size() - 1;
+        for (; g >= 0; --g) {
+            const int j = group.at(g);
+            if (++reading[j] < lines.at(j).weights.size())
                 break;
-            choice[j] = 0;
+            reading[j] = 0;
         }
-        if (j < 0)
-            return best;
+        if (g < 0)
+            break;
     }
+    for (const int j : group)
+        (*choice)[j] = tied && bestHolding > asPrinted ? 0 : best.at(j);
+}
+
+QVector<int> BruteForce(const QVector<Line> &lines, const QVector<ReadingSum> &sums)
+{
+    // The lines that move a sum together, and their sums.
+    const int n = lines.size();
+    QVector<int> component(n);
+    std::iota(component.begin(), component.end(), 0);
+    const std::function<int(int)> root = [&](int x) { return component[x] == x ? x : component[x] = root(component[x]); };
+    for (int a = 0; a < n; ++a) {
+        for (int b = a + 1; b < n; ++b) {
+            bool shared = false;
+            for (const QPair<int, qint64> &x : lines.at(a).coefficients) {
+                for (const QPair<int, qint64> &y : lines.at(b).coefficients)
+                    shared = shared || x.first == y.first;
+            }
+            if (shared)
+                component[root(a)] = root(b);
+        }
+    }
+    QVector<int> choice(n, 0);
+    for (int r = 0; r < n; ++r) {
+        QVector<int> group;
+        QVector<int> groupSums;
+        for (int j = 0; j < n; ++j) {
+            if (root(j) != r)
+                continue;
+            group << j;
+            for (const QPair<int, qint64> &term : lines.at(j).coefficients) {
+                if (!groupSums.contains(term.first))
+                    groupSums << term.first;
+            }
+        }
+        if (!group.isEmpty())
+            BruteForceGroup(lines, sums, group, groupSums, &choice);
+    }
+    return choice;
 }
 
 // Figures in cents, as statements print them, in half-cents.
@@ -419,10 +477,17 @@ void StatementReadingTest::TiesGoToTheFirstLine()
 // that keeps the earlier line's reading, whichever sum it keeps.
 void StatementReadingTest::TiedSumsGoToTheFirstLine()
 {
-    const QVector<Line> lines{{{0, 1}, {{0, 500}, {1, 700}}}, {{0, 1}, {{0, 300}, {1, 900}}}};
-    const StatementReading reading = DecideReading(Options(lines), {{300, 1}, {700, 1}});
+    // Readings as cheap that hold the same sums: the first in the lines' order.
+    const QVector<Line> alike{{{0, 1}, {{0, 500}, {1, 700}}}, {{0, 1}, {{0, 500}, {1, 700}}}};
+    StatementReading reading = DecideReading(Options(alike), {{500, 1}, {700, 1}});
     QCOMPARE(reading.choice, (QVector<int>{0, 1}));
-    QCOMPARE(reading.holds, (QVector<bool>{true, false}));
+    QCOMPARE(reading.holds, (QVector<bool>{true, true}));
+    // Readings as cheap that hold as many other sums prove neither: which
+    // sum is off is open, and the lines are read as printed.
+    const QVector<Line> lines{{{0, 1}, {{0, 500}, {1, 700}}}, {{0, 1}, {{0, 300}, {1, 900}}}};
+    reading = DecideReading(Options(lines), {{300, 1}, {700, 1}});
+    QCOMPARE(reading.choice, (QVector<int>{0, 0}));
+    QCOMPARE(reading.holds, (QVector<bool>{false, false}));
 }
 
 // Sums that share no open line are decided apart: one that breaks moves

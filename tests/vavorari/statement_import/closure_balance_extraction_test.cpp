@@ -623,6 +623,10 @@ void ClosureBalanceExtractionTest::TextAmounts_data()
     QTest::newRow("renminbi yuan after it") << "1,000 人民币元" << true << 1000.0;
     QTest::newRow("another unit after it") << "356.25万元" << false << 0.0;
     QTest::newRow("a unit alone") << "元" << false << 0.0;
+    // A print's minus written otherwise.
+    QTest::newRow("triangle") << "△1,234.50" << true << -1234.5;
+    QTest::newRow("trailing minus") << "42,031.80-" << true << -42031.8;
+    QTest::newRow("triangle before brackets") << "△(5)" << false << 0.0;
 }
 
 void ClosureBalanceExtractionTest::TextAmounts()

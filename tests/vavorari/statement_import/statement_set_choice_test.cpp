@@ -8,6 +8,7 @@
 #include "tests/support/test_install_tree.h"
 #include "vavorari/import/business_workbook_reader.h"
 #include "vavorari/statement/statement_identity_check.h"
+#include "vavorari/statement/statement_open_lines.h"
 #include "vavorari/statement_import/report_period.h"
 #include "vavorari/statement_import/statement_import.h"
 #include "vavorari/statement_import/statement_set_choice.h"
@@ -35,6 +36,7 @@ const Figures kJanuary{150000, 25400, 20300};
 Q_DECLARE_METATYPE(Figures)
 Q_DECLARE_METATYPE(QList<StatementWays>)
 Q_DECLARE_METATYPE(StatementPeriod)
+Q_DECLARE_METATYPE(QList<StatementLine>)
 
 class StatementSetChoiceTest : public QObject
 {
@@ -49,6 +51,8 @@ private slots:
     void OneWayForTheFile();
     void FileWays_data();
     void FileWays();
+    void CompanyLinesOneRole_data();
+    void CompanyLinesOneRole();
     void OneWayForTheBalanceSheets_data();
     void OneWayForTheBalanceSheets();
 
@@ -249,6 +253,66 @@ void StatementSetChoiceTest::FileWays_data()
     QTest::newRow("a tie of own ways") << QList<StatementWays>{read(-1, -1, true), read(1, 1, true)} << 0;
     QTest::newRow("a tie of own ways, more deciding one")
         << QList<StatementWays>{read(-1, -1, true), read(1, 1, true), read(1, -1, true)} << 1;
+}
+
+namespace {
+
+StatementLine Line(const char *name, double first, double second)
+{
+    return {QString::fromUtf8(name), {{first, second}}, {{true, true}}};
+}
+
+// An income statement of the 2019 form, a company's own line 其他费用
+// after one line (in a run taken off 营业利润, or added), its figures so.
+QList<StatementLine> WithOtherCosts(const char *after, int sign, bool printedTwice = false)
+{
+    QList<StatementLine> lines{Line("一、营业收入", 1000, 900), Line("减：营业成本", 600, 500), Line("税金及附加", 20, 18),
+                               Line("销售费用", 50, 40), Line("管理费用", 80, 70), Line("研发费用", 30, 20),
+                               Line("财务费用", 5, 4), Line("加：其他收益", 10, 5), Line("投资收益（损失以“－”号填列）", 30, 20),
+                               Line("二、营业利润（亏损以“－”号填列）", 255 + sign * 7.5, 273 + sign * 5.5),
+                               Line("加：营业外收入", 10, 5), Line("减：营业外支出", 5, 5),
+                               Line("三、利润总额（亏损总额以“－”号填列）", 260 + sign * 7.5, 273 + sign * 5.5)};
+    for (int i = 0; i < lines.size(); ++i) {
+        if (lines.at(i).name == QString::fromUtf8(after)) {
+            lines.insert(i + 1, Line("其他费用", 7.5, 5.5));
+            break;
+        }
+    }
+    if (printedTwice)
+        lines << Line("其他费用", 0, 0);
+    return lines;
+}
+
+} // namespace
+
+// A company's own line has one role in a file: taken off 营业利润 in one
+// statement and added in another, each by its own sums, it is read two
+// ways, and said; a line printed twice gives the file no role.
+void StatementSetChoiceTest::CompanyLinesOneRole_data()
+{
+    QTest::addColumn<QList<StatementLine>>("first");
+    QTest::addColumn<QList<StatementLine>>("second");
+    QTest::addColumn<bool>("twoWays");
+    QTest::newRow("taken off in both") << WithOtherCosts("财务费用", -1) << WithOtherCosts("管理费用", -1) << false;
+    QTest::newRow("taken off in one, added in the other")
+        << WithOtherCosts("财务费用", -1) << WithOtherCosts("投资收益（损失以“－”号填列）", 1) << true;
+    QTest::newRow("printed twice") << WithOtherCosts("财务费用", -1, true) << WithOtherCosts("投资收益（损失以“－”号填列）", 1, true)
+                                   << false;
+}
+
+void StatementSetChoiceTest::CompanyLinesOneRole()
+{
+    QFETCH(QList<StatementLine>, first);
+    QFETCH(QList<StatementLine>, second);
+    QFETCH(bool, twoWays);
+    const StatementCheck a = StatementIdentityCheck().CheckIncomeStatement(first);
+    const StatementCheck b = StatementIdentityCheck().CheckIncomeStatement(second);
+    QVERIFY2(a.breaks.isEmpty() && b.breaks.isEmpty(),
+             qPrintable(StatementIdentityCheck::Summary(a.breaks + b.breaks)));
+    QSet<QString> tied;
+    ::FileWays({a.ways, b.ways}, &tied);
+    QCOMPARE(tied.contains(CompanyLineKey(QStringLiteral("其他费用"))), twoWays);
+    QCOMPARE(TwoWaysBreaks(a.ways, tied, QStringLiteral("利润表")).isEmpty(), !twoWays);
 }
 
 void StatementSetChoiceTest::FileWays()

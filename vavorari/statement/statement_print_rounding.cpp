@@ -1,0 +1,208 @@
+#include "vavorari/statement/statement_print_rounding.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The readings of a sum's open lines looked at, past which it is left open.
+constexpr qint64 kMostReadings = 4096;
+// Sums that tie so that rounding each figure on its own would have tied
+// them by less than this chance show a print adding what it prints.
+constexpr double kTiedByChance = 0.01;
+
+qint64 Magnitude(qint64 value)
+{
+    return value < 0 ? -value : value;
+}
+
+// How far the figures of a sum, each rounded on its own, spread its
+// difference, in units: a total rounds its exact figure, so the difference
+// is the rounding of its terms' errors (each even within half a unit).
+double Spread(const StatementPrintRounding::Sum &sum)
+{
+    return std::sqrt(std::max(0, sum.printed - 1) / 12.0);
+}
+
+// The most a sum of so many rounded figures is plausibly off: three spreads,
+// a unit at least, within the most they can make.
+qint64 Plausible(const StatementPrintRounding::Sum &sum)
+{
+    const double spread = Spread(sum);
+    const qint64 units = std::max<qint64>(1, qint64(std::llround(3.0 * spread)));
+    return std::min(sum.sum.tolerance, 2 * units);
+}
+
+// What a sum's figure less what its open lines add is, where one reading
+// of them alone comes within its bound: those lines decide it and leave
+// nothing open. False where none does (a break) or several (open).
+// moving: the open lines that add to it.
+bool DecidedFigure(const QVector<ReadingLine> &open, const QVector<int> &moving, const StatementPrintRounding::Sum &sum,
+                   int s, qint64 *figure)
+{
+    // Per line moving it: what each of its options adds to it.
+    QVector<QVector<qint64>> adds;
+    qint64 value = sum.sum.figure;
+    qint64 readings = 1;
+    for (const int j : moving) {
+        const ReadingLine &line = open.at(j);
+        QVector<qint64> of(line.options.size(), 0);
+        for (int o = 0; o < line.options.size(); ++o) {
+            for (const QPair<int, qint64> &add : line.options.at(o).adds) {
+                if (add.first == s)
+                    of[o] += add.second;
+            }
+        }
+        if (std::all_of(of.cbegin(), of.cend(), [&](qint64 a) { return a == of.first(); })) {
+            value -= of.value(0);
+            continue;
+        }
+        adds.append(of);
+        readings *= of.size();
+        if (readings > kMostReadings)
+            return false;
+    }
+    QVector<int> digits(adds.size(), 0);
+    int within = 0;
+    for (qint64 r = 0; r < readings; ++r) {
+        qint64 residual = value;
+        for (int a = 0; a < adds.size(); ++a)
+            residual -= adds.at(a).at(digits.at(a));
+        if (Magnitude(residual) <= sum.sum.tolerance) {
+            if (++within > 1)
+                return false;
+            *figure = residual;
+        }
+        for (int a = 0; a < adds.size(); ++a) {
+            digits[a] = (digits.at(a) + 1) % adds.at(a).size();
+            if (digits.at(a) != 0)
+                break;
+        }
+    }
+    return within == 1;
+}
+
+// The chance that a print rounding each figure on its own ties every one of
+// the sums: each where its terms' errors cancel to within half a unit (its
+// total rounds what they add up to). A term whose last printed digit is 0
+// is most likely a round figure with nothing to round (300.00 万元 of
+// 3,000,000.00 元): it ties a sum whatever the print does, and tells nothing.
+double TiedByChance(const QVector<StatementPrintRounding::Sum> &sums, const QVector<int> &tied)
+{
+    double chance = 1.0;
+    for (const int s : tied) {
+        const int rounded = int(std::count_if(sums.at(s).terms.cbegin(), sums.at(s).terms.cend(),
+                                              [](qint64 halves) { return halves % 20 != 0; }));
+        if (rounded < 2)
+            continue;
+        const double spread = std::sqrt(rounded / 12.0);
+        chance *= std::min(1.0, std::erf(0.5 / (spread * std::sqrt(2.0))));
+    }
+    return chance;
+}
+
+// Whether the differences are one figure's: a figure every sum off holds,
+// each off by it alike (its sign there aside), and every decided sum that
+// holds it off.
+bool OneFigure(const QVector<StatementPrintRounding::Sum> &sums, const QVector<int> &decided,
+               const QHash<int, qint64> &off)
+{
+    QHash<qint64, int> count;  // per figure: the sums off holding it
+    for (auto s = off.cbegin(); s != off.cend(); ++s) {
+        for (const QPair<qint64, int> &figure : sums.at(s.key()).figures)
+            ++count[figure.first];
+    }
+    for (auto candidate = count.cbegin(); candidate != count.cend(); ++candidate) {
+        if (candidate.value() != off.size())
+            continue;
+        bool alike = true;
+        qint64 by = 0;
+        for (const int s : decided) {
+            int sign = 0;
+            for (const QPair<qint64, int> &figure : sums.at(s).figures) {
+                if (figure.first == candidate.key())
+                    sign += figure.second;
+            }
+            if (sign == 0)
+                continue;
+            const qint64 difference = off.value(s, 0);
+            if (difference == 0) {
+                alike = false;
+                break;
+            }
+            const qint64 figureOff = sign * difference;
+            if (by != 0 && figureOff != by) {
+                alike = false;
+                break;
+            }
+            by = figureOff;
+        }
+        if (alike)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+StatementPrintRounding::StatementPrintRounding(const QVector<ReadingLine> &open, const QVector<Sum> &sums)
+{
+    m_bounds.resize(sums.size());
+    m_plausible.resize(sums.size());
+    for (int s = 0; s < sums.size(); ++s) {
+        m_bounds[s] = sums.at(s).sum.tolerance;
+        m_plausible[s] = Plausible(sums.at(s));
+    }
+    // The sums whose figures tell the print's rounding: each made of two
+    // printed figures at least, moved by no line a company added (in or out
+    // of it, its figure could stand for a unit of rounding), whose lines'
+    // readings leave it one figure within its bound.
+    QVector<QVector<int>> moving(sums.size());
+    for (int j = 0; j < open.size(); ++j) {
+        for (const ReadingOption &option : open.at(j).options) {
+            for (const QPair<int, qint64> &add : option.adds) {
+                if (add.first >= 0 && add.first < sums.size() && (moving.at(add.first).isEmpty() || moving.at(add.first).last() != j))
+                    moving[add.first].append(j);
+            }
+        }
+    }
+    QVector<int> decided;
+    QVector<int> tied;
+    QHash<int, qint64> off;        // per decided sum off: by how much
+    qint64 largest = 0;            // the largest difference rounding plausibly makes among them
+    for (int s = 0; s < sums.size(); ++s) {
+        const Sum &sum = sums.at(s);
+        if (sum.equality || sum.company || sum.printed < 2)
+            continue;
+        qint64 figure = 0;
+        if (!DecidedFigure(open, moving.at(s), sum, s, &figure))
+            continue;
+        decided.append(s);
+        if (figure == 0) {
+            tied.append(s);
+            continue;
+        }
+        off.insert(s, figure);
+        if (Magnitude(figure) <= m_plausible.at(s))
+            largest = std::max(largest, Magnitude(figure));
+    }
+    // Nothing decided: what rounding plausibly makes.
+    m_evidence = !decided.isEmpty();
+    // No difference, or one figure's beside ties rounding would hardly make:
+    // the print adds exactly, and that figure is a slip. A difference past
+    // what rounding plausibly makes is a slip however the rest round.
+    if (largest == 0 || (TiedByChance(sums, tied) < kTiedByChance && OneFigure(sums, decided, off)))
+        return;
+    m_rounding = largest;
+}
+
+qint64 StatementPrintRounding::Tolerance(int sum) const
+{
+    // Nothing decided to tell: what rounding plausibly makes.
+    if (!m_evidence)
+        return m_plausible.at(sum);
+    return std::min(m_bounds.at(sum), m_rounding);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "vavorari/statement/statement_reading.h"
+
+#include <QVector>
+
+// How far a print's sums may be off its printed figures: the print's own
+// rounding, read once off the sums whose readings leave nothing open (no
+// line a company added moves them, and one reading of their lines alone
+// comes within their bound). A print adds exactly what it prints, or rounds
+// each figure on its own: its decided sums then show differences of a unit
+// or two here and there. None shown, or one figure's alone (one sum off, or
+// a subtotal off in the two sums it enters) beside ties that rounding would
+// hardly make: the print is exact, tolerates no difference anywhere, and
+// that figure is a slip. Otherwise it tolerates in every sum, its open
+// lines' included, the largest difference its decided sums show that
+// rounding plausibly makes (three spreads of their errors), never more
+// than the sum's own figures can make (half a unit each). Nothing decided:
+// what rounding plausibly makes. Figures are half-units
+// (StatementPrintUnits). Pure.
+class StatementPrintRounding
+{
+public:
+    // One sum as the check gives it to the search, and what it is made of.
+    struct Sum
+    {
+        ReadingSum sum;        // its figure, and its bound: half a unit per printed figure
+        int printed = 0;       // the printed figures in it, its total's included
+        bool equality = false; // a total against the figure it equals (资产总计 and 负债和所有者权益总计)
+        bool company = false;  // a line no form knows moves it
+        // The figures printed in it, each by its line and column, with the
+        // sign a change in it takes the sum's figure by.
+        QVector<QPair<qint64, int>> figures;
+        // The printed figures of its terms (not its total), in half-units.
+        QVector<qint64> terms;
+    };
+
+    StatementPrintRounding(const QVector<ReadingLine> &open, const QVector<Sum> &sums);
+
+    // The difference the sum may show: none in an exact print.
+    qint64 Tolerance(int sum) const;
+    // The print adds exactly what it prints.
+    bool Exact() const { return m_rounding == 0; }
+    // The largest difference a decided sum shows (0: none), in half-units.
+    qint64 Rounding() const { return m_rounding; }
+
+private:
+    QVector<qint64> m_bounds;
+    QVector<qint64> m_plausible;
+    qint64 m_rounding = 0;
+    bool m_evidence = false;
+};
