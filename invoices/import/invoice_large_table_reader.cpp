@@ -103,7 +103,7 @@ bool ParseInvoiceReaderLine(InvoiceReaderState &state, const QByteArray &line)
         InvoiceDetailRow row = BuildInvoiceRow(
             state.columns, [&](const QString &key) { return ReaderColumnText(state.columns, values, key); }, &faults);
         const int count = state.rows->size();
-        AppendInvoiceLine(state.rows, std::move(row), &state.invoiceAbove);
+        AppendInvoiceLine(state.rows, std::move(row), &state.invoiceAbove, faults.kind);
         // The reader sends no sheet rows: a line is named by its place in the list.
         NoteRowFaults(faults, QStringLiteral("第%1条明细").arg(state.lines), state.rows->size() > count, *state.rows,
                       &state.notes);

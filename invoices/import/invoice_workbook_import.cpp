@@ -246,7 +246,12 @@ void NoteRowFaults(const InvoiceRowFaults &faults, const QString &place, bool ap
 {
     if (!appended)
         return;
-    notes->kinds.append({int(rows.size()) - 1, faults.kind, place});
+    KindedRow kinded;
+    kinded.index = int(rows.size()) - 1;
+    kinded.kind = faults.kind;
+    kinded.place = place;
+    std::copy(std::begin(faults.printed), std::end(faults.printed), std::begin(kinded.printed));
+    notes->kinds.append(kinded);
     for (const QString &amount : faults.unreadAmounts)
         notes->unreadAmounts << place + amount;
     if (faults.heldColumns.isEmpty())
@@ -313,7 +318,7 @@ bool KeepInvoiceRow(const InvoiceDetailRow &row)
     return !IsSumLine(row);
 }
 
-void AppendInvoiceLine(QVector<InvoiceDetailRow> *rows, InvoiceDetailRow row, bool *invoiceAbove)
+void AppendInvoiceLine(QVector<InvoiceDetailRow> *rows, InvoiceDetailRow row, bool *invoiceAbove, InvoiceRowKind kind)
 {
     if (!KeepInvoiceRow(row)) {
         if (!HoldsNothing(row))
@@ -322,7 +327,7 @@ void AppendInvoiceLine(QVector<InvoiceDetailRow> *rows, InvoiceDetailRow row, bo
     }
     if (*invoiceAbove && IsBareGoodsLine(row))
         JoinInvoice(row, rows->last());
-    *invoiceAbove = !NamesNoInvoice(row);
+    *invoiceAbove = !NamesNoInvoice(row) && kind != InvoiceRowKind::Invoice;
     rows->append(std::move(row));
 }
 
@@ -371,7 +376,7 @@ bool ImportInvoiceWorkbook(const QString &path, QVector<InvoiceDetailRow> *rows,
             },
             &faults);
         const int count = rows->size();
-        AppendInvoiceLine(rows, std::move(row), &invoiceAbove);
+        AppendInvoiceLine(rows, std::move(row), &invoiceAbove, faults.kind);
         NoteRowFaults(faults, QStringLiteral("第%1行").arg(r + 1), rows->size() > count, *rows, &found);
     }
     if (rows->size() == before) {

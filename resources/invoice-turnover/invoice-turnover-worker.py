@@ -13,12 +13,9 @@ as a module for read_invoices and grouped_rows."""
 import decimal
 import importlib.util
 import json
-import math
 import os
-import re
 import subprocess
 import sys
-import unicodedata
 
 # openpyxl takes numpy whenever it can be imported, and numpy's start-up (a
 # BLAS thread for every core) costs more than the reader itself; nothing here
@@ -27,14 +24,6 @@ sys.modules.setdefault("numpy", None)
 
 WORKER_SECONDS = 120
 BATCH_SCRIPT = "report-center-batch.py"   # beside this worker, as the install ships it
-AMOUNT = re.compile(r"^[+-]?(\d+(\.\d*)?|\.\d+)([eE][+-]?\d+)?$")
-# Commas group the digits before the point in threes.
-GROUPED = re.compile(r"^[+-]?\d{1,3}(?:,\d{3})+(?:\.\d*)?%?$")
-# Stars where a free line's tax would stand, a dash where a cell has none.
-NIL_AMOUNT = re.compile(r"^(?:\*+|[-－—–]+)$")
-# The currency an amount is written with, before or after it.
-CURRENCY_BEFORE = re.compile(r"^(?:\u00a5|RMB|CNY|人民币)\s*[:：]?\s*", re.IGNORECASE)
-CURRENCY_AFTER = re.compile(r"\s*(?:元|RMB|CNY|人民币元?)$", re.IGNORECASE)
 D = decimal.Decimal
 
 
@@ -63,41 +52,10 @@ def batch_module():
     return module
 
 
-def invoice_amount(text):
-    """An amount as the invoice import reads it: 1,234.50, ¥1,234.50,
-    -¥1,234.50, (1,000.00) negative, 1,234.50元, RMB 18,000.00, CNY 6,000.00,
-    人民币1,234.50, −1,500.00 with the minus sign, full-width digits; 0 for an
-    empty cell or a nil mark (*** or a dash); None when it reads no finite
-    number (abc, NaN, INF, 1E+400) or its commas do not group the digits in
-    threes (a decimal comma: RMB 1.000,00)."""
-    def without_currency(amount):
-        amount = CURRENCY_AFTER.sub("", amount.strip())
-        sign = amount[0] if len(amount) > 1 and amount[0] in "+-" else ""
-        rest = amount[len(sign):].strip()
-        if CURRENCY_BEFORE.match(rest):
-            amount = sign + CURRENCY_BEFORE.sub("", rest)
-        return amount.strip()
-
-    value = unicodedata.normalize("NFKC", str(text or "")).strip().replace("\u2212", "-")
-    if not value or NIL_AMOUNT.match(value):
-        return D(0)
-    value = without_currency(value)
-    bracketed = len(value) >= 2 and value[0] == "(" and value[-1] == ")"
-    if bracketed:
-        value = without_currency(value[1:-1])
-    if "," in value and not GROUPED.match(value):
-        return None
-    value = value.replace(",", "").replace("%", "")
-    if not AMOUNT.match(value) or not math.isfinite(float(value)):
-        return None
-    number = D(value)
-    return -number if bracketed and number >= 0 else number
-
-
 def read_amount(fields, field, label, unread):
     """The amount of a line's field; a text no rule reads counts 0 and is
     filed in unread as 金额“…”."""
-    value = invoice_amount(fields.get(field))
+    value = batch_module().invoice_amount(fields.get(field))
     if value is None:
         unread.append("%s“%s”" % (label, str(fields.get(field) or "").strip()))
         return D(0)

@@ -13,6 +13,7 @@ ImportFailure, so nothing runs on import.
 
 import bisect
 import datetime
+import decimal
 import functools
 import hashlib
 import json
@@ -1157,32 +1158,159 @@ ROW_KINDS = dict([(word, "invoice") for word in ("发票", "发票行", "发票�
 LINE_TAKES = INVOICE_PARTIES + ("businessType", "source", "invoiceType", "status", "positive", "riskLevel", "issuer")
 
 
+# An amount as the invoice import reads it (ReadInvoiceAmount).
+AMOUNT = re.compile(r"^[+-]?(\d+(\.\d*)?|\.\d+)([eE][+-]?\d+)?$")
+# Commas group the digits before the point in threes.
+GROUPED = re.compile(r"^[+-]?\d{1,3}(?:,\d{3})+(?:\.\d*)?%?$")
+# Stars where a free line's tax would stand, a dash where a cell has none.
+NIL_AMOUNT = re.compile(r"^(?:\*+|[-－—–]+)$")
+# The currency an amount is written with, before or after it.
+CURRENCY_BEFORE = re.compile(r"^(?:\u00a5|RMB|CNY|人民币)\s*[:：]?\s*", re.IGNORECASE)
+CURRENCY_AFTER = re.compile(r"\s*(?:元|RMB|CNY|人民币元?)$", re.IGNORECASE)
+# Accountants' negatives: △1,234.00 (or ▲) before the figure, 1,234.00- after it.
+NEGATIVE_MARK = re.compile(r"^[△▲]\s*")
+TRAILING_MINUS = re.compile(r"(?<=[0-9.)])\s*-$")
+
+
+def invoice_amount(text):
+    """An amount as the invoice import reads it: 1,234.50, ¥1,234.50,
+    -¥1,234.50, (1,000.00), △1,000.00 and 1,000.00- negative, 1,234.50元,
+    RMB 18,000.00, CNY 6,000.00, 人民币1,234.50, −1,500.00 with the minus
+    sign, full-width digits; 0 for an empty cell or a nil mark (*** or a
+    dash); None when it reads no finite number (abc, NaN, INF, 1E+400), two
+    signs, or commas that do not group the digits in threes (a decimal comma:
+    RMB 1.000,00)."""
+    def without_currency(amount):
+        amount = CURRENCY_AFTER.sub("", amount.strip())
+        sign = amount[0] if len(amount) > 1 and amount[0] in "+-" else ""
+        rest = amount[len(sign):].strip()
+        if CURRENCY_BEFORE.match(rest):
+            amount = sign + CURRENCY_BEFORE.sub("", rest)
+        return amount.strip()
+
+    value = unicodedata.normalize("NFKC", str(text or "")).strip().replace("\u2212", "-")
+    if not value or NIL_AMOUNT.match(value):
+        return decimal.Decimal(0)
+    marks = 0
+    if NEGATIVE_MARK.match(value):
+        value, marks = NEGATIVE_MARK.sub("", value), 1
+    if TRAILING_MINUS.search(value):
+        value, marks = TRAILING_MINUS.sub("", value), marks + 1
+    value = without_currency(value)
+    bracketed = len(value) >= 2 and value[0] == "(" and value[-1] == ")"
+    if bracketed:
+        value = without_currency(value[1:-1])
+    if marks and (bracketed or value[:1] in "+-" or marks > 1):
+        return None
+    if "," in value and not GROUPED.match(value):
+        return None
+    value = value.replace(",", "").replace("%", "")
+    if not AMOUNT.match(value) or not math.isfinite(float(value)):
+        return None
+    number = decimal.Decimal(value)
+    return -number if (bracketed or marks) and number >= 0 else number
+
+
+KIND_FIGURES = ("amount", "taxAmount", "totalAmount")
+
+
+def invoice_key(record):
+    return (record.get("digitalNumber") or "").strip() or "/".join(
+        (record.get(field) or "").strip() for field in ("invoiceCode", "invoiceNumber")).strip("/")
+
+
+def prints(record, figure):
+    """Whether a record's cells print the figure (KindedRow::printed): a
+    table without 价税合计 sums it from 金额 and 税额 where it prints them."""
+    if figure in record or figure != "totalAmount" or "taxAmount" not in record:
+        return bool((record.get(figure) or "").strip())
+    return prints(record, "amount") or prints(record, "taxAmount")
+
+
+def lines_beside(records, kinds, at, follow, taken):
+    """The positions of the goods lines of the invoice's row at at: the run
+    of lines after it (follow) or before it that name no other invoice and
+    that no other invoice took; blank records are passed over."""
+    key = invoice_key(records[at])
+    lines = []
+    step = 1 if follow else -1
+    position = at + step
+    while 0 <= position < len(records):
+        record = records[position]
+        if not any((value or "").strip() for value in record.values()):
+            position += step
+            continue
+        own = invoice_key(record)
+        if kinds[position] != "line" or position in taken or (own and own != key):
+            break
+        lines.append(position)
+        position += step
+    return sorted(lines)
+
+
+def settled_figures(invoice, lines):
+    """Each figure of an invoice of goods lines from where the list prints it
+    (SettleInvoiceRowKinds): the lines' where they print it, a 价税合计 they
+    leave out their 金额 plus 税额 where they print both, else the invoice
+    row's on its first line."""
+    printed = {figure: any(prints(line, figure) for line in lines) for figure in KIND_FIGURES}
+    for figure in KIND_FIGURES:
+        if figure not in invoice or printed[figure]:
+            continue   # a figure the table has no column of sums itself
+        if figure == "totalAmount" and printed["amount"] and printed["taxAmount"]:
+            for line in lines:
+                summed = [invoice_amount(line.get(part)) for part in ("amount", "taxAmount")]
+                if None not in summed:
+                    line["totalAmount"] = str(sum(summed))
+            continue
+        for place, line in enumerate(lines):
+            line[figure] = invoice[figure] if place == 0 else ""
+
+
 def settled_by_kind(records):
-    """A table's records in order, each invoice's row (行类型 发票) followed by
-    its goods lines (明细) passed over: the lines carry the figures, taking
-    from it the invoice's fields they leave empty; an invoice's row without
-    lines stays."""
-    pending = None   # an invoice's row not yet known to have lines
-    invoice = None   # the invoice whose lines follow
-    for record in records:
-        kind = ROW_KINDS.get(compact_label(record.get("rowKind") or ""))
-        if kind == "line" and (pending or invoice):
-            invoice, pending = invoice or pending, None
-            line = dict(record)
+    """A table's records in order, each invoice's row (行类型 发票) with goods
+    lines (明细) beside it passed over: its lines after it where the table
+    begins with an invoice's row, before it where it begins with a goods line
+    (发票汇总 closing its lines); the lines take from it the invoice's fields
+    they leave empty and the figures they do not print (settled_figures). An
+    invoice's row without lines stays. A table without a 行类型 column is
+    passed through as it streams."""
+    records = iter(records)
+    first = next(records, None)
+    if first is None:
+        return
+    if "rowKind" not in first:
+        yield first
+        yield from records
+        return
+    records = [first] + list(records)
+    kinds = [ROW_KINDS.get(compact_label(record.get("rowKind") or "")) for record in records]
+    follow = next((kind for kind in kinds if kind), None) == "invoice"
+    taken, lines_of = set(), {}
+    for at, kind in enumerate(kinds):
+        if kind != "invoice":
+            continue
+        lines = lines_beside(records, kinds, at, follow, taken)
+        if lines:
+            taken.update(lines)
+            lines_of[at] = lines
+    settled = {}
+    for at, lines in lines_of.items():
+        invoice = records[at]
+        own = []
+        for position in lines:
+            line = dict(records[position])
             if not any((line.get(field) or "").strip() for field in INVOICE_NUMBERS):
                 line.update({field: invoice[field] for field in INVOICE_NUMBERS if field in invoice})
             for field in LINE_TAKES:
                 if not (line.get(field) or "").strip() and field in invoice:
                     line[field] = invoice[field]
-            yield line
-            continue
-        if pending is not None:
-            yield pending
-        pending, invoice = (record, None) if kind == "invoice" else (None, None)
-        if kind != "invoice":
-            yield record
-    if pending is not None:
-        yield pending
+            own.append(line)
+        settled_figures(invoice, own)
+        settled.update(zip(lines, own))
+    for at, record in enumerate(records):
+        if at not in lines_of:
+            yield settled.get(at, record)
 
 
 class InvoiceLineReader:
