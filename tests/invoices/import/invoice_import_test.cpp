@@ -972,26 +972,64 @@ void InvoiceImportTest::RowKindsReadFromTheList_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<double>("amount");
     QTest::addColumn<double>("tax");
+    QTest::addColumn<QStringList>("figures");   // each row's 金额/税额/价税合计
     QTest::addColumn<QString>("note");
-    const QString settled = QStringLiteral("%1 工作表“发票明细”的“行类型”列分列发票行与其明细行：金额和税额已按 5 行明细计入，"
-                                           "3 行发票行只取其发票号码、购销方和开票日期，未重复计入。");
-    QTest::newRow("lines that sum to their invoices") << "kinds_sales.xlsx" << 5400.0 << 380.0
-                                                      << settled.arg(QStringLiteral("kinds_sales.xlsx"));
+    const QString lines = QStringLiteral("%1 工作表“发票明细”的“行类型”列分列发票行与其明细行：金额和税额已按 5 行明细计入，"
+                                         "3 行发票行只取其发票号码、购销方和开票日期，未重复计入。");
+    const QString summed = QStringLiteral("%1 工作表“发票明细”的“行类型”列分列发票行与其明细行：金额和税额已按 5 行明细计入，"
+                                          "价税合计按明细的金额与税额之和计入，3 行发票行只取其发票号码、购销方和开票日期，"
+                                          "未重复计入。");
+    const QString untaxed = QStringLiteral("%1 工作表“发票明细”的“行类型”列分列发票行与其明细行：金额已按 5 行明细计入，"
+                                           "税额和价税合计按 3 行发票行计入（明细行未列出，计在各发票的第一行明细上），"
+                                           "未重复计入。");
+    const QStringList each {"1000/60/1060", "2000/120/2120", "500/65/565", "300/39/339", "1200/72/1272", "400/24/424"};
+    const QStringList onFirst {"1000/180/3180", "2000/0/0", "500/104/904", "300/0/0", "1200/72/1272", "400/24/424"};
+    QTest::newRow("lines that sum to their invoices") << "kinds_sales.xlsx" << 5400.0 << 380.0 << each
+                                                      << lines.arg(QStringLiteral("kinds_sales.xlsx"));
     QTest::newRow("lines that do not")
         << "kinds_unequal_sales.xlsx" << 5300.0 << 374.0
-        << settled.arg(QStringLiteral("kinds_unequal_sales.xlsx"))
+        << QStringList {"900/54/954", "2000/120/2120", "500/65/565", "300/39/339", "1200/72/1272", "400/24/424"}
+        << lines.arg(QStringLiteral("kinds_unequal_sales.xlsx"))
                + QStringLiteral("其中第2行发票（金额 3,000.00、税额 180.00）与其明细之和（金额 2,900.00、税额 174.00）不符，请核对。");
+    QTest::newRow("lines whose tax does not")
+        << "kinds_unequal_tax_sales.xlsx" << 5400.0 << 379.0
+        << QStringList {"1000/60/1060", "2000/120/2120", "500/65/565", "300/38/338", "1200/72/1272", "400/24/424"}
+        << lines.arg(QStringLiteral("kinds_unequal_tax_sales.xlsx"))
+               + QStringLiteral("其中第5行发票（金额 800.00、税额 104.00）与其明细之和（金额 800.00、税额 103.00）不符，请核对。");
+    QTest::newRow("lines without 价税合计") << "kinds_lines_without_gross_sales.xlsx" << 5400.0 << 380.0 << each
+                                         << summed.arg(QStringLiteral("kinds_lines_without_gross_sales.xlsx"));
+    QTest::newRow("价税合计 on the invoices' rows alone")
+        << "kinds_gross_on_invoice_row_sales.xlsx" << 5400.0 << 380.0 << each
+        << summed.arg(QStringLiteral("kinds_gross_on_invoice_row_sales.xlsx"));
+    QTest::newRow("lines without sums")
+        << "kinds_lines_without_amounts_sales.xlsx" << 5400.0 << 380.0
+        << QStringList {"3000/180/3180", "0/0/0", "800/104/904", "0/0/0", "1200/72/1272", "400/24/424"}
+        << QStringLiteral("kinds_lines_without_amounts_sales.xlsx 工作表“发票明细”的“行类型”列分列发票行与其明细行："
+                          "金额、税额和价税合计按 3 行发票行计入（明细行未列出，计在各发票的第一行明细上），未重复计入。");
+    QTest::newRow("lines without 税额") << "kinds_lines_without_tax_sales.xlsx" << 5400.0 << 380.0 << onFirst
+                                      << untaxed.arg(QStringLiteral("kinds_lines_without_tax_sales.xlsx"));
+    QTest::newRow("税额 on the invoices' rows alone")
+        << "kinds_tax_on_invoice_row_sales.xlsx" << 5400.0 << 380.0 << onFirst
+        << untaxed.arg(QStringLiteral("kinds_tax_on_invoice_row_sales.xlsx"));
+    QTest::newRow("dated goods lines") << "kinds_dated_lines_sales.xlsx" << 5400.0 << 380.0 << each
+                                       << lines.arg(QStringLiteral("kinds_dated_lines_sales.xlsx"));
+    QTest::newRow("invoices' rows after their lines") << "kinds_invoice_after_lines_sales.xlsx" << 5400.0 << 380.0
+                                                      << each
+                                                      << lines.arg(QStringLiteral("kinds_invoice_after_lines_sales.xlsx"));
 }
 
 // An export that marks its rows 发票 (an invoice's totals) and 明细 (its goods
-// lines) counts the lines, never both: each line takes its invoice's
-// number, parties and day; an invoice without lines counts by its own row.
-// Said on the page before the report.
+// lines), the lines after their invoice's row or before it, counts each
+// figure once, from where the list prints it: the lines' where they print
+// it, the invoice row's on its first line where they do not; each line takes
+// its invoice's number, parties and day; an invoice without lines counts by
+// its own row. Said on the page before the report.
 void InvoiceImportTest::RowKindsReadFromTheList()
 {
     QFETCH(QString, file);
     QFETCH(double, amount);
     QFETCH(double, tax);
+    QFETCH(QStringList, figures);
     QFETCH(QString, note);
     InvoiceDataSet data;
     QString error;
@@ -1004,6 +1042,10 @@ void InvoiceImportTest::RowKindsReadFromTheList()
     QCOMPARE(data.salesStats.amountByCounterparty,
              (QMap<QString, double> {{"杭州云帆贸易有限公司", amount - 2000.0}, {"宁波港湾物流有限公司", 800.0},
                                      {"上海启明软件有限公司", 1200.0}}));
+    QStringList read;
+    for (const InvoiceDetailRow &row : data.salesRows)
+        read << QStringLiteral("%1/%2/%3").arg(row.amount).arg(row.taxAmount).arg(row.totalAmount);
+    QCOMPARE(read, figures);
     QStringList numbers;
     for (const InvoiceDetailRow &row : data.salesRows)
         numbers << row.digitalNumber.right(1) + row.issueDate;

@@ -857,6 +857,15 @@ void BatchScriptTest::ListsOfRegionalPlatforms_data()
     QTest::addColumn<int>("rows");
     // 行类型 发票 over its goods lines 明细: the lines count, as in the import.
     QTest::newRow("invoices' rows and their goods lines") << "exports/kinds_sales.xlsx" << 6;
+    QTest::newRow("goods lines without 价税合计") << "exports/kinds_lines_without_gross_sales.xlsx" << 6;
+    QTest::newRow("goods lines without sums") << "exports/kinds_lines_without_amounts_sales.xlsx" << 6;
+    QTest::newRow("goods lines without 税额") << "exports/kinds_lines_without_tax_sales.xlsx" << 6;
+    // 发票汇总 under its lines: the lines before it are its own, those that
+    // carry nothing but goods taking its number and parties.
+    QTest::newRow("invoices' rows after their lines") << "exports/kinds_invoice_after_lines_sales.xlsx" << 6;
+    // Lines that carry their day, not their invoice's number and parties:
+    // each takes them from its invoice's row.
+    QTest::newRow("dated goods lines") << "exports/kinds_dated_lines_sales.xlsx" << 6;
     QTest::newRow("全电发票号码") << "exports/quandian_sales.xlsx" << 3;
     QTest::newRow("发票号码（全电）") << "exports/quandian_bracket_sales.xlsx" << 3;
 }
