@@ -85,7 +85,7 @@ InvoiceDirectionStats ComputeInvoiceDirectionStats(const QVector<InvoiceDetailRo
 
 bool BuildInvoiceFindings(QVector<InvoiceDetailRow> purchaseRows, QVector<InvoiceDetailRow> salesRows,
                           const QString &parameterSummary, InvoiceDataSet &dataSet, QString &error,
-                          const QStringList &headingCompanies, const QVector<QSet<QString>> &uncertainKeys)
+                          const QStringList &headingCompanies)
 {
     dataSet = InvoiceDataSet();
     error.clear();
@@ -114,9 +114,9 @@ bool BuildInvoiceFindings(QVector<InvoiceDetailRow> purchaseRows, QVector<Invoic
     dataSet.salesStats = ComputeInvoiceDirectionStats(dataSet.salesRows, false);
 
     QString duplicates = DescribeDuplicateRows(dataSet.purchaseRows, dataSet.purchaseStats.invoiceCount,
-                                               QStringLiteral("进项"), uncertainKeys.value(0))
+                                               QStringLiteral("进项"))
                          + DescribeDuplicateRows(dataSet.salesRows, dataSet.salesStats.invoiceCount,
-                                                 QStringLiteral("销项"), uncertainKeys.value(1));
+                                                 QStringLiteral("销项"));
     if (!duplicates.isEmpty())
         duplicates += QStringLiteral("继续生成会按原表逐行计入金额。请核对是否为同一张发票的多条明细。");
     dataSet.duplicateWarning = duplicates;

@@ -855,8 +855,9 @@ void InvoiceImportTest::NumberCellListsReadAsTheirTextTwins_data()
         << QStringLiteral("有 2 张发票的多行存下的号码相同，开票日期和购销方等也相同，无法区分是一张发票的多行还是多张发票："
                           "24332000000012100000（第2行、第3行）按 1 张计，最多可能为 2 张；24332000000012300000（第5行、"
                           "第6行）按 1 张计，最多可能为 2 张。发票张数按 6 张计，最多可能为 8 张，");
-    // The second line exported twice: with its digits lost it may as well
-    // be an invoice of its own, and is said so, not suspected.
+    // The second line exported twice: suspected as with text numbers; with
+    // its digits lost it may as well be an invoice of its own, and both ends
+    // of the count are said.
     QTest::newRow("sales with a line twice")
         << "numbers_sales" << false << 6 << 5 << QStringLiteral("销项有 1 行发票明细疑似重复。") << QStringList()
         << QStringLiteral("有 1 张发票的多行存下的号码相同，开票日期和购销方等也相同，无法区分是一张发票的多行还是多张发票："
@@ -904,7 +905,7 @@ void InvoiceImportTest::NumberCellListsReadAsTheirTextTwins()
     QCOMPARE(stats.grossTotal, twin.grossTotal);
     QCOMPARE(stats.amountByCounterparty, twin.amountByCounterparty);
     QCOMPARE(texts.duplicateWarning.section(QStringLiteral("继续生成"), 0, 0), duplicates);
-    QCOMPARE(numbers.duplicateWarning, uncertain.isEmpty() ? texts.duplicateWarning : QString());
+    QCOMPARE(numbers.duplicateWarning, texts.duplicateWarning);
     QSet<QString> keys;
     for (const InvoiceDetailRow &row : purchase ? numbers.purchaseRows : numbers.salesRows)
         keys.insert(InvoiceIdentityKey(row));
