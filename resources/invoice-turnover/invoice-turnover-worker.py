@@ -88,9 +88,14 @@ def worker_tables(answer, batch):
         if index not in grids:
             grids[index] = sheet_grid(sheets[index], batch)
         grid = grids[index]
+        columns = table["columns"]
         for row in sorted(grid):
             if row > table["headerRow"]:
-                yield {field: grid[row].get(column, "").strip() for field, column in table["columns"].items()}
+                again = batch.heading_columns(grid[row].items(), columns)
+                if again is not None:
+                    columns = again   # the next month's heading
+                    continue
+                yield {field: grid[row].get(column, "").strip() for field, column in columns.items()}
 
     return tables, data_rows
 
@@ -102,10 +107,14 @@ def streamed_tables(sheets, batch):
 
     def data_rows(table):
         _, rows = sheets[table["sheetIndex"]]
-        in_order = sorted(table["columns"].items())
+        columns = table["columns"]
         for read, values in enumerate(rows(), 1):
             if read > table["headerRow"] and any(values):
-                yield batch.projected(values, in_order)
+                again = batch.heading_columns(enumerate(values, 1), columns)
+                if again is not None:
+                    columns = again   # the next month's heading
+                    continue
+                yield batch.projected(values, sorted(columns.items()))
 
     return tables, data_rows
 
@@ -151,6 +160,19 @@ def read_invoices(path, parser, direction=None, policy=None, notes=None):
     raise TurnoverError(error.get("message") or "发票文件无法读取，请检查文件后重试。")
 
 
+def alike_tables(batch, tables, table, direction):
+    """The chosen table and the tables of its headings and side, each of
+    records of its own, in sheet order, as the invoice import reads a book of
+    a sheet a month."""
+    side = batch.tables_of_side(tables, direction) if direction in ("purchase", "sales") else tables
+    read = [table]
+    for other in sorted(side, key=lambda candidate: candidate["sheetIndex"]):
+        if other is not table and other.get("headings") == table.get("headings") and other.get("rowCount") \
+                and all(other["fingerprint"] != known["fingerprint"] for known in read):
+            read.append(other)
+    return sorted(read, key=lambda candidate: candidate["sheetIndex"])
+
+
 def goods_lines(path, batch, direction, tables, data_rows, notes=None):
     if not tables:
         raise TurnoverError("%s 未找到包含发票号码、开票日期和金额的明细表" % os.path.basename(path))
@@ -167,7 +189,13 @@ def goods_lines(path, batch, direction, tables, data_rows, notes=None):
     reader = batch.InvoiceLineReader()
     lines = []
     unread = []
-    for fields in batch.settled_by_kind(data_rows(table)):
+
+    def rows():
+        for read in alike_tables(batch, tables, table, direction):
+            reader.invoice = None   # no goods line joins the sheet before
+            yield from batch.settled_by_kind(data_rows(read))
+
+    for fields in rows():
         fields = reader.kept(fields)
         if fields is None or "作废" in fields.get("status", ""):
             continue

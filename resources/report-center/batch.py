@@ -138,6 +138,48 @@ def header_field(text):
     return POLICY["aliases"].get(POLICY["pattern"].sub("", text.strip().lower()))
 
 
+# A unit behind a title other than the aliases' own (元).
+TITLE_UNIT = re.compile(r"(?:人民币)?(?:万元|千元|元)$|%$")
+
+
+def heading_field(text):
+    """The field a heading's cell names, also with a unit behind it other
+    than the aliases' own (金额（万元）)."""
+    normalized = POLICY["pattern"].sub("", (text or "").strip().lower())
+    return POLICY["aliases"].get(normalized) or POLICY["aliases"].get(TITLE_UNIT.sub("", normalized))
+
+
+def repeats_heading(texts):
+    """Whether a row's cells under the table's columns repeat a heading
+    (RepeatsInvoiceHeading): three or more, and at least half of those
+    filled, name a column, in whatever order; a list of months stacked in
+    one sheet heads each month again."""
+    filled = [text for text in texts if POLICY["pattern"].sub("", (text or "").strip().lower())]
+    titles = sum(1 for text in filled if heading_field(text))
+    return titles >= 3 and titles * 2 >= len(filled)
+
+
+def heading_columns(cells, columns):
+    """Where a row's cells ((column, text) pairs) repeat the table's heading,
+    the columns that heading gives the rows below it, whatever its order
+    (RepeatedHeadingColumns): each field the column it heads there, a field
+    it leaves out its column before where no other field took it; None for
+    any other row."""
+    texts = dict(cells)
+    if not repeats_heading([texts.get(column, "") for column in columns.values()]):
+        return None
+    again, taken = {}, set()
+    for column, text in sorted(texts.items()):
+        field = heading_field(text)
+        if field and field in columns and field not in again:
+            again[field] = column
+            taken.add(column)
+    for field, column in columns.items():
+        if field not in again and column not in taken:
+            again[field] = column
+    return again
+
+
 # ---------------------------------------------------------------- helpers
 
 def sha256_file(path):
@@ -1456,22 +1498,25 @@ def invoice_candidates(name, index, rows, ordered, last_row, keep_headers, numbe
         score = len(columns) + (POLICY["summaryBonus"] if POLICY["summaryName"] in name else 0)
         title = title_parties(rows, [row for row in ordered if row < header_row])
         tally = InvoiceTally("productName" not in columns, title)
-        in_order = sorted(columns.items())
-        date_column = columns["issueDate"]
 
-        def records():
+        def records(columns=columns):
             for row in ordered:
                 if row <= last_header_row:
                     continue
+                again = heading_columns(rows[row], columns)
+                if again is not None:
+                    columns = again   # the next month's heading
+                    continue
                 values = dict(rows[row])
-                record = {field: values.get(column, "") for field, column in in_order}
-                if (row, date_column) in numbers:
-                    record["issueDate"] = serial_day(numbers[(row, date_column)]) or record["issueDate"]
+                record = {field: values.get(column, "") for field, column in sorted(columns.items())}
+                if (row, columns["issueDate"]) in numbers:
+                    record["issueDate"] = serial_day(numbers[(row, columns["issueDate"])]) or record["issueDate"]
                 yield record
         for record in settled_by_kind(records()):
             tally.add(record)
         table = {"sheet": name, "sheetIndex": index, "score": score, "fingerprint": tally.fingerprint(),
-                 "invoiceSet": tally.invoice_set(), "rowCount": tally.counted, "rows": tally.identities}
+                 "invoiceSet": tally.invoice_set(), "rowCount": tally.counted, "rows": tally.identities,
+                 "headings": sorted(columns)}
         if keep_headers:
             table["headerRow"] = last_header_row   # the rows read as data follow it
             table["columns"] = columns
@@ -1991,15 +2036,18 @@ def large_invoice(path, request_id=None, out=None, direction=None):
             header_row = table["headerRow"]
             columns = table["columns"]
             tally = InvoiceTally("productName" not in columns, table.get("titleParties"))
-            in_order = sorted(columns.items())
             shape = {"longest": 0, "read": 0}
 
-            def records():
+            def records(columns=columns):
                 for values in rows():
                     shape["read"] += 1
                     shape["longest"] = max(shape["longest"], len(values))
                     if shape["read"] > header_row and any(values):
-                        yield projected(values, in_order)
+                        again = heading_columns(enumerate(values, 1), columns)
+                        if again is not None:
+                            columns = again   # the next month's heading
+                            continue
+                        yield projected(values, sorted(columns.items()))
             for row in settled_by_kind(records()):
                 tally.add(row, trimmed=True)
             longest, read = shape["longest"], shape["read"]
@@ -2771,6 +2819,8 @@ def selection_plan(files, choices, needed):
     selected_sheets = {role: {} for role in ("balance", "profit", "purchase", "sales")}
     # The month's statement the analysis copy takes beside the year to date's.
     beside_sheets = {"profit": {}}
+    # The sheets read with a list's chosen one: a book of a sheet a month.
+    alike_sheets = {"purchase": {}, "sales": {}}
     sheet_choices = choices.get("sheets") if isinstance(choices.get("sheets"), dict) else {}
     for role in ("balance", "profit"):
         if role not in needed:
@@ -2829,13 +2879,23 @@ def selection_plan(files, choices, needed):
                 continue
             chosen = min(with_rows, key=lambda table: (-table["score"], table.get("sheetIndex", -1)))
             selected_sheets[direction][str(index)] = chosen.get("sheetIndex", -1)
+            # Sheets of the chosen one's headings, each of records and invoices
+            # of its own (a book of a sheet a month), are the list's too.
+            read = [chosen]
+            for table in sorted(with_rows, key=lambda table: table.get("sheetIndex", -1)):
+                if table is not chosen and table.get("headings") and table.get("headings") == chosen.get("headings") \
+                        and not any(other.get(key) and table.get(key) == other.get(key)
+                                    for other in read for key in ("fingerprint", "invoiceSet")):
+                    read.append(table)
+            if len(read) > 1:
+                alike_sheets[direction][str(index)] = sorted(table.get("sheetIndex", -1) for table in read[1:])
             # A table of the same records, or of the same invoices (the
             # platform's sheet of one row an invoice beside its goods lines),
             # repeats the chosen one: merging them would count twice.
             omitted = [table.get("sheetIndex", -1) for table in tables
-                       if table is not chosen and (table.get("rowCount") or 0) > 0
-                       and not any(chosen.get(key) and table.get(key) == chosen.get(key)
-                                   for key in ("fingerprint", "invoiceSet"))]
+                       if all(table is not other for other in read) and (table.get("rowCount") or 0) > 0
+                       and not any(other.get(key) and table.get(key) == other.get(key)
+                                   for other in read for key in ("fingerprint", "invoiceSet"))]
             if omitted:
                 label = "进项" if direction == "purchase" else "销项"
                 reason = ("第 %d 份资料的%s分析仅采用第 %d 张工作表。" % (index + 1, label, chosen.get("sheetIndex", -1) + 1)
@@ -2874,6 +2934,7 @@ def selection_plan(files, choices, needed):
         "financial": financial,
         "selectedSheets": selected_sheets,
         "besideSheets": beside_sheets,
+        "alikeSheets": alike_sheets,
         "sourceCompanies": companies,
         "sourceIdentities": identities,
         "identityWarnings": warnings,
@@ -3163,7 +3224,8 @@ def vavorari_copies(files, selection, runtime_root, staging_parent):
         for file_key, sheet in selection["selectedSheets"][role].items():
             index = int(file_key)
             derive = files[index]["extension"] != ".pdf" and len(invoice_tables(files[index])) > 1
-            plans.append((role, index, [sheet], derive))
+            alike = ((selection.get("alikeSheets") or {}).get(role) or {}).get(file_key) or []
+            plans.append((role, index, sorted([sheet] + alike), derive))
     directory = None
     try:
         if any(plan[3] for plan in plans):

@@ -64,6 +64,9 @@ private slots:
     void RowKindsReadFromTheList();
     void DigitalNumbersUnderOlderTitles_data();
     void DigitalNumbersUnderOlderTitles();
+    void ListsOverMonths_data();
+    void ListsOverMonths();
+    void NegativesAsAccountantsPrintThem();
 
 private:
     QString File(const QString &name) const { return m_tree.Path(QStringLiteral("fixtures/") + name); }
@@ -1080,6 +1083,79 @@ void InvoiceImportTest::DigitalNumbersUnderOlderTitles()
     QCOMPARE(data.salesStats.invoiceCount, 3);
     QCOMPARE(data.salesStats.amountTotal, 5000.0);
     QCOMPARE(data.salesRows.first().digitalNumber, QStringLiteral("24332000000070000001"));
+}
+
+void InvoiceImportTest::ListsOverMonths_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("invoices");
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<double>("tax");
+    QTest::addColumn<QStringList>("notes");
+    QTest::newRow("a sheet a month") << "monthly_sales.xlsx" << 7 << 6 << 24600.0 << 1896.0
+                                     << QStringList {"monthly_sales.xlsx的工作表“2024年4月”“2024年5月”“2024年6月”表头相同，"
+                                                     "已作为一份发票清单一并读取。"};
+    // A copy of a sheet under the same headings adds nothing, and is named.
+    QTest::newRow("a sheet and its copy") << "monthly_sales_copy.xlsx" << 2 << 2 << 3000.0 << 320.0
+                                          << QStringList {"monthly_sales_copy.xlsx的工作表“销项发票（2）”与已读取的工作表"
+                                                          "表头相同，但各行与之完全重复，未重复计入。"};
+    // Each month under its title and heading rows, June's worded with units
+    // and in another order: the headings are no invoices.
+    QTest::newRow("months stacked in one sheet") << "stacked_sales.xlsx" << 7 << 6 << 24600.0 << 1896.0 << QStringList();
+}
+
+// A book kept over months, a sheet a month or the months stacked in one
+// sheet, is one list: every month counts, on the page and in the findings,
+// nothing suspected twice, and what was read together is said.
+void InvoiceImportTest::ListsOverMonths()
+{
+    QFETCH(QString, file);
+    QFETCH(int, rows);
+    QFETCH(int, invoices);
+    QFETCH(double, amount);
+    QFETCH(double, tax);
+    QFETCH(QStringList, notes);
+    InvoiceDataSet data;
+    QString error;
+    QVERIFY2(PrepareInvoiceVavorari(QString(), File(file), QString(), data, error), qPrintable(error));
+    QCOMPARE(data.salesStats.rowCount, rows);
+    QCOMPARE(data.salesStats.invoiceCount, invoices);
+    QCOMPARE(data.salesStats.amountTotal, amount);
+    QCOMPARE(data.salesStats.taxTotal, tax);
+    QCOMPARE(data.duplicateWarning, QString());
+    QCOMPARE(data.readNotes, notes);
+    // Each row read under the heading above it, whatever that heading's order.
+    for (const InvoiceDetailRow &row : data.salesRows) {
+        QVERIFY2(row.issueDate.startsWith(QLatin1String("2024-0")), qPrintable(row.issueDate));
+        QVERIFY2(row.productName.startsWith(QLatin1Char('*')), qPrintable(row.productName));
+    }
+    QTemporaryDir reports;
+    LegacyBusinessVavorariAdapter adapter(reports.path());
+    const InvoicePreviewOutcome preview = adapter.PreviewInvoices({QString(), File(file)});
+    QVERIFY2(preview.passed, qPrintable(preview.message));
+    QCOMPARE(preview.preview.salesCount, rows);
+}
+
+// A red-letter invoice printed with a minus after its figures, a discount
+// line printed △: negative, counted as such, and the red letter found by the
+// findings.
+void InvoiceImportTest::NegativesAsAccountantsPrintThem()
+{
+    InvoiceDataSet data;
+    QString error;
+    QVERIFY2(PrepareInvoiceVavorari(QString(), File("red_letter_sales.xlsx"), QString(), data, error),
+             qPrintable(error));
+    QCOMPARE(data.salesStats.rowCount, 4);
+    QCOMPARE(data.salesStats.invoiceCount, 3);
+    QCOMPARE(data.salesStats.amountTotal, 4000.0);
+    QCOMPARE(data.salesStats.taxTotal, 520.0);
+    QCOMPARE(data.salesStats.grossTotal, 4520.0);
+    QCOMPARE(data.salesRows.at(1).amount, -126200.0);
+    QCOMPARE(data.salesRows.at(3).totalAmount, -1130.0);
+    QCOMPARE(data.salesStats.negativeRows, 2);
+    QVERIFY(data.readNotes.isEmpty());
+    QCOMPARE(data.findings.first(), QStringLiteral("共识别 2 条红字、作废或非低风险明细，请逐票复核状态与业务凭证。"));
 }
 
 QTEST_GUILESS_MAIN(InvoiceImportTest)

@@ -866,6 +866,9 @@ void BatchScriptTest::ListsOfRegionalPlatforms_data()
     // Lines that carry their day, not their invoice's number and parties:
     // each takes them from its invoice's row.
     QTest::newRow("dated goods lines") << "exports/kinds_dated_lines_sales.xlsx" << 6;
+    // Months stacked in one sheet, each under its heading row, one worded
+    // with units and in another order: the headings are no lines.
+    QTest::newRow("months stacked in one sheet") << "exports/stacked_sales.xlsx" << 7;
     QTest::newRow("全电发票号码") << "exports/quandian_sales.xlsx" << 3;
     QTest::newRow("发票号码（全电）") << "exports/quandian_bracket_sales.xlsx" << 3;
 }
@@ -1303,12 +1306,18 @@ void BatchScriptTest::OmittedSheetsNoticed_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("direction");
     QTest::addColumn<QList<int>>("omitted");
+    QTest::addColumn<QList<int>>("alike");   // the sheets read with the chosen one
     // The platform's export lists its invoices once a row (发票基础信息) and
     // once a goods line (信息汇总表): the same invoices, nothing to merge.
-    QTest::newRow("platform export, sales") << "exports/platform_sales.xlsx" << "sales" << QList<int>{};
-    QTest::newRow("platform export, purchases") << "exports/platform_purchase.xls" << "purchase" << QList<int>{};
-    // Two months on two sheets: the second is left out and named.
-    QTest::newRow("a month a sheet") << "two-months.xlsx" << "purchase" << QList<int>{1};
+    QTest::newRow("platform export, sales") << "exports/platform_sales.xlsx" << "sales" << QList<int>{} << QList<int>{};
+    QTest::newRow("platform export, purchases")
+        << "exports/platform_purchase.xls" << "purchase" << QList<int>{} << QList<int>{};
+    // Two months on two sheets of the same headings: one list, read together.
+    QTest::newRow("a month a sheet") << "two-months.xlsx" << "purchase" << QList<int>{} << QList<int>{1};
+    QTest::newRow("three months a sheet each")
+        << "exports/monthly_sales.xlsx" << "sales" << QList<int>{} << QList<int>{1, 2};
+    // A copy of a sheet adds nothing.
+    QTest::newRow("a sheet and its copy") << "exports/monthly_sales_copy.xlsx" << "sales" << QList<int>{} << QList<int>{};
 }
 
 void BatchScriptTest::OmittedSheetsNoticed()
@@ -1316,6 +1325,7 @@ void BatchScriptTest::OmittedSheetsNoticed()
     QFETCH(QString, file);
     QFETCH(QString, direction);
     QFETCH(QList<int>, omitted);
+    QFETCH(QList<int>, alike);
     // One own-side tax id on every row settles each list's direction.
     const BatchScriptRun run = Import({file});
     QCOMPARE(run.exitCode, 0);
@@ -1326,6 +1336,16 @@ void BatchScriptTest::OmittedSheetsNoticed()
     QCOMPARE(notices.size(), omitted.isEmpty() ? 0 : 1);
     if (!omitted.isEmpty())
         QCOMPARE(Ints(notices.at(0).toObject().value(QStringLiteral("omittedSheets"))), omitted);
+    QCOMPARE(Ints(selection.value(QStringLiteral("alikeSheets")).toObject().value(direction).toObject().value("0")),
+             alike);
+    // The analysis copy of the list holds every sheet read.
+    const QJsonArray sources = selection.value(QStringLiteral("vavorariSources")).toArray();
+    QList<int> copied;
+    for (const QJsonValue &source : sources)
+        if (source.toObject().value(QStringLiteral("role")).toString() == direction)
+            copied << Ints(source.toObject().value(QStringLiteral("sheets")));
+    if (!copied.isEmpty())
+        QCOMPARE(copied.mid(1), alike);
 }
 
 // One workbook of both lists, the sales list its first sheet: each
