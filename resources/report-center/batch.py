@@ -2485,14 +2485,36 @@ def settled_company(tables, names):
     return (next(iter(ids)) if ids else None), known
 
 
+# A company's name written another way keeps its own words: the legal form
+# and the region before them may be left out or written otherwise.
+LEGAL_FORM = re.compile(r"(?:股份有限公司|有限责任公司|有限公司|股份公司|集团公司|集团|公司)$")
+NAME_CORE_LENGTH = 4
+
+
+def name_core(normalized):
+    return LEGAL_FORM.sub("", normalized)
+
+
+def resembles_company(name, known):
+    """Whether a normalized name is the company's written another way: the
+    one's words, its legal form aside, within the other's (瑞丰新材料有限公司
+    for 浙江瑞丰新材料股份有限公司)."""
+    core = name_core(name)
+    return len(core) >= NAME_CORE_LENGTH and any(
+        len(name_core(other)) >= NAME_CORE_LENGTH and (core in name_core(other) or name_core(other) in core)
+        for other in known)
+
+
 def company_directions(files, tables, names):
     """The tables their tax ids and sheets' names leave open, once other
     tables or the statements name the company (settled_company): a table
     whose every row names the company on one side is of that side, as with
     a subject settled by tax ids; a register of one party's columns only
     (its customers, without the seller's columns) whose rows never name the
-    company is the company's own list of the other side. A table still open
-    takes the direction of its export's other sheet."""
+    company is the company's own list of the other side, unless a row names
+    the company written another way (resembles_company): that register is
+    asked about. A table still open takes the direction of its export's
+    other sheet."""
     open_tables = [table for table in tables if table["direction"] == "unresolved" and table.get("rows")]
     company = settled_company(tables, names) if open_tables else None
     if company is None:
@@ -2510,7 +2532,8 @@ def company_directions(files, tables, names):
 
     def names_company(table, side):
         return any((tax_id and normalize_name(row.get(side + "Id", "")) == tax_id)
-                   or normalize_name(row.get(side + "Name", "")) in known for row in table["rows"])
+                   or normalize_name(row.get(side + "Name", "")) in known
+                   or resembles_company(normalize_name(row.get(side + "Name", "")), known) for row in table["rows"])
     for table in open_tables:
         applies = [direction for side, direction in (("buyer", "purchase"), ("seller", "sales"))
                    if all(named(row, side) for row in table["rows"])]

@@ -822,6 +822,15 @@ void BatchScriptTest::DirectionsOverEveryList_data()
     QTest::newRow("a register naming its seller, the company named beside it")
         << QStringList {"exports/ledger_purchase.xlsx", "exports/ledger_sales_seller_sheet1.xlsx"}
         << QStringList {"purchase", "sales"};
+    // A register of the seller's columns alone: its seller the company the
+    // supplier's list names, of sales; the company written another way
+    // (瑞丰新材料有限公司) may be another company, and the user is asked.
+    QTest::newRow("a register of the seller's columns alone")
+        << QStringList {"exports/supplier_purchase.xlsx", "exports/ruifeng_sales_seller_only.xlsx"}
+        << QStringList {"purchase", "sales"};
+    QTest::newRow("a register of the seller's columns alone, the company written another way")
+        << QStringList {"exports/supplier_purchase.xlsx", "exports/ruifeng_sales_seller_other_form.xlsx"}
+        << QStringList {"purchase", "unresolved"};
     QTest::newRow("a register naming its seller, nothing beside it naming the company")
         << QStringList {"exports/ledger_purchase_unnamed.xlsx", "exports/ledger_sales_seller_sheet1.xlsx"}
         << QStringList {"purchase", "unresolved"};
