@@ -164,10 +164,15 @@ def alike_tables(batch, tables, table, direction):
     """The chosen table and the tables of its headings and side, each of
     records of its own, in sheet order, as the invoice import reads a book of
     a sheet a month."""
-    side = batch.tables_of_side(tables, direction) if direction in ("purchase", "sales") else tables
+    eligible = [candidate for candidate in tables if candidate["score"] >= batch.POLICY["minimumScore"]]
+    if table not in eligible:
+        return [table]
+    side = batch.tables_of_side(eligible, direction) if direction in ("purchase", "sales") else eligible
+    sides = dict(zip((id(candidate) for candidate in eligible), batch.table_sides(eligible)))
     read = [table]
     for other in sorted(side, key=lambda candidate: candidate["sheetIndex"]):
         if other is not table and other.get("headings") == table.get("headings") and other.get("rowCount") \
+                and sides.get(id(other)) == sides.get(id(table)) \
                 and all(other["fingerprint"] != known["fingerprint"] for known in read):
             read.append(other)
     return sorted(read, key=lambda candidate: candidate["sheetIndex"])

@@ -2070,13 +2070,11 @@ def sheet_name_side(name):
     return None if purchase == sales else ("purchase" if purchase else "sales")
 
 
-def tables_of_side(tables, direction):
-    """Of the lists a workbook holds (one table a sheet), those of the
-    direction, as the invoice import picks them: a list's side is what its
-    sheet's name says, else whose tax id it names (the company is the one
-    party every list names alone on one side). Of lists of both sides, those
-    of the direction; beside lists of the other side only, those of no known
-    side; else all of them (one list on two sheets is one list)."""
+def table_sides(tables):
+    """The side of each list a workbook holds (one table a sheet), as the
+    invoice import tells it (TableSides): what its sheet's name says, else
+    whose tax id it names (the company is the one party every list names
+    alone on one side); None for no known side."""
     sides = [sheet_name_side(table["sheet"]) for table in tables]
     ids = [(single_id(table, "buyer"), single_id(table, "seller")) for table in tables]
     subjects = shared_ids(tables)
@@ -2085,6 +2083,16 @@ def tables_of_side(tables, direction):
         for index, (buyer, seller) in enumerate(ids):
             if sides[index] is None and (buyer == subject) != (seller == subject):
                 sides[index] = "purchase" if buyer == subject else "sales"
+    return sides
+
+
+def tables_of_side(tables, direction):
+    """Of the lists a workbook holds (one table a sheet), those of the
+    direction, as the invoice import picks them (table_sides). Of lists of
+    both sides, those of the direction; beside lists of the other side only,
+    those of no known side; else all of them (one list on two sheets is one
+    list)."""
+    sides = table_sides(tables)
     other = "sales" if direction == "purchase" else "purchase"
     if other not in sides:
         return tables
