@@ -1104,22 +1104,57 @@ def header_texts(rows, top, merges, titles_row=None):
     return titles, bottom - top + 1
 
 
-def repeated_headings(rows, merges, top, first):
+# A unit behind a title: 实发工资（元）, 金额(万元).
+TITLE_UNIT = re.compile(r"[(（](?:人民币)?(?:元|万元|千元|%)[)）]$")
+
+
+def unitless(text):
+    return TITLE_UNIT.sub("", compact(text))
+
+
+def repeated_headings(rows, merges, top, first, name_column=None):
     """The rows below the header that repeat its titles (a sheet of two
-    months stacked, each under its own heading rows): every filled cell of
-    such a row holds a title of its column, in two cells or more."""
-    titles = {}
+    workshops or months stacked, each under its own heading rows), known by
+    their words against the header, wherever they stand: two cells or more,
+    and more than half of those filled, hold a title of the header, in
+    whatever column, with or without its unit (实发工资（元）); a title
+    worded otherwise (实发金额 for 实发工资) does not hide the row. A row
+    naming somebody under the names' column is nobody's heading (dates
+    under headings of dates)."""
+    titles = set()
     for r in range(top, first):
         for c in range(len(rows[r])):
-            text = compact(merged_label(rows, merges, r, c)[1])
+            text = unitless(merged_label(rows, merges, r, c)[1])
             if text:
-                titles.setdefault(c, set()).add(text)
+                titles.add(text)
     repeated = set()
     for r in range(first, len(rows)):
-        filled = [(c, compact(heading_text(text))) for c, (text, _) in enumerate(rows[r]) if compact(heading_text(text))]
-        if len(filled) >= 2 and all(text in titles.get(c, ()) for c, text in filled):
+        filled = [unitless(heading_text(text)) for text, _ in rows[r] if compact(heading_text(text))]
+        matched = sum(1 for text in filled if text in titles)
+        name = unitless(heading_text(rows[r][name_column][0])) \
+            if name_column is not None and name_column < len(rows[r]) else ""
+        named = bool(name) and name not in titles
+        if matched >= 2 and matched * 2 > len(filled) and not named:
             repeated.add(r)
     return repeated
+
+
+def heading_order(rows, heading, titles):
+    """The sheet column each column of the header takes its values from in
+    the rows below a repeated heading row: the column that heading gives its
+    title (its last part, with or without a unit), else its own where that
+    heading words it otherwise (a title of no other column there)."""
+    leaves = [unitless(title.split("-")[-1]) for title in titles]
+    found = {}
+    for c, (text, _) in enumerate(rows[heading]):
+        leaf = unitless(heading_text(text))
+        if leaf in leaves and leaf not in found:
+            found[leaf] = c
+    taken = set(found.values())
+    order = []
+    for c, leaf in enumerate(leaves):
+        order.append(found[leaf] if leaf in found else (c if c not in taken else None))
+    return order
 
 
 def merges_allowed(rows, first, merges, name_column, headings=frozenset()):
@@ -1157,7 +1192,7 @@ def table_of(name, rows, merges, merged_message, hidden=frozenset()):
     name_column = name_column_of(titles)
     # The heading repeated under the table heads the rows below it: no row of
     # anybody.
-    headings = repeated_headings(rows, merges, top, first)
+    headings = repeated_headings(rows, merges, top, first, name_column)
     if not merges_allowed(rows, first, merges, name_column, headings):
         raise Refusal(merged_message)
     # Columns with nothing in them (formatting run past the table) are no
@@ -1175,9 +1210,14 @@ def table_of(name, rows, merges, merged_message, hidden=frozenset()):
         if titles[c] == "":
             raise Refusal(BAD_HEADER + "工作表“%s”的%s列没有标题。" % (name, column_letters(c)))
     entries = []
+    order = list(range(len(titles)))   # the sheet column of each column's values
     for index in range(first, len(rows)):
-        row = [rows[index][c] for c in used]
-        if index not in headings and any(text or error for text, error in row):
+        if index in headings:
+            order = heading_order(rows, index, titles)
+            continue
+        row = [rows[index][order[c]] if order[c] is not None and order[c] < len(rows[index]) else ("", "")
+               for c in used]
+        if any(text or error for text, error in row):
             entry = {"sourceRow": index + 1, "values": [text for text, _ in row],
                      "error": joined_errors(error for _, error in row)}
             # Columns whose number has lost digits: the panel names them

@@ -11,6 +11,7 @@
 #include "workers/docweave/owned_job_directory.h"
 
 #include "platform/process/job_process.h"
+#include "platform/process/worker_time_limit.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,7 +29,8 @@ using namespace WordExportDiagnostics;
 
 constexpr int kStartWaitMs = 5000;
 constexpr int kPollMs = 100;
-constexpr qint64 kWorkerLimitMs = 300000;
+constexpr qint64 kWorkerLimitMs = 300000;   // both the worker's own unless the machine's setting says
+                                            // (platform::WorkerTimeLimitMs)
 
 class RecoverExports : public QRunnable
 {
@@ -101,7 +103,7 @@ bool Attempt(const QString &html, const QJsonArray *appendix, const QString &des
         if (ended)
             BrowserTempFolder::RemoveLeftBy(worker, workerTemp);
     });
-    if (!process.waitForStarted(kStartWaitMs) || !renderJob.Attach(&ignored))
+    if (!process.waitForStarted(platform::WorkerWaitMs(kStartWaitMs)) || !renderJob.Attach(&ignored))
         return clock->Fail(WorkerStart);
     const QByteArray line = QDir(job.Path()).dirName().toLatin1() + '\n';
     if (process.write(line) != line.size())
@@ -117,7 +119,7 @@ bool Attempt(const QString &html, const QJsonArray *appendix, const QString &des
             return clock->Fail(InvalidPackage);
         if (!continueCheck())
             return clock->Fail(Cancelled);
-        if (waited.elapsed() > kWorkerLimitMs)
+        if (waited.elapsed() > platform::WorkerTimeLimitMs(kWorkerLimitMs))
             return clock->Fail(Timeout);
     } while (process.state() != QProcess::NotRunning);
     if (!reader.Poll())

@@ -32,6 +32,8 @@ void ReportBatchPanel::ShowMaterialDetails()
     const QJsonArray excluded = m_selection.value(QStringLiteral("excluded")).toArray();
     const QJsonObject selected = m_selection.value(QStringLiteral("selected")).toObject();
     const QJsonObject selectedSheets = m_selection.value(QStringLiteral("selectedSheets")).toObject();
+    // The sheets a list's chosen one is read with (a sheet a month).
+    const QJsonObject alikeSheets = m_selection.value(QStringLiteral("alikeSheets")).toObject();
     const QList<QPair<QString, QString>> usages{
         {QStringLiteral("balance"), QStringLiteral("财务资料")},
         {QStringLiteral("profit"), QStringLiteral("财务资料")},
@@ -49,9 +51,14 @@ void ReportBatchPanel::ShowMaterialDetails()
             const QJsonObject sheet = sheets.at(s).toObject();
             QStringList used;
             for (const auto &usage : usages) {
-                const bool inRole = pdf ? selected.value(usage.first).toArray().contains(f)
-                                        : selectedSheets.value(usage.first).toObject().value(QString::number(f))
-                                              == QJsonValue(s);
+                const bool inRole =
+                    pdf ? selected.value(usage.first).toArray().contains(f)
+                        : selectedSheets.value(usage.first).toObject().value(QString::number(f)) == QJsonValue(s)
+                              || alikeSheets.value(usage.first)
+                                     .toObject()
+                                     .value(QString::number(f))
+                                     .toArray()
+                                     .contains(QJsonValue(s));
                 if (inRole && !used.contains(usage.second))
                     used << usage.second;
             }

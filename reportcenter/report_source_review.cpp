@@ -496,7 +496,15 @@ void ReportBatchPanel::BuildReviewDialog(QDialog *dialog, bool showAll)
             bool analysed = invoice && units.size() == 1;
             for (const char *role : {"purchase", "sales"}) {
                 const QJsonObject sheets = selectedSheets.value(QString::fromUtf8(role)).toObject();
-                if (invoice && sheets.contains(QString::number(f)) && sheets.value(QString::number(f)).toInt(-2) == s)
+                const QJsonArray alike = selection.value(QStringLiteral("alikeSheets"))
+                                             .toObject()
+                                             .value(QString::fromUtf8(role))
+                                             .toObject()
+                                             .value(QString::number(f))
+                                             .toArray();
+                if (invoice
+                    && ((sheets.contains(QString::number(f)) && sheets.value(QString::number(f)).toInt(-2) == s)
+                        || alike.contains(QJsonValue(s))))
                     analysed = true;
             }
             mark->setChecked(analysed);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/process/worker_time_limit.h"
+
 #include <QJsonObject>
 #include <QObject>
 #include <QPointer>
@@ -44,7 +46,8 @@ public:
 
     // Empty: the running program's folder.
     void SetApplicationDirectory(const QString &directory) { m_applicationDirectory = directory; }
-    // 300 s unless a test shortens it.
+    // 300 s, or the worker's time the machine's setting gives
+    // (platform::WorkerWaitMs), unless a test shortens it.
     void SetJobTimeLimit(int milliseconds) { m_timeLimit = milliseconds; }
 
 private:
@@ -61,6 +64,6 @@ private:
     QString m_applicationDirectory;
     QPointer<platform::JobProcess> m_process;   // owned by this, deleted later when a job ends
     quint64 m_generation = 0;
-    int m_timeLimit = 300000;
+    int m_timeLimit = platform::WorkerWaitMs(300000);
     std::unique_ptr<QTemporaryDir> m_staging;
 };

@@ -201,17 +201,74 @@ bool SameLine(const InvoiceDetailRow &held, const InvoiceDetailRow &text, const 
     return true;
 }
 
+// A held row whose line one other list writes as text, that list sharing
+// no other invoice with the row's: one invoice exported twice, or two
+// invoices of one day, party, goods and amount whose numbers a number cell
+// cannot tell apart (a sale split under the invoicing limit).
+struct LonePair {
+    int heldList = 0;
+    QString place;    // the held row's
+    QString digits;   // what its cell held
+    int textList = 0;
+    QString number;   // the text row's
+};
+
 // Rows of held digits whose line another list writes with its number as
 // text take that number, and the goods lines joined to them too; each text
-// line answers one held line, in the lists' order. They leave the held rows.
-void TakeTextNumbers(QVector<HeldInvoiceList> &lists, const QVector<QVector<bool>> &filled)
+// line answers one held line, in the lists' order. Only lists that share
+// two invoices or more are taken for one export's twice: a held row whose
+// line is the only one its list and the text's share keeps its digits (a
+// number cell cannot say it is that invoice rather than the next number's)
+// and is said in *lone. Rows that took a number leave the held rows.
+void TakeTextNumbers(QVector<HeldInvoiceList> &lists, const QVector<QVector<bool>> &filled, QVector<LonePair> *lone)
 {
     QVector<QSet<int>> heldAt(lists.size());
+    QVector<QHash<int, QString>> placeAt(lists.size());
     for (int l = 0; l < lists.size(); ++l)
-        for (const HeldNumberRow &number : lists.at(l).held.rows)
+        for (const HeldNumberRow &number : lists.at(l).held.rows) {
             heldAt[l].insert(number.index);
+            placeAt[l].insert(number.index, number.place);
+        }
+    struct Match {
+        int list, row, textList, textRow;
+    };
+    QVector<Match> matches;
     QSet<QPair<int, int>> taken;
-    QVector<QSet<int>> resolved(lists.size());
+    QHash<QPair<int, int>, QSet<QString>> shared;   // (held list, text list) → the text invoices matched
+    for (int l = 0; l < lists.size(); ++l) {
+        const QVector<InvoiceDetailRow> &rows = *lists.at(l).rows;
+        for (int i = 0; i < rows.size(); ++i) {
+            if (!heldAt.at(l).contains(i))
+                continue;
+            bool found = false;
+            for (int m = 0; m < lists.size() && !found; ++m) {
+                if (m == l)
+                    continue;
+                const QVector<InvoiceDetailRow> &others = *lists.at(m).rows;
+                for (int j = 0; j < others.size(); ++j) {
+                    const QString &text = IdentityText(others.at(j));
+                    if (heldAt.at(m).contains(j) || taken.contains({m, j}) || !HeldDigitsOf(IdentityText(rows.at(i)), text)
+                        || !SameLine(rows.at(i), others.at(j), filled.at(l), filled.at(m),
+                                     lists.at(l).held.invoicePerRow == lists.at(m).held.invoicePerRow))
+                        continue;
+                    taken.insert({m, j});
+                    matches.append({l, i, m, j});
+                    shared[{l, m}].insert(text);
+                    found = true;
+                    break;
+                }
+            }
+        }
+    }
+    QVector<QHash<int, QString>> numberOf(lists.size());   // held row → the text number it takes
+    for (const Match &match : qAsConst(matches)) {
+        const QString &text = IdentityText(lists.at(match.textList).rows->at(match.textRow));
+        if (shared.value({match.list, match.textList}).size() > 1)
+            numberOf[match.list].insert(match.row, text);
+        else
+            lone->append({match.list, placeAt.at(match.list).value(match.row),
+                          IdentityText(lists.at(match.list).rows->at(match.row)), match.textList, text});
+    }
     for (int l = 0; l < lists.size(); ++l) {
         QVector<InvoiceDetailRow> &rows = *lists.at(l).rows;
         QString from;   // the held digits of the last resolved row, its joined lines' too
@@ -226,32 +283,37 @@ void TakeTextNumbers(QVector<HeldInvoiceList> &lists, const QVector<QVector<bool
                 continue;
             }
             from.clear();
-            for (int m = 0; m < lists.size() && from.isEmpty(); ++m) {
-                if (m == l)
-                    continue;
-                const QVector<InvoiceDetailRow> &others = *lists.at(m).rows;
-                for (int j = 0; j < others.size(); ++j) {
-                    const QString &text = IdentityText(others.at(j));
-                    if (heldAt.at(m).contains(j) || taken.contains({m, j}) || !HeldDigitsOf(number, text)
-                        || !SameLine(rows.at(i), others.at(j), filled.at(l), filled.at(m),
-                                     lists.at(l).held.invoicePerRow == lists.at(m).held.invoicePerRow))
-                        continue;
-                    taken.insert({m, j});
-                    from = number;
-                    to = text;
-                    number = text;
-                    resolved[l].insert(i);
-                    break;
-                }
-            }
+            const auto resolved = numberOf.at(l).constFind(i);
+            if (resolved == numberOf.at(l).cend())
+                continue;
+            from = number;
+            to = resolved.value();
+            number = to;
         }
-    }
-    for (int l = 0; l < lists.size(); ++l) {
         QVector<HeldNumberRow> &heldRows = lists[l].held.rows;
         heldRows.erase(std::remove_if(heldRows.begin(), heldRows.end(),
-                                      [&](const HeldNumberRow &row) { return resolved.at(l).contains(row.index); }),
+                                      [&](const HeldNumberRow &row) { return numberOf.at(l).contains(row.index); }),
                        heldRows.end());
     }
+}
+
+// The lone pairs said: both ends of the count.
+QString LonePairsMessage(const QVector<LonePair> &lone, const QVector<HeldInvoiceList> &lists)
+{
+    if (lone.isEmpty())
+        return QString();
+    QStringList named;
+    for (const LonePair &pair : lone)
+        named << QStringLiteral("%1 %2（存下的数字 %3）与 %4 的 %5")
+                     .arg(lists.at(pair.heldList).held.list, pair.place, pair.digits, lists.at(pair.textList).held.list,
+                          pair.number);
+    constexpr int kNamed = 10;
+    const QString more = named.size() > kNamed ? QStringLiteral("等 %1 张").arg(named.size()) : QString();
+    return QStringLiteral("所选发票资料的发票号码存为数值，有 %1 张发票存下的数字与另一份资料的发票号码前 15 位相同，开票日期、"
+                          "购销方、商品和金额也相同，但两份资料没有其他相同的发票，无法确定是同一张发票导出了两次，还是号码相邻的"
+                          "两张发票（如一笔销售分开开具）：%2%3。已按不同发票计；如为同一张发票，发票张数应少 %1 张。"
+                          "请将号码列设为文本后重新导出核对。")
+        .arg(QString::number(lone.size()), named.mid(0, kNamed).join(QStringLiteral("；")), more);
 }
 
 // Between a row's list and its place in HeldRowPlaces: the list is named
@@ -351,14 +413,6 @@ QString UncertainInvoicesMessage(const QString &where, const QVector<InvoiceDeta
              QString::number(most));
 }
 
-QSet<QString> UncertainKeys(const QVector<UncertainInvoice> &uncertain)
-{
-    QSet<QString> keys;
-    for (const UncertainInvoice &invoice : uncertain)
-        keys.insert(invoice.key);
-    return keys;
-}
-
 QStringList HeldRowPlaces(const HeldInvoiceList &list, const QString &prefix)
 {
     QStringList places;
@@ -370,8 +424,7 @@ QStringList HeldRowPlaces(const HeldInvoiceList &list, const QString &prefix)
     return places;
 }
 
-void FinishHeldList(QVector<InvoiceDetailRow> *rows, const HeldInvoiceNumbers &numbers, QStringList *notes,
-                    QSet<QString> *uncertainKeys)
+void FinishHeldList(QVector<InvoiceDetailRow> *rows, const HeldInvoiceNumbers &numbers, QStringList *notes)
 {
     QVector<HeldInvoiceList> lists {{rows, numbers}};
     *notes << SeparateHeldInvoices(lists);
@@ -380,18 +433,21 @@ void FinishHeldList(QVector<InvoiceDetailRow> *rows, const HeldInvoiceNumbers &n
     const QString said = UncertainInvoicesMessage(numbers.list, *rows, places, uncertain);
     if (!said.isEmpty())
         *notes << said;
-    if (uncertainKeys)
-        *uncertainKeys = UncertainKeys(uncertain);
 }
 
 QStringList SeparateHeldInvoices(QVector<HeldInvoiceList> &lists)
 {
+    QVector<LonePair> lone;
     {
         QVector<QVector<bool>> filled;
         for (const HeldInvoiceList &list : lists)
             filled.append(FilledFields(list));
-        TakeTextNumbers(lists, filled);
+        TakeTextNumbers(lists, filled, &lone);
     }
+    QStringList said;
+    const QString lonePairs = LonePairsMessage(lone, lists);
+    if (!lonePairs.isEmpty())
+        said << lonePairs;
     QSet<QString> held;
     Places places;
     for (int l = 0; l < lists.size(); ++l) {
@@ -403,7 +459,7 @@ QStringList SeparateHeldInvoices(QVector<HeldInvoiceList> &lists)
         }
     }
     if (held.isEmpty())
-        return {};
+        return said;
     // Every row under held digits, goods lines that took their invoice's
     // number among them, by the digits in the order first met.
     QStringList order;
@@ -439,7 +495,7 @@ QStringList SeparateHeldInvoices(QVector<HeldInvoiceList> &lists)
         kept.append(apart);
     }
     if (kept.isEmpty())
-        return {};
+        return said;
     const bool several = listsNamed.size() > 1;
     QStringList named;
     for (const Apart &apart : kept)
@@ -448,7 +504,8 @@ QStringList SeparateHeldInvoices(QVector<HeldInvoiceList> &lists)
     const QString more = named.size() > kNamed ? QStringLiteral("等 %1 组").arg(named.size()) : QString();
     const QString where =
         several || listsNamed.isEmpty() ? QStringLiteral("所选发票资料") : lists.at(*listsNamed.cbegin()).held.list;
-    return {QStringLiteral("%1的发票号码存为数值，有 %2 组号码存下的数字相同，但开票日期、购销方或金额不同，"
+    said << QStringLiteral("%1的发票号码存为数值，有 %2 组号码存下的数字相同，但开票日期、购销方或金额不同，"
                            "已按不同发票分开计：%3%4。请将号码列设为文本后重新导出核对。")
-                .arg(where, QString::number(named.size()), named.mid(0, kNamed).join(QStringLiteral("；")), more)};
+                .arg(where, QString::number(named.size()), named.mid(0, kNamed).join(QStringLiteral("；")), more);
+    return said;
 }

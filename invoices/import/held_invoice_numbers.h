@@ -39,10 +39,13 @@ struct HeldInvoiceList {
 // (24332000000018000000（2024-10-09）), so that each counts as its own
 // invoice in every list alike. First, a row of held digits whose line
 // another list of the side writes with its number as text, the number's
-// first 15 digits those held, takes that number: the same invoices
-// exported twice are one. Such rows leave the lists' held rows. Returns one
-// message per list set naming the rows kept apart; empty when no digits
-// name two invoices.
+// first 15 digits those held, takes that number where the two lists share
+// two invoices or more: the same invoices exported twice are one. Such rows
+// leave the lists' held rows. A row whose line is the only one the two
+// lists share keeps its digits (it may as well be the next number's
+// invoice, one sale split under the invoicing limit) and is said. Returns
+// the messages naming the rows kept apart; empty when no digits name two
+// invoices.
 QStringList SeparateHeldInvoices(QVector<HeldInvoiceList> &lists);
 
 // Whether held, the digits a number cell kept of a number of 16 or more
@@ -69,10 +72,6 @@ QVector<UncertainInvoice> UncertainHeldInvoices(const QVector<InvoiceDetailRow> 
 QString UncertainInvoicesMessage(const QString &where, const QVector<InvoiceDetailRow> &rows,
                                  const QStringList &places, const QVector<UncertainInvoice> &uncertain);
 
-// The identities of the invoices UncertainHeldInvoices found: no duplicate
-// is suspected among their rows.
-QSet<QString> UncertainKeys(const QVector<UncertainInvoice> &uncertain);
-
 // The place of each row of a list that was read from a held number cell,
 // behind prefix (the list's name where a side has several, named once
 // before its rows in UncertainInvoicesMessage); empty for the other rows.
@@ -80,7 +79,5 @@ QStringList HeldRowPlaces(const HeldInvoiceList &list, const QString &prefix = Q
 
 // A side of one list, read whole: its held numbers told apart
 // (SeparateHeldInvoices) and the invoices they leave uncertain said; the
-// messages are appended to *notes, and *uncertainKeys, when given, gets
-// those invoices' identities.
-void FinishHeldList(QVector<InvoiceDetailRow> *rows, const HeldInvoiceNumbers &numbers, QStringList *notes,
-                    QSet<QString> *uncertainKeys = nullptr);
+// messages are appended to *notes.
+void FinishHeldList(QVector<InvoiceDetailRow> *rows, const HeldInvoiceNumbers &numbers, QStringList *notes);

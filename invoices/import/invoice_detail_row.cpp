@@ -95,6 +95,19 @@ bool ReadInvoiceAmount(const QString &text, double *amount)
         }
         figure = figure.trimmed();
     };
+    // Accountants mark a negative with △ (or ▲) before the figure or a
+    // minus after it: △1,234.00, 126,200.00-.
+    static const QRegularExpression mark(QStringLiteral("^[△▲]\\s*"));
+    static const QRegularExpression trailingMinus(QStringLiteral("(?<=[0-9.)])\\s*-$"));
+    int marks = 0;
+    if (value.contains(mark)) {
+        value.remove(mark);
+        ++marks;
+    }
+    if (value.contains(trailingMinus)) {
+        value.remove(trailingMinus);
+        ++marks;
+    }
     dropCurrency(value);
     bool bracketed = false;
     if (value.size() >= 2 && value.startsWith(QLatin1Char('(')) && value.endsWith(QLatin1Char(')'))) {
@@ -102,6 +115,10 @@ bool ReadInvoiceAmount(const QString &text, double *amount)
         bracketed = true;
         dropCurrency(value);
     }
+    // Two signs (-1,234.00-, △(1,234.00)) tell no one amount.
+    if (marks > 1 || (marks && (bracketed || value.startsWith(QLatin1Char('-')) || value.startsWith(QLatin1Char('+')))))
+        return false;
+    bracketed = bracketed || marks;
     // Commas group the digits in threes before the point; any other comma
     // (1.000,00 with a decimal comma, 12,34) makes another figure of the
     // amount once dropped, so the text is none.

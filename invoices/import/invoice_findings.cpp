@@ -3,15 +3,29 @@
 #include "invoices/import/invoice_heading_company.h"
 #include "invoices/import/invoice_import.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 #include <cmath>
 
 namespace {
 
+// A red-letter invoice's 备注 names the blue invoice it cancels (红字发票，对应
+// 蓝字发票…, 对应正数发票代码…, 被红冲蓝字数电发票号码…) or the form it rests
+// on (红字发票信息确认单编号…): marked so where no cell of its amounts is
+// negative (an amount no rule reads, a list that prints the red letter as
+// words).
+bool NamesRedLetterInvoice(const QString &remarks)
+{
+    static const QRegularExpression red(QStringLiteral(
+        "^\\s*红字(?:发票|增值税)|对应(?:的)?(?:蓝字|正数)(?:数电)?发票|被红冲|红字(?:发票|增值税专用发票)信息(?:确认单|表)"));
+    return red.match(remarks).hasMatch();
+}
+
 bool IsNegative(const InvoiceDetailRow &row)
 {
-    return row.amount < 0 || row.totalAmount < 0 || row.positive.contains(QStringLiteral("否"));
+    return row.amount < 0 || row.totalAmount < 0 || row.positive.contains(QStringLiteral("否"))
+        || NamesRedLetterInvoice(row.remarks);
 }
 
 bool IsVoided(const InvoiceDetailRow &row)
@@ -71,7 +85,7 @@ InvoiceDirectionStats ComputeInvoiceDirectionStats(const QVector<InvoiceDetailRo
 
 bool BuildInvoiceFindings(QVector<InvoiceDetailRow> purchaseRows, QVector<InvoiceDetailRow> salesRows,
                           const QString &parameterSummary, InvoiceDataSet &dataSet, QString &error,
-                          const QStringList &headingCompanies, const QVector<QSet<QString>> &uncertainKeys)
+                          const QStringList &headingCompanies)
 {
     dataSet = InvoiceDataSet();
     error.clear();
@@ -100,9 +114,9 @@ bool BuildInvoiceFindings(QVector<InvoiceDetailRow> purchaseRows, QVector<Invoic
     dataSet.salesStats = ComputeInvoiceDirectionStats(dataSet.salesRows, false);
 
     QString duplicates = DescribeDuplicateRows(dataSet.purchaseRows, dataSet.purchaseStats.invoiceCount,
-                                               QStringLiteral("进项"), uncertainKeys.value(0))
+                                               QStringLiteral("进项"))
                          + DescribeDuplicateRows(dataSet.salesRows, dataSet.salesStats.invoiceCount,
-                                                 QStringLiteral("销项"), uncertainKeys.value(1));
+                                                 QStringLiteral("销项"));
     if (!duplicates.isEmpty())
         duplicates += QStringLiteral("继续生成会按原表逐行计入金额。请核对是否为同一张发票的多条明细。");
     dataSet.duplicateWarning = duplicates;

@@ -17,10 +17,6 @@ InvoiceDirectionStats ComputeInvoiceDirectionStats(const QVector<InvoiceDetailRo
 // empty, when both sides are empty or the rows name more than one company.
 // When no row names the company, the one the lists' headings agree on
 // (headingCompanies, empty entries ignored) names it before 未知企业.
-// uncertainKeys (purchase, then sales) are the invoices whose alike rows of
-// held digits may each be an invoice: said by the lists' notes, never
-// suspected as duplicates.
 bool BuildInvoiceFindings(QVector<InvoiceDetailRow> purchaseRows, QVector<InvoiceDetailRow> salesRows,
                           const QString &parameterSummary, InvoiceDataSet &dataSet, QString &error,
-                          const QStringList &headingCompanies = {},
-                          const QVector<QSet<QString>> &uncertainKeys = {});
+                          const QStringList &headingCompanies = {});

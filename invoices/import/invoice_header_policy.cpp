@@ -94,6 +94,16 @@ QString KeyOf(const QString &text)
     return AliasKeys().value(NormalizeInvoiceHeaderText(text));
 }
 
+// The key a heading's cell names, also with a unit behind it other than the
+// aliases' own (金额（万元）).
+QString HeadingKeyOf(const QString &text)
+{
+    static const QRegularExpression unit(QStringLiteral("(?:人民币)?(?:万元|千元|元)$|%$"));
+    const QString normalized = NormalizeInvoiceHeaderText(text);
+    const QString key = AliasKeys().value(normalized);
+    return key.isEmpty() ? AliasKeys().value(QString(normalized).remove(unit)) : key;
+}
+
 // Key → leftmost column of the recognised cells of one row.
 QMap<QString, int> RowKeys(const WorkbookSheet &sheet, int row)
 {
@@ -218,8 +228,7 @@ QString SingleTaxId(const WorkbookSheet &sheet, const InvoiceHeaderMatch &table,
 // both sides, those of the side; beside lists of the other side only, those
 // of no known side. Else nothing is chosen: one list on two sheets (the
 // platform's sheet of one row an invoice beside its goods lines) is one list.
-QVector<int> ListsOfSide(const SpreadsheetWorkbook &workbook, const QVector<InvoiceHeaderMatch> &tables,
-                         InvoiceListSide side)
+QVector<InvoiceListSide> TableSides(const SpreadsheetWorkbook &workbook, const QVector<InvoiceHeaderMatch> &tables)
 {
     QVector<InvoiceListSide> sides(tables.size(), InvoiceListSide::Any);
     QVector<QPair<QString, QString>> ids;   // (buyer, seller) of each list
@@ -243,12 +252,17 @@ QVector<int> ListsOfSide(const SpreadsheetWorkbook &workbook, const QVector<Invo
                 sides[i] = buyer ? InvoiceListSide::Purchase : InvoiceListSide::Sales;
         }
     }
+    return sides;
+}
+
+QVector<int> ListsOfSide(const QVector<InvoiceListSide> &sides, InvoiceListSide side)
+{
     const InvoiceListSide other = side == InvoiceListSide::Purchase ? InvoiceListSide::Sales : InvoiceListSide::Purchase;
     if (!sides.contains(other))
         return {};
     const InvoiceListSide wanted = sides.contains(side) ? side : InvoiceListSide::Any;
     QVector<int> fitting;
-    for (int i = 0; i < tables.size(); ++i)
+    for (int i = 0; i < sides.size(); ++i)
         if (sides.at(i) == wanted)
             fitting << i;
     return fitting;
@@ -298,7 +312,7 @@ QString NormalizeInvoiceHeaderText(const QString &text)
 }
 
 bool RecognizeInvoiceHeader(const SpreadsheetWorkbook &workbook, InvoiceHeaderMatch *match, QString *shortfall,
-                            InvoiceListSide side)
+                            InvoiceListSide side, QVector<InvoiceHeaderMatch> *alike)
 {
     const QString summaryName = QString::fromUtf8(kSummaryName);
     // The best table of each sheet that scores enough, in sheet order.
@@ -344,9 +358,11 @@ bool RecognizeInvoiceHeader(const SpreadsheetWorkbook &workbook, InvoiceHeaderMa
             *shortfall = DescribeShortfall(workbook, nearest);
         return false;
     }
+    const QVector<InvoiceListSide> sides = tables.size() > 1 ? TableSides(workbook, tables)
+                                                             : QVector<InvoiceListSide>(1, InvoiceListSide::Any);
     QVector<int> candidates;
     if (side != InvoiceListSide::Any && tables.size() > 1)
-        candidates = ListsOfSide(workbook, tables, side);
+        candidates = ListsOfSide(sides, side);
     if (candidates.isEmpty()) {
         for (int i = 0; i < tables.size(); ++i)
             candidates << i;
@@ -357,7 +373,45 @@ bool RecognizeInvoiceHeader(const SpreadsheetWorkbook &workbook, InvoiceHeaderMa
         if (scores.at(i) > scores.at(best))
             best = i;
     *match = tables.at(best);
+    if (alike) {
+        // A book of a sheet a month: the sheets of the best one's headings
+        // and side, in their order.
+        alike->clear();
+        for (const int i : qAsConst(candidates))
+            if (tables.at(i).columns.keys() == match->columns.keys() && sides.at(i) == sides.at(best))
+                alike->append(tables.at(i));
+    }
     return true;
+}
+
+bool RepeatsInvoiceHeading(const QStringList &cells)
+{
+    int filled = 0;
+    int titles = 0;
+    for (const QString &cell : cells) {
+        if (NormalizeInvoiceHeaderText(cell).isEmpty())
+            continue;
+        ++filled;
+        titles += !HeadingKeyOf(cell).isEmpty();
+    }
+    return titles >= 3 && titles * 2 >= filled;
+}
+
+QMap<QString, int> RepeatedHeadingColumns(const QMap<QString, int> &columns, const QMap<int, QString> &cells)
+{
+    QMap<QString, int> again;
+    QSet<int> taken;
+    for (auto it = cells.cbegin(); it != cells.cend(); ++it) {
+        const QString key = HeadingKeyOf(it.value());
+        if (!key.isEmpty() && !again.contains(key) && columns.contains(key)) {
+            again.insert(key, it.key());
+            taken.insert(it.key());
+        }
+    }
+    for (auto it = columns.cbegin(); it != columns.cend(); ++it)
+        if (!again.contains(it.key()) && !taken.contains(it.value()))
+            again.insert(it.key(), it.value());
+    return again;
 }
 
 bool NamesHeaderShortfall(const QString &message)

@@ -4,6 +4,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 class SpreadsheetWorkbook;
 
@@ -38,13 +39,27 @@ enum class InvoiceListSide { Any, Purchase, Sales };
 // row names and what it lacks; empty when no row names three columns.
 // With a side, a workbook holding both a purchase and a sales list gives the
 // list of that side (by its sheet's name, InvoiceSheetNameSide, else by the
-// tax ids it names), not the one that scores best.
+// tax ids it names), not the one that scores best. *alike, when given, gets
+// the tables of the chosen one's headings (its columns' keys) and side, the
+// chosen one among them, in sheet order: a book of a sheet a month.
 bool RecognizeInvoiceHeader(const SpreadsheetWorkbook &workbook, InvoiceHeaderMatch *match,
-                            QString *shortfall = nullptr, InvoiceListSide side = InvoiceListSide::Any);
+                            QString *shortfall = nullptr, InvoiceListSide side = InvoiceListSide::Any,
+                            QVector<InvoiceHeaderMatch> *alike = nullptr);
 
 // The side a sheet's name gives: 进项/取得 a purchase list, 销项/开具 a sales
 // list; Any when it names neither or both.
 InvoiceListSide InvoiceSheetNameSide(const QString &sheetName);
+
+// Whether a row's cells under the table's columns repeat a heading: three or
+// more, and at least half of those filled, name a column (金额, 金额（元）,
+// 金额（万元）), in whatever order. A list of months stacked in one sheet
+// heads each month again.
+bool RepeatsInvoiceHeading(const QStringList &cells);
+
+// The columns a repeated heading row gives the rows below it (cells: its
+// texts by column), whatever its order: each key the column it heads there,
+// a key the row leaves out its column before where no other key took it.
+QMap<QString, int> RepeatedHeadingColumns(const QMap<QString, int> &columns, const QMap<int, QString> &cells);
 
 // Whether an import message holds the reason RecognizeInvoiceHeader gave: it
 // names the columns found and what they lack, so it says what to fix.

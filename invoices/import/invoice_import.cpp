@@ -29,14 +29,13 @@ bool PrepareInvoiceVavorari(const QString &purchasePath, const QString &salesPat
     };
     QString headings[2];
     QStringList notes[2];
-    QVector<QSet<QString>> uncertain(2);
     HeldInvoiceNumbers held;
     if (!purchasePath.isEmpty()
         && !ImportInvoiceWorkbook(purchasePath, &dataSet.purchaseRows, &error, &headings[0], InvoiceListSide::Purchase,
                                   &notes[0], &held))
         return failed();
     if (!purchasePath.isEmpty())
-        FinishHeldList(&dataSet.purchaseRows, held, &notes[0], &uncertain[0]);
+        FinishHeldList(&dataSet.purchaseRows, held, &notes[0]);
     if (purchasePath.isEmpty() && salesPath.isEmpty()) {
         error = QStringLiteral("请至少选择一份进项或销项发票文件");
         return false;
@@ -46,11 +45,11 @@ bool PrepareInvoiceVavorari(const QString &purchasePath, const QString &salesPat
                                   &notes[1], &held))
         return failed();
     if (!salesPath.isEmpty())
-        FinishHeldList(&dataSet.salesRows, held, &notes[1], &uncertain[1]);
+        FinishHeldList(&dataSet.salesRows, held, &notes[1]);
     QVector<InvoiceDetailRow> purchase = std::move(dataSet.purchaseRows);
     QVector<InvoiceDetailRow> sales = std::move(dataSet.salesRows);
     if (!BuildInvoiceFindings(std::move(purchase), std::move(sales), parameterSummary, dataSet, error,
-                              {headings[0], headings[1]}, uncertain))
+                              {headings[0], headings[1]}))
         return false;
     dataSet.readNotes = notes[0] + notes[1];
     return true;
@@ -117,8 +116,7 @@ QString DominantCompanyName(const QVector<InvoiceDetailRow> &rows, bool purchase
     return displayNames.value(best);
 }
 
-QString DescribeDuplicateRows(const QVector<InvoiceDetailRow> &rows, int invoiceCount, const QString &sideLabel,
-                              const QSet<QString> &uncertainKeys)
+QString DescribeDuplicateRows(const QVector<InvoiceDetailRow> &rows, int invoiceCount, const QString &sideLabel)
 {
     if (rows.size() == invoiceCount)
         return QString();
@@ -127,8 +125,6 @@ QString DescribeDuplicateRows(const QVector<InvoiceDetailRow> &rows, int invoice
     for (const InvoiceDetailRow &row : rows) {
         if (row.digitalNumber.isEmpty() && row.invoiceNumber.isEmpty())
             continue;
-        if (uncertainKeys.contains(InvoiceIdentityKey(row)))
-            continue;   // alike rows of held digits may be invoices of their own, said as such
         const QByteArray digest = InvoiceRowDigest(row);
         if (seen.contains(digest))
             ++repeated;

@@ -33,9 +33,7 @@ QString CheckSingleCompany(const QVector<InvoiceDetailRow> &purchaseRows, const 
 // a tie goes to the comparison form that sorts first.
 QString DominantCompanyName(const QVector<InvoiceDetailRow> &rows, bool purchaseSide);
 
-// "<side>有 N 行发票明细疑似重复。" when numbered rows repeat exactly; empty
-// when each row is its own invoice or nothing repeats. Rows under
-// uncertainKeys (held digits whose alike rows may each be an invoice,
-// UncertainHeldInvoices) are no duplicates.
-QString DescribeDuplicateRows(const QVector<InvoiceDetailRow> &rows, int invoiceCount, const QString &sideLabel,
-                              const QSet<QString> &uncertainKeys = {});
+// "<side>有 N 行发票明细疑似重复。" when numbered rows repeat exactly, as read
+// (a row exported twice with its number in a number cell as with text);
+// empty when each row is its own invoice or nothing repeats.
+QString DescribeDuplicateRows(const QVector<InvoiceDetailRow> &rows, int invoiceCount, const QString &sideLabel);

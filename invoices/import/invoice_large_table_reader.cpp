@@ -79,6 +79,7 @@ bool ParseInvoiceReaderLine(InvoiceReaderState &state, const QByteArray &line)
                 || !(map.contains(QStringLiteral("invoiceNumber")) || map.contains(QStringLiteral("digitalNumber"))))
                 return false;
             state.columns = map;
+            state.width = map.size();
             return true;
         }
         // The count as a JSON integer; text or a fraction never matches.
@@ -87,7 +88,7 @@ bool ParseInvoiceReaderLine(InvoiceReaderState &state, const QByteArray &line)
         return state.complete;
     }
     const QJsonArray values = document.array();
-    if (state.columns.isEmpty() || values.size() != state.columns.size())
+    if (state.columns.isEmpty() || values.size() != state.width)
         return false;
     for (const QJsonValue &value : values) {
         if (!value.isString())
@@ -98,12 +99,24 @@ bool ParseInvoiceReaderLine(InvoiceReaderState &state, const QByteArray &line)
         return false;
     }
     ++state.lines;
+    QStringList cells;
+    for (const QJsonValue &value : values)
+        cells << value.toString();
+    if (RepeatsInvoiceHeading(cells)) {
+        // The next month's heading, its columns those of the rows below it.
+        QMap<int, QString> heading;
+        for (int i = 0; i < cells.size(); ++i)
+            heading.insert(i, cells.at(i));
+        state.columns = RepeatedHeadingColumns(state.columns, heading);
+        state.invoiceAbove = false;
+        return true;
+    }
     try {
         InvoiceRowFaults faults;
         InvoiceDetailRow row = BuildInvoiceRow(
             state.columns, [&](const QString &key) { return ReaderColumnText(state.columns, values, key); }, &faults);
         const int count = state.rows->size();
-        AppendInvoiceLine(state.rows, std::move(row), &state.invoiceAbove);
+        AppendInvoiceLine(state.rows, std::move(row), &state.invoiceAbove, faults.kind);
         // The reader sends no sheet rows: a line is named by its place in the list.
         NoteRowFaults(faults, QStringLiteral("第%1条明细").arg(state.lines), state.rows->size() > count, *state.rows,
                       &state.notes);

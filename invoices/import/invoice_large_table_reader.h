@@ -22,6 +22,7 @@ struct InvoiceReaderState {
     QString requestId;
     QString *error = nullptr;           // the caller's error text
     QMap<QString, int> columns;         // canonical key -> position in the data arrays
+    int width = 0;                      // the header's columns: each data array's size
     qint64 lines = 0;                   // data lines accepted, kept or not
     bool invoiceAbove = false;          // the last row kept names an invoice (AppendInvoiceLine)
     QVector<InvoiceDetailRow> *rows = nullptr;

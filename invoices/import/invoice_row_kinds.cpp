@@ -9,6 +9,18 @@
 
 namespace {
 
+double InvoiceDetailRow::*const kFigures[kFigureCount] = {&InvoiceDetailRow::amount, &InvoiceDetailRow::taxAmount,
+                                                          &InvoiceDetailRow::totalAmount};
+const char *const kFigureNames[kFigureCount] = {"金额", "税额", "价税合计"};
+
+// Where an invoice's figure is taken from.
+enum class Source { Lines, Summed, Invoice };
+
+QString FigureName(int figure)
+{
+    return QString::fromUtf8(kFigureNames[figure]);
+}
+
 QString Compact(const QString &text)
 {
     QString compact;
@@ -46,6 +58,87 @@ void FillFromInvoice(const InvoiceDetailRow &invoice, InvoiceDetailRow *line)
     }
 }
 
+// The goods lines (positions in kinds) of the invoice's row at kinds[k]: the
+// run of lines after it, or before it, that name no other invoice and that
+// no other invoice took.
+QVector<int> LinesBeside(const QVector<KindedRow> &kinds, int k, bool after, const QVector<InvoiceDetailRow> &rows,
+                         const QSet<int> &taken)
+{
+    const QString key = InvoiceIdentityKey(rows.at(kinds.at(k).index));
+    QVector<int> lines;
+    for (int j = after ? k + 1 : k - 1; j >= 0 && j < kinds.size(); j += after ? 1 : -1) {
+        if (kinds.at(j).kind != InvoiceRowKind::Line || taken.contains(j))
+            break;
+        const QString own = InvoiceIdentityKey(rows.at(kinds.at(j).index));
+        if (!own.isEmpty() && own != key)
+            break;
+        lines << j;
+    }
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+// Takes each figure from where the list prints it; the sources into
+// sources. "（金额 1.00、税额 2.00）" pairs of what the invoice's row prints
+// and its lines sum to, where they differ, into *unequal.
+void SettleFigures(const KindedRow &invoiceKind, const QVector<const KindedRow *> &lineKinds,
+                   QVector<InvoiceDetailRow> *rows, Source sources[kFigureCount], QString *unequal)
+{
+    const InvoiceDetailRow invoice = rows->at(invoiceKind.index);
+    bool linesPrint[kFigureCount] = {false, false, false};
+    for (const KindedRow *line : lineKinds)
+        for (int f = 0; f < kFigureCount; ++f)
+            linesPrint[f] = linesPrint[f] || line->printed[f];
+    for (int f = 0; f < kFigureCount; ++f) {
+        if (linesPrint[f])
+            sources[f] = Source::Lines;
+        else if (f == kFigureTotal && linesPrint[kFigureAmount] && linesPrint[kFigureTax])
+            sources[f] = Source::Summed;
+        else
+            sources[f] = Source::Invoice;
+    }
+    bool first = true;
+    for (const KindedRow *line : lineKinds) {
+        InvoiceDetailRow &row = (*rows)[line->index];
+        if (sources[kFigureTotal] == Source::Summed)
+            row.totalAmount = row.amount + row.taxAmount;
+        for (int f = 0; f < kFigureCount; ++f)
+            if (sources[f] == Source::Invoice)
+                row.*kFigures[f] = first ? invoice.*kFigures[f] : 0;
+        first = false;
+    }
+    // What the invoice's row prints against what its lines sum to: 金额 and
+    // 税额, else the 价税合计 alone.
+    QVector<int> compared;
+    for (const int f : {int(kFigureAmount), int(kFigureTax)})
+        if (invoiceKind.printed[f] && sources[f] == Source::Lines)
+            compared << f;
+    if (compared.isEmpty() && invoiceKind.printed[kFigureTotal] && sources[kFigureTotal] != Source::Invoice)
+        compared << kFigureTotal;
+    QStringList own;
+    QStringList summed;
+    bool differs = false;
+    for (const int f : qAsConst(compared)) {
+        double sum = 0;
+        for (const KindedRow *line : lineKinds)
+            sum += rows->at(line->index).*kFigures[f];
+        differs = differs || Cents(sum) != Cents(invoice.*kFigures[f]);
+        own << FigureName(f) + QLatin1Char(' ') + FormatAmount(invoice.*kFigures[f]);
+        summed << FigureName(f) + QLatin1Char(' ') + FormatAmount(sum);
+    }
+    if (differs)
+        *unequal = QStringLiteral("%1发票（%2）与其明细之和（%3）不符")
+                       .arg(invoiceKind.place, own.join(QStringLiteral("、")), summed.join(QStringLiteral("、")));
+}
+
+QString Joined(const QStringList &names)
+{
+    if (names.size() < 2)
+        return names.join(QString());
+    return QStringList(names.mid(0, names.size() - 1)).join(QStringLiteral("、")) + QStringLiteral("和")
+           + names.last();
+}
+
 }   // namespace
 
 InvoiceRowKind ReadInvoiceRowKind(const QString &text)
@@ -66,29 +159,42 @@ QVector<SettledInvoice> SettleInvoiceRowKinds(QVector<InvoiceDetailRow> *rows, c
 {
     message->clear();
     QVector<SettledInvoice> settled;
+    // A list that begins with a goods line writes each invoice's row under
+    // its lines.
+    const auto marked = std::find_if(kinds.cbegin(), kinds.cend(),
+                                     [](const KindedRow &row) { return row.kind != InvoiceRowKind::Unmarked; });
+    const bool linesFollow = marked != kinds.cend() && marked->kind == InvoiceRowKind::Invoice;
     QStringList unequal;
+    QSet<int> taken;
     int lineCount = 0;
+    int fromInvoice = 0;   // invoices some figure was taken from the row of
+    bool sourced[3][kFigureCount] = {};   // by Source: the figures taken so
     for (int k = 0; k < kinds.size(); ++k) {
         if (kinds.at(k).kind != InvoiceRowKind::Invoice)
             continue;
+        const QVector<int> lines = LinesBeside(kinds, k, linesFollow, *rows, taken);
+        if (lines.isEmpty())
+            continue;   // an invoice without lines counts by its own row
         SettledInvoice one;
         one.invoice = kinds.at(k).index;
-        for (int j = k + 1; j < kinds.size() && kinds.at(j).kind == InvoiceRowKind::Line; ++j)
-            one.lines << kinds.at(j).index;
-        if (one.lines.isEmpty())
-            continue;   // an invoice without lines counts by its own row
-        const InvoiceDetailRow &invoice = rows->at(one.invoice);
-        double amount = 0;
-        double tax = 0;
-        for (const int line : qAsConst(one.lines)) {
-            FillFromInvoice(invoice, &(*rows)[line]);
-            amount += rows->at(line).amount;
-            tax += rows->at(line).taxAmount;
+        QVector<const KindedRow *> lineKinds;
+        for (const int line : lines) {
+            taken.insert(line);
+            one.lines << kinds.at(line).index;
+            lineKinds << &kinds.at(line);
+            FillFromInvoice(rows->at(one.invoice), &(*rows)[kinds.at(line).index]);
         }
-        if (Cents(amount) != Cents(invoice.amount) || Cents(tax) != Cents(invoice.taxAmount))
-            unequal << QStringLiteral("%1发票（金额 %2、税额 %3）与其明细之和（金额 %4、税额 %5）不符")
-                           .arg(kinds.at(k).place, FormatAmount(invoice.amount), FormatAmount(invoice.taxAmount),
-                                FormatAmount(amount), FormatAmount(tax));
+        Source sources[kFigureCount];
+        QString differs;
+        SettleFigures(kinds.at(k), lineKinds, rows, sources, &differs);
+        if (!differs.isEmpty())
+            unequal << differs;
+        bool own = false;
+        for (int f = 0; f < kFigureCount; ++f) {
+            sourced[int(sources[f])][f] = true;
+            own = own || sources[f] == Source::Invoice;
+        }
+        fromInvoice += own;
         lineCount += one.lines.size();
         settled << one;
     }
@@ -100,9 +206,29 @@ QVector<SettledInvoice> SettleInvoiceRowKinds(QVector<InvoiceDetailRow> *rows, c
     std::sort(dropped.begin(), dropped.end());
     for (auto it = dropped.crbegin(); it != dropped.crend(); ++it)
         rows->removeAt(*it);
-    *message = QStringLiteral("%1的“行类型”列分列发票行与其明细行：金额和税额已按 %2 行明细计入，%3 行发票行只取其发票号码、"
-                              "购销方和开票日期，未重复计入。")
-                   .arg(list, QString::number(lineCount), QString::number(settled.size()));
+    // A figure some invoice took from its row is said so; of the lines'
+    // figures the 价税合计 is named only alone.
+    QStringList ofInvoices;
+    QStringList ofLines;
+    for (int f = 0; f < kFigureCount; ++f) {
+        if (sourced[int(Source::Invoice)][f])
+            ofInvoices << FigureName(f);
+        else if (sourced[int(Source::Lines)][f] && (f != kFigureTotal || ofLines.isEmpty()))
+            ofLines << FigureName(f);
+    }
+    QStringList parts;
+    if (!ofLines.isEmpty())
+        parts << QStringLiteral("%1已按 %2 行明细计入").arg(Joined(ofLines)).arg(lineCount);
+    if (sourced[int(Source::Summed)][kFigureTotal] && !sourced[int(Source::Invoice)][kFigureTotal])
+        parts << QStringLiteral("价税合计按明细的金额与税额之和计入");
+    if (!ofInvoices.isEmpty())
+        parts << QStringLiteral("%1按 %2 行发票行计入（明细行未列出，计在各发票的第一行明细上）")
+                     .arg(Joined(ofInvoices))
+                     .arg(fromInvoice);
+    else
+        parts << QStringLiteral("%1 行发票行只取其发票号码、购销方和开票日期").arg(settled.size());
+    *message = QStringLiteral("%1的“行类型”列分列发票行与其明细行：%2，未重复计入。")
+                   .arg(list, parts.join(QStringLiteral("，")));
     if (!unequal.isEmpty())
         *message += QStringLiteral("其中%1，请核对。").arg(unequal.mid(0, 10).join(QStringLiteral("；")));
     return settled;

@@ -5,35 +5,47 @@
 #include <QString>
 #include <QVector>
 
-// Exports that write an invoice's row (its totals) and then its goods lines
-// mark each row's kind in a column of its own (行类型: 发票 | 明细). Counted
-// both, every amount would count twice.
+// Exports that write an invoice's row (its totals) and its goods lines mark
+// each row's kind in a column of its own (行类型: 发票 | 明细). Counted both,
+// every amount would count twice; counted by the lines alone, a figure only
+// the invoice's row prints would count nowhere.
 enum class InvoiceRowKind { Unmarked, Invoice, Line };
 
-// 发票, 发票行, 票头 … an invoice's row; 明细, 明细行, 商品行 … a goods line;
-// anything else unmarked.
+// 发票, 发票行, 票头, 发票汇总 … an invoice's row; 明细, 明细行, 商品行 … a goods
+// line; anything else unmarked.
 InvoiceRowKind ReadInvoiceRowKind(const QString &text);
 
-// A kept row of a list whose rows mark their kind: its index among the rows
-// and its place in the list (第5行).
+// The figures of a row, as the list prints them or leaves them out.
+enum InvoiceFigure { kFigureAmount, kFigureTax, kFigureTotal, kFigureCount };
+
+// A kept row of a list whose rows mark their kind: its index among the rows,
+// its place in the list (第5行) and which of its figures its cells print
+// (a cell left empty prints none; a 价税合计 a list without that column sums
+// from 金额 and 税额 is printed where they are).
 struct KindedRow {
     int index = 0;
     InvoiceRowKind kind = InvoiceRowKind::Unmarked;
     QString place;
+    bool printed[kFigureCount] = {false, false, false};
 };
 
-// An invoice's row followed by its goods lines, once settled.
+// An invoice's row and its goods lines, once settled.
 struct SettledInvoice {
     int invoice = 0;        // the invoice's row, dropped
     QVector<int> lines;     // its goods lines, kept
 };
 
-// Of a list's rows and their marked kinds: each invoice's row followed by
-// goods lines leaves the figures to its lines, which take from it the
-// invoice's fields they leave empty (numbers, parties, the day, marks), and
-// is dropped; an invoice's row without lines stays. Indices are the rows'
-// before any is dropped; rows keep their order. *message, when lines were
-// settled, says so for list and names each invoice whose lines do not sum
-// to its row's 金额 or 税额.
+// Of a list's rows and their marked kinds: the goods lines of each invoice's
+// row are the run of lines beside it — after it where the list begins with
+// an invoice's row, before it where it begins with a goods line (发票汇总
+// closing its lines) — that name no other invoice. The lines take from the
+// invoice's row the invoice's fields they leave empty (numbers, parties, the
+// day, marks); each figure is the lines' where they print it, a 价税合计 they
+// leave out their 金额 and 税额 where they print both, else the invoice row's,
+// counted on its first line; the invoice's row is then dropped. An invoice's
+// row without lines stays. Indices are the rows' before any is dropped; rows
+// keep their order. *message, when lines were settled, says so for list,
+// where each figure was taken from, and names each invoice whose lines do
+// not sum to what its row prints.
 QVector<SettledInvoice> SettleInvoiceRowKinds(QVector<InvoiceDetailRow> *rows, const QVector<KindedRow> &kinds,
                                               const QString &list, QString *message);

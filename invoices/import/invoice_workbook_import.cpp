@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QLocale>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -179,6 +180,54 @@ QVector<HeldNumberRow> HeldRowsOnceSettled(const QVector<HeldNumberRow> &held, c
     return moved;
 }
 
+// The rows of one sheet's table appended to rows, their faults into *found;
+// each row is placed by prefix (its sheet, where a list runs over several)
+// and its row in the sheet.
+void ReadSheetRows(const WorkbookSheet &sheet, const InvoiceHeaderMatch &table, const QString &prefix,
+                   QVector<InvoiceDetailRow> *rows, InvoiceListNotes *found)
+{
+    bool invoiceAbove = false;
+    QMap<QString, int> columns = table.columns;
+    for (int r = table.lastHeaderRow + 1; r < sheet.LastRow(); ++r) {
+        QStringList cells;
+        for (const int column : qAsConst(columns))
+            cells << sheet.CellText(r, column);
+        if (RepeatsInvoiceHeading(cells)) {
+            // The next month's heading, its columns those of the rows below it.
+            QMap<int, QString> heading;
+            for (int column = 0; column < sheet.LastColumn(); ++column)
+                heading.insert(column, sheet.CellText(r, column));
+            columns = RepeatedHeadingColumns(columns, heading);
+            invoiceAbove = false;
+            continue;
+        }
+        InvoiceRowFaults faults;
+        InvoiceDetailRow row = BuildInvoiceRow(
+            columns,
+            [&](const QString &key) {
+                if (key == QLatin1String("issueDate"))
+                    return IssueDateText(sheet, r, columns);
+                return IsNumberKey(key) ? NumberColumnText(sheet, r, columns, key)
+                                        : SheetColumnText(sheet, r, columns, key);
+            },
+            &faults);
+        const int count = rows->size();
+        AppendInvoiceLine(rows, std::move(row), &invoiceAbove, faults.kind);
+        NoteRowFaults(faults, prefix + QStringLiteral("第%1行").arg(r + 1), rows->size() > count, *rows, found);
+    }
+}
+
+// One sheet's notes after those of the sheets read before it.
+void AppendListNotes(const InvoiceListNotes &own, InvoiceListNotes *found)
+{
+    found->unreadAmounts << own.unreadAmounts;
+    for (const QString &column : own.heldColumns)
+        if (!found->heldColumns.contains(column))
+            found->heldColumns << column;
+    found->held << own.held;
+    found->kinds << own.kinds;
+}
+
 }   // namespace
 
 QString SheetColumnText(const WorkbookSheet &sheet, int row, const QMap<QString, int> &columns, const QString &key)
@@ -246,7 +295,12 @@ void NoteRowFaults(const InvoiceRowFaults &faults, const QString &place, bool ap
 {
     if (!appended)
         return;
-    notes->kinds.append({int(rows.size()) - 1, faults.kind, place});
+    KindedRow kinded;
+    kinded.index = int(rows.size()) - 1;
+    kinded.kind = faults.kind;
+    kinded.place = place;
+    std::copy(std::begin(faults.printed), std::end(faults.printed), std::begin(kinded.printed));
+    notes->kinds.append(kinded);
     for (const QString &amount : faults.unreadAmounts)
         notes->unreadAmounts << place + amount;
     if (faults.heldColumns.isEmpty())
@@ -313,7 +367,7 @@ bool KeepInvoiceRow(const InvoiceDetailRow &row)
     return !IsSumLine(row);
 }
 
-void AppendInvoiceLine(QVector<InvoiceDetailRow> *rows, InvoiceDetailRow row, bool *invoiceAbove)
+void AppendInvoiceLine(QVector<InvoiceDetailRow> *rows, InvoiceDetailRow row, bool *invoiceAbove, InvoiceRowKind kind)
 {
     if (!KeepInvoiceRow(row)) {
         if (!HoldsNothing(row))
@@ -322,7 +376,7 @@ void AppendInvoiceLine(QVector<InvoiceDetailRow> *rows, InvoiceDetailRow row, bo
     }
     if (*invoiceAbove && IsBareGoodsLine(row))
         JoinInvoice(row, rows->last());
-    *invoiceAbove = !NamesNoInvoice(row);
+    *invoiceAbove = !NamesNoInvoice(row) && kind != InvoiceRowKind::Invoice;
     rows->append(std::move(row));
 }
 
@@ -350,37 +404,55 @@ bool ImportInvoiceWorkbook(const QString &path, QVector<InvoiceDetailRow> *rows,
     }
     InvoiceHeaderMatch match;
     QString shortfall;
-    if (!RecognizeInvoiceHeader(workbook, &match, &shortfall, side)) {
+    QVector<InvoiceHeaderMatch> alike;
+    if (!RecognizeInvoiceHeader(workbook, &match, &shortfall, side, &alike)) {
         *error = shortfall.isEmpty() ? QStringLiteral("%1 未找到包含发票号码、开票日期和金额的明细表").arg(fileName)
                                      : fileName + QLatin1Char(' ') + shortfall;
         return false;
     }
-    const WorkbookSheet &sheet = *workbook.SheetAt(match.sheetIndex);
+    // A book of a sheet a month, each of the same headings, is one list: its
+    // sheets are read in their order, each row placed by its sheet. A sheet
+    // whose every row repeats the sheets read (a copy) adds nothing and is
+    // named.
+    const bool several = alike.size() > 1;
     const int before = rows->size();
-    bool invoiceAbove = false;
     InvoiceListNotes found;
-    for (int r = match.lastHeaderRow + 1; r < sheet.LastRow(); ++r) {
-        InvoiceRowFaults faults;
-        InvoiceDetailRow row = BuildInvoiceRow(
-            match.columns,
-            [&](const QString &key) {
-                if (key == QLatin1String("issueDate"))
-                    return IssueDateText(sheet, r, match.columns);
-                return IsNumberKey(key) ? NumberColumnText(sheet, r, match.columns, key)
-                                        : SheetColumnText(sheet, r, match.columns, key);
-            },
-            &faults);
-        const int count = rows->size();
-        AppendInvoiceLine(rows, std::move(row), &invoiceAbove);
-        NoteRowFaults(faults, QStringLiteral("第%1行").arg(r + 1), rows->size() > count, *rows, &found);
+    QStringList read;
+    QStringList repeated;
+    QSet<QByteArray> digests;
+    for (const InvoiceHeaderMatch &table : qAsConst(alike)) {
+        const WorkbookSheet &sheet = *workbook.SheetAt(table.sheetIndex);
+        const int start = rows->size();
+        InvoiceListNotes own;
+        ReadSheetRows(sheet, table, several ? QStringLiteral("工作表“%1”").arg(sheet.Name()) : QString(), rows, &own);
+        QSet<QByteArray> ownDigests;
+        for (int i = start; i < rows->size(); ++i)
+            ownDigests.insert(InvoiceRowDigest(rows->at(i)));
+        if (!read.isEmpty() && !ownDigests.isEmpty() && digests.contains(ownDigests)) {
+            rows->resize(start);
+            repeated << sheet.Name();
+            continue;
+        }
+        if (rows->size() == start && table.sheetIndex != match.sheetIndex)
+            continue;   // a sheet of the headings alone
+        digests.unite(ownDigests);
+        read << sheet.Name();
+        AppendListNotes(own, &found);
     }
     if (rows->size() == before) {
         *error = QStringLiteral("%1 未读取到有效发票明细").arg(fileName);
         return false;
     }
+    const WorkbookSheet &sheet = *workbook.SheetAt(match.sheetIndex);
     if (headingCompany)
         *headingCompany = InvoiceHeadingCompany(sheet, match.headerRow, side);
-    FinishInvoiceList(found, QStringLiteral("%1 工作表“%2”").arg(fileName, sheet.Name()),
+    FinishInvoiceList(found, several ? fileName : QStringLiteral("%1 工作表“%2”").arg(fileName, sheet.Name()),
                       !match.columns.contains(QStringLiteral("productName")), rows, notes, held);
+    if (notes && read.size() > 1)
+        notes->prepend(QStringLiteral("%1的工作表%2表头相同，已作为一份发票清单一并读取。")
+                           .arg(fileName, QStringLiteral("“%1”").arg(read.join(QStringLiteral("”“")))));
+    if (notes && !repeated.isEmpty())
+        notes->append(QStringLiteral("%1的工作表%2与已读取的工作表表头相同，但各行与之完全重复，未重复计入。")
+                          .arg(fileName, QStringLiteral("“%1”").arg(repeated.join(QStringLiteral("”“")))));
     return true;
 }

@@ -38,6 +38,7 @@ struct InvoiceRowFaults {
     QStringList unreadAmounts;   // 金额“…”, 税额“…”: amount cells no rule reads, counted as 0
     QStringList heldColumns;     // 发票号码 …: the number columns whose cell held 16 or more digits
     InvoiceRowKind kind = InvoiceRowKind::Unmarked;   // what its 行类型 cell marks it
+    bool printed[kFigureCount] = {false, false, false};   // 金额, 税额, 价税合计: a cell that prints it
 };
 
 // A row from the texts of its columns (the table's keys to columns), by
@@ -116,8 +117,12 @@ bool KeepInvoiceRow(const InvoiceDetailRow &row);
 // invoice's line is that invoice's goods line, and takes its number,
 // parties, date and marks (kind, status, risk ...). *invoiceAbove tells
 // whether the last row appended names an invoice; start with false. A line
-// dropped that holds anything (a 合计 line) ends the invoice above.
-void AppendInvoiceLine(QVector<InvoiceDetailRow> *rows, InvoiceDetailRow row, bool *invoiceAbove);
+// dropped that holds anything (a 合计 line) ends the invoice above. A row a
+// 行类型 column marks as an invoice's row is no goods line's invoice here:
+// its lines are settled by their kinds (SettleInvoiceRowKinds), which a list
+// may write before it.
+void AppendInvoiceLine(QVector<InvoiceDetailRow> *rows, InvoiceDetailRow row, bool *invoiceAbove,
+                       InvoiceRowKind kind = InvoiceRowKind::Unmarked);
 
 template<typename TextOf>
 InvoiceDetailRow BuildInvoiceRow(const QMap<QString, int> &columns, TextOf textOf, InvoiceRowFaults *faults)
@@ -158,12 +163,20 @@ InvoiceDetailRow BuildInvoiceRow(const QMap<QString, int> &columns, TextOf textO
         faults->kind = ReadInvoiceRowKind(textOf(QStringLiteral("rowKind")));
     row.quantity = ParseInvoiceAmount(row.quantityText);
     row.unitPrice = ParseInvoiceAmount(row.unitPriceText);
-    row.amount = ReadRowAmount(textOf(QStringLiteral("amount")), "金额", false, faults);
+    const QString amount = textOf(QStringLiteral("amount"));
+    const QString tax = textOf(QStringLiteral("taxAmount"));
+    row.amount = ReadRowAmount(amount, "金额", false, faults);
     row.taxRate = ParseInvoiceAmount(row.taxRateText);
-    row.taxAmount = ReadRowAmount(textOf(QStringLiteral("taxAmount")), "税额", true, faults);
+    row.taxAmount = ReadRowAmount(tax, "税额", true, faults);
     const QString total = QStringLiteral("totalAmount");
-    row.totalAmount = columns.contains(total) || !columns.contains(QStringLiteral("taxAmount"))
-                          ? ReadRowAmount(textOf(total), "价税合计", false, faults)
-                          : row.amount + row.taxAmount;
+    const bool totalColumn = columns.contains(total) || !columns.contains(QStringLiteral("taxAmount"));
+    const QString totalText = totalColumn ? textOf(total) : QString();
+    row.totalAmount = totalColumn ? ReadRowAmount(totalText, "价税合计", false, faults) : row.amount + row.taxAmount;
+    if (faults) {
+        faults->printed[kFigureAmount] = !amount.trimmed().isEmpty();
+        faults->printed[kFigureTax] = !tax.trimmed().isEmpty();
+        faults->printed[kFigureTotal] = totalColumn ? !totalText.trimmed().isEmpty()
+                                                    : faults->printed[kFigureAmount] || faults->printed[kFigureTax];
+    }
     return row;
 }

@@ -20,4 +20,10 @@ std::int64_t WorkerTimeLimitMs(std::int64_t ownMs)
     return static_cast<std::int64_t>(value);
 }
 
+int WorkerWaitMs(int ownMs)
+{
+    const std::int64_t limit = WorkerTimeLimitMs(ownMs);
+    return limit > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(limit);
+}
+
 } // namespace platform

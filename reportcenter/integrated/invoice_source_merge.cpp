@@ -278,7 +278,6 @@ bool ImportInvoiceSources(const QStringList &purchasePaths, const QStringList &s
         *salesStats = InvoiceSideStats();
     InvoiceSideStats stats[2];
     QVector<InvoiceDetailRow> merged[2];
-    QVector<QSet<QString>> uncertain(2);
     QStringList headings;
     QStringList notes;
     const QStringList *sides[2] = {&purchasePaths, &salesPaths};
@@ -329,7 +328,6 @@ bool ImportInvoiceSources(const QStringList &purchasePaths, const QStringList &s
         const QString said = UncertainInvoicesMessage(where, merged[side], mergedPlaces, found);
         if (!said.isEmpty())
             notes << said;
-        uncertain[side] = UncertainKeys(found);
     }
     if (keepGoing && !keepGoing()) {
         *error = QStringLiteral("发票导入已取消。");
@@ -340,7 +338,7 @@ bool ImportInvoiceSources(const QStringList &purchasePaths, const QStringList &s
     if (salesStats)
         *salesStats = stats[1];
     QString message;
-    if (!BuildInvoiceFindings(merged[0], merged[1], parameterSummary, *invoices, message, headings, uncertain)) {
+    if (!BuildInvoiceFindings(merged[0], merged[1], parameterSummary, *invoices, message, headings)) {
         *error = message;
         return false;
     }

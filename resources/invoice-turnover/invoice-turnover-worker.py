@@ -13,12 +13,9 @@ as a module for read_invoices and grouped_rows."""
 import decimal
 import importlib.util
 import json
-import math
 import os
-import re
 import subprocess
 import sys
-import unicodedata
 
 # openpyxl takes numpy whenever it can be imported, and numpy's start-up (a
 # BLAS thread for every core) costs more than the reader itself; nothing here
@@ -27,14 +24,6 @@ sys.modules.setdefault("numpy", None)
 
 WORKER_SECONDS = 120
 BATCH_SCRIPT = "report-center-batch.py"   # beside this worker, as the install ships it
-AMOUNT = re.compile(r"^[+-]?(\d+(\.\d*)?|\.\d+)([eE][+-]?\d+)?$")
-# Commas group the digits before the point in threes.
-GROUPED = re.compile(r"^[+-]?\d{1,3}(?:,\d{3})+(?:\.\d*)?%?$")
-# Stars where a free line's tax would stand, a dash where a cell has none.
-NIL_AMOUNT = re.compile(r"^(?:\*+|[-－—–]+)$")
-# The currency an amount is written with, before or after it.
-CURRENCY_BEFORE = re.compile(r"^(?:\u00a5|RMB|CNY|人民币)\s*[:：]?\s*", re.IGNORECASE)
-CURRENCY_AFTER = re.compile(r"\s*(?:元|RMB|CNY|人民币元?)$", re.IGNORECASE)
 D = decimal.Decimal
 
 
@@ -63,41 +52,10 @@ def batch_module():
     return module
 
 
-def invoice_amount(text):
-    """An amount as the invoice import reads it: 1,234.50, ¥1,234.50,
-    -¥1,234.50, (1,000.00) negative, 1,234.50元, RMB 18,000.00, CNY 6,000.00,
-    人民币1,234.50, −1,500.00 with the minus sign, full-width digits; 0 for an
-    empty cell or a nil mark (*** or a dash); None when it reads no finite
-    number (abc, NaN, INF, 1E+400) or its commas do not group the digits in
-    threes (a decimal comma: RMB 1.000,00)."""
-    def without_currency(amount):
-        amount = CURRENCY_AFTER.sub("", amount.strip())
-        sign = amount[0] if len(amount) > 1 and amount[0] in "+-" else ""
-        rest = amount[len(sign):].strip()
-        if CURRENCY_BEFORE.match(rest):
-            amount = sign + CURRENCY_BEFORE.sub("", rest)
-        return amount.strip()
-
-    value = unicodedata.normalize("NFKC", str(text or "")).strip().replace("\u2212", "-")
-    if not value or NIL_AMOUNT.match(value):
-        return D(0)
-    value = without_currency(value)
-    bracketed = len(value) >= 2 and value[0] == "(" and value[-1] == ")"
-    if bracketed:
-        value = without_currency(value[1:-1])
-    if "," in value and not GROUPED.match(value):
-        return None
-    value = value.replace(",", "").replace("%", "")
-    if not AMOUNT.match(value) or not math.isfinite(float(value)):
-        return None
-    number = D(value)
-    return -number if bracketed and number >= 0 else number
-
-
 def read_amount(fields, field, label, unread):
     """The amount of a line's field; a text no rule reads counts 0 and is
     filed in unread as 金额“…”."""
-    value = invoice_amount(fields.get(field))
+    value = batch_module().invoice_amount(fields.get(field))
     if value is None:
         unread.append("%s“%s”" % (label, str(fields.get(field) or "").strip()))
         return D(0)
@@ -130,9 +88,14 @@ def worker_tables(answer, batch):
         if index not in grids:
             grids[index] = sheet_grid(sheets[index], batch)
         grid = grids[index]
+        columns = table["columns"]
         for row in sorted(grid):
             if row > table["headerRow"]:
-                yield {field: grid[row].get(column, "").strip() for field, column in table["columns"].items()}
+                again = batch.heading_columns(grid[row].items(), columns)
+                if again is not None:
+                    columns = again   # the next month's heading
+                    continue
+                yield {field: grid[row].get(column, "").strip() for field, column in columns.items()}
 
     return tables, data_rows
 
@@ -144,10 +107,14 @@ def streamed_tables(sheets, batch):
 
     def data_rows(table):
         _, rows = sheets[table["sheetIndex"]]
-        in_order = sorted(table["columns"].items())
+        columns = table["columns"]
         for read, values in enumerate(rows(), 1):
             if read > table["headerRow"] and any(values):
-                yield batch.projected(values, in_order)
+                again = batch.heading_columns(enumerate(values, 1), columns)
+                if again is not None:
+                    columns = again   # the next month's heading
+                    continue
+                yield batch.projected(values, sorted(columns.items()))
 
     return tables, data_rows
 
@@ -193,6 +160,24 @@ def read_invoices(path, parser, direction=None, policy=None, notes=None):
     raise TurnoverError(error.get("message") or "发票文件无法读取，请检查文件后重试。")
 
 
+def alike_tables(batch, tables, table, direction):
+    """The chosen table and the tables of its headings and side, each of
+    records of its own, in sheet order, as the invoice import reads a book of
+    a sheet a month."""
+    eligible = [candidate for candidate in tables if candidate["score"] >= batch.POLICY["minimumScore"]]
+    if table not in eligible:
+        return [table]
+    side = batch.tables_of_side(eligible, direction) if direction in ("purchase", "sales") else eligible
+    sides = dict(zip((id(candidate) for candidate in eligible), batch.table_sides(eligible)))
+    read = [table]
+    for other in sorted(side, key=lambda candidate: candidate["sheetIndex"]):
+        if other is not table and other.get("headings") == table.get("headings") and other.get("rowCount") \
+                and sides.get(id(other)) == sides.get(id(table)) \
+                and all(other["fingerprint"] != known["fingerprint"] for known in read):
+            read.append(other)
+    return sorted(read, key=lambda candidate: candidate["sheetIndex"])
+
+
 def goods_lines(path, batch, direction, tables, data_rows, notes=None):
     if not tables:
         raise TurnoverError("%s 未找到包含发票号码、开票日期和金额的明细表" % os.path.basename(path))
@@ -209,7 +194,13 @@ def goods_lines(path, batch, direction, tables, data_rows, notes=None):
     reader = batch.InvoiceLineReader()
     lines = []
     unread = []
-    for fields in batch.settled_by_kind(data_rows(table)):
+
+    def rows():
+        for read in alike_tables(batch, tables, table, direction):
+            reader.invoice = None   # no goods line joins the sheet before
+            yield from batch.settled_by_kind(data_rows(read))
+
+    for fields in rows():
         fields = reader.kept(fields)
         if fields is None or "作废" in fields.get("status", ""):
             continue

@@ -173,14 +173,18 @@ _PARTY_WORDS = (("buyer", re.compile("(?:购买方|购方|购货单位)" + _LABE
 # another thing's name (项目名称：, 货物名称：, 工程名称：, 施工单位名称：,
 # 收货单位名称： in 备注): the word glued before it, when there is one, is a
 # party's word, its block's (…信息) or glyphs of the block's vertical label.
+# A party's word begins its label wherever it stands: a ticket's passenger
+# glued before 购买方名称：… is another word of the line.
 _NAME_LABEL = re.compile(r"名\s*称\s*[:：]")
 _PARTY_GLYPHS = "购买方销售信息货单位"
 _HAN_RUN = re.compile("[\u4e00-\u9fff]*$")
+_PARTY_LABEL_START = re.compile("(?:购买方|购方|购货单位|销售方|销方|销货单位)(?:信息)?$")
 
 
 def _names_a_party(before):
     """Whether the compact text before a 名称 label leaves it a party's."""
-    return all(glyph in _PARTY_GLYPHS for glyph in _HAN_RUN.search(before).group(0))
+    run = _HAN_RUN.search(before).group(0)
+    return all(glyph in _PARTY_GLYPHS for glyph in run) or bool(_PARTY_LABEL_START.search(run))
 
 
 def _block_words(cell):

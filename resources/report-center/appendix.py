@@ -751,11 +751,13 @@ CJK = re.compile("[\u3400-\u9fff\uf900-\ufaff]")
 CURRENCY_BEFORE = re.compile(r"^(?:¥|RMB|CNY|人民币)\s*[:：]?\s*", re.IGNORECASE)
 CURRENCY_AFTER = re.compile(r"\s*(?:元|RMB|CNY|人民币元?)$", re.IGNORECASE)
 GROUPED_DIGITS = re.compile(r"^[+-]?[0-9]{1,3}(?:,[0-9]{3})+(?:\.[0-9]*)?$")
+NEGATIVE_MARK = re.compile(r"^[△▲]\s*")
+TRAILING_MINUS = re.compile(r"(?<=[0-9.)])\s*-$")
 
 
 def shown_amount(text):
     """An amount as a list shows it (1,010.00, ￥1,010.00, -¥1,010.00,
-    (26.00), 1,010.00元, RMB 18,000.00) as a Decimal, as the invoice import
+    (26.00), △26.00, 26.00-, 1,010.00元, RMB 18,000.00) as a Decimal, as the invoice import
     reads it; None when the text shows none."""
     def bare(value):
         value = CURRENCY_AFTER.sub("", value.strip())
@@ -766,10 +768,20 @@ def shown_amount(text):
         return value.strip()
     # Full-width digits, signs, brackets and ￥ read as their ASCII forms, the
     # minus sign (−1,010.00) as the hyphen-minus.
-    value = bare(unicodedata.normalize("NFKC", text).replace("\u2212", "-"))
+    value = unicodedata.normalize("NFKC", text).replace("\u2212", "-").strip()
+    # Accountants mark a negative with △ before the figure or a minus after it.
+    marks = 0
+    if NEGATIVE_MARK.match(value):
+        value, marks = NEGATIVE_MARK.sub("", value), 1
+    if TRAILING_MINUS.search(value):
+        value, marks = TRAILING_MINUS.sub("", value), marks + 1
+    value = bare(value)
     negative = len(value) > 2 and value[0] == "(" and value[-1] == ")"
     if negative:
         value = bare(value[1:-1])
+    if marks and (negative or value[:1] in "+-" or marks > 1):
+        return None
+    negative = negative or bool(marks)
     # Commas group the digits in threes; a decimal comma (1.000,00) shows no
     # amount the import reads.
     if "," in value and not GROUPED_DIGITS.match(value):
@@ -790,7 +802,7 @@ def summed_total(amount, tax):
         return None
     second = shown_amount(tax) or 0
     total = first + second
-    places = max((len(CURRENCY_AFTER.sub("", text.strip()).rpartition(".")[2].rstrip(")）")) if "." in text else 0)
+    places = max((len(CURRENCY_AFTER.sub("", text.strip()).rpartition(".")[2].rstrip(")）- ")) if "." in text else 0)
                  for text in (amount, tax))
     return total, format(total, "%s.%df" % ("," if "," in amount else "", places))
 

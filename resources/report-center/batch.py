@@ -13,6 +13,7 @@ ImportFailure, so nothing runs on import.
 
 import bisect
 import datetime
+import decimal
 import functools
 import hashlib
 import json
@@ -135,6 +136,48 @@ def configure_policy(policy):
 
 def header_field(text):
     return POLICY["aliases"].get(POLICY["pattern"].sub("", text.strip().lower()))
+
+
+# A unit behind a title other than the aliases' own (元).
+TITLE_UNIT = re.compile(r"(?:人民币)?(?:万元|千元|元)$|%$")
+
+
+def heading_field(text):
+    """The field a heading's cell names, also with a unit behind it other
+    than the aliases' own (金额（万元）)."""
+    normalized = POLICY["pattern"].sub("", (text or "").strip().lower())
+    return POLICY["aliases"].get(normalized) or POLICY["aliases"].get(TITLE_UNIT.sub("", normalized))
+
+
+def repeats_heading(texts):
+    """Whether a row's cells under the table's columns repeat a heading
+    (RepeatsInvoiceHeading): three or more, and at least half of those
+    filled, name a column, in whatever order; a list of months stacked in
+    one sheet heads each month again."""
+    filled = [text for text in texts if POLICY["pattern"].sub("", (text or "").strip().lower())]
+    titles = sum(1 for text in filled if heading_field(text))
+    return titles >= 3 and titles * 2 >= len(filled)
+
+
+def heading_columns(cells, columns):
+    """Where a row's cells ((column, text) pairs) repeat the table's heading,
+    the columns that heading gives the rows below it, whatever its order
+    (RepeatedHeadingColumns): each field the column it heads there, a field
+    it leaves out its column before where no other field took it; None for
+    any other row."""
+    texts = dict(cells)
+    if not repeats_heading([texts.get(column, "") for column in columns.values()]):
+        return None
+    again, taken = {}, set()
+    for column, text in sorted(texts.items()):
+        field = heading_field(text)
+        if field and field in columns and field not in again:
+            again[field] = column
+            taken.add(column)
+    for field, column in columns.items():
+        if field not in again and column not in taken:
+            again[field] = column
+    return again
 
 
 # ---------------------------------------------------------------- helpers
@@ -1157,32 +1200,159 @@ ROW_KINDS = dict([(word, "invoice") for word in ("发票", "发票行", "发票�
 LINE_TAKES = INVOICE_PARTIES + ("businessType", "source", "invoiceType", "status", "positive", "riskLevel", "issuer")
 
 
+# An amount as the invoice import reads it (ReadInvoiceAmount).
+AMOUNT = re.compile(r"^[+-]?(\d+(\.\d*)?|\.\d+)([eE][+-]?\d+)?$")
+# Commas group the digits before the point in threes.
+GROUPED = re.compile(r"^[+-]?\d{1,3}(?:,\d{3})+(?:\.\d*)?%?$")
+# Stars where a free line's tax would stand, a dash where a cell has none.
+NIL_AMOUNT = re.compile(r"^(?:\*+|[-－—–]+)$")
+# The currency an amount is written with, before or after it.
+CURRENCY_BEFORE = re.compile(r"^(?:\u00a5|RMB|CNY|人民币)\s*[:：]?\s*", re.IGNORECASE)
+CURRENCY_AFTER = re.compile(r"\s*(?:元|RMB|CNY|人民币元?)$", re.IGNORECASE)
+# Accountants' negatives: △1,234.00 (or ▲) before the figure, 1,234.00- after it.
+NEGATIVE_MARK = re.compile(r"^[△▲]\s*")
+TRAILING_MINUS = re.compile(r"(?<=[0-9.)])\s*-$")
+
+
+def invoice_amount(text):
+    """An amount as the invoice import reads it: 1,234.50, ¥1,234.50,
+    -¥1,234.50, (1,000.00), △1,000.00 and 1,000.00- negative, 1,234.50元,
+    RMB 18,000.00, CNY 6,000.00, 人民币1,234.50, −1,500.00 with the minus
+    sign, full-width digits; 0 for an empty cell or a nil mark (*** or a
+    dash); None when it reads no finite number (abc, NaN, INF, 1E+400), two
+    signs, or commas that do not group the digits in threes (a decimal comma:
+    RMB 1.000,00)."""
+    def without_currency(amount):
+        amount = CURRENCY_AFTER.sub("", amount.strip())
+        sign = amount[0] if len(amount) > 1 and amount[0] in "+-" else ""
+        rest = amount[len(sign):].strip()
+        if CURRENCY_BEFORE.match(rest):
+            amount = sign + CURRENCY_BEFORE.sub("", rest)
+        return amount.strip()
+
+    value = unicodedata.normalize("NFKC", str(text or "")).strip().replace("\u2212", "-")
+    if not value or NIL_AMOUNT.match(value):
+        return decimal.Decimal(0)
+    marks = 0
+    if NEGATIVE_MARK.match(value):
+        value, marks = NEGATIVE_MARK.sub("", value), 1
+    if TRAILING_MINUS.search(value):
+        value, marks = TRAILING_MINUS.sub("", value), marks + 1
+    value = without_currency(value)
+    bracketed = len(value) >= 2 and value[0] == "(" and value[-1] == ")"
+    if bracketed:
+        value = without_currency(value[1:-1])
+    if marks and (bracketed or value[:1] in "+-" or marks > 1):
+        return None
+    if "," in value and not GROUPED.match(value):
+        return None
+    value = value.replace(",", "").replace("%", "")
+    if not AMOUNT.match(value) or not math.isfinite(float(value)):
+        return None
+    number = decimal.Decimal(value)
+    return -number if (bracketed or marks) and number >= 0 else number
+
+
+KIND_FIGURES = ("amount", "taxAmount", "totalAmount")
+
+
+def invoice_key(record):
+    return (record.get("digitalNumber") or "").strip() or "/".join(
+        (record.get(field) or "").strip() for field in ("invoiceCode", "invoiceNumber")).strip("/")
+
+
+def prints(record, figure):
+    """Whether a record's cells print the figure (KindedRow::printed): a
+    table without 价税合计 sums it from 金额 and 税额 where it prints them."""
+    if figure in record or figure != "totalAmount" or "taxAmount" not in record:
+        return bool((record.get(figure) or "").strip())
+    return prints(record, "amount") or prints(record, "taxAmount")
+
+
+def lines_beside(records, kinds, at, follow, taken):
+    """The positions of the goods lines of the invoice's row at at: the run
+    of lines after it (follow) or before it that name no other invoice and
+    that no other invoice took; blank records are passed over."""
+    key = invoice_key(records[at])
+    lines = []
+    step = 1 if follow else -1
+    position = at + step
+    while 0 <= position < len(records):
+        record = records[position]
+        if not any((value or "").strip() for value in record.values()):
+            position += step
+            continue
+        own = invoice_key(record)
+        if kinds[position] != "line" or position in taken or (own and own != key):
+            break
+        lines.append(position)
+        position += step
+    return sorted(lines)
+
+
+def settled_figures(invoice, lines):
+    """Each figure of an invoice of goods lines from where the list prints it
+    (SettleInvoiceRowKinds): the lines' where they print it, a 价税合计 they
+    leave out their 金额 plus 税额 where they print both, else the invoice
+    row's on its first line."""
+    printed = {figure: any(prints(line, figure) for line in lines) for figure in KIND_FIGURES}
+    for figure in KIND_FIGURES:
+        if figure not in invoice or printed[figure]:
+            continue   # a figure the table has no column of sums itself
+        if figure == "totalAmount" and printed["amount"] and printed["taxAmount"]:
+            for line in lines:
+                summed = [invoice_amount(line.get(part)) for part in ("amount", "taxAmount")]
+                if None not in summed:
+                    line["totalAmount"] = str(sum(summed))
+            continue
+        for place, line in enumerate(lines):
+            line[figure] = invoice[figure] if place == 0 else ""
+
+
 def settled_by_kind(records):
-    """A table's records in order, each invoice's row (行类型 发票) followed by
-    its goods lines (明细) passed over: the lines carry the figures, taking
-    from it the invoice's fields they leave empty; an invoice's row without
-    lines stays."""
-    pending = None   # an invoice's row not yet known to have lines
-    invoice = None   # the invoice whose lines follow
-    for record in records:
-        kind = ROW_KINDS.get(compact_label(record.get("rowKind") or ""))
-        if kind == "line" and (pending or invoice):
-            invoice, pending = invoice or pending, None
-            line = dict(record)
+    """A table's records in order, each invoice's row (行类型 发票) with goods
+    lines (明细) beside it passed over: its lines after it where the table
+    begins with an invoice's row, before it where it begins with a goods line
+    (发票汇总 closing its lines); the lines take from it the invoice's fields
+    they leave empty and the figures they do not print (settled_figures). An
+    invoice's row without lines stays. A table without a 行类型 column is
+    passed through as it streams."""
+    records = iter(records)
+    first = next(records, None)
+    if first is None:
+        return
+    if "rowKind" not in first:
+        yield first
+        yield from records
+        return
+    records = [first] + list(records)
+    kinds = [ROW_KINDS.get(compact_label(record.get("rowKind") or "")) for record in records]
+    follow = next((kind for kind in kinds if kind), None) == "invoice"
+    taken, lines_of = set(), {}
+    for at, kind in enumerate(kinds):
+        if kind != "invoice":
+            continue
+        lines = lines_beside(records, kinds, at, follow, taken)
+        if lines:
+            taken.update(lines)
+            lines_of[at] = lines
+    settled = {}
+    for at, lines in lines_of.items():
+        invoice = records[at]
+        own = []
+        for position in lines:
+            line = dict(records[position])
             if not any((line.get(field) or "").strip() for field in INVOICE_NUMBERS):
                 line.update({field: invoice[field] for field in INVOICE_NUMBERS if field in invoice})
             for field in LINE_TAKES:
                 if not (line.get(field) or "").strip() and field in invoice:
                     line[field] = invoice[field]
-            yield line
-            continue
-        if pending is not None:
-            yield pending
-        pending, invoice = (record, None) if kind == "invoice" else (None, None)
-        if kind != "invoice":
-            yield record
-    if pending is not None:
-        yield pending
+            own.append(line)
+        settled_figures(invoice, own)
+        settled.update(zip(lines, own))
+    for at, record in enumerate(records):
+        if at not in lines_of:
+            yield settled.get(at, record)
 
 
 class InvoiceLineReader:
@@ -1328,22 +1498,25 @@ def invoice_candidates(name, index, rows, ordered, last_row, keep_headers, numbe
         score = len(columns) + (POLICY["summaryBonus"] if POLICY["summaryName"] in name else 0)
         title = title_parties(rows, [row for row in ordered if row < header_row])
         tally = InvoiceTally("productName" not in columns, title)
-        in_order = sorted(columns.items())
-        date_column = columns["issueDate"]
 
-        def records():
+        def records(columns=columns):
             for row in ordered:
                 if row <= last_header_row:
                     continue
+                again = heading_columns(rows[row], columns)
+                if again is not None:
+                    columns = again   # the next month's heading
+                    continue
                 values = dict(rows[row])
-                record = {field: values.get(column, "") for field, column in in_order}
-                if (row, date_column) in numbers:
-                    record["issueDate"] = serial_day(numbers[(row, date_column)]) or record["issueDate"]
+                record = {field: values.get(column, "") for field, column in sorted(columns.items())}
+                if (row, columns["issueDate"]) in numbers:
+                    record["issueDate"] = serial_day(numbers[(row, columns["issueDate"])]) or record["issueDate"]
                 yield record
         for record in settled_by_kind(records()):
             tally.add(record)
         table = {"sheet": name, "sheetIndex": index, "score": score, "fingerprint": tally.fingerprint(),
-                 "invoiceSet": tally.invoice_set(), "rowCount": tally.counted, "rows": tally.identities}
+                 "invoiceSet": tally.invoice_set(), "rowCount": tally.counted, "rows": tally.identities,
+                 "headings": sorted(columns)}
         if keep_headers:
             table["headerRow"] = last_header_row   # the rows read as data follow it
             table["columns"] = columns
@@ -1863,15 +2036,18 @@ def large_invoice(path, request_id=None, out=None, direction=None):
             header_row = table["headerRow"]
             columns = table["columns"]
             tally = InvoiceTally("productName" not in columns, table.get("titleParties"))
-            in_order = sorted(columns.items())
             shape = {"longest": 0, "read": 0}
 
-            def records():
+            def records(columns=columns):
                 for values in rows():
                     shape["read"] += 1
                     shape["longest"] = max(shape["longest"], len(values))
                     if shape["read"] > header_row and any(values):
-                        yield projected(values, in_order)
+                        again = heading_columns(enumerate(values, 1), columns)
+                        if again is not None:
+                            columns = again   # the next month's heading
+                            continue
+                        yield projected(values, sorted(columns.items()))
             for row in settled_by_kind(records()):
                 tally.add(row, trimmed=True)
             longest, read = shape["longest"], shape["read"]
@@ -1894,13 +2070,11 @@ def sheet_name_side(name):
     return None if purchase == sales else ("purchase" if purchase else "sales")
 
 
-def tables_of_side(tables, direction):
-    """Of the lists a workbook holds (one table a sheet), those of the
-    direction, as the invoice import picks them: a list's side is what its
-    sheet's name says, else whose tax id it names (the company is the one
-    party every list names alone on one side). Of lists of both sides, those
-    of the direction; beside lists of the other side only, those of no known
-    side; else all of them (one list on two sheets is one list)."""
+def table_sides(tables):
+    """The side of each list a workbook holds (one table a sheet), as the
+    invoice import tells it (TableSides): what its sheet's name says, else
+    whose tax id it names (the company is the one party every list names
+    alone on one side); None for no known side."""
     sides = [sheet_name_side(table["sheet"]) for table in tables]
     ids = [(single_id(table, "buyer"), single_id(table, "seller")) for table in tables]
     subjects = shared_ids(tables)
@@ -1909,6 +2083,16 @@ def tables_of_side(tables, direction):
         for index, (buyer, seller) in enumerate(ids):
             if sides[index] is None and (buyer == subject) != (seller == subject):
                 sides[index] = "purchase" if buyer == subject else "sales"
+    return sides
+
+
+def tables_of_side(tables, direction):
+    """Of the lists a workbook holds (one table a sheet), those of the
+    direction, as the invoice import picks them (table_sides). Of lists of
+    both sides, those of the direction; beside lists of the other side only,
+    those of no known side; else all of them (one list on two sheets is one
+    list)."""
+    sides = table_sides(tables)
     other = "sales" if direction == "purchase" else "purchase"
     if other not in sides:
         return tables
@@ -2309,14 +2493,36 @@ def settled_company(tables, names):
     return (next(iter(ids)) if ids else None), known
 
 
+# A company's name written another way keeps its own words: the legal form
+# and the region before them may be left out or written otherwise.
+LEGAL_FORM = re.compile(r"(?:股份有限公司|有限责任公司|有限公司|股份公司|集团公司|集团|公司)$")
+NAME_CORE_LENGTH = 4
+
+
+def name_core(normalized):
+    return LEGAL_FORM.sub("", normalized)
+
+
+def resembles_company(name, known):
+    """Whether a normalized name is the company's written another way: the
+    one's words, its legal form aside, within the other's (瑞丰新材料有限公司
+    for 浙江瑞丰新材料股份有限公司)."""
+    core = name_core(name)
+    return len(core) >= NAME_CORE_LENGTH and any(
+        len(name_core(other)) >= NAME_CORE_LENGTH and (core in name_core(other) or name_core(other) in core)
+        for other in known)
+
+
 def company_directions(files, tables, names):
     """The tables their tax ids and sheets' names leave open, once other
     tables or the statements name the company (settled_company): a table
     whose every row names the company on one side is of that side, as with
     a subject settled by tax ids; a register of one party's columns only
     (its customers, without the seller's columns) whose rows never name the
-    company is the company's own list of the other side. A table still open
-    takes the direction of its export's other sheet."""
+    company is the company's own list of the other side, unless a row names
+    the company written another way (resembles_company): that register is
+    asked about. A table still open takes the direction of its export's
+    other sheet."""
     open_tables = [table for table in tables if table["direction"] == "unresolved" and table.get("rows")]
     company = settled_company(tables, names) if open_tables else None
     if company is None:
@@ -2334,7 +2540,8 @@ def company_directions(files, tables, names):
 
     def names_company(table, side):
         return any((tax_id and normalize_name(row.get(side + "Id", "")) == tax_id)
-                   or normalize_name(row.get(side + "Name", "")) in known for row in table["rows"])
+                   or normalize_name(row.get(side + "Name", "")) in known
+                   or resembles_company(normalize_name(row.get(side + "Name", "")), known) for row in table["rows"])
     for table in open_tables:
         applies = [direction for side, direction in (("buyer", "purchase"), ("seller", "sales"))
                    if all(named(row, side) for row in table["rows"])]
@@ -2643,6 +2850,8 @@ def selection_plan(files, choices, needed):
     selected_sheets = {role: {} for role in ("balance", "profit", "purchase", "sales")}
     # The month's statement the analysis copy takes beside the year to date's.
     beside_sheets = {"profit": {}}
+    # The sheets read with a list's chosen one: a book of a sheet a month.
+    alike_sheets = {"purchase": {}, "sales": {}}
     sheet_choices = choices.get("sheets") if isinstance(choices.get("sheets"), dict) else {}
     for role in ("balance", "profit"):
         if role not in needed:
@@ -2701,13 +2910,23 @@ def selection_plan(files, choices, needed):
                 continue
             chosen = min(with_rows, key=lambda table: (-table["score"], table.get("sheetIndex", -1)))
             selected_sheets[direction][str(index)] = chosen.get("sheetIndex", -1)
+            # Sheets of the chosen one's headings, each of records and invoices
+            # of its own (a book of a sheet a month), are the list's too.
+            read = [chosen]
+            for table in sorted(with_rows, key=lambda table: table.get("sheetIndex", -1)):
+                if table is not chosen and table.get("headings") and table.get("headings") == chosen.get("headings") \
+                        and not any(other.get(key) and table.get(key) == other.get(key)
+                                    for other in read for key in ("fingerprint", "invoiceSet")):
+                    read.append(table)
+            if len(read) > 1:
+                alike_sheets[direction][str(index)] = sorted(table.get("sheetIndex", -1) for table in read[1:])
             # A table of the same records, or of the same invoices (the
             # platform's sheet of one row an invoice beside its goods lines),
             # repeats the chosen one: merging them would count twice.
             omitted = [table.get("sheetIndex", -1) for table in tables
-                       if table is not chosen and (table.get("rowCount") or 0) > 0
-                       and not any(chosen.get(key) and table.get(key) == chosen.get(key)
-                                   for key in ("fingerprint", "invoiceSet"))]
+                       if all(table is not other for other in read) and (table.get("rowCount") or 0) > 0
+                       and not any(other.get(key) and table.get(key) == other.get(key)
+                                   for other in read for key in ("fingerprint", "invoiceSet"))]
             if omitted:
                 label = "进项" if direction == "purchase" else "销项"
                 reason = ("第 %d 份资料的%s分析仅采用第 %d 张工作表。" % (index + 1, label, chosen.get("sheetIndex", -1) + 1)
@@ -2746,6 +2965,7 @@ def selection_plan(files, choices, needed):
         "financial": financial,
         "selectedSheets": selected_sheets,
         "besideSheets": beside_sheets,
+        "alikeSheets": alike_sheets,
         "sourceCompanies": companies,
         "sourceIdentities": identities,
         "identityWarnings": warnings,
@@ -3035,7 +3255,8 @@ def vavorari_copies(files, selection, runtime_root, staging_parent):
         for file_key, sheet in selection["selectedSheets"][role].items():
             index = int(file_key)
             derive = files[index]["extension"] != ".pdf" and len(invoice_tables(files[index])) > 1
-            plans.append((role, index, [sheet], derive))
+            alike = ((selection.get("alikeSheets") or {}).get(role) or {}).get(file_key) or []
+            plans.append((role, index, sorted([sheet] + alike), derive))
     directory = None
     try:
         if any(plan[3] for plan in plans):

@@ -16,6 +16,12 @@ two_name_columns_bilingual.xlsx heads 姓名 and 姓名 Name (the English name).
 two_months.xlsx stacks two months of three_headings.xlsx on one sheet, the
 second under its title and its three heading rows again (merged as the
 first's), and signs them below: 出纳：…, 会计：…, 主管：… and the day.
+stacked_worded.xlsx, stacked_units.xlsx and stacked_reordered.xlsx stack two
+workshops on one sheet, each under its title row and heading row, the
+second heading wording 实发工资 as 实发金额, adding （元） to the pay titles (and
+实发工资 before 应发工资), or ordering its columns otherwise (部门 before 姓名,
+实发工资 before 应发工资):
+张三 and 李四, then 王五 (应发 9,000.00, 实发 7,800.00) and 赵六.
 xls_builtin_dates.xls (xlwt) heads columns with one date and time under each
 built-in format 14-22 and holds the same under them.
 """
@@ -122,6 +128,34 @@ DEPARTMENTS = {"财务部": [("李娜", "li.na@example.com", 12000), ("孙浩", 
                "销售部": [("陈静", "chenjing@example.com", 15000), ("赵磊", "zhaolei@example.com", 21000)]}
 
 
+STACKED_HEADING = ["序号", "姓名", "部门", "应发工资", "个税", "实发工资", "邮箱"]
+STACKED_SECOND = {
+    "worded": STACKED_HEADING[:5] + ["实发金额", "邮箱"],
+    "units": ["序号", "姓名", "部门", "实发工资（元）", "个税（元）", "应发工资（元）", "邮箱"],
+    "reordered": ["序号", "部门", "姓名", "实发工资", "个税", "应发工资", "邮箱"],
+}
+STACKED_PEOPLE = [[[1, "张三", "一车间", 8000, 300, 7000, "zhang@example.com"],
+                   [2, "李四", "一车间", 8500, 350, 7400, "li@example.com"]],
+                  [[3, "王五", "二车间", 9000, 400, 7800, "wang@example.com"],
+                   [4, "赵六", "二车间", 7600, 250, 6700, "zhao@example.com"]]]
+
+
+def stacked_workshops(path, second):
+    """Two workshops on one sheet, the second headed as STACKED_SECOND
+    words it, its people's cells in that heading's order."""
+    book = openpyxl.Workbook()
+    sheet = book.active
+    sheet.title = "工资表"
+    for shop, heading in enumerate((STACKED_HEADING, STACKED_SECOND[second])):
+        sheet.append(["2025年1月工资表（%s车间）" % "一二"[shop]])
+        sheet.append(heading)
+        for person in STACKED_PEOPLE[shop]:
+            by_title = dict(zip(STACKED_HEADING, person))
+            sheet.append([by_title[title.replace("（元）", "").replace("实发金额", "实发工资")] for title in heading])
+        sheet.append([])
+    book.save(path)
+
+
 def departments(path):
     book = openpyxl.Workbook()
     book.remove(book.active)
@@ -178,6 +212,8 @@ def main(folder):
     three_headings(join("three_headings_open.xlsx"), merged_down=False)
     departments(join("departments.xlsx"))
     two_months(join("two_months.xlsx"))
+    for second in STACKED_SECOND:
+        stacked_workshops(join("stacked_%s.xlsx" % second), second)
     bilingual_two_names(join("two_name_columns_bilingual.xlsx"))
     xls_builtin_dates(join("xls_builtin_dates.xls"))
 

@@ -97,6 +97,8 @@ private slots:
     void HeadingsNamedByTheirPath_data();
     void HeadingsNamedByTheirPath();
     void RepeatedHeadingsAreNobody();
+    void HeadingsWordedOtherwiseAreNobody_data();
+    void HeadingsWordedOtherwiseAreNobody();
     void UnreadSheetsAreNamed();
     void MailColumnUnderItsUsualTitles_data();
     void MailColumnUnderItsUsualTitles();
@@ -736,6 +738,37 @@ void PayslipPanelTest::RepeatedHeadingsAreNobody()
     QVERIFY2(m_panel->findChild<QLabel *>("payslipStatus")->text().startsWith(QStringLiteral("共4人，")),
              qPrintable(m_panel->findChild<QLabel *>("payslipStatus")->text()));
     QCOMPARE(table->item(5, 4)->text(), QStringLiteral("缺少姓名"));
+}
+
+void PayslipPanelTest::HeadingsWordedOtherwiseAreNobody_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("实发金额 for 实发工资") << "stacked_worded.xlsx";
+    QTest::newRow("titles with （元）") << "stacked_units.xlsx";
+    QTest::newRow("columns in another order") << "stacked_reordered.xlsx";
+}
+
+// Two workshops stacked on one sheet, the second heading worded, unit-marked
+// or ordered otherwise than the first: that heading is nobody, and the rows
+// under it read by it.
+void PayslipPanelTest::HeadingsWordedOtherwiseAreNobody()
+{
+    QFETCH(QString, file);
+    LoadThroughDialog(m_files.filePath(file));
+    QTableWidget *table = m_panel->findChild<QTableWidget *>("payslipTable");
+    QStringList names;
+    for (int row = 0; row < table->rowCount(); ++row)
+        names << table->item(row, 2)->text();
+    QCOMPARE(names, (QStringList {"张三", "李四", "", "王五", "赵六"}));
+    QVERIFY2(m_panel->findChild<QLabel *>("payslipStatus")->text().startsWith(QStringLiteral("共4人，可发送4人，")),
+             qPrintable(m_panel->findChild<QLabel *>("payslipStatus")->text()));
+    QMap<QString, int> columnOf;
+    for (int column = 0; column < table->columnCount(); ++column)
+        columnOf.insert(table->horizontalHeaderItem(column)->text(), column);
+    QCOMPARE(table->item(3, columnOf.value(QStringLiteral("部门")))->text(), QStringLiteral("二车间"));
+    QCOMPARE(table->item(3, columnOf.value(QStringLiteral("应发工资")))->text(), QStringLiteral("9000"));
+    QCOMPARE(table->item(3, columnOf.value(QStringLiteral("实发工资")))->text(), QStringLiteral("7800"));
+    QCOMPARE(table->item(3, 3)->text(), QStringLiteral("wang@example.com"));
 }
 
 // A book with a sheet per department: the page reviews the first and names

@@ -108,6 +108,7 @@ private slots:
     void initTestCase();
     void FreshPanel();
     void ImportReviewAndDetails();
+    void SheetsOfAMonthAreAllUsed();
     void MarkupInNamesStaysText();
     void UnlabelledSheetTypedInReview();
     void ReviewDraftSurvivesClosing();
@@ -195,6 +196,26 @@ void ReportBatchPanelTest::MarkupInNamesStaysText()
         QVERIFY2(shownAsWritten(version->itemData(item, Qt::ToolTipRole).toString(), name),
                  qPrintable(version->itemData(item, Qt::ToolTipRole).toString()));
     review->close();
+}
+
+// A list kept a sheet a month under the same headings: the details show
+// every month's sheet taken for the analysis, not the first alone.
+void ReportBatchPanelTest::SheetsOfAMonthAreAllUsed()
+{
+    ReportBatchPanel panel;
+    panel.SetRuntimeRoot(m_runtime);
+    panel.SetRequiredRoles({QStringLiteral("purchase")});
+    panel.AddSources({Fixture("two-months.xlsx")}, false);
+    QVERIFY(Finish(panel));
+    panel.OpenReview(false, false);
+    auto *details = panel.findChild<QDialog *>(QStringLiteral("reportMaterialDetails"));
+    QVERIFY(details);
+    const auto *table = details->findChild<QTableWidget *>(QStringLiteral("reportMaterialDetailsTable"));
+    QStringList rows;
+    for (int row = 0; row < table->rowCount(); ++row)
+        rows << table->item(row, 1)->text() + QLatin1Char('|') + table->item(row, 2)->text();
+    QCOMPARE(rows, (QStringList {QStringLiteral("三月|已采用：进项分析"), QStringLiteral("四月|已采用：进项分析")}));
+    details->close();
 }
 
 void ReportBatchPanelTest::ImportReviewAndDetails()

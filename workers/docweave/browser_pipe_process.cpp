@@ -1,5 +1,7 @@
 #include "workers/docweave/browser_pipe_process.h"
 
+#include "platform/process/worker_time_limit.h"
+
 #include "workers/docweave/edge_browser.h"
 
 #include <QElapsedTimer>
@@ -66,7 +68,7 @@ bool BrowserPipeProcess::Start(const QString &program, const QStringList &argume
     ::close(replies[1]);
     m_commands = commands[1];
     m_replies = replies[0];
-    if (!inherited || !m_process->waitForStarted(5000)) {
+    if (!inherited || !m_process->waitForStarted(platform::WorkerWaitMs(5000))) {
         Close();
         return false;
     }

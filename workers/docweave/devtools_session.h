@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/process/worker_time_limit.h"
 #include "workers/docweave/browser_pipe_process.h"
 #include "workers/docweave/owned_job_directory.h"
 
@@ -22,13 +23,14 @@
 class DevToolsSession
 {
 public:
-    // The waits of the protocol, in ms; tests shorten them.
+    // The waits of the protocol, in ms, or the worker's time the machine's
+    // setting gives (platform::WorkerWaitMs); tests shorten them.
     struct Timings
     {
-        int firstReply = 10000;
-        int firstReplyRetry = 30000;
-        int command = 10000;
-        int page = 119999;
+        int firstReply = platform::WorkerWaitMs(10000);
+        int firstReplyRetry = platform::WorkerWaitMs(30000);
+        int command = platform::WorkerWaitMs(10000);
+        int page = platform::WorkerWaitMs(119999);
     };
 
     static DevToolsSession &Shared();

@@ -1,6 +1,7 @@
 #include "workers/docweave/edge_browser.h"
 
 #include "platform/process/job_process.h"
+#include "platform/process/worker_time_limit.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -82,9 +83,9 @@ QString AskVersionLine(const QString &path, bool *answered)
     process.setStandardInputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
     process.Start(path, {QStringLiteral("--version")}, QIODevice::ReadOnly);
-    if (!process.waitForStarted(kVersionWaitMs))
+    if (!process.waitForStarted(platform::WorkerWaitMs(kVersionWaitMs)))
         return QString();
-    if (!process.waitForFinished(kVersionWaitMs)) {
+    if (!process.waitForFinished(platform::WorkerWaitMs(kVersionWaitMs))) {
         process.TerminateJob();
         return QString();
     }

@@ -1,5 +1,7 @@
 #include "workers/docweave/render_word_document.h"
 
+#include "platform/process/worker_time_limit.h"
+
 #include "workers/docweave/devtools_session.h"
 #include "workers/docweave/docx_package.h"
 #include "workers/docweave/edge_browser.h"
@@ -129,7 +131,8 @@ bool RenderWordDocument(const QString &html, const QJsonArray *appendix, const Q
         }
     } else {
         bool keepScratch = false;
-        const bool rendered = RenderSingleRun(browser, source, scratch.path(), timer, code, error, &page, &keepScratch);
+        const bool rendered = RenderSingleRun(browser, source, scratch.path(), timer, code, error, &page, &keepScratch,
+                                              platform::WorkerTimeLimitMs(120000));
         if (keepScratch)
             scratch.setAutoRemove(false);
         if (!rendered)

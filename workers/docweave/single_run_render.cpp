@@ -6,6 +6,7 @@
 #include "workers/docweave/export_protocol.h"
 
 #include "platform/process/job_process.h"
+#include "platform/process/worker_time_limit.h"
 #include "reportcenter/job/word_render_job.h"
 
 #include <QDir>
@@ -67,7 +68,7 @@ bool RenderSingleRun(const QString &browserPath, const QString &sourcePath, cons
                   QStringLiteral("--dump-dom"),
                   QUrl::fromLocalFile(sourcePath).toString(QUrl::FullyEncoded)};
     process.Start(browserPath, arguments, QIODevice::ReadOnly);
-    if (!process.waitForStarted(5000)) {
+    if (!process.waitForStarted(platform::WorkerWaitMs(5000))) {
         job.Stop();
         *error = QStringLiteral("无法启动Word渲染组件。");
         return false;

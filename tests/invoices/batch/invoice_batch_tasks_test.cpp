@@ -69,6 +69,15 @@ struct Outcome {
     bool Done() const { return successes + failures > 0; }
 };
 
+// Until a job of the real worker has its outcome, with no limit of the
+// test's own: the jobs' own time limit (the worker's time the machine's
+// setting gives) ends one that hangs.
+void WaitForOutcome(const Outcome &outcome)
+{
+    while (!outcome.Done())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 bool ProcessGone(qint64 pid)
 {
     // A zombie counts as gone: nothing of it runs any more.
@@ -427,7 +436,7 @@ void InvoiceBatchTasksTest::RealRecognitionAndWorkbook()
     tasks.SetApplicationDirectory(m_tree->Root());
     Outcome recognised;
     Start(tasks, Request("recognize", QJsonObject()), recognised);
-    QTRY_VERIFY_WITH_TIMEOUT(recognised.Done(), 120000);
+    WaitForOutcome(recognised);
     QCOMPARE(recognised.message, QString());
     QCOMPARE(recognised.openPath, QString());
     QCOMPARE(DestinationEntries(), QStringList());   // nothing published, staging removed
@@ -440,7 +449,7 @@ void InvoiceBatchTasksTest::RealRecognitionAndWorkbook()
     request.insert("options", QJsonObject());
     Outcome workbook;
     Start(tasks, request, workbook);
-    QTRY_VERIFY_WITH_TIMEOUT(workbook.Done(), 120000);
+    WaitForOutcome(workbook);
     QCOMPARE(workbook.message, QString());
     QCOMPARE(DestinationEntries().size(), 1);
     QCOMPARE(workbook.openPath,

@@ -158,10 +158,26 @@ void HeldInvoiceNumbersTest::TellsInvoicesApart_data()
                  {{"24332000000012500001", "24332000000012500002", "24332000000012500003"},
                   {"24332000000012500001", "24332000000012500002", "24332000000012500003"}},
                  QString()};
+    Line next = Held(QStringLiteral("2025-03-18"));
+    next.number = QStringLiteral("24332000000012600000");
+    Line nextText = asText("24332000000012600001");
+    nextText.day = next.day;
     QTest::newRow("written as text, rounded at its 15th digit")
-        << Case {{{list, false, {Held()}}, {textList, false, {asText("24332000000012459999")}}},
-                 {{"24332000000012459999"}, {"24332000000012459999"}},
+        << Case {{{list, false, {Held(), next}},
+                  {textList, false, {asText("24332000000012459999"), nextText}}},
+                 {{"24332000000012459999", "24332000000012600001"}, {"24332000000012459999", "24332000000012600001"}},
                  QString()};
+    // The only line two lists share may be the next number's invoice of the
+    // same day, party, goods and amount (a sale split under the invoicing
+    // limit): its digits stay, both ends said.
+    QTest::newRow("the only line two lists share")
+        << Case {{{list, false, {Held()}}, {textList, false, {asText("24332000000012500002")}}},
+                 {{kDigits}, {"24332000000012500002"}},
+                 QStringLiteral("所选发票资料的发票号码存为数值，有 1 张发票存下的数字与另一份资料的发票号码前 15 位相同，开票日期、"
+                                "购销方、商品和金额也相同，但两份资料没有其他相同的发票，无法确定是同一张发票导出了两次，还是号码"
+                                "相邻的两张发票（如一笔销售分开开具）：a.xlsx 工作表“进项发票” 第2行（存下的数字 "
+                                "24332000000012500000）与 c.xlsx 工作表“进项发票” 的 24332000000012500002。已按不同发票计；"
+                                "如为同一张发票，发票张数应少 1 张。请将号码列设为文本后重新导出核对。")};
     QTest::newRow("written as text, other first digits")
         << Case {{{list, false, {Held()}}, {textList, false, {asText("24332000000012600001")}}},
                  {{kDigits}, {"24332000000012600001"}},
@@ -289,7 +305,6 @@ void HeldInvoiceNumbersTest::UncertainCounts()
     rows[0].status = status;
     const QVector<UncertainInvoice> uncertain = UncertainHeldInvoices(rows, places);
     QCOMPARE(UncertainInvoicesMessage(QStringLiteral("a.xlsx 工作表“销项发票”"), rows, places, uncertain), message);
-    QCOMPARE(UncertainKeys(uncertain), message.isEmpty() ? QSet<QString>() : QSet<QString> {kDigits});
 }
 
 void HeldInvoiceNumbersTest::UncertainCountsOverLists_data()

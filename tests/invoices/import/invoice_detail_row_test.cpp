@@ -88,6 +88,19 @@ void InvoiceDetailRowTest::Amounts_data()
     // The minus sign as typesetting programs write it.
     QTest::newRow("minus sign") << "−1,500.00" << -1500.0 << true;
     QTest::newRow("yuan sign, minus sign") << "¥−1,500.00" << -1500.0 << true;
+    // Negatives as accountants print them: a minus after the figure, a
+    // triangle before it; two signs tell no one amount.
+    QTest::newRow("trailing minus") << "126,200.00-" << -126200.0 << true;
+    QTest::newRow("trailing minus after a blank") << "126,200.00 -" << -126200.0 << true;
+    QTest::newRow("trailing minus, yuan sign") << "¥126,200.00-" << -126200.0 << true;
+    QTest::newRow("trailing minus, full width") << "１２６，２００．００－" << -126200.0 << true;
+    QTest::newRow("triangle") << "△1,234.00" << -1234.0 << true;
+    QTest::newRow("black triangle") << "▲1,234.00" << -1234.0 << true;
+    QTest::newRow("triangle and a blank") << "△ 1,234.00" << -1234.0 << true;
+    QTest::newRow("minus before and after") << "-1,234.00-" << 0.0 << false;
+    QTest::newRow("triangle and a trailing minus") << "△1,234.00-" << 0.0 << false;
+    QTest::newRow("triangle before brackets") << "△(1,234.00)" << 0.0 << false;
+    QTest::newRow("trailing minus after brackets") << "(1,234.00)-" << 0.0 << false;
 }
 
 void InvoiceDetailRowTest::Amounts()

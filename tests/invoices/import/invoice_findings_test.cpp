@@ -64,6 +64,8 @@ private slots:
     void DominantName();
     void Duplicates();
     void Marks();
+    void RedLetterRemarks_data();
+    void RedLetterRemarks();
     void VoidedInvoicesLeaveTheFigures();
     void Identities();
     void Findings_data();
@@ -152,6 +154,38 @@ void InvoiceFindingsTest::Marks()
     QCOMPARE(stats.invoiceCount, 4);
     QCOMPARE(stats.amountByCounterparty.value("甲"), 40.0);
     QCOMPARE(stats.amountTotal, 50.0);
+}
+
+void InvoiceFindingsTest::RedLetterRemarks_data()
+{
+    QTest::addColumn<QString>("remarks");
+    QTest::addColumn<bool>("red");
+    QTest::newRow("red letter, its blue invoice named") << "红字发票，对应蓝字发票24332000000070000009" << true;
+    QTest::newRow("the blue digital invoice it cancels")
+        << "被红冲蓝字数电发票号码：24332000000070000009 红字发票信息确认单编号：4403..." << true;
+    QTest::newRow("the positive invoice it answers") << "对应正数发票代码:033002100111号码:08765432" << true;
+    QTest::newRow("the information form") << "开具红字增值税专用发票信息表编号3300241130000123" << true;
+    QTest::newRow("a plain remark") << "项目名称：厂区改造" << false;
+    QTest::newRow("no remark") << "" << false;
+}
+
+// A red-letter invoice its list prints with an amount no rule reads (or as
+// words) is still named among the rows to review by its 备注, and the
+// finding no longer says none was found.
+void InvoiceFindingsTest::RedLetterRemarks()
+{
+    QFETCH(QString, remarks);
+    QFETCH(bool, red);
+    InvoiceDetailRow row = S("1", "客户甲", 0);
+    row.remarks = remarks;
+    const InvoiceDirectionStats stats = ComputeInvoiceDirectionStats({row, S("2", "客户乙", 100)}, false);
+    QCOMPARE(stats.negativeRows, red ? 1 : 0);
+    QCOMPARE(stats.flaggedRows, red ? 1 : 0);
+    InvoiceDataSet dataSet;
+    QString error;
+    QVERIFY(BuildInvoiceFindings({}, {row, S("2", "客户乙", 100)}, QString(), dataSet, error));
+    QCOMPARE(dataSet.findings.first(), red ? QStringLiteral("共识别 1 条红字、作废或非低风险明细，请逐票复核状态与业务凭证。")
+                                           : QStringLiteral("导入数据中未发现明确标注的红字、作废或中高风险发票。"));
 }
 
 void InvoiceFindingsTest::VoidedInvoicesLeaveTheFigures()

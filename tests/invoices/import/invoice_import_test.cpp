@@ -64,6 +64,9 @@ private slots:
     void RowKindsReadFromTheList();
     void DigitalNumbersUnderOlderTitles_data();
     void DigitalNumbersUnderOlderTitles();
+    void ListsOverMonths_data();
+    void ListsOverMonths();
+    void NegativesAsAccountantsPrintThem();
 
 private:
     QString File(const QString &name) const { return m_tree.Path(QStringLiteral("fixtures/") + name); }
@@ -855,8 +858,9 @@ void InvoiceImportTest::NumberCellListsReadAsTheirTextTwins_data()
         << QStringLiteral("有 2 张发票的多行存下的号码相同，开票日期和购销方等也相同，无法区分是一张发票的多行还是多张发票："
                           "24332000000012100000（第2行、第3行）按 1 张计，最多可能为 2 张；24332000000012300000（第5行、"
                           "第6行）按 1 张计，最多可能为 2 张。发票张数按 6 张计，最多可能为 8 张，");
-    // The second line exported twice: with its digits lost it may as well
-    // be an invoice of its own, and is said so, not suspected.
+    // The second line exported twice: suspected as with text numbers; with
+    // its digits lost it may as well be an invoice of its own, and both ends
+    // of the count are said.
     QTest::newRow("sales with a line twice")
         << "numbers_sales" << false << 6 << 5 << QStringLiteral("销项有 1 行发票明细疑似重复。") << QStringList()
         << QStringLiteral("有 1 张发票的多行存下的号码相同，开票日期和购销方等也相同，无法区分是一张发票的多行还是多张发票："
@@ -904,7 +908,7 @@ void InvoiceImportTest::NumberCellListsReadAsTheirTextTwins()
     QCOMPARE(stats.grossTotal, twin.grossTotal);
     QCOMPARE(stats.amountByCounterparty, twin.amountByCounterparty);
     QCOMPARE(texts.duplicateWarning.section(QStringLiteral("继续生成"), 0, 0), duplicates);
-    QCOMPARE(numbers.duplicateWarning, uncertain.isEmpty() ? texts.duplicateWarning : QString());
+    QCOMPARE(numbers.duplicateWarning, texts.duplicateWarning);
     QSet<QString> keys;
     for (const InvoiceDetailRow &row : purchase ? numbers.purchaseRows : numbers.salesRows)
         keys.insert(InvoiceIdentityKey(row));
@@ -972,26 +976,64 @@ void InvoiceImportTest::RowKindsReadFromTheList_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<double>("amount");
     QTest::addColumn<double>("tax");
+    QTest::addColumn<QStringList>("figures");   // each row's 金额/税额/价税合计
     QTest::addColumn<QString>("note");
-    const QString settled = QStringLiteral("%1 工作表“发票明细”的“行类型”列分列发票行与其明细行：金额和税额已按 5 行明细计入，"
-                                           "3 行发票行只取其发票号码、购销方和开票日期，未重复计入。");
-    QTest::newRow("lines that sum to their invoices") << "kinds_sales.xlsx" << 5400.0 << 380.0
-                                                      << settled.arg(QStringLiteral("kinds_sales.xlsx"));
+    const QString lines = QStringLiteral("%1 工作表“发票明细”的“行类型”列分列发票行与其明细行：金额和税额已按 5 行明细计入，"
+                                         "3 行发票行只取其发票号码、购销方和开票日期，未重复计入。");
+    const QString summed = QStringLiteral("%1 工作表“发票明细”的“行类型”列分列发票行与其明细行：金额和税额已按 5 行明细计入，"
+                                          "价税合计按明细的金额与税额之和计入，3 行发票行只取其发票号码、购销方和开票日期，"
+                                          "未重复计入。");
+    const QString untaxed = QStringLiteral("%1 工作表“发票明细”的“行类型”列分列发票行与其明细行：金额已按 5 行明细计入，"
+                                           "税额和价税合计按 3 行发票行计入（明细行未列出，计在各发票的第一行明细上），"
+                                           "未重复计入。");
+    const QStringList each {"1000/60/1060", "2000/120/2120", "500/65/565", "300/39/339", "1200/72/1272", "400/24/424"};
+    const QStringList onFirst {"1000/180/3180", "2000/0/0", "500/104/904", "300/0/0", "1200/72/1272", "400/24/424"};
+    QTest::newRow("lines that sum to their invoices") << "kinds_sales.xlsx" << 5400.0 << 380.0 << each
+                                                      << lines.arg(QStringLiteral("kinds_sales.xlsx"));
     QTest::newRow("lines that do not")
         << "kinds_unequal_sales.xlsx" << 5300.0 << 374.0
-        << settled.arg(QStringLiteral("kinds_unequal_sales.xlsx"))
+        << QStringList {"900/54/954", "2000/120/2120", "500/65/565", "300/39/339", "1200/72/1272", "400/24/424"}
+        << lines.arg(QStringLiteral("kinds_unequal_sales.xlsx"))
                + QStringLiteral("其中第2行发票（金额 3,000.00、税额 180.00）与其明细之和（金额 2,900.00、税额 174.00）不符，请核对。");
+    QTest::newRow("lines whose tax does not")
+        << "kinds_unequal_tax_sales.xlsx" << 5400.0 << 379.0
+        << QStringList {"1000/60/1060", "2000/120/2120", "500/65/565", "300/38/338", "1200/72/1272", "400/24/424"}
+        << lines.arg(QStringLiteral("kinds_unequal_tax_sales.xlsx"))
+               + QStringLiteral("其中第5行发票（金额 800.00、税额 104.00）与其明细之和（金额 800.00、税额 103.00）不符，请核对。");
+    QTest::newRow("lines without 价税合计") << "kinds_lines_without_gross_sales.xlsx" << 5400.0 << 380.0 << each
+                                         << summed.arg(QStringLiteral("kinds_lines_without_gross_sales.xlsx"));
+    QTest::newRow("价税合计 on the invoices' rows alone")
+        << "kinds_gross_on_invoice_row_sales.xlsx" << 5400.0 << 380.0 << each
+        << summed.arg(QStringLiteral("kinds_gross_on_invoice_row_sales.xlsx"));
+    QTest::newRow("lines without sums")
+        << "kinds_lines_without_amounts_sales.xlsx" << 5400.0 << 380.0
+        << QStringList {"3000/180/3180", "0/0/0", "800/104/904", "0/0/0", "1200/72/1272", "400/24/424"}
+        << QStringLiteral("kinds_lines_without_amounts_sales.xlsx 工作表“发票明细”的“行类型”列分列发票行与其明细行："
+                          "金额、税额和价税合计按 3 行发票行计入（明细行未列出，计在各发票的第一行明细上），未重复计入。");
+    QTest::newRow("lines without 税额") << "kinds_lines_without_tax_sales.xlsx" << 5400.0 << 380.0 << onFirst
+                                      << untaxed.arg(QStringLiteral("kinds_lines_without_tax_sales.xlsx"));
+    QTest::newRow("税额 on the invoices' rows alone")
+        << "kinds_tax_on_invoice_row_sales.xlsx" << 5400.0 << 380.0 << onFirst
+        << untaxed.arg(QStringLiteral("kinds_tax_on_invoice_row_sales.xlsx"));
+    QTest::newRow("dated goods lines") << "kinds_dated_lines_sales.xlsx" << 5400.0 << 380.0 << each
+                                       << lines.arg(QStringLiteral("kinds_dated_lines_sales.xlsx"));
+    QTest::newRow("invoices' rows after their lines") << "kinds_invoice_after_lines_sales.xlsx" << 5400.0 << 380.0
+                                                      << each
+                                                      << lines.arg(QStringLiteral("kinds_invoice_after_lines_sales.xlsx"));
 }
 
 // An export that marks its rows 发票 (an invoice's totals) and 明细 (its goods
-// lines) counts the lines, never both: each line takes its invoice's
-// number, parties and day; an invoice without lines counts by its own row.
-// Said on the page before the report.
+// lines), the lines after their invoice's row or before it, counts each
+// figure once, from where the list prints it: the lines' where they print
+// it, the invoice row's on its first line where they do not; each line takes
+// its invoice's number, parties and day; an invoice without lines counts by
+// its own row. Said on the page before the report.
 void InvoiceImportTest::RowKindsReadFromTheList()
 {
     QFETCH(QString, file);
     QFETCH(double, amount);
     QFETCH(double, tax);
+    QFETCH(QStringList, figures);
     QFETCH(QString, note);
     InvoiceDataSet data;
     QString error;
@@ -1004,6 +1046,10 @@ void InvoiceImportTest::RowKindsReadFromTheList()
     QCOMPARE(data.salesStats.amountByCounterparty,
              (QMap<QString, double> {{"杭州云帆贸易有限公司", amount - 2000.0}, {"宁波港湾物流有限公司", 800.0},
                                      {"上海启明软件有限公司", 1200.0}}));
+    QStringList read;
+    for (const InvoiceDetailRow &row : data.salesRows)
+        read << QStringLiteral("%1/%2/%3").arg(row.amount).arg(row.taxAmount).arg(row.totalAmount);
+    QCOMPARE(read, figures);
     QStringList numbers;
     for (const InvoiceDetailRow &row : data.salesRows)
         numbers << row.digitalNumber.right(1) + row.issueDate;
@@ -1037,6 +1083,79 @@ void InvoiceImportTest::DigitalNumbersUnderOlderTitles()
     QCOMPARE(data.salesStats.invoiceCount, 3);
     QCOMPARE(data.salesStats.amountTotal, 5000.0);
     QCOMPARE(data.salesRows.first().digitalNumber, QStringLiteral("24332000000070000001"));
+}
+
+void InvoiceImportTest::ListsOverMonths_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("invoices");
+    QTest::addColumn<double>("amount");
+    QTest::addColumn<double>("tax");
+    QTest::addColumn<QStringList>("notes");
+    QTest::newRow("a sheet a month") << "monthly_sales.xlsx" << 7 << 6 << 24600.0 << 1896.0
+                                     << QStringList {"monthly_sales.xlsx的工作表“2024年4月”“2024年5月”“2024年6月”表头相同，"
+                                                     "已作为一份发票清单一并读取。"};
+    // A copy of a sheet under the same headings adds nothing, and is named.
+    QTest::newRow("a sheet and its copy") << "monthly_sales_copy.xlsx" << 2 << 2 << 3000.0 << 320.0
+                                          << QStringList {"monthly_sales_copy.xlsx的工作表“销项发票（2）”与已读取的工作表"
+                                                          "表头相同，但各行与之完全重复，未重复计入。"};
+    // Each month under its title and heading rows, June's worded with units
+    // and in another order: the headings are no invoices.
+    QTest::newRow("months stacked in one sheet") << "stacked_sales.xlsx" << 7 << 6 << 24600.0 << 1896.0 << QStringList();
+}
+
+// A book kept over months, a sheet a month or the months stacked in one
+// sheet, is one list: every month counts, on the page and in the findings,
+// nothing suspected twice, and what was read together is said.
+void InvoiceImportTest::ListsOverMonths()
+{
+    QFETCH(QString, file);
+    QFETCH(int, rows);
+    QFETCH(int, invoices);
+    QFETCH(double, amount);
+    QFETCH(double, tax);
+    QFETCH(QStringList, notes);
+    InvoiceDataSet data;
+    QString error;
+    QVERIFY2(PrepareInvoiceVavorari(QString(), File(file), QString(), data, error), qPrintable(error));
+    QCOMPARE(data.salesStats.rowCount, rows);
+    QCOMPARE(data.salesStats.invoiceCount, invoices);
+    QCOMPARE(data.salesStats.amountTotal, amount);
+    QCOMPARE(data.salesStats.taxTotal, tax);
+    QCOMPARE(data.duplicateWarning, QString());
+    QCOMPARE(data.readNotes, notes);
+    // Each row read under the heading above it, whatever that heading's order.
+    for (const InvoiceDetailRow &row : data.salesRows) {
+        QVERIFY2(row.issueDate.startsWith(QLatin1String("2024-0")), qPrintable(row.issueDate));
+        QVERIFY2(row.productName.startsWith(QLatin1Char('*')), qPrintable(row.productName));
+    }
+    QTemporaryDir reports;
+    LegacyBusinessVavorariAdapter adapter(reports.path());
+    const InvoicePreviewOutcome preview = adapter.PreviewInvoices({QString(), File(file)});
+    QVERIFY2(preview.passed, qPrintable(preview.message));
+    QCOMPARE(preview.preview.salesCount, rows);
+}
+
+// A red-letter invoice printed with a minus after its figures, a discount
+// line printed △: negative, counted as such, and the red letter found by the
+// findings.
+void InvoiceImportTest::NegativesAsAccountantsPrintThem()
+{
+    InvoiceDataSet data;
+    QString error;
+    QVERIFY2(PrepareInvoiceVavorari(QString(), File("red_letter_sales.xlsx"), QString(), data, error),
+             qPrintable(error));
+    QCOMPARE(data.salesStats.rowCount, 4);
+    QCOMPARE(data.salesStats.invoiceCount, 3);
+    QCOMPARE(data.salesStats.amountTotal, 4000.0);
+    QCOMPARE(data.salesStats.taxTotal, 520.0);
+    QCOMPARE(data.salesStats.grossTotal, 4520.0);
+    QCOMPARE(data.salesRows.at(1).amount, -126200.0);
+    QCOMPARE(data.salesRows.at(3).totalAmount, -1130.0);
+    QCOMPARE(data.salesStats.negativeRows, 2);
+    QVERIFY(data.readNotes.isEmpty());
+    QCOMPARE(data.findings.first(), QStringLiteral("共识别 2 条红字、作废或非低风险明细，请逐票复核状态与业务凭证。"));
 }
 
 QTEST_GUILESS_MAIN(InvoiceImportTest)

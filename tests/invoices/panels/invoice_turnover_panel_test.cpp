@@ -63,6 +63,9 @@ private slots:
     void CountsAsTheInvoiceImport();
     void AmountsAsTheInvoiceImportReadsThem();
     void RefusedAsTheInvoiceImportRefuses();
+    void BooksOverMonthsTurnOverEveryMonth_data();
+    void BooksOverMonthsTurnOverEveryMonth();
+    void RowKindsAsTheInvoiceImportReadsThem_data();
     void RowKindsAsTheInvoiceImportReadsThem();
     void DatedListsAndListsPastTheWorkersLimits_data();
     void DatedListsAndListsPastTheWorkersLimits();
@@ -430,27 +433,100 @@ wb.save(sys.argv[1] + "/goods.xlsx")
     QCOMPARE(failure, QStringLiteral("goods.xlsx 未找到包含发票号码、开票日期和金额的明细表"));
 }
 
-// An export that lists each invoice's row (行类型 发票, its totals) before
-// its goods lines (明细) turns over the lines alone; an invoice without
-// lines turns over its own row.
+void InvoiceTurnoverPanelTest::BooksOverMonthsTurnOverEveryMonth_data()
+{
+    QTest::addColumn<bool>("stacked");
+    QTest::newRow("a sheet a month") << false;
+    QTest::newRow("months stacked in one sheet, headed again") << true;
+}
+
+// A purchase book kept over months, a sheet a month under the same headings
+// or the months stacked in one sheet (the next month headed with units and
+// another order), turns over every month, as the invoice import reads it,
+// and no heading as goods; 信息 is a sheet of other headings, left as it is.
+void InvoiceTurnoverPanelTest::BooksOverMonthsTurnOverEveryMonth()
+{
+    QFETCH(bool, stacked);
+    WriteBooks(QStringLiteral(R"(
+import sys, openpyxl
+head = ["发票号码", "开票日期", "销方名称", "货物或应税劳务名称", "单位", "数量", "单价", "金额", "税率", "税额", "价税合计"]
+other = ["开票日期", "发票号码", "销方名称", "单位", "货物或应税劳务名称", "数量", "单价", "金额（元）", "税率", "税额（元）",
+         "价税合计（元）"]
+march = [["00000001", "2024-03-02", "甲公司", "*钢材*螺纹钢", "吨", 10, 100, 1000, "13%", 130, 1130]]
+april = [["00000002", "2024-04-03", "乙公司", "*钢材*线材", "吨", 5, 100, 500, "13%", 65, 565],
+         ["00000003", "2024-04-20", "甲公司", "*钢材*螺纹钢", "吨", 2, 100, 200, "13%", 26, 226]]
+wb = openpyxl.Workbook(); sheet = wb.active; sheet.title = "2024年3月"
+sheet.append(head)
+for row in march: sheet.append(row)
+if STACKED:
+    sheet.append([]); sheet.append(["2024年4月"]); sheet.append(other)
+    for row in april: sheet.append([row[1], row[0], row[2], row[4], row[3]] + row[5:])
+else:
+    april_sheet = wb.create_sheet("2024年4月"); april_sheet.append(head)
+    for row in april: april_sheet.append(row)
+info = wb.create_sheet("信息"); info.append(["发票号码", "开票日期", "金额", "备注"]); info.append(["00000001", "2024-03-02", 1000, ""])
+wb.save(sys.argv[1] + "/months.xlsx")
+)").replace(QStringLiteral("STACKED"), stacked ? QStringLiteral("True") : QStringLiteral("False")));
+    QString failure;
+    const QStringList read = RealTurnover(m_sources.filePath("months.xlsx"), QString(), &failure);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QCOMPARE(read, (QStringList {QStringLiteral("*钢材*线材|None|吨|100|0|0|0|5|500|565|0|0|0|5|500|565"),
+                                 QStringLiteral("*钢材*螺纹钢|None|吨|100|0|0|0|12|1200|1356|0|0|0|12|1200|1356")}));
+}
+
+void InvoiceTurnoverPanelTest::RowKindsAsTheInvoiceImportReadsThem_data()
+{
+    // The rows of a list of two invoices, the first of two goods lines: its
+    // row (发票 or 发票汇总) and its lines' 金额 | 税额 | 价税合计.
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QStringList>("turned");
+    const QStringList each {QStringLiteral("*钢材*线材|None|吨|100|0|0|0|7|700|791|0|0|0|7|700|791"),
+                            QStringLiteral("*钢材*螺纹钢|None|吨|100|0|0|0|10|1000|1130|0|0|0|10|1000|1130")};
+    const QString head = QStringLiteral("[\"%1\", \"00000001\", \"2024-01-02\", \"甲公司\", \"详见销货清单\", None, None, "
+                                        "None, 1500, None, 195, 1695]");
+    const QString steel = QStringLiteral("[\"明细\", None, None, None, \"*钢材*螺纹钢\", \"吨\", 10, 100, %1]");
+    const QString wire = QStringLiteral("[\"明细\", None, None, None, \"*钢材*线材\", \"吨\", 5, 100, %1]");
+    QTest::newRow("the invoice's row before its lines")
+        << QStringList {head.arg("发票"), steel.arg("1000, \"13%\", 130, 1130"), wire.arg("500, \"13%\", 65, 565")}
+               .join(QStringLiteral(", "))
+        << each;
+    QTest::newRow("lines without 价税合计")
+        << QStringList {head.arg("发票"), steel.arg("1000, \"13%\", 130, None"), wire.arg("500, \"13%\", 65, None")}
+               .join(QStringLiteral(", "))
+        << each;
+    // The 税额 and 价税合计 only the invoice's row prints are its first line's.
+    QTest::newRow("lines without 税额")
+        << QStringList {head.arg("发票"), steel.arg("1000, \"13%\", None, None"), wire.arg("500, \"13%\", None, None")}
+               .join(QStringLiteral(", "))
+        << QStringList {QStringLiteral("*钢材*线材|None|吨|100|0|0|0|7|700|226|0|0|0|7|700|226"),
+                        QStringLiteral("*钢材*螺纹钢|None|吨|100|0|0|0|10|1000|1695|0|0|0|10|1000|1695")};
+    QTest::newRow("the invoice's row after its lines")
+        << QStringList {steel.arg("1000, \"13%\", 130, 1130"), wire.arg("500, \"13%\", 65, 565"), head.arg("发票汇总")}
+               .join(QStringLiteral(", "))
+        << each;
+}
+
+// An export that lists each invoice's row (行类型 发票, its totals) beside
+// its goods lines (明细) turns over the lines, each figure from where the
+// list prints it; an invoice without lines turns over its own row.
 void InvoiceTurnoverPanelTest::RowKindsAsTheInvoiceImportReadsThem()
 {
+    QFETCH(QString, rows);
+    QFETCH(QStringList, turned);
     WriteBooks(QStringLiteral(R"(
 import sys, openpyxl
 wb = openpyxl.Workbook(); sheet = wb.active; sheet.title = "进项发票"
 sheet.append(["行类型", "发票号码", "开票日期", "销方名称", "货物或应税劳务名称", "单位", "数量", "单价", "金额", "税率", "税额",
               "价税合计"])
-sheet.append(["发票", "00000001", "2024-01-02", "甲公司", "详见销货清单", None, None, None, 1500, None, 195, 1695])
-sheet.append(["明细", None, None, None, "*钢材*螺纹钢", "吨", 10, 100, 1000, "13%", 130, 1130])
-sheet.append(["明细", None, None, None, "*钢材*线材", "吨", 5, 100, 500, "13%", 65, 565])
+for row in [ROWS]:
+    sheet.append(row)
 sheet.append(["发票", "00000002", "2024-01-03", "乙公司", "*钢材*线材", "吨", 2, 100, 200, "13%", 26, 226])
 wb.save(sys.argv[1] + "/kinds.xlsx")
-)"));
+)").replace(QStringLiteral("ROWS"), rows));
     QString failure;
-    const QStringList rows = RealTurnover(m_sources.filePath("kinds.xlsx"), QString(), &failure);
+    const QStringList read = RealTurnover(m_sources.filePath("kinds.xlsx"), QString(), &failure);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
-    QCOMPARE(rows, (QStringList {QStringLiteral("*钢材*线材|None|吨|100|0|0|0|7|700|791|0|0|0|7|700|791"),
-                                 QStringLiteral("*钢材*螺纹钢|None|吨|100|0|0|0|10|1000|1130|0|0|0|10|1000|1130")}));
+    QCOMPARE(read, turned);
 }
 
 void InvoiceTurnoverPanelTest::DatedListsAndListsPastTheWorkersLimits_data()

@@ -22,21 +22,19 @@ bool MakePdfFixture(const QStringList &arguments, QString *error)
 }
 
 WorkerRun RunWorker(const QString &program, const QStringList &arguments, const QByteArray &input,
-                    const QProcessEnvironment &environment, int timeoutMs)
+                    const QProcessEnvironment &environment)
 {
     WorkerRun run;
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(program, arguments);
-    if (!process.waitForStarted(10000))
+    if (!process.waitForStarted(-1)) {
+        run.crashed = true;
         return run;
+    }
     process.write(input);
     process.closeWriteChannel();
-    if (!process.waitForFinished(timeoutMs)) {
-        run.timedOut = true;
-        process.kill();
-        process.waitForFinished(5000);
-    }
+    WaitForOutsideProgram(process);
     run.crashed = process.exitStatus() != QProcess::NormalExit;
     run.exitCode = process.exitCode();
     run.out = process.readAllStandardOutput();

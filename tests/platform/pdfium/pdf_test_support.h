@@ -14,17 +14,16 @@ bool MakePdfFixture(const QStringList &arguments, QString *error);
 
 struct WorkerRun {
     int exitCode = -1;
-    bool crashed = false;
-    bool timedOut = false;
+    bool crashed = false;   // or never started
     QByteArray out;
     QByteArray err;
 };
 
 // Runs a built program with the given input on standard input (closed
-// afterwards) and waits at most timeoutMs.
+// afterwards) until it ends, with no limit of its own (WaitForOutsideProgram):
+// a worker that hangs is stopped by Qt Test's watchdog and CTest.
 WorkerRun RunWorker(const QString &program, const QStringList &arguments, const QByteArray &input,
-                    const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment(),
-                    int timeoutMs = 60000);
+                    const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
 
 // The path of a test-only PDF library variant built beside the tests.
 QString StubPdfiumPath(const QString &variant);

@@ -1,10 +1,13 @@
-// The time a file-reading worker call may take: the caller's own figure, or
+// The time a worker call may take: the caller's own figure, or
 // the whole number of milliseconds QRX_WORKER_TIME_LIMIT_MS sets; any other
 // text there is ignored rather than misread.
 #include "platform/process/worker_time_limit.h"
 #include "tests/support/scoped_environment.h"
 
 #include <QtTest>
+
+#include <algorithm>
+#include <limits>
 
 class WorkerTimeLimitTest : public QObject
 {
@@ -46,6 +49,8 @@ void WorkerTimeLimitTest::Setting()
     else
         environment.Set("QRX_WORKER_TIME_LIMIT_MS", text);
     QCOMPARE(qint64(platform::WorkerTimeLimitMs(30000)), limit);
+    // As a wait Qt takes: a figure past an int's is the longest it holds.
+    QCOMPARE(platform::WorkerWaitMs(30000), int(std::min<qint64>(limit, std::numeric_limits<int>::max())));
 }
 
 QTEST_GUILESS_MAIN(WorkerTimeLimitTest)

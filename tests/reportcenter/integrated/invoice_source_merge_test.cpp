@@ -18,6 +18,8 @@ private slots:
     void NumberCellExportsKeepOtherInvoicesApart();
     void TextAndNumberCellExportsMerge_data();
     void TextAndNumberCellExportsMerge();
+    void ASaleSplitAcrossTwoExports_data();
+    void ASaleSplitAcrossTwoExports();
     void AlikeInvoicesCountedAtBothEnds();
     void RowKindsAsTheInvoicePageReadsThem();
 
@@ -105,10 +107,46 @@ void InvoiceSourceMergeTest::TextAndNumberCellExportsMerge()
     QVERIFY(data.duplicateWarning.isEmpty());
 }
 
+void InvoiceSourceMergeTest::ASaleSplitAcrossTwoExports_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::newRow("the number cell first") << QStringList {"numbers_split_first.xlsx", "numbers_split_second_text.xlsx"};
+    QTest::newRow("the text first") << QStringList {"numbers_split_second_text.xlsx", "numbers_split_first.xlsx"};
+}
+
+// One day's exports of one invoice each, the first's number in a number
+// cell, the second's the next number as text, of the same day, customer,
+// goods and amount (a sale split under the invoicing limit): the lists share
+// no other invoice, so the number cell's row is not taken for the text's
+// invoice. Two invoices, both ends said.
+void InvoiceSourceMergeTest::ASaleSplitAcrossTwoExports()
+{
+    QFETCH(QStringList, files);
+    InvoiceDataSet data;
+    QString error;
+    InvoiceSideStats sales;
+    QVERIFY2(ImportInvoiceSources({}, {File(files.at(0)), File(files.at(1))}, QString(), [] { return true; }, &data,
+                                  &error, nullptr, &sales),
+             qPrintable(error));
+    QCOMPARE(sales.merged, 0);
+    QCOMPARE(data.salesStats.rowCount, 2);
+    QCOMPARE(data.salesStats.invoiceCount, 2);
+    QCOMPARE(data.salesStats.amountTotal, 18000.0);
+    QVERIFY(data.duplicateWarning.isEmpty());
+    const QString said = QStringLiteral(
+        "所选发票资料的发票号码存为数值，有 1 张发票存下的数字与另一份资料的发票号码前 15 位相同，开票日期、购销方、商品和金额"
+        "也相同，但两份资料没有其他相同的发票，无法确定是同一张发票导出了两次，还是号码相邻的两张发票（如一笔销售分开开具）："
+        "numbers_split_first.xlsx 工作表“销项发票” 第2行（存下的数字 24332000000095100000）与 "
+        "numbers_split_second_text.xlsx 工作表“销项发票” 的 24332000000095100002。已按不同发票计；如为同一张发票，"
+        "发票张数应少 1 张。请将号码列设为文本后重新导出核对。");
+    QVERIFY2(data.readNotes.contains(said), qPrintable(data.readNotes.join(QLatin1Char('\n'))));
+}
+
 // Five one-line invoices of one day and customer whose numbers a number
 // cell stored alike, two of them alike service invoices: counted as the
-// digits allow, both ends said, no duplicate suspected, and every amount
-// counted; on the invoice page and in the report centre alike.
+// digits allow, both ends said, and every amount counted; the two alike
+// rows suspected as a row exported twice would be (as read, nothing tells
+// them apart); on the invoice page and in the report centre alike.
 void InvoiceSourceMergeTest::AlikeInvoicesCountedAtBothEnds()
 {
     InvoiceDataSet page;
@@ -126,7 +164,8 @@ void InvoiceSourceMergeTest::AlikeInvoicesCountedAtBothEnds()
         QCOMPARE(data->salesStats.invoiceCount, 2);
         QCOMPARE(data->salesStats.rowCount, 5);
         QCOMPARE(data->salesStats.amountTotal, 6350.0);
-        QCOMPARE(data->duplicateWarning, QString());
+        QCOMPARE(data->duplicateWarning, QStringLiteral("销项有 1 行发票明细疑似重复。继续生成会按原表逐行计入金额。"
+                                                        "请核对是否为同一张发票的多条明细。"));
         QVERIFY2(data->readNotes.contains(said), qPrintable(data->readNotes.join(QLatin1Char('\n'))));
     }
     QCOMPARE(page.readNotes, centre.readNotes);

@@ -732,6 +732,10 @@ void InvoiceBatchWorkerTest::TollAndTicketInvoices_data()
                                             << QStringList {} << "||73.00" << fareOnly;
     QTest::newRow("railway, 名称 and 税号") << "railway-name-only-tax-number.pdf" << "digital" << railwayBuyer
                                           << QStringList {} << "||73.00" << fareOnly;
+    // The passenger's name glued before 购买方名称: the label begins the
+    // buyer's field after any word of the line.
+    QTest::newRow("railway, the passenger glued before the buyer's label")
+        << "railway-passenger-glued.pdf" << "digital" << railwayBuyer << QStringList {} << "||73.00" << fareOnly;
     QTest::newRow("air itinerary") << "air-itinerary.pdf" << "digital" << ticket << QStringList {}
                                    << "1137.61|102.39|1290.00"
                                    << QStringList {"第1页未识别商品表，需核对", "待核对：销售方名称"};

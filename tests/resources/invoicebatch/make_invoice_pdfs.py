@@ -26,7 +26,9 @@ railway.pdf and air-itinerary.pdf (ticket e-invoices without a seller's
 block: the buyer's name and code on one line across the page, or on two
 lines in the page's right half), railway-name-only.pdf,
 railway-buyer-tax-number.pdf and railway-name-only-tax-number.pdf (the
-buyer's line as 名称：… or its code as 购方税号：…/税号：…), freight.pdf and
+buyer's line as 名称：… or its code as 购方税号：…/税号：…),
+railway-passenger-glued.pdf (the passenger's name glued before 购买方名称：),
+freight.pdf and
 construction.pdf (a 货物运输服务 and a 建筑服务 invoice, their special
 business's block of headings and values below the goods lines),
 not-taxed.pdf (every line 不征税, its 合计 tax printed "***"), encrypted.pdf,
@@ -362,6 +364,9 @@ def write_tolls_and_tickets(out):
            dict(railway, idLabel="购方税号：", number="24339100000012340003"))
     ticket(os.path.join(out, "railway-name-only-tax-number.pdf"),
            dict(railway, nameLabel="名称：", idLabel="税号：", number="24339100000012340004"))
+    # The passenger's name glued before the buyer's label, as one text piece.
+    ticket(os.path.join(out, "railway-passenger-glued.pdf"),
+           dict(railway, nameLabel="张三购买方名称：", number="24339100000012340005"))
     ticket(os.path.join(out, "air-itinerary.pdf"), {
         "title": "电子发票（航空运输电子客票行程单）", "number": "24339100000087650001", "dateText": "2024年04月12日",
         "lines": [(40, 340, "国内国际标识：国内"), (40, 322, "旅客姓名：张三"),

@@ -822,6 +822,15 @@ void BatchScriptTest::DirectionsOverEveryList_data()
     QTest::newRow("a register naming its seller, the company named beside it")
         << QStringList {"exports/ledger_purchase.xlsx", "exports/ledger_sales_seller_sheet1.xlsx"}
         << QStringList {"purchase", "sales"};
+    // A register of the seller's columns alone: its seller the company the
+    // supplier's list names, of sales; the company written another way
+    // (瑞丰新材料有限公司) may be another company, and the user is asked.
+    QTest::newRow("a register of the seller's columns alone")
+        << QStringList {"exports/supplier_purchase.xlsx", "exports/ruifeng_sales_seller_only.xlsx"}
+        << QStringList {"purchase", "sales"};
+    QTest::newRow("a register of the seller's columns alone, the company written another way")
+        << QStringList {"exports/supplier_purchase.xlsx", "exports/ruifeng_sales_seller_other_form.xlsx"}
+        << QStringList {"purchase", "unresolved"};
     QTest::newRow("a register naming its seller, nothing beside it naming the company")
         << QStringList {"exports/ledger_purchase_unnamed.xlsx", "exports/ledger_sales_seller_sheet1.xlsx"}
         << QStringList {"purchase", "unresolved"};
@@ -857,6 +866,18 @@ void BatchScriptTest::ListsOfRegionalPlatforms_data()
     QTest::addColumn<int>("rows");
     // 行类型 发票 over its goods lines 明细: the lines count, as in the import.
     QTest::newRow("invoices' rows and their goods lines") << "exports/kinds_sales.xlsx" << 6;
+    QTest::newRow("goods lines without 价税合计") << "exports/kinds_lines_without_gross_sales.xlsx" << 6;
+    QTest::newRow("goods lines without sums") << "exports/kinds_lines_without_amounts_sales.xlsx" << 6;
+    QTest::newRow("goods lines without 税额") << "exports/kinds_lines_without_tax_sales.xlsx" << 6;
+    // 发票汇总 under its lines: the lines before it are its own, those that
+    // carry nothing but goods taking its number and parties.
+    QTest::newRow("invoices' rows after their lines") << "exports/kinds_invoice_after_lines_sales.xlsx" << 6;
+    // Lines that carry their day, not their invoice's number and parties:
+    // each takes them from its invoice's row.
+    QTest::newRow("dated goods lines") << "exports/kinds_dated_lines_sales.xlsx" << 6;
+    // Months stacked in one sheet, each under its heading row, one worded
+    // with units and in another order: the headings are no lines.
+    QTest::newRow("months stacked in one sheet") << "exports/stacked_sales.xlsx" << 7;
     QTest::newRow("全电发票号码") << "exports/quandian_sales.xlsx" << 3;
     QTest::newRow("发票号码（全电）") << "exports/quandian_bracket_sales.xlsx" << 3;
 }
@@ -1294,12 +1315,18 @@ void BatchScriptTest::OmittedSheetsNoticed_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("direction");
     QTest::addColumn<QList<int>>("omitted");
+    QTest::addColumn<QList<int>>("alike");   // the sheets read with the chosen one
     // The platform's export lists its invoices once a row (发票基础信息) and
     // once a goods line (信息汇总表): the same invoices, nothing to merge.
-    QTest::newRow("platform export, sales") << "exports/platform_sales.xlsx" << "sales" << QList<int>{};
-    QTest::newRow("platform export, purchases") << "exports/platform_purchase.xls" << "purchase" << QList<int>{};
-    // Two months on two sheets: the second is left out and named.
-    QTest::newRow("a month a sheet") << "two-months.xlsx" << "purchase" << QList<int>{1};
+    QTest::newRow("platform export, sales") << "exports/platform_sales.xlsx" << "sales" << QList<int>{} << QList<int>{};
+    QTest::newRow("platform export, purchases")
+        << "exports/platform_purchase.xls" << "purchase" << QList<int>{} << QList<int>{};
+    // Two months on two sheets of the same headings: one list, read together.
+    QTest::newRow("a month a sheet") << "two-months.xlsx" << "purchase" << QList<int>{} << QList<int>{1};
+    QTest::newRow("three months a sheet each")
+        << "exports/monthly_sales.xlsx" << "sales" << QList<int>{} << QList<int>{1, 2};
+    // A copy of a sheet adds nothing.
+    QTest::newRow("a sheet and its copy") << "exports/monthly_sales_copy.xlsx" << "sales" << QList<int>{} << QList<int>{};
 }
 
 void BatchScriptTest::OmittedSheetsNoticed()
@@ -1307,6 +1334,7 @@ void BatchScriptTest::OmittedSheetsNoticed()
     QFETCH(QString, file);
     QFETCH(QString, direction);
     QFETCH(QList<int>, omitted);
+    QFETCH(QList<int>, alike);
     // One own-side tax id on every row settles each list's direction.
     const BatchScriptRun run = Import({file});
     QCOMPARE(run.exitCode, 0);
@@ -1317,6 +1345,16 @@ void BatchScriptTest::OmittedSheetsNoticed()
     QCOMPARE(notices.size(), omitted.isEmpty() ? 0 : 1);
     if (!omitted.isEmpty())
         QCOMPARE(Ints(notices.at(0).toObject().value(QStringLiteral("omittedSheets"))), omitted);
+    QCOMPARE(Ints(selection.value(QStringLiteral("alikeSheets")).toObject().value(direction).toObject().value("0")),
+             alike);
+    // The analysis copy of the list holds every sheet read.
+    const QJsonArray sources = selection.value(QStringLiteral("vavorariSources")).toArray();
+    QList<int> copied;
+    for (const QJsonValue &source : sources)
+        if (source.toObject().value(QStringLiteral("role")).toString() == direction)
+            copied << Ints(source.toObject().value(QStringLiteral("sheets")));
+    if (!copied.isEmpty())
+        QCOMPARE(copied.mid(1), alike);
 }
 
 // One workbook of both lists, the sales list its first sheet: each

@@ -9,6 +9,21 @@ written by XlsxWriter.
                             金额 5,400.00, 税额 380.00, 价税合计 5,780.00
   kinds_unequal_sales.xlsx  the same, A's lines summing to 2,900.00 and 174.00
                             where its row says 3,000.00 and 180.00
+  kinds_unequal_tax_sales.xlsx  the same, B's lines summing to 税额 103.00
+                            where its row says 104.00
+  and the same invoices with the sums each kind of row prints (D, alone,
+  always all three):
+  kinds_lines_without_gross_sales.xlsx   the lines 金额 and 税额, no 价税合计
+  kinds_gross_on_invoice_row_sales.xlsx  the lines 金额 and 税额, the
+                            invoices' rows 价税合计 alone
+  kinds_lines_without_amounts_sales.xlsx the lines no sums at all
+  kinds_lines_without_tax_sales.xlsx     the lines 金额 alone
+  kinds_tax_on_invoice_row_sales.xlsx    the lines 金额 alone, the invoices'
+                            rows 税额 and 价税合计 alone
+  kinds_invoice_after_lines_sales.xlsx   each invoice's row (发票汇总) under
+                            its lines, B's lines carrying nothing but goods
+  kinds_dated_lines_sales.xlsx  B's lines carrying their day, not B's
+                            number or parties
   quandian_sales.xlsx       3 invoices under 全电发票号码
   quandian_bracket_sales.xlsx  the same under 发票号码（全电）
 """
@@ -33,7 +48,14 @@ INVOICES = [
 ALONE = ("24332000000070000004", "2025-04-25", 0, "*信息技术服务*服务费", 400.00, "6%", 24.00)
 
 
-def kind_rows(unequal=False):
+SUMS = ("amount", "tax", "total")
+
+
+def kind_rows(unequal=False, lines_carry=SUMS, head_carry=SUMS, after=False, word="发票", unequal_tax=False,
+              dated=False):
+    """Each invoice's row (word) with its goods lines, the lines after it or
+    (after) before it; lines_carry and head_carry name the sums each kind of
+    row prints; dated: B's lines carry their day (and nothing else of B)."""
     rows = []
     for number, day, buyer, carried, lines in INVOICES:
         amount = sum(line[1] for line in lines)
@@ -41,13 +63,22 @@ def kind_rows(unequal=False):
         if unequal and not rows:
             amount, tax = 3000.00, 180.00
             lines = [(lines[0][0], 900.00, "6%", 54.00)] + lines[1:]
+        if unequal_tax and not carried:
+            lines = lines[:1] + [(lines[1][0], lines[1][1], lines[1][2], lines[1][3] - 1)]
         party = [number, day, BUYERS[buyer][0], BUYERS[buyer][1], COMPANY[0], COMPANY[1]]
-        rows.append(["发票"] + party + ["", amount, "", tax, amount + tax])
+        sums = {"amount": amount, "tax": tax, "total": amount + tax}
+        head = [word] + party + ["", sums["amount"] if "amount" in head_carry else "", "",
+                                 sums["tax"] if "tax" in head_carry else "",
+                                 sums["total"] if "total" in head_carry else ""]
+        own = []
         for goods, line_amount, rate, line_tax in lines:
-            rows.append(["明细"] + (party if carried else [""] * len(party))
-                        + [goods, line_amount, rate, line_tax, line_amount + line_tax])
+            line = {"amount": line_amount, "tax": line_tax, "total": line_amount + line_tax}
+            own.append(["明细"] + (party if carried else ["", day if dated else ""] + [""] * (len(party) - 2))
+                       + [goods] + [line[key] if key in lines_carry else "" for key in ("amount",)] + [rate]
+                       + [line[key] if key in lines_carry else "" for key in ("tax", "total")])
+        rows += own + [head] if after else [head] + own
     number, day, buyer, goods, amount, rate, tax = ALONE
-    rows.append(["发票", number, day, BUYERS[buyer][0], BUYERS[buyer][1], COMPANY[0], COMPANY[1], goods, amount, rate,
+    rows.append([word, number, day, BUYERS[buyer][0], BUYERS[buyer][1], COMPANY[0], COMPANY[1], goods, amount, rate,
                  tax, amount + tax])
     return rows
 
@@ -69,6 +100,17 @@ def write_rows(path, sheet_name, header, rows):
 def write_kind_lists(folder):
     write_rows(os.path.join(folder, "kinds_sales.xlsx"), "发票明细", KIND_HEADER, kind_rows())
     write_rows(os.path.join(folder, "kinds_unequal_sales.xlsx"), "发票明细", KIND_HEADER, kind_rows(unequal=True))
+    for name, shape in (("kinds_unequal_tax_sales.xlsx", dict(unequal_tax=True)),
+                        ("kinds_lines_without_gross_sales.xlsx", dict(lines_carry=("amount", "tax"))),
+                        ("kinds_gross_on_invoice_row_sales.xlsx", dict(lines_carry=("amount", "tax"),
+                                                                       head_carry=("total",))),
+                        ("kinds_lines_without_amounts_sales.xlsx", dict(lines_carry=())),
+                        ("kinds_lines_without_tax_sales.xlsx", dict(lines_carry=("amount",))),
+                        ("kinds_tax_on_invoice_row_sales.xlsx", dict(lines_carry=("amount",),
+                                                                     head_carry=("tax", "total"))),
+                        ("kinds_invoice_after_lines_sales.xlsx", dict(after=True, word="发票汇总")),
+                        ("kinds_dated_lines_sales.xlsx", dict(dated=True))):
+        write_rows(os.path.join(folder, name), "发票明细", KIND_HEADER, kind_rows(**shape))
     lines = [(number, day, buyer, lines[0][0], sum(line[1] for line in lines), lines[0][2],
               sum(line[3] for line in lines)) for number, day, buyer, _, lines in INVOICES]
     for name, title in (("quandian_sales.xlsx", "全电发票号码"), ("quandian_bracket_sales.xlsx", "发票号码（全电）")):

@@ -19,6 +19,13 @@ for 杭州青禾科技有限公司 (the company of invoice_exports).
                                invoices (the two of February in both) on 12
                                lines, 金额 18,069.00 (February's 6,023.00)
   numbers_sales_jan_feb_text.xlsx  the first of them with its numbers as text
+  numbers_split_first.xlsx     one day's sales of one invoice, its number in
+  numbers_split_second_text.xlsx  a number cell (every digit a double
+                               keeps), and another export of that day's next
+                               invoice, its number as text: a sale split
+                               under the invoicing limit, the same customer,
+                               goods and amount (金额 9,000.00 each): 2
+                               invoices together
   numbers_alike.xlsx           5 sales invoices of one line each, all of one
   numbers_alike_text.xlsx      day and customer: three of other goods whose
                                numbers agree in 15 digits, and two alike
@@ -148,6 +155,13 @@ def alike_lines():
     ]
 
 
+def split_lines():
+    """Two invoices of one sale split under the invoicing limit."""
+    company = (COMPANY, COMPANY_ID)
+    return [line(number, company, CUSTOMERS[1], datetime.date(2025, 3, 28), "*软件开发服务*开发费", "9000.00")
+            for number in ("24332000000095100001", "24332000000095100002")]
+
+
 def write_number_cell_lists(folder):
     for name, lines, sheet_name in (("numbers_purchase", purchase_lines(), "进项发票"),
                                     ("numbers_sales", sales_lines(), "销项发票")):
@@ -165,5 +179,8 @@ def write_number_cell_lists(folder):
     write(os.path.join(folder, "numbers_sales_jan_feb.xlsx"), january + february, True, "销项发票")
     write(os.path.join(folder, "numbers_sales_feb_mar.xlsx"), february + march, True, "销项发票")
     write(os.path.join(folder, "numbers_sales_jan_feb_text.xlsx"), january + february, False, "销项发票")
+    first, second = split_lines()
+    write(os.path.join(folder, "numbers_split_first.xlsx"), [first], True, "销项发票", cell=float)
+    write(os.path.join(folder, "numbers_split_second_text.xlsx"), [second], False, "销项发票")
     for name, as_numbers in (("numbers_alike.xlsx", True), ("numbers_alike_text.xlsx", False)):
         write(os.path.join(folder, name), alike_lines(), as_numbers, "销项发票")

@@ -29,6 +29,11 @@ by XlsxWriter.
   ruifeng_sales_named.xlsx  its sales on Sheet1 with both parties' columns,
                             the company the seller of every row: 3 invoices
   ruifeng_sales_partly.xlsx the same, one of its rows sold by another company
+  ruifeng_sales_seller_only.xlsx  its sales register on Sheet1 of the
+                            seller's columns alone (销方名称, no customer's): 2
+                            invoices, the company its seller
+  ruifeng_sales_seller_other_form.xlsx  the same naming the company written
+                            another way (瑞丰新材料有限公司)
 """
 import os
 
@@ -140,6 +145,26 @@ def write_ruifeng(folder):
         purchase_row("00072002", "2024-03-21", others[1], RUIFENG[1], "*包装材料*吨袋", 800.00)])
 
 
+SELLER_ONLY_HEADER = ["序号", "发票代码", "发票号码", "开票日期", "销方名称", "商品名称", "金额", "税率", "税额", "价税合计",
+                      "发票状态"]
+
+
+def write_seller_only(folder):
+    """The company's sales register on Sheet1 of the seller's columns alone
+    (no customer's), naming the company as its exact name or written another
+    way."""
+    for name, seller in (("ruifeng_sales_seller_only.xlsx", RUIFENG[0]),
+                         ("ruifeng_sales_seller_other_form.xlsx", "瑞丰新材料有限公司")):
+        book = xlsxwriter.Workbook(os.path.join(folder, name))
+        sheet = book.add_worksheet("Sheet1")
+        sheet.write_row(0, 0, SELLER_ONLY_HEADER)
+        for i, (day, amount) in enumerate((("2024-03-04", 1000.00), ("2024-03-19", 2400.00))):
+            tax = cents(amount * 0.13)
+            sheet.write_row(i + 1, 0, [i + 1, "3302242130", "%08d" % (84001 + i), day, seller, "*塑料制品*改性塑料粒子",
+                                       amount, "13%", tax, cents(amount + tax), "正常"])
+        book.close()
+
+
 def write_named_lists(folder):
     """Lists on Sheet1 with both parties' columns, the company (named by the
     supplier's list) on one side of every row, or of some rows only."""
@@ -179,4 +204,5 @@ def write_register_lists(folder):
     write_signature_register(folder)
     write_span_register(folder)
     write_ruifeng(folder)
+    write_seller_only(folder)
     write_named_lists(folder)
