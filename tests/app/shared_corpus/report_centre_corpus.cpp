@@ -412,19 +412,24 @@ void ReportCentreCorpusTest::FoldersReport()
             faults << QStringLiteral("no sales amount %1").arg(sales.pattern());
     }
     // Each customer's invoices: their amounts in the appendix's list make
-    // the truth, and the customer ranking gives their 价税合计.
+    // the truth, and the customer ranking gives their 价税合计. The appendix
+    // shows each amount as its list gives it, with or without separators.
     const QJsonObject customers = truth.value(QStringLiteral("byCustomer")).toObject();
     for (auto it = customers.begin(); it != customers.end(); ++it) {
         const QRegularExpression row(
             QRegularExpression::escape(it.key())
-            + QStringLiteral(" 20[0-9]{2}-[0-9]{2}-[0-9]{2} (-?[0-9.]+) (-?[0-9.]+) (-?[0-9.]+)"));
+            + QStringLiteral(" 20[0-9]{2}-[0-9]{2}-[0-9]{2} (-?[0-9][0-9,]*(?:\\.[0-9]+)?) (-?[0-9][0-9,]*(?:\\.[0-9]+)?)"
+                             " (-?[0-9][0-9,]*(?:\\.[0-9]+)?)"));
+        const auto figure = [](const QRegularExpressionMatch &match, int n) {
+            return match.captured(n).remove(QLatin1Char(',')).toDouble();
+        };
         double amount = 0;
         double gross = 0;
         int rows = 0;
         for (auto found = row.globalMatch(outcome.report); found.hasNext();) {
             const QRegularExpressionMatch match = found.next();
-            amount += match.captured(1).toDouble();
-            gross += match.captured(3).toDouble();
+            amount += figure(match, 1);
+            gross += figure(match, 3);
             ++rows;
         }
         if (std::fabs(amount - it.value().toDouble()) > 0.005)
