@@ -6,6 +6,7 @@
 #include "vavorari/statement/statement_problem_message.h"
 #include "vavorari/statement_import/report_period.h"
 #include "vavorari/statement_import/statement_extents.h"
+#include "vavorari/statement_import/statement_grand_totals.h"
 #include "vavorari/statement_import/statement_header_text.h"
 #include "vavorari/statement_import/statement_issuer.h"
 #include "vavorari/statement_import/statement_pending_figures.h"
@@ -339,11 +340,8 @@ QString IncompleteText(const QList<StatementItem> &left, const QList<StatementIt
     };
     const QString lastAssets = last(left);
     const QString lastClaims = last(right);
-    const bool assetsTotal = read.contains(QStringLiteral("资产总计"));
-    const bool claimsTotal = read.contains(QStringLiteral("负债和所有者权益总计"))
-                             || read.contains(QStringLiteral("负债和所有者权益合计"))
-                             || (read.contains(QStringLiteral("负债合计")) && read.contains(QStringLiteral("所有者权益合计")));
-    return IncompleteBalanceSheetText(lastAssets, lastClaims, assetsTotal, claimsTotal);
+    const BalanceGrandTotals totals = BalanceGrandTotalsRead(read);
+    return IncompleteBalanceSheetText(lastAssets, lastClaims, totals.assets, totals.claims);
 }
 
 } // namespace

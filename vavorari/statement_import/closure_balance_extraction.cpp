@@ -10,6 +10,7 @@
 #include "vavorari/statement_import/report_period.h"
 #include "vavorari/statement_import/statement_set_choice.h"
 #include "vavorari/statement_import/statement_extents.h"
+#include "vavorari/statement_import/statement_grand_totals.h"
 #include "vavorari/statement_import/statement_header_text.h"
 #include "vavorari/statement_import/statement_pending_figures.h"
 #include "vavorari/statement_import/statement_scope_columns.h"
@@ -335,12 +336,9 @@ QString IncompleteClosureSheet(const WorkbookSheet &sheet, const QList<ClosureSh
         if (!last || line.row > last->row)
             last = &line;
     }
-    const bool claimsTotal = read.contains(QStringLiteral("负债和所有者权益总计"))
-                             || read.contains(QStringLiteral("负债和所有者权益合计"))
-                             || (read.contains(QStringLiteral("负债合计")) && read.contains(QStringLiteral("所有者权益合计")));
+    const BalanceGrandTotals totals = BalanceGrandTotalsRead(read);
     return IncompleteBalanceSheetText(lastAssets ? lastAssets->name : QString(), lastClaims ? lastClaims->name : QString(),
-                                      read.contains(QStringLiteral("资产总计")) || read.contains(QStringLiteral("资产合计")),
-                                      claimsTotal);
+                                      totals.assets, totals.claims);
 }
 
 // Which columns a statement of the group's beside the parent's filled.

@@ -8,6 +8,7 @@
 #include "vavorari/statement_import/income_period_columns.h"
 #include "vavorari/statement_import/report_period.h"
 #include "vavorari/statement_import/statement_extents.h"
+#include "vavorari/statement_import/statement_grand_totals.h"
 #include "vavorari/statement_import/statement_header_text.h"
 #include "vavorari/statement_import/statement_issuer.h"
 #include "vavorari/statement_import/statement_pending_figures.h"
@@ -88,6 +89,7 @@ int LineOf(const QString &printed, bool *cityTax)
         return int(IncomeLine::IncomeTaxExpense);
     // The group's net profit, not its parts (持续经营…, 归属于母公司…, 少数股东…).
     if (Has(text, "净利润") && !ContainsAny(text, {"经营", "归属于", "少数股东"})) return int(IncomeLine::NetProfit);
+    if (IsNetProfitName(ReadStatementLineName(text).canon)) return int(IncomeLine::NetProfit);
     return kNone;
 }
 

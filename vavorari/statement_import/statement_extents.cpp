@@ -1,5 +1,7 @@
 #include "vavorari/statement_import/statement_extents.h"
 
+#include "vavorari/statement_import/statement_grand_totals.h"
+
 #include "vavorari/import/statement_amount_text.h"
 #include "vavorari/import/statement_chinese_text.h"
 #include "vavorari/import/statement_scope_heading.h"
@@ -305,12 +307,12 @@ void Read(Gathered &statement, const Part &part, int fromIndex)
 
 bool ClaimsTotalRead(const QSet<QString> &read)
 {
-    return read.contains(QStringLiteral("负债和所有者权益总计")) || read.contains(QStringLiteral("负债和所有者权益合计"));
+    return BalanceGrandTotalsRead(read).claims;
 }
 
 bool IncomeWhole(const QSet<QString> &read)
 {
-    if (!read.contains(QStringLiteral("净利润")))
+    if (!NetProfitRead(read))
         return false;
     const bool otherComprehensive = std::any_of(read.begin(), read.end(), [](const QString &name) {
         return name.contains(QStringLiteral("其他综合收益"));
@@ -415,8 +417,8 @@ int EndOfStatement(const WorkbookSheet &sheet, StatementSheetKind kind)
         // A two-sided sheet's claims may end rows above its assets: both
         // grand totals are the balance sheet's end.
         total = kind == StatementSheetKind::BalanceSheet
-                    ? ClaimsTotalRead(read) && read.contains(QStringLiteral("资产总计"))
-                    : read.contains(QStringLiteral("净利润"));
+                    ? BalanceGrandTotalsRead(read).claims && BalanceGrandTotalsRead(read).assets
+                    : NetProfitRead(read);
     }
     return sheet.LastRow();
 }
