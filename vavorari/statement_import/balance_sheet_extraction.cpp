@@ -827,6 +827,7 @@ bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set,
     // Step 8: the identities the sheet's figures keep, in its own unit; then
     // amounts in 千元 or 亿元 are kept in 元 or 万元.
     double factor = 1.0;
+    units.AddSheetName(sheet.Name());
     if (!units.Decide(QStringLiteral("资产负债表"), &set->unit, &factor, errorText)
         || !StatementCellUnitsAgree(QStringLiteral("资产负债表"), cellUnits, units, errorText))
         return false;

@@ -172,6 +172,7 @@ double SheetScale(const WorkbookSheet &sheet, QString *errorText)
     StatementUnitCollector units;
     for (const auto &position : sheet.CellPositions())
         units.Add(sheet.CellText(position.first, position.second));
+    units.AddSheetName(sheet.Name());
     if (units.Mixed()) {
         *errorText = QStringLiteral("原表包含不同金额单位，无法自动回填，请使用单位一致的资产负债表。");
         return 0.0;
@@ -659,6 +660,12 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &file, QMap<QString, doubl
     // line, over the parts and pages it runs over, the notes none; a sheet
     // holding none is looked at as it is (a trial balance, an untitled sheet).
     const QList<StatementExtent> extents = FindStatementExtents(file);
+    // Where the file holds a balance sheet by its lines, a sheet holding no
+    // statement is named none, whatever its words (the notes of its items
+    // headed 一、资产负债表项目注释).
+    const bool balanceSheetFound = std::any_of(extents.begin(), extents.end(), [](const StatementExtent &extent) {
+        return extent.kind == StatementSheetKind::BalanceSheet;
+    });
     for (int i = 0; i < file.SheetCount(); ++i) {
         const QString name = file.SheetAt(i)->Name();
         QList<StatementExtent> own;
@@ -690,6 +697,8 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &file, QMap<QString, doubl
                 analysis.namedBalanceSheet = extent.kind == StatementSheetKind::BalanceSheet;
                 analysis.namedOtherStatement = extent.kind == StatementSheetKind::IncomeStatement;
             }
+            if (!statements && balanceSheetFound)
+                analysis.namedBalanceSheet = false;
             analyses.append(analysis);
             anyBalanceSheet = anyBalanceSheet || (analysis.namedBalanceSheet && !analysis.namedOtherStatement);
         }

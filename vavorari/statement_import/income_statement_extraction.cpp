@@ -785,6 +785,7 @@ bool ExtractIncomeStatement(const WorkbookSheet &sheet, StatementFigures *figure
             figures->companyName = issuer.Name() == QLatin1String("***") ? QString() : issuer.Name();
         units.Add(text);
     }
+    units.AddSheetName(sheet.Name());
     QList<StatementCellUnit> cellUnits;
     if (!ReadIncomeAmounts(sheet, rows, currentColumn, comparisonColumn, figures, &cellUnits, errorText)
         || !StatementCellUnitsAgree(QStringLiteral("利润表"), cellUnits, units, errorText))

@@ -248,7 +248,8 @@ QList<Part> PartsOf(const WorkbookSheet &sheet)
         const bool hadTable = current.headingIndex >= 0;
         if (row.notesHeading && !current.rows.isEmpty()) {
             close(row.row);
-        } else if (row.title != StatementTitle::None && hadTable && headingWithin(i)) {
+        } else if (row.title != StatementTitle::None && (hadTable || current.notes) && headingWithin(i)) {
+            // A title begins a statement wherever it stands, under the notes too.
             close(row.row);
         } else if (row.heading && !row.claimsHeading && hadTable && lastFigure > current.headingIndex) {
             // A heading row again under the table's lines: the part from the
@@ -307,7 +308,7 @@ void Read(Gathered &statement, const Part &part, int fromIndex)
 
 bool ClaimsTotalRead(const QSet<QString> &read)
 {
-    return BalanceGrandTotalsRead(read).claims;
+    return BalanceGrandTotalsRead(read).claimsTotal;
 }
 
 bool IncomeWhole(const QSet<QString> &read)
@@ -351,26 +352,51 @@ int FirstLineIndex(const Part &part)
     return i;
 }
 
+// Whether a total of the form, printed at index at of names, has a line
+// the form prints before it printed above it: a run of the form's lines.
+bool UnderLinesBefore(const StatementForm &form, int total, const QStringList &names, int at)
+{
+    for (int k = 0; k < at; ++k) {
+        for (const int line : form.named.value(names.at(k))) {
+            if (line < total)
+                return true;
+        }
+    }
+    return false;
+}
+
 // Whether the part holds a statement of the kind by its lines: lines of
-// its forms with their amounts, a total of the form among them (流动资产合计,
-// 利润总额). A table of the notes holds none (库存现金 | 银行存款 | 合计, or
-// 主营业务收入 | 营业收入合计).
+// its forms with their amounts, among them a total of a form under a line
+// the form prints before it (货币资金 … 流动资产合计, 营业收入 … 净利润). A
+// table of the notes holds a line's breakdown, a reconciliation or a
+// movement, never a run of a form's lines with its total (库存现金 | 银行存款
+// | 合计; 利润总额 … 所得税费用; the cash flows' 净利润 | 加：资产减值准备 …).
 bool HoldsLinesOf(const Part &part, int kind, const QSet<int> &labelColumns)
 {
     const QHash<QString, int> &forms = FormLineKinds();
-    int lines = 0;
-    bool total = false;
+    QStringList names;  // of the lines with figures, in order
     for (const Row &row : part.rows) {
-        const QStringList names = LineNames(row);
-        int held = 0;
-        for (const QString &name : names)
-            held |= forms.value(name);
-        if (!(held & kind) || !HoldsFigure(*part.sheet, row, labelColumns))
+        if (!HoldsFigure(*part.sheet, row, labelColumns))
             continue;
-        ++lines;
-        total = total || (held & (kind << kTotalShift));
+        for (const QString &name : LineNames(row)) {
+            if (forms.value(name) & kind)
+                names << name;
+        }
     }
-    return lines >= kLinesOfAStatement && total;
+    if (names.size() < kLinesOfAStatement)
+        return false;
+    const QString statement = kind == kBalance ? QStringLiteral("资产负债表") : QStringLiteral("利润表");
+    for (const StatementForm &form : StatementForms()) {
+        if (form.statement != statement)
+            continue;
+        for (int at = 0; at < names.size(); ++at) {
+            for (const int line : form.named.value(names.at(at))) {
+                if (form.lines.at(line).IsTotal() && UnderLinesBefore(form, line, names, at))
+                    return true;
+            }
+        }
+    }
+    return false;
 }
 
 // Whether an untitled part goes on with the statement before it.
@@ -396,31 +422,36 @@ bool GoesOn(const Gathered &statement, const Part &part)
     return false;
 }
 
-// Where a statement ends: the first row after its grand total that names
-// a line it has read (a draft's 净利润 under it, a line printed again).
+// Where a statement ends: under its last line once its grand totals are
+// read. A row after them that names a line it has read (a draft's 净利润, a
+// cash-flow statement's 补充资料) is no line of it, nor is anything under
+// its last line (the notes' sentences, a signature).
 int EndOfStatement(const WorkbookSheet &sheet, StatementSheetKind kind)
 {
     QSet<QString> read;
     bool total = false;
+    int end = sheet.LastRow();
     const QHash<QString, int> &forms = FormLineKinds();
     const int mask = MaskOf(kind);
     for (const Row &row : RowsOf(sheet)) {
-        const QStringList names = LineNames(row);
-        for (const QString &name : names) {
-            if (!(forms.value(name) & mask))
-                continue;
-            if (total && read.contains(name))
-                return row.row;
-        }
+        QStringList names = LineNames(row);
+        names.erase(std::remove_if(names.begin(), names.end(),
+                                   [&](const QString &name) { return !(forms.value(name) & mask); }),
+                    names.end());
+        if (names.isEmpty())
+            continue;
+        if (total && std::any_of(names.begin(), names.end(), [&read](const QString &name) { return read.contains(name); }))
+            return end;
         for (const QString &name : names)
             read.insert(name);
         // A two-sided sheet's claims may end rows above its assets: both
         // grand totals are the balance sheet's end.
-        total = kind == StatementSheetKind::BalanceSheet
-                    ? BalanceGrandTotalsRead(read).claims && BalanceGrandTotalsRead(read).assets
-                    : NetProfitRead(read);
+        const BalanceGrandTotals totals = BalanceGrandTotalsRead(read);
+        total = kind == StatementSheetKind::BalanceSheet ? totals.claimsTotal && totals.assets : NetProfitRead(read);
+        if (total)
+            end = row.row + 1;
     }
-    return sheet.LastRow();
+    return end;
 }
 
 WorkbookSheet Cut(const WorkbookSheet &sheet, int end)

@@ -75,7 +75,8 @@ BalanceGrandTotals BalanceGrandTotalsRead(const QSet<QString> &read)
     const BalanceTotalNames &names = BalanceNames();
     BalanceGrandTotals totals;
     totals.assets = AnyRead(read, names.assets);
-    totals.claims = AnyRead(read, names.claims)
+    totals.claimsTotal = AnyRead(read, names.claims);
+    totals.claims = totals.claimsTotal
                     || (!names.claimsTerms.isEmpty()
                         && std::all_of(names.claimsTerms.begin(), names.claimsTerms.end(),
                                        [&read](const QSet<QString> &term) { return AnyRead(read, term); }));

@@ -12,7 +12,8 @@
 struct BalanceGrandTotals
 {
     bool assets = false;
-    bool claims = false;
+    bool claimsTotal = false;  // the claims' grand total itself
+    bool claims = false;       // it, or the two totals it is made of
 };
 
 BalanceGrandTotals BalanceGrandTotalsRead(const QSet<QString> &read);

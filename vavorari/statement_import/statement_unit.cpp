@@ -93,6 +93,14 @@ void StatementUnitCollector::Add(const QString &text)
         m_named.append(unit);
 }
 
+void StatementUnitCollector::AddSheetName(const QString &name)
+{
+    bool named = false;
+    const QString unit = StatementUnitOfText(name, &named);
+    if (m_named.isEmpty() && named && !unit.isEmpty())
+        m_named.append(unit);
+}
+
 bool StatementUnitCollector::Decide(const QString &statement, QString *unit, double *factor,
                                     QString *errorText) const
 {

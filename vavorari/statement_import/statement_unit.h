@@ -31,6 +31,9 @@ class StatementUnitCollector
 {
 public:
     void Add(const QString &text);
+    // A sheet's name, where the sheet's own texts name no unit: a unit it
+    // names (资产负债表(千元), 利润表（万元）) is the sheet's.
+    void AddSheetName(const QString &name);
 
     // Two different units named in one sheet.
     bool Mixed() const { return m_named.size() > 1; }

@@ -704,7 +704,7 @@ void StatementExtentsTest::NotesAreNoStatement_data()
                                          {"营业收入合计", "#12064", "#64203"}};
     QTest::newRow("headed notes under the statements")
         << balance + income + gap + QList<QStringList>{{"财务报表附注", "", ""}} + revenueNote << "财务报表"
-        << QStringList{"资产负债表/5", "利润表/6"} << StatementSheetKind::BalanceSheet;
+        << QStringList{"资产负债表/5", "利润表/5"} << StatementSheetKind::BalanceSheet;
     QTest::newRow("numbered notes under the balance sheet")
         << balance + gap + revenueNote << "资产负债表" << QStringList{"资产负债表/6"} << StatementSheetKind::BalanceSheet;
     QTest::newRow("numbered notes under the income statement")
