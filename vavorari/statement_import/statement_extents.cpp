@@ -509,6 +509,13 @@ QList<StatementExtent> Extents(const QList<WorkbookSheet> &sheets)
                 continue;
             }
             const bool titled = part.title != StatementTitle::None && !part.continuedTitle;
+            if (part.title == StatementTitle::Other) {
+                // 现金流量表, 所有者权益变动表, going on or not: not read here;
+                // they end the one above.
+                open = -1;
+                inNotes = false;
+                continue;
+            }
             if (!titled && open >= 0 && GoesOn(gathered.at(open), part)) {
                 Gathered &statement = gathered[open];
                 const int from = FirstLineIndex(part);
@@ -516,12 +523,6 @@ QList<StatementExtent> Extents(const QList<WorkbookSheet> &sheets)
                 statement.extent.sheet.AppendRows(SheetOf(part, fromRow));
                 ++statement.extent.parts;
                 Read(statement, part, from);
-                continue;
-            }
-            if (titled && part.title == StatementTitle::Other) {
-                // 现金流量表, 所有者权益变动表: not read here; they end the one above.
-                open = -1;
-                inNotes = false;
                 continue;
             }
             const WorkbookSheet own = SheetOf(part, part.firstRow);
