@@ -294,15 +294,21 @@ struct Gathered
 {
     StatementExtent extent;
     QSet<QString> read;      // the names of its lines read so far
+    QString last;            // the last line of its form read
     QStringList headings;    // the amount headings of its heading row
     QSet<int> labelColumns;
 };
 
 void Read(Gathered &statement, const Part &part, int fromIndex)
 {
+    const QHash<QString, int> &forms = FormLineKinds();
+    const int mask = MaskOf(statement.extent.kind);
     for (int i = std::max(fromIndex, 0); i < part.rows.size(); ++i) {
-        for (const QString &name : LineNames(part.rows.at(i)))
+        for (const QString &name : LineNames(part.rows.at(i))) {
             statement.read.insert(name);
+            if (forms.value(name) & mask)
+                statement.last = name;
+        }
     }
 }
 
@@ -400,10 +406,32 @@ bool HoldsLinesOf(const Part &part, int kind, const QSet<int> &labelColumns)
 }
 
 // Whether an untitled part goes on with the statement before it.
+// Whether a form of the kind prints the line named after the one named
+// before (其他综合收益的税后净额 after 净利润).
+bool PrintedAfter(StatementSheetKind kind, const QString &before, const QString &after)
+{
+    const QString statement = kind == StatementSheetKind::BalanceSheet ? QStringLiteral("资产负债表") : QStringLiteral("利润表");
+    for (const StatementForm &form : StatementForms()) {
+        if (form.statement != statement)
+            continue;
+        const QVector<int> earlier = form.named.value(before);
+        const QVector<int> later = form.named.value(after);
+        for (const int a : earlier) {
+            if (std::any_of(later.begin(), later.end(), [a](int b) { return b > a; }))
+                return true;
+        }
+    }
+    return false;
+}
+
+// A part goes on with a statement not yet whole where its first line is
+// one it has not read, and with a whole one where its form prints that
+// line after the statement's last (a page from 其他综合收益 on, under 净利润).
 bool GoesOn(const Gathered &statement, const Part &part)
 {
-    if (part.notes || Whole(statement))
+    if (part.notes)
         return false;
+    const bool whole = Whole(statement);
     const QSet<int> labels = part.Heading() ? LabelColumns(part.Heading()) : statement.labelColumns;
     if (part.Heading()) {
         // The heading row repeated, whatever else it heads (附注 …).
@@ -416,7 +444,8 @@ bool GoesOn(const Gathered &statement, const Part &part)
     for (int i = from; i < part.rows.size(); ++i) {
         for (const QString &name : LineNames(part.rows.at(i))) {
             if (forms.value(name) & mask)
-                return !statement.read.contains(name);
+                return !statement.read.contains(name)
+                       && (!whole || PrintedAfter(statement.extent.kind, statement.last, name));
         }
     }
     return false;

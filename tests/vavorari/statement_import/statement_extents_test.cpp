@@ -579,6 +579,16 @@ void StatementExtentsTest::ByTheFormsLines_data()
             << Book({{"财务报表", Renamed(Balance(unit), quanyi) + Rows{{"资产负债表附注"}, {"本公司货币资金均为银行存款"}}
                                      + Rows{{""}} + Income(unit)}})
             << unit << QStringLiteral("负债和权益总计");
+        QTest::newRow(in + ", 权益合计 without the claims' grand total")
+            << Book({{"资产负债表", Renamed(Balance(unit, Notes::None, 0, BalanceLines().size() - 1),
+                                           {{"所有者权益（或股东权益）合计", "权益合计"}})},
+                     {"利润表", Income(unit)}})
+            << unit << QString();
+        const int oci = IndexOf(IncomeLines(), "五、其他综合收益的税后净额");
+        QTest::newRow(in + ", a later page from 其他综合收益 on, under 净利润")
+            << Book({{"资产负债表", Balance(unit)}, {"利润表-PDF-1", Income(unit, Notes::None, 0, oci)},
+                     {"PDF第2页", Income(unit, Notes::None, oci, 1000, false, true)}})
+            << unit << claims;
         QTest::newRow(in + ", 资产总额")
             << Book({{"资产负债表", Renamed(Balance(unit), {{"资产总计", "资产总额"}})}, {"利润表", Income(unit)}}) << unit
             << claims;
@@ -630,10 +640,14 @@ void StatementExtentsTest::ByTheFormsLines()
     QStringList faults = Faults(set, unit);
     faults.removeAll(QStringLiteral("no 负债和所有者权益(或股东权益)总计"));
     const StatementItem *total = FindItem(set.items, claimsTotal);
-    if (!total || std::fabs(total->closing - Stored(5000000, unit)) > 0.005)
+    if (!claimsTotal.isEmpty() && (!total || std::fabs(total->closing - Stored(5000000, unit)) > 0.005))
         faults << QStringLiteral("the claims' total %1 not read").arg(claimsTotal);
     if (set.companyName != QStringLiteral("甲乙有限公司"))
         faults << QStringLiteral("company %1").arg(set.companyName);
+    // The income statement read to its last line.
+    if (set.figures.sheetLines.isEmpty() || set.figures.sheetLines.last().name != QStringLiteral("六、综合收益总额"))
+        faults << QStringLiteral("the income statement read to %1")
+                      .arg(set.figures.sheetLines.isEmpty() ? QString() : set.figures.sheetLines.last().name);
     faults << ClosureFaults(workbook);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     QCOMPARE(StatementSheets(workbook).size(), 2);
