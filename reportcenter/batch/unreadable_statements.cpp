@@ -69,10 +69,16 @@ QJsonArray UnreadableChosenStatements(const QJsonArray &files, const QJsonObject
                 // sheet holding both statements, the one of the role; of the
                 // group's beside the parent's, the group's.
                 const QString name = workbook.SheetAt(s)->Name();
-                const QList<WorkbookSheet> parts = StatementSheets(workbook);
-                const auto part = std::find_if(parts.begin(), parts.end(), [&](const WorkbookSheet &sheet) {
+                QList<WorkbookSheet> parts = StatementSheets(workbook);
+                auto part = std::find_if(parts.begin(), parts.end(), [&](const WorkbookSheet &sheet) {
                     return sheet.Name() == name && ClassifyStatementSheet(sheet) == kind;
                 });
+                if (part == parts.end()) {
+                    parts = SheetStatements(*workbook.SheetAt(s));
+                    part = std::find_if(parts.begin(), parts.end(), [kind](const WorkbookSheet &sheet) {
+                        return ClassifyStatementSheet(sheet) == kind;
+                    });
+                }
                 reason = !otherEntity.isEmpty() ? otherEntity
                          : SheetProblem(part != parts.end() ? *part : ChineseStatementSheet(*workbook.SheetAt(s)),
                                         balance);

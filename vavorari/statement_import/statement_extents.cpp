@@ -358,13 +358,17 @@ int FirstLineIndex(const Part &part)
     return i;
 }
 
-// Whether a total of the form, printed at index at of names, has a line
-// the form prints before it printed above it: a run of the form's lines.
-bool UnderLinesBefore(const StatementForm &form, int total, const QStringList &names, int at)
+// Whether a total of the form, printed at index at of names, stands under
+// a line of its own (one it is made of), or, where every line printed is
+// the form's, under any line the form prints before it.
+bool UnderItsLines(const StatementForm &form, int total, const QStringList &names, int at, bool onlyForms)
 {
+    QSet<int> own;
+    for (const StatementFormTerm &term : form.TermsOf(total))
+        own.insert(form.Find(term.key));
     for (int k = 0; k < at; ++k) {
         for (const int line : form.named.value(names.at(k))) {
-            if (line < total)
+            if (own.contains(line) || (onlyForms && line < total))
                 return true;
         }
     }
@@ -372,21 +376,25 @@ bool UnderLinesBefore(const StatementForm &form, int total, const QStringList &n
 }
 
 // Whether the part holds a statement of the kind by its lines: lines of
-// its forms with their amounts, among them a total of a form under a line
-// the form prints before it (货币资金 … 流动资产合计, 营业收入 … 净利润). A
-// table of the notes holds a line's breakdown, a reconciliation or a
-// movement, never a run of a form's lines with its total (库存现金 | 银行存款
-// | 合计; 利润总额 … 所得税费用; the cash flows' 净利润 | 加：资产减值准备 …).
+// its forms with their amounts, among them a run of a form's lines with
+// its total (货币资金 … 流动资产合计, 营业利润 … 利润总额; a short statement of
+// the form's lines alone: 营业收入, 营业成本, 净利润). A table of the notes
+// holds a line's breakdown, a reconciliation or a movement, never such a
+// run (库存现金 | 银行存款 | 合计; 利润总额 … 所得税费用; 主营业务收入 …
+// 营业收入合计; the cash flows' 净利润 | 加：资产减值准备 …).
 bool HoldsLinesOf(const Part &part, int kind, const QSet<int> &labelColumns)
 {
     const QHash<QString, int> &forms = FormLineKinds();
     QStringList names;  // of the lines with figures, in order
+    bool onlyForms = true;
     for (const Row &row : part.rows) {
         if (!HoldsFigure(*part.sheet, row, labelColumns))
             continue;
         for (const QString &name : LineNames(row)) {
             if (forms.value(name) & kind)
                 names << name;
+            else
+                onlyForms = false;
         }
     }
     if (names.size() < kLinesOfAStatement)
@@ -397,7 +405,7 @@ bool HoldsLinesOf(const Part &part, int kind, const QSet<int> &labelColumns)
             continue;
         for (int at = 0; at < names.size(); ++at) {
             for (const int line : form.named.value(names.at(at))) {
-                if (form.lines.at(line).IsTotal() && UnderLinesBefore(form, line, names, at))
+                if (form.lines.at(line).IsTotal() && UnderItsLines(form, line, names, at, onlyForms))
                     return true;
             }
         }
@@ -425,8 +433,9 @@ bool PrintedAfter(StatementSheetKind kind, const QString &before, const QString 
 }
 
 // A part goes on with a statement not yet whole where its first line is
-// one it has not read, and with a whole one where its form prints that
-// line after the statement's last (a page from 其他综合收益 on, under 净利润).
+// one it has not read, and with a whole one where it repeats the heading
+// row and its form prints that line after the statement's last (a page
+// from 其他综合收益 on, under 净利润).
 bool GoesOn(const Gathered &statement, const Part &part)
 {
     if (part.notes)
@@ -445,7 +454,7 @@ bool GoesOn(const Gathered &statement, const Part &part)
         for (const QString &name : LineNames(part.rows.at(i))) {
             if (forms.value(name) & mask)
                 return !statement.read.contains(name)
-                       && (!whole || PrintedAfter(statement.extent.kind, statement.last, name));
+                       && (!whole || (part.Heading() && PrintedAfter(statement.extent.kind, statement.last, name)));
         }
     }
     return false;

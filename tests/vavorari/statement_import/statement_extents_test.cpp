@@ -909,6 +909,15 @@ void StatementExtentsTest::NotesAreNoStatement_data()
     QTest::newRow("a total above its lines")
         << QList<QStringList>{{"项目", "本期发生额", "上期发生额"}, {"利润总额", "#10", "#9"}, {"所得税费用", "#3", "#2"}}
         << "Sheet1" << QStringList() << StatementSheetKind::None;
+    // A page of the notes whose tables name lines of a form among their
+    // own (主营业务收入 … 利润总额): no run of a form's lines with its total.
+    QTest::newRow("a page of notes naming lines of a form")
+        << QList<QStringList>{{"3、营业收入和营业成本", "", ""}, {"项目", "本期发生额", "上期发生额"},
+                              {"主营业务收入", "#100", "#90"}, {"其他业务收入", "#10", "#9"},
+                              {"营业收入合计", "#110", "#99"}, {"会计利润与所得税费用调整过程", "", ""},
+                              {"利润总额", "#40", "#36"},
+                              {"按法定/适用税率计算的所得税费用", "#10", "#9"}, {"所得税费用", "#10", "#9"}}
+        << "PDF第4页" << QStringList() << StatementSheetKind::None;
     // The 附注 column's heading and its references are no notes.
     QTest::newRow("a 附注 column")
         << QList<QStringList>{{"资产负债表", "", "", ""}, {"编制单位：甲乙有限公司", "2023年12月31日", "", ""},
