@@ -14,6 +14,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -86,6 +87,43 @@ struct Row
     bool labelHeading = false;  // a label heading alone (项目, 资产)
 };
 
+// Sets what a row's cells say it is: a title's, a notes heading's, a
+// heading row's (white space aside).
+void Describe(const WorkbookSheet &sheet, Row &row)
+{
+    row.title = StatementTitle::None;
+    row.continuedTitle = false;
+    row.notesHeading = false;
+    bool label = false;
+    bool claims = false;
+    bool amount = false;
+    for (const auto &cell : qAsConst(row.cells)) {
+        const QString &words = cell.second;
+        bool continued = false;
+        const StatementTitle title = ReadStatementTitle(words, &continued);
+        if (title != StatementTitle::None && row.title == StatementTitle::None) {
+            row.title = title;
+            row.continuedTitle = continued;
+        }
+        row.notesHeading = row.notesHeading || IsNotesHeading(words);
+        label = label || IsTableLabel(words);
+        claims = claims || IsClaimsHeading(words);
+        amount = amount || IsAmountHeadingWords(words) || ReadScopeHeading(words) != ColumnScope::None;
+    }
+    // A heading row holds no amounts (负债和所有者权益总计 is a line).
+    const bool figures = std::any_of(row.cells.begin(), row.cells.end(), [&](const QPair<int, QString> &cell) {
+        const WorkbookCell *stored = sheet.FindCell(row.row, cell.first);
+        double number = 0.0;
+        return (stored->type == WorkbookCell::Number && !stored->date)
+               || (!HasHan(cell.second) && ReadStatementAmount(cell.second, &number) == StatementAmount::Number);
+    });
+    row.labelHeading = label && !figures;
+    row.heading = label && amount && !figures;
+    row.claimsHeading = claims && !std::any_of(row.cells.begin(), row.cells.end(), [](const QPair<int, QString> &c) {
+        return c.second == QStringLiteral("项目") || c.second == QStringLiteral("资产");
+    });
+}
+
 QList<Row> RowsOf(const WorkbookSheet &sheet)
 {
     QList<Row> rows;
@@ -99,36 +137,8 @@ QList<Row> RowsOf(const WorkbookSheet &sheet)
         }
         rows.last().cells.append({position.second, words});
     }
-    for (Row &row : rows) {
-        bool label = false;
-        bool claims = false;
-        bool amount = false;
-        for (const auto &cell : qAsConst(row.cells)) {
-            const QString &words = cell.second;
-            bool continued = false;
-            const StatementTitle title = ReadStatementTitle(words, &continued);
-            if (title != StatementTitle::None && row.title == StatementTitle::None) {
-                row.title = title;
-                row.continuedTitle = continued;
-            }
-            row.notesHeading = row.notesHeading || IsNotesHeading(words);
-            label = label || IsTableLabel(words);
-            claims = claims || IsClaimsHeading(words);
-            amount = amount || IsAmountHeadingWords(words) || ReadScopeHeading(words) != ColumnScope::None;
-        }
-        // A heading row holds no amounts (负债和所有者权益总计 is a line).
-        const bool figures = std::any_of(row.cells.begin(), row.cells.end(), [&](const QPair<int, QString> &cell) {
-            const WorkbookCell *stored = sheet.FindCell(row.row, cell.first);
-            double number = 0.0;
-            return (stored->type == WorkbookCell::Number && !stored->date)
-                   || (!HasHan(cell.second) && ReadStatementAmount(cell.second, &number) == StatementAmount::Number);
-        });
-        row.labelHeading = label && !figures;
-        row.heading = label && amount && !figures;
-        row.claimsHeading = claims && !std::any_of(row.cells.begin(), row.cells.end(), [](const QPair<int, QString> &c) {
-            return c.second == QStringLiteral("项目") || c.second == QStringLiteral("资产");
-        });
-    }
+    for (Row &row : rows)
+        Describe(sheet, row);
     return rows;
 }
 
@@ -168,6 +178,12 @@ struct Part
     bool notes = false;     // begins with a notes heading
     int firstRow = 0;       // the sheet's rows it spans
     int endRow = 0;
+    // The block of columns it stands in, of those side by side: its
+    // columns [firstColumn, endColumn).
+    int block = 0;
+    int blocks = 1;
+    int firstColumn = 0;
+    int endColumn = std::numeric_limits<int>::max();
 
     const Row *Heading() const { return headingIndex >= 0 ? &rows.at(headingIndex) : nullptr; }
 };
@@ -248,8 +264,11 @@ QList<Part> PartsOf(const WorkbookSheet &sheet)
         const bool hadTable = current.headingIndex >= 0;
         if (row.notesHeading && !current.rows.isEmpty()) {
             close(row.row);
-        } else if (row.title != StatementTitle::None && (hadTable || current.notes) && headingWithin(i)) {
-            // A title begins a statement wherever it stands, under the notes too.
+        } else if (row.title != StatementTitle::None && (hadTable || current.notes)
+                   && (headingWithin(i) || (row.continuedTitle && hadTable))) {
+            // A title begins a statement wherever it stands, under the notes
+            // too; one going on (资产负债表（续）) a part, its heading row
+            // repeated or not.
             close(row.row);
         } else if (row.heading && !row.claimsHeading && hadTable && lastFigure > current.headingIndex) {
             // A heading row again under the table's lines: the part from the
@@ -283,8 +302,161 @@ WorkbookSheet SheetOf(const Part &part, int fromRow)
     // Cells whose words are white space alone are none of the scan's, but
     // keep what the sheet stored.
     for (const auto &position : sheet.CellPositions()) {
-        if (position.first >= fromRow && position.first < part.endRow && !out.FindCell(position.first - fromRow, position.second))
+        if (position.first >= fromRow && position.first < part.endRow && position.second >= part.firstColumn
+            && position.second < part.endColumn && !out.FindCell(position.first - fromRow, position.second))
             out.SetCell(position.first - fromRow, position.second, *sheet.FindCell(position.first, position.second));
+    }
+    return out;
+}
+
+// Which side of a balance sheet a line of its forms stands on: the assets'
+// (up to 资产总计, the total the claims' grand total equals) or the claims'.
+enum Side { kAssets = 1, kClaims = 2 };
+
+const QHash<QString, int> &BalanceSides()
+{
+    static const QHash<QString, int> sides = [] {
+        QHash<QString, int> out;
+        for (const StatementForm &form : StatementForms()) {
+            if (form.statement != QStringLiteral("资产负债表"))
+                continue;
+            int assetsTotal = -1;
+            for (const StatementFormLine &line : form.lines) {
+                if (!line.equals.isEmpty())
+                    assetsTotal = form.Find(line.equals);
+            }
+            if (assetsTotal < 0)
+                continue;
+            for (auto it = form.named.cbegin(); it != form.named.cend(); ++it) {
+                for (const int line : it.value())
+                    out[it.key()] |= line <= assetsTotal ? kAssets : kClaims;
+            }
+        }
+        return out;
+    }();
+    return sides;
+}
+
+// The sides of a balance sheet the rows' lines stand on, names on both
+// (递延税项：) aside.
+int SidesOf(const QList<Row> &rows)
+{
+    int sides = 0;
+    for (const Row &row : rows) {
+        for (const QString &name : LineNames(row)) {
+            const int side = BalanceSides().value(name);
+            if (side == kAssets || side == kClaims)
+                sides |= side;
+        }
+    }
+    return sides;
+}
+
+// The part's rows in the columns [first, end), each described anew. A row
+// above the heading row standing over the first block alone (the company,
+// the date, the unit; no title) heads the later blocks too: firstEnd is
+// that block's end, 0 for the first block itself.
+QList<Row> RowsIn(const Part &part, int first, int end, int firstEnd)
+{
+    QList<Row> out;
+    for (int i = 0; i < part.rows.size(); ++i) {
+        const Row &row = part.rows.at(i);
+        Row own = row;
+        own.cells.clear();
+        for (const auto &cell : row.cells) {
+            if (cell.first >= first && cell.first < end)
+                own.cells.append(cell);
+        }
+        const bool head = i < part.headingIndex && row.title == StatementTitle::None
+                          && std::all_of(row.cells.begin(), row.cells.end(),
+                                         [firstEnd](const QPair<int, QString> &cell) { return cell.first < firstEnd; });
+        if (head)
+            own.cells = row.cells;
+        if (own.cells.isEmpty())
+            continue;
+        Describe(*part.sheet, own);
+        out.append(own);
+    }
+    return out;
+}
+
+// The part as one block of columns [first, end) of blocks.
+Part BlockOf(const Part &part, int block, int blocks, int first, int end, int firstEnd)
+{
+    Part out;
+    out.sheet = part.sheet;
+    out.rows = RowsIn(part, first, end, block == 0 ? 0 : firstEnd);
+    out.firstRow = part.firstRow;
+    out.endRow = part.endRow;
+    out.block = block;
+    out.blocks = blocks;
+    out.firstColumn = first;
+    out.endColumn = end;
+    out.notes = !out.rows.isEmpty() && out.rows.first().notesHeading;
+    for (int i = 0; i < out.rows.size() && out.headingIndex < 0; ++i) {
+        const Row &row = out.rows.at(i);
+        if (out.title == StatementTitle::None && row.title != StatementTitle::None) {
+            out.title = row.title;
+            out.continuedTitle = row.continuedTitle;
+        }
+        if (row.labelHeading)
+            out.headingIndex = i;
+    }
+    return out;
+}
+
+// A part whose heading row heads tables side by side, each its label's
+// heading (项目) with its amounts' (本期金额 | 上期金额), as its blocks of
+// columns: an income statement beside the cash-flow statement, a balance
+// sheet beside an income statement, two companies' statements. The two
+// sides of one balance sheet (its assets beside its claims, under 资产 and
+// 负债和所有者权益 or under 项目 each) are one table.
+QList<Part> ColumnBlocks(const Part &part)
+{
+    const Row *heading = part.Heading();
+    if (!heading)
+        return {part};
+    const auto amountHeading = [](const QString &words) {
+        return IsAmountHeadingWords(words) || ReadScopeHeading(words) != ColumnScope::None;
+    };
+    QList<int> starts;
+    for (int k = 0; k < heading->cells.size(); ++k) {
+        if (!IsTableLabel(heading->cells.at(k).second))
+            continue;
+        bool amounts = false;
+        for (int j = k + 1; j < heading->cells.size() && !IsTableLabel(heading->cells.at(j).second); ++j)
+            amounts = amounts || amountHeading(heading->cells.at(j).second);
+        if (amounts)
+            starts << heading->cells.at(k).first;
+    }
+    if (starts.size() < 2)
+        return {part};
+    starts[0] = 0;
+    // A block of the claims goes on with the assets' to its left.
+    const auto sides = [&](int k) {
+        const int end = k + 1 < starts.size() ? starts.at(k + 1) : std::numeric_limits<int>::max();
+        QList<Row> rows = RowsIn(part, starts.at(k), end, 0);
+        rows.erase(std::remove_if(rows.begin(), rows.end(), [heading](const Row &row) { return row.row <= heading->row; }),
+                   rows.end());
+        return SidesOf(rows);
+    };
+    const auto claimsLabel = [&](int k) {
+        for (const auto &cell : heading->cells) {
+            if (cell.first == starts.at(k))
+                return IsClaimsHeading(cell.second);
+        }
+        return false;
+    };
+    for (int k = starts.size() - 1; k > 0; --k) {
+        if (claimsLabel(k) || (sides(k - 1) == kAssets && sides(k) == kClaims))
+            starts.removeAt(k);
+    }
+    if (starts.size() < 2)
+        return {part};
+    QList<Part> out;
+    for (int k = 0; k < starts.size(); ++k) {
+        const int end = k + 1 < starts.size() ? starts.at(k + 1) : std::numeric_limits<int>::max();
+        out << BlockOf(part, k, starts.size(), starts.at(k), end, starts.at(1));
     }
     return out;
 }
@@ -338,12 +510,40 @@ bool Whole(const Gathered &statement)
                                                                     : IncomeWhole(statement.read);
 }
 
-// The index of the part's first row under its heading rows: the heading
-// row and the rows of headings alone under it (合并 | 母公司, dates).
+// Whether a row names a line of a form.
+bool NamesAFormLine(const Row &row)
+{
+    const QHash<QString, int> &forms = FormLineKinds();
+    const QStringList names = LineNames(row);
+    return std::any_of(names.begin(), names.end(), [&forms](const QString &name) { return forms.value(name) != 0; });
+}
+
+// Whether a row atop a part without a heading row stands above its lines:
+// a title (资产负债表（续）), the company, the date and the unit, a report's
+// running header; never a line of a form, nor one with a figure of its own.
+bool IsHeadRow(const WorkbookSheet &sheet, const Row &row)
+{
+    if (row.title != StatementTitle::None)
+        return true;
+    if (NamesAFormLine(row))
+        return false;
+    const bool issuer = std::any_of(row.cells.begin(), row.cells.end(), [](const QPair<int, QString> &cell) {
+        return IssuerLabel().match(cell.second).hasMatch();
+    });
+    return issuer || !HoldsFigure(sheet, row, {});
+}
+
+// The index of the part's first line: under its heading row and the rows
+// of headings alone under it (合并 | 母公司, dates); without a heading row,
+// under its head (IsHeadRow).
 int FirstLineIndex(const Part &part)
 {
-    if (part.headingIndex < 0)
-        return 0;
+    if (part.headingIndex < 0) {
+        int i = 0;
+        while (i < part.rows.size() && IsHeadRow(*part.sheet, part.rows.at(i)))
+            ++i;
+        return i;
+    }
     int i = part.headingIndex + 1;
     while (i < part.rows.size()) {
         const Row &row = part.rows.at(i);
@@ -413,9 +613,9 @@ bool HoldsLinesOf(const Part &part, int kind, const QSet<int> &labelColumns)
     return false;
 }
 
-// Whether an untitled part goes on with the statement before it.
 // Whether a form of the kind prints the line named after the one named
-// before (其他综合收益的税后净额 after 净利润).
+// before (其他综合收益的税后净额 after 净利润; 永续债 under 其他权益工具 after
+// 其中：优先股, the name printed under 应付债券 too).
 bool PrintedAfter(StatementSheetKind kind, const QString &before, const QString &after)
 {
     const QString statement = kind == StatementSheetKind::BalanceSheet ? QStringLiteral("资产负债表") : QStringLiteral("利润表");
@@ -432,29 +632,28 @@ bool PrintedAfter(StatementSheetKind kind, const QString &before, const QString 
     return false;
 }
 
-// A part goes on with a statement not yet whole where its first line is
-// one it has not read, and with a whole one where it repeats the heading
-// row and its form prints that line after the statement's last (a page
-// from 其他综合收益 on, under 净利润).
+// Whether an untitled part goes on with the statement before it, whatever
+// it prints above its lines: its first line of the form is one the
+// statement has not read (a statement not yet whole), or one its form
+// prints after the statement's last line read (a line the form prints
+// twice, 永续债; a whole income statement's 其他综合收益 … 每股收益 after
+// 净利润). A heading row it repeats must head the same amounts.
 bool GoesOn(const Gathered &statement, const Part &part)
 {
     if (part.notes)
         return false;
+    if (part.Heading() && AmountHeadings(*part.Heading()) != statement.headings)
+        return false;
     const bool whole = Whole(statement);
-    const QSet<int> labels = part.Heading() ? LabelColumns(part.Heading()) : statement.labelColumns;
-    if (part.Heading()) {
-        // The heading row repeated, whatever else it heads (附注 …).
-        if (AmountHeadings(*part.Heading()) != statement.headings)
-            return false;
-    }
-    const int from = FirstLineIndex(part);
     const int mask = MaskOf(statement.extent.kind);
     const QHash<QString, int> &forms = FormLineKinds();
-    for (int i = from; i < part.rows.size(); ++i) {
+    for (int i = FirstLineIndex(part); i < part.rows.size(); ++i) {
         for (const QString &name : LineNames(part.rows.at(i))) {
-            if (forms.value(name) & mask)
-                return !statement.read.contains(name)
-                       && (!whole || (part.Heading() && PrintedAfter(statement.extent.kind, statement.last, name)));
+            if (!(forms.value(name) & mask))
+                continue;
+            if (!whole && !statement.read.contains(name))
+                return true;
+            return PrintedAfter(statement.extent.kind, statement.last, name);
         }
     }
     return false;
@@ -532,17 +731,58 @@ WorkbookSheet WithoutProgramNumbers(const WorkbookSheet &sheet, StatementSheetKi
     return out;
 }
 
+// The statements an untitled part may go on with, by the block of columns
+// they stand in: a block's own first, then the others, the latest first.
+class OpenStatements
+{
+public:
+    void Close() { m_open.clear(); }
+    // A title of another statement, or a cash-flow statement, in the part's
+    // block: it ends the one there, or every one where it spans the page.
+    void CloseAt(const Part &part)
+    {
+        if (part.blocks == 1)
+            m_open.clear();
+        else
+            m_open.remove(part.block);
+    }
+    void Open(const Part &part, int statement)
+    {
+        if (part.blocks == 1)
+            m_open.clear();
+        m_open.insert(part.block, statement);
+    }
+    QList<int> For(const Part &part) const
+    {
+        QList<int> out;
+        if (m_open.contains(part.block))
+            out << m_open.value(part.block);
+        QList<int> others = m_open.values();
+        std::sort(others.begin(), others.end(), std::greater<int>());
+        for (const int statement : qAsConst(others)) {
+            if (!out.contains(statement))
+                out << statement;
+        }
+        return out;
+    }
+
+private:
+    QHash<int, int> m_open;  // block -> statement
+};
+
 QList<StatementExtent> Extents(const QList<WorkbookSheet> &sheets)
 {
     QList<StatementExtent> out;
     QList<Gathered> gathered;
-    int open = -1;        // the statement an untitled part may go on with
+    OpenStatements open;
     bool inNotes = false;  // a notes heading was read, and no title since
     for (const WorkbookSheet &sheet : sheets) {
-        const QList<Part> parts = PartsOf(sheet);
-        for (const Part &part : parts) {
+        QList<Part> parts;
+        for (const Part &part : PartsOf(sheet))
+            parts << ColumnBlocks(part);
+        for (const Part &part : qAsConst(parts)) {
             if (part.notes) {
-                open = -1;
+                open.Close();
                 inNotes = true;
                 continue;
             }
@@ -550,24 +790,36 @@ QList<StatementExtent> Extents(const QList<WorkbookSheet> &sheets)
             if (part.title == StatementTitle::Other) {
                 // 现金流量表, 所有者权益变动表, going on or not: not read here;
                 // they end the one above.
-                open = -1;
+                open.CloseAt(part);
                 inNotes = false;
                 continue;
             }
-            if (!titled && open >= 0 && GoesOn(gathered.at(open), part)) {
-                Gathered &statement = gathered[open];
+            bool went = false;
+            for (const int candidate : open.For(part)) {
+                if (titled || !GoesOn(gathered.at(candidate), part))
+                    continue;
+                Gathered &statement = gathered[candidate];
                 const int from = FirstLineIndex(part);
                 const int fromRow = from < part.rows.size() ? part.rows.at(from).row : part.endRow;
                 statement.extent.sheet.AppendRows(SheetOf(part, fromRow));
                 ++statement.extent.parts;
                 Read(statement, part, from);
-                continue;
+                open.Open(part, candidate);
+                went = true;
+                break;
             }
+            if (went)
+                continue;
             const WorkbookSheet own = SheetOf(part, part.firstRow);
-            const StatementSheetKind kind = ClassifyStatementSheet(own);
+            StatementSheetKind kind = ClassifyStatementSheet(own);
+            // A titled table too short for its kind by its cells (its first
+            // page ends at 流动资产：) is of its title's kind.
+            if (titled && part.Heading() && kind == StatementSheetKind::None)
+                kind = part.title == StatementTitle::BalanceSheet ? StatementSheetKind::BalanceSheet
+                                                                  : StatementSheetKind::IncomeStatement;
             if (kind != StatementSheetKind::BalanceSheet && kind != StatementSheetKind::IncomeStatement) {
                 if (kind == StatementSheetKind::CashFlowStatement)
-                    open = -1;
+                    open.CloseAt(part);
                 continue;
             }
             // Untitled, a part is a statement by its lines; else it is notes,
@@ -584,7 +836,7 @@ QList<StatementExtent> Extents(const QList<WorkbookSheet> &sheets)
                 statement.headings = AmountHeadings(*part.Heading());
             Read(statement, part, part.headingIndex + 1);
             gathered.append(statement);
-            open = gathered.size() - 1;
+            open.Open(part, gathered.size() - 1);
         }
     }
     for (Gathered &statement : gathered) {
