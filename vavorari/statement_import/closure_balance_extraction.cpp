@@ -10,6 +10,7 @@
 #include "vavorari/statement_import/report_period.h"
 #include "vavorari/statement_import/statement_set_choice.h"
 #include "vavorari/statement_import/statement_extents.h"
+#include "vavorari/statement_import/statement_import.h"
 #include "vavorari/statement_import/statement_grand_totals.h"
 #include "vavorari/statement_import/statement_header_text.h"
 #include "vavorari/statement_import/statement_pending_figures.h"
@@ -818,6 +819,14 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &file, QMap<QString, doubl
                                                "资产负债表（%2），无法确定回填哪一张，请另存只含要回填的那张资产负债表后重新导入。")
                                     .arg(groupHere ? sheet.Name() : other.Name(), groupHere ? other.Name() : sheet.Name()));
                 }
+                // Two companies' balance sheets (side by side, or a sheet each).
+                const QString company = DetectStatementCompany(sheet);
+                const QString otherCompany = DetectStatementCompany(other);
+                if (!company.isEmpty() && !otherCompany.isEmpty() && company != otherCompany)
+                    return Fail(values, errorText,
+                                QStringLiteral("多个资产负债表的期末余额不一致：所选文件含不同企业的资产负债表（%1、%2），无法确定"
+                                               "回填哪一张，请另存只含要回填的那张资产负债表后重新导入。")
+                                    .arg(otherCompany, company));
                 return Fail(values, errorText, QStringLiteral("多个资产负债表的期末余额不一致，请使用单一期间的资产负债表。"));
             }
             values->insert(key.key, amount);

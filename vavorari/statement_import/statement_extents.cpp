@@ -81,6 +81,7 @@ struct Row
     QList<QPair<int, QString>> cells;  // column, words
     StatementTitle title = StatementTitle::None;
     bool continuedTitle = false;
+    QString titleWords;
     bool notesHeading = false;
     bool heading = false;       // a heading row: a label heading beside an amount's
     bool claimsHeading = false; // the claims' heading row of a one-sided balance sheet
@@ -93,6 +94,7 @@ void Describe(const WorkbookSheet &sheet, Row &row)
 {
     row.title = StatementTitle::None;
     row.continuedTitle = false;
+    row.titleWords.clear();
     row.notesHeading = false;
     bool label = false;
     bool claims = false;
@@ -104,6 +106,7 @@ void Describe(const WorkbookSheet &sheet, Row &row)
         if (title != StatementTitle::None && row.title == StatementTitle::None) {
             row.title = title;
             row.continuedTitle = continued;
+            row.titleWords = words;
         }
         row.notesHeading = row.notesHeading || IsNotesHeading(words);
         label = label || IsTableLabel(words);
@@ -175,6 +178,7 @@ struct Part
     int headingIndex = -1;  // of rows
     StatementTitle title = StatementTitle::None;
     bool continuedTitle = false;
+    QString titleWords;
     bool notes = false;     // begins with a notes heading
     int firstRow = 0;       // the sheet's rows it spans
     int endRow = 0;
@@ -245,6 +249,7 @@ QList<Part> PartsOf(const WorkbookSheet &sheet)
             && (parts.isEmpty() || headingWithin(i))) {
             current.title = row.title;
             current.continuedTitle = row.continuedTitle;
+            current.titleWords = row.titleWords;
         }
         if (current.headingIndex < 0 && row.labelHeading)
             current.headingIndex = index;
@@ -398,6 +403,7 @@ Part BlockOf(const Part &part, int block, int blocks, int first, int end, int fi
         if (out.title == StatementTitle::None && row.title != StatementTitle::None) {
             out.title = row.title;
             out.continuedTitle = row.continuedTitle;
+            out.titleWords = row.titleWords;
         }
         if (row.labelHeading)
             out.headingIndex = i;
@@ -419,16 +425,25 @@ QList<Part> ColumnBlocks(const Part &part)
     const auto amountHeading = [](const QString &words) {
         return IsAmountHeadingWords(words) || ReadScopeHeading(words) != ColumnScope::None;
     };
-    QList<int> starts;
-    for (int k = 0; k < heading->cells.size(); ++k) {
-        if (!IsTableLabel(heading->cells.at(k).second))
-            continue;
-        bool amounts = false;
-        for (int j = k + 1; j < heading->cells.size() && !IsTableLabel(heading->cells.at(j).second); ++j)
-            amounts = amounts || amountHeading(heading->cells.at(j).second);
-        if (amounts)
-            starts << heading->cells.at(k).first;
+    // The tables' heading rows, the later one's a row or two lower (its
+    // company on a line of its own) beside the first one's lines.
+    QSet<int> labels;
+    for (int i = part.headingIndex; i < part.rows.size(); ++i) {
+        const Row &row = part.rows.at(i);
+        if (row.row - heading->row > kTitleToHeadingRows)
+            break;
+        for (int k = 0; k < row.cells.size(); ++k) {
+            if (!IsTableLabel(row.cells.at(k).second))
+                continue;
+            bool amounts = false;
+            for (int j = k + 1; j < row.cells.size() && !IsTableLabel(row.cells.at(j).second); ++j)
+                amounts = amounts || amountHeading(row.cells.at(j).second);
+            if (amounts)
+                labels.insert(row.cells.at(k).first);
+        }
     }
+    QList<int> starts(labels.begin(), labels.end());
+    std::sort(starts.begin(), starts.end());
     if (starts.size() < 2)
         return {part};
     starts[0] = 0;
@@ -467,6 +482,7 @@ struct Gathered
     StatementExtent extent;
     QSet<QString> read;      // the names of its lines read so far
     QString last;            // the last line of its form read
+    QString titleWords;      // of its title, empty for none
     QStringList headings;    // the amount headings of its heading row
     QSet<int> labelColumns;
 };
@@ -691,6 +707,30 @@ int EndOfStatement(const WorkbookSheet &sheet, StatementSheetKind kind)
     return end;
 }
 
+// The statement without the head a later page printed again under its
+// heading row (its title, 资产负债表（续）, its company and date): no lines.
+WorkbookSheet WithoutHeadsWithin(const WorkbookSheet &sheet)
+{
+    QSet<int> heads;
+    bool table = false;
+    for (const Row &row : RowsOf(sheet)) {
+        const bool issuer = std::any_of(row.cells.begin(), row.cells.end(), [](const QPair<int, QString> &cell) {
+            return IssuerLabel().match(cell.second).hasMatch();
+        });
+        if (table && (row.title != StatementTitle::None || issuer) && !NamesAFormLine(row))
+            heads.insert(row.row);
+        table = table || row.labelHeading;
+    }
+    if (heads.isEmpty())
+        return sheet;
+    WorkbookSheet out(sheet.Name(), sheet.LastRow(), sheet.LastColumn());
+    for (const auto &position : sheet.CellPositions()) {
+        if (!heads.contains(position.first))
+            out.SetCell(position.first, position.second, *sheet.FindCell(position.first, position.second));
+    }
+    return out;
+}
+
 WorkbookSheet Cut(const WorkbookSheet &sheet, int end)
 {
     if (end >= sheet.LastRow())
@@ -796,7 +836,10 @@ QList<StatementExtent> Extents(const QList<WorkbookSheet> &sheets)
             }
             bool went = false;
             for (const int candidate : open.For(part)) {
-                if (titled || !GoesOn(gathered.at(candidate), part))
+                // Its title printed again atop a later page (合并资产负债表 on
+                // each) goes on with it as an untitled part would.
+                const bool sameTitle = titled && part.titleWords == gathered.at(candidate).titleWords;
+                if ((titled && !sameTitle) || !GoesOn(gathered.at(candidate), part))
                     continue;
                 Gathered &statement = gathered[candidate];
                 const int from = FirstLineIndex(part);
@@ -832,6 +875,8 @@ QList<StatementExtent> Extents(const QList<WorkbookSheet> &sheets)
             statement.extent.kind = kind;
             statement.extent.sheet = own;
             statement.labelColumns = labels;
+            if (titled)
+                statement.titleWords = part.titleWords;
             if (part.Heading())
                 statement.headings = AmountHeadings(*part.Heading());
             Read(statement, part, part.headingIndex + 1);
@@ -841,7 +886,7 @@ QList<StatementExtent> Extents(const QList<WorkbookSheet> &sheets)
     }
     for (Gathered &statement : gathered) {
         StatementExtent extent = statement.extent;
-        extent.sheet = WithoutProgramNumbers(extent.sheet, extent.kind);
+        extent.sheet = WithoutProgramNumbers(WithoutHeadsWithin(extent.sheet), extent.kind);
         extent.sheet = Cut(extent.sheet, EndOfStatement(extent.sheet, extent.kind));
         out.append(extent);
     }
