@@ -12,19 +12,30 @@ bool IsClaimsLabel(const QString &words)
     return words.startsWith(QStringLiteral("负债和所有者权益")) || words.startsWith(QStringLiteral("负债及所有者权益"));
 }
 
-} // namespace
-
-StatementSideTables::StatementSideTables(const StatementHeader &header, const QVector<QVector<QList<TextBox>>> &placed)
-    : m_columns(header.boxes.size())
+QList<int> TableStarts(const StatementHeader &header)
 {
+    QList<int> starts;
     bool first = true;
     for (int c = 0; c < header.boxes.size(); ++c) {
         if (!header.labelColumn.at(c))
             continue;
         if (!first && !IsClaimsLabel(RemoveWhitespace(header.boxes.at(c).text)))
-            m_starts << c;
+            starts << c;
         first = false;
     }
+    return starts;
+}
+
+} // namespace
+
+bool StatementSideTables::Heads(const StatementHeader &header)
+{
+    return !TableStarts(header).isEmpty();
+}
+
+StatementSideTables::StatementSideTables(const StatementHeader &header, const QVector<QVector<QList<TextBox>>> &placed)
+    : m_starts(TableStarts(header)), m_columns(header.boxes.size())
+{
     // Between the right edge of a table's words and the left edge of the
     // next table's: the headings' and the lines' boxes alike.
     for (int k = 0; k < m_starts.size(); ++k) {

@@ -23,6 +23,7 @@ public:
     // (项目, 科目) after the first other than a balance sheet's claims side
     // (负债和所有者权益), whose words go in their own columns.
     bool Found() const { return !m_starts.isEmpty(); }
+    static bool Heads(const StatementHeader &header);
 
     // A row above the heading row into sheet row r: each box in the columns
     // of the table it stands over, left to right; boxes past a table's last

@@ -860,6 +860,9 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &file, QMap<QString, doubl
         if (!values->contains(key.key))
             values->insert(key.key, 0.0);
     }
+    // A file that names no unit anywhere is read as 元, and says so.
+    if (!WorkbookStatesUnit(file))
+        said << StatementUnitNotStatedNote(QStringLiteral("资产负债表"));
     if (notes)
         *notes = found;
     if (readNotes)

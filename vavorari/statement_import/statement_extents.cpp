@@ -269,11 +269,8 @@ QList<Part> PartsOf(const WorkbookSheet &sheet)
         const bool hadTable = current.headingIndex >= 0;
         if (row.notesHeading && !current.rows.isEmpty()) {
             close(row.row);
-        } else if (row.title != StatementTitle::None && (hadTable || current.notes)
-                   && (headingWithin(i) || (row.continuedTitle && hadTable))) {
-            // A title begins a statement wherever it stands, under the notes
-            // too; one going on (资产负债表（续）) a part, its heading row
-            // repeated or not.
+        } else if (row.title != StatementTitle::None && (hadTable || current.notes) && headingWithin(i)) {
+            // A title begins a statement wherever it stands, under the notes too.
             close(row.row);
         } else if (row.heading && !row.claimsHeading && hadTable && lastFigure > current.headingIndex) {
             // A heading row again under the table's lines: the part from the
@@ -483,6 +480,7 @@ struct Gathered
     QSet<QString> read;      // the names of its lines read so far
     QString last;            // the last line of its form read
     QString titleWords;      // of its title, empty for none
+    int lineColumn = -1;     // of its first line's name
     QStringList headings;    // the amount headings of its heading row
     QSet<int> labelColumns;
 };
@@ -534,32 +532,12 @@ bool NamesAFormLine(const Row &row)
     return std::any_of(names.begin(), names.end(), [&forms](const QString &name) { return forms.value(name) != 0; });
 }
 
-// Whether a row atop a part without a heading row stands above its lines:
-// a title (资产负债表（续）), the company, the date and the unit, a report's
-// running header; never a line of a form, nor one with a figure of its own.
-bool IsHeadRow(const WorkbookSheet &sheet, const Row &row)
-{
-    if (row.title != StatementTitle::None)
-        return true;
-    if (NamesAFormLine(row))
-        return false;
-    const bool issuer = std::any_of(row.cells.begin(), row.cells.end(), [](const QPair<int, QString> &cell) {
-        return IssuerLabel().match(cell.second).hasMatch();
-    });
-    return issuer || !HoldsFigure(sheet, row, {});
-}
-
-// The index of the part's first line: under its heading row and the rows
-// of headings alone under it (合并 | 母公司, dates); without a heading row,
-// under its head (IsHeadRow).
+// The index of the part's first row under its heading rows: the heading
+// row and the rows of headings alone under it (合并 | 母公司, dates).
 int FirstLineIndex(const Part &part)
 {
-    if (part.headingIndex < 0) {
-        int i = 0;
-        while (i < part.rows.size() && IsHeadRow(*part.sheet, part.rows.at(i)))
-            ++i;
-        return i;
-    }
+    if (part.headingIndex < 0)
+        return 0;
     int i = part.headingIndex + 1;
     while (i < part.rows.size()) {
         const Row &row = part.rows.at(i);
@@ -743,6 +721,35 @@ WorkbookSheet Cut(const WorkbookSheet &sheet, int end)
     return out;
 }
 
+// The column of the name of the part's first line of a form of the kind
+// from row index from on; -1 for none.
+int LineColumn(const Part &part, int from, int mask)
+{
+    const QHash<QString, int> &forms = FormLineKinds();
+    for (int i = std::max(from, 0); i < part.rows.size(); ++i) {
+        for (const auto &cell : part.rows.at(i).cells) {
+            if (HasHan(cell.second) && (forms.value(ReadStatementLineName(cell.second).canon) & mask))
+                return cell.first;
+        }
+    }
+    return -1;
+}
+
+// A part's rows moved by columns to the right (or left): a later sheet
+// laid out from its first column goes on with a table that stood beside
+// another.
+WorkbookSheet Shifted(const WorkbookSheet &sheet, int columns)
+{
+    if (columns == 0)
+        return sheet;
+    WorkbookSheet out(sheet.Name(), sheet.LastRow(), std::max(sheet.LastColumn() + columns, 0));
+    for (const auto &position : sheet.CellPositions()) {
+        if (position.second + columns >= 0)
+            out.SetCell(position.first, position.second + columns, *sheet.FindCell(position.first, position.second));
+    }
+    return out;
+}
+
 // A statement's names without the numbers a program sets before them
 // (1.货币资金, (3)应收票据, 一、流动资产 on a balance sheet; ①利息费用 on
 // either): the form's lines. The income statement's own numbering
@@ -844,7 +851,14 @@ QList<StatementExtent> Extents(const QList<WorkbookSheet> &sheets)
                 Gathered &statement = gathered[candidate];
                 const int from = FirstLineIndex(part);
                 const int fromRow = from < part.rows.size() ? part.rows.at(from).row : part.endRow;
-                statement.extent.sheet.AppendRows(SheetOf(part, fromRow));
+                // Its names under the statement's names, its amounts under
+                // its amounts; a name in a label column of the statement (the
+                // claims' of a two-sided sheet) stands where it is.
+                const int column = LineColumn(part, from, MaskOf(statement.extent.kind));
+                const int shift = statement.lineColumn >= 0 && column >= 0 && !statement.labelColumns.contains(column)
+                                      ? statement.lineColumn - column
+                                      : 0;
+                statement.extent.sheet.AppendRows(Shifted(SheetOf(part, fromRow), shift));
                 ++statement.extent.parts;
                 Read(statement, part, from);
                 open.Open(part, candidate);
@@ -880,6 +894,7 @@ QList<StatementExtent> Extents(const QList<WorkbookSheet> &sheets)
             if (part.Heading())
                 statement.headings = AmountHeadings(*part.Heading());
             Read(statement, part, part.headingIndex + 1);
+            statement.lineColumn = LineColumn(part, part.headingIndex + 1, MaskOf(kind));
             gathered.append(statement);
             open.Open(part, gathered.size() - 1);
         }

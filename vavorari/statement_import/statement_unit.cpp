@@ -121,6 +121,25 @@ bool StatementUnitCollector::Decide(const QString &statement, QString *unit, dou
     return true;
 }
 
+bool WorkbookStatesUnit(const SpreadsheetWorkbook &workbook)
+{
+    for (int index = 0; index < workbook.SheetCount(); ++index) {
+        const WorkbookSheet &sheet = *workbook.SheetAt(index);
+        StatementUnitCollector units;
+        units.AddSheetName(sheet.Name());
+        for (const auto &position : sheet.CellPositions())
+            units.Add(sheet.CellText(position.first, position.second));
+        if (units.Stated())
+            return true;
+    }
+    return false;
+}
+
+QString StatementUnitNotStatedNote(const QString &statement)
+{
+    return QStringLiteral("%1未注明金额单位，已按元读取").arg(statement);
+}
+
 bool StatementCellUnitsAgree(const QString &statement, const QList<StatementCellUnit> &cells,
                              const StatementUnitCollector &units, QString *errorText)
 {
