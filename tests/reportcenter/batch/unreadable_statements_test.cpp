@@ -78,6 +78,10 @@ void UnreadableStatementsTest::JudgesAsTheReportReads_data()
     // sheets it runs on, another entity's statements refused in its words.
     QTest::newRow("going on onto an untitled sheet") << "continued.xlsx" << -1 << QString() << balance;
     QTest::newRow("going on onto an untitled sheet, chosen") << "continued.xlsx" << 0 << QString() << balance;
+    QTest::newRow("going on onto a sheet 资产负债表（续）, chosen") << "continued-bare.xlsx" << 0 << QString() << balance;
+    // Tables side by side: each its own statement, the one of the role.
+    QTest::newRow("beside the income statement, its balance sheet chosen") << "beside.xlsx" << 0 << QString() << balance;
+    QTest::newRow("beside the balance sheet, its income statement chosen") << "beside.xlsx" << 0 << QString() << profit;
     const QString npo = QStringLiteral("民间非营利组织");
     QTest::newRow("a 民间非营利组织's statements") << "npo.xlsx" << -1 << npo << balance;
     QTest::newRow("a 民间非营利组织's statements, chosen") << "npo.xlsx" << 0 << npo << balance;

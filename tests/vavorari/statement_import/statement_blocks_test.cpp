@@ -414,6 +414,8 @@ private slots:
     void TwoCompanies();
     void GoesOnAsItsLinesDo_data();
     void GoesOnAsItsLinesDo();
+    void AFormulaOnTheLaterPart_data();
+    void AFormulaOnTheLaterPart();
     void UnitNotStated_data();
     void UnitNotStated();
     void FilesWrittenByRealTools_data();
@@ -565,6 +567,7 @@ void StatementBlocksTest::GoesOnAsItsLinesDo_data()
     QTest::addColumn<SpreadsheetWorkbook>("workbook");
     QTest::addColumn<Unit>("unit");
     QTest::addColumn<bool>("group");
+    QTest::addColumn<QString>("claimsTotal");  // as printed, where not the form's
     for (const Unit &unit : Units()) {
         const QByteArray in = unit.word.toUtf8();
         const Rows balance = RowsOf(BalanceTable(), unit);
@@ -577,23 +580,32 @@ void StatementBlocksTest::GoesOnAsItsLinesDo_data()
             << Book({{"资产负债表", RowsOf(first, unit)},
                      {"资产负债表（续）", RowsOf(Part(BalanceTable(), assets, 1000, "资产负债表（续）", true), unit)},
                      {"利润表", income}})
-            << unit << false;
+            << unit << false << QString();
         QTest::newRow(in + ", a later sheet under the report's running header and its unit, without the heading row")
             << Book({{"资产负债表", RowsOf(first, unit)},
                      {"Sheet2", Rows{{"甲乙有限公司 2024年年度报告"}, {"", "", "单位：" + unit.word}} + RowsOf(Part(BalanceTable(), assets, 1000), unit)},
                      {"利润表", income}})
-            << unit << false;
+            << unit << false << QString();
+        // Its grand total worded 合计, a draft's line and the signatures
+        // under its last line.
+        Table worded = BalanceTable();
+        worded.lines.last().name = "负债和所有者权益合计";
+        QTest::newRow(in + ", the claims' total worded 合计, a draft's line under it")
+            << Book({{"资产负债表", RowsOf(worded, unit) + Rows{{"（草稿）货币资金", "#1", "#1"},
+                                                                  {"法定代表人：张三", "会计机构负责人：李四"}}},
+                     {"利润表", income}})
+            << unit << false << QStringLiteral("负债和所有者权益合计");
         QTest::newRow(in + ", a part 资产负债表（续） under the first, without the heading row")
             << Book({{"资产负债表", RowsOf(first, unit) + RowsOf(Part(BalanceTable(), assets, 1000, "资产负债表（续）"), unit)},
                      {"利润表", income}})
-            << unit << false;
+            << unit << false << QString();
         const int oci = IndexOf(IncomeLines(), "五、其他综合收益的税后净额");
         Table incomeFirst = IncomeTable();
         incomeFirst.to = oci;
         QTest::newRow(in + ", the income statement going on past 净利润 without the heading row")
             << Book({{"资产负债表", balance}, {"利润表", RowsOf(incomeFirst, unit)},
                      {"Sheet3", RowsOf(Part(IncomeTable(), oci, 1000), unit)}})
-            << unit << false;
+            << unit << false << QString();
         Table claimsFirst = BalanceTable();
         claimsFirst.to = claims;
         QTest::newRow(in + ", each sheet titled and headed again, from 非流动负债： on")
@@ -601,7 +613,7 @@ void StatementBlocksTest::GoesOnAsItsLinesDo_data()
                      {"资产负债表 (2)", RowsOf(Part(BalanceTable(), claims, 1000, "资产负债表", false, true), unit)},
                      {"利润表", RowsOf(incomeFirst, unit)},
                      {"利润表 (2)", RowsOf(Part(IncomeTable(), oci, 1000, "利润表", true, true), unit)}})
-            << unit << false;
+            << unit << false << QString();
         // The group's, each later sheet from the line printed a second time.
         Table groupBalance = BalanceTable();
         groupBalance.title = QStringLiteral("合并资产负债表");
@@ -621,7 +633,7 @@ void StatementBlocksTest::GoesOnAsItsLinesDo_data()
                 << Book({{"合并资产负债表", RowsOf(balanceFirst, unit)}, {"Sheet2", RowsOf(Part(groupBalance, cut, 1000), unit)},
                          {"合并利润表", RowsOf(incomeFirstOfGroup, unit)},
                          {"Sheet4", RowsOf(Part(groupIncome, interest, 1000, {}, false, true), unit)}})
-                << unit << true;
+                << unit << true << QString();
         }
     }
 }
@@ -631,20 +643,54 @@ void StatementBlocksTest::GoesOnAsItsLinesDo()
     QFETCH(SpreadsheetWorkbook, workbook);
     QFETCH(Unit, unit);
     QFETCH(bool, group);
+    QFETCH(QString, claimsTotal);
     FinancialStatementSet set;
     const QString refused = Import(workbook, &set);
     QVERIFY2(refused.isEmpty(), qPrintable(refused));
-    QStringList faults = group ? LineFaults(set, GroupBalanceLines(), GroupIncomeLines(), unit)
-                               : LineFaults(set, BalanceLines(), IncomeLines(), unit);
+    QList<Line> balance = group ? GroupBalanceLines() : BalanceLines();
+    const QByteArray printed = claimsTotal.toUtf8();
+    if (!claimsTotal.isEmpty())
+        balance.last().name = printed.constData();
+    QStringList faults = LineFaults(set, balance, group ? GroupIncomeLines() : IncomeLines(), unit);
     faults << ClosureFaults(workbook);
-    // Nothing atop a later part is a line: its title, its company.
+    // Nothing atop a later part is a line (its title, its company), nor
+    // anything under the statement's last line.
     for (const StatementItem &item : set.items) {
         if (item.name.contains(QStringLiteral("资产负债表")) || item.name.contains(QStringLiteral("编制单位"))
-            || item.name.contains(QStringLiteral("报告")) || item.name.contains(QStringLiteral("单位")))
+            || item.name.contains(QStringLiteral("报告")) || item.name.contains(QStringLiteral("单位"))
+            || item.name.contains(QStringLiteral("法定代表人")) || item.name.contains(QStringLiteral("草稿")))
             faults << QStringLiteral("an item %1").arg(item.name);
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     QCOMPARE(StatementSheets(workbook).size(), 2);
+}
+
+// A line below the lines the analysis reads, on a later part, whose cell is
+// a formula without its saved result (稀释每股收益) is named, never read as 0
+// nor passed over.
+void StatementBlocksTest::AFormulaOnTheLaterPart_data()
+{
+    QTest::addColumn<SpreadsheetWorkbook>("workbook");
+    const Unit yuan{QStringLiteral("元"), 1};
+    const int diluted = IndexOf(IncomeLines(), "（二）稀释每股收益");
+    Table first = IncomeTable();
+    first.to = diluted;
+    const Rows formula{{"（二）稀释每股收益", "=B27", "=C27"}};
+    QTest::newRow("on a sheet of its own")
+        << Book({{"资产负债表", RowsOf(BalanceTable(), yuan)}, {"利润表", RowsOf(first, yuan)}, {"Sheet3", formula}});
+    QTest::newRow("under the heading row again")
+        << Book({{"资产负债表", RowsOf(BalanceTable(), yuan)},
+                 {"利润表", RowsOf(first, yuan) + Rows{{"项目", "本期金额", "上期金额"}} + formula}});
+}
+
+void StatementBlocksTest::AFormulaOnTheLaterPart()
+{
+    QFETCH(SpreadsheetWorkbook, workbook);
+    FinancialStatementSet set;
+    const QString refused = Import(workbook, &set);
+    QVERIFY2(refused.isEmpty(), qPrintable(refused));
+    const QString said = QStringLiteral("利润表“（二）稀释每股收益”（本期金额）的公式未保存计算结果，也无法按报表其他项目算出，未读取该项目");
+    QVERIFY2(set.figures.readNotes.contains(said), qPrintable(set.figures.readNotes.join(QLatin1Char('\n'))));
 }
 
 // A file that names no unit anywhere is read as 元 and says so, on the
