@@ -631,35 +631,26 @@ bool ParseClosureAmount(const WorkbookSheet &sheet, int column, int row, double 
     return RoundedYuan(v, scale, amount, errorText);
 }
 
-bool ExtractClosureBalances(const SpreadsheetWorkbook &file, QMap<QString, double> *values, QString *errorText,
-                            QStringList *notes, QStringList *readNotes)
+namespace {
+
+// The sheets the page looks at: each statement of the file as the analysis
+// reads it, from its title to its last line, over the parts and pages it
+// runs over, the notes none (statements stacked on one sheet apart: the
+// income statement under a balance sheet gives it no lines); a sheet
+// holding none as it is (a trial balance, an untitled sheet).
+struct ClosureSheets
 {
-    values->clear();
-    errorText->clear();
-    if (notes)
-        notes->clear();
-    if (readNotes)
-        readNotes->clear();
-    QStringList found;
-    QStringList said;
+    SpreadsheetWorkbook workbook;
     QVector<ClosureSheetAnalysis> analyses;
     // Each part's note of the parent's columns it would fill from, said
     // only of the parts the page fills from.
     QStringList parentNotes;
     bool anyBalanceSheet = false;
-    // Statements stacked on one sheet are read apart, as the analysis reads
-    // them: the income statement under a balance sheet gives it no lines.
-    SpreadsheetWorkbook workbook;
-    for (int i = 0; i < file.SheetCount(); ++i) {
-        const WorkbookSheet &sheet = *file.SheetAt(i);
-        if (sheet.LastRow() > kMaxRows || sheet.LastColumn() > kMaxColumns
-            || qint64(sheet.LastRow()) * sheet.LastColumn() > kMaxCells)
-            return Fail(values, errorText,
-                        QStringLiteral("报表超过自动识别范围，请使用独立资产负债表（2,000行、100列、50,000格以内）。"));
-    }
-    // Each statement as the analysis reads it: from its title to its last
-    // line, over the parts and pages it runs over, the notes none; a sheet
-    // holding none is looked at as it is (a trial balance, an untitled sheet).
+};
+
+ClosureSheets AnalyseStatements(const SpreadsheetWorkbook &file)
+{
+    ClosureSheets out;
     const QList<StatementExtent> extents = FindStatementExtents(file);
     // Where the file holds a balance sheet by its lines, a sheet holding no
     // statement is named none, whatever its words (the notes of its items
@@ -688,8 +679,8 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &file, QMap<QString, doubl
                 parentNote = ParentColumnsNote(part);
                 part = parent;
             }
-            parentNotes.append(parentNote);
-            workbook.AppendSheet(part);
+            out.parentNotes.append(parentNote);
+            out.workbook.AppendSheet(part);
             ClosureSheetAnalysis analysis = AnalyseClosureSheet(part);
             // A sheet of several statements, or a statement over several
             // parts, is named by its statements' kinds; a sheet of one by its
@@ -700,11 +691,191 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &file, QMap<QString, doubl
             }
             if (!statements && balanceSheetFound)
                 analysis.namedBalanceSheet = false;
-            analyses.append(analysis);
-            anyBalanceSheet = anyBalanceSheet || (analysis.namedBalanceSheet && !analysis.namedOtherStatement);
+            out.analyses.append(analysis);
+            out.anyBalanceSheet =
+                out.anyBalanceSheet || (analysis.namedBalanceSheet && !analysis.namedOtherStatement);
         }
     }
-    const QString otherEntity = OtherEntityRefusal(workbook, analyses);
+    return out;
+}
+
+// What the page fills as it goes over the sheets it takes: the balances,
+// which sheet gave each (so that two that differ can be named), the breaks
+// and the read notes.
+struct ClosureFill
+{
+    QMap<QString, double> values;
+    QMap<QString, int> givenBy;
+    QStringList found;
+    QStringList said;
+};
+
+// The message of two sheets giving one balance differently.
+QString DifferentBalancesText(const WorkbookSheet &sheet, const WorkbookSheet &other)
+{
+    // The group's balance sheet beside the parent company's own: two
+    // companies' figures, of which the page cannot know the one meant.
+    const StatementScope here = StatementSheetScope(sheet);
+    const StatementScope there = StatementSheetScope(other);
+    if (here != there && here != StatementScope::Unsaid && there != StatementScope::Unsaid) {
+        const bool groupHere = here == StatementScope::Group;
+        return QStringLiteral("多个资产负债表的期末余额不一致：所选文件同时含合并资产负债表（%1）与母公司"
+                              "资产负债表（%2），无法确定回填哪一张，请另存只含要回填的那张资产负债表后重新导入。")
+            .arg(groupHere ? sheet.Name() : other.Name(), groupHere ? other.Name() : sheet.Name());
+    }
+    // Two companies' balance sheets (side by side, or a sheet each).
+    const QString company = DetectStatementCompany(sheet);
+    const QString otherCompany = DetectStatementCompany(other);
+    if (!company.isEmpty() && !otherCompany.isEmpty() && company != otherCompany)
+        return QStringLiteral("多个资产负债表的期末余额不一致：所选文件含不同企业的资产负债表（%1、%2），无法确定"
+                              "回填哪一张，请另存只含要回填的那张资产负债表后重新导入。")
+            .arg(otherCompany, company);
+    return QStringLiteral("多个资产负债表的期末余额不一致，请使用单一期间的资产负债表。");
+}
+
+// The balances one sheet the page takes gives, read as the statement check
+// reads its lines (the sign each is taken with, the figures it gives
+// formulas without results), into fill; false with the user's message.
+bool FillFromSheet(const ClosureSheets &sheets, int i, StatementCheck check, const QSet<QString> &twoWays,
+                   const QHash<QString, int> &fileWays, ClosureFill &fill, QString *errorText)
+{
+    const ClosureSheetAnalysis &analysis = sheets.analyses.at(i);
+    const WorkbookSheet &sheet = *sheets.workbook.SheetAt(i);
+    if (!sheets.parentNotes.at(i).isEmpty() && !fill.said.contains(sheets.parentNotes.at(i)))
+        fill.said << sheets.parentNotes.at(i);
+    if (analysis.undatedColumns) {
+        *errorText = QStringLiteral("资产负债表金额列表头的日期无法区分期末和期初（日期相同，或不是报表日及上年末），"
+                                    "请核对表头中的日期。");
+        return false;
+    }
+    if (!analysis.ambiguous.isEmpty()) {
+        *errorText = QStringLiteral("同一科目对应多个期末余额，无法自动确定，请使用单一期间的资产负债表。");
+        return false;
+    }
+    for (const QString &key : analysis.missingAmount) {
+        if (!analysis.located.contains(key)) {
+            *errorText = QStringLiteral("部分科目未找到明确的期末金额列，请检查资产负债表的期末表头。");
+            return false;
+        }
+    }
+    QString message;
+    const double scale = SheetScale(sheet, &message);
+    if (scale == 0.0) {
+        *errorText = message;
+        return false;
+    }
+    const QList<ClosureSheetAnalysis::Line> ordered = OrderedLines(analysis);
+    const QString incomplete = IncompleteClosureSheet(sheet, ordered);
+    if (!incomplete.isEmpty()) {
+        *errorText = incomplete + QStringLiteral("，报表不完整，未回填。请选择包含完整资产负债表的文件（PDF 须含报表的全部页）。");
+        return false;
+    }
+    const QStringList columns{QStringLiteral("期末余额"), QStringLiteral("期初余额")};
+    const QList<StatementIdentityBreak> twoWaysBreaks = TwoWaysBreaks(check.ways, twoWays, QStringLiteral("资产负债表"));
+    if (ReadsOtherwise(check.ways, fileWays))
+        check = StatementIdentityCheck(columns, fileWays).CheckBalanceSheet(StatementLines(sheet, ordered));
+    // The page fills closing balances: the opening column's breaks are the analysis's to say.
+    check.breaks.erase(std::remove_if(check.breaks.begin(), check.breaks.end(),
+                                      [](const StatementIdentityBreak &opening) {
+                                          return opening.column != QStringLiteral("期末余额");
+                                      }),
+                       check.breaks.end());
+    check.breaks << twoWaysBreaks;
+    const QVector<bool> &known = check.known;
+    // A formula no line gives a figure: the page fills nothing in silence.
+    for (int k = 0; k < ordered.size(); ++k) {
+        const bool derived = std::any_of(check.derived.cbegin(), check.derived.cend(),
+                                         [k](const StatementDerivedFigure &figure) {
+                                             return figure.line == k && figure.column == 0;
+                                         });
+        if (!derived && sheet.CellType(ordered.at(k).row, ordered.at(k).column) == WorkbookCell::Pending) {
+            *errorText = PendingFigureRefusal(sheet.Name(), QStringLiteral("资产负债表"), ordered.at(k).name,
+                                              QStringLiteral("期末余额"));
+            return false;
+        }
+    }
+    const auto lineAt = [&ordered](const QPair<int, int> &cell) {
+        for (int k = 0; k < ordered.size(); ++k) {
+            if (ordered.at(k).column == cell.first && ordered.at(k).row == cell.second)
+                return k;
+        }
+        return -1;
+    };
+    for (const ClosureBalanceKey &key : ClosureBalanceKeys()) {
+        if (!analysis.located.contains(key.key))
+            continue;
+        const QPair<int, int> cell = analysis.located.value(key.key);
+        const int line = lineAt(cell);
+        double amount = 0.0;
+        if (sheet.CellType(cell.second, cell.first) == WorkbookCell::Pending) {
+            const auto derived = std::find_if(check.derived.cbegin(), check.derived.cend(),
+                                              [line](const StatementDerivedFigure &figure) {
+                                                  return figure.line == line && figure.column == 0;
+                                              });
+            if (derived == check.derived.cend()) {
+                *errorText = PendingFigureRefusal(sheet.Name(), QStringLiteral("资产负债表"), key.aliases.first(),
+                                                  QStringLiteral("期末余额"));
+                return false;
+            }
+            if (!RoundedYuan(derived->figure, scale, &amount, &message)) {
+                *errorText = key.aliases.first() + QStringLiteral("：") + message;
+                return false;
+            }
+        } else if (!ParseClosureAmount(sheet, cell.first, cell.second, scale, &amount, &message)) {
+            *errorText = key.aliases.first() + QStringLiteral("：") + message;
+            return false;
+        }
+        // As printed times the sign the totals prove (库存股 -50.00 added):
+        // the balance in its form's convention.
+        if (line >= 0 && known.value(line) && check.signs.value(line, 1) < 0 && amount != 0.0)
+            amount = -amount;
+        if (fill.values.contains(key.key) && fill.values.value(key.key) != amount) {
+            *errorText = DifferentBalancesText(sheet, *sheets.workbook.SheetAt(fill.givenBy.value(key.key)));
+            return false;
+        }
+        fill.values.insert(key.key, amount);
+        fill.givenBy.insert(key.key, i);
+    }
+    if (!check.breaks.isEmpty() && sheet.Name().contains(QStringLiteral("-PDF-"))) {
+        *errorText = QStringLiteral("从PDF读出的%1，与报表自身的勾稽关系不符，可能未能正确读出PDF中的金额列，未回填。"
+                                    "请核对原表，或导入原始 Excel 报表。")
+                         .arg(StatementIdentityCheck::Summary(check.breaks));
+        return false;
+    }
+    for (const StatementIdentityBreak &broken : check.breaks)
+        fill.found << broken.Text();
+    for (const StatementDerivedFigure &derived : check.derived) {
+        if (derived.column == 0 && derived.line >= 0 && derived.line < ordered.size())
+            fill.said << PendingFigureNote(QStringLiteral("资产负债表"), ordered.at(derived.line).name,
+                                           QStringLiteral("期末余额"), derived.figure);
+    }
+    for (const QString &note : check.notes) {
+        if (!fill.said.contains(note))
+            fill.said << note;
+    }
+    return true;
+}
+
+} // namespace
+
+bool ExtractClosureBalances(const SpreadsheetWorkbook &file, QMap<QString, double> *values, QString *errorText,
+                            QStringList *notes, QStringList *readNotes)
+{
+    values->clear();
+    errorText->clear();
+    if (notes)
+        notes->clear();
+    if (readNotes)
+        readNotes->clear();
+    for (int i = 0; i < file.SheetCount(); ++i) {
+        const WorkbookSheet &sheet = *file.SheetAt(i);
+        if (sheet.LastRow() > kMaxRows || sheet.LastColumn() > kMaxColumns
+            || qint64(sheet.LastRow()) * sheet.LastColumn() > kMaxCells)
+            return Fail(values, errorText,
+                        QStringLiteral("报表超过自动识别范围，请使用独立资产负债表（2,000行、100列、50,000格以内）。"));
+    }
+    const ClosureSheets sheets = AnalyseStatements(file);
+    const QString otherEntity = OtherEntityRefusal(sheets.workbook, sheets.analyses);
     if (!otherEntity.isEmpty())
         return Fail(values, errorText, otherEntity);
     // The ways the sheets the page takes read their kinds and company lines
@@ -712,160 +883,41 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &file, QMap<QString, doubl
     const QStringList columns{QStringLiteral("期末余额"), QStringLiteral("期初余额")};
     QHash<int, StatementCheck> checks;  // by sheet taken: its own reading
     QList<StatementWays> ways;
-    for (int i = 0; i < analyses.size(); ++i) {
-        if (!TakesFiguresFrom(analyses.at(i), anyBalanceSheet))
+    for (int i = 0; i < sheets.analyses.size(); ++i) {
+        if (!TakesFiguresFrom(sheets.analyses.at(i), sheets.anyBalanceSheet))
             continue;
         checks.insert(i, StatementIdentityCheck(columns).CheckBalanceSheet(
-                             StatementLines(*workbook.SheetAt(i), OrderedLines(analyses.at(i)))));
+                             StatementLines(*sheets.workbook.SheetAt(i), OrderedLines(sheets.analyses.at(i)))));
         ways << checks.value(i).ways;
     }
     QSet<QString> twoWays;
     const QHash<QString, int> fileWays = ways.size() > 1 ? FileWays(ways, &twoWays) : QHash<QString, int>();
-    // Which sheet gave each key, so that two that differ can be named.
-    QMap<QString, int> givenBy;
-    for (int i = 0; i < analyses.size(); ++i) {
-        const ClosureSheetAnalysis &analysis = analyses.at(i);
-        const WorkbookSheet &sheet = *workbook.SheetAt(i);
-        if (!TakesFiguresFrom(analysis, anyBalanceSheet))
+    ClosureFill fill;
+    for (int i = 0; i < sheets.analyses.size(); ++i) {
+        if (!TakesFiguresFrom(sheets.analyses.at(i), sheets.anyBalanceSheet))
             continue;
-        if (!parentNotes.at(i).isEmpty() && !said.contains(parentNotes.at(i)))
-            said << parentNotes.at(i);
-        if (analysis.undatedColumns)
-            return Fail(values, errorText,
-                        QStringLiteral("资产负债表金额列表头的日期无法区分期末和期初（日期相同，或不是报表日及上年末），"
-                                       "请核对表头中的日期。"));
-        if (!analysis.ambiguous.isEmpty())
-            return Fail(values, errorText,
-                        QStringLiteral("同一科目对应多个期末余额，无法自动确定，请使用单一期间的资产负债表。"));
-        for (const QString &key : analysis.missingAmount) {
-            if (!analysis.located.contains(key))
-                return Fail(values, errorText, QStringLiteral("部分科目未找到明确的期末金额列，请检查资产负债表的期末表头。"));
-        }
         QString message;
-        const double scale = SheetScale(sheet, &message);
-        if (scale == 0.0)
+        if (!FillFromSheet(sheets, i, checks.value(i), twoWays, fileWays, fill, &message))
             return Fail(values, errorText, message);
-        // The statement check's reading of the sheet's lines: the sign each
-        // is taken with, the figures it gives formulas without results.
-        const QList<ClosureSheetAnalysis::Line> ordered = OrderedLines(analysis);
-        const QString incomplete = IncompleteClosureSheet(sheet, ordered);
-        if (!incomplete.isEmpty())
-            return Fail(values, errorText,
-                        incomplete + QStringLiteral("，报表不完整，未回填。请选择包含完整资产负债表的文件（PDF 须含报表的全部页）。"));
-        StatementCheck check = checks.value(i);
-        const QList<StatementIdentityBreak> twoWaysBreaks = TwoWaysBreaks(check.ways, twoWays, QStringLiteral("资产负债表"));
-        if (ReadsOtherwise(check.ways, fileWays))
-            check = StatementIdentityCheck(columns, fileWays).CheckBalanceSheet(StatementLines(sheet, ordered));
-        // The page fills closing balances: the opening column's breaks are the analysis's to say.
-        check.breaks.erase(std::remove_if(check.breaks.begin(), check.breaks.end(),
-                                          [](const StatementIdentityBreak &opening) {
-                                              return opening.column != QStringLiteral("期末余额");
-                                          }),
-                           check.breaks.end());
-        check.breaks << twoWaysBreaks;
-        const QVector<bool> &known = check.known;
-        // A formula no line gives a figure: the page fills nothing in silence.
-        for (int k = 0; k < ordered.size(); ++k) {
-            const bool derived = std::any_of(check.derived.cbegin(), check.derived.cend(),
-                                             [k](const StatementDerivedFigure &figure) {
-                                                 return figure.line == k && figure.column == 0;
-                                             });
-            if (!derived && sheet.CellType(ordered.at(k).row, ordered.at(k).column) == WorkbookCell::Pending)
-                return Fail(values, errorText,
-                            PendingFigureRefusal(sheet.Name(), QStringLiteral("资产负债表"), ordered.at(k).name,
-                                                 QStringLiteral("期末余额")));
-        }
-        const auto lineAt = [&ordered](const QPair<int, int> &cell) {
-            for (int k = 0; k < ordered.size(); ++k) {
-                if (ordered.at(k).column == cell.first && ordered.at(k).row == cell.second)
-                    return k;
-            }
-            return -1;
-        };
-        for (const ClosureBalanceKey &key : ClosureBalanceKeys()) {
-            if (!analysis.located.contains(key.key))
-                continue;
-            const QPair<int, int> cell = analysis.located.value(key.key);
-            const int line = lineAt(cell);
-            double amount = 0.0;
-            if (sheet.CellType(cell.second, cell.first) == WorkbookCell::Pending) {
-                const auto derived = std::find_if(check.derived.cbegin(), check.derived.cend(),
-                                                  [line](const StatementDerivedFigure &figure) {
-                                                      return figure.line == line && figure.column == 0;
-                                                  });
-                if (derived == check.derived.cend())
-                    return Fail(values, errorText,
-                                PendingFigureRefusal(sheet.Name(), QStringLiteral("资产负债表"), key.aliases.first(),
-                                                     QStringLiteral("期末余额")));
-                if (!RoundedYuan(derived->figure, scale, &amount, &message))
-                    return Fail(values, errorText, key.aliases.first() + QStringLiteral("：") + message);
-            } else if (!ParseClosureAmount(sheet, cell.first, cell.second, scale, &amount, &message)) {
-                return Fail(values, errorText, key.aliases.first() + QStringLiteral("：") + message);
-            }
-            // As printed times the sign the totals prove (库存股 -50.00 added):
-            // the balance in its form's convention.
-            if (line >= 0 && known.value(line) && check.signs.value(line, 1) < 0 && amount != 0.0)
-                amount = -amount;
-            if (values->contains(key.key) && values->value(key.key) != amount) {
-                // The group's balance sheet beside the parent company's own:
-                // two companies' figures, of which the page cannot know the one meant.
-                const WorkbookSheet &other = *workbook.SheetAt(givenBy.value(key.key));
-                const StatementScope here = StatementSheetScope(sheet);
-                const StatementScope there = StatementSheetScope(other);
-                if (here != there && here != StatementScope::Unsaid && there != StatementScope::Unsaid) {
-                    const bool groupHere = here == StatementScope::Group;
-                    return Fail(values, errorText,
-                                QStringLiteral("多个资产负债表的期末余额不一致：所选文件同时含合并资产负债表（%1）与母公司"
-                                               "资产负债表（%2），无法确定回填哪一张，请另存只含要回填的那张资产负债表后重新导入。")
-                                    .arg(groupHere ? sheet.Name() : other.Name(), groupHere ? other.Name() : sheet.Name()));
-                }
-                // Two companies' balance sheets (side by side, or a sheet each).
-                const QString company = DetectStatementCompany(sheet);
-                const QString otherCompany = DetectStatementCompany(other);
-                if (!company.isEmpty() && !otherCompany.isEmpty() && company != otherCompany)
-                    return Fail(values, errorText,
-                                QStringLiteral("多个资产负债表的期末余额不一致：所选文件含不同企业的资产负债表（%1、%2），无法确定"
-                                               "回填哪一张，请另存只含要回填的那张资产负债表后重新导入。")
-                                    .arg(otherCompany, company));
-                return Fail(values, errorText, QStringLiteral("多个资产负债表的期末余额不一致，请使用单一期间的资产负债表。"));
-            }
-            values->insert(key.key, amount);
-            givenBy.insert(key.key, i);
-        }
-        if (!check.breaks.isEmpty() && sheet.Name().contains(QStringLiteral("-PDF-")))
-            return Fail(values, errorText,
-                        QStringLiteral("从PDF读出的%1，与报表自身的勾稽关系不符，可能未能正确读出PDF中的金额列，未回填。"
-                                       "请核对原表，或导入原始 Excel 报表。")
-                            .arg(StatementIdentityCheck::Summary(check.breaks)));
-        for (const StatementIdentityBreak &broken : check.breaks)
-            found << broken.Text();
-        for (const StatementDerivedFigure &derived : check.derived) {
-            if (derived.column == 0 && derived.line >= 0 && derived.line < ordered.size())
-                said << PendingFigureNote(QStringLiteral("资产负债表"), ordered.at(derived.line).name,
-                                          QStringLiteral("期末余额"), derived.figure);
-        }
-        for (const QString &note : check.notes) {
-            if (!said.contains(note))
-                said << note;
-        }
     }
-    if (values->isEmpty()) {
-        const QString lookalike = AccountRecordRefusal(workbook, analyses);
+    if (fill.values.isEmpty()) {
+        const QString lookalike = AccountRecordRefusal(sheets.workbook, sheets.analyses);
         return Fail(values, errorText,
                     !lookalike.isEmpty()
                         ? lookalike
                         : QStringLiteral("未识别到资产负债表的期末余额，请导入包含科目和期末表头的Excel或文本PDF。"));
     }
+    *values = fill.values;
     for (const ClosureBalanceKey &key : ClosureBalanceKeys()) {
         if (!values->contains(key.key))
             values->insert(key.key, 0.0);
     }
     // A file that names no unit anywhere is read as 元, and says so.
     if (!WorkbookStatesUnit(file))
-        said << StatementUnitNotStatedNote(QStringLiteral("资产负债表"));
+        fill.said << StatementUnitNotStatedNote(QStringLiteral("资产负债表"));
     if (notes)
-        *notes = found;
+        *notes = fill.found;
     if (readNotes)
-        *readNotes = said;
+        *readNotes = fill.said;
     return true;
 }
