@@ -57,19 +57,34 @@ QJsonArray UnreadableChosenStatements(const QJsonArray &files, const QJsonObject
             const bool pdf = file.value(QStringLiteral("extension")).toString() == QLatin1String(".pdf");
             const StatementSheetKind kind =
                 balance ? StatementSheetKind::BalanceSheet : StatementSheetKind::IncomeStatement;
+            // Another entity's statements are refused as the analysis refuses
+            // them, whichever sheet was chosen.
+            const QString otherEntity = OtherEntityStatementsRefusal(workbook);
             if (!pdf && chosen.isDouble()) {
                 const int s = chosen.toInt(-1);
                 if (s < 0 || s >= workbook.SheetCount())
                     continue;
-                // Of a sheet holding both statements, the one of the role; of
-                // the group's beside the parent's, the group's, as the report.
-                const QList<WorkbookSheet> parts = SheetStatements(*workbook.SheetAt(s));
-                const auto part = std::find_if(parts.begin(), parts.end(), [kind](const WorkbookSheet &sheet) {
-                    return ClassifyStatementSheet(sheet) == kind;
+                // The statement of the role that begins on the chosen sheet, as
+                // the analysis reads the file: over the sheets it runs on; of a
+                // sheet holding both statements, the one of the role; of the
+                // group's beside the parent's, the group's.
+                const QString name = workbook.SheetAt(s)->Name();
+                QList<WorkbookSheet> parts = StatementSheets(workbook);
+                auto part = std::find_if(parts.begin(), parts.end(), [&](const WorkbookSheet &sheet) {
+                    return sheet.Name() == name && ClassifyStatementSheet(sheet) == kind;
                 });
-                reason = SheetProblem(part != parts.end() ? *part : ChineseStatementSheet(*workbook.SheetAt(s)),
-                                      balance);
+                if (part == parts.end()) {
+                    parts = SheetStatements(*workbook.SheetAt(s));
+                    part = std::find_if(parts.begin(), parts.end(), [kind](const WorkbookSheet &sheet) {
+                        return ClassifyStatementSheet(sheet) == kind;
+                    });
+                }
+                reason = !otherEntity.isEmpty() ? otherEntity
+                         : SheetProblem(part != parts.end() ? *part : ChineseStatementSheet(*workbook.SheetAt(s)),
+                                        balance);
                 entry.insert(QStringLiteral("sheet"), s);
+            } else if (!otherEntity.isEmpty()) {
+                reason = otherEntity;
             } else {
                 // A PDF's pages are rebuilt into statements by the reader;
                 // the first of the statement's kind is the one the report uses.

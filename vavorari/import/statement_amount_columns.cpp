@@ -1,6 +1,7 @@
 #include "vavorari/import/statement_amount_columns.h"
 
 #include "vavorari/import/statement_amount_text.h"
+#include "vavorari/import/statement_side_tables.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -512,6 +513,7 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
     QVector<QVector<QList<TextBox>>> placed(rows.size(), QVector<QList<TextBox>>(n));
     QList<Amount> amounts;
     QList<Amount> afterNames;  // numbers kept with the name they follow
+    const bool sideTables = StatementSideTables::Heads(header);
     // The right edges the page's amounts stand at, for the nil dashes.
     QVector<double> rightEdges;
     for (const TextRow &row : rows) {
@@ -535,6 +537,14 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
             }
             if (!IsAmountPiece(box) || InsideName(boxes, j, rows.at(r).height)) {
                 placed[r][TextColumn(box, header)].append(box);
+                continue;
+            }
+            // Beside another table a number its name follows a glyph's gap
+            // away (3. 其他权益工具投资…, given apart) is the name's item
+            // number: the nearest amounts may be the table's to its left.
+            if (sideTables && j + 1 < boxes.size() && !IsAmountPiece(boxes.at(j + 1))
+                && FollowsOnItsLine(box, boxes.at(j + 1), rows.at(r).height)) {
+                placed[r][TextColumn(boxes.at(j + 1), header)].append(box);
                 continue;
             }
             bool afterName = false;

@@ -5,6 +5,7 @@
 #include "vavorari/import/statement_heading_row.h"
 #include "vavorari/import/statement_label_lines.h"
 #include "vavorari/import/statement_name_lines.h"
+#include "vavorari/import/statement_side_tables.h"
 #include "vavorari/import/statement_table_extent.h"
 #include "vavorari/import/text_box_rows.h"
 
@@ -924,12 +925,16 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
     const int columns =
         continuing ? header.boxes.size() : std::max(int(generic.LastColumn()), int(header.boxes.size()));
     int data = 0;
+    // Tables side by side: the words above each its own, by their columns.
+    const StatementSideTables sides(header, placed);
     WorkbookSheet sheet(PdfSheetName(pageText, pageNumber), continuing ? dataRows.size() : rows.size(), columns);
     int r = 0;
     for (const TextRow &row : qAsConst(rows)) {
         if (row.boxes.isEmpty() || (continuing && row.centre >= header.line - 1))
             continue;
-        if (row.centre > header.line + 1) {
+        if (row.centre > header.line + 1 && sides.Found()) {
+            sides.FillRowAbove(sheet, r, row);
+        } else if (row.centre > header.line + 1) {
             for (int g = 0; g < genericRows.size(); ++g) {
                 if (std::fabs(genericRows.at(g).centre - row.centre) > 1)
                     continue;

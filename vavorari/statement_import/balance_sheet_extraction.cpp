@@ -6,6 +6,7 @@
 #include "vavorari/statement/statement_problem_message.h"
 #include "vavorari/statement_import/report_period.h"
 #include "vavorari/statement_import/statement_extents.h"
+#include "vavorari/statement_import/statement_grand_totals.h"
 #include "vavorari/statement_import/statement_header_text.h"
 #include "vavorari/statement_import/statement_issuer.h"
 #include "vavorari/statement_import/statement_pending_figures.h"
@@ -339,11 +340,8 @@ QString IncompleteText(const QList<StatementItem> &left, const QList<StatementIt
     };
     const QString lastAssets = last(left);
     const QString lastClaims = last(right);
-    const bool assetsTotal = read.contains(QStringLiteral("资产总计"));
-    const bool claimsTotal = read.contains(QStringLiteral("负债和所有者权益总计"))
-                             || read.contains(QStringLiteral("负债和所有者权益合计"))
-                             || (read.contains(QStringLiteral("负债合计")) && read.contains(QStringLiteral("所有者权益合计")));
-    return IncompleteBalanceSheetText(lastAssets, lastClaims, assetsTotal, claimsTotal);
+    const BalanceGrandTotals totals = BalanceGrandTotalsRead(read);
+    return IncompleteBalanceSheetText(lastAssets, lastClaims, totals.assets, totals.claims);
 }
 
 } // namespace
@@ -561,106 +559,120 @@ void AssignBalanceValue(FinancialStatementSet *set, const QList<StatementItem> &
     });
 }
 
-bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set, QString *errorText)
-{
-    const QVector<QPair<qint32, qint32>> positions = sheet.CellPositions();
+namespace {
 
-    // Step 1: issuer, unit and the two group anchors; the last fitting cell wins.
+// What the extraction has read of the sheet, step by step.
+struct BalanceSheetReading
+{
+    BalanceSheetReading(const WorkbookSheet &read, const BalanceSheetHalves &found)
+        : sheet(read), positions(read.CellPositions()), halves(found), sides(found),
+          assets{found.assetsRow, found.assetsColumn}, liabilities{found.claimsRow, found.claimsColumn}
+    {
+    }
+
+    const WorkbookSheet &sheet;
+    const QVector<QPair<qint32, qint32>> positions;
+    const BalanceSheetHalves halves;
+    const BalanceSides sides;
+    const Cell assets;       // the 流动资产 group's name
+    const Cell liabilities;  // the 流动负债 group's name
     StatementIssuer issuer;
     StatementUnitCollector units;
-    for (const auto &position : positions) {
-        const QString text = StatementScanText(sheet, position.first, position.second);
+    int headerRow = kNone;
+    ColumnPair closing;
+    ColumnPair opening;
+    QList<int> olderColumns;  // a third date's, which dates nothing of this statement
+    ReportPeriodCollector collector;
+    ReportPeriodCollector openingDates;
+    QList<StatementItem> left;   // the raw items of each side
+    QList<StatementItem> right;
+    QList<StatementItem> heldLeft;  // the lines the items leave out
+    QList<StatementItem> heldRight;
+};
+
+// Step 1: the issuer and the unit; the last fitting cell wins.
+void ReadIssuer(BalanceSheetReading &in, FinancialStatementSet *set)
+{
+    for (const auto &position : in.positions) {
+        const QString text = StatementScanText(in.sheet, position.first, position.second);
         if (text.isEmpty())
             continue;
-        units.Add(text);
-        if (issuer.Add(position.first, StatementCellText(sheet, position.first, position.second)))
-            set->companyName = issuer.Name();
+        in.units.Add(text);
+        if (in.issuer.Add(position.first, StatementCellText(in.sheet, position.first, position.second)))
+            set->companyName = in.issuer.Name();
     }
-    const BalanceSheetHalves halves = FindBalanceSheetHalves(sheet);
-    const Cell assets{halves.assetsRow, halves.assetsColumn};
-    const Cell liabilities{halves.claimsRow, halves.claimsColumn};
-    if (!issuer.Found()) {
+    if (!in.issuer.Found()) {
         AppendVavorariLog(kLogBalanceMissingIssuer);
         set->companyName = QStringLiteral("未知有限公司");
     }
-    if (!assets.Found()) {
-        AppendVavorariLog(kLogBalanceMissingAssets);
-        *errorText = StatementProblemMessage(kProblemNoCurrentAssets);
-        return false;
-    }
-    if (!liabilities.Found()) {
-        AppendVavorariLog(kLogBalanceMissingLiabilities);
-        *errorText = StatementProblemMessage(kProblemNoCurrentLiabilities);
-        return false;
-    }
-    const int assetColumn = assets.column;
-    const int liabilityColumn = liabilities.column;
-    const BalanceSides sides(halves);
+}
 
-    // Step 2: the header row, at most six rows above the asset group.
-    int headerRow = kNone;
-    for (int row = assets.row - 1; row >= 0 && row >= assets.row - kHeaderSearchRows && headerRow == kNone;
-         --row) {
-        for (int column = 0; column < sheet.LastColumn(); ++column) {
-            if (StartsWithAny(StatementScanText(sheet, row, column), ClosingWords())) {
-                headerRow = row;
+// Step 2: the header row, at most six rows above the asset group, else a
+// row of dates heading the amounts.
+void FindHeaderRow(BalanceSheetReading &in)
+{
+    const int assetsRow = in.assets.row;
+    for (int row = assetsRow - 1; row >= 0 && row >= assetsRow - kHeaderSearchRows && in.headerRow == kNone; --row) {
+        for (int column = 0; column < in.sheet.LastColumn(); ++column) {
+            if (StartsWithAny(StatementScanText(in.sheet, row, column), ClosingWords())) {
+                in.headerRow = row;
                 break;
             }
         }
     }
-    if (headerRow == kNone)
-        headerRow = DatedHeaderRow(sheet, assets.row);
+    if (in.headerRow == kNone)
+        in.headerRow = DatedHeaderRow(in.sheet, assetsRow);
+}
 
-    // Step 3: amount columns, period texts and the raw items of both sides.
-    ColumnPair closing;
-    ColumnPair opening;
-    QList<int> olderColumns;
-    if (headerRow != kNone && !MarkDatedColumns(sheet, headerRow, &closing, &opening, &olderColumns)) {
+// Step 3: the amount columns, the period texts and the raw items of both
+// sides.
+bool ReadColumnsAndItems(BalanceSheetReading &in, QString *errorText)
+{
+    const WorkbookSheet &sheet = in.sheet;
+    if (in.headerRow != kNone && !MarkDatedColumns(sheet, in.headerRow, &in.closing, &in.opening, &in.olderColumns)) {
         *errorText = QStringLiteral("资产负债表解析失败。金额列表头的日期无法区分期末和期初（日期相同，或不是报表日及上年末），"
                                     "请核对表头中的日期。");
         return false;
     }
-    ReportPeriodCollector collector;
-    ReportPeriodCollector openingDates;
-    QList<StatementItem> left;
-    QList<StatementItem> right;
+    const int assetColumn = in.assets.column;
+    const int liabilityColumn = in.liabilities.column;
     int liabilitiesTotalRow = kNone;
     bool equitySeen = false;
     bool ownersTotalSeen = false;
     const QString ownersTotal = QStringLiteral("所有者权益(或股东权益)合计");
-    for (const auto &position : positions) {
+    for (const auto &position : in.positions) {
         const int row = position.first;
         const int column = position.second;
         const QString text = StatementScanText(sheet, row, column);
         if (text.isEmpty())
             continue;
-        if (row == headerRow) {
+        if (row == in.headerRow) {
             if (StartsWithAny(text, ClosingWords()))
-                closing.Mark(column);
+                in.closing.Mark(column);
             else if (column != assetColumn && column != liabilityColumn && StartsWithAny(text, OpeningWords()))
-                opening.Mark(column);
+                in.opening.Mark(column);
         }
-        if (row < assets.row) {
+        if (row < in.assets.row) {
             // A date in an opening column's heading, or under it, is that
             // column's; the title's date above it is the statement's. The
             // opening columns are marked on the header row, which the scan
             // reaches first, and never on a label column.
-            if (row >= headerRow && olderColumns.contains(column))
+            if (row >= in.headerRow && in.olderColumns.contains(column))
                 continue;
-            (row >= headerRow && opening.Holds(column) ? openingDates : collector)
+            (row >= in.headerRow && in.opening.Holds(column) ? in.openingDates : in.collector)
                 .Add(StatementPeriodWords(sheet, row, column));
             continue;
         }
         if (!IsLabelText(text) || IsStatementSignature(text))
             continue;
         // A note or nil mark in an amount column ("见附注", "——") is no item.
-        if ((closing.Holds(column) || opening.Holds(column)) && column != assetColumn
+        if ((in.closing.Holds(column) || in.opening.Holds(column)) && column != assetColumn
             && column != liabilityColumn)
             continue;
         QString name = text;
         name.replace(QChar(0xFF08), QLatin1Char('(')).replace(QChar(0xFF09), QLatin1Char(')'));
         name = FormTotalName(name);
-        const Side side = sides.OfItem(row, column);
+        const Side side = in.sides.OfItem(row, column);
         if (side == Side::Claims) {
             if (name == QStringLiteral("负债合计")) {
                 liabilitiesTotalRow = row;
@@ -669,10 +681,10 @@ bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set,
                     equitySeen = true;
                 // Without an opening column (closing balances alone), or with
                 // a first year's empty one, the closing one tells.
-                const int openingColumn = sides.ClaimsColumn(opening);
+                const int openingColumn = in.sides.ClaimsColumn(in.opening);
                 if ((openingColumn == kNone || CellIsNumeric(sheet, row, openingColumn)
                      || StatementScanText(sheet, row, openingColumn).isEmpty())
-                    && CellIsNumeric(sheet, row, sides.ClaimsColumn(closing))) {
+                    && CellIsNumeric(sheet, row, in.sides.ClaimsColumn(in.closing))) {
                     if (name == QStringLiteral("所有者权益(或股东权益)")) {
                         if (equitySeen)
                             name = ownersTotal;
@@ -686,14 +698,21 @@ bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set,
         }
         if (name == ownersTotal)
             ownersTotalSeen = true;
-        InsertByColumn(side == Side::Claims ? right : left, RawItem(name, row, column));
+        InsertByColumn(side == Side::Claims ? in.right : in.left, RawItem(name, row, column));
     }
+    return true;
+}
 
-    // Step 4: period and the completeness of the columns.
+// Step 4: the period and the completeness of the columns. A balance sheet
+// of its closing balances alone (a company's first year printed without
+// its empty opening column) reads with the opening empty, as a first
+// year's empty column does.
+bool ReadPeriodAndColumns(const BalanceSheetReading &in, FinancialStatementSet *set, QString *errorText)
+{
     StatementPeriod period;
-    if (!collector.Unusable() && !openingDates.Unusable())
-        period = collector.Period(true);
-    if (collector.Unusable() || openingDates.Unusable() || !WithOpeningDates(openingDates, &period)) {
+    if (!in.collector.Unusable() && !in.openingDates.Unusable())
+        period = in.collector.Period(true);
+    if (in.collector.Unusable() || in.openingDates.Unusable() || !WithOpeningDates(in.openingDates, &period)) {
         *errorText = StatementProblemMessage(kProblemBalancePeriod);
         return false;
     }
@@ -707,76 +726,81 @@ bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set,
         set->fullYear = set->periodStart.year() == set->periodEnd.year() && set->periodStart.month() == 1
                         && set->periodEnd.month() == 12;
     }
-    if (!sides.Complete(closing)) {
+    if (!in.sides.Complete(in.closing)) {
         AppendVavorariLog(kLogBalanceMissingClosing);
         *errorText = StatementProblemMessage(kProblemNoClosingColumn);
         return false;
     }
-    // A balance sheet of its closing balances alone (a company's first year
-    // printed without its empty opening column) reads with the opening
-    // empty, as a first year's empty column does.
-    const bool closingAlone = opening.first == kNone
-                              && ClosingBalancesAlone(sheet, positions, sides, closing, assets, liabilities, headerRow);
-    if (!sides.Complete(opening) && !closingAlone) {
+    const bool closingAlone = in.opening.first == kNone
+                              && ClosingBalancesAlone(in.sheet, in.positions, in.sides, in.closing, in.assets,
+                                                      in.liabilities, in.headerRow);
+    if (!in.sides.Complete(in.opening) && !closingAlone) {
         AppendVavorariLog(kLogBalanceMissingOpening);
         *errorText = StatementProblemMessage(kProblemNoOpeningColumn);
         return false;
     }
+    return true;
+}
 
-    // Step 5: the item tree, assets first.
-    // The lines the items leave out (归属于母公司所有者权益合计, whose span the
-    // item below takes) are lines of the statement all the same.
-    QList<StatementItem> heldLeft;
-    QList<StatementItem> heldRight;
-    BuildBalanceItems(left, set, &heldLeft);
-    BuildBalanceItems(right, set, &heldRight);
-    // A statement read in half (its later page lost, a print cut short) is
-    // said, never read as if whole.
-    const QString incomplete = IncompleteText(left, right);
+// Step 5: the item tree, assets first. The lines the items leave out
+// (归属于母公司所有者权益合计, whose span the item below takes) are lines of
+// the statement all the same. A statement read in half (its later page
+// lost, a print cut short) is said, never read as if whole.
+bool BuildItems(BalanceSheetReading &in, FinancialStatementSet *set, QString *errorText)
+{
+    BuildBalanceItems(in.left, set, &in.heldLeft);
+    BuildBalanceItems(in.right, set, &in.heldRight);
+    const QString incomplete = IncompleteText(in.left, in.right);
     if (!incomplete.isEmpty()) {
         *errorText = incomplete + QStringLiteral("，报表不完整，未导入。请选择包含完整资产负债表的文件（PDF 须含报表的全部页）。");
         return false;
     }
     for (StatementItem &item : set->items)
         item.openingGiven = item.closingGiven = false;
+    return true;
+}
 
-    // Step 6: labels and amounts. Words in amount columns are told of down
-    // to the statement's grand totals; below them stand its signatures.
+// Step 6: the labels and the amounts. Words in amount columns are told of
+// down to the statement's grand totals; below them stand its signatures.
+bool ReadAmounts(BalanceSheetReading &in, FinancialStatementSet *set, QList<StatementCellUnit> *cellUnits,
+                 QString *errorText)
+{
+    const WorkbookSheet &sheet = in.sheet;
     int lastLineRow = sheet.LastRow();
-    for (const QList<StatementItem> *side : {&left, &right}) {
+    for (const QList<StatementItem> *side : {&in.left, &in.right}) {
         for (const StatementItem &item : *side) {
             if (item.name.contains(QStringLiteral("总计")))
                 lastLineRow = lastLineRow == sheet.LastRow() ? item.nameRow : std::max(lastLineRow, item.nameRow);
         }
     }
-    QList<StatementCellUnit> cellUnits;
-    for (const auto &position : positions) {
+    for (const auto &position : in.positions) {
         const int row = position.first;
         const int column = position.second;
         const QString text = StatementScanText(sheet, row, column);
         const bool pending = sheet.CellType(row, column) == WorkbookCell::Pending;
         if (text.isEmpty() && !pending)
             continue;
-        if (row == headerRow) {
-            if (column == opening.first && set->openingLabel.isEmpty())
+        if (row == in.headerRow) {
+            if (column == in.opening.first && set->openingLabel.isEmpty())
                 set->openingLabel = text;
-            if (column == closing.first && set->closingLabel.isEmpty())
+            if (column == in.closing.first && set->closingLabel.isEmpty())
                 set->closingLabel = text;
         }
         // A typed 0 is a figure: only an empty cell, a dash or a word is none.
-        if (row < assets.row || !(sides.Holds(closing, column) || sides.Holds(opening, column)))
+        if (row < in.assets.row || !(in.sides.Holds(in.closing, column) || in.sides.Holds(in.opening, column)))
             continue;
-        const bool isOpening = !sides.Holds(closing, column);
-        const Side side = sides.OfAmount(row, column);
+        const bool isOpening = !in.sides.Holds(in.closing, column);
+        const Side side = in.sides.OfAmount(row, column);
         if (side == Side::None)
             continue;
-        const QList<StatementItem> &raw = side == Side::Claims ? right : left;
+        const QList<StatementItem> &raw = side == Side::Claims ? in.right : in.left;
+        QList<StatementItem> &held = side == Side::Claims ? in.heldRight : in.heldLeft;
         if (pending) {
             StoreOnRow(set, raw, row, side == Side::Claims,
                        [isOpening](StatementItem &item) { MarkPending(item, isOpening); });
-            for (StatementItem &held : side == Side::Claims ? heldRight : heldLeft) {
-                if (held.nameRow == row)
-                    MarkPending(held, isOpening);
+            for (StatementItem &line : held) {
+                if (line.nameRow == row)
+                    MarkPending(line, isOpening);
             }
             continue;
         }
@@ -801,19 +825,22 @@ bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set,
             continue;
         }
         if (!unit.isEmpty())
-            cellUnits.append({RawRowName(raw, row), heading, text, unit});
+            cellUnits->append({RawRowName(raw, row), heading, text, unit});
         AssignBalanceValue(set, raw, amount, row, side == Side::Claims, isOpening);
-        for (StatementItem &held : side == Side::Claims ? heldRight : heldLeft) {
-            if (held.nameRow == row) {
-                (isOpening ? held.opening : held.closing) = amount;
-                (isOpening ? held.openingGiven : held.closingGiven) = true;
+        for (StatementItem &line : held) {
+            if (line.nameRow == row) {
+                (isOpening ? line.opening : line.closing) = amount;
+                (isOpening ? line.openingGiven : line.closingGiven) = true;
             }
         }
     }
+    PlaceHeldBackLines(set, in.heldLeft, in.heldRight);
+    return true;
+}
 
-    PlaceHeldBackLines(set, heldLeft, heldRight);
-
-    // Step 7: a group line without amounts of its own shows its children's sum.
+// Step 7: a group line without amounts of its own shows its children's sum.
+void SumGroups(FinancialStatementSet *set)
+{
     for (StatementItem &item : set->items) {
         if (item.opening != 0.0 || item.closing != 0.0)
             continue;
@@ -826,18 +853,24 @@ bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set,
             item.closingPending = item.closingPending || child.closingPending;
         }
     }
-    // Step 8: the identities the sheet's figures keep, in its own unit; then
-    // amounts in 千元 or 亿元 are kept in 元 or 万元.
+}
+
+// Step 8: the identities the sheet's figures keep, in its own unit; then
+// amounts in 千元 or 亿元 are kept in 元 or 万元.
+bool CheckAndScale(BalanceSheetReading &in, const QList<StatementCellUnit> &cellUnits, FinancialStatementSet *set,
+                   QString *errorText)
+{
     double factor = 1.0;
-    if (!units.Decide(QStringLiteral("资产负债表"), &set->unit, &factor, errorText)
-        || !StatementCellUnitsAgree(QStringLiteral("资产负债表"), cellUnits, units, errorText))
+    in.units.AddSheetName(in.sheet.Name());
+    if (!in.units.Decide(QStringLiteral("资产负债表"), &set->unit, &factor, errorText)
+        || !StatementCellUnitsAgree(QStringLiteral("资产负债表"), cellUnits, in.units, errorText))
         return false;
     const StatementCheck check = StatementIdentityCheck({set->closingLabel, set->openingLabel}, set->ways.fixed)
                                      .CheckBalanceSheet(set->BalanceLines());
     set->identityBreaks = check.breaks;
     set->ways = check.ways;
     set->readNotes << check.notes;
-    if (!TakeReading(check, sheet.Name(), set, errorText))
+    if (!TakeReading(check, in.sheet.Name(), set, errorText))
         return false;
     // A first year's sheet leaves its opening column empty.
     set->openingEmpty = std::none_of(set->items.cbegin(), set->items.cend(), [](const StatementItem &item) {
@@ -848,6 +881,31 @@ bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set,
     if (factor != 1.0)
         ScaleStatementAmounts(set->items, factor, set->unit);
     return true;
+}
+
+} // namespace
+
+bool ExtractBalanceSheet(const WorkbookSheet &sheet, FinancialStatementSet *set, QString *errorText)
+{
+    BalanceSheetReading in(sheet, FindBalanceSheetHalves(sheet));
+    ReadIssuer(in, set);
+    if (!in.assets.Found()) {
+        AppendVavorariLog(kLogBalanceMissingAssets);
+        *errorText = StatementProblemMessage(kProblemNoCurrentAssets);
+        return false;
+    }
+    if (!in.liabilities.Found()) {
+        AppendVavorariLog(kLogBalanceMissingLiabilities);
+        *errorText = StatementProblemMessage(kProblemNoCurrentLiabilities);
+        return false;
+    }
+    FindHeaderRow(in);
+    QList<StatementCellUnit> cellUnits;
+    if (!ReadColumnsAndItems(in, errorText) || !ReadPeriodAndColumns(in, set, errorText) || !BuildItems(in, set, errorText)
+        || !ReadAmounts(in, set, &cellUnits, errorText))
+        return false;
+    SumGroups(set);
+    return CheckAndScale(in, cellUnits, set, errorText);
 }
 
 QDate BalanceSheetHeadingPeriodEnd(const WorkbookSheet &sheet)

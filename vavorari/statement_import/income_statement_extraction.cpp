@@ -6,8 +6,10 @@
 #include "vavorari/statement/statement_line_name.h"
 #include "vavorari/statement/statement_problem_message.h"
 #include "vavorari/statement_import/income_period_columns.h"
+#include "vavorari/statement_import/income_statement_amounts.h"
 #include "vavorari/statement_import/report_period.h"
 #include "vavorari/statement_import/statement_extents.h"
+#include "vavorari/statement_import/statement_grand_totals.h"
 #include "vavorari/statement_import/statement_header_text.h"
 #include "vavorari/statement_import/statement_issuer.h"
 #include "vavorari/statement_import/statement_pending_figures.h"
@@ -88,6 +90,7 @@ int LineOf(const QString &printed, bool *cityTax)
         return int(IncomeLine::IncomeTaxExpense);
     // The group's net profit, not its parts (持续经营…, 归属于母公司…, 少数股东…).
     if (Has(text, "净利润") && !ContainsAny(text, {"经营", "归属于", "少数股东"})) return int(IncomeLine::NetProfit);
+    if (IsNetProfitName(ReadStatementLineName(text).canon)) return int(IncomeLine::NetProfit);
     return kNone;
 }
 
@@ -260,347 +263,159 @@ int CurrentColumnAlone(const WorkbookSheet &sheet, const QVector<QString> &headi
     return alone;
 }
 
-// The name of the line on a row: its leftmost text with a Chinese word,
-// left of the amounts.
-QString RowName(const WorkbookSheet &sheet, int row, int firstAmountColumn)
-{
-    for (int column = 0; column < firstAmountColumn; ++column) {
-        const QString text = StatementScanText(sheet, row, column);
-        if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Han; }))
-            return text;
-    }
-    return QString();
-}
-
-// Whether the research line is listed within 管理费用, as the small-
-// enterprise form lists it (管理费用 / 其中：开办费 / 业务招待费 / 研究费用 /
-// 财务费用): below 管理费用, before 财务费用, in a 其中 run that starts at
-// or after 管理费用's row. The general form's 研发费用 is a line of its own.
-bool ResearchWithinAdministrative(const WorkbookSheet &sheet, const std::array<int, kIncomeLineCount> &rows,
-                                  int firstAmountColumn)
-{
-    const int admin = rows[int(IncomeLine::AdministrativeExpenses)];
-    const int research = rows[int(IncomeLine::ResearchExpenses)];
-    const int finance = rows[int(IncomeLine::FinanceExpenses)];
-    if (admin == kNone || research == kNone || research <= admin || (finance != kNone && finance < research))
-        return false;
-    // 研发费用 is the 2019 form's own line, also below a 其中 line of 管理费用;
-    // the small-enterprise form says 研究费用.
-    const QString researchName = RowName(sheet, research, firstAmountColumn).trimmed();
-    if (!researchName.startsWith(QStringLiteral("其中")) && !researchName.contains(QStringLiteral("研究费用")))
-        return false;
-    for (int row = admin + 1; row <= research; ++row) {
-        const QString name = RowName(sheet, row, firstAmountColumn).trimmed();
-        if (name.startsWith(QStringLiteral("其中")))
-            return true;
-    }
-    return false;
-}
-
-// Reads the two columns' amounts into the 24 lines and every line of the
-// sheet from its first line on, then checks the statement's identities over
-// them. A number cell is read as stored; a dash or an empty cell is 0; a
-// word (见附注) is 0 with a note; an amount no reader takes refuses.
-bool ReadIncomeAmounts(const WorkbookSheet &sheet, const std::array<int, kIncomeLineCount> &rows, int current,
-                       int comparison, StatementFigures *figures, QList<StatementCellUnit> *cellUnits,
-                       QString *errorText)
-{
-    for (IncomeLineAmounts &line : figures->lines)
-        line = IncomeLineAmounts();
-    figures->sheetLines.clear();
-    figures->readNotes.clear();
-    cellUnits->clear();
-    // Words in amount columns are told of up to the last line the analysis
-    // reads; below it (每股收益, signatures) they are passed over.
-    int firstRow = sheet.LastRow();
-    int lastRow = kNone;
-    for (const int row : rows) {
-        if (row != kNone) {
-            firstRow = std::min(firstRow, row);
-            lastRow = std::max(lastRow, row);
-        }
-    }
-    // Every line of the statement from its first on: a group's 一、营业总收入
-    // stands above the 其中：营业收入 the analysis reads.
-    for (int row = firstRow - 1; row >= 0; --row) {
-        bool heading = false;
-        for (int column = 0; column < sheet.LastColumn() && !heading; ++column) {
-            const QString text = StatementScanText(sheet, row, column);
-            heading = text.startsWith(QStringLiteral("项目")) || text.startsWith(QStringLiteral("科目"));
-        }
-        if (heading) {
-            firstRow = row + 1;
-            break;
-        }
-    }
-    const int columns[2] = {current, comparison};
-    const QString labels[2] = {figures->currentLabel, figures->comparisonLabel};
-    const int columnCount = comparison == kNone ? 1 : 2;  // no comparison: a statement of one column
-    // Each fixed line's sheet line, and each sheet line's row.
-    std::array<int, kIncomeLineCount> lineOf;
-    lineOf.fill(kNone);
-    QVector<int> lineRows;
-    for (int row = firstRow; row < sheet.LastRow(); ++row) {
-        const QString name = RowName(sheet, row, comparison == kNone ? current : std::min(current, comparison));
-        StatementLine line{name, {}, {{true, true}}};
-        int fixed = kNone;
-        for (int index = 0; index < kIncomeLineCount && fixed == kNone; ++index) {
-            if (rows[index] == row)
-                fixed = index;
-        }
-        for (int c = 0; c < columnCount; ++c) {
-            double amount = 0.0;
-            QString unit;
-            if (sheet.CellType(row, columns[c]) == WorkbookCell::Pending) {
-                // A formula without its saved result: a figure its lines may give.
-                line.held[c] = false;
-                line.pending[c] = true;
-                continue;
-            }
-            const QString text = StatementScanText(sheet, row, columns[c]);
-            const StatementAmount read = ReadStatementCell(sheet, row, columns[c], &amount, &unit);
-            line.blank[c] = read == StatementAmount::Nil || text.isEmpty();
-            if (read == StatementAmount::NotAmount && !text.isEmpty()) {
-                if (name.isEmpty())
-                    continue;
-                if (row > lastRow) {
-                    line.held[c] = false;
-                    continue;
-                }
-                if (LooksLikeAmount(text)) {
-                    *errorText = UnreadableStatementAmount(QStringLiteral("利润表"), name, labels[c], text);
-                    return false;
-                }
-                figures->readNotes << StatementReadAsZero(QStringLiteral("利润表"), name, labels[c], text);
-            }
-            if (read != StatementAmount::Number)
-                continue;
-            if (!unit.isEmpty())
-                cellUnits->append({name, labels[c], text, unit});
-            line.amounts[c] = amount;
-            if (fixed != kNone) {
-                IncomeLineAmounts &amounts = figures->lines[fixed];
-                (c == 0 ? amounts.current : amounts.comparison) = amount;
-            }
-        }
-        if (!name.isEmpty()) {
-            if (fixed != kNone)
-                lineOf[fixed] = figures->sheetLines.size();
-            figures->sheetLines.append(line);
-            lineRows.append(row);
-        } else if (fixed != kNone && (line.pending[0] || line.pending[1])) {
-            *errorText = PendingFigureRefusal(sheet.Name(), QStringLiteral("利润表"), QStringLiteral("第%1行").arg(row + 1),
-                                              labels[line.pending[0] ? 0 : 1]);
-            return false;
-        }
-    }
-    figures->researchWithinAdministrative = ResearchWithinAdministrative(sheet, rows, std::min(current, comparison));
-    const auto key = [figures](const char *name, IncomeLine line) {
-        const IncomeLineAmounts &amounts = figures->Line(line);
-        return StatementIdentityCheck::KeyLine{QString::fromUtf8(name), {{amounts.current, amounts.comparison}}};
-    };
-    const StatementCheck check = StatementIdentityCheck({figures->currentLabel, figures->comparisonLabel},
-                                                        figures->ways.fixed)
-                                     .CheckIncomeStatement(figures->sheetLines,
-                                                           {key("营业收入", IncomeLine::Revenue),
-                                                            key("营业利润", IncomeLine::OperatingProfit),
-                                                            key("利润总额", IncomeLine::TotalProfit),
-                                                            key("所得税费用", IncomeLine::IncomeTaxExpense),
-                                                            key("净利润", IncomeLine::NetProfit)});
-    figures->identityBreaks = check.breaks;
-    figures->readNotes << check.notes;
-    figures->formName = check.form;
-    figures->impairmentSign = check.impairmentSign;
-    figures->ways = check.ways;
-    // The figures the statement's lines give its formulas without results;
-    // a formula of a line the analysis reads that they do not give refuses.
-    QList<StatementLine> &lines = figures->sheetLines;
-    for (const StatementDerivedFigure &derived : check.derived) {
-        if (derived.line < 0 || derived.line >= lines.size() || derived.column < 0 || derived.column > 1
-            || !lines.at(derived.line).pending[derived.column])
-            continue;
-        StatementLine &line = lines[derived.line];
-        line.amounts[derived.column] = derived.figure;
-        line.held[derived.column] = true;
-        line.pending[derived.column] = false;
-        figures->readNotes << PendingFigureNote(QStringLiteral("利润表"), line.name, labels[derived.column],
-                                                derived.figure, derived.whole);
-    }
-    // A formula nothing gives refuses on a line the analysis reads; below
-    // them (a breakdown's part, 每股收益) it is named, never read as 0.
-    for (int i = 0; i < lines.size(); ++i) {
-        for (int c = 0; c < 2; ++c) {
-            if (!lines.at(i).pending[c])
-                continue;
-            if (lineRows.at(i) <= lastRow) {
-                *errorText = PendingFigureRefusal(sheet.Name(), QStringLiteral("利润表"), lines.at(i).name, labels[c]);
-                return false;
-            }
-            figures->readNotes << PendingFigureUnread(QStringLiteral("利润表"), lines.at(i).name, labels[c]);
-        }
-    }
-    // The fixed lines as the reading has them: a line of the form as printed
-    // times the sign its words or totals prove, the figure in the form's
-    // convention; a line no form knows as printed.
-    const QVector<bool> &known = check.known;
-    for (int index = 0; index < kIncomeLineCount; ++index) {
-        const int at = lineOf[index];
-        if (at == kNone)
-            continue;
-        const int sign = known.value(at) && check.signs.value(at, 1) < 0 ? -1 : 1;
-        IncomeLineAmounts &amounts = figures->lines[index];
-        amounts.current = lines.at(at).held[0] ? sign * lines.at(at).amounts[0] : 0.0;
-        amounts.comparison = lines.at(at).held[1] ? sign * lines.at(at).amounts[1] : 0.0;
-        if (amounts.current == 0.0)
-            amounts.current = 0.0;  // no -0
-        if (amounts.comparison == 0.0)
-            amounts.comparison = 0.0;
-    }
-    figures->comparisonEmpty = std::all_of(lines.cbegin(), lines.cend(),
-                                           [](const StatementLine &line) { return line.amounts[1] == 0.0; });
-    return true;
-}
-
 } // namespace
 
-bool ExtractIncomeStatement(const WorkbookSheet &sheet, StatementFigures *figures, QString *errorText)
-{
-    const QVector<QPair<qint32, qint32>> positions = sheet.CellPositions();
-    std::array<int, kIncomeLineCount> rows;
-    rows.fill(kNone);
-    int &revenueRow = rows[int(IncomeLine::Revenue)];
-    int &costRow = rows[int(IncomeLine::CostOfRevenue)];
-    int &totalRow = rows[int(IncomeLine::TotalProfit)];
-    const int &netRow = rows[int(IncomeLine::NetProfit)];
+namespace {
 
-    // Step 1: line rows and the heading row. A line is read once: a row
-    // naming it again (a draft's 净利润 under the statement) replaces
-    // nothing; a later heading row overwrites.
+// What the extraction has read of the sheet, step by step.
+struct IncomeSheet
+{
+    explicit IncomeSheet(const WorkbookSheet &read) : sheet(read), positions(read.CellPositions()) { rows.fill(kNone); }
+
+    const WorkbookSheet &sheet;
+    const QVector<QPair<qint32, qint32>> positions;
+    IncomeLineRows rows;                           // of the 24 lines
+    std::array<QString, kIncomeLineCount> names;   // as printed
     int headingRow = kNone;
-    std::array<QString, kIncomeLineCount> names;
-    for (const auto &position : positions) {
-        const QString text = StatementScanText(sheet, position.first, position.second);
+    // The amount columns by their headings: by their years alone, or by
+    // what their words mean.
+    QList<int> datedCurrent;
+    QList<int> datedComparison;
+    QList<int> datedOlder;  // a third year's, which dates nothing of this statement
+    QVector<QString> headings;
+    PeriodColumns chosen;
+    bool currentYearWord = false;  // 本年, 全年 above the first line
+    bool priorWord = false;        // 上年, 上期 … above it, or a comparison by meaning
+    int current = kNone;
+    int comparison = kNone;
+    bool alone = false;  // a statement of its current amounts alone
+
+    int Row(IncomeLine line) const { return rows[int(line)]; }
+    int &Row(IncomeLine line) { return rows[int(line)]; }
+};
+
+// Step 1: each line's row and the heading row. A line is read once: a row
+// naming it again (a draft's 净利润 under the statement) replaces nothing;
+// a later heading row overwrites. Step 2: a 利润总额 above a net profit
+// found above it. Step 3: the older 主营业务 spellings.
+void FindLineRows(IncomeSheet &in, bool *cityTax)
+{
+    for (const auto &position : in.positions) {
+        const QString text = StatementScanText(in.sheet, position.first, position.second);
         if (text.isEmpty())
             continue;
-        const int line = LineOf(text, &figures->hasCityTaxLine);
+        const int line = LineOf(text, cityTax);
         // A group's 营业总收入 lists a financial business's 利息收入 too; the
         // analysis reads 财务费用's parts, printed after it.
         const bool financeParts = line == int(IncomeLine::InterestIncome) || line == int(IncomeLine::InterestExpense);
-        const int finance = rows[int(IncomeLine::FinanceExpenses)];
+        const int finance = in.Row(IncomeLine::FinanceExpenses);
         if (line != kNone) {
-            if (rows[line] == kNone || (financeParts && finance != kNone && rows[line] < finance)) {
-                rows[line] = position.first;
-                names[line] = text;
+            if (in.rows[line] == kNone || (financeParts && finance != kNone && in.rows[line] < finance)) {
+                in.rows[line] = position.first;
+                in.names[line] = text;
             }
         } else if (text.startsWith(QStringLiteral("项目")) || text.startsWith(QStringLiteral("科目"))) {
-            headingRow = position.first;
+            in.headingRow = position.first;
         }
     }
-
-    // Step 2: a 利润总额 above a net profit found above it.
+    const int netRow = in.Row(IncomeLine::NetProfit);
+    int &totalRow = in.Row(IncomeLine::TotalProfit);
     if (totalRow != kNone && netRow != kNone && netRow < totalRow) {
-        for (const auto &position : positions) {
+        for (const auto &position : in.positions) {
             if (position.first < netRow
-                && StatementScanText(sheet, position.first, position.second).contains(QStringLiteral("利润总额")))
+                && StatementScanText(in.sheet, position.first, position.second).contains(QStringLiteral("利润总额")))
                 totalRow = position.first;
         }
     }
-
-    // Step 3: the older 主营业务 spellings.
+    int &revenueRow = in.Row(IncomeLine::Revenue);
+    int &costRow = in.Row(IncomeLine::CostOfRevenue);
     if (revenueRow == kNone || costRow == kNone) {
-        for (const auto &position : positions) {
-            const QString text = StatementScanText(sheet, position.first, position.second);
+        for (const auto &position : in.positions) {
+            const QString text = StatementScanText(in.sheet, position.first, position.second);
             if (text.contains(QStringLiteral("主营业务收入")))
                 revenueRow = position.first;
             else if (text.contains(QStringLiteral("主营业务成本")))
                 costRow = position.first;
         }
     }
-    if (revenueRow == kNone || costRow == kNone) {
-        const quint32 problem = revenueRow == kNone && costRow == kNone ? kProblemNoRevenueAndCostRows
-                                : revenueRow == kNone                  ? kProblemNoRevenueRow
-                                                                       : kProblemNoCostRow;
-        return Fail(errorText, problem, kLogIncomeMissingAmounts);
-    }
+}
 
-    // Step 4.
-    if (headingRow == kNone)
-        return Fail(errorText, kProblemNoItemColumn, kLogIncomeMissingHeading);
-
-    // An audited report's form heads its amounts by their years alone
-    // (2023年度 beside 2022年度), also on a row under 金额 merged over them.
-    QList<int> datedCurrent;
-    QList<int> datedComparison;
-    QList<int> datedOlder;   // a third year's, which dates nothing of this statement
+// The amount columns by their headings, decided once: an audited report's
+// years alone (2023年度 beside 2022年度, also on a row under 金额 merged
+// over them) first, else what the headings' words mean.
+bool ReadColumnHeadings(IncomeSheet &in, QString *errorText)
+{
+    const int revenueRow = in.Row(IncomeLine::Revenue);
     DatedHeadings dated = DatedHeadings::None;
-    for (int row = headingRow; row < revenueRow && dated == DatedHeadings::None; ++row)
+    for (int row = in.headingRow; row < revenueRow && dated == DatedHeadings::None; ++row)
         dated = ReadDatedHeadingRow(
-            sheet, row, &datedCurrent, &datedComparison,
+            in.sheet, row, &in.datedCurrent, &in.datedComparison,
             [](const QString &text) {
                 return StartsWithAny(text, {"本年", "全年"}) || StartsWithMonthWord(text) || IsPriorHeading(text);
             },
-            &datedOlder);
+            &in.datedOlder);
     if (dated == DatedHeadings::Undecided) {
         *errorText = QStringLiteral("利润表解析失败。金额列表头的年度无法区分本期和上期（年度相同，或不是报表年度及上一年度），"
                                     "请核对表头中的年度。");
         return false;
     }
-
-    // The columns by what their headings mean, decided once; the days'
-    // reading above goes first.
-    const QVector<QString> headings = AmountHeadings(sheet, headingRow, revenueRow);
+    in.headings = AmountHeadings(in.sheet, in.headingRow, revenueRow);
     ReportPeriodCollector title;
-    for (const auto &position : positions) {
-        if (position.first >= headingRow)
+    for (const auto &position : in.positions) {
+        if (position.first >= in.headingRow)
             break;
-        title.Add(StatementPeriodWords(sheet, position.first, position.second));
+        title.Add(StatementPeriodWords(in.sheet, position.first, position.second));
     }
-    PeriodColumns chosen;
     if (dated == DatedHeadings::None)
-        chosen = ReadPeriodColumns(
-            headings, [&sheet, &rows](int column) { return HoldsAmounts(sheet, rows, column); },
+        in.chosen = ReadPeriodColumns(
+            in.headings, [&in](int column) { return HoldsAmounts(in.sheet, in.rows, column); },
             title.Unusable() ? QDate() : EndOf(title));
-    if (chosen.reading == PeriodColumnsReading::Undecided) {
+    if (in.chosen.reading == PeriodColumnsReading::Undecided) {
         *errorText = QStringLiteral("利润表解析失败。金额列表头的期间无法区分本期和上期（没有同一期间的本年与上年），"
                                     "请核对表头中的期间。");
         return false;
     }
+    return true;
+}
+
+// Step 5: the period from the texts above the revenue line. A date in the
+// comparison column's heading (上期金额(2022年1-12月), or under it) is that
+// column's period, not the statement's; where the meanings decided the
+// columns, so is the date of every column but the current.
+bool ReadPeriod(IncomeSheet &in, StatementFigures *figures, QString *errorText)
+{
+    const PeriodColumns &chosen = in.chosen;
+    const int revenueRow = in.Row(IncomeLine::Revenue);
     const bool meaningRead = chosen.reading != PeriodColumnsReading::None;
     const bool ownPeriod = chosen.reading == PeriodColumnsReading::YearToDate
                            || chosen.reading == PeriodColumnsReading::DatedSpans;
-
-    // Step 5: the period from the texts above the revenue line. A date in
-    // the comparison column's heading (上期金额(2022年1-12月), or under it)
-    // is that column's period, not the statement's; where the meanings
-    // decided the columns, so is the date of every column but the current.
-    QSet<int> priorColumns(datedComparison.begin(), datedComparison.end());
-    for (const int column : qAsConst(datedOlder))
+    QSet<int> priorColumns(in.datedComparison.begin(), in.datedComparison.end());
+    for (const int column : qAsConst(in.datedOlder))
         priorColumns.insert(column);
-    for (int row = headingRow; row < revenueRow && !meaningRead; ++row) {
-        for (int column = 0; column < sheet.LastColumn(); ++column) {
-            if (IsPriorHeading(StatementScanText(sheet, row, column)))
+    for (int row = in.headingRow; row < revenueRow && !meaningRead; ++row) {
+        for (int column = 0; column < in.sheet.LastColumn(); ++column) {
+            if (IsPriorHeading(StatementScanText(in.sheet, row, column)))
                 priorColumns.insert(column);
         }
     }
-    for (int column = 0; column < headings.size() && meaningRead; ++column) {
+    for (int column = 0; column < in.headings.size() && meaningRead; ++column) {
         if ((column != chosen.current || ownPeriod)
-            && (CellHeadingSpan(headings.at(column)) != HeadingSpan::None || IsDatedSpanHeading(headings.at(column))))
+            && (CellHeadingSpan(in.headings.at(column)) != HeadingSpan::None || IsDatedSpanHeading(in.headings.at(column))))
             priorColumns.insert(column);
     }
     ReportPeriodCollector collector;
     ReportPeriodCollector own;  // the current column's heading, where it has its own span
-    bool currentYearWord = false;
-    bool priorWord = chosen.comparison != kNone && chosen.reading != PeriodColumnsReading::MonthBesideYear;
-    for (const auto &position : positions) {
+    in.priorWord = chosen.comparison != kNone && chosen.reading != PeriodColumnsReading::MonthBesideYear;
+    for (const auto &position : in.positions) {
         if (position.first >= revenueRow)
             break;
-        const QString text = StatementScanText(sheet, position.first, position.second);
+        const QString text = StatementScanText(in.sheet, position.first, position.second);
         if (text.isEmpty())
             continue;
-        currentYearWord = currentYearWord || StartsWithAny(text, {"本年", "全年"});
-        priorWord = priorWord || IsPriorHeading(text) || !datedComparison.isEmpty();
-        const QString words = StatementPeriodWords(sheet, position.first, position.second);
-        if (position.first >= headingRow && priorColumns.contains(position.second)) {
+        in.currentYearWord = in.currentYearWord || StartsWithAny(text, {"本年", "全年"});
+        in.priorWord = in.priorWord || IsPriorHeading(text) || !in.datedComparison.isEmpty();
+        const QString words = StatementPeriodWords(in.sheet, position.first, position.second);
+        if (position.first >= in.headingRow && priorColumns.contains(position.second)) {
             if (ownPeriod && position.second == chosen.current)
                 own.Add(words);
             continue;
@@ -614,7 +429,7 @@ bool ExtractIncomeStatement(const WorkbookSheet &sheet, StatementFigures *figure
     StatementPeriod period = collector.Period();
     // 截至2024年9月30日 heads the year to that day; beside a month's column
     // (本月数, 本月金额) it dates that month.
-    const bool monthColumn = std::any_of(headings.begin(), headings.end(), [](const QString &heading) {
+    const bool monthColumn = std::any_of(in.headings.begin(), in.headings.end(), [](const QString &heading) {
         return StartsWithAny(heading, {"本月", "当月"});
     });
     if (collector.UpToLoneDate() && !monthColumn) {
@@ -635,8 +450,14 @@ bool ExtractIncomeStatement(const WorkbookSheet &sheet, StatementFigures *figure
     figures->periodStart = period.periodStart;
     figures->periodEnd = period.periodEnd;
     figures->reportDate = period.reportDate;
+    return true;
+}
 
-    // Step 6: annual or interim.
+// Step 6: annual or interim, logged. Returns whether the period alone
+// covers the whole year (before its headings are asked).
+bool DecideYear(const IncomeSheet &in, StatementFigures *figures)
+{
+    const PeriodColumns &chosen = in.chosen;
     bool decided = false;
     if (figures->periodStart.isValid()) {
         if (figures->periodStart.year() == figures->periodEnd.year() && figures->periodStart.month() == 1) {
@@ -651,7 +472,7 @@ bool ExtractIncomeStatement(const WorkbookSheet &sheet, StatementFigures *figure
         // month, 本月数 | 本年累计数 | 上年同月数) covers the year in December only.
         const bool byYearToDate = chosen.reading == PeriodColumnsReading::YearToDate
                                   || chosen.reading == PeriodColumnsReading::MonthBesideYear;
-        figures->fullYear = byYearToDate ? figures->reportDate.month() == 12 : currentYearWord;
+        figures->fullYear = byYearToDate ? figures->reportDate.month() == 12 : in.currentYearWord;
     }
     const bool periodFullYear = figures->fullYear;
     // A whole year's period whose figures are its year to date beside the
@@ -660,160 +481,217 @@ bool ExtractIncomeStatement(const WorkbookSheet &sheet, StatementFigures *figure
     const bool yearToDate =
         figures->periodStart.isValid() && chosen.reading == PeriodColumnsReading::MonthBesideYear;
     if (!decided) {
-        if (figures->fullYear && !priorWord && !yearToDate) {
+        if (figures->fullYear && !in.priorWord && !yearToDate) {
             figures->fullYear = false;
             AppendVavorariLog(kLogInterimIncome);
         } else {
             AppendVavorariLog(figures->fullYear ? kLogAnnualIncome : kLogInterimIncome);
         }
     }
+    return periodFullYear;
+}
 
-    // Step 7: the current and the comparison column from the headings.
-    const bool columnsChosen = meaningRead || !datedCurrent.isEmpty();
-    int currentColumn = datedCurrent.isEmpty() ? chosen.current : datedCurrent.first();
-    int comparisonColumn = datedCurrent.isEmpty() ? chosen.comparison : datedComparison.first();
+// Step 7: the current and the comparison column: as their headings'
+// years or meanings decided, else by the words of each heading. An income
+// statement of its current amounts alone (a company's first year printed
+// without its empty comparison column) reads with the comparison empty,
+// as a first year's empty column does.
+bool ChooseColumns(IncomeSheet &in, StatementFigures *figures, bool periodFullYear, QString *errorText)
+{
+    const PeriodColumns &chosen = in.chosen;
+    const QVector<QString> &headings = in.headings;
+    const bool columnsChosen = chosen.reading != PeriodColumnsReading::None || !in.datedCurrent.isEmpty();
+    in.current = in.datedCurrent.isEmpty() ? chosen.current : in.datedCurrent.first();
+    in.comparison = in.datedCurrent.isEmpty() ? chosen.comparison : in.datedComparison.first();
     if (columnsChosen) {
-        figures->currentLabel = headings.at(currentColumn);
-        figures->comparisonLabel = comparisonColumn == kNone ? QString() : headings.at(comparisonColumn);
+        figures->currentLabel = headings.at(in.current);
+        figures->comparisonLabel = in.comparison == kNone ? QString() : headings.at(in.comparison);
         figures->comparisonCumulative = chosen.reading == PeriodColumnsReading::MonthBesideYear;
     }
-    for (int column = 0; !columnsChosen && column < sheet.LastColumn(); ++column) {
+    for (int column = 0; !columnsChosen && column < in.sheet.LastColumn(); ++column) {
         const QString &text = headings.at(column);
         if (text.isEmpty() || IsLabelColumnHeading(text))
             continue;
         if (figures->fullYear) {
             if (StartsWithAny(text, {"本年", "本期", "全年"})) {
-                currentColumn = column;
+                in.current = column;
                 figures->currentLabel = text;
             } else {
-                comparisonColumn = column;
+                in.comparison = column;
                 figures->comparisonLabel = text;
             }
-            if (currentColumn != kNone && comparisonColumn != kNone
-                && NamesMonth(figures->comparisonLabel)
+            if (in.current != kNone && in.comparison != kNone && NamesMonth(figures->comparisonLabel)
                 && figures->currentLabel.contains(QStringLiteral("累计"))) {
-                std::swap(currentColumn, comparisonColumn);
+                std::swap(in.current, in.comparison);
                 std::swap(figures->currentLabel, figures->comparisonLabel);
                 figures->comparisonCumulative = true;
             }
         } else if (StartsWithMonthWord(text)) {
-            currentColumn = column;
+            in.current = column;
             figures->currentLabel = text;
         } else if (IsMonthHeading(text)) {
             // By month (1月 … 12月 beside 合计): the latest month with a
             // revenue is the month beside the year to date.
             double amount = 0.0;
-            if (ReadStatementAmount(StatementScanText(sheet, revenueRow, column), &amount) == StatementAmount::Number
+            if (ReadStatementAmount(StatementScanText(in.sheet, in.Row(IncomeLine::Revenue), column), &amount)
+                    == StatementAmount::Number
                 && amount != 0.0) {
-                currentColumn = column;
+                in.current = column;
                 figures->currentLabel = text;
             }
         } else {
-            comparisonColumn = column;
+            in.comparison = column;
             figures->comparisonLabel = text;
             if (ContainsAny(text, {"累计", "合计"}))
                 figures->comparisonCumulative = true;
         }
     }
-    // An income statement of its current amounts alone (a company's first
-    // year printed without its empty comparison column) reads with the
-    // comparison empty, as a first year's empty column does.
-    const int alone = columnsChosen ? kNone : CurrentColumnAlone(sheet, headings, rows);
-    if (alone != kNone) {
-        currentColumn = alone;
-        comparisonColumn = kNone;
+    const int alone = columnsChosen ? kNone : CurrentColumnAlone(in.sheet, headings, in.rows);
+    in.alone = alone != kNone;
+    if (in.alone) {
+        in.current = alone;
+        in.comparison = kNone;
         figures->currentLabel = headings.at(alone);
         figures->comparisonLabel.clear();
         figures->comparisonCumulative = false;
         figures->fullYear = periodFullYear;
     }
-    if (currentColumn == kNone)
+    if (in.current == kNone)
         return Fail(errorText, kProblemNoCurrentColumn, kLogIncomeMissingCurrent);
-    if (comparisonColumn == kNone && alone == kNone)
+    if (in.comparison == kNone && !in.alone)
         return Fail(errorText, kProblemNoComparisonColumn, kLogIncomeMissingPrevious);
+    return true;
+}
 
-    // Step 8: headings one column off their amounts (merged header cells):
-    // the heading's column holds no amount where an unheaded neighbour does.
-    // Columns of line numbers or account codes hold no amounts, and a
-    // column headed as an amount column but empty stays empty (a company in
-    // its first year has no comparison).
+// Step 8: headings one column off their amounts (merged header cells): the
+// heading's column holds no amount where an unheaded neighbour does.
+// Columns of line numbers or account codes hold no amounts, and a column
+// headed as an amount column but empty stays empty (a company in its first
+// year has no comparison).
+void RepairColumns(IncomeSheet &in)
+{
     QSet<int> labelColumns;
-    for (int row = headingRow; row < revenueRow; ++row) {
-        for (int column = 0; column < sheet.LastColumn(); ++column) {
-            if (IsLabelColumnHeading(StatementScanText(sheet, row, column)))
+    for (int row = in.headingRow; row < in.Row(IncomeLine::Revenue); ++row) {
+        for (int column = 0; column < in.sheet.LastColumn(); ++column) {
+            if (IsLabelColumnHeading(StatementScanText(in.sheet, row, column)))
                 labelColumns.insert(column);
         }
     }
     QList<int> numberColumns;
-    for (int column = 0; column < sheet.LastColumn(); ++column) {
+    for (int column = 0; column < in.sheet.LastColumn(); ++column) {
         if (labelColumns.contains(column))
             continue;
         for (const IncomeLine line : KeyLines()) {
             double amount = 0.0;
-            const int row = rows[int(line)];
-            if (row != kNone && ReadStatementCell(sheet, row, column, &amount) == StatementAmount::Number) {
+            const int row = in.Row(line);
+            if (row != kNone && ReadStatementCell(in.sheet, row, column, &amount) == StatementAmount::Number) {
                 numberColumns.append(column);
                 break;
             }
         }
     }
-    const int headedCurrent = currentColumn;
-    const int headedComparison = comparisonColumn;
-    if (alone == kNone && (!numberColumns.contains(currentColumn) || !numberColumns.contains(comparisonColumn))) {
-        const int newCurrent = Nearest(numberColumns, currentColumn, kNone);
-        const int newComparison = Nearest(numberColumns, comparisonColumn, newCurrent);
-        if (newCurrent != kNone && newComparison != kNone) {
-            currentColumn = newCurrent;
-            comparisonColumn = newComparison;
-        }
+    if (in.alone || (numberColumns.contains(in.current) && numberColumns.contains(in.comparison)))
+        return;
+    const int newCurrent = Nearest(numberColumns, in.current, kNone);
+    const int newComparison = Nearest(numberColumns, in.comparison, newCurrent);
+    if (newCurrent != kNone && newComparison != kNone) {
+        in.current = newCurrent;
+        in.comparison = newComparison;
     }
+}
 
-    // Step 9: the company above the headings, the unit above the first line
-    // (金额（千元） heads the amounts), then the amounts.
+// Step 9: the company above the headings, the unit above the first line
+// (金额（千元） heads the amounts) and in the sheet's name.
+StatementUnitCollector ReadHead(const IncomeSheet &in, StatementFigures *figures)
+{
     StatementUnitCollector units;
     StatementIssuer issuer;
-    for (const auto &position : positions) {
+    for (const auto &position : in.positions) {
         const int row = position.first;
-        if (row >= revenueRow)
+        if (row >= in.Row(IncomeLine::Revenue))
             break;
-        const QString text = StatementScanText(sheet, row, position.second);
+        const QString text = StatementScanText(in.sheet, row, position.second);
         if (text.isEmpty())
             continue;
-        if (row < headingRow && issuer.Add(row, StatementCellText(sheet, row, position.second)))
+        if (row < in.headingRow && issuer.Add(row, StatementCellText(in.sheet, row, position.second)))
             figures->companyName = issuer.Name() == QLatin1String("***") ? QString() : issuer.Name();
         units.Add(text);
     }
+    units.AddSheetName(in.sheet.Name());
+    return units;
+}
+
+// The amounts of the chosen columns. A repair that breaks the statement's
+// own identities where the headed columns keep them, the current one
+// holding amounts, was wrong (an unheaded column of line numbers taken for
+// an empty comparison): the headed columns are read.
+bool ReadAmounts(const IncomeSheet &in, int headedCurrent, int headedComparison, const StatementUnitCollector &units,
+                 StatementFigures *figures, QString *errorText)
+{
     QList<StatementCellUnit> cellUnits;
-    if (!ReadIncomeAmounts(sheet, rows, currentColumn, comparisonColumn, figures, &cellUnits, errorText)
+    if (!ReadIncomeAmounts(in.sheet, in.rows, in.current, in.comparison, figures, &cellUnits, errorText)
         || !StatementCellUnitsAgree(QStringLiteral("利润表"), cellUnits, units, errorText))
         return false;
-    // A repair that breaks the statement's own identities where the headed
-    // columns keep them, the current one holding amounts, was wrong (an
-    // unheaded column of line numbers taken for an empty comparison).
-    if (!figures->identityBreaks.isEmpty()
-        && (currentColumn != headedCurrent || comparisonColumn != headedComparison)) {
-        StatementFigures headed = *figures;
-        QList<StatementCellUnit> headedUnits;
-        QString headedError;
-        const auto holdsAmounts = [&headed] {
-            return std::any_of(headed.lines.begin(), headed.lines.end(),
-                               [](const IncomeLineAmounts &line) { return line.current != 0.0; });
-        };
-        if (ReadIncomeAmounts(sheet, rows, headedCurrent, headedComparison, &headed, &headedUnits, &headedError)
-            && headed.identityBreaks.isEmpty() && holdsAmounts()
-            && StatementCellUnitsAgree(QStringLiteral("利润表"), headedUnits, units, &headedError))
-            *figures = headed;
+    if (figures->identityBreaks.isEmpty() || (in.current == headedCurrent && in.comparison == headedComparison))
+        return true;
+    StatementFigures headed = *figures;
+    QList<StatementCellUnit> headedUnits;
+    QString headedError;
+    const auto holdsAmounts = [&headed] {
+        return std::any_of(headed.lines.begin(), headed.lines.end(),
+                           [](const IncomeLineAmounts &line) { return line.current != 0.0; });
+    };
+    if (ReadIncomeAmounts(in.sheet, in.rows, headedCurrent, headedComparison, &headed, &headedUnits, &headedError)
+        && headed.identityBreaks.isEmpty() && holdsAmounts()
+        && StatementCellUnitsAgree(QStringLiteral("利润表"), headedUnits, units, &headedError))
+        *figures = headed;
+    return true;
+}
+
+// A statement read in half (its later page lost, a print cut short) is
+// said, never read as if whole: its last line read names where it stops.
+QString HalfReadRefusal(const IncomeSheet &in)
+{
+    int last = kNone;
+    for (int line = 0; line < kIncomeLineCount; ++line) {
+        if (in.rows[line] != kNone && (last == kNone || in.rows[line] > in.rows[last]))
+            last = line;
     }
-    // A statement read in half (its later page lost, a print cut short) is
-    // said, never read as if whole; one without figures is the caller's to say.
-    if (netRow == kNone && !StatementFiguresAreZero(*figures)) {
-        int last = kNone;
-        for (int line = 0; line < kIncomeLineCount; ++line) {
-            if (rows[line] != kNone && (last == kNone || rows[line] > rows[last]))
-                last = line;
-        }
-        *errorText = IncompleteIncomeStatementText(last == kNone ? QString() : names[last])
-                     + QStringLiteral("，报表不完整，未导入。请选择包含完整利润表的文件（PDF 须含报表的全部页）。");
+    return IncompleteIncomeStatementText(last == kNone ? QString() : in.names[last])
+           + QStringLiteral("，报表不完整，未导入。请选择包含完整利润表的文件（PDF 须含报表的全部页）。");
+}
+
+} // namespace
+
+bool ExtractIncomeStatement(const WorkbookSheet &sheet, StatementFigures *figures, QString *errorText)
+{
+    IncomeSheet in(sheet);
+    FindLineRows(in, &figures->hasCityTaxLine);
+    const int revenueRow = in.Row(IncomeLine::Revenue);
+    const int costRow = in.Row(IncomeLine::CostOfRevenue);
+    if (revenueRow == kNone || costRow == kNone) {
+        const quint32 problem = revenueRow == kNone && costRow == kNone ? kProblemNoRevenueAndCostRows
+                                : revenueRow == kNone                  ? kProblemNoRevenueRow
+                                                                       : kProblemNoCostRow;
+        return Fail(errorText, problem, kLogIncomeMissingAmounts);
+    }
+    // Step 4.
+    if (in.headingRow == kNone)
+        return Fail(errorText, kProblemNoItemColumn, kLogIncomeMissingHeading);
+    if (!ReadColumnHeadings(in, errorText) || !ReadPeriod(in, figures, errorText))
+        return false;
+    const bool periodFullYear = DecideYear(in, figures);
+    if (!ChooseColumns(in, figures, periodFullYear, errorText))
+        return false;
+    const int headedCurrent = in.current;
+    const int headedComparison = in.comparison;
+    RepairColumns(in);
+    const StatementUnitCollector units = ReadHead(in, figures);
+    if (!ReadAmounts(in, headedCurrent, headedComparison, units, figures, errorText))
+        return false;
+    // One without figures is the caller's to say.
+    if (in.Row(IncomeLine::NetProfit) == kNone && !StatementFiguresAreZero(*figures)) {
+        *errorText = HalfReadRefusal(in);
         return false;
     }
     // Step 10: amounts in 千元 or 亿元 are kept in 元 or 万元.

@@ -12,6 +12,7 @@
 #include "vavorari/statement_import/statement_lookalike.h"
 #include "vavorari/statement_import/statement_scope_columns.h"
 #include "vavorari/statement_import/statement_set_choice.h"
+#include "vavorari/statement_import/statement_unit.h"
 
 #include <QMap>
 #include <QRegularExpression>
@@ -361,6 +362,14 @@ bool ImportFinancialStatements(const QStringList &paths, QList<FinancialStatemen
         const bool income = HasIncome(file.set);
         if (!file.extracted || (!balance && !income))
             return Fail(sets, errorText, StatementProblemMessage(kProblemNoStatement));
+
+        // A file that names no unit anywhere is read as 元, and says so.
+        if (!WorkbookStatesUnit(workbook)) {
+            if (balance)
+                file.set.readNotes << StatementUnitNotStatedNote(QStringLiteral("资产负债表"));
+            if (income)
+                file.set.figures.readNotes << StatementUnitNotStatedNote(QStringLiteral("利润表"));
+        }
 
         const StatementPeriod balancePeriod = BalancePeriod(file.set);
         const StatementPeriod incomePeriod = IncomePeriod(file.set.figures);

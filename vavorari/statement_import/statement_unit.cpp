@@ -93,6 +93,14 @@ void StatementUnitCollector::Add(const QString &text)
         m_named.append(unit);
 }
 
+void StatementUnitCollector::AddSheetName(const QString &name)
+{
+    bool named = false;
+    const QString unit = StatementUnitOfText(name, &named);
+    if (m_named.isEmpty() && named && !unit.isEmpty())
+        m_named.append(unit);
+}
+
 bool StatementUnitCollector::Decide(const QString &statement, QString *unit, double *factor,
                                     QString *errorText) const
 {
@@ -111,6 +119,25 @@ bool StatementUnitCollector::Decide(const QString &statement, QString *unit, dou
     *unit = kept == 1.0 ? QStringLiteral("元") : QStringLiteral("万元");
     *factor = yuan / kept;
     return true;
+}
+
+bool WorkbookStatesUnit(const SpreadsheetWorkbook &workbook)
+{
+    for (int index = 0; index < workbook.SheetCount(); ++index) {
+        const WorkbookSheet &sheet = *workbook.SheetAt(index);
+        StatementUnitCollector units;
+        units.AddSheetName(sheet.Name());
+        for (const auto &position : sheet.CellPositions())
+            units.Add(sheet.CellText(position.first, position.second));
+        if (units.Stated())
+            return true;
+    }
+    return false;
+}
+
+QString StatementUnitNotStatedNote(const QString &statement)
+{
+    return QStringLiteral("%1未注明金额单位，已按元读取").arg(statement);
 }
 
 bool StatementCellUnitsAgree(const QString &statement, const QList<StatementCellUnit> &cells,

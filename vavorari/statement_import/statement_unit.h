@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vavorari/import/spreadsheet_workbook.h"
 #include "vavorari/statement/statement_figures.h"
 #include "vavorari/statement/statement_item.h"
 
@@ -31,6 +32,9 @@ class StatementUnitCollector
 {
 public:
     void Add(const QString &text);
+    // A sheet's name, where the sheet's own texts name no unit: a unit it
+    // names (资产负债表(千元), 利润表（万元）) is the sheet's.
+    void AddSheetName(const QString &name);
 
     // Two different units named in one sheet.
     bool Mixed() const { return m_named.size() > 1; }
@@ -40,6 +44,8 @@ public:
     QString Unit() const { return m_named.isEmpty() ? m_hint : m_named.first(); }
     // The unit named; empty when the sheet names none (a hint aside).
     QString NamedUnit() const { return m_named.isEmpty() ? QString() : m_named.first(); }
+    // Whether the sheet names or hints at a unit at all.
+    bool Stated() const { return !Unit().isEmpty(); }
 
     // The unit a statement's amounts are kept in, 元 or 万元, and the factor
     // that brings the sheet's amounts to it (千元 to 元 ×1000, 亿元 to 万元
@@ -51,6 +57,12 @@ private:
     QStringList m_named;
     QString m_hint;
 };
+
+// Whether any sheet of a file names or hints at a unit (in its texts or its
+// name); a file that states none is read as 元 and says so, with the read
+// note of its statement (资产负债表, 利润表).
+bool WorkbookStatesUnit(const SpreadsheetWorkbook &workbook);
+QString StatementUnitNotStatedNote(const QString &statement);
 
 // An amount cell that writes its unit after the number (356.25万元).
 struct StatementCellUnit

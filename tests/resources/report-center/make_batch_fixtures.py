@@ -78,6 +78,13 @@ Company A is 甲乙科技有限公司 (tax id 91110000MA01AAAA1X), company B
       first-readable.xlsx    the same two the other way round
       claims-in-half.xlsx    full.xlsx with its claims side stopping at 负债合计
       income-without-net-profit.xlsx  stacked.xlsx without its 净利润 line
+      continued.xlsx   full.xlsx over two sheets, the second untitled and
+                       without a heading row (its lines from 非流动资产合计 on)
+      npo.xlsx         a 民间非营利组织's balance sheet (会民非01表, 净资产)
+      beside.xlsx      a one-sided balance sheet beside the income statement
+                       on one sheet, each under its own title and heading row
+      continued-bare.xlsx  full.xlsx over two sheets, the second titled
+                       资产负债表（续） without the heading row
   large.xlsx          (with "large") 60,000 invoice rows of A, over the
                       spreadsheet worker's cell limit
   large-register.xlsx (with "large") register-times.xlsx's layout without
@@ -336,6 +343,34 @@ def write_statement_versions(folder):
            else line[:4] + (None,) * 4 for line in VERSION_LINES]
     xlsx(os.path.join(folder, "claims-in-half.xlsx"), [("资产负债表", version_rows("2024年12月31日", cut))])
     xlsx(os.path.join(folder, "income-without-net-profit.xlsx"), [("财务报表", balance + income[:-1])])
+    # A balance sheet going on onto an untitled second sheet.
+    cut = 6
+    xlsx(os.path.join(folder, "continued.xlsx"), [("资产负债表", version_rows("2024年12月31日", VERSION_LINES[:cut])),
+                                                  ("Sheet2", [list(line) for line in VERSION_LINES[cut:]])])
+    npo = [("流动资产：", None, None, None, "流动负债：", None, None, None),
+           ("货币资金", 1, 9000, 12000, "应付款项", 31, 1000, 2000),
+           ("流动资产合计", 15, 9000, 12000, "流动负债合计", 41, 1000, 2000),
+           (None, None, None, None, "负债合计", 47, 1000, 2000),
+           (None, None, None, None, "净资产：", None, None, None),
+           (None, None, None, None, "非限定性净资产", 48, 6000, 8000),
+           (None, None, None, None, "限定性净资产", 49, 2000, 2000),
+           (None, None, None, None, "净资产合计", 50, 8000, 10000),
+           ("资产总计", 30, 9000, 12000, "负债和净资产总计", 53, 9000, 12000)]
+    rows = [["资产负债表", None, None, None, None, None, None, "会民非01表"],
+            ["编制单位：" + A[0] + "基金会", None, "2024年12月31日", None, None, None, None, "单位：元"],
+            ["资产", "行次", "年初数", "期末数", "负债和净资产", "行次", "年初数", "期末数"]] + [list(line) for line in npo]
+    xlsx(os.path.join(folder, "npo.xlsx"), [("资产负债表", rows)])
+    # The balance sheet, one-sided, beside the income statement.
+    sides = [line[:4] for line in VERSION_LINES if line[0]] + [line[4:] for line in VERSION_LINES if line[4]]
+    one_sided = statement_rows("资产负债表", A[0], "2024年12月31日", [(name, closing, opening)
+                                                                   for name, _, closing, opening in sides])
+    beside = [row + [None] * (4 - len(row)) + income_row for row, income_row in
+              zip(one_sided, income + [[]] * (len(one_sided) - len(income)))]
+    xlsx(os.path.join(folder, "beside.xlsx"), [("财务报表", beside)])
+    # A balance sheet going on onto a sheet titled 资产负债表（续）.
+    xlsx(os.path.join(folder, "continued-bare.xlsx"),
+         [("资产负债表", version_rows("2024年12月31日", VERSION_LINES[:cut])),
+          ("资产负债表（续）", [["资产负债表（续）"]] + [list(line) for line in VERSION_LINES[cut:]])])
 
 
 def write_large(folder, count=60000):

@@ -670,6 +670,13 @@ void StatementPageLayoutTest::TableContinuedOnTheNextPage_data()
     QList<TextBox> headed = OneSidedNextPage();
     headed << Box("甲乙有限公司 2023年年度报告", 240, 820, 380, 830);
     QTest::newRow("a running header") << balance << headed << QString() << true << true;
+    // The report's other names: its full text, its summary, its revision.
+    for (const char *report : {"甲乙有限公司 2023年年度报告全文", "甲乙有限公司 2024年半年度报告摘要",
+                               "甲乙有限公司 2024年第三季度报告（修订版）"}) {
+        QList<TextBox> named = OneSidedNextPage();
+        named << Box(report, 240, 820, 380, 830);
+        QTest::newRow(report) << balance << named << QString() << true << true;
+    }
     QList<TextBox> numbered = OneSidedNextPage();
     numbered << Box("38", 196, 40, 206, 50);
     QTest::newRow("its number alone at its foot") << balance << numbered << QString() << true << true;

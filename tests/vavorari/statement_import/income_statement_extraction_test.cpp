@@ -98,6 +98,8 @@ private slots:
     void HeadedByDatesAlone();
     void InterimHeadings_data();
     void InterimHeadings();
+    void YearToDateByItsWord_data();
+    void YearToDateByItsWord();
     void QuarterlyColumnsDecidedOnce_data();
     void QuarterlyColumnsDecidedOnce();
     void TwoRowHeadings_data();
@@ -666,6 +668,37 @@ void IncomeStatementExtractionTest::InterimHeadings()
     FinancialStatementSet set;
     set.figures = figures;
     QCOMPARE(StatementPeriodLabel(set), form.label);
+}
+
+// 累计 alone makes a heading the year to date's (累计金额, 上年同期累计金额),
+// dated by the day the statement stands at: nine months to 9月30日.
+void IncomeStatementExtractionTest::YearToDateByItsWord_data()
+{
+    QTest::addColumn<QStringList>("headings");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<int>("comparison");
+    QTest::newRow("累计金额 beside 上年同期累计金额") << QStringList{"累计金额", "上年同期累计金额"} << 0 << 1;
+    QTest::newRow("本期金额 beside them") << QStringList{"本期金额", "累计金额", "上年同期累计金额"} << 1 << 2;
+}
+
+void IncomeStatementExtractionTest::YearToDateByItsWord()
+{
+    QFETCH(QStringList, headings);
+    QFETCH(int, current);
+    QFETCH(int, comparison);
+    StatementFigures figures;
+    QString error;
+    QVERIFY2(ExtractIncomeStatement(SheetFromRows(QStringLiteral("利润表"), HeadedRows(QStringLiteral("2024年9月30日"), headings)),
+                                    &figures, &error),
+             qPrintable(error));
+    QCOMPARE(figures.currentLabel, headings.at(current));
+    QCOMPARE(figures.comparisonLabel, headings.at(comparison));
+    QCOMPARE(Current(figures, IncomeLine::Revenue), 1000.0 * (current + 1));
+    QCOMPARE(figures.periodStart, QDate(2024, 1, 1));
+    QCOMPARE(figures.periodEnd, QDate(2024, 9, 30));
+    FinancialStatementSet set;
+    set.figures = figures;
+    QCOMPARE(StatementPeriodLabel(set), QStringLiteral("2024年前三季度"));
 }
 
 void IncomeStatementExtractionTest::QuarterlyColumnsDecidedOnce_data()

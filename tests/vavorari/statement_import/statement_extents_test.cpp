@@ -302,6 +302,63 @@ QList<Unit> Units()
     return {{QStringLiteral("元"), 1}, {QStringLiteral("千元"), 1000}, {QStringLiteral("万元"), 10000}};
 }
 
+// The rows with a line's name printed otherwise.
+Rows Renamed(Rows rows, const QMap<QString, QString> &names)
+{
+    for (QStringList &row : rows) {
+        for (QString &cell : row)
+            cell = names.value(cell, cell);
+    }
+    return rows;
+}
+
+// The rows without their unit line's unit.
+Rows WithoutUnit(Rows rows)
+{
+    for (QStringList &row : rows) {
+        for (QString &cell : row) {
+            if (cell.startsWith(QStringLiteral("单位：")))
+                cell.clear();
+        }
+    }
+    return rows;
+}
+
+// The notes' tables as annual reports print them: a line's breakdown and,
+// for the income statement, the tax reconciliation (利润总额 … 所得税费用).
+Rows CashNote(const Unit &unit)
+{
+    return {{"1、货币资金"},
+            {"项目", "期末余额", "上年年末余额"},
+            {"库存现金", Printed(12064, unit), Printed(9800, unit)},
+            {"银行存款", Printed(1237936, unit), Printed(970200, unit)},
+            {"合计", Printed(1250000, unit), Printed(980000, unit)}};
+}
+
+Rows TaxNote(const Unit &unit)
+{
+    return {{"会计利润与所得税费用调整过程"},
+            {"项目", "本期发生额", "上期发生额"},
+            {"利润总额", Printed(1460000, unit), Printed(1240000, unit)},
+            {"按法定/适用税率计算的所得税费用", Printed(365000, unit), Printed(310000, unit)},
+            {"不可抵扣的成本、费用和损失的影响", Printed(0, unit), Printed(0, unit)},
+            {"所得税费用", Printed(365000, unit), Printed(310000, unit)}};
+}
+
+// A cash-flow statement's supplement as it stands under an income
+// statement without its title: the heading row again, 净利润 first.
+Rows Supplement(const Unit &unit)
+{
+    return {{"项目", "2024年度", "2023年度"},
+            {"销售商品、提供劳务收到的现金", Printed(9100000, unit), Printed(8400000, unit)},
+            {"经营活动产生的现金流量净额", Printed(1500000, unit), Printed(1300000, unit)},
+            {"净利润", Printed(1095000, unit), Printed(930000, unit)},
+            {"加：资产减值准备", Printed(0, unit), Printed(0, unit)},
+            {"信用减值损失", Printed(0, unit), Printed(0, unit)},
+            {"财务费用", Printed(70000, unit), Printed(60000, unit)},
+            {"投资损失", Printed(0, unit), Printed(0, unit)}};
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(SpreadsheetWorkbook)
@@ -317,6 +374,9 @@ private slots:
     void RunsToItsLastLine();
     void NotesByWhatTheyHold_data();
     void NotesByWhatTheyHold();
+    void ByTheFormsLines_data();
+    void ByTheFormsLines();
+    void ACashFlowPageClosesTheStatement();
     void ReadInHalfIsSaid_data();
     void ReadInHalfIsSaid();
     void LinesOfItsOwn_data();
@@ -490,6 +550,128 @@ void StatementExtentsTest::NotesByWhatTheyHold()
 
 // A statement is whole when its grand totals are read; otherwise the import
 // and the closure page say what they read and what is missing.
+// Where a statement begins and ends is its form's lines': a grand total
+// by any name the forms give it, a notes table whatever heads it, a
+// cash-flow part under the income statement, a title under the notes, the
+// unit in the sheets' names. The analysis and the closure page alike.
+void StatementExtentsTest::ByTheFormsLines_data()
+{
+    QTest::addColumn<SpreadsheetWorkbook>("workbook");
+    QTest::addColumn<Unit>("unit");
+    QTest::addColumn<QString>("claimsTotal");  // the claims' grand total as read
+    const QString claims = QStringLiteral("负债和所有者权益(或股东权益)总计");
+    for (const Unit &unit : Units()) {
+        const QByteArray in = unit.word.toUtf8();
+        const QMap<QString, QString> quanyi{{"所有者权益（或股东权益）合计", "权益合计"},
+                                            {"负债和所有者权益（或股东权益）总计", "负债和权益总计"}};
+        QTest::newRow(in + ", the claims' totals worded 权益")
+            << Book({{"资产负债表", Renamed(Balance(unit), quanyi)}, {"利润表", Income(unit)}}) << unit
+            << QStringLiteral("负债和权益总计");
+        QTest::newRow(in + ", the claims' total worded 合计")
+            << Book({{"资产负债表", Renamed(Balance(unit), {{"负债和所有者权益（或股东权益）总计", "负债和所有者权益合计"}})},
+                     {"利润表", Income(unit)}})
+            << unit << QStringLiteral("负债和所有者权益合计");
+        QTest::newRow(in + ", 权益合计 alone")
+            << Book({{"资产负债表", Renamed(Balance(unit), {{"所有者权益（或股东权益）合计", "权益合计"}})},
+                     {"利润表", Income(unit)}})
+            << unit << claims;
+        QTest::newRow(in + ", sentences of notes under a balance sheet worded 权益")
+            << Book({{"财务报表", Renamed(Balance(unit), quanyi) + Rows{{"资产负债表附注"}, {"本公司货币资金均为银行存款"}}
+                                     + Rows{{""}} + Income(unit)}})
+            << unit << QStringLiteral("负债和权益总计");
+        QTest::newRow(in + ", 权益合计 without the claims' grand total")
+            << Book({{"资产负债表", Renamed(Balance(unit, Notes::None, 0, BalanceLines().size() - 1),
+                                           {{"所有者权益（或股东权益）合计", "权益合计"}})},
+                     {"利润表", Income(unit)}})
+            << unit << QString();
+        const int oci = IndexOf(IncomeLines(), "五、其他综合收益的税后净额");
+        QTest::newRow(in + ", a later page from 其他综合收益 on, under 净利润")
+            << Book({{"资产负债表", Balance(unit)}, {"利润表-PDF-1", Income(unit, Notes::None, 0, oci)},
+                     {"PDF第2页", Income(unit, Notes::None, oci, 1000, false, true)}})
+            << unit << claims;
+        QTest::newRow(in + ", 资产总额")
+            << Book({{"资产负债表", Renamed(Balance(unit), {{"资产总计", "资产总额"}})}, {"利润表", Income(unit)}}) << unit
+            << claims;
+        const Rows gap{{""}};
+        QTest::newRow(in + ", 四、净利")
+            << Book({{"资产负债表", Balance(unit)},
+                     {"利润表", Renamed(Income(unit), {{"四、净利润（净亏损以“－”号填列）", "四、净利"}})}})
+            << unit << claims;
+        QTest::newRow(in + ", 四、净利 with a cash-flow statement under it")
+            << Book({{"资产负债表", Balance(unit)},
+                     {"利润表", Renamed(Income(unit), {{"四、净利润（净亏损以“－”号填列）", "四、净利"}}) + gap + Supplement(unit)}})
+            << unit << claims;
+        QTest::newRow(in + ", a notes sheet headed by the statements' items")
+            << Book({{"资产负债表", Balance(unit)}, {"利润表", Income(unit)},
+                     {"附注", Rows{{"一、资产负债表项目注释"}} + CashNote(unit) + gap + Rows{{"二、利润表项目注释"}} + TaxNote(unit)}})
+            << unit << claims;
+        QTest::newRow(in + ", a notes sheet without a heading")
+            << Book({{"资产负债表", Balance(unit)}, {"利润表", Income(unit)}, {"附注", CashNote(unit) + gap + TaxNote(unit)}})
+            << unit << claims;
+        QTest::newRow(in + ", the notes of the balance sheet's items alone")
+            << Book({{"资产负债表", Balance(unit)}, {"利润表", Income(unit)},
+                     {"附注", Rows{{"资产负债表主要项目注释"}} + CashNote(unit)}})
+            << unit << claims;
+        QTest::newRow(in + ", an untitled cash-flow statement under the income statement")
+            << Book({{"资产负债表", Balance(unit)}, {"利润表", Income(unit) + gap + Supplement(unit)}}) << unit << claims;
+        QTest::newRow(in + ", sentences of notes between the statements")
+            << Book({{"财务报表", Balance(unit) + Rows{{"资产负债表附注"}, {"本公司货币资金均为银行存款"}} + gap + Income(unit)}})
+            << unit << claims;
+        QTest::newRow(in + ", a titled income statement under a line 财务报表附注")
+            << Book({{"财务报表", Balance(unit) + Rows{{"财务报表附注"}, {"本公司执行企业会计准则"}} + gap + Income(unit)}})
+            << unit << claims;
+        if (unit.yuan != 1.0) {
+            QTest::newRow(in + ", the unit in the sheets' names")
+                << Book({{"资产负债表（" + unit.word + "）", WithoutUnit(Balance(unit))},
+                         {"利润表(" + unit.word + ")", WithoutUnit(Income(unit))}})
+                << unit << claims;
+        }
+    }
+}
+
+void StatementExtentsTest::ByTheFormsLines()
+{
+    QFETCH(SpreadsheetWorkbook, workbook);
+    QFETCH(Unit, unit);
+    QFETCH(QString, claimsTotal);
+    FinancialStatementSet set;
+    const QString refused = Import(workbook, &set);
+    QVERIFY2(refused.isEmpty(), qPrintable(refused));
+    QStringList faults = Faults(set, unit);
+    faults.removeAll(QStringLiteral("no 负债和所有者权益(或股东权益)总计"));
+    const StatementItem *total = FindItem(set.items, claimsTotal);
+    if (!claimsTotal.isEmpty() && (!total || std::fabs(total->closing - Stored(5000000, unit)) > 0.005))
+        faults << QStringLiteral("the claims' total %1 not read").arg(claimsTotal);
+    if (set.companyName != QStringLiteral("甲乙有限公司"))
+        faults << QStringLiteral("company %1").arg(set.companyName);
+    // The income statement read to its last line.
+    if (set.figures.sheetLines.isEmpty() || set.figures.sheetLines.last().name != QStringLiteral("六、综合收益总额"))
+        faults << QStringLiteral("the income statement read to %1")
+                      .arg(set.figures.sheetLines.isEmpty() ? QString() : set.figures.sheetLines.last().name);
+    faults << ClosureFaults(workbook);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    QCOMPARE(StatementSheets(workbook).size(), 2);
+}
+
+// A cash-flow statement's page, titled as going on, closes the statement
+// before it: the page after it is no later page of that one.
+void StatementExtentsTest::ACashFlowPageClosesTheStatement()
+{
+    const Unit unit{QStringLiteral("元"), 1};
+    const int claims = IndexOf(BalanceLines(), "非流动负债：");
+    const Rows cashFlow{{"现金流量表（续）"},
+                        {"项目", "2024年度", "2023年度"},
+                        {"投资活动产生的现金流量净额", Printed(-300000, unit), Printed(-200000, unit)},
+                        {"现金及现金等价物净增加额", Printed(270000, unit), Printed(150000, unit)}};
+    const SpreadsheetWorkbook workbook = Book({{"资产负债表-PDF-1", Balance(unit, Notes::None, 0, claims)},
+                                               {"PDF第2页", cashFlow},
+                                               {"PDF第3页", Balance(unit, Notes::None, claims, 1000, false, true)}});
+    const QList<StatementExtent> statements = FindStatementExtents(workbook);
+    QVERIFY(!statements.isEmpty());
+    QCOMPARE(statements.first().kind, StatementSheetKind::BalanceSheet);
+    QCOMPARE(statements.first().parts, 1);
+}
+
 void StatementExtentsTest::ReadInHalfIsSaid_data()
 {
     QTest::addColumn<SpreadsheetWorkbook>("workbook");
@@ -704,7 +886,7 @@ void StatementExtentsTest::NotesAreNoStatement_data()
                                          {"营业收入合计", "#12064", "#64203"}};
     QTest::newRow("headed notes under the statements")
         << balance + income + gap + QList<QStringList>{{"财务报表附注", "", ""}} + revenueNote << "财务报表"
-        << QStringList{"资产负债表/5", "利润表/6"} << StatementSheetKind::BalanceSheet;
+        << QStringList{"资产负债表/5", "利润表/5"} << StatementSheetKind::BalanceSheet;
     QTest::newRow("numbered notes under the balance sheet")
         << balance + gap + revenueNote << "资产负债表" << QStringList{"资产负债表/6"} << StatementSheetKind::BalanceSheet;
     QTest::newRow("numbered notes under the income statement")
@@ -718,6 +900,24 @@ void StatementExtentsTest::NotesAreNoStatement_data()
     QTest::newRow("a balance sheet in two halves")
         << balance + QList<QStringList>{{"负债和所有者权益", "期末余额", "年初余额"}, {"短期借款", "#10", "#9"}}
         << "资产负债表" << QStringList{"资产负债表/7"} << StatementSheetKind::BalanceSheet;
+    // Two lines of a form, its total under a line it prints before it.
+    QTest::newRow("an untitled statement of two lines, one its total")
+        << QList<QStringList>{{"编制单位：甲乙有限公司", "", ""}, {"2023年12月31日", "", "单位：元"},
+                              {"资产", "期末余额", "年初余额"}, {"货币资金", "#10", "#9"}, {"资产总计", "#10", "#9"}}
+        << "Sheet1" << QStringList{"编制单位：甲乙有限公司/5"} << StatementSheetKind::BalanceSheet;
+    // A total above the lines it is made of: a reconciliation of the notes.
+    QTest::newRow("a total above its lines")
+        << QList<QStringList>{{"项目", "本期发生额", "上期发生额"}, {"利润总额", "#10", "#9"}, {"所得税费用", "#3", "#2"}}
+        << "Sheet1" << QStringList() << StatementSheetKind::None;
+    // A page of the notes whose tables name lines of a form among their
+    // own (主营业务收入 … 利润总额): no run of a form's lines with its total.
+    QTest::newRow("a page of notes naming lines of a form")
+        << QList<QStringList>{{"3、营业收入和营业成本", "", ""}, {"项目", "本期发生额", "上期发生额"},
+                              {"主营业务收入", "#100", "#90"}, {"其他业务收入", "#10", "#9"},
+                              {"营业收入合计", "#110", "#99"}, {"会计利润与所得税费用调整过程", "", ""},
+                              {"利润总额", "#40", "#36"},
+                              {"按法定/适用税率计算的所得税费用", "#10", "#9"}, {"所得税费用", "#10", "#9"}}
+        << "PDF第4页" << QStringList() << StatementSheetKind::None;
     // The 附注 column's heading and its references are no notes.
     QTest::newRow("a 附注 column")
         << QList<QStringList>{{"资产负债表", "", "", ""}, {"编制单位：甲乙有限公司", "2023年12月31日", "", ""},
@@ -765,6 +965,7 @@ void StatementExtentsTest::Titles_data()
     QTest::newRow("现金流量表") << "现金流量表" << other << false;
     QTest::newRow("现金流量表补充资料") << "现金流量表补充资料" << other << false;
     QTest::newRow("补充资料") << "补充资料" << other << false;
+    QTest::newRow("利润表补充资料") << "利润表补充资料" << other << false;
     QTest::newRow("所有者权益变动表") << "合并所有者权益变动表" << other << false;
     QTest::newRow("the statements and their notes") << "财务报表及附注" << none << false;
     QTest::newRow("a line") << "营业收入" << none << false;

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "vavorari/import/workbook_sheet.h"
+#include "vavorari/statement_import/statement_lookalike.h"
+
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// One sheet of a balance sheet as the company-closure page reads it: each
+// balance key's one end-of-period amount cell by its item's name and the
+// column headers, the sheet's lines with their amounts, and the reading of
+// an amount cell as yuan. Pure; safe from several threads at once.
+
+// One key with its item names; the first name is the one messages use.
+struct ClosureBalanceKey
+{
+    QString key;
+    QStringList aliases;
+};
+
+// The keys in ascending order of their text (capital, capitalReserve, cash, …).
+const QVector<ClosureBalanceKey> &ClosureBalanceKeys();
+
+// The analysis of one sheet.
+struct ClosureSheetAnalysis
+{
+    QMap<QString, QPair<int, int>> located;  // key -> (column, row) of its one amount
+    QSet<QString> ambiguous;                 // two or more candidates of the highest priority
+    QSet<QString> missingAmount;             // named on a row without an end-of-period amount
+    bool namedBalanceSheet = false;
+    bool namedOtherStatement = false;
+    bool undatedColumns = false;             // amounts headed by dates that tell no end from beginning
+    StatementLookalike lookalike;            // a trial balance, a ledger or another entity's form: no balance sheet
+    // Every line with an end-of-period amount, the keys' among them: its
+    // name as the sheet writes it, the name's column and the amount's cell.
+    struct Line
+    {
+        QString name;
+        int nameColumn = 0;
+        int column = 0;
+        int row = 0;
+        int openingColumn = -1;  // its opening balance's, -1 for none: the check reads both
+    };
+    QList<Line> lines;
+};
+
+ClosureSheetAnalysis AnalyseClosureSheet(const WorkbookSheet &sheet);
+// +1 end of period, -1 beginning of period, 0 neither, for a normalised
+// header; a unit or the column's date after the word is passed over.
+int ClassifyPeriodHeader(const QString &text);
+// NFKC, without white space, colons, parentheses and a leading serial number.
+QString NormalizeClosureText(const QString &text);
+// The cell as yuan (scale: the yuan of one unit, 1 for 元, 1000 for 千元 …)
+// rounded to the cent.
+bool ParseClosureAmount(const WorkbookSheet &sheet, int column, int row, double scale, double *amount,
+                        QString *errorText);
+
+// The analysis's lines in the order of their name columns, then of their
+// rows (the assets before the claims on a two-sided sheet), as the
+// statement check takes them.
+QList<ClosureSheetAnalysis::Line> OrderedClosureLines(const ClosureSheetAnalysis &analysis);
+
+// An amount in the sheet's unit (scale yuan to one) as yuan rounded to the
+// cent; false with the parser's message past 1,000,000,000 yuan.
+bool RoundedClosureYuan(double v, double scale, double *amount, QString *errorText);

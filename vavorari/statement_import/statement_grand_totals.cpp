@@ -1,0 +1,94 @@
+#include "vavorari/statement_import/statement_grand_totals.h"
+
+#include "vavorari/statement/statement_form.h"
+
+#include <QList>
+
+#include <algorithm>
+
+namespace {
+
+// The names of the balance forms' grand totals: the claims' total is the
+// line that equals another (资产总计), and it is made of its terms.
+struct BalanceTotalNames
+{
+    QSet<QString> assets;
+    QSet<QString> claims;
+    QList<QSet<QString>> claimsTerms;  // each term's names, of every form
+};
+
+QSet<QString> NamesOf(const StatementForm &form, const QString &key)
+{
+    const int line = form.Find(key);
+    if (line < 0)
+        return {};
+    const QStringList &names = form.lines.at(line).names;
+    return QSet<QString>(names.begin(), names.end());
+}
+
+const BalanceTotalNames &BalanceNames()
+{
+    static const BalanceTotalNames names = [] {
+        BalanceTotalNames out;
+        QList<QSet<QString>> terms;
+        for (const StatementForm &form : StatementForms()) {
+            for (const StatementFormLine &line : form.lines) {
+                if (line.equals.isEmpty())
+                    continue;
+                out.assets += NamesOf(form, line.equals);
+                out.claims += QSet<QString>(line.names.begin(), line.names.end());
+                for (int i = 0; i < line.terms.size(); ++i) {
+                    if (terms.size() <= i)
+                        terms.append(QSet<QString>());
+                    terms[i] += NamesOf(form, line.terms.at(i).key);
+                }
+            }
+        }
+        out.claimsTerms = terms;
+        return out;
+    }();
+    return names;
+}
+
+const QSet<QString> &NetProfitNames()
+{
+    static const QSet<QString> names = [] {
+        QSet<QString> out;
+        for (const StatementForm &form : StatementForms()) {
+            if (form.statement == QStringLiteral("利润表"))
+                out += NamesOf(form, QStringLiteral("净利润"));
+        }
+        return out;
+    }();
+    return names;
+}
+
+bool AnyRead(const QSet<QString> &read, const QSet<QString> &names)
+{
+    return std::any_of(names.begin(), names.end(), [&read](const QString &name) { return read.contains(name); });
+}
+
+} // namespace
+
+BalanceGrandTotals BalanceGrandTotalsRead(const QSet<QString> &read)
+{
+    const BalanceTotalNames &names = BalanceNames();
+    BalanceGrandTotals totals;
+    totals.assets = AnyRead(read, names.assets);
+    totals.claimsTotal = AnyRead(read, names.claims);
+    totals.claims = totals.claimsTotal
+                    || (!names.claimsTerms.isEmpty()
+                        && std::all_of(names.claimsTerms.begin(), names.claimsTerms.end(),
+                                       [&read](const QSet<QString> &term) { return AnyRead(read, term); }));
+    return totals;
+}
+
+bool IsNetProfitName(const QString &canon)
+{
+    return NetProfitNames().contains(canon);
+}
+
+bool NetProfitRead(const QSet<QString> &read)
+{
+    return AnyRead(read, NetProfitNames());
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QSet>
+#include <QString>
+
+// A statement's grand totals as the forms' table names them, every name it
+// gives them: a balance sheet's 资产总计 (资产合计, 资产总额 …) and its claims'
+// grand total (负债和所有者权益总计, 负债和权益总计 …) or the two totals it is
+// made of (负债合计 with 所有者权益合计 or 权益合计); an income statement's
+// 净利润 (四、净利 …). Names are canonical (StatementLineName::canon). Read
+// once from the table; safe from any thread.
+struct BalanceGrandTotals
+{
+    bool assets = false;
+    bool claimsTotal = false;  // the claims' grand total itself
+    bool claims = false;       // it, or the two totals it is made of
+};
+
+BalanceGrandTotals BalanceGrandTotalsRead(const QSet<QString> &read);
+
+bool IsNetProfitName(const QString &canon);
+bool NetProfitRead(const QSet<QString> &read);

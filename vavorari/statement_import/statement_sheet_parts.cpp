@@ -1,0 +1,473 @@
+#include "vavorari/statement_import/statement_sheet_parts.h"
+
+#include "vavorari/import/statement_amount_text.h"
+#include "vavorari/import/statement_scope_heading.h"
+#include "vavorari/import/text_box.h"
+#include "vavorari/statement/statement_form.h"
+#include "vavorari/statement/statement_line_name.h"
+#include "vavorari/statement_import/statement_header_text.h"
+
+#include <algorithm>
+
+namespace {
+
+// The form number, the company, the period and the unit lie between a
+// title and its heading row.
+constexpr int kTitleToHeadingRows = 6;
+
+// A total of the statement's form (流动资产合计, 利润总额): shifted by this.
+constexpr int kTotalShift = 2;
+
+} // namespace
+
+// Every name a line of a form is printed under, with the statements whose
+// forms print it, as a line and as a total.
+const QHash<QString, int> &FormLineKinds()
+{
+    static const QHash<QString, int> kinds = [] {
+        QHash<QString, int> out;
+        for (const StatementForm &form : StatementForms()) {
+            const int kind = form.statement == QStringLiteral("资产负债表") ? kBalance
+                             : form.statement == QStringLiteral("利润表")   ? kIncome
+                                                                            : 0;
+            for (auto it = form.named.cbegin(); it != form.named.cend(); ++it) {
+                const bool total = std::any_of(it.value().begin(), it.value().end(),
+                                               [&form](int line) { return form.lines.at(line).IsTotal(); });
+                out[it.key()] |= kind | (total ? kind << kTotalShift : 0);
+            }
+        }
+        return out;
+    }();
+    return kinds;
+}
+
+int MaskOf(StatementSheetKind kind)
+{
+    return kind == StatementSheetKind::BalanceSheet ? kBalance
+           : kind == StatementSheetKind::IncomeStatement ? kIncome
+                                                         : 0;
+}
+
+namespace {
+
+bool HasHan(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Han; });
+}
+
+bool IsTableLabel(const QString &words)
+{
+    // A notes table's name heading (账龄 …) beside the statements' own.
+    static const QStringList labels = {QStringLiteral("账龄"), QStringLiteral("类别"), QStringLiteral("种类"),
+                                       QStringLiteral("名称"), QStringLiteral("单位名称")};
+    return IsLabelHeader(words) || labels.contains(words);
+}
+
+bool IsClaimsHeading(const QString &words)
+{
+    return words.startsWith(QStringLiteral("负债和所有者权益")) || words.startsWith(QStringLiteral("负债及所有者权益"));
+}
+
+// Sets what a row's cells say it is: a title's, a notes heading's, a
+// heading row's (white space aside).
+void Describe(const WorkbookSheet &sheet, SheetRow &row)
+{
+    row.title = StatementTitle::None;
+    row.continuedTitle = false;
+    row.titleWords.clear();
+    row.notesHeading = false;
+    bool label = false;
+    bool claims = false;
+    bool amount = false;
+    for (const auto &cell : qAsConst(row.cells)) {
+        const QString &words = cell.second;
+        bool continued = false;
+        const StatementTitle title = ReadStatementTitle(words, &continued);
+        if (title != StatementTitle::None && row.title == StatementTitle::None) {
+            row.title = title;
+            row.continuedTitle = continued;
+            row.titleWords = words;
+        }
+        row.notesHeading = row.notesHeading || IsNotesHeading(words);
+        label = label || IsTableLabel(words);
+        claims = claims || IsClaimsHeading(words);
+        amount = amount || IsAmountHeadingWords(words) || ReadScopeHeading(words) != ColumnScope::None;
+    }
+    // A heading row holds no amounts (负债和所有者权益总计 is a line).
+    const bool figures = std::any_of(row.cells.begin(), row.cells.end(), [&](const QPair<int, QString> &cell) {
+        const WorkbookCell *stored = sheet.FindCell(row.row, cell.first);
+        double number = 0.0;
+        return (stored->type == WorkbookCell::Number && !stored->date)
+               || (!HasHan(cell.second) && ReadStatementAmount(cell.second, &number) == StatementAmount::Number);
+    });
+    row.labelHeading = label && !figures;
+    row.heading = label && amount && !figures;
+    row.claimsHeading = claims && !std::any_of(row.cells.begin(), row.cells.end(), [](const QPair<int, QString> &c) {
+        return c.second == QStringLiteral("项目") || c.second == QStringLiteral("资产");
+    });
+}
+
+} // namespace
+
+QList<SheetRow> RowsOf(const WorkbookSheet &sheet)
+{
+    QList<SheetRow> rows;
+    for (const auto &position : sheet.CellPositions()) {
+        const QString words = StatementScanText(sheet, position.first, position.second);
+        if (words.isEmpty())
+            continue;
+        if (rows.isEmpty() || rows.last().row != position.first) {
+            rows.append(SheetRow());
+            rows.last().row = position.first;
+        }
+        rows.last().cells.append({position.second, words});
+    }
+    for (SheetRow &row : rows)
+        Describe(sheet, row);
+    return rows;
+}
+
+// The columns of a heading row's labels (项目, 行次, 附注 …): no amounts there.
+QSet<int> LabelColumns(const SheetRow *heading)
+{
+    QSet<int> columns;
+    if (!heading)
+        return columns;
+    for (const auto &cell : heading->cells) {
+        if (IsLabelColumnHeading(cell.second) || IsReferenceHeader(cell.second) || IsTableLabel(cell.second))
+            columns.insert(cell.first);
+    }
+    return columns;
+}
+
+// The amount headings of a heading row, in order: a part going on with a
+// table repeats them.
+QStringList AmountHeadings(const SheetRow &heading)
+{
+    QStringList out;
+    for (const auto &cell : heading.cells) {
+        if (IsAmountHeadingWords(cell.second) || ReadScopeHeading(cell.second) != ColumnScope::None)
+            out << cell.second;
+    }
+    return out;
+}
+
+// Whether a row holds an amount outside the label columns.
+bool HoldsFigure(const WorkbookSheet &sheet, const SheetRow &row, const QSet<int> &labelColumns)
+{
+    for (const auto &cell : row.cells) {
+        if (labelColumns.contains(cell.first))
+            continue;
+        const WorkbookCell *stored = sheet.FindCell(row.row, cell.first);
+        if (stored && stored->type == WorkbookCell::Number && !stored->date)
+            return true;
+        double amount = 0.0;
+        if (!HasHan(cell.second) && ReadStatementAmount(cell.second, &amount) == StatementAmount::Number)
+            return true;
+    }
+    return false;
+}
+
+// The names of a row's lines as the forms know them: each text with a
+// Chinese word (a note's reference, 七、1, names no line of a form).
+QStringList LineNames(const SheetRow &row)
+{
+    QStringList names;
+    for (const auto &cell : row.cells) {
+        if (!HasHan(cell.second))
+            continue;
+        names << ReadStatementLineName(cell.second).canon;
+    }
+    return names;
+}
+
+namespace {
+
+QList<SheetPart> PartsOf(const WorkbookSheet &sheet)
+{
+    const QList<SheetRow> rows = RowsOf(sheet);
+    QList<SheetPart> parts;
+    SheetPart current;
+    current.sheet = &sheet;
+    int lastFigure = -1;  // index of the current part's last row with a figure under its heading
+    const auto headingWithin = [&rows](int index) {
+        for (int k = index + 1; k < rows.size() && rows.at(k).row - rows.at(index).row <= kTitleToHeadingRows; ++k) {
+            if (rows.at(k).labelHeading)
+                return true;
+        }
+        return false;
+    };
+    // A title alone under a table, its heading far below or none, is a line
+    // of notes that names a statement; atop the sheet it is the sheet's.
+    const auto add = [&](int i) {
+        const SheetRow &row = rows.at(i);
+        if (current.rows.isEmpty()) {
+            current.firstRow = row.row;
+            current.notes = row.notesHeading;
+        }
+        current.rows.append(row);
+        const int index = current.rows.size() - 1;
+        if (current.title == StatementTitle::None && current.headingIndex < 0 && row.title != StatementTitle::None
+            && (parts.isEmpty() || headingWithin(i))) {
+            current.title = row.title;
+            current.continuedTitle = row.continuedTitle;
+            current.titleWords = row.titleWords;
+        }
+        if (current.headingIndex < 0 && row.labelHeading)
+            current.headingIndex = index;
+        else if (current.headingIndex >= 0 && HoldsFigure(sheet, row, LabelColumns(current.Heading())))
+            lastFigure = index;
+    };
+    const auto close = [&](int end) {
+        current.endRow = end;
+        if (!current.rows.isEmpty())
+            parts.append(current);
+        current = SheetPart();
+        current.sheet = &sheet;
+        lastFigure = -1;
+    };
+    for (int i = 0; i < rows.size(); ++i) {
+        const SheetRow &row = rows.at(i);
+        const bool hadTable = current.headingIndex >= 0;
+        if (row.notesHeading && !current.rows.isEmpty()) {
+            close(row.row);
+        } else if (row.title != StatementTitle::None && (hadTable || current.notes) && headingWithin(i)) {
+            // A title begins a statement wherever it stands, under the notes too.
+            close(row.row);
+        } else if (row.heading && !row.claimsHeading && hadTable && lastFigure > current.headingIndex) {
+            // A heading row again under the table's lines: the part from the
+            // first words after its last figure (a table's title, a running
+            // header) begins there.
+            const int movedCount = current.rows.size() - lastFigure - 1;
+            const QList<SheetRow> moved = current.rows.mid(lastFigure + 1);
+            current.rows = current.rows.mid(0, lastFigure + 1);
+            close(moved.isEmpty() ? row.row : moved.first().row);
+            for (int k = i - movedCount; k < i; ++k)
+                add(k);
+        }
+        add(i);
+    }
+    close(sheet.LastRow());
+    return parts;
+}
+
+} // namespace
+
+// The part's rows as a sheet of their own, from the row given on, its
+// first row at 0.
+WorkbookSheet SheetOf(const SheetPart &part, int fromRow)
+{
+    const WorkbookSheet &sheet = *part.sheet;
+    WorkbookSheet out(sheet.Name(), std::max(part.endRow - fromRow, 0), sheet.LastColumn());
+    for (const SheetRow &row : part.rows) {
+        if (row.row < fromRow)
+            continue;
+        for (const auto &cell : row.cells)
+            out.SetCell(row.row - fromRow, cell.first, *sheet.FindCell(row.row, cell.first));
+    }
+    // Cells whose words are white space alone are none of the scan's, but
+    // keep what the sheet stored.
+    for (const auto &position : sheet.CellPositions()) {
+        if (position.first >= fromRow && position.first < part.endRow && position.second >= part.firstColumn
+            && position.second < part.endColumn && !out.FindCell(position.first - fromRow, position.second))
+            out.SetCell(position.first - fromRow, position.second, *sheet.FindCell(position.first, position.second));
+    }
+    return out;
+}
+
+namespace {
+
+// Which side of a balance sheet a line of its forms stands on: the assets'
+// (up to 资产总计, the total the claims' grand total equals) or the claims'.
+enum Side { kAssets = 1, kClaims = 2 };
+
+const QHash<QString, int> &BalanceSides()
+{
+    static const QHash<QString, int> sides = [] {
+        QHash<QString, int> out;
+        for (const StatementForm &form : StatementForms()) {
+            if (form.statement != QStringLiteral("资产负债表"))
+                continue;
+            int assetsTotal = -1;
+            for (const StatementFormLine &line : form.lines) {
+                if (!line.equals.isEmpty())
+                    assetsTotal = form.Find(line.equals);
+            }
+            if (assetsTotal < 0)
+                continue;
+            for (auto it = form.named.cbegin(); it != form.named.cend(); ++it) {
+                for (const int line : it.value())
+                    out[it.key()] |= line <= assetsTotal ? kAssets : kClaims;
+            }
+        }
+        return out;
+    }();
+    return sides;
+}
+
+// The sides of a balance sheet the rows' lines stand on, names on both
+// (递延税项：) aside.
+int SidesOf(const QList<SheetRow> &rows)
+{
+    int sides = 0;
+    for (const SheetRow &row : rows) {
+        for (const QString &name : LineNames(row)) {
+            const int side = BalanceSides().value(name);
+            if (side == kAssets || side == kClaims)
+                sides |= side;
+        }
+    }
+    return sides;
+}
+
+// The part's rows in the columns [first, end), each described anew. A row
+// above the heading row standing over the first block alone (the company,
+// the date, the unit; no title) heads the later blocks too: firstEnd is
+// that block's end, 0 for the first block itself.
+QList<SheetRow> RowsIn(const SheetPart &part, int first, int end, int firstEnd)
+{
+    QList<SheetRow> out;
+    for (int i = 0; i < part.rows.size(); ++i) {
+        const SheetRow &row = part.rows.at(i);
+        SheetRow own = row;
+        own.cells.clear();
+        for (const auto &cell : row.cells) {
+            if (cell.first >= first && cell.first < end)
+                own.cells.append(cell);
+        }
+        const bool head = i < part.headingIndex && row.title == StatementTitle::None
+                          && std::all_of(row.cells.begin(), row.cells.end(),
+                                         [firstEnd](const QPair<int, QString> &cell) { return cell.first < firstEnd; });
+        if (head)
+            own.cells = row.cells;
+        if (own.cells.isEmpty())
+            continue;
+        Describe(*part.sheet, own);
+        out.append(own);
+    }
+    return out;
+}
+
+// The part as one block of columns [first, end) of blocks.
+SheetPart BlockOf(const SheetPart &part, int block, int blocks, int first, int end, int firstEnd)
+{
+    SheetPart out;
+    out.sheet = part.sheet;
+    out.rows = RowsIn(part, first, end, block == 0 ? 0 : firstEnd);
+    out.firstRow = part.firstRow;
+    out.endRow = part.endRow;
+    out.block = block;
+    out.blocks = blocks;
+    out.firstColumn = first;
+    out.endColumn = end;
+    out.notes = !out.rows.isEmpty() && out.rows.first().notesHeading;
+    for (int i = 0; i < out.rows.size() && out.headingIndex < 0; ++i) {
+        const SheetRow &row = out.rows.at(i);
+        if (out.title == StatementTitle::None && row.title != StatementTitle::None) {
+            out.title = row.title;
+            out.continuedTitle = row.continuedTitle;
+            out.titleWords = row.titleWords;
+        }
+        if (row.labelHeading)
+            out.headingIndex = i;
+    }
+    return out;
+}
+
+// A part whose heading row heads tables side by side, each its label's
+// heading (项目) with its amounts' (本期金额 | 上期金额), as its blocks of
+// columns: an income statement beside the cash-flow statement, a balance
+// sheet beside an income statement, two companies' statements. The two
+// sides of one balance sheet (its assets beside its claims, under 资产 and
+// 负债和所有者权益 or under 项目 each) are one table.
+QList<SheetPart> ColumnBlocks(const SheetPart &part)
+{
+    const SheetRow *heading = part.Heading();
+    if (!heading)
+        return {part};
+    const auto amountHeading = [](const QString &words) {
+        return IsAmountHeadingWords(words) || ReadScopeHeading(words) != ColumnScope::None;
+    };
+    // The tables' heading rows, the later one's a row or two lower (its
+    // company on a line of its own) beside the first one's lines.
+    QSet<int> labels;
+    for (int i = part.headingIndex; i < part.rows.size(); ++i) {
+        const SheetRow &row = part.rows.at(i);
+        if (row.row - heading->row > kTitleToHeadingRows)
+            break;
+        for (int k = 0; k < row.cells.size(); ++k) {
+            if (!IsTableLabel(row.cells.at(k).second))
+                continue;
+            bool amounts = false;
+            for (int j = k + 1; j < row.cells.size() && !IsTableLabel(row.cells.at(j).second); ++j)
+                amounts = amounts || amountHeading(row.cells.at(j).second);
+            if (amounts)
+                labels.insert(row.cells.at(k).first);
+        }
+    }
+    QList<int> starts(labels.begin(), labels.end());
+    std::sort(starts.begin(), starts.end());
+    if (starts.size() < 2)
+        return {part};
+    starts[0] = 0;
+    // A block of the claims goes on with the assets' to its left.
+    const auto sides = [&](int k) {
+        const int end = k + 1 < starts.size() ? starts.at(k + 1) : std::numeric_limits<int>::max();
+        QList<SheetRow> rows = RowsIn(part, starts.at(k), end, 0);
+        rows.erase(std::remove_if(rows.begin(), rows.end(), [heading](const SheetRow &row) { return row.row <= heading->row; }),
+                   rows.end());
+        return SidesOf(rows);
+    };
+    const auto claimsLabel = [&](int k) {
+        for (const auto &cell : heading->cells) {
+            if (cell.first == starts.at(k))
+                return IsClaimsHeading(cell.second);
+        }
+        return false;
+    };
+    for (int k = starts.size() - 1; k > 0; --k) {
+        if (claimsLabel(k) || (sides(k - 1) == kAssets && sides(k) == kClaims))
+            starts.removeAt(k);
+    }
+    if (starts.size() < 2)
+        return {part};
+    QList<SheetPart> out;
+    for (int k = 0; k < starts.size(); ++k) {
+        const int end = k + 1 < starts.size() ? starts.at(k + 1) : std::numeric_limits<int>::max();
+        out << BlockOf(part, k, starts.size(), starts.at(k), end, starts.at(1));
+    }
+    return out;
+}
+
+} // namespace
+
+// Whether a row names a line of a form.
+bool NamesAFormLine(const SheetRow &row)
+{
+    const QHash<QString, int> &forms = FormLineKinds();
+    const QStringList names = LineNames(row);
+    return std::any_of(names.begin(), names.end(), [&forms](const QString &name) { return forms.value(name) != 0; });
+}
+
+// The column of the name of the part's first line of a form of the kind
+// from row index from on; -1 for none.
+int LineColumn(const SheetPart &part, int from, int mask)
+{
+    const QHash<QString, int> &forms = FormLineKinds();
+    for (int i = std::max(from, 0); i < part.rows.size(); ++i) {
+        for (const auto &cell : part.rows.at(i).cells) {
+            if (HasHan(cell.second) && (forms.value(ReadStatementLineName(cell.second).canon) & mask))
+                return cell.first;
+        }
+    }
+    return -1;
+}
+
+QList<SheetPart> SheetParts(const WorkbookSheet &sheet)
+{
+    QList<SheetPart> parts;
+    for (const SheetPart &part : PartsOf(sheet))
+        parts << ColumnBlocks(part);
+    return parts;
+}
+
