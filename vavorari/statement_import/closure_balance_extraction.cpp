@@ -248,6 +248,20 @@ struct ClosureFill
     QStringList said;
 };
 
+// Two companies' balance sheets (side by side, or a sheet each): the page
+// cannot know the one meant, whether or not their figures agree. Empty
+// where the two are one company's or either names none.
+QString TwoCompaniesText(const WorkbookSheet &sheet, const WorkbookSheet &other)
+{
+    const QString company = DetectStatementCompany(sheet);
+    const QString otherCompany = DetectStatementCompany(other);
+    if (company.isEmpty() || otherCompany.isEmpty() || company == otherCompany)
+        return QString();
+    return QStringLiteral("所选文件含不同企业的资产负债表（%1、%2），无法确定回填哪一张，"
+                          "请另存只含要回填的那张资产负债表后重新导入。")
+        .arg(otherCompany, company);
+}
+
 // The message of two sheets giving one balance differently.
 QString DifferentBalancesText(const WorkbookSheet &sheet, const WorkbookSheet &other)
 {
@@ -261,13 +275,9 @@ QString DifferentBalancesText(const WorkbookSheet &sheet, const WorkbookSheet &o
                               "资产负债表（%2），无法确定回填哪一张，请另存只含要回填的那张资产负债表后重新导入。")
             .arg(groupHere ? sheet.Name() : other.Name(), groupHere ? other.Name() : sheet.Name());
     }
-    // Two companies' balance sheets (side by side, or a sheet each).
-    const QString company = DetectStatementCompany(sheet);
-    const QString otherCompany = DetectStatementCompany(other);
-    if (!company.isEmpty() && !otherCompany.isEmpty() && company != otherCompany)
-        return QStringLiteral("多个资产负债表的期末余额不一致：所选文件含不同企业的资产负债表（%1、%2），无法确定"
-                              "回填哪一张，请另存只含要回填的那张资产负债表后重新导入。")
-            .arg(otherCompany, company);
+    const QString companies = TwoCompaniesText(sheet, other);
+    if (!companies.isEmpty())
+        return QStringLiteral("多个资产负债表的期末余额不一致：") + companies;
     return QStringLiteral("多个资产负债表的期末余额不一致，请使用单一期间的资产负债表。");
 }
 
@@ -339,6 +349,7 @@ bool FillFromSheet(const ClosureSheets &sheets, int i, StatementCheck check, con
         }
         return -1;
     };
+    QSet<int> othersChecked;   // the sheets before whose company this one's was held to
     for (const ClosureBalanceKey &key : ClosureBalanceKeys()) {
         if (!analysis.located.contains(key.key))
             continue;
@@ -367,9 +378,18 @@ bool FillFromSheet(const ClosureSheets &sheets, int i, StatementCheck check, con
         // the balance in its form's convention.
         if (line >= 0 && known.value(line) && check.signs.value(line, 1) < 0 && amount != 0.0)
             amount = -amount;
-        if (fill.values.contains(key.key) && fill.values.value(key.key) != amount) {
-            *errorText = DifferentBalancesText(sheet, *sheets.workbook.SheetAt(fill.givenBy.value(key.key)));
-            return false;
+        if (fill.values.contains(key.key)) {
+            const WorkbookSheet &other = *sheets.workbook.SheetAt(fill.givenBy.value(key.key));
+            if (fill.values.value(key.key) != amount) {
+                *errorText = DifferentBalancesText(sheet, other);
+                return false;
+            }
+            if (!othersChecked.contains(fill.givenBy.value(key.key))) {
+                othersChecked.insert(fill.givenBy.value(key.key));
+                *errorText = TwoCompaniesText(sheet, other);
+                if (!errorText->isEmpty())
+                    return false;
+            }
         }
         fill.values.insert(key.key, amount);
         fill.givenBy.insert(key.key, i);

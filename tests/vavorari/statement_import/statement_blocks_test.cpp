@@ -537,6 +537,14 @@ void StatementBlocksTest::TwoCompanies_data()
     QTest::newRow("the other's heading row a row lower")
         << Book({{"资产负债表", Beside(RowsOf(BalanceTable(), yuan), lower(otherBalance))},
                  {"利润表", Beside(RowsOf(IncomeTable(), yuan), lower(otherIncome))}});
+    // Figures alike do not make them one company's.
+    Table sameBalance = otherBalance;
+    sameBalance.share = 1.0;
+    Table sameIncome = otherIncome;
+    sameIncome.share = 1.0;
+    QTest::newRow("the other company's figures the same")
+        << Book({{"资产负债表", Beside(RowsOf(BalanceTable(), yuan), RowsOf(sameBalance, yuan))},
+                 {"利润表", Beside(RowsOf(IncomeTable(), yuan), RowsOf(sameIncome, yuan))}});
 }
 
 void StatementBlocksTest::TwoCompanies()
