@@ -213,14 +213,35 @@ struct LonePair {
     QString number;   // the text row's
 };
 
+// A held row whose digits can be any of several numbers other lists write
+// as text on its line: which one it is, nothing tells.
+struct OpenRow {
+    int heldList = 0;
+    QString place;
+    QString digits;
+    QStringList numbers;   // "b.xlsx 的 24…01、24…02"
+};
+
+struct Candidate {
+    int list = 0;
+    int row = 0;
+};
+
 // Rows of held digits whose line another list writes with its number as
-// text take that number, and the goods lines joined to them too; each text
-// line answers one held line, in the lists' order. Only lists that share
-// two invoices or more are taken for one export's twice: a held row whose
-// line is the only one its list and the text's share keeps its digits (a
-// number cell cannot say it is that invoice rather than the next number's)
-// and is said in *lone. Rows that took a number leave the held rows.
-void TakeTextNumbers(QVector<HeldInvoiceList> &lists, const QVector<QVector<bool>> &filled, QVector<LonePair> *lone)
+// text take that number, and the goods lines joined to them too, where that
+// number is the only one the digits can be: of the text rows of the side's
+// other lists that write the row's line, the only number within what the
+// digits allow (HeldDigitsOf); rows of one list that can be the same
+// numbers and are as many as they take them in order (alike invoices
+// exported twice). A row the digits leave between several numbers keeps its
+// digits and is said in *open. Each text row answers one held row, in the
+// lists' order. Only lists that share two invoices or more are taken for one
+// export's twice: a held row whose line is the only one its list and the
+// text's share keeps its digits (its number may as well be the next one,
+// which no list writes) and is said in *lone. Rows that took a number leave
+// the held rows.
+void TakeTextNumbers(QVector<HeldInvoiceList> &lists, const QVector<QVector<bool>> &filled, QVector<LonePair> *lone,
+                     QVector<OpenRow> *open)
 {
     QVector<QSet<int>> heldAt(lists.size());
     QVector<QHash<int, QString>> placeAt(lists.size());
@@ -229,6 +250,9 @@ void TakeTextNumbers(QVector<HeldInvoiceList> &lists, const QVector<QVector<bool
             heldAt[l].insert(number.index);
             placeAt[l].insert(number.index, number.place);
         }
+    const auto textOf = [&lists](const Candidate &candidate) -> const QString & {
+        return IdentityText(lists.at(candidate.list).rows->at(candidate.row));
+    };
     struct Match {
         int list, row, textList, textRow;
     };
@@ -237,26 +261,98 @@ void TakeTextNumbers(QVector<HeldInvoiceList> &lists, const QVector<QVector<bool
     QHash<QPair<int, int>, QSet<QString>> shared;   // (held list, text list) → the text invoices matched
     for (int l = 0; l < lists.size(); ++l) {
         const QVector<InvoiceDetailRow> &rows = *lists.at(l).rows;
+        // Each held row's candidates: the text rows of its line within its digits.
+        QVector<int> held;
+        QHash<int, QVector<Candidate>> candidates;
         for (int i = 0; i < rows.size(); ++i) {
             if (!heldAt.at(l).contains(i))
                 continue;
-            bool found = false;
-            for (int m = 0; m < lists.size() && !found; ++m) {
+            QVector<Candidate> own;
+            for (int m = 0; m < lists.size(); ++m) {
                 if (m == l)
                     continue;
                 const QVector<InvoiceDetailRow> &others = *lists.at(m).rows;
-                for (int j = 0; j < others.size(); ++j) {
-                    const QString &text = IdentityText(others.at(j));
-                    if (heldAt.at(m).contains(j) || taken.contains({m, j}) || !HeldDigitsOf(IdentityText(rows.at(i)), text)
-                        || !SameLine(rows.at(i), others.at(j), filled.at(l), filled.at(m),
-                                     lists.at(l).held.invoicePerRow == lists.at(m).held.invoicePerRow))
-                        continue;
-                    taken.insert({m, j});
-                    matches.append({l, i, m, j});
-                    shared[{l, m}].insert(text);
-                    found = true;
-                    break;
+                for (int j = 0; j < others.size(); ++j)
+                    if (!heldAt.at(m).contains(j) && HeldDigitsOf(IdentityText(rows.at(i)), IdentityText(others.at(j)))
+                        && SameLine(rows.at(i), others.at(j), filled.at(l), filled.at(m),
+                                    lists.at(l).held.invoicePerRow == lists.at(m).held.invoicePerRow))
+                        own.append({m, j});
+            }
+            if (!own.isEmpty()) {
+                held << i;
+                candidates.insert(i, own);
+            }
+        }
+        const auto available = [&](int i) {
+            QVector<Candidate> left;
+            for (const Candidate &candidate : candidates.value(i))
+                if (!taken.contains({candidate.list, candidate.row}))
+                    left << candidate;
+            return left;
+        };
+        const auto numbers = [&](const QVector<Candidate> &among) {
+            QStringList distinct;
+            for (const Candidate &candidate : among)
+                if (!distinct.contains(textOf(candidate)))
+                    distinct << textOf(candidate);
+            return distinct;
+        };
+        QSet<int> done;
+        const auto take = [&](int i, const Candidate &candidate) {
+            taken.insert({candidate.list, candidate.row});
+            matches.append({l, i, candidate.list, candidate.row});
+            shared[{l, candidate.list}].insert(textOf(candidate));
+            done.insert(i);
+        };
+        // A row whose digits can be one number only takes it; a row taken may
+        // leave another one number.
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const int i : qAsConst(held)) {
+                const QVector<Candidate> left = available(i);
+                if (done.contains(i) || left.isEmpty() || numbers(left).size() != 1)
+                    continue;
+                take(i, left.first());
+                moved = true;
+            }
+        }
+        // Rows that can be the same numbers, as many as they are, take them in order.
+        QVector<int> rest;
+        for (const int i : qAsConst(held))
+            if (!done.contains(i) && !available(i).isEmpty())
+                rest << i;
+        for (const int i : qAsConst(rest)) {
+            if (done.contains(i))
+                continue;
+            const QVector<Candidate> left = available(i);
+            QVector<int> alike;
+            for (const int other : qAsConst(rest)) {
+                if (done.contains(other))
+                    continue;
+                const QVector<Candidate> its = available(other);
+                bool same = its.size() == left.size();
+                for (int k = 0; same && k < its.size(); ++k)
+                    same = its.at(k).list == left.at(k).list && its.at(k).row == left.at(k).row;
+                if (same)
+                    alike << other;
+            }
+            if (alike.size() == left.size()) {
+                for (int k = 0; k < alike.size(); ++k)
+                    take(alike.at(k), left.at(k));
+                continue;
+            }
+            for (const int other : qAsConst(alike)) {
+                QStringList named;
+                for (int m = 0; m < lists.size(); ++m) {
+                    QStringList ofList;
+                    for (const Candidate &candidate : left)
+                        if (candidate.list == m && !ofList.contains(textOf(candidate)))
+                            ofList << textOf(candidate);
+                    if (!ofList.isEmpty())
+                        named << lists.at(m).held.list + QStringLiteral(" 的 ") + ofList.join(QStringLiteral("、"));
                 }
+                open->append({l, placeAt.at(l).value(other), IdentityText(rows.at(other)), named});
+                done.insert(other);
             }
         }
     }
@@ -316,6 +412,23 @@ QString LonePairsMessage(const QVector<LonePair> &lone, const QVector<HeldInvoic
         .arg(QString::number(lone.size()), named.mid(0, kNamed).join(QStringLiteral("；")), more);
 }
 
+// The open rows said: which numbers each may be.
+QString OpenRowsMessage(const QVector<OpenRow> &open, const QVector<HeldInvoiceList> &lists)
+{
+    if (open.isEmpty())
+        return QString();
+    QStringList named;
+    for (const OpenRow &row : open)
+        named << QStringLiteral("%1 %2（存下的数字 %3）可能是 %4 中的任一张")
+                     .arg(lists.at(row.heldList).held.list, row.place, row.digits, row.numbers.join(QStringLiteral("、")));
+    constexpr int kNamed = 10;
+    const QString more = named.size() > kNamed ? QStringLiteral("等 %1 行").arg(named.size()) : QString();
+    return QStringLiteral("所选发票资料的发票号码存为数值，有 %1 行存下的数字可能是另一份资料中几张开票日期、购销方、商品和金额都相同的"
+                          "发票中的任一张，无法确定是哪一张：%2%3。已按不同发票计；如为其中一张，发票张数应少 %1 张。"
+                          "请将号码列设为文本后重新导出核对。")
+        .arg(QString::number(open.size()), named.mid(0, kNamed).join(QStringLiteral("；")), more);
+}
+
 // Between a row's list and its place in HeldRowPlaces: the list is named
 // once before its rows.
 constexpr QChar kListMark(0x1F);
@@ -346,26 +459,43 @@ QString PlacesText(const QVector<int> &rows, const QStringList &places)
 
 bool HeldDigitsOf(const QString &held, const QString &full)
 {
-    constexpr int kKept = 15;
+    constexpr int kKept = 15;     // the digits a spreadsheet keeps of a number
+    constexpr int kLongest = 36;  // what 128 bits hold with room
     const auto digits = [](const QString &text) {
         return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
     };
-    if (held.size() != full.size() || held.size() <= kKept || held == full || !digits(held) || !digits(full))
+    if (held.size() != full.size() || held.size() <= kKept || held.size() > kLongest || held == full || !digits(held)
+        || !digits(full))
         return false;
-    if (held.leftRef(kKept) == full.leftRef(kKept))
-        return true;
-    // Rounded at the 15th digit: 1 carried up through the nines before it.
-    QString rounded = full.left(kKept);
-    if (full.at(kKept) < QLatin1Char('5'))
-        return false;
-    for (int at = kKept - 1; at >= 0; --at) {
-        if (rounded.at(at) != QLatin1Char('9')) {
-            rounded[at] = QChar(rounded.at(at).unicode() + 1);
-            return held.leftRef(kKept) == rounded;
-        }
-        rounded[at] = QLatin1Char('0');
+    using Wide = unsigned __int128;
+    const auto value = [](const QString &text) {
+        Wide number = 0;
+        for (const QChar c : text)
+            number = number * 10 + Wide(c.unicode() - '0');
+        return number;
+    };
+    const Wide heldValue = value(held);
+    const Wide fullValue = value(full);
+    // The place of the last digit the cell kept: a spreadsheet keeps 15 (a
+    // zero among them may end the digits shown), a program that writes the
+    // number as a double 16 or 17.
+    int kept = held.size();
+    while (kept > 1 && held.at(kept - 1) == QLatin1Char('0'))
+        --kept;
+    Wide unit = 1;
+    for (int place = std::max(kept, kKept); place < held.size(); ++place)
+        unit *= 10;
+    if (kept <= kKept) {
+        // Cut or rounded at the 15th digit.
+        return fullValue + unit / 2 >= heldValue && fullValue < heldValue + unit;
     }
-    return false;   // 999…: rounding adds a digit
+    // A double written to more digits: within half the last digit and the
+    // double's own spacing there.
+    int exponent = 0;
+    std::frexp(double(heldValue), &exponent);
+    const Wide spacing = exponent > 53 ? Wide(1) << (exponent - 53) : Wide(1);
+    const Wide reach = unit / 2 + spacing;
+    return fullValue >= heldValue ? fullValue - heldValue <= reach : heldValue - fullValue <= reach;
 }
 
 QVector<UncertainInvoice> UncertainHeldInvoices(const QVector<InvoiceDetailRow> &rows, const QStringList &places)
@@ -438,16 +568,17 @@ void FinishHeldList(QVector<InvoiceDetailRow> *rows, const HeldInvoiceNumbers &n
 QStringList SeparateHeldInvoices(QVector<HeldInvoiceList> &lists)
 {
     QVector<LonePair> lone;
+    QVector<OpenRow> open;
     {
         QVector<QVector<bool>> filled;
         for (const HeldInvoiceList &list : lists)
             filled.append(FilledFields(list));
-        TakeTextNumbers(lists, filled, &lone);
+        TakeTextNumbers(lists, filled, &lone, &open);
     }
     QStringList said;
-    const QString lonePairs = LonePairsMessage(lone, lists);
-    if (!lonePairs.isEmpty())
-        said << lonePairs;
+    for (const QString &message : {LonePairsMessage(lone, lists), OpenRowsMessage(open, lists)})
+        if (!message.isEmpty())
+            said << message;
     QSet<QString> held;
     Places places;
     for (int l = 0; l < lists.size(); ++l) {
