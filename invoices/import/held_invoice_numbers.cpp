@@ -9,8 +9,61 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
+
+using Wide = unsigned __int128;
+
+// The number a text of digits writes, of 16 to 36 digits (what 128 bits
+// hold with room); false for any other text.
+bool DigitsValue(const QString &text, Wide *value)
+{
+    constexpr int kShortest = 16;
+    constexpr int kLongest = 36;
+    if (text.size() < kShortest || text.size() > kLongest)
+        return false;
+    *value = 0;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+        *value = *value * 10 + Wide(c.unicode() - '0');
+    }
+    return true;
+}
+
+// The numbers [*low, *high] of its count of digits that the digits a number
+// cell held can be; false where held is no such digits.
+bool HeldRange(const QString &held, Wide *low, Wide *high)
+{
+    constexpr int kKept = 15;   // the digits a spreadsheet keeps of a number
+    Wide value = 0;
+    if (!DigitsValue(held, &value))
+        return false;
+    // The place of the last digit the cell kept: a spreadsheet keeps 15 (a
+    // zero among them may end the digits shown), a program that writes the
+    // number as a double 16 or 17.
+    int kept = held.size();
+    while (kept > 1 && held.at(kept - 1) == QLatin1Char('0'))
+        --kept;
+    Wide unit = 1;
+    for (int place = std::max(kept, kKept); place < held.size(); ++place)
+        unit *= 10;
+    if (kept <= kKept) {
+        // Cut or rounded at the 15th digit.
+        *low = value - unit / 2;
+        *high = value + unit - 1;
+        return true;
+    }
+    // A double written to more digits: within half the last digit and the
+    // double's own spacing there.
+    int exponent = 0;
+    std::frexp(double(value), &exponent);
+    const Wide reach = unit / 2 + (exponent > 53 ? Wide(1) << (exponent - 53) : Wide(1));
+    *low = value - reach;
+    *high = value + reach;
+    return true;
+}
 
 // The invoice fields rows of one number must agree on, in the order their
 // differences are written behind the number.
@@ -259,24 +312,45 @@ void TakeTextNumbers(QVector<HeldInvoiceList> &lists, const QVector<QVector<bool
     QVector<Match> matches;
     QSet<QPair<int, int>> taken;
     QHash<QPair<int, int>, QSet<QString>> shared;   // (held list, text list) → the text invoices matched
+    // Each list's numbers written as text, by count of digits and value.
+    using Written = std::pair<std::pair<int, Wide>, int>;
+    QVector<QVector<Written>> written(lists.size());
+    for (int m = 0; m < lists.size(); ++m) {
+        const QVector<InvoiceDetailRow> &rows = *lists.at(m).rows;
+        for (int j = 0; j < rows.size(); ++j) {
+            Wide value = 0;
+            if (!heldAt.at(m).contains(j) && DigitsValue(IdentityText(rows.at(j)), &value))
+                written[m].append({{int(IdentityText(rows.at(j)).size()), value}, j});
+        }
+        std::sort(written[m].begin(), written[m].end());
+    }
     for (int l = 0; l < lists.size(); ++l) {
         const QVector<InvoiceDetailRow> &rows = *lists.at(l).rows;
         // Each held row's candidates: the text rows of its line within its digits.
         QVector<int> held;
         QHash<int, QVector<Candidate>> candidates;
         for (int i = 0; i < rows.size(); ++i) {
-            if (!heldAt.at(l).contains(i))
+            Wide low = 0;
+            Wide high = 0;
+            const QString &digits = IdentityText(rows.at(i));
+            if (!heldAt.at(l).contains(i) || !HeldRange(digits, &low, &high))
                 continue;
             QVector<Candidate> own;
             for (int m = 0; m < lists.size(); ++m) {
                 if (m == l)
                     continue;
                 const QVector<InvoiceDetailRow> &others = *lists.at(m).rows;
-                for (int j = 0; j < others.size(); ++j)
-                    if (!heldAt.at(m).contains(j) && HeldDigitsOf(IdentityText(rows.at(i)), IdentityText(others.at(j)))
-                        && SameLine(rows.at(i), others.at(j), filled.at(l), filled.at(m),
+                QVector<int> within;
+                const Written from {{int(digits.size()), low}, -1};
+                for (auto it = std::lower_bound(written.at(m).cbegin(), written.at(m).cend(), from);
+                     it != written.at(m).cend() && it->first.first == digits.size() && it->first.second <= high; ++it)
+                    if (IdentityText(others.at(it->second)) != digits
+                        && SameLine(rows.at(i), others.at(it->second), filled.at(l), filled.at(m),
                                     lists.at(l).held.invoicePerRow == lists.at(m).held.invoicePerRow))
-                        own.append({m, j});
+                        within << it->second;
+                std::sort(within.begin(), within.end());
+                for (const int j : qAsConst(within))
+                    own.append({m, j});
             }
             if (!own.isEmpty()) {
                 held << i;
@@ -459,43 +533,11 @@ QString PlacesText(const QVector<int> &rows, const QStringList &places)
 
 bool HeldDigitsOf(const QString &held, const QString &full)
 {
-    constexpr int kKept = 15;     // the digits a spreadsheet keeps of a number
-    constexpr int kLongest = 36;  // what 128 bits hold with room
-    const auto digits = [](const QString &text) {
-        return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
-    };
-    if (held.size() != full.size() || held.size() <= kKept || held.size() > kLongest || held == full || !digits(held)
-        || !digits(full))
-        return false;
-    using Wide = unsigned __int128;
-    const auto value = [](const QString &text) {
-        Wide number = 0;
-        for (const QChar c : text)
-            number = number * 10 + Wide(c.unicode() - '0');
-        return number;
-    };
-    const Wide heldValue = value(held);
-    const Wide fullValue = value(full);
-    // The place of the last digit the cell kept: a spreadsheet keeps 15 (a
-    // zero among them may end the digits shown), a program that writes the
-    // number as a double 16 or 17.
-    int kept = held.size();
-    while (kept > 1 && held.at(kept - 1) == QLatin1Char('0'))
-        --kept;
-    Wide unit = 1;
-    for (int place = std::max(kept, kKept); place < held.size(); ++place)
-        unit *= 10;
-    if (kept <= kKept) {
-        // Cut or rounded at the 15th digit.
-        return fullValue + unit / 2 >= heldValue && fullValue < heldValue + unit;
-    }
-    // A double written to more digits: within half the last digit and the
-    // double's own spacing there.
-    int exponent = 0;
-    std::frexp(double(heldValue), &exponent);
-    const Wide spacing = exponent > 53 ? Wide(1) << (exponent - 53) : Wide(1);
-    const Wide reach = unit / 2 + spacing;
-    return fullValue >= heldValue ? fullValue - heldValue <= reach : heldValue - fullValue <= reach;
+    Wide low = 0;
+    Wide high = 0;
+    Wide value = 0;
+    return held.size() == full.size() && held != full && HeldRange(held, &low, &high) && DigitsValue(full, &value)
+           && value >= low && value <= high;
 }
 
 QVector<UncertainInvoice> UncertainHeldInvoices(const QVector<InvoiceDetailRow> &rows, const QStringList &places)
