@@ -43,7 +43,9 @@ Payroll books (a truth with "people"):
   and 实发 the truth's (gross, thisTax, net), ticked with the truth's
   address, or (where sendTo ends "or flagged") not ticked and not
   "可发送"; the page's send request makes one payslip per ticked person,
-  to that address, with the person's name, department and figures.
+  to that address, with the person's name, department and figures (none,
+  its refusal too, where nobody is ticked). The page asks for the name and
+  address columns only of a sheet that gives nobody an address.
 Report-centre folders (a truth with "note" and no other kind):
 - "report centre": refuse: the batch, the selection, the import or the
   analysis' readiness refuses, naming refusalWords; otherwise the chosen
@@ -373,7 +375,10 @@ def payroll_judgement(record, truth):
     if not rows:
         return {"payslip page": ["no rows: " + status]}
     out = []
-    if book.get("asked"):
+    # A sheet that gives nobody an address has no column for the page to
+    # find: asking for one is the page's way, and the rows then flagged.
+    addressed = any(not (person.get("sendTo") or "").startswith("none") for person in truth.get("people") or [])
+    if book.get("asked") and addressed:
         out.append("asked for the name and address columns")
     headers = [" ".join((header or "").split()) for header in book.get("headers") or []]
 
@@ -412,7 +417,8 @@ def payroll_judgement(record, truth):
                                                             row.get("status"), send_to))
     prepared = book.get("prepare") or {}
     if not prepared.get("ok"):
-        out.append("prepare refused: %s" % prepared.get("error"))
+        if sent:   # nobody to send to: no payslip, whatever the send says
+            out.append("prepare refused: %s" % prepared.get("error"))
     else:
         messages = prepared.get("messages") or []
         if len(messages) != len(sent):

@@ -9,8 +9,61 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
+
+using Wide = unsigned __int128;
+
+// The number a text of digits writes, of 16 to 36 digits (what 128 bits
+// hold with room); false for any other text.
+bool DigitsValue(const QString &text, Wide *value)
+{
+    constexpr int kShortest = 16;
+    constexpr int kLongest = 36;
+    if (text.size() < kShortest || text.size() > kLongest)
+        return false;
+    *value = 0;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+        *value = *value * 10 + Wide(c.unicode() - '0');
+    }
+    return true;
+}
+
+// The numbers [*low, *high] of its count of digits that the digits a number
+// cell held can be; false where held is no such digits.
+bool HeldRange(const QString &held, Wide *low, Wide *high)
+{
+    constexpr int kKept = 15;   // the digits a spreadsheet keeps of a number
+    Wide value = 0;
+    if (!DigitsValue(held, &value))
+        return false;
+    // The place of the last digit the cell kept: a spreadsheet keeps 15 (a
+    // zero among them may end the digits shown), a program that writes the
+    // number as a double 16 or 17.
+    int kept = held.size();
+    while (kept > 1 && held.at(kept - 1) == QLatin1Char('0'))
+        --kept;
+    Wide unit = 1;
+    for (int place = std::max(kept, kKept); place < held.size(); ++place)
+        unit *= 10;
+    if (kept <= kKept) {
+        // Cut or rounded at the 15th digit.
+        *low = value - unit / 2;
+        *high = value + unit - 1;
+        return true;
+    }
+    // A double written to more digits: within half the last digit and the
+    // double's own spacing there.
+    int exponent = 0;
+    std::frexp(double(value), &exponent);
+    const Wide reach = unit / 2 + (exponent > 53 ? Wide(1) << (exponent - 53) : Wide(1));
+    *low = value - reach;
+    *high = value + reach;
+    return true;
+}
 
 // The invoice fields rows of one number must agree on, in the order their
 // differences are written behind the number.
@@ -213,14 +266,35 @@ struct LonePair {
     QString number;   // the text row's
 };
 
+// A held row whose digits can be any of several numbers other lists write
+// as text on its line: which one it is, nothing tells.
+struct OpenRow {
+    int heldList = 0;
+    QString place;
+    QString digits;
+    QStringList numbers;   // "b.xlsx 的 24…01、24…02"
+};
+
+struct Candidate {
+    int list = 0;
+    int row = 0;
+};
+
 // Rows of held digits whose line another list writes with its number as
-// text take that number, and the goods lines joined to them too; each text
-// line answers one held line, in the lists' order. Only lists that share
-// two invoices or more are taken for one export's twice: a held row whose
-// line is the only one its list and the text's share keeps its digits (a
-// number cell cannot say it is that invoice rather than the next number's)
-// and is said in *lone. Rows that took a number leave the held rows.
-void TakeTextNumbers(QVector<HeldInvoiceList> &lists, const QVector<QVector<bool>> &filled, QVector<LonePair> *lone)
+// text take that number, and the goods lines joined to them too, where that
+// number is the only one the digits can be: of the text rows of the side's
+// other lists that write the row's line, the only number within what the
+// digits allow (HeldDigitsOf); rows of one list that can be the same
+// numbers and are as many as they take them in order (alike invoices
+// exported twice). A row the digits leave between several numbers keeps its
+// digits and is said in *open. Each text row answers one held row, in the
+// lists' order. Only lists that share two invoices or more are taken for one
+// export's twice: a held row whose line is the only one its list and the
+// text's share keeps its digits (its number may as well be the next one,
+// which no list writes) and is said in *lone. Rows that took a number leave
+// the held rows.
+void TakeTextNumbers(QVector<HeldInvoiceList> &lists, const QVector<QVector<bool>> &filled, QVector<LonePair> *lone,
+                     QVector<OpenRow> *open)
 {
     QVector<QSet<int>> heldAt(lists.size());
     QVector<QHash<int, QString>> placeAt(lists.size());
@@ -229,34 +303,130 @@ void TakeTextNumbers(QVector<HeldInvoiceList> &lists, const QVector<QVector<bool
             heldAt[l].insert(number.index);
             placeAt[l].insert(number.index, number.place);
         }
+    const auto textOf = [&lists](const Candidate &candidate) -> const QString & {
+        return IdentityText(lists.at(candidate.list).rows->at(candidate.row));
+    };
     struct Match {
         int list, row, textList, textRow;
     };
     QVector<Match> matches;
     QSet<QPair<int, int>> taken;
     QHash<QPair<int, int>, QSet<QString>> shared;   // (held list, text list) → the text invoices matched
+    // Each list's numbers written as text, by count of digits and value.
+    using Written = std::pair<std::pair<int, Wide>, int>;
+    QVector<QVector<Written>> written(lists.size());
+    for (int m = 0; m < lists.size(); ++m) {
+        const QVector<InvoiceDetailRow> &rows = *lists.at(m).rows;
+        for (int j = 0; j < rows.size(); ++j) {
+            Wide value = 0;
+            if (!heldAt.at(m).contains(j) && DigitsValue(IdentityText(rows.at(j)), &value))
+                written[m].append({{int(IdentityText(rows.at(j)).size()), value}, j});
+        }
+        std::sort(written[m].begin(), written[m].end());
+    }
     for (int l = 0; l < lists.size(); ++l) {
         const QVector<InvoiceDetailRow> &rows = *lists.at(l).rows;
+        // Each held row's candidates: the text rows of its line within its digits.
+        QVector<int> held;
+        QHash<int, QVector<Candidate>> candidates;
         for (int i = 0; i < rows.size(); ++i) {
-            if (!heldAt.at(l).contains(i))
+            Wide low = 0;
+            Wide high = 0;
+            const QString &digits = IdentityText(rows.at(i));
+            if (!heldAt.at(l).contains(i) || !HeldRange(digits, &low, &high))
                 continue;
-            bool found = false;
-            for (int m = 0; m < lists.size() && !found; ++m) {
+            QVector<Candidate> own;
+            for (int m = 0; m < lists.size(); ++m) {
                 if (m == l)
                     continue;
                 const QVector<InvoiceDetailRow> &others = *lists.at(m).rows;
-                for (int j = 0; j < others.size(); ++j) {
-                    const QString &text = IdentityText(others.at(j));
-                    if (heldAt.at(m).contains(j) || taken.contains({m, j}) || !HeldDigitsOf(IdentityText(rows.at(i)), text)
-                        || !SameLine(rows.at(i), others.at(j), filled.at(l), filled.at(m),
-                                     lists.at(l).held.invoicePerRow == lists.at(m).held.invoicePerRow))
-                        continue;
-                    taken.insert({m, j});
-                    matches.append({l, i, m, j});
-                    shared[{l, m}].insert(text);
-                    found = true;
-                    break;
+                QVector<int> within;
+                const Written from {{int(digits.size()), low}, -1};
+                for (auto it = std::lower_bound(written.at(m).cbegin(), written.at(m).cend(), from);
+                     it != written.at(m).cend() && it->first.first == digits.size() && it->first.second <= high; ++it)
+                    if (IdentityText(others.at(it->second)) != digits
+                        && SameLine(rows.at(i), others.at(it->second), filled.at(l), filled.at(m),
+                                    lists.at(l).held.invoicePerRow == lists.at(m).held.invoicePerRow))
+                        within << it->second;
+                std::sort(within.begin(), within.end());
+                for (const int j : qAsConst(within))
+                    own.append({m, j});
+            }
+            if (!own.isEmpty()) {
+                held << i;
+                candidates.insert(i, own);
+            }
+        }
+        const auto available = [&](int i) {
+            QVector<Candidate> left;
+            for (const Candidate &candidate : candidates.value(i))
+                if (!taken.contains({candidate.list, candidate.row}))
+                    left << candidate;
+            return left;
+        };
+        const auto numbers = [&](const QVector<Candidate> &among) {
+            QStringList distinct;
+            for (const Candidate &candidate : among)
+                if (!distinct.contains(textOf(candidate)))
+                    distinct << textOf(candidate);
+            return distinct;
+        };
+        QSet<int> done;
+        const auto take = [&](int i, const Candidate &candidate) {
+            taken.insert({candidate.list, candidate.row});
+            matches.append({l, i, candidate.list, candidate.row});
+            shared[{l, candidate.list}].insert(textOf(candidate));
+            done.insert(i);
+        };
+        // A row whose digits can be one number only takes it; a row taken may
+        // leave another one number.
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (const int i : qAsConst(held)) {
+                const QVector<Candidate> left = available(i);
+                if (done.contains(i) || left.isEmpty() || numbers(left).size() != 1)
+                    continue;
+                take(i, left.first());
+                moved = true;
+            }
+        }
+        // Rows that can be the same numbers, as many as they are, take them in order.
+        QVector<int> rest;
+        for (const int i : qAsConst(held))
+            if (!done.contains(i) && !available(i).isEmpty())
+                rest << i;
+        for (const int i : qAsConst(rest)) {
+            if (done.contains(i))
+                continue;
+            const QVector<Candidate> left = available(i);
+            QVector<int> alike;
+            for (const int other : qAsConst(rest)) {
+                if (done.contains(other))
+                    continue;
+                const QVector<Candidate> its = available(other);
+                bool same = its.size() == left.size();
+                for (int k = 0; same && k < its.size(); ++k)
+                    same = its.at(k).list == left.at(k).list && its.at(k).row == left.at(k).row;
+                if (same)
+                    alike << other;
+            }
+            if (alike.size() == left.size()) {
+                for (int k = 0; k < alike.size(); ++k)
+                    take(alike.at(k), left.at(k));
+                continue;
+            }
+            for (const int other : qAsConst(alike)) {
+                QStringList named;
+                for (int m = 0; m < lists.size(); ++m) {
+                    QStringList ofList;
+                    for (const Candidate &candidate : left)
+                        if (candidate.list == m && !ofList.contains(textOf(candidate)))
+                            ofList << textOf(candidate);
+                    if (!ofList.isEmpty())
+                        named << lists.at(m).held.list + QStringLiteral(" 的 ") + ofList.join(QStringLiteral("、"));
                 }
+                open->append({l, placeAt.at(l).value(other), IdentityText(rows.at(other)), named});
+                done.insert(other);
             }
         }
     }
@@ -316,6 +486,23 @@ QString LonePairsMessage(const QVector<LonePair> &lone, const QVector<HeldInvoic
         .arg(QString::number(lone.size()), named.mid(0, kNamed).join(QStringLiteral("；")), more);
 }
 
+// The open rows said: which numbers each may be.
+QString OpenRowsMessage(const QVector<OpenRow> &open, const QVector<HeldInvoiceList> &lists)
+{
+    if (open.isEmpty())
+        return QString();
+    QStringList named;
+    for (const OpenRow &row : open)
+        named << QStringLiteral("%1 %2（存下的数字 %3）可能是 %4 中的任一张")
+                     .arg(lists.at(row.heldList).held.list, row.place, row.digits, row.numbers.join(QStringLiteral("、")));
+    constexpr int kNamed = 10;
+    const QString more = named.size() > kNamed ? QStringLiteral("等 %1 行").arg(named.size()) : QString();
+    return QStringLiteral("所选发票资料的发票号码存为数值，有 %1 行存下的数字可能是另一份资料中几张开票日期、购销方、商品和金额都相同的"
+                          "发票中的任一张，无法确定是哪一张：%2%3。已按不同发票计；如为其中一张，发票张数应少 %1 张。"
+                          "请将号码列设为文本后重新导出核对。")
+        .arg(QString::number(open.size()), named.mid(0, kNamed).join(QStringLiteral("；")), more);
+}
+
 // Between a row's list and its place in HeldRowPlaces: the list is named
 // once before its rows.
 constexpr QChar kListMark(0x1F);
@@ -346,26 +533,11 @@ QString PlacesText(const QVector<int> &rows, const QStringList &places)
 
 bool HeldDigitsOf(const QString &held, const QString &full)
 {
-    constexpr int kKept = 15;
-    const auto digits = [](const QString &text) {
-        return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
-    };
-    if (held.size() != full.size() || held.size() <= kKept || held == full || !digits(held) || !digits(full))
-        return false;
-    if (held.leftRef(kKept) == full.leftRef(kKept))
-        return true;
-    // Rounded at the 15th digit: 1 carried up through the nines before it.
-    QString rounded = full.left(kKept);
-    if (full.at(kKept) < QLatin1Char('5'))
-        return false;
-    for (int at = kKept - 1; at >= 0; --at) {
-        if (rounded.at(at) != QLatin1Char('9')) {
-            rounded[at] = QChar(rounded.at(at).unicode() + 1);
-            return held.leftRef(kKept) == rounded;
-        }
-        rounded[at] = QLatin1Char('0');
-    }
-    return false;   // 999…: rounding adds a digit
+    Wide low = 0;
+    Wide high = 0;
+    Wide value = 0;
+    return held.size() == full.size() && held != full && HeldRange(held, &low, &high) && DigitsValue(full, &value)
+           && value >= low && value <= high;
 }
 
 QVector<UncertainInvoice> UncertainHeldInvoices(const QVector<InvoiceDetailRow> &rows, const QStringList &places)
@@ -438,16 +610,17 @@ void FinishHeldList(QVector<InvoiceDetailRow> *rows, const HeldInvoiceNumbers &n
 QStringList SeparateHeldInvoices(QVector<HeldInvoiceList> &lists)
 {
     QVector<LonePair> lone;
+    QVector<OpenRow> open;
     {
         QVector<QVector<bool>> filled;
         for (const HeldInvoiceList &list : lists)
             filled.append(FilledFields(list));
-        TakeTextNumbers(lists, filled, &lone);
+        TakeTextNumbers(lists, filled, &lone, &open);
     }
     QStringList said;
-    const QString lonePairs = LonePairsMessage(lone, lists);
-    if (!lonePairs.isEmpty())
-        said << lonePairs;
+    for (const QString &message : {LonePairsMessage(lone, lists), OpenRowsMessage(open, lists)})
+        if (!message.isEmpty())
+            said << message;
     QSet<QString> held;
     Places places;
     for (int l = 0; l < lists.size(); ++l) {

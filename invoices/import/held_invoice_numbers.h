@@ -38,19 +38,23 @@ struct HeldInvoiceList {
 // digits take the fields that tell them apart behind their number
 // (24332000000018000000（2024-10-09）), so that each counts as its own
 // invoice in every list alike. First, a row of held digits whose line
-// another list of the side writes with its number as text, the number's
-// first 15 digits those held, takes that number where the two lists share
-// two invoices or more: the same invoices exported twice are one. Such rows
-// leave the lists' held rows. A row whose line is the only one the two
-// lists share keeps its digits (it may as well be the next number's
-// invoice, one sale split under the invoicing limit) and is said. Returns
-// the messages naming the rows kept apart; empty when no digits name two
-// invoices.
+// another list of the side writes with its number as text takes that number
+// where it is the only number of that line the digits can be (HeldDigitsOf)
+// and the two lists share two invoices or more: the same invoices exported
+// twice are one. Such rows leave the lists' held rows. A row whose digits
+// can be several such numbers, or whose line is the only one the two lists
+// share, keeps its digits (it may as well be the next number's invoice, one
+// sale split under the invoicing limit, which no list writes) and is said.
+// Returns the messages naming the rows kept apart; empty when no digits
+// name two invoices.
 QStringList SeparateHeldInvoices(QVector<HeldInvoiceList> &lists);
 
 // Whether held, the digits a number cell kept of a number of 16 or more
 // digits (the rest 0), can be the number full writes: the same count of
-// digits and the first 15 alike, as a spreadsheet cuts or rounds them.
+// digits, and full within what the cell's digits allow — cut or rounded at
+// the 15th digit, as a spreadsheet keeps it, or, a cell of more digits (a
+// program writing the number as a double), within half its last digit and
+// the double's spacing there (about 4,096 among 20-digit numbers).
 bool HeldDigitsOf(const QString &held, const QString &full);
 
 // Rows under one identity that count as one invoice though their fields

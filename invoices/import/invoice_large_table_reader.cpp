@@ -212,6 +212,7 @@ bool ReadLargeInvoiceTable(const QString &path, const QString &applicationDirect
         return false;
     }
     error->clear();
+    state.notes.unprinted = UnprintedInvoiceFigures(state.columns.keys());
     FinishInvoiceList(state.notes, QFileInfo(path).fileName(), !state.columns.contains(QStringLiteral("productName")),
                       rows, notes, held);
     return true;

@@ -13,8 +13,10 @@ double InvoiceDetailRow::*const kFigures[kFigureCount] = {&InvoiceDetailRow::amo
                                                           &InvoiceDetailRow::totalAmount};
 const char *const kFigureNames[kFigureCount] = {"金额", "税额", "价税合计"};
 
-// Where an invoice's figure is taken from.
-enum class Source { Lines, Summed, Invoice };
+// Where an invoice's figure is taken from: its lines', made of each line's
+// other two, its row's (on its first line), made of the invoice's other two
+// (on its first line), or nowhere.
+enum class Source { Lines, LineSum, Invoice, InvoiceSum, Missing, kCount };
 
 QString FigureName(int figure)
 {
@@ -78,6 +80,37 @@ QVector<int> LinesBeside(const QVector<KindedRow> &kinds, int k, bool after, con
     return lines;
 }
 
+// Where each figure of an invoice is taken from, of what its lines and its
+// row print.
+void ChooseSources(const KindedRow &invoiceKind, const QVector<const KindedRow *> &lineKinds,
+                   Source sources[kFigureCount])
+{
+    bool linesPrint[kFigureCount] = {false, false, false};
+    for (const KindedRow *line : lineKinds)
+        for (int f = 0; f < kFigureCount; ++f)
+            linesPrint[f] = linesPrint[f] || line->printed[f];
+    int missing = -1;
+    for (int f = 0; f < kFigureCount; ++f) {
+        if (linesPrint[f])
+            sources[f] = Source::Lines;
+        else if (f == kFigureTotal && linesPrint[kFigureAmount] && linesPrint[kFigureTax])
+            sources[f] = Source::LineSum;
+        else if (invoiceKind.printed[f])
+            sources[f] = Source::Invoice;
+        else
+            sources[f] = Source::Missing;
+        if (sources[f] == Source::Missing)
+            missing = missing < 0 ? f : kFigureCount;
+    }
+    // One figure neither prints is the other two's sum or difference.
+    if (missing >= 0 && missing < kFigureCount) {
+        bool perLine = true;
+        for (int f = 0; f < kFigureCount; ++f)
+            perLine = perLine && (f == missing || sources[f] == Source::Lines || sources[f] == Source::LineSum);
+        sources[missing] = perLine ? Source::LineSum : Source::InvoiceSum;
+    }
+}
+
 // Takes each figure from where the list prints it; the sources into
 // sources. "（金额 1.00、税额 2.00）" pairs of what the invoice's row prints
 // and its lines sum to, where they differ, into *unequal.
@@ -85,27 +118,33 @@ void SettleFigures(const KindedRow &invoiceKind, const QVector<const KindedRow *
                    QVector<InvoiceDetailRow> *rows, Source sources[kFigureCount], QString *unequal)
 {
     const InvoiceDetailRow invoice = rows->at(invoiceKind.index);
-    bool linesPrint[kFigureCount] = {false, false, false};
-    for (const KindedRow *line : lineKinds)
-        for (int f = 0; f < kFigureCount; ++f)
-            linesPrint[f] = linesPrint[f] || line->printed[f];
-    for (int f = 0; f < kFigureCount; ++f) {
-        if (linesPrint[f])
-            sources[f] = Source::Lines;
-        else if (f == kFigureTotal && linesPrint[kFigureAmount] && linesPrint[kFigureTax])
-            sources[f] = Source::Summed;
-        else
-            sources[f] = Source::Invoice;
-    }
+    ChooseSources(invoiceKind, lineKinds, sources);
     bool first = true;
     for (const KindedRow *line : lineKinds) {
         InvoiceDetailRow &row = (*rows)[line->index];
-        if (sources[kFigureTotal] == Source::Summed)
-            row.totalAmount = row.amount + row.taxAmount;
-        for (int f = 0; f < kFigureCount; ++f)
+        for (int f = 0; f < kFigureCount; ++f) {
             if (sources[f] == Source::Invoice)
                 row.*kFigures[f] = first ? invoice.*kFigures[f] : 0;
+            else if (sources[f] == Source::InvoiceSum || sources[f] == Source::Missing)
+                row.*kFigures[f] = 0;
+        }
         first = false;
+    }
+    double sums[kFigureCount] = {0, 0, 0};
+    for (const KindedRow *line : lineKinds)
+        for (int f = 0; f < kFigureCount; ++f)
+            sums[f] += rows->at(line->index).*kFigures[f];
+    for (int f = 0; f < kFigureCount; ++f) {
+        const auto made = InvoiceFigure(f);
+        if (sources[f] == Source::LineSum) {
+            for (const KindedRow *line : lineKinds) {
+                InvoiceDetailRow &row = (*rows)[line->index];
+                row.*kFigures[f] = InvoiceFigureOf(made, row.amount, row.taxAmount, row.totalAmount);
+            }
+        } else if (sources[f] == Source::InvoiceSum) {
+            (*rows)[lineKinds.first()->index].*kFigures[f] =
+                InvoiceFigureOf(made, sums[kFigureAmount], sums[kFigureTax], sums[kFigureTotal]);
+        }
     }
     // What the invoice's row prints against what its lines sum to: 金额 and
     // 税额, else the 价税合计 alone.
@@ -131,6 +170,17 @@ void SettleFigures(const KindedRow &invoiceKind, const QVector<const KindedRow *
                        .arg(invoiceKind.place, own.join(QStringLiteral("、")), summed.join(QStringLiteral("、")));
 }
 
+// "税额按明细的价税合计减金额计入": how a figure was made of the other two.
+QString MadeText(int figure, bool ofLines)
+{
+    const QString of = ofLines ? QStringLiteral("明细的") : QString();
+    switch (figure) {
+    case kFigureTotal: return QStringLiteral("价税合计按%1金额与税额之和计入").arg(of);
+    case kFigureTax: return QStringLiteral("税额按%1价税合计减金额计入").arg(of);
+    default: return QStringLiteral("金额按%1价税合计减税额计入").arg(of);
+    }
+}
+
 QString Joined(const QStringList &names)
 {
     if (names.size() < 2)
@@ -140,6 +190,32 @@ QString Joined(const QStringList &names)
 }
 
 }   // namespace
+
+double InvoiceFigureOf(InvoiceFigure figure, double amount, double tax, double total)
+{
+    qint64 cents = 0;
+    switch (figure) {
+    case kFigureTotal: cents = Cents(amount) + Cents(tax); break;
+    case kFigureTax: cents = Cents(total) - Cents(amount); break;
+    default: cents = Cents(total) - Cents(tax); break;
+    }
+    return double(cents) / 100;
+}
+
+QStringList UnprintedInvoiceFigures(const QStringList &columns)
+{
+    static const char *const keys[kFigureCount] = {"amount", "taxAmount", "totalAmount"};
+    QStringList absent;
+    for (int f = 0; f < kFigureCount; ++f)
+        if (!columns.contains(QLatin1String(keys[f])))
+            absent << FigureName(f);
+    return absent.size() > 1 ? absent : QStringList();
+}
+
+QString UnprintedFiguresText(const QStringList &figures)
+{
+    return QStringLiteral("%1清单未列出，也无法由所列金额算出，已按 0 计入，请核对。").arg(Joined(figures));
+}
 
 InvoiceRowKind ReadInvoiceRowKind(const QString &text)
 {
@@ -168,7 +244,7 @@ QVector<SettledInvoice> SettleInvoiceRowKinds(QVector<InvoiceDetailRow> *rows, c
     QSet<int> taken;
     int lineCount = 0;
     int fromInvoice = 0;   // invoices some figure was taken from the row of
-    bool sourced[3][kFigureCount] = {};   // by Source: the figures taken so
+    bool sourced[int(Source::kCount)][kFigureCount] = {};   // by Source: the figures taken so
     for (int k = 0; k < kinds.size(); ++k) {
         if (kinds.at(k).kind != InvoiceRowKind::Invoice)
             continue;
@@ -216,20 +292,36 @@ QVector<SettledInvoice> SettleInvoiceRowKinds(QVector<InvoiceDetailRow> *rows, c
         else if (sourced[int(Source::Lines)][f] && (f != kFigureTotal || ofLines.isEmpty()))
             ofLines << FigureName(f);
     }
+    // A figure made of the other two is said where no invoice's row printed it.
+    QStringList madeOfLines;
+    QStringList madeOfInvoices;
+    QStringList missing;
+    for (int f = 0; f < kFigureCount; ++f) {
+        if (sourced[int(Source::Missing)][f])
+            missing << FigureName(f);
+        if (sourced[int(Source::Invoice)][f])
+            continue;
+        if (sourced[int(Source::LineSum)][f])
+            madeOfLines << MadeText(f, true);
+        else if (sourced[int(Source::InvoiceSum)][f])
+            madeOfInvoices << MadeText(f, false);
+    }
     QStringList parts;
     if (!ofLines.isEmpty())
         parts << QStringLiteral("%1已按 %2 行明细计入").arg(Joined(ofLines)).arg(lineCount);
-    if (sourced[int(Source::Summed)][kFigureTotal] && !sourced[int(Source::Invoice)][kFigureTotal])
-        parts << QStringLiteral("价税合计按明细的金额与税额之和计入");
+    parts << madeOfLines;
     if (!ofInvoices.isEmpty())
         parts << QStringLiteral("%1按 %2 行发票行计入（明细行未列出，计在各发票的第一行明细上）")
                      .arg(Joined(ofInvoices))
                      .arg(fromInvoice);
     else
         parts << QStringLiteral("%1 行发票行只取其发票号码、购销方和开票日期").arg(settled.size());
+    parts << madeOfInvoices;
     *message = QStringLiteral("%1的“行类型”列分列发票行与其明细行：%2，未重复计入。")
                    .arg(list, parts.join(QStringLiteral("，")));
     if (!unequal.isEmpty())
         *message += QStringLiteral("其中%1，请核对。").arg(unequal.mid(0, 10).join(QStringLiteral("；")));
+    if (!missing.isEmpty())
+        *message += UnprintedFiguresText(missing);
     return settled;
 }

@@ -351,6 +351,8 @@ void FinishInvoiceList(const InvoiceListNotes &found, const QString &list, bool 
     if (!settled.isEmpty()) {
         messages << settledMessage;
         numbers.rows = HeldRowsOnceSettled(found.held, settled);
+    } else if (!found.unprinted.isEmpty()) {
+        messages << list + QStringLiteral("的") + UnprintedFiguresText(found.unprinted);
     }
     if (held)
         *held = numbers;
@@ -443,6 +445,7 @@ bool ImportInvoiceWorkbook(const QString &path, QVector<InvoiceDetailRow> *rows,
         *error = QStringLiteral("%1 未读取到有效发票明细").arg(fileName);
         return false;
     }
+    found.unprinted = UnprintedInvoiceFigures(match.columns.keys());
     const WorkbookSheet &sheet = *workbook.SheetAt(match.sheetIndex);
     if (headingCompany)
         *headingCompany = InvoiceHeadingCompany(sheet, match.headerRow, side);

@@ -45,7 +45,9 @@ struct InvoiceRowFaults {
 // canonical key; the numbers are parsed from the amount, quantity, price and
 // rate texts. A rate stored as a number reads as its percentage
 // (InvoiceRateText), the issue date in one form (InvoiceDateText). A list
-// with 金额 and 税额 but no 价税合计 column gives their sum as the total.
+// with 金额 and 税额 but no 价税合计 column gives their sum as the total,
+// one with 金额 and 价税合计 but no 税额 column their difference as the tax;
+// a figure so made is not printed (InvoiceRowFaults::printed).
 // An invoice number a number cell held (2.433200000018e+19) reads as the
 // digits it holds (HeldInvoiceNumber). *faults, when given, gets what the
 // row's cells cannot say.
@@ -75,6 +77,7 @@ struct InvoiceListNotes {
     QStringList heldColumns;     // 发票号码: the columns of the held numbers
     QVector<HeldNumberRow> held;   // the rows whose number a number cell held
     QVector<KindedRow> kinds;      // every kept row's marked kind
+    QStringList unprinted;         // 税额, 价税合计: figures the list's columns cannot give (UnprintedInvoiceFigures)
 };
 
 // Files the faults of the row just built under its place, when it was
@@ -164,19 +167,23 @@ InvoiceDetailRow BuildInvoiceRow(const QMap<QString, int> &columns, TextOf textO
     row.quantity = ParseInvoiceAmount(row.quantityText);
     row.unitPrice = ParseInvoiceAmount(row.unitPriceText);
     const QString amount = textOf(QStringLiteral("amount"));
-    const QString tax = textOf(QStringLiteral("taxAmount"));
+    const bool taxColumn = columns.contains(QStringLiteral("taxAmount"));
+    const bool totalColumn = columns.contains(QStringLiteral("totalAmount"));
+    const QString tax = taxColumn ? textOf(QStringLiteral("taxAmount")) : QString();
+    const QString total = totalColumn ? textOf(QStringLiteral("totalAmount")) : QString();
     row.amount = ReadRowAmount(amount, "金额", false, faults);
     row.taxRate = ParseInvoiceAmount(row.taxRateText);
     row.taxAmount = ReadRowAmount(tax, "税额", true, faults);
-    const QString total = QStringLiteral("totalAmount");
-    const bool totalColumn = columns.contains(total) || !columns.contains(QStringLiteral("taxAmount"));
-    const QString totalText = totalColumn ? textOf(total) : QString();
-    row.totalAmount = totalColumn ? ReadRowAmount(totalText, "价税合计", false, faults) : row.amount + row.taxAmount;
+    row.totalAmount = ReadRowAmount(total, "价税合计", false, faults);
+    // A sum the list has no column of is made of the two it prints.
+    if (taxColumn && !totalColumn)
+        row.totalAmount = InvoiceFigureOf(kFigureTotal, row.amount, row.taxAmount, row.totalAmount);
+    else if (totalColumn && !taxColumn)
+        row.taxAmount = InvoiceFigureOf(kFigureTax, row.amount, row.taxAmount, row.totalAmount);
     if (faults) {
         faults->printed[kFigureAmount] = !amount.trimmed().isEmpty();
         faults->printed[kFigureTax] = !tax.trimmed().isEmpty();
-        faults->printed[kFigureTotal] = totalColumn ? !totalText.trimmed().isEmpty()
-                                                    : faults->printed[kFigureAmount] || faults->printed[kFigureTax];
+        faults->printed[kFigureTotal] = !total.trimmed().isEmpty();
     }
     return row;
 }

@@ -193,14 +193,17 @@ def goods_lines(path, batch, direction, tables, data_rows, notes=None):
     summed = "totalAmount" not in table["columns"] and "taxAmount" in table["columns"]
     reader = batch.InvoiceLineReader()
     lines = []
-    unread = []
+    unread = []   # (sheet, the place within it, the amount)
+    read_sheets = alike_tables(batch, tables, table, direction)
 
     def rows():
-        for read in alike_tables(batch, tables, table, direction):
+        for read in read_sheets:
             reader.invoice = None   # no goods line joins the sheet before
-            yield from batch.settled_by_kind(data_rows(read))
+            reader.count = 0        # lines are placed within their sheet
+            for fields in batch.settled_by_kind(data_rows(read)):
+                yield read.get("sheet", ""), fields
 
-    for fields in rows():
+    for sheet, fields in rows():
         fields = reader.kept(fields)
         if fields is None or "作废" in fields.get("status", ""):
             continue
@@ -211,11 +214,19 @@ def goods_lines(path, batch, direction, tables, data_rows, notes=None):
         lines.append({"name": fields.get("productName", ""), "spec": fields.get("specification", ""),
                       "unit": fields.get("unit", ""), "price": read_amount(fields, "unitPrice", "单价", faults),
                       "quantity": read_amount(fields, "quantity", "数量", faults), "amount": amount, "total": total})
-        unread += ["第%d条明细%s" % (reader.count, fault) for fault in faults]
+        unread += [(sheet, "第%d条明细%s" % (reader.count, fault)) for fault in faults]
     if unread and notes is not None:
-        notes.append("%s 工作表“%s”有 %d 处金额无法识别，已按 0 计入，请核对：%s。"
-                     % (os.path.basename(path), table.get("sheet", ""), len(unread),
-                        "；".join(unread[:10]) + ("等 %d 处" % len(unread) if len(unread) > 10 else "")))
+        # One sheet is named before its places; a book of several names each
+        # place's sheet.
+        several = len(read_sheets) > 1
+        where = os.path.basename(path) if several else "%s 工作表“%s”" % (os.path.basename(path), table.get("sheet", ""))
+        places = ["工作表“%s”%s" % (sheet, place) if several else place for sheet, place in unread]
+        notes.append("%s有 %d 处金额无法识别，已按 0 计入，请核对：%s。"
+                     % (where, len(unread),
+                        "；".join(places[:10]) + ("等 %d 处" % len(places) if len(places) > 10 else "")))
+    if "taxAmount" not in table["columns"] and "totalAmount" not in table["columns"] and lines and notes is not None:
+        notes.append("%s 工作表“%s”的价税合计清单未列出，也无法由所列金额算出，已按 0 计入，请核对。"
+                     % (os.path.basename(path), table.get("sheet", "")))
     return lines
 
 

@@ -4,6 +4,7 @@ textual; money stays the decimal text as printed."""
 
 import copy
 import decimal as _decimal
+import os
 import re
 
 HEAD = [
@@ -24,6 +25,18 @@ HEAD_LABELS = dict(HEAD)
 
 class BatchError(Exception):
     """A failure whose message is meant for the user; the worker answers it."""
+
+
+def worker_seconds(own):
+    """The seconds one call of a program the batch starts may take (a text
+    worker, the PDF layout, the OFD conversion, fontconfig): own, or the
+    whole number of milliseconds QRX_WORKER_TIME_LIMIT_MS sets, as the
+    program's own readers read it (a run that must not be cut by what other
+    programs of the machine take); any other text there is ignored."""
+    text = os.environ.get("QRX_WORKER_TIME_LIMIT_MS", "")
+    if re.fullmatch("[0-9]+", text) and 0 < int(text) < 2 ** 63:
+        return int(text) / 1000
+    return own
 
 
 ROW_TOLERANCE = 3.2

@@ -25,7 +25,7 @@ MAX_PACKAGE = 100 * 1024 * 1024
 MAX_XML = 8 * 1024 * 1024
 MAX_RATIO = 1000
 MAX_PAGES = 200
-EVENT_SECONDS = 90
+EVENT_SECONDS = 90   # without progress; the machine's setting may give more (worker_seconds)
 NO_WINDOW = getattr(subprocess, "CREATE_NO_WINDOW", 0)
 NOTE = "此目录为OFD转换PDF副本。请核对字体、印章及版式；原OFD未修改。PDF副本不保留原OFD数字签名的验证效力。\n"
 # An image is what its bytes begin with, whatever its Format says or when it
@@ -327,7 +327,7 @@ def batch_convert(java, runtime, temporary, jobs, request, progress):
         done = set()
         while True:
             try:
-                event = events.get(timeout=EVENT_SECONDS)
+                event = events.get(timeout=model.worker_seconds(EVENT_SECONDS))
             except queue.Empty:
                 raise _fail("OFD转换超时，请缩小批次后重试")
             if event is None:
@@ -341,7 +341,7 @@ def batch_convert(java, runtime, temporary, jobs, request, progress):
             done.add(index)
             progress(request, len(done), len(jobs))
         try:
-            status = child.wait(timeout=10)
+            status = child.wait(timeout=model.worker_seconds(10))
         except subprocess.TimeoutExpired:
             raise RuntimeError("conversion did not exit")
         if status != 0 or len(done) < len(jobs):

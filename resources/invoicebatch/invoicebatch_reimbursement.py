@@ -319,7 +319,7 @@ def _listed_faces(pattern):
     fixed order; empty without fontconfig."""
     try:
         listed = subprocess.run(["fc-list", "--format", "%{file}\t%{index}\n", pattern], stdout=subprocess.PIPE,
-                                stderr=subprocess.DEVNULL, text=True, timeout=20).stdout
+                                stderr=subprocess.DEVNULL, text=True, timeout=model.worker_seconds(20)).stdout
     except (OSError, subprocess.SubprocessError):
         return []
     faces = set()
@@ -527,7 +527,8 @@ def _pdf_form(records, root, options, request, total):
              "output": attachments, "pagesPerSheet": 4, "landscape": landscape, "allowDuplicates": True,
              "smartCrop": options.get("smartCrop", True) is not False}
     run = subprocess.run([request["pdfWorker"]], input=json.dumps(merge, ensure_ascii=False).encode("utf-8"),
-                         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, timeout=90, creationflags=NO_WINDOW,
+                         stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, timeout=model.worker_seconds(90),
+                         creationflags=NO_WINDOW,
                          check=False)
     # A failed run is a failed layout whatever it printed; only a run that
     # ended well and answered nothing readable is the generic failure.

@@ -5,7 +5,6 @@ import copy
 import hashlib
 import json
 import os
-import re
 import subprocess
 import sys
 import threading
@@ -21,20 +20,7 @@ MAX_FILE = 50 * 1024 * 1024
 MAX_BATCH = 100 * 1024 * 1024
 MAX_PAGES = 200
 MAX_REPLY_LINE = 32 * 1024 * 1024
-
-
-def worker_seconds(own):
-    """The seconds one text worker call may take: own, or the whole number of
-    milliseconds QRX_WORKER_TIME_LIMIT_MS sets, as the program's own readers
-    read it (a run that must not be cut by what other programs of the
-    machine take); any other text there is ignored."""
-    text = os.environ.get("QRX_WORKER_TIME_LIMIT_MS", "")
-    if re.fullmatch("[0-9]+", text) and 0 < int(text) < 2 ** 63:
-        return int(text) / 1000
-    return own
-
-
-TEXT_TIMEOUT = worker_seconds(45)
+TEXT_TIMEOUT = invoicebatch_model.worker_seconds(45)
 GENERIC = "票据处理失败，请检查文件或组件后重试"
 NO_WINDOW = getattr(subprocess, "CREATE_NO_WINDOW", 0)
 

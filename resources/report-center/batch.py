@@ -1263,10 +1263,8 @@ def invoice_key(record):
 
 def prints(record, figure):
     """Whether a record's cells print the figure (KindedRow::printed): a
-    table without 价税合计 sums it from 金额 and 税额 where it prints them."""
-    if figure in record or figure != "totalAmount" or "taxAmount" not in record:
-        return bool((record.get(figure) or "").strip())
-    return prints(record, "amount") or prints(record, "taxAmount")
+    column the table has not prints none."""
+    return bool((record.get(figure) or "").strip())
 
 
 def lines_beside(records, kinds, at, follow, taken):
@@ -1290,23 +1288,65 @@ def lines_beside(records, kinds, at, follow, taken):
     return sorted(lines)
 
 
+def made_figure(figure, values):
+    """The figure made of the other two (InvoiceFigureOf): 价税合计 = 金额 +
+    税额, 税额 = 价税合计 − 金额, 金额 = 价税合计 − 税额; None where one of
+    them reads as no amount."""
+    amount, tax, total = (values.get(key) for key in KIND_FIGURES)
+    if figure == "totalAmount":
+        return None if amount is None or tax is None else amount + tax
+    if figure == "taxAmount":
+        return None if total is None or amount is None else total - amount
+    return None if total is None or tax is None else total - tax
+
+
 def settled_figures(invoice, lines):
     """Each figure of an invoice of goods lines from where the list prints it
     (SettleInvoiceRowKinds): the lines' where they print it, a 价税合计 they
     leave out their 金额 plus 税额 where they print both, else the invoice
-    row's on its first line."""
+    row's on its first line where it prints it; a figure neither prints made
+    of the other two (each line's where the lines give both, else the
+    invoice's on its first line), one that cannot be made left empty; a
+    figure of no column stays out of the records."""
     printed = {figure: any(prints(line, figure) for line in lines) for figure in KIND_FIGURES}
+    sources = {}
     for figure in KIND_FIGURES:
-        if figure not in invoice or printed[figure]:
-            continue   # a figure the table has no column of sums itself
-        if figure == "totalAmount" and printed["amount"] and printed["taxAmount"]:
+        if printed[figure]:
+            sources[figure] = "lines"
+        elif figure == "totalAmount" and printed["amount"] and printed["taxAmount"]:
+            sources[figure] = "lineSum"
+        elif prints(invoice, figure):
+            sources[figure] = "invoice"
+        else:
+            sources[figure] = "missing"
+    missing = [figure for figure in KIND_FIGURES if sources[figure] == "missing"]
+    if len(missing) == 1:
+        per_line = all(sources[figure] in ("lines", "lineSum") for figure in KIND_FIGURES if figure != missing[0])
+        sources[missing[0]] = "lineSum" if per_line else "invoiceSum"
+    for place, line in enumerate(lines):
+        for figure in KIND_FIGURES:
+            if figure not in invoice:
+                continue   # a figure the table has no column of stays out of its records
+            if sources[figure] == "invoice":
+                line[figure] = invoice.get(figure, "") if place == 0 else ""
+            elif sources[figure] in ("invoiceSum", "missing"):
+                line[figure] = ""
+
+    def values(record):
+        return {key: invoice_amount(record.get(key)) for key in KIND_FIGURES}
+    for figure in (figure for figure in KIND_FIGURES if figure in invoice):
+        if sources[figure] == "lineSum":
             for line in lines:
-                summed = [invoice_amount(line.get(part)) for part in ("amount", "taxAmount")]
-                if None not in summed:
-                    line["totalAmount"] = str(sum(summed))
-            continue
-        for place, line in enumerate(lines):
-            line[figure] = invoice[figure] if place == 0 else ""
+                made = made_figure(figure, values(line))
+                if made is not None:
+                    line[figure] = str(made)
+        elif sources[figure] == "invoiceSum" and lines:
+            sums = {}
+            for key in KIND_FIGURES:
+                read = [values(line)[key] for line in lines]
+                sums[key] = None if None in read else sum(read)
+            made = made_figure(figure, sums)
+            lines[0][figure] = "" if made is None else str(made)
 
 
 def settled_by_kind(records):

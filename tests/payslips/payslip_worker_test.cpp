@@ -147,7 +147,7 @@ QJsonObject PayslipWorkerTest::Run(const QJsonObject &request, int *exitCode, co
     worker.start(kPython, {QStringLiteral("-B"), kScript});
     worker.write(QJsonDocument(full).toJson(QJsonDocument::Compact));
     worker.closeWriteChannel();
-    worker.waitForFinished(120000);
+    WaitForOutsideProgram(worker);
     if (exitCode)
         *exitCode = worker.exitCode();
     const QByteArray output = worker.readAllStandardOutput();

@@ -737,14 +737,31 @@ void ReadingsDiffTest::DumpedListAndBook()
     QCOMPARE(payslips.at(0).toObject().value(QStringLiteral("fields")).toObject().value(QStringLiteral("实发工资")).toString(),
              QStringLiteral("8,120.60"));
 
-    // Both held to their truth read right.
+    // A book without an address column: the page asks for the columns, the
+    // dumper gives it another, and every row is flagged, none ticked.
+    const Run bare = Execute(QStringLiteral(QRX_READINGS_DUMP),
+                             {QStringLiteral("--payroll"), folder.filePath("payroll_no_address.xlsx")}, environment);
+    QVERIFY2(bare.exitCode == 0, qPrintable(bare.err));
+    const QJsonObject unaddressed = ReadJson(bare.out).value(QStringLiteral("payroll")).toObject();
+    QVERIFY(unaddressed.value(QStringLiteral("asked")).toBool());
+    QStringList flagged;
+    for (const QJsonValue &row : unaddressed.value(QStringLiteral("rows")).toArray())
+        if (!row.toObject().value(QStringLiteral("ticked")).toBool())
+            flagged << row.toObject().value(QStringLiteral("name")).toString() + QLatin1Char(' ')
+                    + row.toObject().value(QStringLiteral("status")).toString();
+    QCOMPARE(flagged, (QStringList {QStringLiteral("王建华 邮箱无效"), QStringLiteral("李秀英 邮箱无效"),
+                                    QStringLiteral(" 缺少姓名")}));
+
+    // All held to their truth read right.
     const QString work = folder.filePath(QStringLiteral("records"));
     WriteRecord(work, QStringLiteral("variants/lists-columns/sales"), Truthful(ReadJson(list.out), truth));
     WriteRecord(work, QStringLiteral("variants/lists-stacked/payroll"),
                 Truthful(ReadJson(book.out), truths.value(QStringLiteral("payroll.xlsx")).toObject()));
+    WriteRecord(work, QStringLiteral("variants/lists-columns/payroll/without-邮箱"),
+                Truthful(ReadJson(bare.out), truths.value(QStringLiteral("payroll_no_address.xlsx")).toObject()));
     const Run judged = Execute(Python(), {kTool, QStringLiteral("--judge"), work});
     QVERIFY2(judged.exitCode == 0, qPrintable(judged.out));
-    QCOMPARE(ParseReport(judged.out).last, LastLine(2, 0, 2, 0, 0));
+    QCOMPARE(ParseReport(judged.out).last, LastLine(3, 0, 3, 0, 0));
 }
 
 QTEST_GUILESS_MAIN(ReadingsDiffTest)

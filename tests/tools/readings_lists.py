@@ -5,7 +5,8 @@ Usage: readings_lists.py <folder>
 
 sales.xlsx: the platform's export of three invoices of one seller to two
 buyers, the first of two goods lines, the third red-letter (negative);
-payroll.xlsx: two employees with their addresses, 应发, 个税 and 实发."""
+payroll.xlsx: two employees with their addresses, 应发, 个税 and 实发;
+payroll_no_address.xlsx: the same without the 邮箱 column."""
 import datetime
 import json
 import os
@@ -51,26 +52,32 @@ PEOPLE = [("王建华", "生产部", "wangjianhua@hengyuan-precision.cn", 9800.0
           ("李秀英", "财务部", "lixiuying@hengyuan-precision.cn", 7600.00, 36.90, 6450.10)]
 
 
-def payroll(path):
+def payroll(path, addressed=True):
+    """addressed False: the book without its 邮箱 column, nobody's address given."""
     book = openpyxl.Workbook()
     ws = book.active
     ws.title = "2023年3月工资"
-    ws.append(["序号", "姓名", "部门", "邮箱", "应发工资", "个人所得税", "实发工资"])
+    head = ["序号", "姓名", "部门", "邮箱", "应发工资", "个人所得税", "实发工资"]
+    kept = [at for at, title in enumerate(head) if addressed or title != "邮箱"]
+    ws.append([head[at] for at in kept])
     for number, (name, department, mail, gross, tax, net) in enumerate(PEOPLE, start=1):
-        ws.append([number, name, department, mail, gross, tax, net])
-        for column in (5, 6, 7):
+        row = [number, name, department, mail, gross, tax, net]
+        ws.append([row[at] for at in kept])
+        for column in range(len(kept) - 2, len(kept) + 1):
             ws.cell(ws.max_row, column).number_format = "#,##0.00"
     ws.append(["制表人：黄磊"])
     book.save(path)
-    return {"people": [{"name": name, "dept": department, "cell": mail, "sendTo": mail, "gross": gross,
-                        "thisTax": tax, "net": net} for name, department, mail, gross, tax, net in PEOPLE]}
+    return {"people": [{"name": name, "dept": department, "cell": mail if addressed else "",
+                        "sendTo": mail if addressed else "none or flagged", "gross": gross, "thisTax": tax, "net": net}
+                       for name, department, mail, gross, tax, net in PEOPLE]}
 
 
 def main():
     folder = os.path.abspath(sys.argv[1])
     os.makedirs(folder, exist_ok=True)
     truth = {"sales.xlsx": sales(os.path.join(folder, "sales.xlsx")),
-             "payroll.xlsx": payroll(os.path.join(folder, "payroll.xlsx"))}
+             "payroll.xlsx": payroll(os.path.join(folder, "payroll.xlsx")),
+             "payroll_no_address.xlsx": payroll(os.path.join(folder, "payroll_no_address.xlsx"), addressed=False)}
     print(json.dumps(truth, ensure_ascii=False))
 
 

@@ -12,8 +12,11 @@
 #include "vavorari/statement_import/statement_import.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -260,19 +263,34 @@ PayrollReading ReadPayroll(const QString &file)
     PayslipPanel panel;
     panel.resize(1000, 800);
     panel.show();
-    // A sheet that heads its name and address columns plainly is not asked about.
+    // A sheet that heads its name and address columns plainly is not asked
+    // about. Asked, the dialog is answered as a user answers it who has no
+    // other columns to give: the columns it presets, a box it leaves open the
+    // first column the other box does not hold (a book without an address
+    // column gives the page some column, whose rows it then flags).
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&reading] {
         for (QWidget *widget : QApplication::topLevelWidgets())
             if (widget->isVisible() && widget->objectName() == QLatin1String("payslipRecipientColumnsDialog")) {
                 reading.asked = true;
-                QMetaObject::invokeMethod(widget, "reject", Qt::QueuedConnection);
+                auto *name = widget->findChild<QComboBox *>(QStringLiteral("payslipNameColumn"));
+                auto *email = widget->findChild<QComboBox *>(QStringLiteral("payslipEmailColumn"));
+                auto *buttons = widget->findChild<QDialogButtonBox *>();
+                if (!name || !email || !buttons || name->count() < 2) {
+                    QMetaObject::invokeMethod(widget, "reject", Qt::QueuedConnection);
+                    continue;
+                }
+                if (name->currentIndex() < 0)
+                    name->setCurrentIndex(email->currentIndex() == 0 ? 1 : 0);
+                if (email->currentIndex() < 0 || email->currentIndex() == name->currentIndex())
+                    email->setCurrentIndex(name->currentIndex() == 0 ? 1 : 0);
+                QMetaObject::invokeMethod(buttons->button(QDialogButtonBox::Ok), "click", Qt::QueuedConnection);
             }
     });
     watch.start(50);
     panel.Load(file);
     WaitUntil([&panel] { return !panel.WorkerRunning(); });
-    // The dialog's rejection lands on the next turns of the loop.
+    // The dialog's answer lands on the next turns of the loop.
     QElapsedTimer settle;
     settle.start();
     WaitUntil([&settle] { return settle.elapsed() > 200; });

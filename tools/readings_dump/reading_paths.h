@@ -93,7 +93,8 @@ InvoiceListReading ReadInvoiceList(const QString &side, const QString &file);
 QPair<InvoiceFigures, InvoiceFigures> MergeInvoiceLists(const QStringList &purchase, const QStringList &sales);
 
 // The payslip page over one payroll book: its status, whether it asked for
-// the name and address columns, the sheet's columns and each row (its
+// the name and address columns (answered with the columns it presets, the
+// first other column for a box it leaves open), the sheet's columns and each row (its
 // cells under those columns, ticked, its address and status), and the
 // payslips the page's send request makes (the script's answer).
 struct PayrollRow {

@@ -178,6 +178,20 @@ void HeldInvoiceNumbersTest::TellsInvoicesApart_data()
                                 "相邻的两张发票（如一笔销售分开开具）：a.xlsx 工作表“进项发票” 第2行（存下的数字 "
                                 "24332000000012500000）与 c.xlsx 工作表“进项发票” 的 24332000000012500002。已按不同发票计；"
                                 "如为同一张发票，发票张数应少 1 张。请将号码列设为文本后重新导出核对。")};
+    // Digits that can be either of two numbers of its line the other export
+    // writes take neither, though the exports share other invoices.
+    QTest::newRow("digits that can be two numbers of the line")
+        << Case {{{list, false, {Held(), Held(QStringLiteral("2025-03-04"), QStringLiteral("浙江华通电子有限公司"), 300),
+                                 Held(QStringLiteral("2025-03-04"), QStringLiteral("浙江华通电子有限公司"), 500)}},
+                  {textList, false, {asText("24332000000012500001"), asText("24332000000012500002", 300),
+                                     asText("24332000000012500003"), asText("24332000000012500004", 500)}}},
+                 {{kDigits, "24332000000012500002", "24332000000012500004"},
+                  {"24332000000012500001", "24332000000012500002", "24332000000012500003", "24332000000012500004"}},
+                 QStringLiteral("所选发票资料的发票号码存为数值，有 1 行存下的数字可能是另一份资料中几张开票日期、购销方、商品和金额"
+                                "都相同的发票中的任一张，无法确定是哪一张：a.xlsx 工作表“进项发票” 第2行（存下的数字 "
+                                "24332000000012500000）可能是 c.xlsx 工作表“进项发票” 的 24332000000012500001、"
+                                "24332000000012500003 中的任一张。已按不同发票计；如为其中一张，发票张数应少 1 张。"
+                                "请将号码列设为文本后重新导出核对。")};
     QTest::newRow("written as text, other first digits")
         << Case {{{list, false, {Held()}}, {textList, false, {asText("24332000000012600001")}}},
                  {{kDigits}, {"24332000000012600001"}},
@@ -237,6 +251,11 @@ void HeldInvoiceNumbersTest::HeldDigits_data()
     QTest::newRow("rounded at the 15th digit") << kDigits << "24332000000012450000" << true;
     QTest::newRow("rounded through nines") << "24332000000013000000" << "24332000000012999999" << true;
     QTest::newRow("a double's digits past the 15th") << "24332000000012501000" << "24332000000012500001" << true;
+    // A cell of 16 digits (a program writing the number as a double) allows
+    // half its last digit and the double's spacing (4,096) either side.
+    QTest::newRow("within a double's spacing") << "24352000000218640000" << "24352000000218640232" << true;
+    QTest::newRow("past a double's spacing") << "24352000000218640000" << "24352000000218649097" << false;
+    QTest::newRow("the 15 digits alike, past the 16th") << "24352000000218640000" << "24352000000218699999" << false;
     QTest::newRow("below the rounding") << kDigits << "24332000000012449999" << false;
     QTest::newRow("the 15th digit differs") << kDigits << "24332000000012600000" << false;
     QTest::newRow("another count of digits") << kDigits << "2433200000001250001" << false;

@@ -62,6 +62,8 @@ private slots:
     void RowsThatListNothing();
     void RowKindsReadFromTheList_data();
     void RowKindsReadFromTheList();
+    void SumsALeftOutColumnHeld_data();
+    void SumsALeftOutColumnHeld();
     void DigitalNumbersUnderOlderTitles_data();
     void DigitalNumbersUnderOlderTitles();
     void ListsOverMonths_data();
@@ -1015,6 +1017,20 @@ void InvoiceImportTest::RowKindsReadFromTheList_data()
     QTest::newRow("税额 on the invoices' rows alone")
         << "kinds_tax_on_invoice_row_sales.xlsx" << 5400.0 << 380.0 << onFirst
         << untaxed.arg(QStringLiteral("kinds_tax_on_invoice_row_sales.xlsx"));
+    QTest::newRow("no 税额 column, the lines' 价税合计")
+        << "kinds_no_tax_column_sales.xlsx" << 5400.0 << 380.0 << each
+        << QStringLiteral("kinds_no_tax_column_sales.xlsx 工作表“发票明细”的“行类型”列分列发票行与其明细行：金额已按 5 行明细"
+                          "计入，税额按明细的价税合计减金额计入，3 行发票行只取其发票号码、购销方和开票日期，未重复计入。");
+    QTest::newRow("no 税额 column, 价税合计 on the invoices' rows alone")
+        << "kinds_gross_on_invoice_row_no_tax_column_sales.xlsx" << 5400.0 << 380.0 << onFirst
+        << QStringLiteral("kinds_gross_on_invoice_row_no_tax_column_sales.xlsx 工作表“发票明细”的“行类型”列分列发票行与其明细行："
+                          "金额已按 5 行明细计入，价税合计按 3 行发票行计入（明细行未列出，计在各发票的第一行明细上），"
+                          "税额按价税合计减金额计入，未重复计入。");
+    QTest::newRow("no 价税合计 column, 税额 on the invoices' rows alone")
+        << "kinds_tax_on_invoice_row_no_gross_column_sales.xlsx" << 5400.0 << 380.0 << onFirst
+        << QStringLiteral("kinds_tax_on_invoice_row_no_gross_column_sales.xlsx 工作表“发票明细”的“行类型”列分列发票行与其明细行："
+                          "金额已按 5 行明细计入，税额按 3 行发票行计入（明细行未列出，计在各发票的第一行明细上），"
+                          "价税合计按金额与税额之和计入，未重复计入。");
     QTest::newRow("dated goods lines") << "kinds_dated_lines_sales.xlsx" << 5400.0 << 380.0 << each
                                        << lines.arg(QStringLiteral("kinds_dated_lines_sales.xlsx"));
     QTest::newRow("invoices' rows after their lines") << "kinds_invoice_after_lines_sales.xlsx" << 5400.0 << 380.0
@@ -1063,6 +1079,43 @@ void InvoiceImportTest::RowKindsReadFromTheList()
     QVERIFY2(preview.passed, qPrintable(preview.message));
     QCOMPARE(preview.preview.salesCount, 6);
     QVERIFY2(preview.preview.summary.contains(note), qPrintable(preview.preview.summary));
+}
+
+void InvoiceImportTest::SumsALeftOutColumnHeld_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<double>("tax");
+    QTest::addColumn<double>("gross");
+    QTest::addColumn<QStringList>("notes");
+    QTest::newRow("no 税额 column: 价税合计 less 金额") << "plain_no_tax_column_sales.xlsx" << 380.0 << 5780.0 << QStringList();
+    QTest::newRow("金额 alone: said, not 0 in silence")
+        << "plain_amount_only_sales.xlsx" << 0.0 << 0.0
+        << QStringList {QStringLiteral("plain_amount_only_sales.xlsx 工作表“发票明细”的税额和价税合计清单未列出，"
+                                       "也无法由所列金额算出，已按 0 计入，请核对。")};
+}
+
+// A list of a goods line a row that leaves out a column of sums: the figure
+// is made of the two it prints, each line's; one it cannot make is said.
+void InvoiceImportTest::SumsALeftOutColumnHeld()
+{
+    QFETCH(QString, file);
+    QFETCH(double, tax);
+    QFETCH(double, gross);
+    QFETCH(QStringList, notes);
+    InvoiceDataSet data;
+    QString error;
+    QVERIFY2(PrepareInvoiceVavorari(QString(), File(file), QString(), data, error), qPrintable(error));
+    QCOMPARE(data.salesStats.rowCount, 6);
+    QCOMPARE(data.salesStats.amountTotal, 5400.0);
+    QCOMPARE(data.salesStats.taxTotal, tax);
+    QCOMPARE(data.salesStats.grossTotal, gross);
+    if (tax != 0) {
+        QStringList taxes;
+        for (const InvoiceDetailRow &row : data.salesRows)
+            taxes << QString::number(row.taxAmount);
+        QCOMPARE(taxes, (QStringList {"60", "120", "65", "39", "72", "24"}));
+    }
+    QCOMPARE(data.readNotes, notes);
 }
 
 void InvoiceImportTest::DigitalNumbersUnderOlderTitles_data()

@@ -62,6 +62,8 @@ private slots:
     void RealWorker();
     void CountsAsTheInvoiceImport();
     void AmountsAsTheInvoiceImportReadsThem();
+    void UnreadAmountsNamedByTheirSheet();
+    void AGrossNoColumnGivesSaid();
     void RefusedAsTheInvoiceImportRefuses();
     void BooksOverMonthsTurnOverEveryMonth_data();
     void BooksOverMonthsTurnOverEveryMonth();
@@ -417,6 +419,47 @@ wb.save(sys.argv[1] + "/amounts.xlsx")
              qPrintable(m_panel->StatusText()));
 }
 
+// A book of a sheet a month: an amount no rule reads is named by its own
+// sheet and its place there, not under the first sheet's name.
+void InvoiceTurnoverPanelTest::UnreadAmountsNamedByTheirSheet()
+{
+    WriteBooks(QStringLiteral(R"(
+import sys, openpyxl
+head = ["发票号码", "开票日期", "销方名称", "货物或应税劳务名称", "单位", "数量", "单价", "金额", "税率", "税额", "价税合计"]
+wb = openpyxl.Workbook(); march = wb.active; march.title = "2024年3月"
+march.append(head)
+march.append(["00000001", "2024-03-02", "甲公司", "*钢材*螺纹钢", "吨", 10, 100, 1000, "13%", 130, 1130])
+april = wb.create_sheet("2024年4月"); april.append(head)
+april.append(["00000002", "2024-04-03", "乙公司", "*钢材*线材", "吨", 5, 100, 500, "13%", 65, 565])
+april.append(["00000003", "2024-04-20", "甲公司", "*钢材*螺纹钢", "吨", 2, 100, "RMB 1.000,00", "13%", 26, 226])
+wb.save(sys.argv[1] + "/months.xlsx")
+)"));
+    QString failure;
+    QVERIFY2(!RealTurnover(m_sources.filePath("months.xlsx"), QString(), &failure).isEmpty(), qPrintable(failure));
+    QVERIFY2(m_panel->StatusText().endsWith(QStringLiteral(
+                 "\n请留意：months.xlsx有 1 处金额无法识别，已按 0 计入，请核对：工作表“2024年4月”第2条明细金额“RMB 1.000,00”。")),
+             qPrintable(m_panel->StatusText()));
+}
+
+// A list of 金额 alone gives no 价税合计: it turns over as 0, said, not in silence.
+void InvoiceTurnoverPanelTest::AGrossNoColumnGivesSaid()
+{
+    WriteBooks(QStringLiteral(R"(
+import sys, openpyxl
+wb = openpyxl.Workbook(); sheet = wb.active; sheet.title = "进项发票"
+sheet.append(["发票号码", "开票日期", "销方名称", "销方识别号", "货物或应税劳务名称", "规格型号", "单位", "数量", "单价", "金额",
+              "税率"])
+sheet.append(["00000001", "2024-03-02", "甲公司", "91330100MA2B00002Y", "*钢材*螺纹钢", "", "吨", 10, 100, 1000, "13%"])
+wb.save(sys.argv[1] + "/amounts.xlsx")
+)"));
+    QString failure;
+    QCOMPARE(RealTurnover(m_sources.filePath("amounts.xlsx"), QString(), &failure),
+             QStringList {QStringLiteral("*钢材*螺纹钢|None|吨|100|0|0|0|10|1000|0|0|0|0|10|1000|0")});
+    QVERIFY2(m_panel->StatusText().endsWith(QStringLiteral(
+                 "\n请留意：amounts.xlsx 工作表“进项发票”的价税合计清单未列出，也无法由所列金额算出，已按 0 计入，请核对。")),
+             qPrintable(m_panel->StatusText()));
+}
+
 // A sheet of goods that names no invoice is no invoice list: the run ends
 // with the invoice import's reason, naming the file.
 void InvoiceTurnoverPanelTest::RefusedAsTheInvoiceImportRefuses()
@@ -497,6 +540,13 @@ void InvoiceTurnoverPanelTest::RowKindsAsTheInvoiceImportReadsThem_data()
     // The 税额 and 价税合计 only the invoice's row prints are its first line's.
     QTest::newRow("lines without 税额")
         << QStringList {head.arg("发票"), steel.arg("1000, \"13%\", None, None"), wire.arg("500, \"13%\", None, None")}
+               .join(QStringLiteral(", "))
+        << QStringList {QStringLiteral("*钢材*线材|None|吨|100|0|0|0|7|700|226|0|0|0|7|700|226"),
+                        QStringLiteral("*钢材*螺纹钢|None|吨|100|0|0|0|10|1000|1695|0|0|0|10|1000|1695")};
+    // A 价税合计 neither prints is the 金额 plus the 税额, the invoice's on its first line.
+    QTest::newRow("价税合计 printed by neither")
+        << QStringList {head.arg("发票").replace(QStringLiteral("195, 1695]"), QStringLiteral("195, None]")),
+                        steel.arg("1000, \"13%\", None, None"), wire.arg("500, \"13%\", None, None")}
                .join(QStringLiteral(", "))
         << QStringList {QStringLiteral("*钢材*线材|None|吨|100|0|0|0|7|700|226|0|0|0|7|700|226"),
                         QStringLiteral("*钢材*螺纹钢|None|吨|100|0|0|0|10|1000|1695|0|0|0|10|1000|1695")};

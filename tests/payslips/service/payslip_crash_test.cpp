@@ -1,5 +1,6 @@
 #include "payslips/service/payslip_error_message.h"
 #include "tests/payslips/payroll_relay_process.h"
+#include "tests/support/outside_program.h"
 
 #include <QDateTime>
 #include <QDirIterator>
@@ -92,7 +93,7 @@ std::unique_ptr<QProcess> PayslipCrashTest::StartDriver(const QString &operation
 
 QJsonObject PayslipCrashTest::Finish(QProcess *driver)
 {
-    driver->waitForFinished(120000);
+    WaitForOutsideProgram(*driver);
     const QByteArray output = driver->readAllStandardOutput();
     m_outputs += output + driver->readAllStandardError();
     return QJsonDocument::fromJson(output).object();

@@ -2,6 +2,7 @@
 // the staged scripts, the real text worker, invoice PDFs drawn by ReportLab.
 #include "tests/support/limited_process.h"
 #include "tests/support/outside_program.h"
+#include "tests/support/scoped_environment.h"
 #include "tests/support/test_install_tree.h"
 
 #include <QCryptographicHash>
@@ -137,6 +138,8 @@ private slots:
     void ReimbursementPdfTexts();
     void ReimbursementAttachmentsRefused_data();
     void ReimbursementAttachmentsRefused();
+    void ProgramsPastTheLimitTheSettingGives_data();
+    void ProgramsPastTheLimitTheSettingGives();
     void OfdRefusedBeforeJava_data();
     void OfdRefusedBeforeJava();
     void OneBadOfdStopsTheBatchByName();
@@ -874,7 +877,7 @@ print(json.dumps(out, ensure_ascii=False, default=str))
 )");
     QProcess python;
     python.start(kPython, {QStringLiteral("-c"), script, path});
-    python.waitForFinished(60000);
+    WaitForOutsideProgram(python);
     return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
 }
 
@@ -1502,6 +1505,60 @@ void InvoiceBatchWorkerTest::ReimbursementAttachmentsRefused()
     QVERIFY(!QFile::exists(out.filePath("费用报销单.pdf")));
 }
 
+void InvoiceBatchWorkerTest::ProgramsPastTheLimitTheSettingGives_data()
+{
+    // The program the batch starts, made to answer after the 1.5 s a run
+    // sets, and what the batch then says.
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("the OFD conversion") << "java" << "OFD转换超时，请缩小批次后重试";
+    // A layout that times out is the generic failure; one that answers, a failed layout.
+    QTest::newRow("the attachments' layout") << "billsieve" << "票据处理失败，请检查文件或组件后重试";
+    // fontconfig cut short lists no face.
+    QTest::newRow("fontconfig") << "fc-list" << "缺少宋体字体，无法生成完整中文报销单";
+}
+
+// A run that must not be cut by a busy machine sets its own limit
+// (QRX_WORKER_TIME_LIMIT_MS); a program that answers after it is not waited
+// for, however long the program's own limit.
+void InvoiceBatchWorkerTest::ProgramsPastTheLimitTheSettingGives()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, error);
+    QTemporaryDir tools;
+    QDir(tools.path()).mkpath(QStringLiteral("invoicebatch-ofd/jre/bin"));
+    const QString path = program == QLatin1String("java") ? tools.filePath("invoicebatch-ofd/jre/bin/java")
+                                                          : tools.filePath(program);
+    QFile slow(path);
+    QVERIFY(slow.open(QIODevice::WriteOnly));
+    if (program == QLatin1String("fc-list"))
+        slow.write("#!/bin/sh\nsleep 6\nexec /usr/bin/fc-list \"$@\"\n");
+    else
+        slow.write("#!/bin/sh\ncat >/dev/null\nsleep 6\necho '{\"ok\": false}'\nexit 99\n");
+    slow.close();
+    QVERIFY(slow.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    ScopedEnvironment environment;
+    environment.Set("QRX_WORKER_TIME_LIMIT_MS", "1500");
+    environment.Set("PATH", tools.path().toUtf8() + ':' + qgetenv("PATH"));
+    QTemporaryDir out;
+    QJsonObject answer;
+    if (program == QLatin1String("java")) {
+        QFile jar(tools.filePath("invoicebatch-ofd/invoicebatch-ofd-1.0.0.jar"));
+        QVERIFY(jar.open(QIODevice::WriteOnly));
+        jar.close();
+        QJsonObject request = Request(QStringLiteral("ofd"), {Fixture("good-1.ofd")});
+        request.insert("outputDirectory", out.path());
+        request.insert("runtimeDirectory", tools.path());
+        answer = Run(request).json;
+    } else {
+        if (program == QLatin1String("billsieve"))
+            m_pdfWorker = path;
+        answer = Reimbursement({"digital-special.pdf"}, {"10.00"}, QJsonObject {{"format", "pdf"}}, out.path());
+        m_pdfWorker.clear();
+    }
+    QCOMPARE(answer.value("error").toString(), error);
+}
+
 void InvoiceBatchWorkerTest::OfdRefusedBeforeJava_data()
 {
     QTest::addColumn<QString>("file");
@@ -1644,7 +1701,7 @@ void InvoiceBatchWorkerTest::OfdGlyphPositionsAndFaces()
     const auto read = [](const QString &pdf) {
         QProcess text;
         text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-        text.waitForFinished(30000);
+        WaitForOutsideProgram(text);
         return QString::fromUtf8(text.readAllStandardOutput());
     };
 

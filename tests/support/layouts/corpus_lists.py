@@ -8,6 +8,7 @@ import json
 import os
 
 import openpyxl
+from openpyxl.utils import get_column_letter
 
 from list_variants import RED_FORMS
 
@@ -77,8 +78,25 @@ def corpus_variants(folder, part, words, optional, truth_allows):
 
 
 def left_out(path, column, target):
+    """The workbook without one column, the columns after it moved left
+    with their widths and hidden marks (openpyxl's delete_cols moves the
+    cells alone: a hidden column's mark would fall on its right neighbour)."""
     book = openpyxl.load_workbook(path)
-    book.active.delete_cols(column)
+    ws = book.active
+    marks = {}
+    for dimension in ws.column_dimensions.values():
+        for index in range(dimension.min or 1, (dimension.max or dimension.min or 1) + 1):
+            marks[index] = (dimension.hidden, dimension.width if dimension.customWidth else None)
+    ws.delete_cols(column)
+    for key in list(ws.column_dimensions):
+        del ws.column_dimensions[key]
+    for index, (hidden, width) in sorted(marks.items()):
+        if index == column:
+            continue
+        dimension = ws.column_dimensions[get_column_letter(index - 1 if index > column else index)]
+        dimension.hidden = hidden
+        if width is not None:
+            dimension.width = width
     book.save(target)
 
 

@@ -99,7 +99,7 @@ QpdfView ReadWithQpdf(const QString &path)
 {
     QProcess qpdf;
     qpdf.start(QStringLiteral("qpdf"), {"--json=2", "--json-key=pages", "--json-key=qpdf", path});
-    qpdf.waitForFinished(30000);
+    WaitForOutsideProgram(qpdf);
     const QJsonObject json = QJsonDocument::fromJson(qpdf.readAllStandardOutput()).object();
     QpdfView view;
     for (const QJsonValue &page : json.value("pages").toArray())

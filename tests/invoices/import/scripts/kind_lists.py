@@ -24,6 +24,15 @@ written by XlsxWriter.
                             its lines, B's lines carrying nothing but goods
   kinds_dated_lines_sales.xlsx  B's lines carrying their day, not B's
                             number or parties
+  and without a column of sums:
+  kinds_no_tax_column_sales.xlsx         no 税额 column, the lines 金额 and
+                            价税合计
+  kinds_gross_on_invoice_row_no_tax_column_sales.xlsx  no 税额 column, the
+                            lines 金额 alone, the invoices' rows 价税合计
+  kinds_tax_on_invoice_row_no_gross_column_sales.xlsx  no 价税合计 column,
+                            the lines 金额 alone, the invoices' rows 税额
+  plain_no_tax_column_sales.xlsx    a list of a row a line, no 税额 column
+  plain_amount_only_sales.xlsx      the same with neither 税额 nor 价税合计
   quandian_sales.xlsx       3 invoices under 全电发票号码
   quandian_bracket_sales.xlsx  the same under 发票号码（全电）
 """
@@ -83,6 +92,25 @@ def kind_rows(unequal=False, lines_carry=SUMS, head_carry=SUMS, after=False, wor
     return rows
 
 
+def without(header, rows, titles):
+    """The header and rows with the columns of titles left out."""
+    kept = [at for at, title in enumerate(header) if title not in titles]
+    return [header[at] for at in kept], [[row[at] for at in kept] for row in rows]
+
+
+def plain_rows():
+    """The invoices of kind_rows a goods line a row, each line naming its invoice."""
+    rows = []
+    for number, day, buyer, _, lines in INVOICES:
+        for goods, amount, rate, tax in lines:
+            rows.append([number, day, BUYERS[buyer][0], BUYERS[buyer][1], COMPANY[0], COMPANY[1], goods, amount, rate,
+                         tax, amount + tax])
+    number, day, buyer, goods, amount, rate, tax = ALONE
+    rows.append([number, day, BUYERS[buyer][0], BUYERS[buyer][1], COMPANY[0], COMPANY[1], goods, amount, rate, tax,
+                 amount + tax])
+    return rows
+
+
 def write_rows(path, sheet_name, header, rows):
     book = xlsxwriter.Workbook(path)
     sheet = book.add_worksheet(sheet_name)
@@ -111,6 +139,16 @@ def write_kind_lists(folder):
                         ("kinds_invoice_after_lines_sales.xlsx", dict(after=True, word="发票汇总")),
                         ("kinds_dated_lines_sales.xlsx", dict(dated=True))):
         write_rows(os.path.join(folder, name), "发票明细", KIND_HEADER, kind_rows(**shape))
+    for name, shape, left_out in (
+            ("kinds_no_tax_column_sales.xlsx", dict(lines_carry=("amount", "total")), ("税额",)),
+            ("kinds_gross_on_invoice_row_no_tax_column_sales.xlsx", dict(lines_carry=("amount",), head_carry=("total",)),
+             ("税额",)),
+            ("kinds_tax_on_invoice_row_no_gross_column_sales.xlsx", dict(lines_carry=("amount",), head_carry=("tax",)),
+             ("价税合计",))):
+        write_rows(os.path.join(folder, name), "发票明细", *without(KIND_HEADER, kind_rows(**shape), left_out))
+    for name, left_out in (("plain_no_tax_column_sales.xlsx", ("税额",)),
+                           ("plain_amount_only_sales.xlsx", ("税额", "价税合计"))):
+        write_rows(os.path.join(folder, name), "发票明细", *without(KIND_HEADER[1:], plain_rows(), left_out))
     lines = [(number, day, buyer, lines[0][0], sum(line[1] for line in lines), lines[0][2],
               sum(line[3] for line in lines)) for number, day, buyer, _, lines in INVOICES]
     for name, title in (("quandian_sales.xlsx", "全电发票号码"), ("quandian_bracket_sales.xlsx", "发票号码（全电）")):
