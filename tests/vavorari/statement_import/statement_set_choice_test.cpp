@@ -207,6 +207,16 @@ void StatementSetChoiceTest::OneWayForTheFile_data()
         // The group's beside the parent's on one sheet; the group's is the report's.
         QTest::newRow(qPrintable(QStringLiteral("side by side, one way") + suffix))
             << QStringLiteral("side-by-side-impairment") + suffix << QString() << 306500.0 - 21000.0 << 232200.0 - 18000.0;
+        // December's, the latest, read again for the company's 罚款支出 the
+        // others take off: it breaks there, and its losses are still read
+        // two ways.
+        QTest::newRow(qPrintable(QStringLiteral("months, two ways, a company line read again") + suffix))
+            << QStringLiteral("months-impairment-two-ways") + suffix
+            << QStringLiteral("利润表“三、利润总额”（本期金额）为 28,100.00，而“二、营业利润”与其下各项目按报表加减所得为 27,300.00，"
+                              "相差 800.00（恰为“罚款支出”的金额）；利润表“三、利润总额”（上期金额）为 21,800.00，而“二、营业利润”"
+                              "与其下各项目按报表加减所得为 21,200.00，相差 600.00（恰为“罚款支出”的金额）；")
+                   + twoWays
+            << 30000.0 - 2000.0 << 23400.0 - 1500.0;
         QTest::newRow(qPrintable(QStringLiteral("side by side, two ways") + suffix))
             << QStringLiteral("side-by-side-impairment-two-ways") + suffix << twoWays << 306500.0 - 21000.0
             << 232200.0 - 18000.0;
