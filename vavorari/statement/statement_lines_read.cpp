@@ -32,7 +32,10 @@ qint64 StatementLinesRead::Adds(const SumTerm &term, int option, int column) con
     const LineOption &chosen = reading.options.at(option);
     if (!reading.known && chosen.list != term.list)
         return 0;
-    return term.sign * chosen.weight * m_units.Of(Amount(term.line, column));
+    const qint64 figure = m_units.Of(Amount(term.line, column));
+    if (chosen.magnitude)
+        return term.sign * std::abs(chosen.weight) * (figure < 0 ? -figure : figure);
+    return term.sign * chosen.weight * figure;
 }
 
 qint64 StatementLinesRead::Value(const QVector<SumTerm> &terms, int column) const
