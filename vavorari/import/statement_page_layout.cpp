@@ -479,7 +479,8 @@ QString LabelText(const QList<TextBox> &bucket)
 // 非流动 over 负债), closer than rows, or no further than a row where the
 // name says it goes on (a rest beginning ）, ： or 的, a total's word, a
 // first line ending 的, 及, 和) or the print does (a first line bare of
-// figures on a side that prints its lines of nothing). The name goes to the
+// figures, its line number too, on a side that prints its lines of nothing
+// or numbers every line it gives figures). The name goes to the
 // row holding its amounts, or stays on the first where neither does.
 void JoinWrappedNameCells(QVector<QVector<QList<TextBox>>> &placed, const QList<TextRow> &rows,
                           const StatementHeader &header)
@@ -521,17 +522,24 @@ void JoinWrappedNameCells(QVector<QVector<QList<TextBox>>> &placed, const QList<
             continue;
         const double cellEnd = c + 1 < header.boxes.size() ? header.boxes.at(c + 1).left
                                                            : std::numeric_limits<double>::infinity();
-        // A side that prints its lines of nothing (0.00, -) leaves no line
-        // bare: a bare line filling its cell is a name's first.
+        // A side that prints its lines of nothing (0.00, -), or numbers
+        // every line it gives figures (行次), leaves no line bare: a bare line
+        // filling its cell is a name's first.
         bool printsNil = false;
+        bool numbered = false;
+        bool unnumbered = false;
         for (const QVector<QList<TextBox>> &buckets : qAsConst(placed)) {
-            for (int v = c + 1; v < buckets.size() && !header.labelColumn.at(v) && !printsNil; ++v) {
+            const bool amounts = SideHoldsAmount(buckets, c, header);
+            for (int v = c + 1; v < buckets.size() && !header.labelColumn.at(v); ++v) {
                 double number = 0.0;
                 const QString text = ValueText(buckets.at(v));
-                printsNil = RemoveWhitespace(header.boxes.at(v).text) != QStringLiteral("行次")
-                            && (IsNilMark(text) || (ParseTextAmount(text, &number) && number == 0.0));
+                const bool lineNumber = RemoveWhitespace(header.boxes.at(v).text) == QStringLiteral("行次");
+                printsNil = printsNil || (!lineNumber && (IsNilMark(text) || (ParseTextAmount(text, &number) && number == 0.0)));
+                numbered = numbered || (lineNumber && amounts && !text.isEmpty());
+                unnumbered = unnumbered || (lineNumber && amounts && text.isEmpty());
             }
         }
+        printsNil = printsNil || (numbered && !unnumbered);
         for (int d = 1; d < placed.size(); ++d) {
             QList<TextBox> &upper = placed[d - 1][c];
             QList<TextBox> &lower = placed[d][c];

@@ -62,6 +62,9 @@ public:
           m_open(ReadOpenLines(lines, m_match, m_sums, InPrintTerms(fixed, m_form))),
           m_checks(lines, m_match, m_sums, m_open), m_read(lines, m_open, m_units)
     {
+        const auto rounding = fixed.constFind(PrintRoundingWay());
+        if (rounding != fixed.cend())
+            m_given = rounding.value() != 0 ? StatementPrintRounding::Given::Exact : StatementPrintRounding::Given::Rounded;
         m_result.form = m_form.name;
         m_result.parts.fill(false, lines.size());
         m_result.signs.fill(1, lines.size());
@@ -75,7 +78,7 @@ public:
     void Run(const QList<StatementIdentityCheck::KeyLine> &keyLines, DecidedGroups *decided)
     {
         const QVector<SumCheck> &checks = m_checks.Checks();
-        m_read.Decide(checks, decided);
+        m_read.Decide(checks, m_given, decided);
         // A total whose company lines are too many to try every reading of,
         // none of those tried holding, is said undecided: no break.
         QStringList undecided;
@@ -216,6 +219,7 @@ private:
             if (choice.ways.size() < 2 || m_read.Undecided(choice.lines.first()))
                 m_result.ways.undecided.insert(choice.kind);
         }
+        m_result.ways.rounding = m_read.Rounding();
         m_result.ways.read = InPrintTerms(m_result.ways.read, m_form);
         m_result.ways.own = InPrintTerms(m_result.ways.own, m_form);
         // A company's own lines with a figure, each by its name: one printed
@@ -247,6 +251,7 @@ private:
     OpenLines m_open;
     StatementChecks m_checks;
     StatementLinesRead m_read;
+    StatementPrintRounding::Given m_given = StatementPrintRounding::Given::Unsaid;
     StatementCheck m_result;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vavorari/statement/statement_line.h"
+#include "vavorari/statement/statement_print_evidence.h"
 
 #include <QHash>
 #include <QList>
@@ -88,9 +89,18 @@ struct StatementWays
     // evidence of the file's way.
     QSet<QString> undecided;
     // Given before reading (StatementIdentityCheck's ways): the way the
-    // file's other statements prove, which it is then read by.
+    // file's other statements prove, which it is then read by; under
+    // PrintRoundingWay, whether the print adds exactly (1) or rounds (0).
     QHash<QString, int> fixed;
+    // What its own sums show of the print's rounding, for the file's.
+    StatementPrintEvidence rounding;
 };
+
+// The key of StatementWays::fixed that gives the print's rounding.
+inline QString PrintRoundingWay()
+{
+    return QStringLiteral("print:rounding");
+}
 
 // What the check finds of one statement. A line is read by its form: its
 // sign and role are the form's, but for the lines companies print either

@@ -1,7 +1,8 @@
 #include "vavorari/statement/statement_lines_read.h"
 
-#include "vavorari/statement/statement_print_rounding.h"
 #include "vavorari/statement/statement_reading.h"
+
+#include <QSet>
 
 #include <algorithm>
 
@@ -31,7 +32,10 @@ qint64 StatementLinesRead::Adds(const SumTerm &term, int option, int column) con
     const LineOption &chosen = reading.options.at(option);
     if (!reading.known && chosen.list != term.list)
         return 0;
-    return term.sign * chosen.weight * m_units.Of(Amount(term.line, column));
+    const qint64 figure = m_units.Of(Amount(term.line, column));
+    if (chosen.magnitude)
+        return term.sign * std::abs(chosen.weight) * (figure < 0 ? -figure : figure);
+    return term.sign * chosen.weight * figure;
 }
 
 qint64 StatementLinesRead::Value(const QVector<SumTerm> &terms, int column) const
@@ -112,7 +116,7 @@ int StatementLinesRead::Away() const
 // Every check as the search takes it: the figure read less its fixed lines,
 // and what each option of an open choice adds; each sum within the print's
 // own rounding (StatementPrintRounding).
-void StatementLinesRead::Decide(const QVector<SumCheck> &checks, DecidedGroups *decided)
+void StatementLinesRead::Decide(const QVector<SumCheck> &checks, StatementPrintRounding::Given given, DecidedGroups *decided)
 {
     QVector<ReadingLine> open(m_open.open);
     for (int c = 0; c < m_open.choices.size(); ++c) {
@@ -129,6 +133,9 @@ void StatementLinesRead::Decide(const QVector<SumCheck> &checks, DecidedGroups *
         StatementPrintRounding::Sum made;
         made.equality = check.list < 0;
         ReadingSum &sum = made.sum;
+        // A line the forms do not know may stand in a sum twice (an item of
+        // it, or of a subtotal the print lacks): its figure is rounded once.
+        QSet<qint64> counted;
         if (check.readTerms.isEmpty()) {
             sum.figure = m_units.Of(Amount(check.total, column));
             made.figures.append({FigureKey(check.total, column), 1});
@@ -140,7 +147,8 @@ void StatementLinesRead::Decide(const QVector<SumCheck> &checks, DecidedGroups *
             const int direction = side == 0 ? -1 : 1;
             for (const SumTerm &term : terms) {
                 const LineReading &reading = m_open.lines.at(term.line);
-                if (Printed(term.line, column)) {
+                if (Printed(term.line, column) && !counted.contains(FigureKey(term.line, column))) {
+                    counted.insert(FigureKey(term.line, column));
                     ++made.printed;
                     made.figures.append({FigureKey(term.line, column), direction * term.sign});
                     made.terms.append(m_units.Of(Amount(term.line, column)));
@@ -162,8 +170,8 @@ void StatementLinesRead::Decide(const QVector<SumCheck> &checks, DecidedGroups *
         sum.tolerance = m_units.Tolerance(made.printed);
         rounding.append(made);
     }
-    const StatementPrintRounding print(open, rounding);
-    m_exact = print.Exact();
+    const StatementPrintRounding print(open, rounding, given);
+    m_rounding = print.Evidence();
     QVector<ReadingSum> sums;
     m_tolerances.clear();
     for (int s = 0; s < rounding.size(); ++s) {

@@ -3,6 +3,7 @@
 #include "vavorari/statement/statement_checks.h"
 #include "vavorari/statement/statement_line.h"
 #include "vavorari/statement/statement_open_lines.h"
+#include "vavorari/statement/statement_print_rounding.h"
 #include "vavorari/statement/statement_print_units.h"
 #include "vavorari/statement/statement_reading.h"
 
@@ -20,8 +21,10 @@ public:
 
     // The reading under which the checks hold, decided for the open lines of
     // all of them at once.
+    // given: the print's rounding as its other statements show it.
     // decided: the groups decided for other forms of the same print.
-    void Decide(const QVector<SumCheck> &checks, DecidedGroups *decided = nullptr);
+    void Decide(const QVector<SumCheck> &checks, StatementPrintRounding::Given given = StatementPrintRounding::Given::Unsaid,
+                DecidedGroups *decided = nullptr);
 
     const QList<StatementLine> &Lines() const { return m_lines; }
     const OpenLines &Open() const { return m_open; }
@@ -63,8 +66,8 @@ public:
     bool Ambiguous(int line) const { return m_ambiguous.at(line); }
     // The lines each ambiguity reads otherwise, in the print's order.
     const QVector<QVector<int>> &Ambiguities() const { return m_ambiguities; }
-    // The print adds the figures it prints: its sums hold exactly.
-    bool Exact() const { return m_exact; }
+    // What the statement's own sums show of the print's rounding.
+    const StatementPrintEvidence &Rounding() const { return m_rounding; }
     // The difference a check may show, in half-units: the print's own
     // rounding (StatementPrintRounding).
     qint64 Tolerance(int check) const { return m_tolerances.at(check); }
@@ -78,7 +81,7 @@ private:
     QVector<bool> m_holds;  // per check
     QVector<qint64> m_tolerances;  // per check
     bool m_complete = true;
-    bool m_exact = false;
+    StatementPrintEvidence m_rounding;
     QVector<bool> m_undecided;
     QVector<bool> m_unsearched;
     QVector<bool> m_ambiguous;

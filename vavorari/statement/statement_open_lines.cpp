@@ -224,9 +224,10 @@ OpenLines ReadOpenLines(const QList<StatementLine> &lines, const StatementFormMa
         reading.open = Open::Sign;
         if (line.either == Either::Magnitude) {
             // Its figure is never negative: a negative print is the line shown
-            // as it takes from its total, whatever its words; nothing else.
+            // as it takes from its total, whatever its words; nothing else,
+            // in each column (a slip may print it with the other sign in one).
             reading.sign = FirstFigure(lines.at(i)) < 0.0 ? -1 : 1;
-            reading.options = {{reading.sign, -1}};
+            reading.options = {{reading.sign, -1, true}};
             continue;
         }
         const int first = FirstSign(name, home);

@@ -26,6 +26,10 @@ struct LineOption
     // line the forms do not know: its sign in the list it enters (0: none).
     int weight = 1;
     int list = -1;  // a line the forms do not know: the list it enters, or -1
+    // A line whose figure is never negative (库存股): it takes from its total
+    // what each column prints, a negative print being the line shown as it
+    // takes; its weight is then the first figure's sign.
+    bool magnitude = false;
 };
 
 struct LineReading

@@ -10,9 +10,10 @@ namespace {
 
 // The readings of a sum's open lines looked at, past which it is left open.
 constexpr qint64 kMostReadings = 4096;
-// Sums that tie so that rounding each figure on its own would have tied
-// them by less than this chance show a print adding what it prints.
-constexpr double kTiedByChance = 0.01;
+// What rounding plausibly makes in a sum: so many spreads of its figures'
+// errors (past them, a right print's sum is off about once in a hundred
+// thousand).
+constexpr double kPlausibleSpreads = 4.5;
 
 qint64 Magnitude(qint64 value)
 {
@@ -27,12 +28,12 @@ double Spread(const StatementPrintRounding::Sum &sum)
     return std::sqrt(std::max(0, sum.printed - 1) / 12.0);
 }
 
-// The most a sum of so many rounded figures is plausibly off: three spreads,
-// a unit at least, within the most they can make.
+// The most a sum of so many rounded figures is plausibly off, a unit at
+// least, within the most they can make.
 qint64 Plausible(const StatementPrintRounding::Sum &sum)
 {
     const double spread = Spread(sum);
-    const qint64 units = std::max<qint64>(1, qint64(std::llround(3.0 * spread)));
+    const qint64 units = std::max<qint64>(1, qint64(std::llround(kPlausibleSpreads * spread)));
     return std::min(sum.sum.tolerance, 2 * units);
 }
 
@@ -85,21 +86,31 @@ bool DecidedFigure(const QVector<ReadingLine> &open, const QVector<int> &moving,
     return within == 1;
 }
 
-// The chance that a print rounding each figure on its own ties every one of
-// the sums: each where its terms' errors cancel to within half a unit (its
-// total rounds what they add up to). A term whose last printed digit is 0
+// The terms of a sum rounding moves: a term whose last printed digit is 0
 // is most likely a round figure with nothing to round (300.00 万元 of
 // 3,000,000.00 元): it ties a sum whatever the print does, and tells nothing.
-double TiedByChance(const QVector<StatementPrintRounding::Sum> &sums, const QVector<int> &tied)
+int RoundedTerms(const StatementPrintRounding::Sum &sum)
+{
+    return int(std::count_if(sum.terms.cbegin(), sum.terms.cend(), [](qint64 halves) { return halves % 20 != 0; }));
+}
+
+// The chance that a print rounding each figure on its own leaves the sums
+// as they are: each tied where its terms' errors cancel to within half a
+// unit (its total rounds what they add up to), each off at least as far as
+// it is otherwise. A sum of fewer than two rounded terms tells nothing.
+double ByChance(const QVector<StatementPrintRounding::Sum> &sums, const QVector<int> &decided,
+                const QHash<int, qint64> &off)
 {
     double chance = 1.0;
-    for (const int s : tied) {
-        const int rounded = int(std::count_if(sums.at(s).terms.cbegin(), sums.at(s).terms.cend(),
-                                              [](qint64 halves) { return halves % 20 != 0; }));
+    for (const int s : decided) {
+        const int rounded = RoundedTerms(sums.at(s));
         if (rounded < 2)
             continue;
         const double spread = std::sqrt(rounded / 12.0);
-        chance *= std::min(1.0, std::erf(0.5 / (spread * std::sqrt(2.0))));
+        // Within half a unit of the difference's nearer edge, in units.
+        const double units = Magnitude(off.value(s, 0)) / 2.0;
+        const double edge = std::erf((units == 0.0 ? 0.5 : units - 0.5) / (spread * std::sqrt(2.0)));
+        chance *= units == 0.0 ? std::min(1.0, edge) : 1.0 - edge;
     }
     return chance;
 }
@@ -148,7 +159,7 @@ bool OneFigure(const QVector<StatementPrintRounding::Sum> &sums, const QVector<i
 
 } // namespace
 
-StatementPrintRounding::StatementPrintRounding(const QVector<ReadingLine> &open, const QVector<Sum> &sums)
+StatementPrintRounding::StatementPrintRounding(const QVector<ReadingLine> &open, const QVector<Sum> &sums, Given given)
 {
     m_bounds.resize(sums.size());
     m_plausible.resize(sums.size());
@@ -170,7 +181,6 @@ StatementPrintRounding::StatementPrintRounding(const QVector<ReadingLine> &open,
         }
     }
     QVector<int> decided;
-    QVector<int> tied;
     QHash<int, qint64> off;        // per decided sum off: by how much
     qint64 largest = 0;            // the largest difference rounding plausibly makes among them
     for (int s = 0; s < sums.size(); ++s) {
@@ -181,22 +191,26 @@ StatementPrintRounding::StatementPrintRounding(const QVector<ReadingLine> &open,
         if (!DecidedFigure(open, moving.at(s), sum, s, &figure))
             continue;
         decided.append(s);
-        if (figure == 0) {
-            tied.append(s);
+        if (figure == 0)
             continue;
-        }
         off.insert(s, figure);
         if (Magnitude(figure) <= m_plausible.at(s))
             largest = std::max(largest, Magnitude(figure));
     }
-    // Nothing decided: what rounding plausibly makes.
     m_evidence = !decided.isEmpty();
-    // No difference, or one figure's beside ties rounding would hardly make:
-    // the print adds exactly, and that figure is a slip. A difference past
-    // what rounding plausibly makes is a slip however the rest round.
-    if (largest == 0 || (TiedByChance(sums, tied) < kTiedByChance && OneFigure(sums, decided, off)))
-        return;
-    m_rounding = largest;
+    m_shown.decided = m_evidence;
+    m_shown.differences = !off.isEmpty();
+    m_shown.oneFigure = off.isEmpty() || OneFigure(sums, decided, off);
+    m_shown.chance = ByChance(sums, decided, off);
+    // No difference, or one figure's beside ties and differences rounding
+    // would hardly make: the print adds exactly, and that figure is a slip.
+    // A difference past what rounding plausibly makes is a slip however the
+    // rest round.
+    m_shown.exact = m_evidence && (largest == 0 || (m_shown.oneFigure && m_shown.chance < kExactByChance));
+    m_exact = given == Given::Unsaid ? m_shown.exact : given == Given::Exact;
+    m_evidence = m_evidence || given != Given::Unsaid;
+    if (!m_exact)
+        m_rounding = largest;
 }
 
 qint64 StatementPrintRounding::Tolerance(int sum) const
@@ -204,5 +218,7 @@ qint64 StatementPrintRounding::Tolerance(int sum) const
     // Nothing decided to tell: what rounding plausibly makes.
     if (!m_evidence)
         return m_plausible.at(sum);
-    return std::min(m_bounds.at(sum), m_rounding);
+    if (m_exact)
+        return 0;
+    return std::min(m_bounds.at(sum), std::max(m_rounding, m_plausible.at(sum)));
 }

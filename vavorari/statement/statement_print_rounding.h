@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vavorari/statement/statement_print_evidence.h"
 #include "vavorari/statement/statement_reading.h"
 
 #include <QVector>
@@ -10,14 +11,16 @@
 // comes within their bound). A print adds exactly what it prints, or rounds
 // each figure on its own: its decided sums then show differences of a unit
 // or two here and there. None shown, or one figure's alone (one sum off, or
-// a subtotal off in the two sums it enters) beside ties that rounding would
-// hardly make: the print is exact, tolerates no difference anywhere, and
-// that figure is a slip. Otherwise it tolerates in every sum, its open
-// lines' included, the largest difference its decided sums show that
-// rounding plausibly makes (three spreads of their errors), never more
-// than the sum's own figures can make (half a unit each). Nothing decided:
-// what rounding plausibly makes. Figures are half-units
-// (StatementPrintUnits). Pure.
+// a subtotal off in the two sums it enters) beside ties and differences
+// that rounding would hardly make (StatementPrintEvidence): the print is
+// exact, tolerates no difference anywhere, and that figure is a slip.
+// Otherwise it tolerates in every sum, its open lines' included, what its
+// rounding plausibly makes there (four and a half spreads of its figures'
+// errors), at least the largest difference its decided sums show that
+// rounding plausibly makes, never more than the sum's own figures can make
+// (half a unit each). Nothing decided: what rounding plausibly makes. The
+// print's other statements may tell it instead (Given). Figures are
+// half-units (StatementPrintUnits). Pure.
 class StatementPrintRounding
 {
 public:
@@ -35,18 +38,26 @@ public:
         QVector<qint64> terms;
     };
 
-    StatementPrintRounding(const QVector<ReadingLine> &open, const QVector<Sum> &sums);
+    // What the print's other statements show of it: nothing (this
+    // statement's own sums tell), that it adds exactly, or that it rounds.
+    enum class Given { Unsaid, Exact, Rounded };
+
+    StatementPrintRounding(const QVector<ReadingLine> &open, const QVector<Sum> &sums, Given given = Given::Unsaid);
 
     // The difference the sum may show: none in an exact print.
     qint64 Tolerance(int sum) const;
     // The print adds exactly what it prints.
-    bool Exact() const { return m_rounding == 0; }
+    bool Exact() const { return m_exact; }
     // The largest difference a decided sum shows (0: none), in half-units.
     qint64 Rounding() const { return m_rounding; }
+    // What this statement's own sums show, for the print's other statements.
+    const StatementPrintEvidence &Evidence() const { return m_shown; }
 
 private:
     QVector<qint64> m_bounds;
     QVector<qint64> m_plausible;
     qint64 m_rounding = 0;
+    bool m_exact = true;
     bool m_evidence = false;
+    StatementPrintEvidence m_shown;
 };

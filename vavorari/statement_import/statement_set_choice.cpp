@@ -273,6 +273,38 @@ bool OneWayPerKind(const QList<StatementSheet> &sheets, QList<ReadStatement> *st
     return true;
 }
 
+// A file is printed by one program one way: it adds exactly what it
+// prints in all its statements or rounds each figure in all of them, so
+// their sums are weighed together (PrintExact). A statement whose own sums
+// told otherwise is read again the file's way.
+bool OneRoundingPerFile(const QList<StatementSheet> &sheets, QList<ReadStatement> *statements, QString *errorText)
+{
+    QList<StatementPrintEvidence> evidence;
+    for (ReadStatement &statement : *statements)
+        evidence << WaysOf(statement).rounding;
+    const int exact = PrintExact(evidence);
+    if (exact < 0)
+        return true;
+    for (int s = 0; s < statements->size(); ++s) {
+        ReadStatement &statement = (*statements)[s];
+        const StatementWays &ways = WaysOf(statement);
+        if (!ways.rounding.decided || ways.rounding.exact == (exact == 1))
+            continue;
+        ReadStatement again;
+        again.kind = statement.kind;
+        WaysOf(again).fixed = ways.fixed;
+        WaysOf(again).fixed.insert(PrintRoundingWay(), exact);
+        if (!Read(sheets.at(s), &again, errorText))
+            return false;
+        // The file's two-ways breaks, which no reading of the sheet gives.
+        for (const StatementIdentityBreak &found : IdentityBreaksOf(statement))
+            if (!found.twoWays.isEmpty())
+                IdentityBreaksOf(again) << found;
+        statement = again;
+    }
+    return true;
+}
+
 // Whether a column of one statement holds the figures of a column of
 // another, line by line, to the cent.
 bool SameColumn(const StatementFigures &a, bool aComparison, const StatementFigures &b, bool bComparison)
@@ -420,7 +452,7 @@ bool ChooseStatementSet(const QList<StatementSheet> &sheets, FinancialStatementS
             return false;
         statements.append(statement);
     }
-    if (!OneWayPerKind(sheets, &statements, errorText))
+    if (!OneWayPerKind(sheets, &statements, errorText) || !OneRoundingPerFile(sheets, &statements, errorText))
         return false;
 
     // Each balance sheet with the one income statement that pairs with it

@@ -120,6 +120,32 @@ void StatementPageLinesTest::ANameWrappedBesideTheOtherSidesLine_data()
         << (rows + nil + Assets("应收票据", 655, "100.00", "90.00") + Claims("一年内到期的非流动", 655, "", "")
             + Assets("预付款项", 635, "50.00", "40.00") + Claims("负债", 635, "300.00", "200.00"))
         << "一年内到期的非流动负债" << QStringList {"#300", "#200"};
+    // On a side that leaves its lines of nothing blank and numbers every
+    // line it gives figures (行次), the first bare of both is the name's
+    // first line; a line of nothing with its number is a line of its own.
+    const auto numbered = [](QList<TextBox> line, const char *number) {
+        const double bottom = line.first().bottom;
+        line << Box(number, 385, bottom, 395, bottom + 10);
+        return line;
+    };
+    const QList<TextBox> blankNumbered = numbered(Claims("短期借款", 675, "500.00", "400.00"), "31")
+                                         + numbered(Claims("应付账款", 615, "100.00", "90.00"), "34");
+    const QList<TextBox> assets = Assets("货币资金", 675, "1,000.00", "800.00") + Assets("应收账款", 615, "200.00", "190.00");
+    QTest::newRow("the cell's lines a row apart, the side numbering its lines")
+        << (assets + blankNumbered + Assets("应收票据", 655, "100.00", "90.00") + Claims("一年内到期的非流动", 655, "", "")
+            + Assets("预付款项", 635, "50.00", "40.00") + numbered(Claims("负债", 635, "300.00", "200.00"), "33"))
+        << "一年内到期的非流动负债" << QStringList {"#300", "#200"};
+    QTest::newRow("a line of nothing filling its cell, with its number")
+        << (assets + blankNumbered + Assets("应收票据", 655, "100.00", "90.00")
+            + numbered(Claims("以公允价值计量且其变动计入当期损益的金融负债", 655, "", ""), "32")
+            + Assets("预付款项", 635, "50.00", "40.00") + numbered(Claims("衍生金融负债", 635, "300.00", "200.00"), "33"))
+        << "衍生金融负债" << QStringList {"#300", "#200"};
+    // Numbers on some of its lines only: a bare line may be one of nothing.
+    QTest::newRow("a line of nothing filling its cell, the side numbering some lines")
+        << (assets + blankNumbered + Assets("应收票据", 655, "100.00", "90.00")
+            + Claims("以公允价值计量且其变动计入当期损益的金融负债", 655, "", "") + Assets("预付款项", 635, "50.00", "40.00")
+            + Claims("衍生金融负债", 635, "300.00", "200.00"))
+        << "衍生金融负债" << QStringList {"#300", "#200"};
     // A heading's remark closed on the line of an asset with amounts.
     QTest::newRow("a heading's bracket closed on the next line")
         << (rows + Claims("所有者权益（或股东权益", 655, "", "") + Assets("无形资产", 644, "300.00", "200.00")

@@ -110,10 +110,11 @@ QString Breaks(const StatementCheck &check)
     return StatementIdentityCheck::Summary(check.breaks);
 }
 
-StatementCheck CheckOf(const StatementForm &form, const Lines &lines)
+// ways: as the print's other statements give them (PrintRoundingWay among them).
+StatementCheck CheckOf(const StatementForm &form, const Lines &lines, const QHash<QString, int> &ways = {})
 {
-    return form.statement == QStringLiteral("资产负债表") ? StatementIdentityCheck().CheckBalanceSheet(lines)
-                                                         : StatementIdentityCheck().CheckIncomeStatement(lines);
+    const StatementIdentityCheck check({}, ways);
+    return form.statement == QStringLiteral("资产负债表") ? check.CheckBalanceSheet(lines) : check.CheckIncomeStatement(lines);
 }
 
 } // namespace
@@ -325,10 +326,15 @@ void StatementFormCheckTest::EveryForm()
         // Every total the sum of its printed lines, in each unit: the print
         // tolerates nothing, so an item one, two or three units off, its
         // lines printed either way with the other sign beside it or not, is a
-        // break of that size naming it. Where the print has so few sums that
-        // rounding each figure on its own could tie the rest by chance (an
-        // income statement's eight totals a column, or fewer), a few units
-        // off one of them may be rounding as well as a slip: there it is ten.
+        // break of that size naming it. A unit or two off one sum beside ties
+        // is what rounding each figure on its own now and then leaves too,
+        // where the sums are few or of few figures: a print is taken exact
+        // with it where its file's other statements tie as well (given here
+        // as they give it), three units on its own. Where the print has so few
+        // sums that rounding each figure on its own could tie the rest by
+        // chance (an income statement's eight totals a column, or fewer), a
+        // few units off one of them may be rounding as well as a slip: there
+        // it is ten.
         for (const PrintUnit &unit : EveryUnit()) {
             const double step = unit.yuan / std::pow(10.0, unit.places);
             const Figures exact(table, 2000u + unsigned(form), step);
@@ -347,7 +353,7 @@ void StatementFormCheckTest::EveryForm()
                 for (const int units : SumsOf(table) >= 20 ? QList<int>{1, 2, 3} : QList<int>{10}) {
                     Lines off = printed;
                     off[item].amounts[0] += units / std::pow(10.0, unit.places);
-                    check = CheckOf(table, off);
+                    check = CheckOf(table, off, units < 3 ? QHash<QString, int>{{PrintRoundingWay(), 1}} : QHash<QString, int>());
                     const bool named = std::any_of(check.breaks.cbegin(), check.breaks.cend(), [&](const StatementIdentityBreak &found) {
                         return (found.line == off.at(item).name || found.terms.contains(off.at(item).name))
                                && std::fabs(std::fabs(found.Difference()) * std::pow(10.0, unit.places) - units) < 1e-6;

@@ -759,6 +759,12 @@ void StatementIdentityCheckTest::Slips_data()
     QTest::newRow("库存股 printed negative beside an item off by twice its figure")
         << Reading{treasury, false, {"所有者权益（或股东权益）合计@期末余额", "所有者权益（或股东权益）合计@期初余额"},
                    {{"库存股", -1}}, {}, {}, {}, 0, {}, "相差 20.00（恰为“库存股”的两倍）"};
+    // 减：库存股 printed negative, its closing figure typed over with 1,000.00
+    // more (990.00): it takes from the total what each column prints, so the
+    // closing column breaks and the opening one, which adds up, holds.
+    QTest::newRow("库存股 printed negative, its closing figure a slip")
+        << Reading{Changed(Negated(Balance2019(), "减：库存股"), "减：库存股", 0, 990), false,
+                   {"所有者权益（或股东权益）合计@期末余额"}, {}, {}, {}, {}, 0, {}, "相差 980.00"};
     // A 万元 sheet in whole numbers: 员工借款, a breakdown of 其他应收款 printed
     // without 其中, outside the total.
     Lines loans = Inserted(Inserted(Balance2019(), "应收账款", L("其他应收款", 50, 40)), "其他应收款", L("员工借款", 20, 15));
@@ -785,10 +791,38 @@ void StatementIdentityCheckTest::Slips_data()
         << Reading{roundedPrint, false, {}, {{"自有甲", 1}, {"自有丙", 1}}, {},
                    {"资产负债表“自有甲”、“自有乙”、“自有丙”不在所识别的报表格式（" + QString(kWithout2019)
                     + "）中，已按计入“流动资产合计”核对"}};
-    // Where its rounding shows a yuan at most, two are no rounding of its own.
+    // Where its decided sums show a yuan at most, two in six figures are
+    // still what its rounding plausibly makes there.
     QTest::newRow("whole-yuan company lines 2.00 off, the print's rounding a yuan")
-        << Reading{Changed(roundedPrint, "资本公积", 0, 21), false, {"流动资产合计@期末余额", "流动资产合计@期初余额"}, {}, {}, {}, {}, 0,
-                   {"自有甲", "自有乙", "自有丙"}};
+        << Reading{Changed(roundedPrint, "资本公积", 0, 21), false, {}, {{"自有甲", 1}, {"自有丙", 1}}, {},
+                   {"资产负债表“自有甲”、“自有乙”、“自有丙”不在所识别的报表格式（" + QString(kWithout2019)
+                    + "）中，已按计入“流动资产合计”核对"}};
+    // Ten company lines in a total of thirteen figures, the print's rounding
+    // a yuan elsewhere: five yuan there is its rounding (four and a half
+    // spreads of thirteen errors), six are none, though its figures could
+    // make six and a half.
+    const auto tenLines = [](double offBy) {
+        Lines lines = Changed(Changed(Changed(Balance2019(), "非流动资产合计", 0, 231), "非流动资产合计", 1, 246), "资本公积", 0, 21);
+        QStringList names;
+        for (int k = 10; k >= 1; --k) {
+            const QByteArray name = QStringLiteral("自有项目%1").arg(k).toUtf8();
+            lines = Inserted(lines, "应收账款", L(name.constData(), 100 + 10 * k, 200 + 10 * k));
+        }
+        for (const auto &figure : QList<QPair<const char *, QPair<double, double>>>{
+                 {"流动资产合计", {1700 + offBy, 2670}}, {"资产总计", {1930 + offBy, 2915}}, {"未分配利润", {1650 + offBy, 2625}},
+                 {"所有者权益（或股东权益）合计", {1760 + offBy, 2735}}, {"负债和所有者权益（或股东权益）总计", {1930 + offBy, 2915}}})
+            lines = Changed(Changed(lines, figure.first, 0, figure.second.first), figure.first, 1, figure.second.second);
+        return lines;
+    };
+    QStringList tenNames;
+    for (int k = 1; k <= 10; ++k)
+        tenNames << QStringLiteral("自有项目%1").arg(k);
+    QTest::newRow("ten whole-yuan company lines 5.00 off, the print's rounding a yuan")
+        << Reading{tenLines(5), false, {}, {{"自有项目1", 1}}, {},
+                   {"资产负债表“" + tenNames.join(QStringLiteral("”、“")) + "”不在所识别的报表格式（" + QString(kWithout2019)
+                    + "）中，已按计入“流动资产合计”核对"}};
+    QTest::newRow("ten whole-yuan company lines 6.00 off, the print's rounding a yuan")
+        << Reading{tenLines(6), false, {"流动资产合计@期末余额"}, {}, {}, {}, {}, 0, tenNames};
     // Every other sum of the print ties to the yuan: it adds the figures it
     // prints, and no reading of the company's lines holds 2.00 off.
     QTest::newRow("whole-yuan company lines 2.00 off, every other sum exact")

@@ -157,6 +157,7 @@ private slots:
     void ManyLinesMovedAnywhere();
     void OneColumnDecidedBesideAnError();
     void PastWhatCanBeTriedInFull();
+    void ChanceReadingsPastTheFullSearch();
     void OneReadingForBothSums();
     void FewestLinesMoved();
     void TiesGoToTheFirstLine();
@@ -424,6 +425,44 @@ void StatementReadingTest::PastWhatCanBeTriedInFull()
     QCOMPARE(reading.holds, QVector<bool>{false});
     QCOMPARE(reading.choice, QVector<int>(lines, 0));
     QVERIFY(!reading.complete);
+}
+
+// Forty to sixty lines in two sums, one to four of them out, beside a
+// kind read otherwise (costing more than any number of lines): past the
+// full search, the move sets find a reading that holds, but not that none
+// cheaper does; it is chance, not proof. The lines stay as the print reads
+// them, the sums held by none, the group unsearched.
+void StatementReadingTest::ChanceReadingsPastTheFullSearch()
+{
+    for (const int count : {40, 50, 60}) {
+        for (const int out : {1, 4}) {
+            std::mt19937 random(unsigned(count * 7 + out));
+            QVector<ReadingLine> lines;
+            QVector<ReadingSum> sums(2);
+            for (int j = 0; j < count; ++j) {
+                const qint64 closing = 200000 + std::llabs(Cents(random, 19800000));
+                const qint64 opening = 200000 + std::llabs(Cents(random, 19800000));
+                ReadingLine line;
+                line.options = {ReadingOption{{{0, closing}, {1, opening}}, -1}, ReadingOption{{}, -1}};
+                lines.append(line);
+                if (j % 7 != 3 || j / 7 >= out) {
+                    sums[0].figure += closing;
+                    sums[1].figure += opening;
+                }
+            }
+            ReadingLine kind;
+            kind.reported = true;
+            kind.options = {ReadingOption{{{0, -5000}, {1, -3000}}, 0}, ReadingOption{{{0, 5000}, {1, 3000}}, 1000}};
+            lines.append(kind);
+            sums[0].figure += 5000;
+            sums[1].figure += 3000;
+            const QString where = QStringLiteral("%1 lines, %2 out").arg(count).arg(out);
+            const StatementReading reading = DecideReading(lines, sums);
+            QVERIFY2(reading.choice == QVector<int>(count + 1, 0), qPrintable(where));
+            QVERIFY2(reading.holds == (QVector<bool>{false, false}), qPrintable(where));
+            QVERIFY2(reading.unsearched.first() && reading.unsearched.last(), qPrintable(where));
+        }
+    }
 }
 
 // A line takes one reading in every sum it enters: a reading that mends the

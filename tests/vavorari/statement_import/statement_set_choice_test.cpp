@@ -55,6 +55,8 @@ private slots:
     void CompanyLinesOneRole();
     void OneWayForTheBalanceSheets_data();
     void OneWayForTheBalanceSheets();
+    void OneRoundingForTheFile_data();
+    void OneRoundingForTheFile();
 
 private:
     bool Import(const QString &file, QList<FinancialStatementSet> *sets, QString *error) const
@@ -73,6 +75,9 @@ void StatementSetChoiceTest::initTestCase()
     const QString made = RunFixtureScript(QStringLiteral(QRX_TEST_SOURCE_DIR "/scripts/make_statement_sets.py"),
                                           {m_tree.Path(QStringLiteral("sets"))});
     QVERIFY2(made.isEmpty(), qPrintable(made));
+    const QString rounded = RunFixtureScript(QStringLiteral(QRX_TEST_SOURCE_DIR "/scripts/make_rounded_sets.py"),
+                                             {m_tree.Path(QStringLiteral("sets"))});
+    QVERIFY2(rounded.isEmpty(), qPrintable(rounded));
 }
 
 void StatementSetChoiceTest::MonthBesideItsYearToDate_data()
@@ -202,6 +207,16 @@ void StatementSetChoiceTest::OneWayForTheFile_data()
         // The group's beside the parent's on one sheet; the group's is the report's.
         QTest::newRow(qPrintable(QStringLiteral("side by side, one way") + suffix))
             << QStringLiteral("side-by-side-impairment") + suffix << QString() << 306500.0 - 21000.0 << 232200.0 - 18000.0;
+        // December's, the latest, read again for the company's 罚款支出 the
+        // others take off: it breaks there, and its losses are still read
+        // two ways.
+        QTest::newRow(qPrintable(QStringLiteral("months, two ways, a company line read again") + suffix))
+            << QStringLiteral("months-impairment-two-ways") + suffix
+            << QStringLiteral("利润表“三、利润总额”（本期金额）为 28,100.00，而“二、营业利润”与其下各项目按报表加减所得为 27,300.00，"
+                              "相差 800.00（恰为“罚款支出”的金额）；利润表“三、利润总额”（上期金额）为 21,800.00，而“二、营业利润”"
+                              "与其下各项目按报表加减所得为 21,200.00，相差 600.00（恰为“罚款支出”的金额）；")
+                   + twoWays
+            << 30000.0 - 2000.0 << 23400.0 - 1500.0;
         QTest::newRow(qPrintable(QStringLiteral("side by side, two ways") + suffix))
             << QStringLiteral("side-by-side-impairment-two-ways") + suffix << twoWays << 306500.0 - 21000.0
             << 232200.0 - 18000.0;
@@ -383,6 +398,39 @@ void StatementSetChoiceTest::OneWayForTheBalanceSheets()
     QCOMPARE(StatementIdentityCheck::Summary(set.figures.identityBreaks), QString());
     QCOMPARE(set.Amount(QStringLiteral("流动资产合计"), false), current);
     QCOMPARE(set.Amount(QStringLiteral("所有者权益(或股东权益)合计"), false), equity);
+}
+
+// A file's statements printed by one program one way: in 万元 to two places
+// adding exactly what they print, or rounding each figure on its own. An
+// income statement's few sums, one of them 0.01 off, could be a rounded
+// print's; beside a balance sheet whose every sum ties, the file adds
+// exactly and the 0.01 is a slip. Beside one whose sums show its rounding,
+// it is the print's own.
+void StatementSetChoiceTest::OneRoundingForTheFile_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("breaks");   // the income statement's
+    QTest::newRow("exact") << "wan-exact.xlsx" << QString();
+    QTest::newRow("exact, 营业成本 0.01 off")
+        << "wan-exact-slip.xlsx"
+        << QStringLiteral("利润表“二、营业利润”（本月金额）为 391.55，而其上所列各项目按报表加减所得为 391.54，相差 0.01");
+    QTest::newRow("rounded") << "wan-rounded.xlsx" << QString();
+    QTest::newRow("rounded, 营业成本 0.01 off") << "wan-rounded-slip.xlsx" << QString();
+}
+
+void StatementSetChoiceTest::OneRoundingForTheFile()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, breaks);
+    QList<FinancialStatementSet> sets;
+    QString error;
+    QVERIFY2(Import(file, &sets, &error), qPrintable(error));
+    QCOMPARE(sets.size(), 1);
+    const FinancialStatementSet &set = sets.first();
+    QCOMPARE(StatementIdentityCheck::Summary(set.identityBreaks), QString());
+    QCOMPARE(StatementIdentityCheck::Summary(set.figures.identityBreaks), breaks);
+    // Alone, the month's sums leave the print's rounding open.
+    QCOMPARE(StatementIdentityCheck::Summary(StatementIdentityCheck().IncomeStatement(set.figures.sheetLines)), QString());
 }
 
 QTEST_GUILESS_MAIN(StatementSetChoiceTest)

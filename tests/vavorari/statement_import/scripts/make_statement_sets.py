@@ -56,6 +56,14 @@ Usage: make_statement_sets.py <folder>
                             printed negative and added in every column
   side-by-side-impairment-two-ways.xlsx  the same, the group's columns printing
                             the losses positive and taking them off
+  months-impairment-two-ways.xlsx  资产负债表 | 利润表 of 2024年10月, 11月 and 12月
+                            (the latest taken), a bare 资产减值损失 before
+                            二、营业利润: none in October's, in November's a loss
+                            printed negative and added, in December's printed
+                            positive and taken off (each statement adds up alone,
+                            the file only by the kind read two ways); a company's
+                            own 罚款支出 after 减：营业外支出 that December's 利润总额
+                            leaves out where the others take it off
 Refused, as two statements of one period:
   two-months.xlsx           资产负债表 | 本月 | 本月（调整后）: two months' own
                             statements of other figures
@@ -131,6 +139,30 @@ def impaired_sheet(title, period, first, second, sign):
         at = [name for name, _, _ in lines].index("二、营业利润")
         lines = [(name, number, amount - loss if number in (8, 11, 13) else amount) for name, number, amount in lines]
         lines.insert(at, ("资产减值损失", 0, sign * loss))
+        columns.append(lines)
+    for number, ((name, _, a), (_, _, b)) in enumerate(zip(*columns), start=1):
+        rows.append([name, number, a, b])
+    return rows
+
+
+def month_sheet(period, loss, fine_counted):
+    """A month's income statement (本期金额 | 上期金额, the month and the one
+    before of SPANS) with a bare 资产减值损失 before 二、营业利润 printed with
+    loss's sign (as impaired_sheet; None: no such line), and a company's own
+    罚款支出 (800.00, 600.00) after 减：营业外支出, taken off 三、利润总额 where
+    fine_counted."""
+    rows = [["利润表", None, None, "会企02表"], ["编制单位：" + COMPANY, period, None, "单位：元"],
+            ["项目", "行次", "本期金额", "上期金额"]]
+    columns = []
+    for span, fine in (("month", 800), ("month-before", 600)):
+        lines = income_lines(span)
+        impairment = IMPAIRMENT[span] if loss is not None else 0
+        lines = [(name, number, amount - impairment - (fine if fine_counted and number in (11, 13) else 0)
+                  if number in (8, 11, 13) else amount) for name, number, amount in lines]
+        names = [name for name, _, _ in lines]
+        if loss is not None:
+            lines.insert(names.index("二、营业利润"), ("资产减值损失", 0, loss * impairment))
+        lines.insert([name for name, _, _ in lines].index("三、利润总额"), ("罚款支出", 0, fine))
         columns.append(lines)
     for number, ((name, _, a), (_, _, b)) in enumerate(zip(*columns), start=1):
         rows.append([name, number, a, b])
@@ -305,6 +337,14 @@ WORKBOOKS = {
                                    "january", "january-before")),
         ("利润表（本年累计）", income_sheet("利润表（本年累计）", "所属期：2024-01-01至2024-01-31",
                                       ("本年累计金额", "上年同期累计金额"), "january", "january-before")),
+    ],
+    "months-impairment-two-ways": [
+        ("资产负债表10月", balance_sheet("2024年10月31日")),
+        ("利润表10月", month_sheet("2024年10月", None, True)),
+        ("资产负债表11月", balance_sheet(NOVEMBER)),
+        ("利润表11月", month_sheet("2024年11月", -1, True)),
+        ("资产负债表12月", balance_sheet("2024年12月31日")),
+        ("利润表12月", month_sheet("2024年12月", 1, False)),
     ],
     "two-months": [
         ("资产负债表", balance_sheet(NOVEMBER)),
