@@ -5,6 +5,7 @@
 #include "platform/process/worker_time_limit.h"
 #include "reportcenter/job/word_render_job.h"
 #include "vavorari/import/statement_chinese_text.h"
+#include "vavorari/import/statement_notes_cut.h"
 #include "vavorari/import/statement_page_layout.h"
 
 #include <QCoreApplication>
@@ -71,16 +72,16 @@ TextBox BoxFrom(const QJsonObject &object, bool *usable)
     return box;
 }
 
-// A page the statement imports read: a balance sheet or an income
-// statement by its title or its lines. A cash-flow page, or a page of notes
-// on other items, is read by none.
-bool ReadAsStatement(const QString &sheetName, const QString &pageText)
+// A page or part the statement imports read: of a balance sheet or an
+// income statement, and going on with a statement's table, titled as one
+// or holding a run of its form's lines. A cash-flow page, or a table of the
+// notes whatever its heading, is read by none.
+bool ReadAsStatement(const QString &sheetName, const QList<TextBox> &part, const QString &partText, bool continued)
 {
-    if (sheetName.startsWith(QStringLiteral("资产负债表")) || sheetName.startsWith(QStringLiteral("利润表")))
-        return true;
-    if (sheetName.startsWith(QStringLiteral("现金流量表")))
+    const bool named = sheetName.startsWith(QStringLiteral("资产负债表")) || sheetName.startsWith(QStringLiteral("利润表"));
+    if (!named && (sheetName.startsWith(QStringLiteral("现金流量表")) || !HoldsStatementLines(partText)))
         return false;
-    return HoldsStatementLines(pageText);
+    return continued || IsStatementTable(part, partText) || HoldsStatementFormLines(part);
 }
 
 // The rest of the names of a table's last line that a print broke over two
@@ -175,8 +176,11 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
         }
         inNotes = notesHeaded;
         // Statements printed one below the other are laid out apart, as
-        // if each began a page of its own.
-        const QList<QList<TextBox>> statements = SplitStackedPage(boxes);
+        // if each began a page of its own, and so are the notes' tables
+        // printed under a statement's last line.
+        QList<QList<TextBox>> statements;
+        for (const QList<TextBox> &stacked : SplitStackedPage(boxes))
+            statements << CutNotesOff(stacked);
         for (const QList<TextBox> &part : statements) {
             QString partText = text;
             if (statements.size() > 1) {
@@ -199,7 +203,7 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
             }
             // Figures that cannot be read are refused rather than read wrong.
             if (!problem.isEmpty()
-                && ReadAsStatement(workbook->SheetAt(workbook->SheetCount() - 1)->Name(), partText)) {
+                && ReadAsStatement(workbook->SheetAt(workbook->SheetCount() - 1)->Name(), part, partText, continued)) {
                 *errorText = problem;
                 return false;
             }

@@ -8,6 +8,7 @@
 #include "vavorari/import/statement_scope_heading.h"
 #include "vavorari/import/text_box.h"
 #include "vavorari/statement/statement_form.h"
+#include "vavorari/statement/statement_form_run.h"
 #include "vavorari/statement/statement_line_name.h"
 
 #include <QHash>
@@ -18,9 +19,6 @@
 #include <limits>
 
 namespace {
-
-// Lines of a form an untitled part must hold to be a statement by them.
-constexpr int kLinesOfAStatement = 2;
 
 // A statement while its parts are gathered.
 struct Gathered
@@ -93,59 +91,20 @@ int FirstLineIndex(const SheetPart &part)
     return i;
 }
 
-// Whether a total of the form, printed at index at of names, stands under
-// a line of its own (one it is made of), or, where every line printed is
-// the form's, under any line the form prints before it.
-bool UnderItsLines(const StatementForm &form, int total, const QStringList &names, int at, bool onlyForms)
-{
-    QSet<int> own;
-    for (const StatementFormTerm &term : form.TermsOf(total))
-        own.insert(form.Find(term.key));
-    for (int k = 0; k < at; ++k) {
-        for (const int line : form.named.value(names.at(k))) {
-            if (own.contains(line) || (onlyForms && line < total))
-                return true;
-        }
-    }
-    return false;
-}
-
 // Whether the part holds a statement of the kind by its lines: lines of
 // its forms with their amounts, among them a run of a form's lines with
-// its total (货币资金 … 流动资产合计, 营业利润 … 利润总额; a short statement of
-// the form's lines alone: 营业收入, 营业成本, 净利润). A table of the notes
-// holds a line's breakdown, a reconciliation or a movement, never such a
-// run (库存现金 | 银行存款 | 合计; 利润总额 … 所得税费用; 主营业务收入 …
-// 营业收入合计; the cash flows' 净利润 | 加：资产减值准备 …).
+// its total (HoldsFormRun). A table of the notes holds a line's breakdown,
+// a reconciliation or a movement, never such a run (库存现金 | 银行存款 |
+// 合计; 利润总额 … 所得税费用; 主营业务收入 … 营业收入合计; the cash flows'
+// 净利润 | 加：资产减值准备 …).
 bool HoldsLinesOf(const SheetPart &part, int kind, const QSet<int> &labelColumns)
 {
-    const QHash<QString, int> &forms = FormLineKinds();
     QStringList names;  // of the lines with figures, in order
-    bool onlyForms = true;
     for (const SheetRow &row : part.rows) {
-        if (!HoldsFigure(*part.sheet, row, labelColumns))
-            continue;
-        for (const QString &name : LineNames(row)) {
-            if (forms.value(name) & kind)
-                names << name;
-            else
-                onlyForms = false;
-        }
+        if (HoldsFigure(*part.sheet, row, labelColumns))
+            names << LineNames(row);
     }
-    if (names.size() < kLinesOfAStatement)
-        return false;
-    const QString statement = kind == kBalance ? QStringLiteral("资产负债表") : QStringLiteral("利润表");
-    for (const StatementForm &form : StatementForms()) {
-        if (form.statement != statement)
-            continue;
-        for (int at = 0; at < names.size(); ++at) {
-            for (const int line : form.named.value(names.at(at))) {
-                if (form.lines.at(line).IsTotal() && UnderItsLines(form, line, names, at, onlyForms))
-                    return true;
-            }
-        }
-    }
-    return false;
+    return HoldsFormRun(kind == kBalance ? QStringLiteral("资产负债表") : QStringLiteral("利润表"), names);
 }
 
 // Whether a form of the kind prints the line named after the one named

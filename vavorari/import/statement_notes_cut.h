@@ -1,0 +1,21 @@
+#pragma once
+
+#include "vavorari/import/text_box.h"
+
+#include <QList>
+
+// Where a page's statement ends and what follows it is no statement, by the
+// lines of the forms (HoldsFormRun), never by a heading's words: a page or
+// a part of one is a statement's where its lines with figures hold a run of
+// a balance sheet's or an income statement's form lines with its total; a
+// table of the notes (a line's breakdown, a movement, a reconciliation)
+// holds none. Pure functions over one page's boxes.
+
+// Whether the boxes hold such a run of lines.
+bool HoldsStatementFormLines(const QList<TextBox> &boxes);
+
+// The boxes of a page's statement cut at the first heading row under its
+// lines below which they hold no run of a form's lines (the notes' tables
+// printed under its last line): the statement and the rest, in that order;
+// the boxes alone where there is no such row.
+QList<QList<TextBox>> CutNotesOff(const QList<TextBox> &boxes);

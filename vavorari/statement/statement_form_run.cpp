@@ -1,0 +1,63 @@
+#include "vavorari/statement/statement_form_run.h"
+
+#include "vavorari/statement/statement_form.h"
+
+#include <QSet>
+
+namespace {
+
+// Lines of a form a table must hold to be a statement by them.
+constexpr int kLinesOfAStatement = 2;
+
+bool PrintedByAForm(const QString &statement, const QString &name)
+{
+    for (const StatementForm &form : StatementForms()) {
+        if (form.statement == statement && form.named.contains(name))
+            return true;
+    }
+    return false;
+}
+
+// Whether a total of the form, printed at index at of names, stands under
+// a line of its own (one it is made of), or, where every line printed is
+// the form's, under any line the form prints before it.
+bool UnderItsLines(const StatementForm &form, int total, const QStringList &names, int at, bool onlyForms)
+{
+    QSet<int> own;
+    for (const StatementFormTerm &term : form.TermsOf(total))
+        own.insert(form.Find(term.key));
+    for (int k = 0; k < at; ++k) {
+        for (const int line : form.named.value(names.at(k))) {
+            if (own.contains(line) || (onlyForms && line < total))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool HoldsFormRun(const QString &statement, const QStringList &names)
+{
+    QStringList lines;  // the names of the statement's form lines, in order
+    bool onlyForms = true;
+    for (const QString &name : names) {
+        if (PrintedByAForm(statement, name))
+            lines << name;
+        else
+            onlyForms = false;
+    }
+    if (lines.size() < kLinesOfAStatement)
+        return false;
+    for (const StatementForm &form : StatementForms()) {
+        if (form.statement != statement)
+            continue;
+        for (int at = 0; at < lines.size(); ++at) {
+            for (const int line : form.named.value(lines.at(at))) {
+                if (form.lines.at(line).IsTotal() && UnderItsLines(form, line, lines, at, onlyForms))
+                    return true;
+            }
+        }
+    }
+    return false;
+}

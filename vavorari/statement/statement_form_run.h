@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Whether the names of a table's lines with figures (canonical, in their
+// order) hold lines of a statement by its forms (statement: 资产负债表 or
+// 利润表): two of its forms' lines at least, among them a total under a
+// line it is made of (货币资金 … 流动资产合计, 营业利润 … 利润总额), or, where
+// every name is a form's line, under any line the form prints before it
+// (营业收入, 营业成本, 净利润). A table of the notes holds a line's
+// breakdown, a reconciliation or a movement, never such a run (库存现金 |
+// 银行存款 | 合计; 利润总额 … 所得税费用; 短期薪酬 | 合计). Pure; safe from any
+// thread.
+bool HoldsFormRun(const QString &statement, const QStringList &names);
