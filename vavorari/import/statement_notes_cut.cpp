@@ -2,6 +2,7 @@
 
 #include "vavorari/import/statement_amount_text.h"
 #include "vavorari/import/statement_heading_row.h"
+#include "vavorari/import/statement_scope_heading.h"
 #include "vavorari/import/text_box_rows.h"
 #include "vavorari/statement/statement_form_run.h"
 #include "vavorari/statement/statement_line_name.h"
@@ -46,16 +47,23 @@ QStringList LineNamesOf(const TextRow &row)
     return names;
 }
 
-// A table's heading row: it holds a label heading (项目, 资产) and no
-// figure (负债和所有者权益总计 is a line).
+// Whether the box, or a word of it, says what test says of a heading.
+bool HoldsHeading(const TextBox &box, bool (*test)(const QString &))
+{
+    const QList<TextBox> words = HeadingWords(box);
+    return test(RemoveWhitespace(box.text))
+           || std::any_of(words.begin(), words.end(), [test](const TextBox &word) { return test(RemoveWhitespace(word.text)); });
+}
+
+// A table's heading row: a label heading (项目, 资产) beside an amount's
+// (期末余额, 本期发生额, 2024年12月31日), and no figure; the name of a line
+// wrapped over two rows (负债和所有者权益 over 总计) heads nothing.
 bool HeadsATable(const TextRow &row)
 {
-    return std::none_of(row.boxes.begin(), row.boxes.end(), IsFigure) && std::any_of(row.boxes.begin(), row.boxes.end(), [](const TextBox &box) {
-        const QList<TextBox> words = HeadingWords(box);
-        return IsLabelHeader(RemoveWhitespace(box.text)) || std::any_of(words.begin(), words.end(), [](const TextBox &word) {
-                   return IsLabelHeader(RemoveWhitespace(word.text));
-               });
-    });
+    const QList<TextBox> &boxes = row.boxes;
+    return std::none_of(boxes.begin(), boxes.end(), IsFigure)
+           && std::any_of(boxes.begin(), boxes.end(), [](const TextBox &box) { return HoldsHeading(box, IsLabelHeader); })
+           && std::any_of(boxes.begin(), boxes.end(), [](const TextBox &box) { return HoldsHeading(box, IsAmountHeadingWords); });
 }
 
 QList<TextBox> BoxesOf(const QList<TextRow> &rows, int from, int to)
@@ -66,13 +74,29 @@ QList<TextBox> BoxesOf(const QList<TextRow> &rows, int from, int to)
     return boxes;
 }
 
-} // namespace
-
-bool HoldsStatementFormLines(const QList<TextBox> &boxes)
+QStringList LineNamesOf(const QList<TextBox> &boxes)
 {
     QStringList names;
     for (const TextRow &row : GroupTextBoxRows(boxes, true))
         names << LineNamesOf(row);
+    return names;
+}
+
+// Whether the boxes go on with a statement's lines: one of its forms' lines
+// with its figures at least (a later page's last lines, 综合收益总额).
+bool HoldsAFormLine(const QList<TextBox> &boxes)
+{
+    const QStringList names = LineNamesOf(boxes);
+    return std::any_of(names.begin(), names.end(), [](const QString &name) {
+        return PrintedByAForm(QStringLiteral("资产负债表"), name) || PrintedByAForm(QStringLiteral("利润表"), name);
+    });
+}
+
+} // namespace
+
+bool HoldsStatementFormLines(const QList<TextBox> &boxes)
+{
+    const QStringList names = LineNamesOf(boxes);
     return HoldsFormRun(QStringLiteral("资产负债表"), names) || HoldsFormRun(QStringLiteral("利润表"), names);
 }
 
@@ -89,7 +113,7 @@ QList<QList<TextBox>> CutNotesOff(const QList<TextBox> &boxes)
         if (lines) {
             const QList<TextBox> statement = BoxesOf(rows, 0, r);
             const QList<TextBox> rest = BoxesOf(rows, r, rows.size());
-            if (HoldsStatementFormLines(statement) && !HoldsStatementFormLines(rest))
+            if (HoldsAFormLine(statement) && !HoldsStatementFormLines(rest))
                 return {statement, rest};
         }
         headed = true;

@@ -15,7 +15,8 @@
 bool HoldsStatementFormLines(const QList<TextBox> &boxes);
 
 // The boxes of a page's statement cut at the first heading row under its
-// lines below which they hold no run of a form's lines (the notes' tables
-// printed under its last line): the statement and the rest, in that order;
-// the boxes alone where there is no such row.
+// lines (a form's line among them) below which they hold no run of a
+// form's lines (the notes' tables printed under its last line, a later
+// page's too): the statement and the rest, in that order; the boxes alone
+// where there is no such row.
 QList<QList<TextBox>> CutNotesOff(const QList<TextBox> &boxes);

@@ -9,15 +9,6 @@ namespace {
 // Lines of a form a table must hold to be a statement by them.
 constexpr int kLinesOfAStatement = 2;
 
-bool PrintedByAForm(const QString &statement, const QString &name)
-{
-    for (const StatementForm &form : StatementForms()) {
-        if (form.statement == statement && form.named.contains(name))
-            return true;
-    }
-    return false;
-}
-
 // Whether a total of the form, printed at index at of names, stands under
 // a line of its own (one it is made of), or, where every line printed is
 // the form's, under any line the form prints before it.
@@ -36,6 +27,15 @@ bool UnderItsLines(const StatementForm &form, int total, const QStringList &name
 }
 
 } // namespace
+
+bool PrintedByAForm(const QString &statement, const QString &name)
+{
+    for (const StatementForm &form : StatementForms()) {
+        if (form.statement == statement && form.named.contains(name))
+            return true;
+    }
+    return false;
+}
 
 bool HoldsFormRun(const QString &statement, const QStringList &names)
 {

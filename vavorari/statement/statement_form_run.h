@@ -13,3 +13,6 @@
 // 银行存款 | 合计; 利润总额 … 所得税费用; 短期薪酬 | 合计). Pure; safe from any
 // thread.
 bool HoldsFormRun(const QString &statement, const QStringList &names);
+
+// Whether a form of the statement prints a line of that name (canonical).
+bool PrintedByAForm(const QString &statement, const QString &name);

@@ -1111,7 +1111,11 @@ void StatementExtentsTest::WhereAStatementEnds()
 }
 
 // The same statements written by openpyxl and printed by ReportLab, read
-// through the real spreadsheet and PDF workers.
+// through the real spreadsheet and PDF workers; the prints followed by the
+// notes' tables (a movement under four amount headings among them) on a
+// page of their own, headed otherwise or not headed, or right under a
+// statement's last line on its page: the statements alone, each read over
+// both its pages, and no amount of the notes refused as a statement's.
 void StatementExtentsTest::FilesWrittenByRealTools_data()
 {
     QTest::addColumn<QString>("file");
@@ -1120,8 +1124,11 @@ void StatementExtentsTest::FilesWrittenByRealTools_data()
                                             {QStringLiteral("qianyuan"), Units().at(1)},
                                             {QStringLiteral("wanyuan"), Units().at(2)}};
     for (const auto &unit : units) {
-        for (const QString &kind : {QStringLiteral("parts-%1.xlsx"), QStringLiteral("pages-%1.pdf"),
-                                    QStringLiteral("notes-%1.xlsx")}) {
+        for (const QString &kind :
+             {QStringLiteral("parts-%1.xlsx"), QStringLiteral("pages-%1.pdf"), QStringLiteral("notes-%1.xlsx"),
+              QStringLiteral("notes-pages-none-%1.pdf"), QStringLiteral("notes-pages-main-items-%1.pdf"),
+              QStringLiteral("notes-pages-by-statement-%1.pdf"), QStringLiteral("notes-under-balance-%1.pdf"),
+              QStringLiteral("notes-under-income-%1.pdf")}) {
             const QString file = kind.arg(unit.first);
             QTest::newRow(qPrintable(file)) << file << unit.second;
         }

@@ -15,6 +15,20 @@ qianyuan or wanyuan):
                     heading row again
   notes-UNIT.xlsx   openpyxl: one sheet named 财务报表及附注, the statements
                     whole, then 七、合并财务报表项目注释 and its tables
+  notes-pages-KIND-UNIT.pdf
+                    ReportLab: pages-UNIT.pdf, then the notes' tables on a
+                    page of their own (货币资金; the movement of 应付职工薪酬
+                    under 期初余额 | 本期增加 | 本期减少 | 期末余额; 营业收入和营业
+                    成本 under 收入 | 成本 twice; the tax reconciliation from
+                    利润总额), KIND their heading: none, main-items (五、主要
+                    项目注释) or by-statement (一、资产负债表项目注释 over the
+                    balance sheet's, 二、利润表项目注释 over the income
+                    statement's)
+  notes-under-STATEMENT-UNIT.pdf
+                    ReportLab: pages-UNIT.pdf without the 附注 column, the
+                    same tables (the movement first) right under the last
+                    line of the balance sheet or of the income statement on
+                    its page, their amount columns other than its
 
 The figures are those of statement_extents_test.cpp, in 元.
 """
@@ -114,6 +128,39 @@ def notes_rows(per):
     return rows
 
 
+# The notes' tables: (the statement they are of, their title, heading
+# rows, lines).
+NOTE_TABLES = [
+    ("资产负债表", "2、应付职工薪酬", [["项目", "期初余额", "本期增加", "本期减少", "期末余额"]],
+     [("短期薪酬", 124800.51, 981307.56, 962556.81, 143551.26),
+      ("离职后福利-设定提存计划", 22023.62, 271995.48, 268686.52, 25332.58),
+      ("合计", 146824.13, 1253303.04, 1231243.33, 168883.84)]),
+    ("资产负债表", "1、货币资金", [["项目", "期末余额", "上年年末余额"]],
+     [("库存现金", 12064, 9800), ("银行存款", 1237936, 970200), ("合计", 1250000, 980000)]),
+    ("利润表", "3、营业收入和营业成本", [["项目", "本期发生额", "", "上期发生额", ""], ["", "收入", "成本", "收入", "成本"]],
+     [("主营业务", 8000000, 5800000, 7400000, 5400000), ("其他业务", 600000, 300000, 500000, 300000),
+      ("合计", 8600000, 6100000, 7900000, 5700000)]),
+    ("利润表", "4、会计利润与所得税费用调整过程", [["项目", "本期发生额"]],
+     [("利润总额", 1460000), ("按法定/适用税率计算的所得税费用", 365000), ("所得税费用", 365000)]),
+]
+NOTE_HEADINGS = {"none": (None, None), "main-items": ("五、主要项目注释", None),
+                 "by-statement": ("一、资产负债表项目注释", "二、利润表项目注释")}
+
+
+def note_rows(heading, per):
+    """The notes' tables as rows, each heading over its statement's; a
+    table's rows are marked as such (a tuple)."""
+    rows = []
+    for statement, title, heads, lines in NOTE_TABLES:
+        over = heading[0 if statement == "资产负债表" else 1]
+        if over and [over] not in rows:
+            rows.append([over])
+        rows.append([title])
+        rows += [tuple(head) for head in heads]
+        rows += [(name,) + tuple(value(v, per) for v in amounts) for name, *amounts in lines]
+    return rows
+
+
 def write_notes(path, unit, per):
     wb = Workbook()
     ws = wb.active
@@ -141,17 +188,44 @@ def amount(v):
     return str(v)
 
 
-def write_pages(path, unit, per, font):
+def draw_table_row(c, font, y, row):
+    """A notes' table row: its name at the left, its cells right-aligned in
+    columns ending at the page's right."""
+    c.setFont(font, 8)
+    cells = len(row) - 1
+    for index, cell in enumerate(row):
+        text = amount(cell) if index else str(cell)
+        if not text:
+            continue
+        if index == 0:
+            c.drawString(56, y, text)
+        else:
+            c.drawRightString(550 - 85 * (cells - index), y, text)
+
+
+def write_pages(path, unit, per, font, notes=None, under=None):
+    """notes: the notes' rows on a page of their own after the statements;
+    under: the statement whose last line they follow on its page instead,
+    the statements then printed without their 附注 column."""
     c = canvas.Canvas(path, pagesize=A4)
     columns = (56, 380, 470, 550)  # the name's left; the note's and the amounts' right edges
-    for _, title, date, heads, lines, split in STATEMENTS:
+    for sheet, title, date, heads, lines, split in STATEMENTS:
         rows = grid(title, date, heads, lines, unit, per, split, True)
+        if under:
+            rows = [row if index == 1 or len(row) != 4 else row[:1] + row[2:] for index, row in enumerate(rows)]
+        if notes and under == sheet:
+            rows += notes
         y = 800
         for row in rows:
             if row == [HEADER] and y < 800:
                 c.showPage()
                 y = 800
-            if len(row) == 1:
+            if isinstance(row, tuple):
+                draw_table_row(c, font, y, row)
+            elif len(row) == 1 and row[0] not in (title, HEADER):
+                c.setFont(font, 9)
+                c.drawString(56, y, row[0])
+            elif len(row) == 1:
                 c.setFont(font, 12 if row[0] == title else 8)
                 if row[0] == title:
                     c.drawCentredString(300, y, row[0])
@@ -171,6 +245,16 @@ def write_pages(path, unit, per, font):
                         c.drawRightString(columns[index], y, text)
             y -= 18
         c.showPage()
+    if notes and not under:
+        y = 800
+        for row in notes:
+            if isinstance(row, tuple):
+                draw_table_row(c, font, y, row)
+            else:
+                c.setFont(font, 9)
+                c.drawString(56, y, row[0])
+            y -= 18
+        c.showPage()
     c.save()
 
 
@@ -182,6 +266,12 @@ def main():
         write_parts(os.path.join(folder, "parts-%s.xlsx" % key), unit, per)
         write_notes(os.path.join(folder, "notes-%s.xlsx" % key), unit, per)
         write_pages(os.path.join(folder, "pages-%s.pdf" % key), unit, per, font)
+        for kind, heading in NOTE_HEADINGS.items():
+            write_pages(os.path.join(folder, "notes-pages-%s-%s.pdf" % (kind, key)), unit, per, font,
+                        note_rows(heading, per))
+        for sheet, name in (("资产负债表", "balance"), ("利润表", "income")):
+            write_pages(os.path.join(folder, "notes-under-%s-%s.pdf" % (name, key)), unit, per, font,
+                        note_rows(NOTE_HEADINGS["none"], per), sheet)
 
 
 if __name__ == "__main__":
