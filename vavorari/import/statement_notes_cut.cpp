@@ -97,7 +97,14 @@ bool HoldsAFormLine(const QList<TextBox> &boxes)
 bool HoldsStatementFormLines(const QList<TextBox> &boxes)
 {
     const QStringList names = LineNamesOf(boxes);
-    return HoldsFormRun(QStringLiteral("资产负债表"), names) || HoldsFormRun(QStringLiteral("利润表"), names);
+    for (const QString &statement : {QStringLiteral("资产负债表"), QStringLiteral("利润表")}) {
+        const bool onlyItsLines = !names.isEmpty() && std::all_of(names.begin(), names.end(), [&](const QString &name) {
+            return PrintedByAForm(statement, name);
+        });
+        if (onlyItsLines || HoldsFormRun(statement, names))
+            return true;
+    }
+    return false;
 }
 
 QList<QList<TextBox>> CutNotesOff(const QList<TextBox> &boxes)

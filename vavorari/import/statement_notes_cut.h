@@ -7,11 +7,12 @@
 // Where a page's statement ends and what follows it is no statement, by the
 // lines of the forms (HoldsFormRun), never by a heading's words: a page or
 // a part of one is a statement's where its lines with figures hold a run of
-// a balance sheet's or an income statement's form lines with its total; a
-// table of the notes (a line's breakdown, a movement, a reconciliation)
-// holds none. Pure functions over one page's boxes.
+// a balance sheet's or an income statement's form lines with its total, or
+// are its form's lines alone; a table of the notes (a line's breakdown, a
+// movement, a reconciliation) holds none, and lines of its own beside
+// them. Pure functions over one page's boxes.
 
-// Whether the boxes hold such a run of lines.
+// Whether the boxes hold such lines.
 bool HoldsStatementFormLines(const QList<TextBox> &boxes);
 
 // The boxes of a page's statement cut at the first heading row under its
