@@ -374,6 +374,24 @@ StatementTableExtent ExtentOf(const QList<TextRow> &rows, const StatementHeader 
     return extent;
 }
 
+// Whether a figure stands centred under an amount heading, on a row that
+// names an item of its side: a line whose cells a print centres (the first
+// of a page going on with a table) lines up with no other.
+bool CentredUnderItsHeading(const TextBox &figure, const TextRow &row, const StatementHeader &header)
+{
+    const int side = SideOf(figure, header);
+    const QList<TextBox> heads = NameHeads(row.boxes, header);
+    if (std::none_of(heads.begin(), heads.end(), [&](const TextBox &head) { return SideOf(head, header) == side; }))
+        return false;
+    const double reach = std::max(kAlignedEdge, kAlignedEdgePerHeight * figure.Height());
+    for (int c = 0; c < header.boxes.size(); ++c) {
+        if (!header.labelColumn.at(c) && !header.referenceColumn.at(c)
+            && std::fabs(header.boxes.at(c).CentreX() - figure.CentreX()) <= reach)
+            return true;
+    }
+    return false;
+}
+
 bool Beside(const TextBox &figure, const StatementTableExtent &extent)
 {
     const double glyph = std::max(figure.Height(), 1.0);
@@ -459,7 +477,8 @@ void ClearFiguresOutsideTheTable(QList<TextRow> &rows, const StatementHeader &he
                 return false;
             // Off its side's lines, an amount written as the table's and in
             // an amount column is still the statement's, on no line.
-            return !page.LinesUp(box, r, s) || Places(box.text) != places;
+            return !(page.LinesUp(box, r, s) || CentredUnderItsHeading(box, rows.at(r), header))
+                   || Places(box.text) != places;
         };
         if (std::none_of(joined.begin(), joined.end(), noAmount))
             continue;

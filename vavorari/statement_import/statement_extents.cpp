@@ -47,9 +47,12 @@ void Read(Gathered &statement, const SheetPart &part, int fromIndex)
     }
 }
 
-bool ClaimsTotalRead(const QSet<QString> &read)
+// Both grand totals: a two-sided sheet's claims may end rows above its
+// assets, their total on a page of its own.
+bool GrandTotalsRead(const QSet<QString> &read)
 {
-    return BalanceGrandTotalsRead(read).claimsTotal;
+    const BalanceGrandTotals totals = BalanceGrandTotalsRead(read);
+    return totals.assets && totals.claimsTotal;
 }
 
 bool IncomeWhole(const QSet<QString> &read)
@@ -69,7 +72,7 @@ bool IncomeWhole(const QSet<QString> &read)
 
 bool Whole(const Gathered &statement)
 {
-    return statement.extent.kind == StatementSheetKind::BalanceSheet ? ClaimsTotalRead(statement.read)
+    return statement.extent.kind == StatementSheetKind::BalanceSheet ? GrandTotalsRead(statement.read)
                                                                     : IncomeWhole(statement.read);
 }
 

@@ -110,6 +110,8 @@ private slots:
     void ACentredTotalKeepsItsFigures_data();
     void ACentredTotalKeepsItsFigures();
     void ASidesOnlyLineOnAPageKeepsItsFigures();
+    void ACentredFirstLineOnAPageKeepsItsFigures_data();
+    void ACentredFirstLineOnAPageKeepsItsFigures();
 };
 
 void StatementTableExtentTest::EachSideEndsAtItsLastLine_data()
@@ -314,6 +316,44 @@ void StatementTableExtentTest::ASidesOnlyLineOnAPageKeepsItsFigures()
     QVERIFY(continued);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QCOMPARE(Figures(sheet), (QList<double> {5, 250, 300, 1900, 2000, 3350, 3800, 3800}));
+}
+
+void StatementTableExtentTest::ACentredFirstLineOnAPageKeepsItsFigures_data()
+{
+    // The headings' centres: 期末余额 160, 年初余额 220; the later lines'
+    // figures end at 180 and 240, none centred at 160 or 220.
+    QTest::addColumn<QList<TextBox>>("first");
+    QTest::addColumn<QList<double>>("figures");
+    QTest::newRow("its name and figures centred in their cells")
+        << QList<TextBox> {Box("固定资产", 75, 780, 115, 788), Box("12,000.00", 137.5, 780, 182.5, 788),
+                           Box("11,900.00", 197.5, 780, 242.5, 788), Box("非流动负债：", 300, 780, 360, 788)}
+        << QList<double> {250, 300, 11900, 12000, 12150, 12300};
+    // A figure of the table's places centred under no heading is none of
+    // it, nor one on a row that names no item of its side.
+    QTest::newRow("a figure off its heading's centre")
+        << QList<TextBox> {Box("固定资产", 75, 780, 115, 788), Box("12,000.00", 130, 780, 175, 788),
+                           Box("非流动负债：", 300, 780, 360, 788)}
+        << QList<double> {250, 300, 12150, 12300};
+    QTest::newRow("a figure under its heading, no name of its side")
+        << QList<TextBox> {Box("12,000.00", 137.5, 780, 182.5, 788), Box("非流动负债：", 300, 780, 360, 788)}
+        << QList<double> {250, 300, 12150, 12300};
+}
+
+// A page going on with a two-sided table without its heading row, its first
+// line set in the middle of its cells as the heading row is: its figures
+// line up with no other line's, and are the line's all the same.
+void StatementTableExtentTest::ACentredFirstLineOnAPageKeepsItsFigures()
+{
+    QFETCH(QList<TextBox>, first);
+    QFETCH(QList<double>, figures);
+    StatementHeader carried;
+    bool continued = false;
+    RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), BalancePage(), nullptr, &carried, &continued);
+    const QList<TextBox> next = first + Assets("无形资产", 765, "300.00", "250.00")
+                                + Assets("资产总计", 750, "12,300.00", "12,150.00");
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(2, QString(), next, nullptr, &carried, &continued);
+    QVERIFY(continued);
+    QCOMPARE(Figures(sheet), figures);
 }
 
 QTEST_GUILESS_MAIN(StatementTableExtentTest)

@@ -452,6 +452,23 @@ void StatementExtentsTest::RunsToItsLastLine_data()
                          {"利润表", Income(unit)}})
                 << unit;
         }
+        // A two-sided balance sheet whose claims end on its first page, the
+        // assets' grand total alone on the later one: not whole before it.
+        for (const bool repeated : {true, false}) {
+            Rows first = TwoSidedBalance(unit, 0, sides, true);
+            QStringList total;
+            for (QStringList &row : first) {
+                if (row.value(0) == QStringLiteral("资产总计")) {
+                    total = row.mid(0, 3);
+                    row[0] = row[1] = row[2] = QString();
+                }
+            }
+            Rows later = TwoSidedBalance(unit, 0, 0, false).mid(repeated ? 0 : 2);
+            later << total;
+            QTest::newRow(in + (repeated ? ", two-sided, the assets' total alone on a later page"
+                                         : ", two-sided, the assets' total alone on a later page without its heading"))
+                << Book({{"资产负债表-PDF-1", first}, {"PDF第2页", later}, {"利润表", Income(unit)}}) << unit;
+        }
         // A later page without a heading row of its own.
         QTest::newRow(in + ", a later page without its heading")
             << Book({{"资产负债表", Balance(unit, Notes::None, 0, claims)},
