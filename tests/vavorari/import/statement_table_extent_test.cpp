@@ -112,6 +112,7 @@ private slots:
     void ASidesOnlyLineOnAPageKeepsItsFigures();
     void ACentredFirstLineOnAPageKeepsItsFigures_data();
     void ACentredFirstLineOnAPageKeepsItsFigures();
+    void ACentredFigureIsWrittenAsItsColumnsAre();
 };
 
 void StatementTableExtentTest::EachSideEndsAtItsLastLine_data()
@@ -354,6 +355,35 @@ void StatementTableExtentTest::ACentredFirstLineOnAPageKeepsItsFigures()
     const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(2, QString(), next, nullptr, &carried, &continued);
     QVERIFY(continued);
     QCOMPARE(Figures(sheet), figures);
+}
+
+// An income statement whose current column is empty, its 行次 column's
+// line numbers more than its amounts: a page going on with it starts with
+// a line centred in its cells, its figure written as its column's amounts
+// are (two places), not as most of the page's figures (the line numbers).
+void StatementTableExtentTest::ACentredFigureIsWrittenAsItsColumnsAre()
+{
+    const auto line = [](const QString &name, double bottom, const QString &number, const QString &previous) {
+        return QList<TextBox> {Box(name, 20, bottom, 20 + 10 * name.size(), bottom + 8),
+                               Box(number, 207.5, bottom, 212.5, bottom + 8),
+                               Box(previous, 380 - 5 * previous.size(), bottom, 380, bottom + 8)};
+    };
+    const QList<TextBox> first = QList<TextBox> {Box("利润表", 200, 760, 240, 770), Box("项目", 20, 700, 40, 708),
+                                                 Box("行次", 200, 700, 220, 708), Box("本期金额", 260, 700, 300, 708),
+                                                 Box("上期金额", 340, 700, 380, 708)}
+                                 + line("营业收入", 680, "1", "9,000.00") + line("营业成本", 665, "2", "7,000.00")
+                                 + line("四、净利润", 650, "3", "1,140.00");
+    StatementHeader carried;
+    bool continued = false;
+    RebuildSheetRowsFromTextBoxes(1, QStringLiteral("利润表"), first, nullptr, &carried, &continued);
+    const QList<TextBox> next = QList<TextBox> {Box("（一）持续经营净利润", 60, 780, 160, 788), Box("4", 207.5, 780, 212.5, 788),
+                                                Box("11,140.00", 337.5, 780, 382.5, 788)}
+                                + line("（二）终止经营净利润", 765, "5", "0.00") + line("五、其他综合收益的税后净额", 750, "6", "0.00")
+                                + line("（一）不能重分类进损益的其他综合收益", 735, "7", "0.00")
+                                + line("（二）将重分类进损益的其他综合收益", 720, "8", "－");
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(2, QString(), next, nullptr, &carried, &continued);
+    QVERIFY(continued);
+    QVERIFY2(Figures(sheet).contains(11140.0), qPrintable(Texts(sheet).join(QLatin1Char(' '))));
 }
 
 QTEST_GUILESS_MAIN(StatementTableExtentTest)
