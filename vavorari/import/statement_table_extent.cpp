@@ -374,6 +374,35 @@ StatementTableExtent ExtentOf(const QList<TextRow> &rows, const StatementHeader 
     return extent;
 }
 
+// The amount heading a figure stands centred under, on a row that names
+// an item of its side: a line whose cells a print centres (the first of a
+// page going on with a table) lines up with no other. -1 for none.
+int HeadingCentredOver(const TextBox &figure, const TextRow &row, const StatementHeader &header)
+{
+    const int side = SideOf(figure, header);
+    const QList<TextBox> heads = NameHeads(row.boxes, header);
+    if (std::none_of(heads.begin(), heads.end(), [&](const TextBox &head) { return SideOf(head, header) == side; }))
+        return -1;
+    const double reach = std::max(kAlignedEdge, kAlignedEdgePerHeight * figure.Height());
+    for (int c = 0; c < header.boxes.size(); ++c) {
+        if (!header.labelColumn.at(c) && !header.referenceColumn.at(c)
+            && std::fabs(header.boxes.at(c).CentreX() - figure.CentreX()) <= reach)
+            return c;
+    }
+    return -1;
+}
+
+// The places most of the counted figures have (0 for none).
+int MostPlaces(const QHash<int, int> &count)
+{
+    int places = 0;
+    for (auto it = count.begin(); it != count.end(); ++it) {
+        if (it.value() > count.value(places))
+            places = it.key();
+    }
+    return places;
+}
+
 bool Beside(const TextBox &figure, const StatementTableExtent &extent)
 {
     const double glyph = std::max(figure.Height(), 1.0);
@@ -427,19 +456,19 @@ void ClearFiguresOutsideTheTable(QList<TextRow> &rows, const StatementHeader &he
     const StatementTableExtent extent = ExtentOf(rows, header, page);
     if (!extent.Found())
         return;
-    // How the table writes its amounts: the places most of them have.
+    // How the table writes its amounts: the places most of them have, and
+    // most of each column's (a 行次 column's line numbers none).
     QHash<int, int> placesCount;
+    QHash<int, QHash<int, int>> columnPlaces;
     for (int r = extent.FirstRow(); r <= extent.LastRow(); ++r) {
         for (const TextBox &box : page.joined.at(r)) {
-            if (IsFigure(box))
-                ++placesCount[Places(box.text)];
+            if (!IsFigure(box))
+                continue;
+            ++placesCount[Places(box.text)];
+            ++columnPlaces[ValueColumnOf(box, header)][Places(box.text)];
         }
     }
-    int places = 0;
-    for (auto it = placesCount.begin(); it != placesCount.end(); ++it) {
-        if (it.value() > placesCount.value(places))
-            places = it.key();
-    }
+    const int places = MostPlaces(placesCount);
     for (int r = 0; r < rows.size(); ++r) {
         if (!BelowHeader(rows.at(r), header))
             continue;
@@ -459,7 +488,12 @@ void ClearFiguresOutsideTheTable(QList<TextRow> &rows, const StatementHeader &he
                 return false;
             // Off its side's lines, an amount written as the table's and in
             // an amount column is still the statement's, on no line.
-            return !page.LinesUp(box, r, s) || Places(box.text) != places;
+            if (page.LinesUp(box, r, s))
+                return Places(box.text) != places;
+            const int centred = HeadingCentredOver(box, rows.at(r), header);
+            return centred < 0
+                   || Places(box.text)
+                          != (columnPlaces.contains(centred) ? MostPlaces(columnPlaces.value(centred)) : places);
         };
         if (std::none_of(joined.begin(), joined.end(), noAmount))
             continue;

@@ -45,8 +45,9 @@ int TableSideOf(const TextBox &box, const StatementHeader &header);
 // Clears from the rows below the heading row the figures that are no
 // amounts of the statement: those on no line of their side and above its
 // first line or below its last, unless written as the table's amounts are
-// (their decimal places) in one of its amount columns, and those beside
-// the table. An amount inside the table stays, on a line or not.
+// (their decimal places) in one of its amount columns (lined up with
+// another line's figures, or centred under its heading on a row naming an
+// item of its side), and those beside the table. An amount inside the table stays, on a line or not.
 void ClearFiguresOutsideTheTable(QList<TextRow> &rows, const StatementHeader &header);
 
 // Once the lines are made (their names' lines and amounts joined), clears

@@ -45,9 +45,12 @@ void Read(Gathered &statement, const SheetPart &part, int fromIndex)
     }
 }
 
-bool ClaimsTotalRead(const QSet<QString> &read)
+// Both grand totals: a two-sided sheet's claims may end rows above its
+// assets, their total on a page of its own.
+bool GrandTotalsRead(const QSet<QString> &read)
 {
-    return BalanceGrandTotalsRead(read).claimsTotal;
+    const BalanceGrandTotals totals = BalanceGrandTotalsRead(read);
+    return totals.assets && totals.claimsTotal;
 }
 
 bool IncomeWhole(const QSet<QString> &read)
@@ -67,7 +70,7 @@ bool IncomeWhole(const QSet<QString> &read)
 
 bool Whole(const Gathered &statement)
 {
-    return statement.extent.kind == StatementSheetKind::BalanceSheet ? ClaimsTotalRead(statement.read)
+    return statement.extent.kind == StatementSheetKind::BalanceSheet ? GrandTotalsRead(statement.read)
                                                                     : IncomeWhole(statement.read);
 }
 
@@ -127,11 +130,12 @@ bool PrintedAfter(StatementSheetKind kind, const QString &before, const QString 
 }
 
 // Whether an untitled part goes on with the statement before it, whatever
-// it prints above its lines: its first line of the form is one the
-// statement has not read (a statement not yet whole), or one its form
-// prints after the statement's last line read (a line the form prints
-// twice, 永续债; a whole income statement's 其他综合收益 … 每股收益 after
-// 净利润). A heading row it repeats must head the same amounts.
+// it prints above its lines: its first line of the form (either side's on
+// a two-sided sheet) is one the statement has not read (a statement not
+// yet whole), or one its form prints after the statement's last line read
+// (a line the form prints twice, 永续债; a whole income statement's 其他综合
+// 收益 … 每股收益 after 净利润). A heading row it repeats must head the same
+// amounts.
 bool GoesOn(const Gathered &statement, const SheetPart &part)
 {
     if (part.notes)
@@ -142,13 +146,16 @@ bool GoesOn(const Gathered &statement, const SheetPart &part)
     const int mask = MaskOf(statement.extent.kind);
     const QHash<QString, int> &forms = FormLineKinds();
     for (int i = FirstLineIndex(part); i < part.rows.size(); ++i) {
-        for (const QString &name : LineNames(part.rows.at(i))) {
-            if (!(forms.value(name) & mask))
-                continue;
-            if (!whole && !statement.read.contains(name))
-                return true;
-            return PrintedAfter(statement.extent.kind, statement.last, name);
-        }
+        QStringList names = LineNames(part.rows.at(i));
+        names.erase(std::remove_if(names.begin(), names.end(), [&](const QString &name) { return !(forms.value(name) & mask); }),
+                    names.end());
+        if (names.isEmpty())
+            continue;
+        // 递延税项： read on the claims' side, 所有者权益合计 unread beside it.
+        if (!whole && std::any_of(names.begin(), names.end(),
+                                  [&statement](const QString &name) { return !statement.read.contains(name); }))
+            return true;
+        return PrintedAfter(statement.extent.kind, statement.last, names.first());
     }
     return false;
 }

@@ -218,6 +218,11 @@ QList<SheetPart> PartsOf(const WorkbookSheet &sheet)
         else if (current.headingIndex >= 0 && HoldsFigure(sheet, row, LabelColumns(current.Heading())))
             lastFigure = index;
     };
+    const auto titledLines = [&]() {
+        return current.title != StatementTitle::None
+               && std::any_of(current.rows.begin(), current.rows.end(),
+                              [&sheet](const SheetRow &line) { return HoldsFigure(sheet, line, {}); });
+    };
     const auto close = [&](int end) {
         current.endRow = end;
         if (!current.rows.isEmpty())
@@ -231,8 +236,10 @@ QList<SheetPart> PartsOf(const WorkbookSheet &sheet)
         const bool hadTable = current.headingIndex >= 0;
         if (row.notesHeading && !current.rows.isEmpty()) {
             close(row.row);
-        } else if (row.title != StatementTitle::None && (hadTable || current.notes) && headingWithin(i)) {
-            // A title begins a statement wherever it stands, under the notes too.
+        } else if (row.title != StatementTitle::None && (hadTable || current.notes || titledLines()) && headingWithin(i)) {
+            // A title begins a statement wherever it stands, under the notes
+            // too, or under a titled part's lines without a heading row
+            // (资产负债表（续）'s last lines above the 利润表).
             close(row.row);
         } else if (row.heading && !row.claimsHeading && hadTable && lastFigure > current.headingIndex) {
             // A heading row again under the table's lines: the part from the

@@ -110,6 +110,9 @@ private slots:
     void ACentredTotalKeepsItsFigures_data();
     void ACentredTotalKeepsItsFigures();
     void ASidesOnlyLineOnAPageKeepsItsFigures();
+    void ACentredFirstLineOnAPageKeepsItsFigures_data();
+    void ACentredFirstLineOnAPageKeepsItsFigures();
+    void ACentredFigureIsWrittenAsItsColumnsAre();
 };
 
 void StatementTableExtentTest::EachSideEndsAtItsLastLine_data()
@@ -314,6 +317,73 @@ void StatementTableExtentTest::ASidesOnlyLineOnAPageKeepsItsFigures()
     QVERIFY(continued);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QCOMPARE(Figures(sheet), (QList<double> {5, 250, 300, 1900, 2000, 3350, 3800, 3800}));
+}
+
+void StatementTableExtentTest::ACentredFirstLineOnAPageKeepsItsFigures_data()
+{
+    // The headings' centres: 期末余额 160, 年初余额 220; the later lines'
+    // figures end at 180 and 240, none centred at 160 or 220.
+    QTest::addColumn<QList<TextBox>>("first");
+    QTest::addColumn<QList<double>>("figures");
+    QTest::newRow("its name and figures centred in their cells")
+        << QList<TextBox> {Box("固定资产", 75, 780, 115, 788), Box("12,000.00", 137.5, 780, 182.5, 788),
+                           Box("11,900.00", 197.5, 780, 242.5, 788), Box("非流动负债：", 300, 780, 360, 788)}
+        << QList<double> {250, 300, 11900, 12000, 12150, 12300};
+    // A figure of the table's places centred under no heading is none of
+    // it, nor one on a row that names no item of its side.
+    QTest::newRow("a figure off its heading's centre")
+        << QList<TextBox> {Box("固定资产", 75, 780, 115, 788), Box("12,000.00", 130, 780, 175, 788),
+                           Box("非流动负债：", 300, 780, 360, 788)}
+        << QList<double> {250, 300, 12150, 12300};
+    QTest::newRow("a figure under its heading, no name of its side")
+        << QList<TextBox> {Box("12,000.00", 137.5, 780, 182.5, 788), Box("非流动负债：", 300, 780, 360, 788)}
+        << QList<double> {250, 300, 12150, 12300};
+}
+
+// A page going on with a two-sided table without its heading row, its first
+// line set in the middle of its cells as the heading row is: its figures
+// line up with no other line's, and are the line's all the same.
+void StatementTableExtentTest::ACentredFirstLineOnAPageKeepsItsFigures()
+{
+    QFETCH(QList<TextBox>, first);
+    QFETCH(QList<double>, figures);
+    StatementHeader carried;
+    bool continued = false;
+    RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), BalancePage(), nullptr, &carried, &continued);
+    const QList<TextBox> next = first + Assets("无形资产", 765, "300.00", "250.00")
+                                + Assets("资产总计", 750, "12,300.00", "12,150.00");
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(2, QString(), next, nullptr, &carried, &continued);
+    QVERIFY(continued);
+    QCOMPARE(Figures(sheet), figures);
+}
+
+// An income statement whose current column is empty, its 行次 column's
+// line numbers more than its amounts: a page going on with it starts with
+// a line centred in its cells, its figure written as its column's amounts
+// are (two places), not as most of the page's figures (the line numbers).
+void StatementTableExtentTest::ACentredFigureIsWrittenAsItsColumnsAre()
+{
+    const auto line = [](const QString &name, double bottom, const QString &number, const QString &previous) {
+        return QList<TextBox> {Box(name, 20, bottom, 20 + 10 * name.size(), bottom + 8),
+                               Box(number, 207.5, bottom, 212.5, bottom + 8),
+                               Box(previous, 380 - 5 * previous.size(), bottom, 380, bottom + 8)};
+    };
+    const QList<TextBox> first = QList<TextBox> {Box("利润表", 200, 760, 240, 770), Box("项目", 20, 700, 40, 708),
+                                                 Box("行次", 200, 700, 220, 708), Box("本期金额", 260, 700, 300, 708),
+                                                 Box("上期金额", 340, 700, 380, 708)}
+                                 + line("营业收入", 680, "1", "9,000.00") + line("营业成本", 665, "2", "7,000.00")
+                                 + line("四、净利润", 650, "3", "1,140.00");
+    StatementHeader carried;
+    bool continued = false;
+    RebuildSheetRowsFromTextBoxes(1, QStringLiteral("利润表"), first, nullptr, &carried, &continued);
+    const QList<TextBox> next = QList<TextBox> {Box("（一）持续经营净利润", 60, 780, 160, 788), Box("4", 207.5, 780, 212.5, 788),
+                                                Box("11,140.00", 337.5, 780, 382.5, 788)}
+                                + line("（二）终止经营净利润", 765, "5", "0.00") + line("五、其他综合收益的税后净额", 750, "6", "0.00")
+                                + line("（一）不能重分类进损益的其他综合收益", 735, "7", "0.00")
+                                + line("（二）将重分类进损益的其他综合收益", 720, "8", "－");
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(2, QString(), next, nullptr, &carried, &continued);
+    QVERIFY(continued);
+    QVERIFY2(Figures(sheet).contains(11140.0), qPrintable(Texts(sheet).join(QLatin1Char(' '))));
 }
 
 QTEST_GUILESS_MAIN(StatementTableExtentTest)

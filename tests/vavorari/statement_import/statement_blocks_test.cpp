@@ -766,6 +766,8 @@ void StatementBlocksTest::FilesWrittenByRealTools_data()
         << "beside-cash-flow.pdf" << yuan << false;
     QTest::newRow("the balance sheet beside the income statement") << "beside-income.pdf" << yuan << false;
     QTest::newRow("资产负债表（续） and a page past 净利润, without heading rows") << "continued-bare.pdf" << yuan << false;
+    QTest::newRow("pages going on without their heading row, the first line centred in its cells")
+        << "continued-centred.pdf" << yuan << false;
     QTest::newRow("the title again atop each page, the unit on the first alone") << "retitled-wanyuan.pdf" << wan << false;
     QTest::newRow("the group's print, going on from the lines printed again") << "group.pdf" << yuan << true;
     QTest::newRow("the group's workbook, going on from the lines printed again") << "group.xlsx" << yuan << true;

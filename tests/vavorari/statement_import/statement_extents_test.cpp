@@ -452,6 +452,46 @@ void StatementExtentsTest::RunsToItsLastLine_data()
                          {"利润表", Income(unit)}})
                 << unit;
         }
+        // A two-sided balance sheet whose claims end on its first page, the
+        // assets' grand total alone on the later one: not whole before it.
+        for (const bool repeated : {true, false}) {
+            Rows first = TwoSidedBalance(unit, 0, sides, true);
+            QStringList total;
+            for (QStringList &row : first) {
+                if (row.value(0) == QStringLiteral("资产总计")) {
+                    total = row.mid(0, 3);
+                    row[0] = row[1] = row[2] = QString();
+                }
+            }
+            Rows later = TwoSidedBalance(unit, 0, 0, false).mid(repeated ? 0 : 2);
+            later << total;
+            QTest::newRow(in + (repeated ? ", two-sided, the assets' total alone on a later page"
+                                         : ", two-sided, the assets' total alone on a later page without its heading"))
+                << Book({{"资产负债表-PDF-1", first}, {"PDF第2页", later}, {"利润表", Income(unit)}}) << unit;
+        }
+        // A two-sided later sheet titled 资产负债表（续） without the heading
+        // row, the income statement under its last line.
+        QTest::newRow(in + ", two-sided, 资产负债表（续） over the income statement")
+            << Book({{"资产负债表", TwoSidedBalance(unit, 0, sides - 1, true)},
+                     {"资产负债表（续）", Rows{{"资产负债表（续）"}} + TwoSidedBalance(unit, sides - 1, sides, false).mid(2)
+                                             + Rows{{}} + Income(unit)}})
+            << unit;
+        // A two-sided later page whose first row holds a heading the claims'
+        // side printed already (递延税项：, on both sides of the 2001 form)
+        // beside the claims' grand total.
+        {
+            Rows first = TwoSidedBalance(unit, 0, sides - 1, true);
+            for (int r = 0; r < first.size(); ++r) {
+                if (first.at(r).value(3) == QStringLiteral("负债合计")) {
+                    first.insert(r, QStringList{"", "", "", "递延税项："});
+                    break;
+                }
+            }
+            Rows later = TwoSidedBalance(unit, sides - 1, sides, false).mid(2);
+            later.first()[0] = QStringLiteral("递延税项：");
+            QTest::newRow(in + ", two-sided, a later page from a heading both sides print")
+                << Book({{"资产负债表-PDF-1", first}, {"PDF第2页", later}, {"利润表", Income(unit)}}) << unit;
+        }
         // A later page without a heading row of its own.
         QTest::newRow(in + ", a later page without its heading")
             << Book({{"资产负债表", Balance(unit, Notes::None, 0, claims)},

@@ -20,6 +20,10 @@ tables side by side and as statements going on over pages:
                            row; the income statement over two pages, the
                            later one from 五、其他综合收益的税后净额 on
                            without a title or the heading row
+  continued-centred.pdf    ReportLab: the balance sheet cut before 固定资产 and
+                           the income statement before 所得税费用, each later
+                           page without a title or the heading row, its first
+                           line centred in its cells as the heading row is
   retitled-wanyuan.pdf     ReportLab, in 万元: each statement's title and
                            heading row atop each of its pages, the unit only
                            in the first page's company line
@@ -147,10 +151,15 @@ def cjk_font():
     raise SystemExit("no CJK TrueType font found (install fonts-wqy-microhei)")
 
 
+class Centred(list):
+    """A row printed centred in its cells: its name in the name's column,
+    each heading or amount in its column."""
+
+
 def write_pdf(path, pages, font, wide=False, per=1, header=None):
     """pages: each a list of (left, width, rows); a title is centred over its
     table, the company line at its left, names at the left, amounts to the
-    right of their two columns."""
+    right of their two columns, a Centred row's in the middle of its cells."""
     size = landscape(A4) if wide else A4
     c = canvas.Canvas(path, pagesize=size)
     for blocks in pages:
@@ -172,7 +181,10 @@ def write_pdf(path, pages, font, wide=False, per=1, header=None):
                         text = cell if isinstance(cell, str) else amount(cell, per)
                         if not text:
                             continue
-                        if i == 0:
+                        if isinstance(row, Centred):
+                            middle = left + width * 0.2 if i == 0 else left + width * (0.40 + 0.24 * i)
+                            c.drawCentredString(middle, y, text)
+                        elif i == 0:
                             c.drawString(left, y, text)
                         else:
                             c.drawRightString(left + width * (0.52 + 0.24 * i), y, text)
@@ -217,6 +229,15 @@ def main():
     write_pdf(os.path.join(folder, "continued-bare.pdf"),
               [[(60, 480, balance[:claims])], [(60, 480, [["资产负债表（续）"]] + balance[claims:])],
                [(60, 480, income[:oci])], [(60, 480, income[oci:])]], font)
+    # Each cell 0.24 of the width wide, its right edge where the amounts end.
+    assets = at(BALANCE, "固定资产") + 3
+    tax = at(INCOME, "减：所得税费用") + 3
+    centred = lambda rows, heads: [Centred(heads) if row == list(heads) else row for row in rows]
+    write_pdf(os.path.join(folder, "continued-centred.pdf"),
+              [[(60, 480, centred(balance[:assets], BALANCE_HEADS))],
+               [(60, 480, [Centred(balance[assets])] + balance[assets + 1:])],
+               [(60, 480, centred(income[:tax], INCOME_HEADS))],
+               [(60, 480, [Centred(income[tax])] + income[tax + 1:])]], font)
     per = 10000
     wan_balance = table("资产负债表", COMPANY, "2024年12月31日", "万元", BALANCE_HEADS, BALANCE, per)
     wan_income = table("利润表", COMPANY, "2024年度", "万元", INCOME_HEADS, INCOME, per)
