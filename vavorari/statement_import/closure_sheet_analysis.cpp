@@ -147,11 +147,12 @@ struct Candidate
     int column = 0;
     int row = 0;
     int priority = 0;
+    bool formLine = false;  // the statement form knows its line as the key's
 };
 
-// The key each line's name gives through the statement form its lines
-// follow, where its name as written gives none (应收帐款 as 应收账款, 股本
-// as 实收资本 …): by line of the analysis, empty for none.
+// The key each line is as the statement form its lines follow names its
+// line of the form: by line of the analysis, empty for a line the form does
+// not know or whose line is no key, all empty without a form.
 QVector<QString> KeysByForm(const QList<ClosureSheetAnalysis::Line> &lines)
 {
     QVector<QString> keys(lines.size());
@@ -385,18 +386,24 @@ ClosureSheetAnalysis AnalyseClosureSheet(const WorkbookSheet &sheet)
         }
     }
     // A line whose name as written is no key's may be one as the statement
-    // form its lines follow names it (应收帐款, 股本, 应交税金 …).
+    // form its lines follow names it (应收帐款, 股本, 应交税金, 负债总额 …);
+    // a line the form knows as its key's line is marked so.
     const QList<ClosureSheetAnalysis::Line> ordered = OrderedClosureLines(analysis);
     const QVector<QString> byForm = KeysByForm(ordered);
     for (ScannedLine &scanned : scannedLines) {
-        if (!scanned.key.isEmpty() || scanned.line < 0)
+        if (scanned.line < 0)
             continue;
         const ClosureSheetAnalysis::Line &line = analysis.lines.at(scanned.line);
         for (int i = 0; i < ordered.size(); ++i) {
-            if (ordered.at(i).row == line.row && ordered.at(i).nameColumn == line.nameColumn) {
+            if (ordered.at(i).row != line.row || ordered.at(i).nameColumn != line.nameColumn)
+                continue;
+            if (scanned.key.isEmpty())
                 scanned.key = byForm.at(i);
-                break;
+            if (!scanned.key.isEmpty() && scanned.key == byForm.at(i)) {
+                for (Candidate &candidate : scanned.candidates)
+                    candidate.formLine = true;
             }
+            break;
         }
     }
     for (const ScannedLine &scanned : scannedLines) {
@@ -417,6 +424,15 @@ ClosureSheetAnalysis AnalyseClosureSheet(const WorkbookSheet &sheet)
         for (const Candidate &candidate : list) {
             if (candidate.priority == best)
                 top.append(candidate);
+        }
+        // Names alike in weight (a 2001 sheet's 固定资产账面价值, another
+        // form's name, beside its own 固定资产净额): the form's line decides.
+        if (top.size() > 1) {
+            QList<Candidate> formLines;
+            std::copy_if(top.begin(), top.end(), std::back_inserter(formLines),
+                         [](const Candidate &candidate) { return candidate.formLine; });
+            if (formLines.size() == 1)
+                top = formLines;
         }
         if (top.size() == 1)
             analysis.located.insert(key.key, qMakePair(top.first().column, top.first().row));
