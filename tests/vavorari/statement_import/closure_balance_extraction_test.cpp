@@ -144,6 +144,8 @@ private slots:
     void Units_data();
     void Units();
     void PriorityOfNetValues();
+    void NamesOfTheFormsTable_data();
+    void NamesOfTheFormsTable();
     void SheetChoice();
     void PreviousYearEndColumn();
     void TextAmounts_data();
@@ -322,6 +324,34 @@ void ClosureBalanceExtractionTest::Form2001_data()
     // key; for the form's 净额, over the 净值 it is built from.
     QTest::newRow("净值 as 账面价值") << QStringLiteral("固定资产账面价值") << QStringLiteral("固定资产净额");
     QTest::newRow("净额 as 账面价值") << QStringLiteral("固定资产净值") << QStringLiteral("固定资产账面价值");
+}
+
+void ClosureBalanceExtractionTest::NamesOfTheFormsTable_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("key");
+    const QList<QPair<const char *, const char *>> names = {
+        {"负债总额", "totalLiabilities"}, {"负债总计", "totalLiabilities"}, {"资产总额", "totalAssets"},
+        {"资产合计", "totalAssets"},       {"无形资产净额", "intangibles"},   {"无形资产净值", "intangibles"},
+        {"应收账款净额", "receivables"},   {"应付工资", "payroll"},           {"应交税金", "taxPayable"},
+        {"其他应收款项", "otherReceivables"}, {"股本", "capital"},           {"实收资本（或股本）净额", "capital"},
+    };
+    for (const auto &name : names)
+        QTest::newRow(name.first) << QString::fromUtf8(name.first) << QString::fromUtf8(name.second);
+}
+
+// A list of balances no form is read by: each line by every name the forms'
+// table gives its line.
+void ClosureBalanceExtractionTest::NamesOfTheFormsTable()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, key);
+    const Rows rows = {{"资产", "期末余额"}, {"存货", "#3"}, {name, "#7"}};
+    QMap<QString, double> values;
+    QString error;
+    QVERIFY2(ExtractClosureBalances(Book({{"资产负债表", rows}}), &values, &error), qPrintable(error));
+    QCOMPARE(values.value(key), 7.0);
+    QCOMPARE(values.value("inventory"), 3.0);
 }
 
 // The 2001 form: the capital net of what was returned, and the fixed
