@@ -17,6 +17,7 @@ struct FinancialStatementSet
     QString openingLabel;    // header of the first opening column, e.g. 年初余额
     QString closingLabel;    // header of the first closing column, e.g. 期末余额
     QString unit;            // "元" or "万元"
+    QString statedUnit;      // the unit the balance sheet states (千元, 万元 …), empty for none
     QDate reportDate;
     QDate periodStart;
     QDate periodEnd;

@@ -78,6 +78,7 @@ struct StatementFigures
     QString comparisonLabel;
     QString companyName;
     QString unit;
+    QString statedUnit;  // the unit the income statement states (千元, 万元 …), empty for none
     QDate reportDate;
     QDate periodStart;
     QDate periodEnd;

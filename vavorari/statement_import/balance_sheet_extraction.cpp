@@ -865,6 +865,7 @@ bool CheckAndScale(BalanceSheetReading &in, const QList<StatementCellUnit> &cell
     if (!in.units.Decide(QStringLiteral("资产负债表"), &set->unit, &factor, errorText)
         || !StatementCellUnitsAgree(QStringLiteral("资产负债表"), cellUnits, in.units, errorText))
         return false;
+    set->statedUnit = in.units.Unit();
     const StatementCheck check = StatementIdentityCheck({set->closingLabel, set->openingLabel}, set->ways.fixed)
                                      .CheckBalanceSheet(set->BalanceLines());
     set->identityBreaks = check.breaks;

@@ -362,16 +362,16 @@ bool FillFromSheet(const ClosureSheets &sheets, int i, StatementCheck check, con
                                                   return figure.line == line && figure.column == 0;
                                               });
             if (derived == check.derived.cend()) {
-                *errorText = PendingFigureRefusal(sheet.Name(), QStringLiteral("资产负债表"), key.aliases.first(),
+                *errorText = PendingFigureRefusal(sheet.Name(), QStringLiteral("资产负债表"), key.lines.first(),
                                                   QStringLiteral("期末余额"));
                 return false;
             }
             if (!RoundedClosureYuan(derived->figure, scale, &amount, &message)) {
-                *errorText = key.aliases.first() + QStringLiteral("：") + message;
+                *errorText = key.lines.first() + QStringLiteral("：") + message;
                 return false;
             }
         } else if (!ParseClosureAmount(sheet, cell.first, cell.second, scale, &amount, &message)) {
-            *errorText = key.aliases.first() + QStringLiteral("：") + message;
+            *errorText = key.lines.first() + QStringLiteral("：") + message;
             return false;
         }
         // As printed times the sign the totals prove (库存股 -50.00 added):

@@ -3,6 +3,7 @@
 #include "vavorari/import/statement_amount_text.h"
 #include "vavorari/import/statement_chinese_text.h"
 #include "vavorari/import/text_box.h"
+#include "vavorari/statement/statement_form.h"
 #include "vavorari/statement/statement_form_match.h"
 #include "vavorari/statement/statement_line_name.h"
 #include "vavorari/statement_import/balance_sheet_extraction.h"
@@ -70,13 +71,39 @@ bool HasIdeograph(const QString &text)
     return false;
 }
 
-const ClosureBalanceKey *KeyOfAlias(const QString &label)
+const ClosureBalanceKey *KeyOfFormLine(const QString &line)
 {
     for (const ClosureBalanceKey &key : ClosureBalanceKeys()) {
-        if (key.aliases.contains(label))
+        if (key.lines.contains(line))
             return &key;
     }
     return nullptr;
+}
+
+// The key a name is: a line of the balance forms the key is, or a name the
+// forms' table gives such a line (负债总额, 应付工资, 其他应收款项 …).
+const ClosureBalanceKey *KeyOfAlias(const QString &label)
+{
+    static const QHash<QString, const ClosureBalanceKey *> named = [] {
+        QHash<QString, const ClosureBalanceKey *> out;
+        for (const ClosureBalanceKey &key : ClosureBalanceKeys()) {
+            for (const QString &line : key.lines)
+                out.insert(line, &key);
+        }
+        for (const StatementForm &form : StatementForms()) {
+            if (form.statement != QStringLiteral("资产负债表"))
+                continue;
+            for (const StatementFormLine &line : form.lines) {
+                const ClosureBalanceKey *key = KeyOfFormLine(NormalizeClosureText(line.key));
+                for (const QString &name : line.names) {
+                    if (key && !out.contains(NormalizeClosureText(name)))
+                        out.insert(NormalizeClosureText(name), key);
+                }
+            }
+        }
+        return out;
+    }();
+    return named.value(label, nullptr);
 }
 
 // The key a line's name gives, as written or as the statement forms read
@@ -147,11 +174,12 @@ struct Candidate
     int column = 0;
     int row = 0;
     int priority = 0;
+    bool formLine = false;  // the statement form knows its line as the key's
 };
 
-// The key each line's name gives through the statement form its lines
-// follow, where its name as written gives none (应收帐款 as 应收账款, 股本
-// as 实收资本 …): by line of the analysis, empty for none.
+// The key each line is as the statement form its lines follow names its
+// line of the form: by line of the analysis, empty for a line the form does
+// not know or whose line is no key, all empty without a form.
 QVector<QString> KeysByForm(const QList<ClosureSheetAnalysis::Line> &lines)
 {
     QVector<QString> keys(lines.size());
@@ -168,12 +196,8 @@ QVector<QString> KeysByForm(const QList<ClosureSheetAnalysis::Line> &lines)
         const int f = match.formLine.value(i, -1);
         if (f < 0)
             continue;
-        for (const QString &name : match.form->lines.at(f).names) {
-            if (const ClosureBalanceKey *key = KeyOfAlias(NormalizeClosureText(name))) {
-                keys[i] = key->key;
-                break;
-            }
-        }
+        if (const ClosureBalanceKey *key = KeyOfFormLine(NormalizeClosureText(match.form->lines.at(f).key)))
+            keys[i] = key->key;
     }
     return keys;
 }
@@ -215,30 +239,26 @@ bool RoundedClosureYuan(double v, double scale, double *amount, QString *errorTe
 const QVector<ClosureBalanceKey> &ClosureBalanceKeys()
 {
     static const QVector<ClosureBalanceKey> keys = {
-        {QStringLiteral("capital"),
-         {QStringLiteral("实收资本"), QStringLiteral("实收资本或股本"), QStringLiteral("股本"),
-          QStringLiteral("实收资本或股本净额"), QStringLiteral("实收资本净额")}},
+        {QStringLiteral("capital"), {QStringLiteral("实收资本"), QStringLiteral("实收资本净额")}},
         {QStringLiteral("capitalReserve"), {QStringLiteral("资本公积")}},
         {QStringLiteral("cash"), {QStringLiteral("货币资金")}},
         {QStringLiteral("fixedAssets"),
          {QStringLiteral("固定资产净值"), QStringLiteral("固定资产净额"), QStringLiteral("固定资产账面价值"),
           QStringLiteral("固定资产")}},
-        {QStringLiteral("intangibles"),
-         {QStringLiteral("无形资产净值"), QStringLiteral("无形资产净额"), QStringLiteral("无形资产")}},
+        {QStringLiteral("intangibles"), {QStringLiteral("无形资产")}},
         {QStringLiteral("inventory"), {QStringLiteral("存货")}},
         {QStringLiteral("longLoans"), {QStringLiteral("长期借款")}},
         {QStringLiteral("otherPayables"), {QStringLiteral("其他应付款")}},
         {QStringLiteral("otherReceivables"), {QStringLiteral("其他应收款")}},
         {QStringLiteral("payables"), {QStringLiteral("应付账款"), QStringLiteral("应付票据及应付账款")}},
         {QStringLiteral("payroll"), {QStringLiteral("应付职工薪酬"), QStringLiteral("应付工资")}},
-        {QStringLiteral("receivables"),
-         {QStringLiteral("应收账款"), QStringLiteral("应收账款净额"), QStringLiteral("应收票据及应收账款")}},
+        {QStringLiteral("receivables"), {QStringLiteral("应收账款"), QStringLiteral("应收票据及应收账款")}},
         {QStringLiteral("retainedProfit"), {QStringLiteral("未分配利润")}},
         {QStringLiteral("shortLoans"), {QStringLiteral("短期借款")}},
         {QStringLiteral("surplusReserve"), {QStringLiteral("盈余公积")}},
         {QStringLiteral("taxPayable"), {QStringLiteral("应交税费"), QStringLiteral("应交税金")}},
-        {QStringLiteral("totalAssets"), {QStringLiteral("资产总计"), QStringLiteral("资产合计")}},
-        {QStringLiteral("totalLiabilities"), {QStringLiteral("负债合计"), QStringLiteral("负债总计")}},
+        {QStringLiteral("totalAssets"), {QStringLiteral("资产总计")}},
+        {QStringLiteral("totalLiabilities"), {QStringLiteral("负债合计")}},
     };
     return keys;
 }
@@ -385,18 +405,24 @@ ClosureSheetAnalysis AnalyseClosureSheet(const WorkbookSheet &sheet)
         }
     }
     // A line whose name as written is no key's may be one as the statement
-    // form its lines follow names it (应收帐款, 股本, 应交税金 …).
+    // form its lines follow names it (应收帐款, 股本, 应交税金, 负债总额 …);
+    // a line the form knows as its key's line is marked so.
     const QList<ClosureSheetAnalysis::Line> ordered = OrderedClosureLines(analysis);
     const QVector<QString> byForm = KeysByForm(ordered);
     for (ScannedLine &scanned : scannedLines) {
-        if (!scanned.key.isEmpty() || scanned.line < 0)
+        if (scanned.line < 0)
             continue;
         const ClosureSheetAnalysis::Line &line = analysis.lines.at(scanned.line);
         for (int i = 0; i < ordered.size(); ++i) {
-            if (ordered.at(i).row == line.row && ordered.at(i).nameColumn == line.nameColumn) {
+            if (ordered.at(i).row != line.row || ordered.at(i).nameColumn != line.nameColumn)
+                continue;
+            if (scanned.key.isEmpty())
                 scanned.key = byForm.at(i);
-                break;
+            if (!scanned.key.isEmpty() && scanned.key == byForm.at(i)) {
+                for (Candidate &candidate : scanned.candidates)
+                    candidate.formLine = true;
             }
+            break;
         }
     }
     for (const ScannedLine &scanned : scannedLines) {
@@ -417,6 +443,15 @@ ClosureSheetAnalysis AnalyseClosureSheet(const WorkbookSheet &sheet)
         for (const Candidate &candidate : list) {
             if (candidate.priority == best)
                 top.append(candidate);
+        }
+        // Names alike in weight (a 2001 sheet's 固定资产账面价值, another
+        // form's name, beside its own 固定资产净额): the form's line decides.
+        if (top.size() > 1) {
+            QList<Candidate> formLines;
+            std::copy_if(top.begin(), top.end(), std::back_inserter(formLines),
+                         [](const Candidate &candidate) { return candidate.formLine; });
+            if (formLines.size() == 1)
+                top = formLines;
         }
         if (top.size() == 1)
             analysis.located.insert(key.key, qMakePair(top.first().column, top.first().row));

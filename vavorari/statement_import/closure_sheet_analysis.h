@@ -16,11 +16,13 @@
 // column headers, the sheet's lines with their amounts, and the reading of
 // an amount cell as yuan. Pure; safe from several threads at once.
 
-// One key with its item names; the first name is the one messages use.
+// One key with the lines of the balance forms it is (their keys, as the
+// forms' table names them): its figure is printed under every name the
+// table gives them. The first is the one messages use.
 struct ClosureBalanceKey
 {
     QString key;
-    QStringList aliases;
+    QStringList lines;
 };
 
 // The keys in ascending order of their text (capital, capitalReserve, cash, …).

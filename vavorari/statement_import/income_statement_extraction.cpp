@@ -698,6 +698,7 @@ bool ExtractIncomeStatement(const WorkbookSheet &sheet, StatementFigures *figure
     double factor = 1.0;
     if (!units.Decide(QStringLiteral("利润表"), &figures->unit, &factor, errorText))
         return false;
+    figures->statedUnit = units.Unit();
     if (factor != 1.0)
         ScaleStatementAmounts(*figures, factor, figures->unit);
     return true;

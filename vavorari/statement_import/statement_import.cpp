@@ -363,6 +363,8 @@ bool ImportFinancialStatements(const QStringList &paths, QList<FinancialStatemen
         if (!file.extracted || (!balance && !income))
             return Fail(sets, errorText, StatementProblemMessage(kProblemNoStatement));
 
+        if (pdf && balance && income)
+            TakePrintUnit(file.set);
         // A file that names no unit anywhere is read as 元, and says so.
         if (!WorkbookStatesUnit(workbook)) {
             if (balance)

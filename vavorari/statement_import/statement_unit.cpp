@@ -172,3 +172,26 @@ void ScaleStatementAmounts(StatementFigures &figures, double factor, const QStri
         line.comparison = Scaled(line.comparison, factor, kept);
     }
 }
+
+void TakePrintUnit(FinancialStatementSet &set)
+{
+    if (set.statedUnit.isEmpty() == set.figures.statedUnit.isEmpty())
+        return;
+    const QString named = set.statedUnit.isEmpty() ? set.figures.statedUnit : set.statedUnit;
+    const double yuan = YuanPerStatementUnit(named);
+    if (yuan == 0.0)
+        return;
+    const double kept = yuan >= 10000.0 ? 10000.0 : 1.0;
+    const QString unit = kept == 1.0 ? QStringLiteral("元") : QStringLiteral("万元");
+    if (set.statedUnit.isEmpty()) {
+        set.unit = unit;
+        set.statedUnit = named;
+        if (yuan != kept)
+            ScaleStatementAmounts(set.items, yuan / kept, unit);
+    } else {
+        set.figures.unit = unit;
+        set.figures.statedUnit = named;
+        if (yuan != kept)
+            ScaleStatementAmounts(set.figures, yuan / kept, unit);
+    }
+}

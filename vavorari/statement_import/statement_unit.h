@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vavorari/import/spreadsheet_workbook.h"
+#include "vavorari/statement/financial_statement_set.h"
 #include "vavorari/statement/statement_figures.h"
 #include "vavorari/statement/statement_item.h"
 
@@ -82,3 +83,8 @@ bool StatementCellUnitsAgree(const QString &statement, const QList<StatementCell
 // the amounts are then in (元 or 万元).
 void ScaleStatementAmounts(QList<StatementItem> &items, double factor, const QString &unit);
 void ScaleStatementAmounts(StatementFigures &figures, double factor, const QString &unit);
+
+// A print names its unit once for all its statements (its first page's
+// title): the statement that states none is read in the unit the other
+// states, scaled as its own would be. Nothing where both or neither state one.
+void TakePrintUnit(FinancialStatementSet &set);

@@ -128,6 +128,7 @@ class ClosureBalanceExtractionTest : public QObject
     Q_OBJECT
 private slots:
     void KeysInTextOrder();
+    void Form2001_data();
     void Form2001();
     void DepreciationAddedIsABreak();
     void Form2018CombinedLines();
@@ -143,6 +144,8 @@ private slots:
     void Units_data();
     void Units();
     void PriorityOfNetValues();
+    void NamesOfTheFormsTable_data();
+    void NamesOfTheFormsTable();
     void SheetChoice();
     void PreviousYearEndColumn();
     void TextAmounts_data();
@@ -311,10 +314,52 @@ void ClosureBalanceExtractionTest::PriorityOfNetValues()
     }
 }
 
+void ClosureBalanceExtractionTest::Form2001_data()
+{
+    QTest::addColumn<QString>("net");  // the 2001 form's 固定资产净值 as the sheet prints it
+    QTest::addColumn<QString>("carrying");  // its 固定资产净额
+    QTest::newRow("as the form names them") << QStringLiteral("固定资产净值") << QStringLiteral("固定资产净额");
+    // Another form's name (the small enterprises' 固定资产账面价值) beside the
+    // 2001 form's own line of a name alike in weight: the form's line is the
+    // key; for the form's 净额, over the 净值 it is built from.
+    QTest::newRow("净值 as 账面价值") << QStringLiteral("固定资产账面价值") << QStringLiteral("固定资产净额");
+    QTest::newRow("净额 as 账面价值") << QStringLiteral("固定资产净值") << QStringLiteral("固定资产账面价值");
+}
+
+void ClosureBalanceExtractionTest::NamesOfTheFormsTable_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("key");
+    const QList<QPair<const char *, const char *>> names = {
+        {"负债总额", "totalLiabilities"}, {"负债总计", "totalLiabilities"}, {"资产总额", "totalAssets"},
+        {"资产合计", "totalAssets"},       {"无形资产净额", "intangibles"},   {"无形资产净值", "intangibles"},
+        {"应收账款净额", "receivables"},   {"应付工资", "payroll"},           {"应交税金", "taxPayable"},
+        {"其他应收款项", "otherReceivables"}, {"股本", "capital"},           {"实收资本（或股本）净额", "capital"},
+    };
+    for (const auto &name : names)
+        QTest::newRow(name.first) << QString::fromUtf8(name.first) << QString::fromUtf8(name.second);
+}
+
+// A list of balances no form is read by: each line by every name the forms'
+// table gives its line.
+void ClosureBalanceExtractionTest::NamesOfTheFormsTable()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, key);
+    const Rows rows = {{"资产", "期末余额"}, {"存货", "#3"}, {name, "#7"}};
+    QMap<QString, double> values;
+    QString error;
+    QVERIFY2(ExtractClosureBalances(Book({{"资产负债表", rows}}), &values, &error), qPrintable(error));
+    QCOMPARE(values.value(key), 7.0);
+    QCOMPARE(values.value("inventory"), 3.0);
+}
+
 // The 2001 form: the capital net of what was returned, and the fixed
 // assets' carrying amount (净额) over the 净值 it is built from.
 void ClosureBalanceExtractionTest::Form2001()
 {
+    QFETCH(QString, net);
+    QFETCH(QString, carrying);
     const Rows rows = {
         {"资产负债表", "", "", "会企01表"},
         {"编制单位：甲有限公司", "", "", "单位：元"},
@@ -325,9 +370,9 @@ void ClosureBalanceExtractionTest::Form2001()
         {"流动资产合计", "4", "#200", "#180"},
         {"固定资产原价", "5", "#300", "#280"},
         {"减：累计折旧", "6", "#100", "#80"},
-        {"固定资产净值", "7", "#200", "#200"},
+        {net, "7", "#200", "#200"},
         {"减：固定资产减值准备", "8", "#10", "#10"},
-        {"固定资产净额", "9", "#190", "#190"},
+        {carrying, "9", "#190", "#190"},
         {"固定资产合计", "10", "#190", "#190"},
         {"资产总计", "11", "#390", "#370"},
         {"应付工资", "12", "#20", "#20"},
@@ -918,6 +963,13 @@ void ClosureBalanceExtractionTest::AsTheStatementReadsIt_data()
     Rows receivables = PrintedSpellings();
     receivables[6][0] = QStringLiteral("其他应收款项");
     QTest::newRow("其他应收款项, as the form knows it") << receivables << values << QString();
+    // The totals under the other names the forms' table gives them.
+    for (const auto &total : QList<QPair<QPoint, QString>>{{{4, 13}, "负债总额"}, {{4, 13}, "负债总计"},
+                                                         {{0, 20}, "资产总额"}, {{0, 20}, "资产合计"}}) {
+        Rows renamed = PrintedSpellings();
+        renamed[total.first.y()][total.first.x()] = total.second;
+        QTest::newRow(qPrintable(total.second)) << renamed << values << QString();
+    }
     // 库存股 printed -50.00 without 减, and added by 所有者权益合计.
     Rows treasury = PrintedSpellings();
     treasury.insert(19, {"", "", "", "", "库存股", "", "#-50", "#0"});

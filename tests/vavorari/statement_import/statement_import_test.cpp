@@ -101,6 +101,8 @@ private slots:
     void Problems_data();
     void Problems();
     void QuarterPage();
+    void UnitStatedOnce_data();
+    void UnitStatedOnce();
     void CompanyDetection_data();
     void CompanyDetection();
     void FullWidthSpacesInNames();
@@ -286,6 +288,55 @@ void StatementImportTest::Problems()
     QVERIFY(!ImportFinancialStatements(paths, &sets, &error, &reader));
     QCOMPARE(error, message);
     QVERIFY(sets.isEmpty());
+}
+
+void StatementImportTest::UnitStatedOnce_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("balanceUnit");  // the unit cells as the sheets print them, empty for none
+    QTest::addColumn<QString>("incomeUnit");
+    QTest::addColumn<QString>("balanceRead");  // the units read, and the figures in them
+    QTest::addColumn<QString>("incomeRead");
+    QTest::addColumn<double>("cash");
+    QTest::addColumn<double>("revenue");
+    QTest::newRow("print, 万元 on its first page alone")
+        << "a.pdf" << "单位：万元" << "" << "万元" << "万元" << 1000.0 << 1000.0;
+    QTest::newRow("print, 千元 on its first page alone")
+        << "a.pdf" << "单位：千元" << "" << "元" << "元" << 1000000.0 << 1000000.0;
+    QTest::newRow("print, 千元 on the income statement's page alone")
+        << "a.pdf" << "" << "单位：千元" << "元" << "元" << 1000000.0 << 1000000.0;
+    QTest::newRow("print, each page its own") << "a.pdf" << "单位：万元" << "单位：元" << "万元" << "元" << 1000.0 << 1000.0;
+    // A workbook's sheet states its own unit or none.
+    QTest::newRow("workbook, 万元 on the balance sheet alone")
+        << "a.xlsx" << "单位：万元" << "" << "万元" << "元" << 1000.0 << 1000.0;
+}
+
+// A print states its unit once, on its first page's title or heading, for
+// every statement it holds.
+void StatementImportTest::UnitStatedOnce()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, balanceUnit);
+    QFETCH(QString, incomeUnit);
+    QFETCH(QString, balanceRead);
+    QFETCH(QString, incomeRead);
+    QFETCH(double, cash);
+    QFETCH(double, revenue);
+    Rows balance = BalanceRows("2023年12月31日");
+    balance[1][6] = balanceUnit;
+    Rows income = IncomeRows("2023年度");
+    income[1][2] = incomeUnit;
+    const bool pdf = file.endsWith(QStringLiteral(".pdf"));
+    MemoryReader reader;
+    reader.files.insert(file, Book({{pdf ? "资产负债表-PDF-1" : "资产负债表", balance}, {pdf ? "利润表-PDF-2" : "利润表", income}}));
+    QList<FinancialStatementSet> sets;
+    QString error;
+    QVERIFY2(ImportFinancialStatements({file}, &sets, &error, &reader), qPrintable(error));
+    QCOMPARE(sets.size(), 1);
+    QCOMPARE(sets.first().unit, balanceRead);
+    QCOMPARE(sets.first().figures.unit, incomeRead);
+    QCOMPARE(sets.first().Amount(QStringLiteral("货币资金"), false), cash);
+    QCOMPARE(sets.first().figures.Line(IncomeLine::Revenue).current, revenue);
 }
 
 void StatementImportTest::QuarterPage()
