@@ -20,6 +20,11 @@ constexpr double kPieceGapPerHeight = 0.4;
 // own spacing.
 constexpr double kTouchingGapPerHeight = 0.15;
 constexpr double kSeparatorGapPerHeight = 0.8;
+// A full-width glyph (１, ，) is set in a whole em, its mark perhaps a
+// sliver of it: the pieces around it stand up to that width apart, and
+// across a separator farther, as a separator's spacing sets them.
+constexpr double kFullWidthGapPerHeight = 1.0;
+constexpr double kFullWidthSeparatorGapPerHeight = 1.5;
 // A column's amounts share their right edge (right-aligned) or left edge.
 constexpr double kSharedEdge = 1.0;
 // Amounts of one column whose glyphs end differently (a bracket, a digit)
@@ -46,6 +51,19 @@ bool IsAmountPiece(const TextBox &box)
            && (LooksNumeric(box.text) || ReadStatementAmount(box.text, &number) != StatementAmount::NotAmount);
 }
 
+// An amount piece's full-width digits, commas, stops, signs and brackets
+// as ASCII ones.
+QString AsciiAmountText(const QString &text)
+{
+    QString out = text;
+    for (QChar &c : out) {
+        const ushort u = c.unicode();
+        if ((u >= 0xFF10 && u <= 0xFF19) || u == 0xFF0C || u == 0xFF0E || u == 0xFF0B || u == 0xFF0D)
+            c = QChar(u - 0xFEE0);
+    }
+    return out;
+}
+
 // "12" "," "580" join; "12" "580" do not (the worker keeps the digits of
 // one run together), and neither do two whole amounts ("1,000.00" "5.00"),
 // unless they touch or the first ends inside a group of thousands: a print
@@ -58,22 +76,28 @@ bool JoinsAmount(const TextBox &last, const TextBox &next, double rowHeight)
 {
     static const QRegularExpression prefix(
         QStringLiteral("^[(（]?[+-]?(?:[0-9]{1,3}(?:,[0-9]{3})*,?|[0-9]+)?(?:\\.[0-9]*)?[)）]?$"));
-    const QString a = last.text.trimmed();
-    const QString b = next.text.trimmed();
+    // Full-width digits and separators (２００，０００．００) read as theirs.
+    const QString rawLast = last.text.trimmed();
+    const QString a = AsciiAmountText(rawLast);
+    const QString rawNext = next.text.trimmed();
+    const QString b = AsciiAmountText(rawNext);
     if (a.isEmpty() || b.isEmpty())
         return false;
     static const QString separators = QStringLiteral(",.");
+    const bool fullWidthSeparator = rawLast.endsWith(QChar(0xFF0C)) || rawLast.endsWith(QChar(0xFF0E));
+    const bool fullWidth = rawLast.back().unicode() >= 0xFF00 && rawNext.front().unicode() >= 0xFF00;
     // A piece ending inside a group of thousands ("986,21") goes on in the next.
     static const QRegularExpression openGroup(QStringLiteral("^[(（]?[+-]?[0-9]{1,3}(?:,[0-9]{3})*,[0-9]{1,2}$"));
     const bool groupOpen = openGroup.match(a).hasMatch() && b.front().isDigit();
-    const double limit = std::max(kPieceGap, kPieceGapPerHeight * rowHeight);
+    const double limit = std::max(kPieceGap, (fullWidth ? kFullWidthGapPerHeight : kPieceGapPerHeight) * rowHeight);
     const bool across = separators.contains(a.back()) || separators.contains(b.front()) || groupOpen;
     const double gap = next.left - last.right;
-    if (gap < -1 || gap > (across ? std::max(limit, kSeparatorGapPerHeight * rowHeight) : limit))
+    const double acrossLimit = (fullWidthSeparator ? kFullWidthSeparatorGapPerHeight : kSeparatorGapPerHeight) * rowHeight;
+    if (gap < -1 || gap > (across ? std::max(limit, acrossLimit) : limit))
         return false;
     static const QString opening = QStringLiteral(",.(（+-");
     static const QString closing = QStringLiteral(",.)）");
-    const bool touching = gap <= kTouchingGapPerHeight * rowHeight;
+    const bool touching = gap <= (fullWidth ? kFullWidthGapPerHeight : kTouchingGapPerHeight) * rowHeight;
     if (!opening.contains(a.back()) && !closing.contains(b.front()) && !touching && !groupOpen)
         return false;
     // A bracket closes an amount the bracket before it opened ((1,234.00)):
@@ -135,6 +159,20 @@ bool InsideName(const QList<TextBox> &boxes, int j, double rowHeight)
     const TextBox &after = boxes.at(j + 1);
     return !IsAmountPiece(before) && !IsAmountPiece(after) && FollowsOnItsLine(before, box, rowHeight)
            && FollowsOnItsLine(box, after, rowHeight);
+}
+
+// A line's number in brackets or with its stop ((1), 1., （一）) a glyph's gap
+// before the words of a name on its line numbers them (a translation's
+// (1) Net profit …): no amount.
+bool NumbersTheName(const QList<TextBox> &boxes, int j, double rowHeight)
+{
+    static const QRegularExpression number(
+        QStringLiteral("^(?:[(（][0-9０-９一二三四五六七八九十]{1,3}[)）]|[0-9０-９]{1,2}[.．、])$"));
+    if (j + 1 >= boxes.size() || !number.match(RemoveWhitespace(boxes.at(j).text)).hasMatch())
+        return false;
+    const TextBox &after = boxes.at(j + 1);
+    const QString word = RemoveWhitespace(after.text);
+    return !IsAmountPiece(after) && !word.isEmpty() && word.front().isLetter() && FollowsOnItsLine(boxes.at(j), after, rowHeight);
 }
 
 // The reference column a box stands under: it starts right of the heading
@@ -542,8 +580,9 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
             // Beside another table a number its name follows a glyph's gap
             // away (3. 其他权益工具投资…, given apart) is the name's item
             // number: the nearest amounts may be the table's to its left.
-            if (sideTables && j + 1 < boxes.size() && !IsAmountPiece(boxes.at(j + 1))
-                && FollowsOnItsLine(box, boxes.at(j + 1), rows.at(r).height)) {
+            if ((sideTables && j + 1 < boxes.size() && !IsAmountPiece(boxes.at(j + 1))
+                 && FollowsOnItsLine(box, boxes.at(j + 1), rows.at(r).height))
+                || NumbersTheName(boxes, j, rows.at(r).height)) {
                 placed[r][TextColumn(boxes.at(j + 1), header)].append(box);
                 continue;
             }

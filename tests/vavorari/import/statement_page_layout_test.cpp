@@ -1,5 +1,6 @@
 #include "vavorari/import/statement_page_layout.h"
 #include "tests/vavorari/import/text_box_fixture.h"
+#include "vavorari/import/statement_amount_text.h"
 
 #include <QtTest>
 
@@ -174,6 +175,7 @@ private slots:
     void AmountsInGlyphRunsJoin_data();
     void AmountsInGlyphRunsJoin();
     void LongNameNearTheNoteHeadingStaysTheName();
+    void ATranslationsNumberIsNoAmount();
     void AMinusWrappedOverItsDigitsSignsThem_data();
     void AMinusWrappedOverItsDigitsSignsThem();
     void RowsApartAreNoWrappedAmount();
@@ -1418,6 +1420,18 @@ void StatementPageLayoutTest::AmountsInGlyphRunsJoin_data()
         << QList<TextBox>{Box("9,390,868", 140, 680, 169, 690), Box("32", 171, 680, 180, 690)} << 0.0;
     QTest::newRow("split inside a group, 9 points apart")
         << QList<TextBox>{Box("9,390,86", 140, 680, 162, 690), Box("8.32", 171, 680, 180, 690)} << 0.0;
+    // Full-width glyphs each in a whole em, a separator's mark a sliver of
+    // it: their runs stand up to an em apart, across a separator farther.
+    QTest::newRow("full-width runs, a separator's em apart")
+        << QList<TextBox>{Box("８６", 120, 680, 130, 690), Box("，", 134, 680, 135, 690), Box("５００", 147, 680, 162, 690),
+                          Box("．", 166, 680, 167, 690), Box("００", 175, 680, 180, 690)}
+        << 86500.0;
+    QTest::newRow("a full-width digit of narrow ink")
+        << QList<TextBox>{Box("１", 131, 680, 133, 690), Box("８６", 140, 680, 150, 690), Box("，", 154, 680, 155, 690),
+                          Box("５００", 165, 680, 180, 690)}
+        << 186500.0;
+    QTest::newRow("full-width digits more than an em apart")
+        << QList<TextBox>{Box("８６", 150, 680, 162, 690), Box("５", 174, 680, 180, 690)} << 0.0;
 }
 
 // The pieces of one amount its print set as glyph runs of their own join
@@ -1437,8 +1451,33 @@ void StatementPageLayoutTest::AmountsInGlyphRunsJoin()
     }
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     const int data = RowOf(sheet, QStringLiteral("货币资金"));
-    QCOMPARE(sheet.CellType(data, 2), 2);
-    QCOMPARE(sheet.CellNumber(data, 2), amount);
+    // Full-width digits stay the text the print gives, read as a sheet's
+    // text amounts are.
+    double read = sheet.CellNumber(data, 2);
+    if (sheet.CellType(data, 2) == 1)
+        QCOMPARE(ReadStatementAmount(sheet.CellText(data, 2), &read), StatementAmount::Number);
+    else
+        QCOMPARE(sheet.CellType(data, 2), 2);
+    QCOMPARE(read, amount);
+}
+
+// A bilingual print's translation numbered as its line is ((1) Net profit
+// …), set nearer the amounts than the name: the number is the
+// translation's, not an amount of the line.
+void StatementPageLayoutTest::ATranslationsNumberIsNoAmount()
+{
+    const QList<TextBox> page{Box("利润表", 200, 760, 240, 770),         Box("项目", 20, 700, 40, 710),
+                              Box("本期金额", 300, 700, 340, 710),       Box("上期金额", 400, 700, 440, 710),
+                              Box("持续经营净利润", 20, 680, 90, 690),   Box("(1)", 200, 680, 208, 690),
+                              Box("Net profit", 211, 680, 260, 690),    Box("1,000.00", 310, 680, 340, 690),
+                              Box("900.00", 415, 680, 440, 690)};
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("利润表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int data = RowOf(sheet, QStringLiteral("持续经营净利润(1)Net profit"));
+    QVERIFY2(data >= 0, qPrintable(sheet.CellText(1, 0) + QLatin1Char('|') + sheet.CellText(2, 0)));
+    QCOMPARE(sheet.CellNumber(data, 1), 1000.0);
+    QCOMPARE(sheet.CellNumber(data, 2), 900.0);
 }
 
 // The pieces of one amount join as far apart as a print sets its letters;
