@@ -357,7 +357,7 @@ def judged(records_before, records_after, known_list):
                 section = ("regressions" if was_right else "known") if faults else (
                     None if was_right else "now read right")
             if section:
-                shown = faults or (was if base is not None else ["(listed)"])
+                shown = faults or (was or ["(no reading of this path before)"] if base is not None else ["(listed)"])
                 sections.setdefault(section, {}).setdefault(name, []).append((path, shown))
     return sections
 
