@@ -27,6 +27,8 @@ constexpr double kFullWidthGapPerHeight = 1.0;
 constexpr double kFullWidthSeparatorGapPerHeight = 1.5;
 // A column's amounts share their right edge (right-aligned) or left edge.
 constexpr double kSharedEdge = 1.0;
+// A glyph starting this far inside an amount's pieces is printed over them.
+constexpr double kOverprint = 1.0;
 // Amounts of one column whose glyphs end differently (a bracket, a digit)
 // still share its edge within this much of a line.
 constexpr double kAlignedEdgePerHeight = 0.2;
@@ -64,6 +66,18 @@ QString AsciiAmountText(const QString &text)
     return out;
 }
 
+// The digits after an amount's decimal stop (ASCII text); -1 for none.
+int DecimalPlaces(const QString &ascii)
+{
+    const int stop = ascii.lastIndexOf(QLatin1Char('.'));
+    if (stop < 0)
+        return -1;
+    int digits = 0;
+    while (stop + 1 + digits < ascii.size() && ascii.at(stop + 1 + digits).isDigit())
+        ++digits;
+    return digits;
+}
+
 // "12" "," "580" join; "12" "580" do not (the worker keeps the digits of
 // one run together), and neither do two whole amounts ("1,000.00" "5.00"),
 // unless they touch or the first ends inside a group of thousands: a print
@@ -72,7 +86,10 @@ QString AsciiAmountText(const QString &text)
 // The last piece may end in the amount's unit ("480." "25元").
 // A separator belongs to the amount it stands in: across one, pieces join
 // as far apart as a print's letter spacing sets them.
-bool JoinsAmount(const TextBox &last, const TextBox &next, double rowHeight)
+// places (-1 for any): the decimal places the page's amounts print; an
+// amount that has them is whole, however close the next column's digits
+// stand (full-width glyphs of narrow columns touch).
+bool JoinsAmount(const TextBox &last, const TextBox &next, double rowHeight, int places = -1)
 {
     static const QRegularExpression prefix(
         QStringLiteral("^[(（]?[+-]?(?:[0-9]{1,3}(?:,[0-9]{3})*,?|[0-9]+)?(?:\\.[0-9]*)?[)）]?$"));
@@ -104,6 +121,8 @@ bool JoinsAmount(const TextBox &last, const TextBox &next, double rowHeight)
     // after any other it is a name's (the ） of a remark its cell wrapped).
     if ((b.front() == QLatin1Char(')') || b.front() == QChar(0xFF09)) && OpenBrackets(a) <= 0)
         return false;
+    if (places >= 0 && DecimalPlaces(a + b) > places)
+        return false;
     double number = 0.0;
     return prefix.match(a + b).hasMatch() || ReadStatementAmount(a + b, &number) == StatementAmount::Number;
 }
@@ -118,22 +137,45 @@ bool HoldsEdge(const QVector<double> &edges, double edge, double reach)
 // rightEdges (sorted, may be null): the right edges of the page's amounts on
 // other lines. A lone dash standing at one of them is a nil of its own
 // column, though the next column's amount starts right after it.
-void JoinAmountPieces(QList<TextBox> &boxes, double rowHeight, const QVector<double> *rightEdges = nullptr)
+// A name's glyphs or sign printed over an amount of a narrow column (the
+// ） or “－” of …号填列） over its digits) start inside the amount's pieces
+// laid so far: no piece of it, and no end of it either.
+bool PrintedOver(const TextBox &amount, const TextBox &box)
+{
+    static const QRegularExpression sign(QStringLiteral("^[+\\-－＋]$"));
+    return (!IsAmountPiece(box) || sign.match(box.text.trimmed()).hasMatch()) && box.left >= amount.left
+           && box.left < amount.right - kOverprint;
+}
+
+void JoinAmountPieces(QList<TextBox> &boxes, double rowHeight, const QVector<double> *rightEdges = nullptr,
+                      int places = -1)
 {
     QList<TextBox> joined;
+    QList<TextBox> over;  // printed over the amount being joined: set before it, by the name they go on
+    const auto setOver = [&joined, &over]() {
+        for (const TextBox &box : qAsConst(over))
+            joined.insert(joined.size() - 1, box);
+        over.clear();
+    };
     for (const TextBox &box : qAsConst(boxes)) {
         const bool nilAtEdge = rightEdges && !joined.isEmpty() && IsNilMark(joined.last().text)
                                && HoldsEdge(*rightEdges, joined.last().right,
                                             std::max(kSharedEdge, kAlignedEdgePerHeight * rowHeight));
-        if (!joined.isEmpty() && !nilAtEdge && IsAmountPiece(joined.last()) && IsAmountPiece(box)
-            && JoinsAmount(joined.last(), box, rowHeight)) {
+        const bool amount = !joined.isEmpty() && !nilAtEdge && IsAmountPiece(joined.last());
+        if (amount && IsAmountPiece(box) && JoinsAmount(joined.last(), box, rowHeight, places)) {
             TextBox &last = joined.last();
             last.text = last.text.trimmed() + box.text.trimmed();
             UniteTextBox(last, box);
             continue;
         }
+        if (amount && PrintedOver(joined.last(), box)) {
+            over.append(box);
+            continue;
+        }
+        setOver();
         joined.append(box);
     }
+    setOver();
     boxes = joined;
 }
 
@@ -150,13 +192,24 @@ bool FollowsOnItsLine(const TextBox &before, const TextBox &box, double rowHeigh
 // A sign or a bracket printed inside an item's name (投资收益（损失以“－”号
 // 填列）, a scan's 所有者权益 （ 或股东权益）) stands between two pieces of the
 // name on its line, each a glyph's gap away: it is part of the name.
+// An amount of a narrow column the sign is printed over (a line number
+// under “－”) stands between none of the name's pieces.
 bool InsideName(const QList<TextBox> &boxes, int j, double rowHeight)
 {
-    if (j < 1 || j + 1 >= boxes.size())
-        return false;
     const TextBox &box = boxes.at(j);
-    const TextBox &before = boxes.at(j - 1);
-    const TextBox &after = boxes.at(j + 1);
+    const auto under = [&box](const TextBox &other) {
+        return IsAmountPiece(other) && std::min(box.right, other.right) - std::max(box.left, other.left) > kOverprint;
+    };
+    int b = j - 1;
+    while (b >= 0 && under(boxes.at(b)))
+        --b;
+    int a = j + 1;
+    while (a < boxes.size() && under(boxes.at(a)))
+        ++a;
+    if (b < 0 || a >= boxes.size())
+        return false;
+    const TextBox &before = boxes.at(b);
+    const TextBox &after = boxes.at(a);
     return !IsAmountPiece(before) && !IsAmountPiece(after) && FollowsOnItsLine(before, box, rowHeight)
            && FollowsOnItsLine(box, after, rowHeight);
 }
@@ -554,18 +607,30 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
     const bool sideTables = StatementSideTables::Heads(header);
     // The right edges the page's amounts stand at, for the nil dashes.
     QVector<double> rightEdges;
+    QHash<int, int> placesCounted;  // amounts by their decimal places
     for (const TextRow &row : rows) {
         for (const TextBox &box : JoinedAmountPieces(row.boxes, row.height)) {
             double number = 0.0;
             if (IsAmountPiece(box) && ReadStatementAmount(box.text, &number) == StatementAmount::Number
-                && !IsNilMark(box.text.left(1)))
+                && !IsNilMark(box.text.left(1))) {
                 rightEdges.append(box.right);
+                const int places = DecimalPlaces(AsciiAmountText(box.text.trimmed()));
+                if (places >= 0)
+                    ++placesCounted[places];
+            }
         }
     }
     std::sort(rightEdges.begin(), rightEdges.end());
+    // The places most of the page's amounts print, the more on a tie.
+    int places = -1;
+    for (auto it = placesCounted.cbegin(); it != placesCounted.cend(); ++it) {
+        if (places < 0 || it.value() > placesCounted.value(places)
+            || (it.value() == placesCounted.value(places) && it.key() > places))
+            places = it.key();
+    }
     for (int r = 0; r < rows.size(); ++r) {
         QList<TextBox> boxes = rows.at(r).boxes;
-        JoinAmountPieces(boxes, rows.at(r).height, &rightEdges);
+        JoinAmountPieces(boxes, rows.at(r).height, &rightEdges, places);
         for (int j = 0; j < boxes.size(); ++j) {
             const TextBox &box = boxes.at(j);
             const int note = ReferenceColumn(box, header);

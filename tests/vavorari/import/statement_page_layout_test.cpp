@@ -174,6 +174,8 @@ private slots:
     void PiecesJoinAsFarAsTheirPrintSetsThem();
     void AmountsInGlyphRunsJoin_data();
     void AmountsInGlyphRunsJoin();
+    void NamePrintedOverItsAmount_data();
+    void NamePrintedOverItsAmount();
     void LongNameNearTheNoteHeadingStaysTheName();
     void ATranslationsNumberIsNoAmount();
     void AMinusWrappedOverItsDigitsSignsThem_data();
@@ -1432,6 +1434,17 @@ void StatementPageLayoutTest::AmountsInGlyphRunsJoin_data()
         << 186500.0;
     QTest::newRow("full-width digits more than an em apart")
         << QList<TextBox>{Box("８６", 150, 680, 162, 690), Box("５", 174, 680, 180, 690)} << 0.0;
+    // An amount with the places the page's amounts print is whole: the next
+    // column's digits touching it (full-width glyphs of a narrow column) are
+    // another amount.
+    QTest::newRow("full-width amounts touching")
+        << QList<TextBox>{Box("８６", 120, 680, 130, 690), Box("，", 134, 680, 135, 690), Box("５００．", 140, 680, 160, 690),
+                          Box("００", 166, 680, 175, 690), Box("１", 175, 680, 177, 690)}
+        << 0.0;
+    QTest::newRow("digits touching two places") << QList<TextBox>{Box("86,500.00", 140, 680, 176, 690), Box("1", 176, 680, 180, 690)}
+                                                << 0.0;
+    QTest::newRow("decimals split within the places")
+        << QList<TextBox>{Box("86,500.0", 140, 680, 176, 690), Box("1", 176, 680, 180, 690)} << 86500.01;
 }
 
 // The pieces of one amount its print set as glyph runs of their own join
@@ -1459,6 +1472,46 @@ void StatementPageLayoutTest::AmountsInGlyphRunsJoin()
     else
         QCOMPARE(sheet.CellType(data, 2), 2);
     QCOMPARE(read, amount);
+}
+
+void StatementPageLayoutTest::NamePrintedOverItsAmount_data()
+{
+    QTest::addColumn<QList<TextBox>>("over");  // the name's remark and the amount's pieces, left to right
+    // A narrow column's amount under the end of a long name: the name's
+    // sign, quotes and bracket stand over its digits.
+    QTest::newRow("a bracket over the digits")
+        << QList<TextBox>{Box("其他收益（损失以", 20, 680, 133, 690), Box("“", 136, 686, 138, 690),  Box("－", 139, 684, 143, 685), Box("”", 144, 686, 146, 690),
+                          Box("号填列", 147, 680, 163, 690), Box("110", 150, 680, 159, 690), Box(",", 159.5, 680, 160.5, 682),
+                          Box("739", 161, 680, 170, 690),  Box("）", 162, 680, 165, 690), Box(".", 170.5, 680, 171.5, 682),
+                          Box("12", 172, 680, 180, 690)};
+    QTest::newRow("the sign and quotes over the digits")
+        << QList<TextBox>{Box("其他收益（损失以", 20, 680, 133, 690), Box("“", 147, 686, 149, 690),  Box("110", 150, 680, 159, 690), Box("－", 151, 684, 155, 685),
+                          Box("”", 156, 686, 158, 690),  Box(",", 159.5, 680, 160.5, 682), Box("739", 161, 680, 170, 690),
+                          Box("号填列）", 163, 680, 183, 690), Box(".", 170.5, 680, 171.5, 682), Box("12", 172, 680, 180, 690)};
+    // Its line number under the sign: the sign between the quotes.
+    QTest::newRow("the sign over the line number")
+        << QList<TextBox>{Box("其他收益（损失以", 20, 680, 97, 690), Box("13", 100, 680, 108, 690), Box("“", 100.5, 686, 103, 690),
+                          Box("－", 104, 684, 109, 685), Box("”", 110, 686, 112, 690), Box("号填列）", 113, 680, 133, 690),
+                          Box("110,739.12", 140, 680, 180, 690)};
+}
+
+// The pieces of an amount a name's remark is printed over are one amount,
+// and the remark stays the name's.
+void StatementPageLayoutTest::NamePrintedOverItsAmount()
+{
+    QFETCH(QList<TextBox>, over);
+    QList<TextBox> page = TwoSidedPage();
+    page.removeAt(11);  // 1,000.00
+    page.removeAt(10);  // 1
+    page.removeAt(9);   // 货币资金
+    page << over;
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int data = RowOf(sheet, QStringLiteral("其他收益（损失以“－”号填列）"));
+    QVERIFY2(data >= 0, qPrintable(sheet.CellText(2, 0)));
+    QCOMPARE(sheet.CellNumber(data, 2), 110739.12);
+    QCOMPARE(sheet.CellNumber(data, 3), 800.0);
 }
 
 // A bilingual print's translation numbered as its line is ((1) Net profit
