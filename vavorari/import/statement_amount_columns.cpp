@@ -214,6 +214,30 @@ bool InsideName(const QList<TextBox> &boxes, int j, double rowHeight)
            && FollowsOnItsLine(box, after, rowHeight);
 }
 
+// Figures closing the bracket the name before them opened (…（注 then 12）,
+// its note's number) a glyph's gap after it are the name's, whatever
+// column they stand over; the line's number may be printed under the name.
+bool ClosesTheName(const QList<TextBox> &boxes, int j, double rowHeight)
+{
+    static const QRegularExpression closingFigures(QStringLiteral("^[0-9０-９]{1,3}[)）]$"));
+    if (!closingFigures.match(RemoveWhitespace(boxes.at(j).text)).hasMatch())
+        return false;
+    int before = j - 1;
+    while (before >= 1 && IsAmountPiece(boxes.at(before))
+           && std::min(boxes.at(before).right, boxes.at(before - 1).right)
+                      - std::max(boxes.at(before).left, boxes.at(before - 1).left)
+                  > kOverprint)
+        --before;
+    if (before < 0 || IsAmountPiece(boxes.at(before)) || !FollowsOnItsLine(boxes.at(before), boxes.at(j), rowHeight))
+        return false;
+    QString name;
+    for (int k = 0; k < j; ++k) {
+        if (!IsAmountPiece(boxes.at(k)))
+            name += boxes.at(k).text;
+    }
+    return OpenBrackets(name) > 0;
+}
+
 // A line's number in brackets or with its stop ((1), 1., （一）) a glyph's gap
 // before the words of a name on its line numbers them (a translation's
 // (1) Net profit …): no amount.
@@ -614,8 +638,9 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
             if (IsAmountPiece(box) && ReadStatementAmount(box.text, &number) == StatementAmount::Number
                 && !IsNilMark(box.text.left(1))) {
                 rightEdges.append(box.right);
+                // An item number's stop (1. 其他…) shows no places.
                 const int places = DecimalPlaces(AsciiAmountText(box.text.trimmed()));
-                if (places >= 0)
+                if (places > 0)
                     ++placesCounted[places];
             }
         }
@@ -638,7 +663,8 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
                 placed[r][note].append(box);
                 continue;
             }
-            if (!IsAmountPiece(box) || InsideName(boxes, j, rows.at(r).height)) {
+            if (!IsAmountPiece(box) || InsideName(boxes, j, rows.at(r).height)
+                || ClosesTheName(boxes, j, rows.at(r).height)) {
                 placed[r][TextColumn(box, header)].append(box);
                 continue;
             }

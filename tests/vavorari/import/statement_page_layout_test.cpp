@@ -140,6 +140,7 @@ private slots:
     void ItemNumberRunStaysInTheLabel();
     void NumbersLeftOfTheNextHeading_data();
     void NumbersLeftOfTheNextHeading();
+    void HeadingsPrintedCloseAreToldApart_data();
     void HeadingsPrintedCloseAreToldApart();
     void AmountsInPiecesTakeTheirColumns();
     void AnAmountAloneTakesTheColumnThatHoldsIt();
@@ -176,6 +177,7 @@ private slots:
     void AmountsInGlyphRunsJoin();
     void NamePrintedOverItsAmount_data();
     void NamePrintedOverItsAmount();
+    void AnItemNumbersStopShowsNoPlaces();
     void LongNameNearTheNoteHeadingStaysTheName();
     void ATranslationsNumberIsNoAmount();
     void AMinusWrappedOverItsDigitsSignsThem_data();
@@ -390,18 +392,37 @@ void StatementPageLayoutTest::NumbersLeftOfTheNextHeading()
 // 年初余额 printed at its column's right edge, a cell's padding before
 // 负债和所有者权益 at the next one's left, comes as one box of parts; the
 // parts between its white space are the two headings.
-void StatementPageLayoutTest::HeadingsPrintedCloseAreToldApart()
+void StatementPageLayoutTest::HeadingsPrintedCloseAreToldApart_data()
 {
+    QTest::addColumn<QList<TextBox>>("headings");  // the liabilities' name heading to their 期末余额
     TextBox both = Box("年初余额 负债和所有者权益（或股东权益）", 200, 700, 346, 710);
     both.parts << Box("年初余额", 200, 700, 240, 710) << Box("负债和所有者权益", 246, 700, 326, 710)
                << Box("（", 327, 700, 330, 710) << Box("或股东权益", 330, 700, 343, 710)
                << Box("）", 343, 700, 346, 710);
-    const QList<TextBox> page = {
-        Box("资产", 20, 700, 40, 710), Box("行次", 100, 700, 115, 710), Box("期末余额", 140, 700, 180, 710), both,
-        Box("行次", 380, 700, 395, 710), Box("期末余额", 420, 700, 460, 710), Box("年初余额", 480, 700, 520, 710),
-        Box("货币资金", 20, 680, 60, 690), Box("1", 105, 680, 110, 690), Box("1,000.00", 150, 680, 180, 690),
-        Box("800.00", 215, 680, 240, 690), Box("短期借款", 246, 680, 286, 690), Box("31", 385, 680, 392, 690),
-        Box("500.00", 430, 680, 460, 690), Box("400.00", 490, 680, 520, 690)};
+    QTest::newRow("年初余额 before the names' heading")
+        << QList<TextBox>{both, Box("行次", 380, 700, 395, 710), Box("期末余额", 420, 700, 460, 710)};
+    // The names' heading takes any words after its own: the narrow print's
+    // 行次 run into it is still a heading of its own.
+    TextBox lineNumbers = Box("负债和所有者权益（或股东权益） 行次", 246, 700, 395, 710);
+    lineNumbers.parts << Box("负债和所有者权益", 246, 700, 326, 710) << Box("（", 327, 700, 330, 710)
+                      << Box("或股东权益", 330, 700, 343, 710) << Box("）", 343, 700, 346, 710)
+                      << Box("行次", 380, 700, 395, 710);
+    QTest::newRow("行次 after the names' heading")
+        << QList<TextBox>{Box("年初余额", 200, 700, 240, 710), lineNumbers, Box("期末余额", 420, 700, 460, 710)};
+}
+
+void StatementPageLayoutTest::HeadingsPrintedCloseAreToldApart()
+{
+    QFETCH(QList<TextBox>, headings);
+    const QList<TextBox> page = QList<TextBox>{Box("资产", 20, 700, 40, 710), Box("行次", 100, 700, 115, 710),
+                                               Box("期末余额", 140, 700, 180, 710)}
+                                + headings
+                                + QList<TextBox>{
+                                    Box("年初余额", 480, 700, 520, 710),  Box("货币资金", 20, 680, 60, 690),
+                                    Box("1", 105, 680, 110, 690),         Box("1,000.00", 150, 680, 180, 690),
+                                    Box("800.00", 215, 680, 240, 690),    Box("短期借款", 246, 680, 286, 690),
+                                    Box("31", 385, 680, 392, 690),        Box("500.00", 430, 680, 460, 690),
+                                    Box("400.00", 490, 680, 520, 690)};
     QString problem;
     const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
     QCOMPARE(problem, QString());
@@ -1477,22 +1498,37 @@ void StatementPageLayoutTest::AmountsInGlyphRunsJoin()
 void StatementPageLayoutTest::NamePrintedOverItsAmount_data()
 {
     QTest::addColumn<QList<TextBox>>("over");  // the name's remark and the amount's pieces, left to right
+    QTest::addColumn<QString>("name");
+    const QString name = QStringLiteral("其他收益（损失以“－”号填列）");
     // A narrow column's amount under the end of a long name: the name's
     // sign, quotes and bracket stand over its digits.
     QTest::newRow("a bracket over the digits")
         << QList<TextBox>{Box("其他收益（损失以", 20, 680, 133, 690), Box("“", 136, 686, 138, 690),  Box("－", 139, 684, 143, 685), Box("”", 144, 686, 146, 690),
                           Box("号填列", 147, 680, 163, 690), Box("110", 150, 680, 159, 690), Box(",", 159.5, 680, 160.5, 682),
                           Box("739", 161, 680, 170, 690),  Box("）", 162, 680, 165, 690), Box(".", 170.5, 680, 171.5, 682),
-                          Box("12", 172, 680, 180, 690)};
+                          Box("12", 172, 680, 180, 690)}
+        << name;
     QTest::newRow("the sign and quotes over the digits")
         << QList<TextBox>{Box("其他收益（损失以", 20, 680, 133, 690), Box("“", 147, 686, 149, 690),  Box("110", 150, 680, 159, 690), Box("－", 151, 684, 155, 685),
                           Box("”", 156, 686, 158, 690),  Box(",", 159.5, 680, 160.5, 682), Box("739", 161, 680, 170, 690),
-                          Box("号填列）", 163, 680, 183, 690), Box(".", 170.5, 680, 171.5, 682), Box("12", 172, 680, 180, 690)};
+                          Box("号填列）", 163, 680, 183, 690), Box(".", 170.5, 680, 171.5, 682), Box("12", 172, 680, 180, 690)}
+        << name;
     // Its line number under the sign: the sign between the quotes.
     QTest::newRow("the sign over the line number")
         << QList<TextBox>{Box("其他收益（损失以", 20, 680, 97, 690), Box("13", 100, 680, 108, 690), Box("“", 100.5, 686, 103, 690),
                           Box("－", 104, 684, 109, 685), Box("”", 110, 686, 112, 690), Box("号填列）", 113, 680, 133, 690),
-                          Box("110,739.12", 140, 680, 180, 690)};
+                          Box("110,739.12", 140, 680, 180, 690)}
+        << name;
+    // The figures closing its note's bracket over the line number's column,
+    // the line number printed under them.
+    QTest::newRow("its note's number over the line number")
+        << QList<TextBox>{Box("其他收益（注", 20, 680, 99, 690), Box("12）", 100, 680, 110, 690), Box("12", 106, 680, 112, 690),
+                          Box("110,739.12", 140, 680, 180, 690)}
+        << QStringLiteral("其他收益（注12）");
+    QTest::newRow("the line number under the note's word")
+        << QList<TextBox>{Box("其他收益（", 20, 680, 99, 690), Box("12", 100, 680, 106, 690), Box("注", 101, 680, 107, 690),
+                          Box("12）", 108, 680, 118, 690), Box("110,739.12", 140, 680, 180, 690)}
+        << QStringLiteral("其他收益（注12）");
 }
 
 // The pieces of an amount a name's remark is printed over are one amount,
@@ -1500,6 +1536,7 @@ void StatementPageLayoutTest::NamePrintedOverItsAmount_data()
 void StatementPageLayoutTest::NamePrintedOverItsAmount()
 {
     QFETCH(QList<TextBox>, over);
+    QFETCH(QString, name);
     QList<TextBox> page = TwoSidedPage();
     page.removeAt(11);  // 1,000.00
     page.removeAt(10);  // 1
@@ -1508,10 +1545,31 @@ void StatementPageLayoutTest::NamePrintedOverItsAmount()
     QString problem;
     const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    const int data = RowOf(sheet, QStringLiteral("其他收益（损失以“－”号填列）"));
+    const int data = RowOf(sheet, name);
     QVERIFY2(data >= 0, qPrintable(sheet.CellText(2, 0)));
     QCOMPARE(sheet.CellNumber(data, 2), 110739.12);
     QCOMPARE(sheet.CellNumber(data, 3), 800.0);
+}
+
+// A print in whole units numbers its items (1. 应收票据): their stops show
+// none of the places its per-share figures print (0.69 in pieces).
+void StatementPageLayoutTest::AnItemNumbersStopShowsNoPlaces()
+{
+    QList<TextBox> page = TwoSidedPage().mid(0, 10);  // the header, 货币资金
+    page << Box("0", 165, 680, 169, 690) << Box(".", 169.5, 680, 170.5, 682) << Box("69", 171, 680, 180, 690)
+         << Box("0.70", 225, 680, 240, 690);
+    const QStringList names{"应收票据", "应收账款", "预付款项"};
+    for (int i = 0; i < names.size(); ++i) {
+        const double y = 660 - 20 * i;
+        page << Box(QStringLiteral("%1.").arg(i + 1), 20, y, 26, y + 10) << Box(names.at(i), 28, y, 68, y + 10)
+             << Box("500", 165, y, 180, y + 10) << Box("400", 225, y, 240, y + 10);
+    }
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int data = RowOf(sheet, QStringLiteral("货币资金"));
+    QCOMPARE(sheet.CellNumber(data, 2), 0.69);
+    QCOMPARE(sheet.CellNumber(data, 3), 0.7);
 }
 
 // A bilingual print's translation numbered as its line is ((1) Net profit
