@@ -78,6 +78,30 @@ int DecimalPlaces(const QString &ascii)
     return digits;
 }
 
+// The most decimal places a page's amounts print in one glyph run after
+// their stop ("356.2480", "103." "5000", "０００．" "００"); -1 for none, 0
+// for stops alone (an item number's 1.). A
+// run's own digits are the print's places: digits joined to them from a
+// run beside are the next column's.
+int PrintedPlaces(const QList<TextRow> &rows)
+{
+    int most = -1;
+    for (const TextRow &row : rows) {
+        for (int i = 0; i < row.boxes.size(); ++i) {
+            const TextBox &box = row.boxes.at(i);
+            if (!IsAmountPiece(box))
+                continue;
+            const QString text = AsciiAmountText(box.text.trimmed());
+            int places = DecimalPlaces(text);
+            if (places < 0 && i > 0 && IsAmountPiece(row.boxes.at(i - 1))
+                && AsciiAmountText(row.boxes.at(i - 1).text.trimmed()).endsWith(QLatin1Char('.')))
+                places = DecimalPlaces(QLatin1Char('.') + text);
+            most = std::max(most, places);
+        }
+    }
+    return most;
+}
+
 // "12" "," "580" join; "12" "580" do not (the worker keeps the digits of
 // one run together), and neither do two whole amounts ("1,000.00" "5.00"),
 // unless they touch or the first ends inside a group of thousands: a print
@@ -631,28 +655,16 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
     const bool sideTables = StatementSideTables::Heads(header);
     // The right edges the page's amounts stand at, for the nil dashes.
     QVector<double> rightEdges;
-    QHash<int, int> placesCounted;  // amounts by their decimal places
     for (const TextRow &row : rows) {
         for (const TextBox &box : JoinedAmountPieces(row.boxes, row.height)) {
             double number = 0.0;
             if (IsAmountPiece(box) && ReadStatementAmount(box.text, &number) == StatementAmount::Number
-                && !IsNilMark(box.text.left(1))) {
+                && !IsNilMark(box.text.left(1)))
                 rightEdges.append(box.right);
-                // An item number's stop (1. 其他…) shows no places.
-                const int places = DecimalPlaces(AsciiAmountText(box.text.trimmed()));
-                if (places > 0)
-                    ++placesCounted[places];
-            }
         }
     }
     std::sort(rightEdges.begin(), rightEdges.end());
-    // The places most of the page's amounts print, the more on a tie.
-    int places = -1;
-    for (auto it = placesCounted.cbegin(); it != placesCounted.cend(); ++it) {
-        if (places < 0 || it.value() > placesCounted.value(places)
-            || (it.value() == placesCounted.value(places) && it.key() > places))
-            places = it.key();
-    }
+    const int places = PrintedPlaces(rows);
     for (int r = 0; r < rows.size(); ++r) {
         QList<TextBox> boxes = rows.at(r).boxes;
         JoinAmountPieces(boxes, rows.at(r).height, &rightEdges, places);

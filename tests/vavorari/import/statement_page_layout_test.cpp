@@ -177,7 +177,8 @@ private slots:
     void AmountsInGlyphRunsJoin();
     void NamePrintedOverItsAmount_data();
     void NamePrintedOverItsAmount();
-    void AnItemNumbersStopShowsNoPlaces();
+    void APrintsPlacesAreItsRuns_data();
+    void APrintsPlacesAreItsRuns();
     void LongNameNearTheNoteHeadingStaysTheName();
     void ATranslationsNumberIsNoAmount();
     void AMinusWrappedOverItsDigitsSignsThem_data();
@@ -1551,13 +1552,28 @@ void StatementPageLayoutTest::NamePrintedOverItsAmount()
     QCOMPARE(sheet.CellNumber(data, 3), 800.0);
 }
 
-// A print in whole units numbers its items (1. 应收票据): their stops show
-// none of the places its per-share figures print (0.69 in pieces).
-void StatementPageLayoutTest::AnItemNumbersStopShowsNoPlaces()
+void StatementPageLayoutTest::APrintsPlacesAreItsRuns_data()
 {
+    QTest::addColumn<QList<TextBox>>("pieces");  // of the closing amount of 货币资金
+    QTest::addColumn<double>("amount");
+    // A print in whole units numbers its items (1. 应收票据): their stops
+    // show none of the places its per-share figures print.
+    QTest::newRow("per-share figures beside item numbers")
+        << QList<TextBox>{Box("0", 165, 680, 169, 690), Box(".", 169.5, 680, 170.5, 682), Box("69", 171, 680, 180, 690)}
+        << 0.69;
+    // Four places in the run after a stop, beside figures of two.
+    QTest::newRow("four places after a run's stop")
+        << QList<TextBox>{Box("103.", 150, 680, 163, 690), Box("5000", 164, 680, 180, 690)} << 103.5;
+}
+
+// The places a print sets are those of its runs after a stop, however few
+// of its amounts have them.
+void StatementPageLayoutTest::APrintsPlacesAreItsRuns()
+{
+    QFETCH(QList<TextBox>, pieces);
+    QFETCH(double, amount);
     QList<TextBox> page = TwoSidedPage().mid(0, 10);  // the header, 货币资金
-    page << Box("0", 165, 680, 169, 690) << Box(".", 169.5, 680, 170.5, 682) << Box("69", 171, 680, 180, 690)
-         << Box("0.70", 225, 680, 240, 690);
+    page << pieces << Box("0.70", 225, 680, 240, 690);
     const QStringList names{"应收票据", "应收账款", "预付款项"};
     for (int i = 0; i < names.size(); ++i) {
         const double y = 660 - 20 * i;
@@ -1568,7 +1584,7 @@ void StatementPageLayoutTest::AnItemNumbersStopShowsNoPlaces()
     const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     const int data = RowOf(sheet, QStringLiteral("货币资金"));
-    QCOMPARE(sheet.CellNumber(data, 2), 0.69);
+    QCOMPARE(sheet.CellNumber(data, 2), amount);
     QCOMPARE(sheet.CellNumber(data, 3), 0.7);
 }
 
