@@ -20,8 +20,15 @@ constexpr double kPieceGapPerHeight = 0.4;
 // own spacing.
 constexpr double kTouchingGapPerHeight = 0.15;
 constexpr double kSeparatorGapPerHeight = 0.8;
+// A full-width glyph (１, ，) is set in a whole em, its mark perhaps a
+// sliver of it: the pieces around it stand up to that width apart, and
+// across a separator farther, as a separator's spacing sets them.
+constexpr double kFullWidthGapPerHeight = 1.0;
+constexpr double kFullWidthSeparatorGapPerHeight = 1.5;
 // A column's amounts share their right edge (right-aligned) or left edge.
 constexpr double kSharedEdge = 1.0;
+// A glyph starting this far inside an amount's pieces is printed over them.
+constexpr double kOverprint = 1.0;
 // Amounts of one column whose glyphs end differently (a bracket, a digit)
 // still share its edge within this much of a line.
 constexpr double kAlignedEdgePerHeight = 0.2;
@@ -46,6 +53,55 @@ bool IsAmountPiece(const TextBox &box)
            && (LooksNumeric(box.text) || ReadStatementAmount(box.text, &number) != StatementAmount::NotAmount);
 }
 
+// An amount piece's full-width digits, commas, stops, signs and brackets
+// as ASCII ones.
+QString AsciiAmountText(const QString &text)
+{
+    QString out = text;
+    for (QChar &c : out) {
+        const ushort u = c.unicode();
+        if ((u >= 0xFF10 && u <= 0xFF19) || u == 0xFF0C || u == 0xFF0E || u == 0xFF0B || u == 0xFF0D)
+            c = QChar(u - 0xFEE0);
+    }
+    return out;
+}
+
+// The digits after an amount's decimal stop (ASCII text); -1 for none.
+int DecimalPlaces(const QString &ascii)
+{
+    const int stop = ascii.lastIndexOf(QLatin1Char('.'));
+    if (stop < 0)
+        return -1;
+    int digits = 0;
+    while (stop + 1 + digits < ascii.size() && ascii.at(stop + 1 + digits).isDigit())
+        ++digits;
+    return digits;
+}
+
+// The most decimal places a page's amounts print in one glyph run after
+// their stop ("356.2480", "103." "5000", "０００．" "００"); -1 for none, 0
+// for stops alone (an item number's 1.). A
+// run's own digits are the print's places: digits joined to them from a
+// run beside are the next column's.
+int PrintedPlaces(const QList<TextRow> &rows)
+{
+    int most = -1;
+    for (const TextRow &row : rows) {
+        for (int i = 0; i < row.boxes.size(); ++i) {
+            const TextBox &box = row.boxes.at(i);
+            if (!IsAmountPiece(box))
+                continue;
+            const QString text = AsciiAmountText(box.text.trimmed());
+            int places = DecimalPlaces(text);
+            if (places < 0 && i > 0 && IsAmountPiece(row.boxes.at(i - 1))
+                && AsciiAmountText(row.boxes.at(i - 1).text.trimmed()).endsWith(QLatin1Char('.')))
+                places = DecimalPlaces(QLatin1Char('.') + text);
+            most = std::max(most, places);
+        }
+    }
+    return most;
+}
+
 // "12" "," "580" join; "12" "580" do not (the worker keeps the digits of
 // one run together), and neither do two whole amounts ("1,000.00" "5.00"),
 // unless they touch or the first ends inside a group of thousands: a print
@@ -54,31 +110,42 @@ bool IsAmountPiece(const TextBox &box)
 // The last piece may end in the amount's unit ("480." "25元").
 // A separator belongs to the amount it stands in: across one, pieces join
 // as far apart as a print's letter spacing sets them.
-bool JoinsAmount(const TextBox &last, const TextBox &next, double rowHeight)
+// places (-1 for any): the decimal places the page's amounts print; an
+// amount that has them is whole, however close the next column's digits
+// stand (full-width glyphs of narrow columns touch).
+bool JoinsAmount(const TextBox &last, const TextBox &next, double rowHeight, int places = -1)
 {
     static const QRegularExpression prefix(
         QStringLiteral("^[(（]?[+-]?(?:[0-9]{1,3}(?:,[0-9]{3})*,?|[0-9]+)?(?:\\.[0-9]*)?[)）]?$"));
-    const QString a = last.text.trimmed();
-    const QString b = next.text.trimmed();
+    // Full-width digits and separators (２００，０００．００) read as theirs.
+    const QString rawLast = last.text.trimmed();
+    const QString a = AsciiAmountText(rawLast);
+    const QString rawNext = next.text.trimmed();
+    const QString b = AsciiAmountText(rawNext);
     if (a.isEmpty() || b.isEmpty())
         return false;
     static const QString separators = QStringLiteral(",.");
+    const bool fullWidthSeparator = rawLast.endsWith(QChar(0xFF0C)) || rawLast.endsWith(QChar(0xFF0E));
+    const bool fullWidth = rawLast.back().unicode() >= 0xFF00 && rawNext.front().unicode() >= 0xFF00;
     // A piece ending inside a group of thousands ("986,21") goes on in the next.
     static const QRegularExpression openGroup(QStringLiteral("^[(（]?[+-]?[0-9]{1,3}(?:,[0-9]{3})*,[0-9]{1,2}$"));
     const bool groupOpen = openGroup.match(a).hasMatch() && b.front().isDigit();
-    const double limit = std::max(kPieceGap, kPieceGapPerHeight * rowHeight);
+    const double limit = std::max(kPieceGap, (fullWidth ? kFullWidthGapPerHeight : kPieceGapPerHeight) * rowHeight);
     const bool across = separators.contains(a.back()) || separators.contains(b.front()) || groupOpen;
     const double gap = next.left - last.right;
-    if (gap < -1 || gap > (across ? std::max(limit, kSeparatorGapPerHeight * rowHeight) : limit))
+    const double acrossLimit = (fullWidthSeparator ? kFullWidthSeparatorGapPerHeight : kSeparatorGapPerHeight) * rowHeight;
+    if (gap < -1 || gap > (across ? std::max(limit, acrossLimit) : limit))
         return false;
     static const QString opening = QStringLiteral(",.(（+-");
     static const QString closing = QStringLiteral(",.)）");
-    const bool touching = gap <= kTouchingGapPerHeight * rowHeight;
+    const bool touching = gap <= (fullWidth ? kFullWidthGapPerHeight : kTouchingGapPerHeight) * rowHeight;
     if (!opening.contains(a.back()) && !closing.contains(b.front()) && !touching && !groupOpen)
         return false;
     // A bracket closes an amount the bracket before it opened ((1,234.00)):
     // after any other it is a name's (the ） of a remark its cell wrapped).
     if ((b.front() == QLatin1Char(')') || b.front() == QChar(0xFF09)) && OpenBrackets(a) <= 0)
+        return false;
+    if (places >= 0 && DecimalPlaces(a + b) > places)
         return false;
     double number = 0.0;
     return prefix.match(a + b).hasMatch() || ReadStatementAmount(a + b, &number) == StatementAmount::Number;
@@ -94,22 +161,45 @@ bool HoldsEdge(const QVector<double> &edges, double edge, double reach)
 // rightEdges (sorted, may be null): the right edges of the page's amounts on
 // other lines. A lone dash standing at one of them is a nil of its own
 // column, though the next column's amount starts right after it.
-void JoinAmountPieces(QList<TextBox> &boxes, double rowHeight, const QVector<double> *rightEdges = nullptr)
+// A name's glyphs or sign printed over an amount of a narrow column (the
+// ） or “－” of …号填列） over its digits) start inside the amount's pieces
+// laid so far: no piece of it, and no end of it either.
+bool PrintedOver(const TextBox &amount, const TextBox &box)
+{
+    static const QRegularExpression sign(QStringLiteral("^[+\\-－＋]$"));
+    return (!IsAmountPiece(box) || sign.match(box.text.trimmed()).hasMatch()) && box.left >= amount.left
+           && box.left < amount.right - kOverprint;
+}
+
+void JoinAmountPieces(QList<TextBox> &boxes, double rowHeight, const QVector<double> *rightEdges = nullptr,
+                      int places = -1)
 {
     QList<TextBox> joined;
+    QList<TextBox> over;  // printed over the amount being joined: set before it, by the name they go on
+    const auto setOver = [&joined, &over]() {
+        for (const TextBox &box : qAsConst(over))
+            joined.insert(joined.size() - 1, box);
+        over.clear();
+    };
     for (const TextBox &box : qAsConst(boxes)) {
         const bool nilAtEdge = rightEdges && !joined.isEmpty() && IsNilMark(joined.last().text)
                                && HoldsEdge(*rightEdges, joined.last().right,
                                             std::max(kSharedEdge, kAlignedEdgePerHeight * rowHeight));
-        if (!joined.isEmpty() && !nilAtEdge && IsAmountPiece(joined.last()) && IsAmountPiece(box)
-            && JoinsAmount(joined.last(), box, rowHeight)) {
+        const bool amount = !joined.isEmpty() && !nilAtEdge && IsAmountPiece(joined.last());
+        if (amount && IsAmountPiece(box) && JoinsAmount(joined.last(), box, rowHeight, places)) {
             TextBox &last = joined.last();
             last.text = last.text.trimmed() + box.text.trimmed();
             UniteTextBox(last, box);
             continue;
         }
+        if (amount && PrintedOver(joined.last(), box)) {
+            over.append(box);
+            continue;
+        }
+        setOver();
         joined.append(box);
     }
+    setOver();
     boxes = joined;
 }
 
@@ -126,15 +216,64 @@ bool FollowsOnItsLine(const TextBox &before, const TextBox &box, double rowHeigh
 // A sign or a bracket printed inside an item's name (投资收益（损失以“－”号
 // 填列）, a scan's 所有者权益 （ 或股东权益）) stands between two pieces of the
 // name on its line, each a glyph's gap away: it is part of the name.
+// An amount of a narrow column the sign is printed over (a line number
+// under “－”) stands between none of the name's pieces.
 bool InsideName(const QList<TextBox> &boxes, int j, double rowHeight)
 {
-    if (j < 1 || j + 1 >= boxes.size())
-        return false;
     const TextBox &box = boxes.at(j);
-    const TextBox &before = boxes.at(j - 1);
-    const TextBox &after = boxes.at(j + 1);
+    const auto under = [&box](const TextBox &other) {
+        return IsAmountPiece(other) && std::min(box.right, other.right) - std::max(box.left, other.left) > kOverprint;
+    };
+    int b = j - 1;
+    while (b >= 0 && under(boxes.at(b)))
+        --b;
+    int a = j + 1;
+    while (a < boxes.size() && under(boxes.at(a)))
+        ++a;
+    if (b < 0 || a >= boxes.size())
+        return false;
+    const TextBox &before = boxes.at(b);
+    const TextBox &after = boxes.at(a);
     return !IsAmountPiece(before) && !IsAmountPiece(after) && FollowsOnItsLine(before, box, rowHeight)
            && FollowsOnItsLine(box, after, rowHeight);
+}
+
+// Figures closing the bracket the name before them opened (…（注 then 12）,
+// its note's number) a glyph's gap after it are the name's, whatever
+// column they stand over; the line's number may be printed under the name.
+bool ClosesTheName(const QList<TextBox> &boxes, int j, double rowHeight)
+{
+    static const QRegularExpression closingFigures(QStringLiteral("^[0-9０-９]{1,3}[)）]$"));
+    if (!closingFigures.match(RemoveWhitespace(boxes.at(j).text)).hasMatch())
+        return false;
+    int before = j - 1;
+    while (before >= 1 && IsAmountPiece(boxes.at(before))
+           && std::min(boxes.at(before).right, boxes.at(before - 1).right)
+                      - std::max(boxes.at(before).left, boxes.at(before - 1).left)
+                  > kOverprint)
+        --before;
+    if (before < 0 || IsAmountPiece(boxes.at(before)) || !FollowsOnItsLine(boxes.at(before), boxes.at(j), rowHeight))
+        return false;
+    QString name;
+    for (int k = 0; k < j; ++k) {
+        if (!IsAmountPiece(boxes.at(k)))
+            name += boxes.at(k).text;
+    }
+    return OpenBrackets(name) > 0;
+}
+
+// A line's number in brackets or with its stop ((1), 1., （一）) a glyph's gap
+// before the words of a name on its line numbers them (a translation's
+// (1) Net profit …): no amount.
+bool NumbersTheName(const QList<TextBox> &boxes, int j, double rowHeight)
+{
+    static const QRegularExpression number(
+        QStringLiteral("^(?:[(（][0-9０-９一二三四五六七八九十]{1,3}[)）]|[0-9０-９]{1,2}[.．、])$"));
+    if (j + 1 >= boxes.size() || !number.match(RemoveWhitespace(boxes.at(j).text)).hasMatch())
+        return false;
+    const TextBox &after = boxes.at(j + 1);
+    const QString word = RemoveWhitespace(after.text);
+    return !IsAmountPiece(after) && !word.isEmpty() && word.front().isLetter() && FollowsOnItsLine(boxes.at(j), after, rowHeight);
 }
 
 // The reference column a box stands under: it starts right of the heading
@@ -525,9 +664,10 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
         }
     }
     std::sort(rightEdges.begin(), rightEdges.end());
+    const int places = PrintedPlaces(rows);
     for (int r = 0; r < rows.size(); ++r) {
         QList<TextBox> boxes = rows.at(r).boxes;
-        JoinAmountPieces(boxes, rows.at(r).height, &rightEdges);
+        JoinAmountPieces(boxes, rows.at(r).height, &rightEdges, places);
         for (int j = 0; j < boxes.size(); ++j) {
             const TextBox &box = boxes.at(j);
             const int note = ReferenceColumn(box, header);
@@ -535,15 +675,17 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
                 placed[r][note].append(box);
                 continue;
             }
-            if (!IsAmountPiece(box) || InsideName(boxes, j, rows.at(r).height)) {
+            if (!IsAmountPiece(box) || InsideName(boxes, j, rows.at(r).height)
+                || ClosesTheName(boxes, j, rows.at(r).height)) {
                 placed[r][TextColumn(box, header)].append(box);
                 continue;
             }
             // Beside another table a number its name follows a glyph's gap
             // away (3. 其他权益工具投资…, given apart) is the name's item
             // number: the nearest amounts may be the table's to its left.
-            if (sideTables && j + 1 < boxes.size() && !IsAmountPiece(boxes.at(j + 1))
-                && FollowsOnItsLine(box, boxes.at(j + 1), rows.at(r).height)) {
+            if ((sideTables && j + 1 < boxes.size() && !IsAmountPiece(boxes.at(j + 1))
+                 && FollowsOnItsLine(box, boxes.at(j + 1), rows.at(r).height))
+                || NumbersTheName(boxes, j, rows.at(r).height)) {
                 placed[r][TextColumn(boxes.at(j + 1), header)].append(box);
                 continue;
             }

@@ -80,6 +80,21 @@ bool IsOneHeading(const QString &word)
     return true;
 }
 
+// A names' heading run into the next column's (负债和所有者权益（或股东权益）
+// 行次 of a narrow print): the names' heading takes any words after its own.
+bool RunsIntoTheNextHeading(const QString &word)
+{
+    if (!IsLabelHeader(word))
+        return false;
+    for (int k = 1; k < word.size(); ++k) {
+        const QString rest = word.mid(k);
+        if (IsLabelHeader(word.left(k)) && OpenBrackets(word.left(k)) == 0
+            && (rest == QStringLiteral("行次") || IsAmountHeading(rest) || IsReferenceHeader(rest)))
+            return true;
+    }
+    return false;
+}
+
 // The heading words of one row, and how many of each kind.
 struct HeadingRow
 {
@@ -123,8 +138,14 @@ HeadingRow ReadHeadingRow(const TextRow &row)
         i = last;
         QList<TextBox> words{box};
         // Two headings a scan's glyphs run together come apart by its parts.
-        if (!IsOneHeading(RemoveWhitespace(box.text)))
+        const QString whole = RemoveWhitespace(box.text);
+        if (!IsOneHeading(whole)) {
             words = HeadingWords(box);
+        } else if (RunsIntoTheNextHeading(whole)) {
+            const QList<TextBox> apart = HeadingWords(box);
+            if (!apart.isEmpty())
+                words = apart;
+        }
         for (TextBox word : qAsConst(words)) {
             const QString text = RemoveWhitespace(word.text);
             if (IsMonthsTotal(text)) {

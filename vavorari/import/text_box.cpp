@@ -70,7 +70,7 @@ bool LooksNumeric(const QString &text)
             continue;
         if (u > 0x7F && c.category() == QChar::Number_DecimalDigit)
             continue;
-        if (u == ',' || u == '(' || u == ')' || u == '+' || u == '-' || u == '.' || u == 0xFF0C || u == 0xFF08
+        if (u == ',' || u == '(' || u == ')' || u == '+' || u == '-' || u == '.' || u == 0xFF0C || u == 0xFF0E || u == 0xFF08
             || u == 0xFF09 || u == 0xFF0D || u == 0x25B3 || u == 0x25B2)
             continue;
         return false;

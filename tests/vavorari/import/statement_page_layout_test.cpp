@@ -1,5 +1,6 @@
 #include "vavorari/import/statement_page_layout.h"
 #include "tests/vavorari/import/text_box_fixture.h"
+#include "vavorari/import/statement_amount_text.h"
 
 #include <QtTest>
 
@@ -139,6 +140,7 @@ private slots:
     void ItemNumberRunStaysInTheLabel();
     void NumbersLeftOfTheNextHeading_data();
     void NumbersLeftOfTheNextHeading();
+    void HeadingsPrintedCloseAreToldApart_data();
     void HeadingsPrintedCloseAreToldApart();
     void AmountsInPiecesTakeTheirColumns();
     void AnAmountAloneTakesTheColumnThatHoldsIt();
@@ -173,7 +175,12 @@ private slots:
     void PiecesJoinAsFarAsTheirPrintSetsThem();
     void AmountsInGlyphRunsJoin_data();
     void AmountsInGlyphRunsJoin();
+    void NamePrintedOverItsAmount_data();
+    void NamePrintedOverItsAmount();
+    void APrintsPlacesAreItsRuns_data();
+    void APrintsPlacesAreItsRuns();
     void LongNameNearTheNoteHeadingStaysTheName();
+    void ATranslationsNumberIsNoAmount();
     void AMinusWrappedOverItsDigitsSignsThem_data();
     void AMinusWrappedOverItsDigitsSignsThem();
     void RowsApartAreNoWrappedAmount();
@@ -386,18 +393,37 @@ void StatementPageLayoutTest::NumbersLeftOfTheNextHeading()
 // 年初余额 printed at its column's right edge, a cell's padding before
 // 负债和所有者权益 at the next one's left, comes as one box of parts; the
 // parts between its white space are the two headings.
-void StatementPageLayoutTest::HeadingsPrintedCloseAreToldApart()
+void StatementPageLayoutTest::HeadingsPrintedCloseAreToldApart_data()
 {
+    QTest::addColumn<QList<TextBox>>("headings");  // the liabilities' name heading to their 期末余额
     TextBox both = Box("年初余额 负债和所有者权益（或股东权益）", 200, 700, 346, 710);
     both.parts << Box("年初余额", 200, 700, 240, 710) << Box("负债和所有者权益", 246, 700, 326, 710)
                << Box("（", 327, 700, 330, 710) << Box("或股东权益", 330, 700, 343, 710)
                << Box("）", 343, 700, 346, 710);
-    const QList<TextBox> page = {
-        Box("资产", 20, 700, 40, 710), Box("行次", 100, 700, 115, 710), Box("期末余额", 140, 700, 180, 710), both,
-        Box("行次", 380, 700, 395, 710), Box("期末余额", 420, 700, 460, 710), Box("年初余额", 480, 700, 520, 710),
-        Box("货币资金", 20, 680, 60, 690), Box("1", 105, 680, 110, 690), Box("1,000.00", 150, 680, 180, 690),
-        Box("800.00", 215, 680, 240, 690), Box("短期借款", 246, 680, 286, 690), Box("31", 385, 680, 392, 690),
-        Box("500.00", 430, 680, 460, 690), Box("400.00", 490, 680, 520, 690)};
+    QTest::newRow("年初余额 before the names' heading")
+        << QList<TextBox>{both, Box("行次", 380, 700, 395, 710), Box("期末余额", 420, 700, 460, 710)};
+    // The names' heading takes any words after its own: the narrow print's
+    // 行次 run into it is still a heading of its own.
+    TextBox lineNumbers = Box("负债和所有者权益（或股东权益） 行次", 246, 700, 395, 710);
+    lineNumbers.parts << Box("负债和所有者权益", 246, 700, 326, 710) << Box("（", 327, 700, 330, 710)
+                      << Box("或股东权益", 330, 700, 343, 710) << Box("）", 343, 700, 346, 710)
+                      << Box("行次", 380, 700, 395, 710);
+    QTest::newRow("行次 after the names' heading")
+        << QList<TextBox>{Box("年初余额", 200, 700, 240, 710), lineNumbers, Box("期末余额", 420, 700, 460, 710)};
+}
+
+void StatementPageLayoutTest::HeadingsPrintedCloseAreToldApart()
+{
+    QFETCH(QList<TextBox>, headings);
+    const QList<TextBox> page = QList<TextBox>{Box("资产", 20, 700, 40, 710), Box("行次", 100, 700, 115, 710),
+                                               Box("期末余额", 140, 700, 180, 710)}
+                                + headings
+                                + QList<TextBox>{
+                                    Box("年初余额", 480, 700, 520, 710),  Box("货币资金", 20, 680, 60, 690),
+                                    Box("1", 105, 680, 110, 690),         Box("1,000.00", 150, 680, 180, 690),
+                                    Box("800.00", 215, 680, 240, 690),    Box("短期借款", 246, 680, 286, 690),
+                                    Box("31", 385, 680, 392, 690),        Box("500.00", 430, 680, 460, 690),
+                                    Box("400.00", 490, 680, 520, 690)};
     QString problem;
     const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
     QCOMPARE(problem, QString());
@@ -1418,6 +1444,29 @@ void StatementPageLayoutTest::AmountsInGlyphRunsJoin_data()
         << QList<TextBox>{Box("9,390,868", 140, 680, 169, 690), Box("32", 171, 680, 180, 690)} << 0.0;
     QTest::newRow("split inside a group, 9 points apart")
         << QList<TextBox>{Box("9,390,86", 140, 680, 162, 690), Box("8.32", 171, 680, 180, 690)} << 0.0;
+    // Full-width glyphs each in a whole em, a separator's mark a sliver of
+    // it: their runs stand up to an em apart, across a separator farther.
+    QTest::newRow("full-width runs, a separator's em apart")
+        << QList<TextBox>{Box("８６", 120, 680, 130, 690), Box("，", 134, 680, 135, 690), Box("５００", 147, 680, 162, 690),
+                          Box("．", 166, 680, 167, 690), Box("００", 175, 680, 180, 690)}
+        << 86500.0;
+    QTest::newRow("a full-width digit of narrow ink")
+        << QList<TextBox>{Box("１", 131, 680, 133, 690), Box("８６", 140, 680, 150, 690), Box("，", 154, 680, 155, 690),
+                          Box("５００", 165, 680, 180, 690)}
+        << 186500.0;
+    QTest::newRow("full-width digits more than an em apart")
+        << QList<TextBox>{Box("８６", 150, 680, 162, 690), Box("５", 174, 680, 180, 690)} << 0.0;
+    // An amount with the places the page's amounts print is whole: the next
+    // column's digits touching it (full-width glyphs of a narrow column) are
+    // another amount.
+    QTest::newRow("full-width amounts touching")
+        << QList<TextBox>{Box("８６", 120, 680, 130, 690), Box("，", 134, 680, 135, 690), Box("５００．", 140, 680, 160, 690),
+                          Box("００", 166, 680, 175, 690), Box("１", 175, 680, 177, 690)}
+        << 0.0;
+    QTest::newRow("digits touching two places") << QList<TextBox>{Box("86,500.00", 140, 680, 176, 690), Box("1", 176, 680, 180, 690)}
+                                                << 0.0;
+    QTest::newRow("decimals split within the places")
+        << QList<TextBox>{Box("86,500.0", 140, 680, 176, 690), Box("1", 176, 680, 180, 690)} << 86500.01;
 }
 
 // The pieces of one amount its print set as glyph runs of their own join
@@ -1437,8 +1486,125 @@ void StatementPageLayoutTest::AmountsInGlyphRunsJoin()
     }
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     const int data = RowOf(sheet, QStringLiteral("货币资金"));
-    QCOMPARE(sheet.CellType(data, 2), 2);
+    // Full-width digits stay the text the print gives, read as a sheet's
+    // text amounts are.
+    double read = sheet.CellNumber(data, 2);
+    if (sheet.CellType(data, 2) == 1)
+        QCOMPARE(ReadStatementAmount(sheet.CellText(data, 2), &read), StatementAmount::Number);
+    else
+        QCOMPARE(sheet.CellType(data, 2), 2);
+    QCOMPARE(read, amount);
+}
+
+void StatementPageLayoutTest::NamePrintedOverItsAmount_data()
+{
+    QTest::addColumn<QList<TextBox>>("over");  // the name's remark and the amount's pieces, left to right
+    QTest::addColumn<QString>("name");
+    const QString name = QStringLiteral("其他收益（损失以“－”号填列）");
+    // A narrow column's amount under the end of a long name: the name's
+    // sign, quotes and bracket stand over its digits.
+    QTest::newRow("a bracket over the digits")
+        << QList<TextBox>{Box("其他收益（损失以", 20, 680, 133, 690), Box("“", 136, 686, 138, 690),  Box("－", 139, 684, 143, 685), Box("”", 144, 686, 146, 690),
+                          Box("号填列", 147, 680, 163, 690), Box("110", 150, 680, 159, 690), Box(",", 159.5, 680, 160.5, 682),
+                          Box("739", 161, 680, 170, 690),  Box("）", 162, 680, 165, 690), Box(".", 170.5, 680, 171.5, 682),
+                          Box("12", 172, 680, 180, 690)}
+        << name;
+    QTest::newRow("the sign and quotes over the digits")
+        << QList<TextBox>{Box("其他收益（损失以", 20, 680, 133, 690), Box("“", 147, 686, 149, 690),  Box("110", 150, 680, 159, 690), Box("－", 151, 684, 155, 685),
+                          Box("”", 156, 686, 158, 690),  Box(",", 159.5, 680, 160.5, 682), Box("739", 161, 680, 170, 690),
+                          Box("号填列）", 163, 680, 183, 690), Box(".", 170.5, 680, 171.5, 682), Box("12", 172, 680, 180, 690)}
+        << name;
+    // Its line number under the sign: the sign between the quotes.
+    QTest::newRow("the sign over the line number")
+        << QList<TextBox>{Box("其他收益（损失以", 20, 680, 97, 690), Box("13", 100, 680, 108, 690), Box("“", 100.5, 686, 103, 690),
+                          Box("－", 104, 684, 109, 685), Box("”", 110, 686, 112, 690), Box("号填列）", 113, 680, 133, 690),
+                          Box("110,739.12", 140, 680, 180, 690)}
+        << name;
+    // The figures closing its note's bracket over the line number's column,
+    // the line number printed under them.
+    QTest::newRow("its note's number over the line number")
+        << QList<TextBox>{Box("其他收益（注", 20, 680, 99, 690), Box("12）", 100, 680, 110, 690), Box("12", 106, 680, 112, 690),
+                          Box("110,739.12", 140, 680, 180, 690)}
+        << QStringLiteral("其他收益（注12）");
+    QTest::newRow("the line number under the note's word")
+        << QList<TextBox>{Box("其他收益（", 20, 680, 99, 690), Box("12", 100, 680, 106, 690), Box("注", 101, 680, 107, 690),
+                          Box("12）", 108, 680, 118, 690), Box("110,739.12", 140, 680, 180, 690)}
+        << QStringLiteral("其他收益（注12）");
+}
+
+// The pieces of an amount a name's remark is printed over are one amount,
+// and the remark stays the name's.
+void StatementPageLayoutTest::NamePrintedOverItsAmount()
+{
+    QFETCH(QList<TextBox>, over);
+    QFETCH(QString, name);
+    QList<TextBox> page = TwoSidedPage();
+    page.removeAt(11);  // 1,000.00
+    page.removeAt(10);  // 1
+    page.removeAt(9);   // 货币资金
+    page << over;
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int data = RowOf(sheet, name);
+    QVERIFY2(data >= 0, qPrintable(sheet.CellText(2, 0)));
+    QCOMPARE(sheet.CellNumber(data, 2), 110739.12);
+    QCOMPARE(sheet.CellNumber(data, 3), 800.0);
+}
+
+void StatementPageLayoutTest::APrintsPlacesAreItsRuns_data()
+{
+    QTest::addColumn<QList<TextBox>>("pieces");  // of the closing amount of 货币资金
+    QTest::addColumn<double>("amount");
+    // A print in whole units numbers its items (1. 应收票据): their stops
+    // show none of the places its per-share figures print.
+    QTest::newRow("per-share figures beside item numbers")
+        << QList<TextBox>{Box("0", 165, 680, 169, 690), Box(".", 169.5, 680, 170.5, 682), Box("69", 171, 680, 180, 690)}
+        << 0.69;
+    // Four places in the run after a stop, beside figures of two.
+    QTest::newRow("four places after a run's stop")
+        << QList<TextBox>{Box("103.", 150, 680, 163, 690), Box("5000", 164, 680, 180, 690)} << 103.5;
+}
+
+// The places a print sets are those of its runs after a stop, however few
+// of its amounts have them.
+void StatementPageLayoutTest::APrintsPlacesAreItsRuns()
+{
+    QFETCH(QList<TextBox>, pieces);
+    QFETCH(double, amount);
+    QList<TextBox> page = TwoSidedPage().mid(0, 10);  // the header, 货币资金
+    page << pieces << Box("0.70", 225, 680, 240, 690);
+    const QStringList names{"应收票据", "应收账款", "预付款项"};
+    for (int i = 0; i < names.size(); ++i) {
+        const double y = 660 - 20 * i;
+        page << Box(QStringLiteral("%1.").arg(i + 1), 20, y, 26, y + 10) << Box(names.at(i), 28, y, 68, y + 10)
+             << Box("500", 165, y, 180, y + 10) << Box("400", 225, y, 240, y + 10);
+    }
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int data = RowOf(sheet, QStringLiteral("货币资金"));
     QCOMPARE(sheet.CellNumber(data, 2), amount);
+    QCOMPARE(sheet.CellNumber(data, 3), 0.7);
+}
+
+// A bilingual print's translation numbered as its line is ((1) Net profit
+// …), set nearer the amounts than the name: the number is the
+// translation's, not an amount of the line.
+void StatementPageLayoutTest::ATranslationsNumberIsNoAmount()
+{
+    const QList<TextBox> page{Box("利润表", 200, 760, 240, 770),         Box("项目", 20, 700, 40, 710),
+                              Box("本期金额", 300, 700, 340, 710),       Box("上期金额", 400, 700, 440, 710),
+                              Box("持续经营净利润", 20, 680, 90, 690),   Box("(1)", 200, 680, 208, 690),
+                              Box("Net profit", 211, 680, 260, 690),    Box("1,000.00", 310, 680, 340, 690),
+                              Box("900.00", 415, 680, 440, 690)};
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("利润表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int data = RowOf(sheet, QStringLiteral("持续经营净利润(1)Net profit"));
+    QVERIFY2(data >= 0, qPrintable(sheet.CellText(1, 0) + QLatin1Char('|') + sheet.CellText(2, 0)));
+    QCOMPARE(sheet.CellNumber(data, 1), 1000.0);
+    QCOMPARE(sheet.CellNumber(data, 2), 900.0);
 }
 
 // The pieces of one amount join as far apart as a print sets its letters;
