@@ -9,6 +9,9 @@ constexpr int kRowsCompared = 4;
 constexpr int kMaxRows = 200000;
 constexpr int kMaxClusters = 512;
 constexpr double kClusterWidth = 16.0;
+// A print shrunk to fit its page keeps its titles' size: a title thrice the
+// page's usual line stands over several lines and is a line of its own.
+constexpr double kTallRatio = 3.0;
 
 struct ColumnCluster
 {
@@ -57,6 +60,30 @@ int NearestCluster(const QList<ColumnCluster> &clusters, double anchor)
     return best;
 }
 
+double MedianHeight(const QList<TextBox> &boxes)
+{
+    QVector<double> heights;
+    heights.reserve(boxes.size());
+    for (const TextBox &box : boxes)
+        heights.append(std::max(box.Height(), 1.0));
+    if (heights.isEmpty())
+        return 1.0;
+    std::nth_element(heights.begin(), heights.begin() + heights.size() / 2, heights.end());
+    return heights.at(heights.size() / 2);
+}
+
+// A tall line follows the lines its box stands beside: a title printed over
+// the last lines of the statement above begins the next one at its foot.
+double RowPlace(const TextRow &row, double tall)
+{
+    if (row.height < tall)
+        return row.centre;
+    double bottom = row.boxes.first().bottom;
+    for (const TextBox &box : row.boxes)
+        bottom = std::min(bottom, box.bottom);
+    return bottom;
+}
+
 } // namespace
 
 QList<TextRow> GroupTextBoxRows(QList<TextBox> boxes, bool mergeNumericFragments)
@@ -64,6 +91,7 @@ QList<TextRow> GroupTextBoxRows(QList<TextBox> boxes, bool mergeNumericFragments
     // The orderings allow a tolerance, so they are no strict weak order:
     // stable_sort stays within bounds whatever the comparisons say.
     std::stable_sort(boxes.begin(), boxes.end(), RowOrder);
+    const double tall = kTallRatio * MedianHeight(boxes);
     QList<TextRow> rows;
     for (const TextBox &box : qAsConst(boxes)) {
         const double c = box.CentreY();
@@ -71,6 +99,8 @@ QList<TextRow> GroupTextBoxRows(QList<TextBox> boxes, bool mergeNumericFragments
         int best = -1;
         double bestDistance = 0.0;
         for (int i = std::max(0, rows.size() - kRowsCompared); i < rows.size(); ++i) {
+            if ((h >= tall) != (rows.at(i).height >= tall))
+                continue;
             const double d = std::fabs(rows.at(i).centre - c);
             const double tolerance = std::max(0.45 * std::max(h, rows.at(i).height), 2.5);
             if (d <= tolerance && (best < 0 || d < bestDistance)) {
@@ -88,8 +118,9 @@ QList<TextRow> GroupTextBoxRows(QList<TextBox> boxes, bool mergeNumericFragments
         row.height = std::max(row.height, h);
         row.boxes.append(box);
     }
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const TextRow &a, const TextRow &b) { return a.centre > b.centre; });
+    std::stable_sort(rows.begin(), rows.end(), [tall](const TextRow &a, const TextRow &b) {
+        return RowPlace(a, tall) > RowPlace(b, tall);
+    });
     for (TextRow &row : rows) {
         std::stable_sort(row.boxes.begin(), row.boxes.end(),
                          [](const TextBox &a, const TextBox &b) { return a.left < b.left; });

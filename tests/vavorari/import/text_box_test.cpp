@@ -21,6 +21,8 @@ private slots:
     void ScansSpacedIdeographsJoin();
     void RowTolerance_data();
     void RowTolerance();
+    void TitleOverShrunkLines_data();
+    void TitleOverShrunkLines();
     void MergesNumericFragments_data();
     void MergesNumericFragments();
     void FragmentsOfOneAmount();
@@ -211,6 +213,41 @@ void TextBoxTest::RowTolerance()
         GroupTextBoxRows({Box("甲", 0, 100, 10, 100 + height), Box("乙", 20, 100 - offset, 30, 100 - offset + height)},
                          false);
     QCOMPARE(grouped.size(), rows);
+}
+
+void TextBoxTest::TitleOverShrunkLines_data()
+{
+    // Lines two units high, a title's box from its foot to its top; the
+    // title's centre stands level with the third line.
+    QTest::addColumn<double>("titleBottom");
+    QTest::addColumn<double>("titleTop");
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("shrunk print: the title a line after the last")
+        << 265.7 << 280.5 << QStringList{"甲 1", "乙 2", "丙 3", "丁 4", "利润表"};
+    QTest::newRow("title of the lines' size: on its line")
+        << 273.0 << 276.0 << QStringList{"甲 1", "乙 2", "丙 利润表 3", "丁 4"};
+}
+
+void TextBoxTest::TitleOverShrunkLines()
+{
+    QFETCH(double, titleBottom);
+    QFETCH(double, titleTop);
+    QFETCH(QStringList, rows);
+    QList<TextBox> boxes;
+    const QStringList names{"甲", "乙", "丙", "丁"};
+    for (int i = 0; i < names.size(); ++i) {
+        const double bottom = 279.5 - 3.1 * i;
+        boxes << Box(names.at(i), 30, bottom, 60, bottom + 2) << Box(QString::number(i + 1), 630, bottom, 660, bottom + 2);
+    }
+    boxes << Box("利润表", 380, titleBottom, 460, titleTop);
+    QStringList read;
+    for (const TextRow &row : GroupTextBoxRows(boxes, true)) {
+        QStringList texts;
+        for (const TextBox &box : row.boxes)
+            texts << box.text;
+        read << texts.join(' ');
+    }
+    QCOMPARE(read, rows);
 }
 
 void TextBoxTest::MergesNumericFragments_data()
