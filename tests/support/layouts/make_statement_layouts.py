@@ -268,7 +268,7 @@ DEFAULT = {
     "noteColumn": False,         # a 附注 column of note references after the item names
     "headerRows": 1,             # 2: 金额 merged over the amount headings, the other headings merged down
     "monthly": False,            # the income statement by month: 1月 … 12月 and 合计
-    "stacked": False,            # the income statement under the balance sheet, on one sheet
+    "stacked": False,            # the income statement under the balance sheet, on one sheet ("touching": on its next row)
     "unitLabel": "单位：",        # the unit line's words before the unit
     "protected": False,          # the sheets protected (openpyxl)
     "letterSpacing": 0.0,        # printed by ReportLab: points between the letters of each string
@@ -1379,8 +1379,8 @@ def two_row_header(sheet):
     sheet.more_headings.add(header)
 
 
-def stacked_sheet(balance, income):
-    """The income statement under the balance sheet, two rows apart."""
+def stacked_sheet(balance, income, apart=2):
+    """The income statement under the balance sheet, apart rows between."""
     sheet = Sheet("财务报表")
     sheet.cells = dict(balance.cells)
     sheet.numbers = set(balance.numbers)
@@ -1389,7 +1389,7 @@ def stacked_sheet(balance, income):
     sheet.merges = list(balance.merges)
     sheet.widths = dict(balance.widths)
     sheet.header_row = balance.header_row
-    start = max(row for row, _ in balance.cells) + 3
+    start = max(row for row, _ in balance.cells) + 1 + apart
     for (row, column), value in income.cells.items():
         sheet.cells[(start + row, column)] = value
     sheet.numbers |= {(start + row, column) for row, column in income.numbers}
@@ -2849,7 +2849,8 @@ def sheet_groups(spec):
             bilingual.marked(sheet, *spec["noteMarks"])
         if spec["english"]:
             bilingual.translated(sheet, spec["english"])
-    statements = [stacked_sheet(balance, income)] if spec["stacked"] else [balance, income]
+    statements = ([stacked_sheet(balance, income, 0 if spec["stacked"] == "touching" else 2)] if spec["stacked"]
+                  else [balance, income])
     if spec["notes"] in ("under", "under-headed"):
         with_notes_under(spec, statements[-1], spec["notes"] == "under-headed")
     elif spec["notes"]:

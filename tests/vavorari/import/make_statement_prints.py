@@ -58,6 +58,11 @@ PRINTS = [
     (layout("raised-0.3", []), {"reportlab": (INTEREST, 0.3, False), "reportlab-cid": (INTEREST, 0.3, False)}),
     (layout("raised-0.42", []), {"reportlab": (INTEREST, 0.42, False), "reportlab-cid": (INTEREST, 0.42, False)}),
     (layout("raised-name-signs", []), {"reportlab-cid": (INVESTMENT, 0.36, False)}),
+    # The income statement's title on the row after the balance sheet's last
+    # line, the form's every line on one page: shrunk to fit it, the last
+    # lines run under the title's height.
+    (layout("stacked-touching", [], statementForm="2019", sides="one", stacked="touching"),
+     {"reportlab": None, "reportlab-cid": None}),
     (layout("lowered", []), {"reportlab": (INTEREST, -0.64, False), "reportlab-cid": (INTEREST, -0.36, False)}),
 ]
 
