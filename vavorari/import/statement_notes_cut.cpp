@@ -94,6 +94,11 @@ bool HoldsAFormLine(const QList<TextBox> &boxes)
 
 } // namespace
 
+bool HoldsOnlyOtherLines(const QList<TextBox> &boxes)
+{
+    return !LineNamesOf(boxes).isEmpty() && !HoldsAFormLine(boxes);
+}
+
 bool HoldsStatementFormLines(const QList<TextBox> &boxes)
 {
     const QStringList names = LineNamesOf(boxes);
