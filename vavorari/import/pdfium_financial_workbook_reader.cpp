@@ -195,7 +195,7 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
             // A statement ends at its form's last line: lines of no form of
             // its under the same heading words (an untitled cash-flow
             // statement after the income statement) are a table of their own.
-            if (continued && HoldsOnlyOtherLines(part)) {
+            if (continued && HoldsOtherLinesOnly(part)) {
                 problem.clear();
                 continued = false;
                 table = StatementHeader();

@@ -94,9 +94,9 @@ bool HoldsAFormLine(const QList<TextBox> &boxes)
 
 } // namespace
 
-bool HoldsOnlyOtherLines(const QList<TextBox> &boxes)
+bool HoldsOtherLinesOnly(const QList<TextBox> &boxes)
 {
-    return !LineNamesOf(boxes).isEmpty() && !HoldsAFormLine(boxes);
+    return LineNamesOf(boxes).size() > 1 && !HoldsAFormLine(boxes);
 }
 
 bool HoldsStatementFormLines(const QList<TextBox> &boxes)
