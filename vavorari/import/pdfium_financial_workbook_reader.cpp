@@ -191,8 +191,17 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
             }
             QString problem;
             bool continued = false;
-            const WorkbookSheet sheet =
-                RebuildSheetRowsFromTextBoxes(number, partText, part, &problem, &table, &continued);
+            WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(number, partText, part, &problem, &table, &continued);
+            // A statement ends at its form's last line: lines of no form of
+            // its under the same heading words (an untitled cash-flow
+            // statement after the income statement) are a table of their own.
+            if (continued && HoldsOtherLinesOnly(part)) {
+                problem.clear();
+                continued = false;
+                table = StatementHeader();
+                sheet = RebuildSheetRowsFromTextBoxes(number, partText, part, &problem, &table, &continued);
+                continued = false;
+            }
             if (continued && workbook->SheetCount() > 0) {
                 WorkbookSheet joined = *workbook->SheetAt(workbook->SheetCount() - 1);
                 AppendRestOfNames(joined, table.restOfNames);

@@ -94,6 +94,11 @@ bool HoldsAFormLine(const QList<TextBox> &boxes)
 
 } // namespace
 
+bool HoldsOtherLinesOnly(const QList<TextBox> &boxes)
+{
+    return LineNamesOf(boxes).size() > 1 && !HoldsAFormLine(boxes);
+}
+
 bool HoldsStatementFormLines(const QList<TextBox> &boxes)
 {
     const QStringList names = LineNamesOf(boxes);

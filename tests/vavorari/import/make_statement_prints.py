@@ -153,6 +153,10 @@ CASH_FLOW_UNDER = [
       "pdf-cash-flow-unheaded": ("合并现金流量表", False)}),
     (layouts.form_layout("cash-flow-under-group", [], "group-2019", sides="one", unit="万元"),
      {"reportlab-cash-flow-under": ("合并现金流量表", True), "reportlab-cash-flow-unheaded": ("合并现金流量表", False)}),
+    # Untitled on the page after a bilingual income statement, under its
+    # heading words, its amounts nearer the prior year's heading.
+    (layout("cash-flow-next-bilingual", [], english="beside", sides="one"),
+     {"reportlab-cash-flow-next-untitled": (None, True)}),
 ]
 
 # Negatives as accountants print them besides brackets and a minus: △ before
@@ -286,7 +290,10 @@ def cash_flow_under(folder, manifest):
                 groups = layouts.sheet_groups(spec)
             files = []
             for suffix, sheets in groups:
-                paged_prints.with_cash_flow_under(sheets[-1], layouts.SCALES[spec["unit"]], title, heading)
+                if title is None:
+                    sheets.append(paged_prints.cash_flow_next(sheets[-1], layouts.SCALES[spec["unit"]]))
+                else:
+                    paged_prints.with_cash_flow_under(sheets[-1], layouts.SCALES[spec["unit"]], title, heading)
                 stem = "%s%s.%s" % (spec["name"], suffix, writer)
                 if writer.startswith("reportlab"):
                     paged_prints.write_one_page_print(os.path.join(folder, stem + ".pdf"), sheets)

@@ -15,7 +15,8 @@ references (五、1) or bare note numbers (1, 2, 4 …).
   where the statement goes on; the grand total's name typed over two lines
   in its cell with line_break.
 - with_cash_flow_under and write_one_page_print: the cash-flow statement
-  with its 补充资料 right under the income statement, on its page.
+  with its 补充资料 right under the income statement, on its page;
+  cash_flow_next: untitled, on the page after it.
 """
 import openpyxl
 from openpyxl.worksheet.pagebreak import Break
@@ -189,6 +190,29 @@ def with_cash_flow_under(income, scale, title="现金流量表", heading=True):
         for column, value in zip(amounts[:2], (current, prior)):
             income.cells[(index, column)] = round(value / scale, 2)
             income.numbers.add((index, column))
+
+
+def cash_flow_next(income, scale):
+    """A sheet of CASH_FLOW's lines untitled, for the page after the income
+    statement's, under a heading row of its heading words, its name column
+    wider than the income statement's."""
+    heads = [income.cells.get((income.header_row, column)) for column in range(income.last_column + 1)]
+    amounts = [head for head in heads if head and ("金额" in head or "期" in head)][:2]
+    flow = layouts.Sheet("Sheet3")
+    flow.title_rows = set()
+    flow.header_row = 0
+    flow.cells[(0, 0)] = heads[0] or "项目"
+    for column, head in enumerate(amounts, start=1):
+        flow.cells[(0, column)] = head
+    for index, (name, current, prior) in enumerate(CASH_FLOW[:6], start=1):
+        flow.cells[(index, 0)] = name
+        if current is None:
+            continue
+        for column, value in zip((1, 2), (current, prior)):
+            flow.cells[(index, column)] = round(value / scale, 2)
+            flow.numbers.add((index, column))
+    flow.widths = {0: 80, 1: 18, 2: 18}
+    return flow
 
 
 def write_one_page_print(path, sheets):
