@@ -5,7 +5,7 @@
 // continues, whatever it repeats or leaves out atop it. Each grid in 元,
 // 千元 and 万元; the prints and workbooks of make_statement_blocks.py read
 // through the real spreadsheet and PDF workers.
-#include "sheet_grid.h"
+#include "statement_lines_fixture.h"
 #include "tests/support/fixture_script.h"
 #include "tests/support/test_install_tree.h"
 #include "vavorari/import/business_workbook_reader.h"
@@ -20,94 +20,10 @@
 
 namespace {
 
-using Rows = QList<QStringList>;
-using NamedSheets = QList<QPair<QString, Rows>>;
-
-class MemoryReader : public FinancialWorkbookReader
-{
-public:
-    SpreadsheetWorkbook workbook;
-
-    bool ReadWorkbook(const QString &, SpreadsheetWorkbook *out, QString *) override
-    {
-        *out = workbook;
-        return true;
-    }
-};
-
-SpreadsheetWorkbook Book(const NamedSheets &sheets)
-{
-    SpreadsheetWorkbook workbook;
-    for (const auto &sheet : sheets)
-        workbook.AppendSheet(SheetFromRows(sheet.first, sheet.second));
-    return workbook;
-}
-
-struct Line
-{
-    const char *name;
-    double current;   // 元; NAN: none printed
-    double previous;
-};
-
-// The figures of make_statement_blocks.py, in 元: statements that add up.
-const QList<Line> &BalanceLines()
-{
-    static const QList<Line> lines = {
-        {"流动资产：", NAN, NAN},
-        {"货币资金", 1250000, 980000},
-        {"应收账款", 640000, 510000},
-        {"存货", 830000, 760000},
-        {"流动资产合计", 2720000, 2250000},
-        {"非流动资产：", NAN, NAN},
-        {"固定资产", 1960000, 2100000},
-        {"无形资产", 320000, 350000},
-        {"非流动资产合计", 2280000, 2450000},
-        {"资产总计", 5000000, 4700000},
-        {"流动负债：", NAN, NAN},
-        {"短期借款", 600000, 500000},
-        {"应付账款", 710000, 690000},
-        {"应交税费", 90000, 70000},
-        {"流动负债合计", 1400000, 1260000},
-        {"非流动负债：", NAN, NAN},
-        {"长期借款", 900000, 1000000},
-        {"非流动负债合计", 900000, 1000000},
-        {"负债合计", 2300000, 2260000},
-        {"所有者权益（或股东权益）：", NAN, NAN},
-        {"实收资本（或股本）", 2000000, 2000000},
-        {"盈余公积", 150000, 120000},
-        {"未分配利润", 550000, 320000},
-        {"所有者权益（或股东权益）合计", 2700000, 2440000},
-        {"负债和所有者权益（或股东权益）总计", 5000000, 4700000},
-    };
-    return lines;
-}
-
 // Its earnings per share are printed as they are in every unit.
 const QList<Line> &IncomeLines()
 {
-    static const QList<Line> lines = {
-        {"一、营业收入", 8600000, 7900000},
-        {"减：营业成本", 6100000, 5700000},
-        {"税金及附加", 60000, 50000},
-        {"销售费用", 420000, 380000},
-        {"管理费用", 510000, 470000},
-        {"财务费用", 70000, 60000},
-        {"其中：利息费用", 80000, 70000},
-        {"利息收入", 10000, 10000},
-        {"二、营业利润（亏损以“－”号填列）", 1440000, 1240000},
-        {"加：营业外收入", 30000, 20000},
-        {"减：营业外支出", 10000, 20000},
-        {"三、利润总额（亏损总额以“－”号填列）", 1460000, 1240000},
-        {"减：所得税费用", 365000, 310000},
-        {"四、净利润（净亏损以“－”号填列）", 1095000, 930000},
-        {"（一）持续经营净利润", 1095000, 930000},
-        {"五、其他综合收益的税后净额", -60000, 40000},
-        {"（一）不能重分类进损益的其他综合收益", -20000, 10000},
-        {"3.其他权益工具投资公允价值变动", -20000, 10000},
-        {"（二）将重分类进损益的其他综合收益", -40000, 30000},
-        {"6.外币财务报表折算差额", -40000, 30000},
-        {"六、综合收益总额", 1035000, 970000},
+    static const QList<Line> lines = FormIncomeLines() + QList<Line>{
         {"七、每股收益：", NAN, NAN},
         {"（一）基本每股收益", 0.55, 0.47},
         {"（二）稀释每股收益", 0.55, 0.47},
@@ -308,17 +224,6 @@ Rows Beside(const Rows &left, const Rows &right)
     return out;
 }
 
-const StatementItem *FindItem(const QList<StatementItem> &items, const QString &name)
-{
-    for (const StatementItem &item : items) {
-        if (item.name == name)
-            return &item;
-        if (const StatementItem *child = FindItem(item.children, name))
-            return child;
-    }
-    return nullptr;
-}
-
 QString ItemName(const char *printed)
 {
     return QString::fromUtf8(printed).replace(QChar(0xFF08), QLatin1Char('(')).replace(QChar(0xFF09), QLatin1Char(')'));
@@ -363,20 +268,6 @@ QStringList LineFaults(const FinancialStatementSet &set, const QList<Line> &bala
     for (const StatementIdentityBreak &broken : set.identityBreaks + set.figures.identityBreaks)
         faults << broken.Text();
     return faults;
-}
-
-QString Import(const SpreadsheetWorkbook &workbook, FinancialStatementSet *set)
-{
-    MemoryReader reader;
-    reader.workbook = workbook;
-    QList<FinancialStatementSet> sets;
-    QString error;
-    if (!ImportFinancialStatements({QStringLiteral("statements.xlsx")}, &sets, &error, &reader))
-        return error;
-    if (sets.size() != 1)
-        return QStringLiteral("%1 sets").arg(sets.size());
-    *set = sets.first();
-    return QString();
 }
 
 // The closure page's balances in 元 against the balance sheet's.

@@ -2,7 +2,7 @@
 // analysis makes and the closure page's: a statement over sheet parts and
 // pages, the notes after it, a statement read in half, the lines below its
 // last one. Each case in 元, 千元 and 万元.
-#include "sheet_grid.h"
+#include "statement_lines_fixture.h"
 #include "tests/support/fixture_script.h"
 #include "tests/support/test_install_tree.h"
 #include "vavorari/import/business_workbook_reader.h"
@@ -18,99 +18,6 @@
 #include <cmath>
 
 namespace {
-
-using Rows = QList<QStringList>;
-using NamedSheets = QList<QPair<QString, Rows>>;
-
-class MemoryReader : public FinancialWorkbookReader
-{
-public:
-    SpreadsheetWorkbook workbook;
-
-    bool ReadWorkbook(const QString &, SpreadsheetWorkbook *out, QString *) override
-    {
-        *out = workbook;
-        return true;
-    }
-};
-
-SpreadsheetWorkbook Book(const NamedSheets &sheets)
-{
-    SpreadsheetWorkbook workbook;
-    for (const auto &sheet : sheets)
-        workbook.AppendSheet(SheetFromRows(sheet.first, sheet.second));
-    return workbook;
-}
-
-struct Line
-{
-    const char *name;
-    double current;   // 元; NAN: no amount (a group's heading)
-    double previous;
-};
-
-// A one-sided 2019 balance sheet that adds up, in 元.
-const QList<Line> &BalanceLines()
-{
-    static const QList<Line> lines = {
-        {"流动资产：", NAN, NAN},
-        {"货币资金", 1250000, 980000},
-        {"应收账款", 640000, 510000},
-        {"存货", 830000, 760000},
-        {"流动资产合计", 2720000, 2250000},
-        {"非流动资产：", NAN, NAN},
-        {"固定资产", 1960000, 2100000},
-        {"无形资产", 320000, 350000},
-        {"非流动资产合计", 2280000, 2450000},
-        {"资产总计", 5000000, 4700000},
-        {"流动负债：", NAN, NAN},
-        {"短期借款", 600000, 500000},
-        {"应付账款", 710000, 690000},
-        {"应交税费", 90000, 70000},
-        {"流动负债合计", 1400000, 1260000},
-        {"非流动负债：", NAN, NAN},
-        {"长期借款", 900000, 1000000},
-        {"非流动负债合计", 900000, 1000000},
-        {"负债合计", 2300000, 2260000},
-        {"所有者权益（或股东权益）：", NAN, NAN},
-        {"实收资本（或股本）", 2000000, 2000000},
-        {"盈余公积", 150000, 120000},
-        {"未分配利润", 550000, 320000},
-        {"所有者权益（或股东权益）合计", 2700000, 2440000},
-        {"负债和所有者权益（或股东权益）总计", 5000000, 4700000},
-    };
-    return lines;
-}
-
-// A 2019 income statement that adds up, its other comprehensive income
-// broken down, in 元.
-const QList<Line> &IncomeLines()
-{
-    static const QList<Line> lines = {
-        {"一、营业收入", 8600000, 7900000},
-        {"减：营业成本", 6100000, 5700000},
-        {"税金及附加", 60000, 50000},
-        {"销售费用", 420000, 380000},
-        {"管理费用", 510000, 470000},
-        {"财务费用", 70000, 60000},
-        {"其中：利息费用", 80000, 70000},
-        {"利息收入", 10000, 10000},
-        {"二、营业利润（亏损以“－”号填列）", 1440000, 1240000},
-        {"加：营业外收入", 30000, 20000},
-        {"减：营业外支出", 10000, 20000},
-        {"三、利润总额（亏损总额以“－”号填列）", 1460000, 1240000},
-        {"减：所得税费用", 365000, 310000},
-        {"四、净利润（净亏损以“－”号填列）", 1095000, 930000},
-        {"（一）持续经营净利润", 1095000, 930000},
-        {"五、其他综合收益的税后净额", -60000, 40000},
-        {"（一）不能重分类进损益的其他综合收益", -20000, 10000},
-        {"3.其他权益工具投资公允价值变动", -20000, 10000},
-        {"（二）将重分类进损益的其他综合收益", -40000, 30000},
-        {"6.外币财务报表折算差额", -40000, 30000},
-        {"六、综合收益总额", 1035000, 970000},
-    };
-    return lines;
-}
 
 struct Unit
 {
@@ -179,7 +86,7 @@ Rows Balance(const Unit &unit, Notes notes = Notes::None, int from = 0, int to =
 Rows Income(const Unit &unit, Notes notes = Notes::None, int from = 0, int to = 1000, bool header = true,
             bool runningHeader = false)
 {
-    return StatementRows("合并利润表", "2024年1-12月", kIncomeHeadings, IncomeLines(), from, to, unit, notes, header,
+    return StatementRows("合并利润表", "2024年1-12月", kIncomeHeadings, FormIncomeLines(), from, to, unit, notes, header,
                          runningHeader);
 }
 
@@ -218,16 +125,6 @@ Rows TwoSidedBalance(const Unit &unit, int from, int to, bool header)
     return out;
 }
 
-const StatementItem *FindItem(const QList<StatementItem> &items, const QString &name)
-{
-    for (const StatementItem &item : items) {
-        if (item.name == name)
-            return &item;
-        if (const StatementItem *child = FindItem(item.children, name))
-            return child;
-    }
-    return nullptr;
-}
 
 // The balance items and the income lines the analysis reads, against the
 // figures the statements print.
@@ -249,7 +146,7 @@ QStringList Faults(const FinancialStatementSet &set, const Unit &unit)
             faults << QStringLiteral("%1 %2 for %3").arg(printed).arg(item->closing).arg(want);
     }
     const auto income = [&](IncomeLine line, const char *name) {
-        const double want = Stored(IncomeLines().at(IndexOf(IncomeLines(), name)).current, unit);
+        const double want = Stored(FormIncomeLines().at(IndexOf(FormIncomeLines(), name)).current, unit);
         if (std::fabs(set.figures.Line(line).current - want) > 0.005)
             faults << QStringLiteral("%1 %2 for %3").arg(QString::fromUtf8(name)).arg(set.figures.Line(line).current).arg(want);
     };
@@ -262,19 +159,6 @@ QStringList Faults(const FinancialStatementSet &set, const Unit &unit)
     return faults;
 }
 
-QString Import(const SpreadsheetWorkbook &workbook, FinancialStatementSet *set)
-{
-    MemoryReader reader;
-    reader.workbook = workbook;
-    QList<FinancialStatementSet> sets;
-    QString error;
-    if (!ImportFinancialStatements({QStringLiteral("statements.xlsx")}, &sets, &error, &reader))
-        return error;
-    if (sets.size() != 1)
-        return QStringLiteral("%1 sets").arg(sets.size());
-    *set = sets.first();
-    return QString();
-}
 
 // The closure page's capital, liabilities and retained profit in 元.
 QStringList ClosureFaults(const SpreadsheetWorkbook &workbook)
@@ -415,8 +299,8 @@ void StatementExtentsTest::RunsToItsLastLine_data()
     QTest::addColumn<SpreadsheetWorkbook>("workbook");
     QTest::addColumn<Unit>("unit");
     const int claims = IndexOf(BalanceLines(), "非流动负债：");
-    const int breakdown = IndexOf(IncomeLines(), "（二）将重分类进损益的其他综合收益");
-    const int tax = IndexOf(IncomeLines(), "减：所得税费用");
+    const int breakdown = IndexOf(FormIncomeLines(), "（二）将重分类进损益的其他综合收益");
+    const int tax = IndexOf(FormIncomeLines(), "减：所得税费用");
     for (const Unit &unit : Units()) {
         const QByteArray in = unit.word.toUtf8();
         for (const Notes notes : {Notes::None, Notes::References, Notes::NumberCells}) {
@@ -624,7 +508,7 @@ void StatementExtentsTest::ByTheFormsLines_data()
                                            {{"所有者权益（或股东权益）合计", "权益合计"}})},
                      {"利润表", Income(unit)}})
             << unit << QString();
-        const int oci = IndexOf(IncomeLines(), "五、其他综合收益的税后净额");
+        const int oci = IndexOf(FormIncomeLines(), "五、其他综合收益的税后净额");
         QTest::newRow(in + ", a later page from 其他综合收益 on, under 净利润")
             << Book({{"资产负债表", Balance(unit)}, {"利润表-PDF-1", Income(unit, Notes::None, 0, oci)},
                      {"PDF第2页", Income(unit, Notes::None, oci, 1000, false, true)}})
@@ -719,7 +603,7 @@ void StatementExtentsTest::ReadInHalfIsSaid_data()
     QTest::addColumn<bool>("closure");  // the closure page says it too
     const int claims = IndexOf(BalanceLines(), "非流动负债：");
     const int equity = IndexOf(BalanceLines(), "所有者权益（或股东权益）：");
-    const int tax = IndexOf(IncomeLines(), "减：所得税费用");
+    const int tax = IndexOf(FormIncomeLines(), "减：所得税费用");
     const Rows tables{{"1、货币资金"},
                       {"项目", "本期发生额", "上期发生额"},
                       {"库存现金", "#12064", "#9800"},

@@ -34,43 +34,22 @@ tables side by side and as statements going on over pages:
                            the workbook a sheet a page, the later sheet
                            without the heading row
 
-The figures are those of statement_blocks_test.cpp, in 元.
+The figures are those of statement_blocks_test.cpp and make_statement_extents.py, in 元.
 """
 import os
 import sys
 
 from openpyxl import Workbook
 from reportlab.lib.pagesizes import A4, landscape
-from reportlab.pdfbase import pdfmetrics
-from reportlab.pdfbase.ttfonts import TTFont
 from reportlab.pdfgen import canvas
+
+from make_statement_extents import BALANCE, INCOME, cjk_font
 
 N = None
 COMPANY = "甲乙有限公司"
 OTHER = "丙丁科技有限公司"
-BALANCE = [
-    ("流动资产：", N, N), ("货币资金", 1250000, 980000), ("应收账款", 640000, 510000), ("存货", 830000, 760000),
-    ("流动资产合计", 2720000, 2250000), ("非流动资产：", N, N), ("固定资产", 1960000, 2100000),
-    ("无形资产", 320000, 350000), ("非流动资产合计", 2280000, 2450000), ("资产总计", 5000000, 4700000),
-    ("流动负债：", N, N), ("短期借款", 600000, 500000), ("应付账款", 710000, 690000), ("应交税费", 90000, 70000),
-    ("流动负债合计", 1400000, 1260000), ("非流动负债：", N, N), ("长期借款", 900000, 1000000),
-    ("非流动负债合计", 900000, 1000000), ("负债合计", 2300000, 2260000), ("所有者权益（或股东权益）：", N, N),
-    ("实收资本（或股本）", 2000000, 2000000), ("盈余公积", 150000, 120000), ("未分配利润", 550000, 320000),
-    ("所有者权益（或股东权益）合计", 2700000, 2440000), ("负债和所有者权益（或股东权益）总计", 5000000, 4700000),
-]
-INCOME = [
-    ("一、营业收入", 8600000, 7900000), ("减：营业成本", 6100000, 5700000), ("税金及附加", 60000, 50000),
-    ("销售费用", 420000, 380000), ("管理费用", 510000, 470000), ("财务费用", 70000, 60000),
-    ("其中：利息费用", 80000, 70000), ("利息收入", 10000, 10000),
-    ("二、营业利润（亏损以“－”号填列）", 1440000, 1240000), ("加：营业外收入", 30000, 20000),
-    ("减：营业外支出", 10000, 20000), ("三、利润总额（亏损总额以“－”号填列）", 1460000, 1240000),
-    ("减：所得税费用", 365000, 310000), ("四、净利润（净亏损以“－”号填列）", 1095000, 930000),
-    ("（一）持续经营净利润", 1095000, 930000), ("五、其他综合收益的税后净额", -60000, 40000),
-    ("（一）不能重分类进损益的其他综合收益", -20000, 10000), ("3.其他权益工具投资公允价值变动", -20000, 10000),
-    ("（二）将重分类进损益的其他综合收益", -40000, 30000), ("6.外币财务报表折算差额", -40000, 30000),
-    ("六、综合收益总额", 1035000, 970000), ("七、每股收益：", N, N), ("（一）基本每股收益", 0.55, 0.47),
-    ("（二）稀释每股收益", 0.55, 0.47),
-]
+# The figures of make_statement_extents.py, the earnings per share after them.
+INCOME = INCOME + [("七、每股收益：", N, N), ("（一）基本每股收益", 0.55, 0.47), ("（二）稀释每股收益", 0.55, 0.47)]
 CASH_FLOW = [
     ("一、经营活动产生的现金流量：", N, N), ("销售商品、提供劳务收到的现金", 9100000, 8400000),
     ("收到其他与经营活动有关的现金", 100000, 90000), ("经营活动现金流入小计", 9200000, 8490000),
@@ -141,14 +120,6 @@ def amount(v, per):
     if abs(v) < 10:
         return "%.2f" % v
     return "{:,.4f}".format(v) if per != 1 else "{:,.2f}".format(v)
-
-
-def cjk_font():
-    for path in ("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc"):
-        if os.path.exists(path):
-            pdfmetrics.registerFont(TTFont("CJK", path, subfontIndex=0))
-            return "CJK"
-    raise SystemExit("no CJK TrueType font found (install fonts-wqy-microhei)")
 
 
 class Centred(list):
