@@ -37,7 +37,14 @@ private slots:
 
 private:
     QString Folder() const { return m_tree->Root() + QStringLiteral("/localappdata/Tarvic2.0/日志/分析引擎"); }
-    QString Today() const { return Folder() + QLatin1Char('/') + LogName(QDate::currentDate()); }
+    // The file a line went to: the day taken before writing names it, unless
+    // midnight passed while writing and the next day's file holds the line.
+    QString Logged(const QDate &before) const
+    {
+        const QString first = Folder() + QLatin1Char('/') + LogName(before);
+        const QString next = Folder() + QLatin1Char('/') + LogName(before.addDays(1));
+        return QFile::exists(next) && QDate::currentDate() != before ? next : first;
+    }
 
     std::unique_ptr<TestInstallTree> m_tree;
 };
@@ -50,9 +57,10 @@ void VavorariLogTest::init()
 
 void VavorariLogTest::AppendsDailyLines()
 {
+    const QDate today = QDate::currentDate();
     AppendVavorariLog(kLogAnnualIncome);
     AppendVavorariLog(kLogBalanceMissingIssuer);
-    const QList<QByteArray> lines = ReadAll(Today()).split('\n');
+    const QList<QByteArray> lines = ReadAll(Logged(today)).split('\n');
     QCOMPARE(lines.size(), 3);
     QVERIFY(lines.at(2).isEmpty());
     const QRegularExpression shape(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}T\\d{2}:\\d{2}:\\d{2} import (\\w+)$"));
@@ -62,7 +70,7 @@ void VavorariLogTest::AppendsDailyLines()
     QCOMPARE(shape.match(QString::fromUtf8(lines.at(1))).captured(1), QStringLiteral("balance_missing_issuer"));
     for (unsigned event = 0; event <= 10; ++event)
         AppendVavorariLog(event);
-    const QByteArray all = ReadAll(Today());
+    const QByteArray all = ReadAll(Logged(today));
     for (const char *code : {"balance_missing_assets", "balance_missing_liabilities", "balance_missing_closing",
                              "balance_missing_opening", "income_missing_amounts", "income_missing_heading",
                              "interim_income", "income_missing_current", "income_missing_previous"})
@@ -86,7 +94,7 @@ void VavorariLogTest::PrunesByAge()
     QVERIFY(!QFile::exists(old));
     QVERIFY(QFile::exists(kept));
     QVERIFY(QFile::exists(foreign));
-    QVERIFY(ReadAll(Today()).endsWith(" import interim_income\n"));
+    QVERIFY(ReadAll(Logged(today)).endsWith(" import interim_income\n"));
 }
 
 void VavorariLogTest::PrunesBySize()
@@ -99,19 +107,20 @@ void VavorariLogTest::PrunesBySize()
     AppendVavorariLog(kLogAnnualIncome);  // 20 MiB + a line: the oldest goes
     QVERIFY(!QFile::exists(oldest));
     QVERIFY(QFile::exists(middle));
-    QVERIFY(ReadAll(Today()).endsWith(" import annual_income\n"));
+    QVERIFY(ReadAll(Logged(today)).endsWith(" import annual_income\n"));
 
     // Even today's file must go when it alone is too large: the line starts a new file.
     QFile::remove(middle);
     m_tree->AddFile(folder + LogName(today), QByteArray(20971520, 'b'));
     AppendVavorariLog(kLogAnnualIncome);
-    const QByteArray now = ReadAll(Today());
+    const QByteArray now = ReadAll(Logged(today));
     QVERIFY(now.size() < 100);
     QVERIFY(now.endsWith(" import annual_income\n"));
 }
 
 void VavorariLogTest::BusyLockDropsTheEvent()
 {
+    const QDate today = QDate::currentDate();
     QDir().mkpath(Folder());
     // The lock is held by another running process.
     QProcess holder;
@@ -122,9 +131,9 @@ void VavorariLogTest::BusyLockDropsTheEvent()
                                  "print('ready', flush=True)\n"
                                  "time.sleep(30)\n"),
                   Folder() + QStringLiteral("/vavorari.lock")});
-    QVERIFY(holder.waitForReadyRead(10000));
+    QVERIFY(holder.waitForReadyRead(-1));  // however busy the machine; a holder that dies ends the wait
     AppendVavorariLog(kLogAnnualIncome);
-    QVERIFY(!QFile::exists(Today()));
+    QVERIFY(!QFile::exists(Logged(today)));
     holder.kill();
     holder.waitForFinished(5000);
 }
@@ -133,7 +142,7 @@ void VavorariLogTest::SymbolicLinkIsNotWritten()
 {
     QDir().mkpath(Folder());
     const QString target = m_tree->AddFile(QStringLiteral("elsewhere.txt"), "keep\n");
-    QVERIFY(QFile::link(target, Today()));
+    QVERIFY(QFile::link(target, Folder() + QLatin1Char('/') + LogName(QDate::currentDate())));
     AppendVavorariLog(kLogAnnualIncome);
     QCOMPARE(ReadAll(target), QByteArray("keep\n"));
 }
