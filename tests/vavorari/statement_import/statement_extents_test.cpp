@@ -376,6 +376,16 @@ void StatementExtentsTest::RunsToItsLastLine_data()
             QTest::newRow(in + ", two-sided, a later page from a heading both sides print")
                 << Book({{"资产负债表-PDF-1", first}, {"PDF第2页", later}, {"利润表", Income(unit)}}) << unit;
         }
+        // A later sheet titled 利润表（续） without the heading row, from the
+        // lines under 净利润 on, an untitled cash-flow statement under its
+        // last line.
+        const int continuing = IndexOf(FormIncomeLines(), "（一）持续经营净利润");
+        QTest::newRow(in + ", 利润表（续） without its heading over an untitled cash-flow statement")
+            << Book({{"资产负债表", Balance(unit)},
+                     {"利润表", Income(unit, Notes::None, 0, continuing)},
+                     {"利润表（续）", Rows{{"利润表（续）"}} + Income(unit, Notes::None, continuing, 1000, false, false)
+                                         + Rows{{}} + Supplement(unit)}})
+            << unit;
         // A later page without a heading row of its own.
         QTest::newRow(in + ", a later page without its heading")
             << Book({{"资产负债表", Balance(unit, Notes::None, 0, claims)},
