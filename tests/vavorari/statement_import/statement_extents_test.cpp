@@ -1049,7 +1049,9 @@ void StatementExtentsTest::WhereAStatementEnds()
 // notes' tables (a movement under four amount headings among them) on a
 // page of their own, headed otherwise or not headed, or right under a
 // statement's last line on its page: the statements alone, each read over
-// both its pages, and no amount of the notes refused as a statement's.
+// both its pages, and no amount of the notes refused as a statement's; a
+// line of notes between the statements on one page ends none of the
+// income statement's pages after it.
 void StatementExtentsTest::FilesWrittenByRealTools_data()
 {
     QTest::addColumn<QString>("file");
@@ -1062,7 +1064,7 @@ void StatementExtentsTest::FilesWrittenByRealTools_data()
              {QStringLiteral("parts-%1.xlsx"), QStringLiteral("pages-%1.pdf"), QStringLiteral("notes-%1.xlsx"),
               QStringLiteral("notes-pages-none-%1.pdf"), QStringLiteral("notes-pages-main-items-%1.pdf"),
               QStringLiteral("notes-pages-by-statement-%1.pdf"), QStringLiteral("notes-under-balance-%1.pdf"),
-              QStringLiteral("notes-under-income-%1.pdf")}) {
+              QStringLiteral("notes-under-income-%1.pdf"), QStringLiteral("notes-line-%1.pdf")}) {
             const QString file = kind.arg(unit.first);
             QTest::newRow(qPrintable(file)) << file << unit.second;
         }
