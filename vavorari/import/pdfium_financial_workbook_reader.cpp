@@ -174,12 +174,16 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
             workbook->AppendSheet(WorkbookSheet(QStringLiteral("财务报表附注-PDF-%1").arg(number), 0, 0));
             continue;
         }
-        inNotes = notesHeaded;
         // Statements printed one below the other are laid out apart, as
         // if each began a page of its own, and so are the notes' tables
         // printed under a statement's last line.
+        const QList<QList<TextBox>> stackedParts = SplitStackedPage(boxes);
+        // The notes go on over the next page where the page ends in them: a
+        // statement titled under their heading (利润表 under 财务报表附注's
+        // first lines) ends them.
+        inNotes = notesHeaded && HoldsNotesHeading(stackedParts.last());
         QList<QList<TextBox>> statements;
-        for (const QList<TextBox> &stacked : SplitStackedPage(boxes))
+        for (const QList<TextBox> &stacked : stackedParts)
             statements << CutNotesOff(stacked);
         for (const QList<TextBox> &part : statements) {
             QString partText = text;

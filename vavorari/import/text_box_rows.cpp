@@ -12,6 +12,12 @@ constexpr double kClusterWidth = 16.0;
 // A print shrunk to fit its page keeps its titles' size: a title thrice the
 // page's usual line stands over several lines and is a line of its own.
 constexpr double kTallRatio = 3.0;
+// A title twice the page's usual line and twice a row's height or more is
+// of that row only where its box covers the row's (a tenth of the row's
+// height aside): a title set under a shrunk print's last line, overlapping
+// it, is a line of its own; one beside words on its baseline is not.
+constexpr double kUnlikeRatio = 2.0;
+constexpr double kCoverSlack = 0.1;
 
 struct ColumnCluster
 {
@@ -91,7 +97,8 @@ QList<TextRow> GroupTextBoxRows(QList<TextBox> boxes, bool mergeNumericFragments
     // The orderings allow a tolerance, so they are no strict weak order:
     // stable_sort stays within bounds whatever the comparisons say.
     std::stable_sort(boxes.begin(), boxes.end(), RowOrder);
-    const double tall = kTallRatio * MedianHeight(boxes);
+    const double median = MedianHeight(boxes);
+    const double tall = kTallRatio * median;
     QList<TextRow> rows;
     for (const TextBox &box : qAsConst(boxes)) {
         const double c = box.CentreY();
@@ -103,6 +110,11 @@ QList<TextRow> GroupTextBoxRows(QList<TextBox> boxes, bool mergeNumericFragments
                 continue;
             const double d = std::fabs(rows.at(i).centre - c);
             const double tolerance = std::max(0.45 * std::max(h, rows.at(i).height), 2.5);
+            const double lower = std::min(h, rows.at(i).height);
+            const double higher = std::max(h, rows.at(i).height);
+            if (higher >= kUnlikeRatio * median && higher >= kUnlikeRatio * lower
+                && d > (higher - lower) / 2 + kCoverSlack * lower)
+                continue;
             if (d <= tolerance && (best < 0 || d < bestDistance)) {
                 best = i;
                 bestDistance = d;

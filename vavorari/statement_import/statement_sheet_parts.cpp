@@ -189,7 +189,9 @@ QList<SheetPart> PartsOf(const WorkbookSheet &sheet)
     QList<SheetPart> parts;
     SheetPart current;
     current.sheet = &sheet;
-    int lastFigure = -1;  // index of the current part's last row with a figure under its heading
+    // Index of the current part's last row with a figure under its heading,
+    // or, before a heading, of its last line of a form with a figure.
+    int lastFigure = -1;
     const auto headingWithin = [&rows](int index) {
         for (int k = index + 1; k < rows.size() && rows.at(k).row - rows.at(index).row <= kTitleToHeadingRows; ++k) {
             if (rows.at(k).labelHeading)
@@ -215,7 +217,7 @@ QList<SheetPart> PartsOf(const WorkbookSheet &sheet)
         }
         if (current.headingIndex < 0 && row.labelHeading)
             current.headingIndex = index;
-        else if (current.headingIndex >= 0 && HoldsFigure(sheet, row, LabelColumns(current.Heading())))
+        else if ((current.headingIndex >= 0 || NamesAFormLine(row)) && HoldsFigure(sheet, row, LabelColumns(current.Heading())))
             lastFigure = index;
     };
     const auto titledLines = [&]() {
@@ -241,10 +243,12 @@ QList<SheetPart> PartsOf(const WorkbookSheet &sheet)
             // too, or under a titled part's lines without a heading row
             // (资产负债表（续）'s last lines above the 利润表).
             close(row.row);
-        } else if (row.heading && !row.claimsHeading && hadTable && lastFigure > current.headingIndex) {
-            // A heading row again under the table's lines: the part from the
-            // first words after its last figure (a table's title, a running
-            // header) begins there.
+        } else if (row.heading && !row.claimsHeading && lastFigure > current.headingIndex) {
+            // A heading row again under the table's lines, or under the lines
+            // of a part going on without one (利润表（续）'s last lines above
+            // an untitled cash-flow statement): the part from the first words
+            // after its last figure (a table's title, a running header)
+            // begins there.
             const int movedCount = current.rows.size() - lastFigure - 1;
             const QList<SheetRow> moved = current.rows.mid(lastFigure + 1);
             current.rows = current.rows.mid(0, lastFigure + 1);

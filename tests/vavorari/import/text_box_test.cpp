@@ -226,6 +226,13 @@ void TextBoxTest::TitleOverShrunkLines_data()
         << 265.7 << 280.5 << QStringList{"甲 1", "乙 2", "丙 3", "丁 4", "利润表"};
     QTest::newRow("title of the lines' size: on its line")
         << 273.0 << 276.0 << QStringList{"甲 1", "乙 2", "丙 利润表 3", "丁 4"};
+    // Twice and a half their height, its top within the last line, set
+    // under it: a line of its own after it.
+    QTest::newRow("shrunk print: the title under the last line it overlaps")
+        << 266.9 << 271.7 << QStringList{"甲 1", "乙 2", "丙 3", "丁 4", "利润表"};
+    // Twice their height, covering the words of its line: on that line.
+    QTest::newRow("tall title over its line's words: on its line")
+        << 272.8 << 277.0 << QStringList{"甲 1", "乙 2", "丙 利润表 3", "丁 4"};
 }
 
 void TextBoxTest::TitleOverShrunkLines()

@@ -376,6 +376,16 @@ void StatementExtentsTest::RunsToItsLastLine_data()
             QTest::newRow(in + ", two-sided, a later page from a heading both sides print")
                 << Book({{"资产负债表-PDF-1", first}, {"PDF第2页", later}, {"利润表", Income(unit)}}) << unit;
         }
+        // A later sheet titled 利润表（续） without the heading row, from the
+        // lines under 净利润 on, an untitled cash-flow statement under its
+        // last line.
+        const int continuing = IndexOf(FormIncomeLines(), "（一）持续经营净利润");
+        QTest::newRow(in + ", 利润表（续） without its heading over an untitled cash-flow statement")
+            << Book({{"资产负债表", Balance(unit)},
+                     {"利润表", Income(unit, Notes::None, 0, continuing)},
+                     {"利润表（续）", Rows{{"利润表（续）"}} + Income(unit, Notes::None, continuing, 1000, false, false)
+                                         + Rows{{}} + Supplement(unit)}})
+            << unit;
         // A later page without a heading row of its own.
         QTest::newRow(in + ", a later page without its heading")
             << Book({{"资产负债表", Balance(unit, Notes::None, 0, claims)},
@@ -1039,7 +1049,9 @@ void StatementExtentsTest::WhereAStatementEnds()
 // notes' tables (a movement under four amount headings among them) on a
 // page of their own, headed otherwise or not headed, or right under a
 // statement's last line on its page: the statements alone, each read over
-// both its pages, and no amount of the notes refused as a statement's.
+// both its pages, and no amount of the notes refused as a statement's; a
+// line of notes between the statements on one page ends none of the
+// income statement's pages after it.
 void StatementExtentsTest::FilesWrittenByRealTools_data()
 {
     QTest::addColumn<QString>("file");
@@ -1052,7 +1064,7 @@ void StatementExtentsTest::FilesWrittenByRealTools_data()
              {QStringLiteral("parts-%1.xlsx"), QStringLiteral("pages-%1.pdf"), QStringLiteral("notes-%1.xlsx"),
               QStringLiteral("notes-pages-none-%1.pdf"), QStringLiteral("notes-pages-main-items-%1.pdf"),
               QStringLiteral("notes-pages-by-statement-%1.pdf"), QStringLiteral("notes-under-balance-%1.pdf"),
-              QStringLiteral("notes-under-income-%1.pdf")}) {
+              QStringLiteral("notes-under-income-%1.pdf"), QStringLiteral("notes-line-%1.pdf")}) {
             const QString file = kind.arg(unit.first);
             QTest::newRow(qPrintable(file)) << file << unit.second;
         }

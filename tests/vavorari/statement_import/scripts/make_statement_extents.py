@@ -30,6 +30,12 @@ qianyuan or wanyuan):
                     line of the balance sheet or of the income statement on
                     its page, their amount columns other than its
 
+  notes-line-UNIT.pdf
+                    ReportLab: both statements on the first page, the line
+                    财务报表附注 and a sentence between them, the income
+                    statement's later page from 减：所得税费用 on under the
+                    running header and the heading row again
+
 The figures are those of statement_extents_test.cpp, in 元.
 """
 import os
@@ -203,12 +209,41 @@ def draw_table_row(c, font, y, row):
             c.drawRightString(550 - 85 * (cells - index), y, text)
 
 
+def draw_statement_row(c, font, y, row, titles, company):
+    """A statement's row: a title centred, the running header at the
+    right, a line of words at the left, a table's or a statement's cells
+    in their columns; company: the row of the company and the date."""
+    columns = (56, 380, 470, 550)  # the name's left; the note's and the amounts' right edges
+    if isinstance(row, tuple):
+        draw_table_row(c, font, y, row)
+    elif len(row) == 1 and row[0] not in titles + (HEADER,):
+        c.setFont(font, 9)
+        c.drawString(56, y, row[0])
+    elif len(row) == 1:
+        c.setFont(font, 12 if row[0] in titles else 8)
+        if row[0] in titles:
+            c.drawCentredString(300, y, row[0])
+        else:
+            c.drawRightString(550, y, row[0])
+    else:
+        c.setFont(font, 8)
+        for index, cell in enumerate(row):
+            text = amount(cell) if index else str(cell)
+            if not text:
+                continue
+            if index == 0:
+                c.drawString(columns[0], y, text)
+            elif company:
+                c.drawString(56 + 150 * index, y, text)
+            else:
+                c.drawRightString(columns[index], y, text)
+
+
 def write_pages(path, unit, per, font, notes=None, under=None):
     """notes: the notes' rows on a page of their own after the statements;
     under: the statement whose last line they follow on its page instead,
     the statements then printed without their 附注 column."""
     c = canvas.Canvas(path, pagesize=A4)
-    columns = (56, 380, 470, 550)  # the name's left; the note's and the amounts' right edges
     for sheet, title, date, heads, lines, split in STATEMENTS:
         rows = grid(title, date, heads, lines, unit, per, split, True)
         if under:
@@ -220,29 +255,7 @@ def write_pages(path, unit, per, font, notes=None, under=None):
             if row == [HEADER] and y < 800:
                 c.showPage()
                 y = 800
-            if isinstance(row, tuple):
-                draw_table_row(c, font, y, row)
-            elif len(row) == 1 and row[0] not in (title, HEADER):
-                c.setFont(font, 9)
-                c.drawString(56, y, row[0])
-            elif len(row) == 1:
-                c.setFont(font, 12 if row[0] == title else 8)
-                if row[0] == title:
-                    c.drawCentredString(300, y, row[0])
-                else:
-                    c.drawRightString(550, y, row[0])
-            else:
-                c.setFont(font, 8)
-                for index, cell in enumerate(row):
-                    text = amount(cell) if index else str(cell)
-                    if not text:
-                        continue
-                    if index == 0:
-                        c.drawString(columns[0], y, text)
-                    elif row is rows[1]:
-                        c.drawString(56 + 150 * index, y, text)
-                    else:
-                        c.drawRightString(columns[index], y, text)
+            draw_statement_row(c, font, y, row, (title,), row is rows[1])
             y -= 18
         c.showPage()
     if notes and not under:
@@ -258,6 +271,26 @@ def write_pages(path, unit, per, font, notes=None, under=None):
     c.save()
 
 
+def write_notes_line(path, unit, per, font):
+    """Both statements on the first page, a line of notes under the
+    balance sheet's last line, the income statement titled under it; its
+    later page from 减：所得税费用 on, under the heading row again."""
+    (_, balance, date, heads, lines, _), (_, income, income_date, income_heads, income_lines, _) = STATEMENTS
+    rows = (grid(balance, date, heads, lines, unit, per, None, True) + [["财务报表附注"], ["本公司执行企业会计准则"]]
+            + grid(income, income_date, income_heads, income_lines, unit, per, "减：所得税费用", True))
+    companies = [index for index, row in enumerate(rows) if str(row[0]).startswith("编制单位")]
+    c = canvas.Canvas(path, pagesize=A4)
+    y = 800
+    for index, row in enumerate(rows):
+        if row == [HEADER]:
+            c.showPage()
+            y = 800
+        draw_statement_row(c, font, y, row, (balance, income), index in companies)
+        y -= 16
+    c.showPage()
+    c.save()
+
+
 def main():
     folder = sys.argv[1]
     os.makedirs(folder, exist_ok=True)
@@ -269,6 +302,7 @@ def main():
         for kind, heading in NOTE_HEADINGS.items():
             write_pages(os.path.join(folder, "notes-pages-%s-%s.pdf" % (kind, key)), unit, per, font,
                         note_rows(heading, per))
+        write_notes_line(os.path.join(folder, "notes-line-%s.pdf" % key), unit, per, font)
         for sheet, name in (("资产负债表", "balance"), ("利润表", "income")):
             write_pages(os.path.join(folder, "notes-under-%s-%s.pdf" % (name, key)), unit, per, font,
                         note_rows(NOTE_HEADINGS["none"], per), sheet)
