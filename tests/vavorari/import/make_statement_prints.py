@@ -146,9 +146,12 @@ PAGED = [
 # a scale of its own); and a bilingual sheet's grand total alone on its
 # last page under the bilingual heading row repeated ("total-alone"), a
 # page holding no other line of the form, its first page's unit printed a
-# column past the table (the first page drawn smaller to fit it).
+# column past the table (the first page drawn smaller to fit it). With
+# "assets-alone-first-centred" the last page's first line is printed as a
+# heading row is, its name and figures centred in their cells.
 TWO_PAGES = [
     (form_spec("forms-small"), "assets-alone"),
+    (form_spec("forms-small"), "assets-alone-first-centred"),
     (form_spec("forms-2006"), "assets-alone"),
     (layout("bilingual-before-one-sided", [], english="before", sides="one"), "total-alone"),
 ]
@@ -199,6 +202,8 @@ def two_page_prints(folder, manifest):
                     first.cells[(unit[0], first.last_column + 1)] = first.cells.pop(unit)
                 pages.append(first)
                 pages.append(paged_prints.part_of(sheet, heading + last, False))
+                if how.endswith("first-centred"):
+                    pages[-1].header_row = last[0]
             if len(pages) == len(sheets):
                 sys.exit("no last page of %s" % spec["name"])
             name = "%s%s.%s-%s.pdf" % (spec["name"], suffix, writer, how)
