@@ -134,7 +134,9 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
         }
         QList<TextBox> boxes;
         boxes.reserve(segments.size());
-        const bool statementPage = HoldsStatementLines(text);
+        // A page going on with a statement's table is the statement's
+        // whatever lines it holds (its grand total alone).
+        const bool statementPage = HoldsStatementLines(text) || table.Found();
         for (const QJsonValue &segmentValue : segments) {
             const QJsonObject segment = segmentValue.toObject();
             bool usable = false;

@@ -26,6 +26,14 @@ struct StatementHeader
     // The boxes of the headings printed on a row of their own beside the
     // header's (合并 | 母公司 under 期末余额), taken into its boxes: no data.
     QList<TextBox> headingPieces;
+    // Where the page it heads set its lines: by column the middle and the
+    // right edge of its figures (amounts, line numbers; NaN where none),
+    // and the left and right of its lines. A later page printed at a scale
+    // of its own (fit to its width) is matched to the columns by them.
+    QList<double> figureCentres;
+    QList<double> figureRights;
+    double linesLeft = 0.0;
+    double linesRight = 0.0;
 
     bool Found() const { return !boxes.isEmpty(); }
 };

@@ -761,6 +761,260 @@ QString PageProblem(int pageNumber, const QString &problem)
         .arg(problem);
 }
 
+// A figure of a line as a later page's columns are matched by it: an amount,
+// or a whole number of a few digits (a line number, a bare note number).
+enum class Figure { None, Amount, Whole };
+
+Figure FigureOf(const TextBox &box)
+{
+    static const QRegularExpression whole(QStringLiteral("^[0-9]{1,3}$"));
+    const QString word = RemoveWhitespace(box.text);
+    if (whole.match(word).hasMatch())
+        return Figure::Whole;
+    return ReadsAsAmount(word) ? Figure::Amount : Figure::None;
+}
+
+double Median(QVector<double> values)
+{
+    if (values.isEmpty())
+        return std::numeric_limits<double>::quiet_NaN();
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values.at(values.size() / 2);
+}
+
+// Where the page the header heads set its lines, for a later page printed
+// at a scale of its own (StatementHeader::figureCentres).
+void NoteWhereLinesStand(StatementHeader *header, const QVector<QVector<QList<TextBox>>> &placed,
+                         const QList<TextRow> &dataRows)
+{
+    header->figureCentres.clear();
+    header->figureRights.clear();
+    header->linesLeft = std::numeric_limits<double>::infinity();
+    header->linesRight = -std::numeric_limits<double>::infinity();
+    for (int c = 0; c < header->boxes.size(); ++c) {
+        QVector<double> centres;
+        QVector<double> rights;
+        for (const QVector<QList<TextBox>> &buckets : placed) {
+            if (c >= buckets.size() || buckets.at(c).isEmpty() || header->labelColumn.at(c))
+                continue;
+            TextBox figure = buckets.at(c).first();
+            for (const TextBox &box : buckets.at(c))
+                UniteTextBox(figure, box);
+            figure.text = ValueText(buckets.at(c));
+            if (FigureOf(figure) != Figure::None) {
+                centres.append(figure.CentreX());
+                rights.append(figure.right);
+            }
+        }
+        header->figureCentres.append(Median(centres));
+        header->figureRights.append(Median(rights));
+    }
+    for (const TextRow &row : dataRows) {
+        for (const TextBox &box : row.boxes) {
+            header->linesLeft = std::min(header->linesLeft, box.left);
+            header->linesRight = std::max(header->linesRight, box.right);
+        }
+    }
+}
+
+// The header of the table a page goes on with, without a heading row of its
+// own, laid over that page: a print fitting each page to its width sets a
+// page of fewer or narrower lines at a scale of its own, its columns
+// elsewhere and wider than the first page's. The page's figures, in runs
+// down the page (a column's figures overlap), are matched to the columns
+// whose figures the first page set: the scale and shift that put every run
+// nearest a column that holds its kind (its figures' middle or right edge
+// where the first page's stood, or its middle under the heading), in their
+// order, no line's two figures under one column and each figure after a
+// name of its own side, the lines within the table's width as the first
+// page set them (off the page on neither side). The header as it is where
+// the first page's places fit the page, or where nothing fits it.
+StatementHeader LaidOverPage(const StatementHeader &header, const QList<TextBox> &boxes)
+{
+    struct Line
+    {
+        QList<TextBox> names;
+        QList<TextBox> figures;
+    };
+    struct Run
+    {
+        double right = 0.0;  // the furthest right of its figures
+        QVector<double> centres;
+        QVector<double> rights;
+        QList<QPair<int, int>> figures;  // line, figure
+        bool whole = true;
+        double at[3] = {0.0, 0.0, 0.0};  // its middle, right edge and middle, as the places below
+    };
+    const int n = header.boxes.size();
+    if (header.figureCentres.size() != n || header.figureRights.size() != n)
+        return header;
+    // The first page's places of each column: its figures' middle and
+    // right edge, its heading's middle.
+    QVector<QVector<double>> places(3, QVector<double>(n));
+    for (int c = 0; c < n; ++c) {
+        places[0][c] = header.figureCentres.at(c);
+        places[1][c] = header.figureRights.at(c);
+        places[2][c] = header.boxes.at(c).CentreX();
+    }
+    QList<Line> lines;  // the page's lines: a name with figures
+    double glyph = 1.0;
+    for (const TextRow &row : GroupTextBoxRows(boxes, false)) {
+        Line line;
+        for (const TextBox &box : JoinedAmountPieces(row.boxes, row.height))
+            (FigureOf(box) != Figure::None ? line.figures : line.names).append(box);
+        if (line.names.isEmpty() || line.figures.isEmpty())
+            continue;
+        glyph = std::max(glyph, row.height);
+        lines.append(line);
+    }
+    QList<QPair<int, int>> order;
+    for (int l = 0; l < lines.size(); ++l) {
+        for (int f = 0; f < lines.at(l).figures.size(); ++f)
+            order.append(qMakePair(l, f));
+    }
+    const auto figure = [&lines](const QPair<int, int> &at) -> const TextBox & {
+        return lines.at(at.first).figures.at(at.second);
+    };
+    std::sort(order.begin(), order.end(),
+              [&figure](const QPair<int, int> &a, const QPair<int, int> &b) { return figure(a).left < figure(b).left; });
+    QList<Run> runs;
+    for (const QPair<int, int> &at : qAsConst(order)) {
+        const TextBox &box = figure(at);
+        if (runs.isEmpty() || box.left > runs.last().right)
+            runs.append(Run());
+        Run &run = runs.last();
+        run.right = std::max(run.right, box.right);
+        run.centres.append(box.CentreX());
+        run.rights.append(box.right);
+        run.figures.append(at);
+        run.whole = run.whole && FigureOf(box) == Figure::Whole;
+    }
+    for (Run &run : runs) {
+        run.at[0] = run.at[2] = Median(run.centres);
+        run.at[1] = Median(run.rights);
+    }
+    const auto takes = [&header](int c, const Run &run) {
+        const bool lineNumbers = header.referenceColumn.at(c)
+                                 || RemoveWhitespace(header.boxes.at(c).text) == QStringLiteral("行次");
+        return !header.labelColumn.at(c) && !std::isnan(header.figureCentres.at(c)) && (run.whole || !lineNumbers);
+    };
+    const auto apart = [&](const Run &run, int c, double a, double k) {
+        double off = std::numeric_limits<double>::infinity();
+        for (int p = 0; p < 3; ++p)
+            off = std::min(off, std::fabs(a + k * places.at(p).at(c) - run.at[p]));
+        return off;
+    };
+    // How far off the page's runs stand from their columns under x → a + k x,
+    // and how many stand where a place of their column falls (*onPlace);
+    // negative where they do not fit.
+    const double onPlaceReach = std::max(1.0, 0.1 * glyph);
+    const auto misfit = [&](double a, double k, int *onPlace) {
+        *onPlace = 0;
+        const double left = a + k * header.linesLeft;
+        const double right = a + k * header.linesRight;
+        const double slack = 2 * glyph;
+        if (left < -slack)
+            return -1.0;
+        for (const Line &line : qAsConst(lines)) {
+            for (const QList<TextBox> &part : {line.names, line.figures}) {
+                for (const TextBox &box : part) {
+                    if (box.left < left - slack || box.right > right + slack)
+                        return -1.0;
+                }
+            }
+        }
+        double off = 0.0;
+        int last = -1;
+        QVector<QVector<bool>> taken(lines.size(), QVector<bool>(n, false));
+        for (const Run &run : qAsConst(runs)) {
+            int nearest = -1;
+            for (int c = 0; c < n; ++c) {
+                if (!header.labelColumn.at(c) && !std::isnan(header.figureCentres.at(c))
+                    && (nearest < 0 || apart(run, c, a, k) < apart(run, nearest, a, k)))
+                    nearest = c;
+            }
+            if (nearest < last || !takes(nearest, run))
+                return -1.0;
+            // The figures of the side's columns follow a name past the
+            // side before it.
+            int side = nearest;
+            while (side >= 0 && !header.labelColumn.at(side))
+                --side;
+            double after = -std::numeric_limits<double>::infinity();
+            for (int c = side - 1; c >= 0; --c) {
+                if (!header.labelColumn.at(c) && !std::isnan(header.figureCentres.at(c))) {
+                    after = a + k * header.figureCentres.at(c);
+                    break;
+                }
+            }
+            for (const QPair<int, int> &at : run.figures) {
+                const double centre = figure(at).CentreX();
+                const QList<TextBox> &names = lines.at(at.first).names;
+                if (taken.at(at.first).at(nearest)
+                    || std::none_of(names.begin(), names.end(), [&](const TextBox &name) {
+                           return name.CentreX() > after && name.CentreX() < centre;
+                       }))
+                    return -1.0;
+                taken[at.first][nearest] = true;
+            }
+            off += apart(run, nearest, a, k);
+            *onPlace += apart(run, nearest, a, k) <= onPlaceReach;
+            last = nearest;
+        }
+        return off;
+    };
+    int onPlace = 0;
+    if (runs.size() < 2 || misfit(0.0, 1.0, &onPlace) >= 0)
+        return header;
+    constexpr double kFewest = 0.5;  // the scales a print fits a page to
+    constexpr double kMost = 2.5;
+    double bestA = 0.0;
+    double bestK = 1.0;
+    double best = -1.0;
+    int bestOnPlace = 0;
+    // The most runs where a place of their column falls (a print sets a
+    // few lines otherwise: centred, or right with a margin that does not
+    // scale), then the nearest.
+    for (int i = 0; i < runs.size(); ++i) {
+        for (int j = i + 1; j < runs.size(); ++j) {
+            for (int c = 0; c < n; ++c) {
+                for (int d = c + 1; d < n; ++d) {
+                    if (!takes(c, runs.at(i)) || !takes(d, runs.at(j)))
+                        continue;
+                    for (int p = 0; p < 3; ++p) {
+                        const double k = (runs.at(j).at[p] - runs.at(i).at[p]) / (places.at(p).at(d) - places.at(p).at(c));
+                        if (!(k >= kFewest && k <= kMost))
+                            continue;
+                        const double a = runs.at(i).at[p] - k * places.at(p).at(c);
+                        const double off = misfit(a, k, &onPlace);
+                        if (off >= 0
+                            && (best < 0 || onPlace > bestOnPlace || (onPlace == bestOnPlace && off < best))) {
+                            best = off;
+                            bestOnPlace = onPlace;
+                            bestA = a;
+                            bestK = k;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    if (best < 0)
+        return header;
+    StatementHeader laid = header;
+    for (TextBox &box : laid.boxes) {
+        box.left = bestA + bestK * box.left;
+        box.right = bestA + bestK * box.right;
+    }
+    for (double &place : laid.figureCentres)
+        place = bestA + bestK * place;
+    for (double &place : laid.figureRights)
+        place = bestA + bestK * place;
+    laid.linesLeft = bestA + bestK * header.linesLeft;
+    laid.linesRight = bestA + bestK * header.linesRight;
+    return laid;
+}
+
 } // namespace
 
 WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageText, const QList<TextBox> &boxes,
@@ -807,13 +1061,17 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
     if (problem && carried && carried->amountColumns == 1 && sameStatement && HoldsHeadingsPastTheirLabel(working))
         *problem = CutColumnsProblem(*carried);
     if (continuing && !header.Found()) {
-        // Every row of the page lies below the header the table had.
-        header = *carried;
+        // Every row of the page lies below the header the table had, at
+        // the columns its figures find.
+        header = LaidOverPage(*carried, working);
         header.line = std::numeric_limits<double>::infinity();
     }
+    // Whether the table the page ends in is headed by its own heading row.
+    bool headsCarried = false;
     if (carried && (!continuing || claimsAfterAssets)) {
         const QString table = claimsAfterAssets ? carried->statement : statement;
-        *carried = namesStatement || claimsAfterAssets ? header : StatementHeader();
+        headsCarried = namesStatement || claimsAfterAssets;
+        *carried = headsCarried ? header : StatementHeader();
         carried->statement = table;
     }
     const bool statementPage = header.Found() || generic.Name().startsWith(QStringLiteral("资产负债表"))
@@ -915,6 +1173,8 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
     }
     QString pageProblem;
     QVector<QVector<QList<TextBox>>> placed = PlaceStatementRows(dataRows, header, &pageProblem);
+    if (headsCarried)
+        NoteWhereLinesStand(carried, placed, dataRows);
     JoinWrappedSigns(placed, dataRows, header);
     JoinWrappedNameCells(placed, dataRows, header);
     // One amount column, and lines with amounts it cannot take: the table

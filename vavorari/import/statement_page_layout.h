@@ -29,7 +29,10 @@
 // headed by the assets' alone (a two-sided balance sheet printed wider than
 // its page), continues the table: its sheet then holds
 // only the rows below the header, laid out under the table's columns, for
-// the caller to append to the table's sheet, and *continued is set.
+// the caller to append to the table's sheet, and *continued is set. A page
+// without a heading row printed at a scale of its own (each page fitted to
+// its width) finds those columns by its lines' figures, matched to where
+// the table's first page set them.
 // *carried becomes the header of the statement table the page ends in,
 // with the names of its last line that fill their cells (lastNames); where
 // a page going on with it starts with the rest of those names (a Word

@@ -138,6 +138,80 @@ PAGED = [
                                                  "pdf-paged-of": paging(footer="dash")}),
 ]
 
+# Balance sheets printed over two landscape pages, each fitted to its own
+# width (write_reportlab): a two-sided sheet whose assets' side runs longer
+# than the claims', its last page holding the assets' last lines alone
+# ("assets-alone": 资产总计 alone, or a few lines) without the heading row,
+# the assets' columns alone across the whole page (wider, further right, at
+# a scale of its own); and a bilingual sheet's grand total alone on its
+# last page under the bilingual heading row repeated ("total-alone"), a
+# page holding no other line of the form, its first page's unit printed a
+# column past the table (the first page drawn smaller to fit it). With
+# "assets-alone-first-centred" the last page's first line is printed as a
+# heading row is, its name and figures centred in their cells.
+TWO_PAGES = [
+    (form_spec("forms-small"), "assets-alone"),
+    (form_spec("forms-small"), "assets-alone-first-centred"),
+    (form_spec("forms-2006"), "assets-alone"),
+    (layout("bilingual-before-one-sided", [], english="before", sides="one"), "total-alone"),
+]
+
+
+def claims_column(sheet):
+    """The column of a two-sided balance sheet's claims' heading; None for another sheet."""
+    return next((column for (row, column), value in sheet.cells.items()
+                 if row == sheet.header_row and isinstance(value, str) and value.startswith("负债")), None)
+
+
+def last_page_rows(sheet, how):
+    """The lines of the balance sheet its last page holds; none for another sheet."""
+    lines = sorted({row for row, _ in sheet.cells if row > sheet.header_row and row not in sheet.hidden_rows})
+    if how == "total-alone":
+        total = [row for row in lines if any(isinstance(value, str) and "负债和所有者权益" in value
+                                             and "总计" in value for (r, _), value in sheet.cells.items() if r == row)]
+        return total[-1:]
+    claims = claims_column(sheet)
+    alone = []
+    for row in reversed(lines if claims is not None else []):
+        if any(column >= claims for (r, column) in sheet.cells if r == row):
+            break
+        alone.insert(0, row)
+    return alone
+
+
+def two_page_prints(folder, manifest):
+    """The prints of TWO_PAGES into folder."""
+    writer = "reportlab-fitted-pages"
+    for spec, how in TWO_PAGES:
+        with layouts.figures_in(spec):
+            groups = layouts.sheet_groups(spec)
+        files = []
+        for suffix, sheets in groups:
+            pages = []
+            for sheet in sheets:
+                last = last_page_rows(sheet, how)
+                if not last:
+                    pages.append(sheet)
+                    continue
+                rows = sorted({row for row, _ in sheet.cells if row not in sheet.hidden_rows})
+                heading = [sheet.header_row] if how == "total-alone" else []
+                first = paged_prints.part_of(sheet, [row for row in rows if row < last[0]], True)
+                if how == "total-alone":
+                    unit = next(cell for cell, value in first.cells.items()
+                                if isinstance(value, str) and value.startswith("单位"))
+                    first.cells[(unit[0], first.last_column + 1)] = first.cells.pop(unit)
+                pages.append(first)
+                pages.append(paged_prints.part_of(sheet, heading + last, False))
+                if how.endswith("first-centred"):
+                    pages[-1].header_row = last[0]
+            if len(pages) == len(sheets):
+                sys.exit("no last page of %s" % spec["name"])
+            name = "%s%s.%s-%s.pdf" % (spec["name"], suffix, writer, how)
+            layouts.write_reportlab(os.path.join(folder, name), pages, spec["rightHeadings"])
+            files.append(name)
+        manifest.append(entry_of(spec, "%s-%s" % (writer, how), files))
+
+
 # (layout, {writer: (the cash-flow statement's title, its heading row
 # printed)}): the cash-flow statement with its 补充资料 (净利润, 信用减值损失,
 # 财务费用 … of its own figures) printed right under the income statement
@@ -376,6 +450,7 @@ def main():
     split_prints(folder, manifest)
     other_prints(folder, manifest)
     paged(folder, manifest)
+    two_page_prints(folder, manifest)
     cash_flow_under(folder, manifest)
     for spec, writers in PRINTS:
         with layouts.figures_in(spec):

@@ -79,6 +79,7 @@ private slots:
     void UnprintedAmountsRefuseAStatement();
     void TableContinuedOnTheNextPage();
     void RowBrokenOverTwoPages();
+    void BilingualHeadingRepeatedOverOneLine();
     void PieceLimit();
     void TimeOutKillsTheWorker_data();
     void TimeOutKillsTheWorker();
@@ -316,6 +317,36 @@ void PdfiumFinancialWorkbookReaderTest::RowBrokenOverTwoPages()
     QCOMPARE(table.CellNumber(2, 1), 2000.0);
     QCOMPARE(table.CellText(3, 0), QStringLiteral("短期借款"));
     QCOMPARE(table.CellNumber(3, 1), 500.0);
+}
+
+// A bilingual statement's last page repeats its heading row over its grand
+// total alone, a page of no other line of the form: read in its Chinese
+// words as the pages before, the heading row found again, the line going on
+// with the table.
+void PdfiumFinancialWorkbookReaderTest::BilingualHeadingRepeatedOverOneLine()
+{
+    const auto heading = [](int bottom) {
+        return Segment("Items 项目", 20, bottom) + "," + Segment("Closing balance 期末余额", 150, bottom) + ","
+               + Segment("Opening balance 年初余额", 250, bottom);
+    };
+    const QByteArray first = heading(700) + "," + Segment("Cash 货币资金", 20, 680) + "," + Segment("1,000.00", 150, 680)
+                             + "," + Segment("800.00", 250, 680) + "," + Segment("Total assets 资产总计", 20, 660) + ","
+                             + Segment("1,000.00", 150, 660) + "," + Segment("800.00", 250, 660);
+    const QByteArray next = heading(780) + "," + Segment("Total liabilities and equity 负债和所有者权益总计", 20, 760)
+                            + "," + Segment("1,000.00", 150, 760) + "," + Segment("800.00", 250, 760);
+    PdfiumFinancialWorkbookReader reader(Fake(FakeWorker(OkPages(
+        "[" + Page(1, first, "资产负债表\\n资产总计") + "," + Page(2, next, "负债和所有者权益总计") + "]"))));
+    SpreadsheetWorkbook workbook;
+    QString error;
+    QVERIFY2(reader.ReadWorkbook(m_pdf, &workbook, &error), qPrintable(error));
+    QCOMPARE(workbook.SheetCount(), 1);
+    const WorkbookSheet &table = *workbook.SheetAt(0);
+    QCOMPARE(table.LastRow(), 4);
+    QCOMPARE(table.CellText(0, 0), QStringLiteral("项目"));
+    QCOMPARE(table.CellText(2, 0), QStringLiteral("资产总计"));
+    QCOMPARE(table.CellText(3, 0), QStringLiteral("负债和所有者权益总计"));
+    QCOMPARE(table.CellNumber(3, 1), 1000.0);
+    QCOMPARE(table.CellNumber(3, 2), 800.0);
 }
 
 void PdfiumFinancialWorkbookReaderTest::PieceLimit()

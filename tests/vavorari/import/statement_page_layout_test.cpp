@@ -153,6 +153,8 @@ private slots:
     void TableContinuedOnTheNextPage();
     void TwoSidedTableGoesOnWithTheClaimsLine_data();
     void TwoSidedTableGoesOnWithTheClaimsLine();
+    void LaterPageAtAScaleOfItsOwn_data();
+    void LaterPageAtAScaleOfItsOwn();
     void OneAmountColumnReadsUnlessThePrintCutIt_data();
     void OneAmountColumnReadsUnlessThePrintCutIt();
     void StatementsOneBelowTheOther_data();
@@ -818,6 +820,71 @@ void StatementPageLayoutTest::TwoSidedTableGoesOnWithTheClaimsLine()
     QCOMPARE(sheet.CellType(0, 6), int(WorkbookCell::Number));
     QCOMPARE(sheet.CellNumber(0, 6), 1000.0);
     QCOMPARE(sheet.CellNumber(0, 7), 800.0);
+}
+
+void StatementPageLayoutTest::LaterPageAtAScaleOfItsOwn_data()
+{
+    QTest::addColumn<QList<TextBox>>("next");
+    // The assets' last lines alone on the page after, without the heading
+    // row, printed fitted to the page's width: the assets' columns alone
+    // across the page, each x of the first page at a + k x, the figures
+    // at their columns' right (within the cell's margin, which does not
+    // scale) or middle, the glyphs as wide as before.
+    const auto fitted = [](double a, double k, double bottom) {
+        const auto at = [a, k](double x) { return a + k * x; };
+        const auto right = [&at](double x) { return at(x + 4) - 4; };
+        return QList<TextBox>{Box("资产总计", at(20), bottom, at(20) + 60, bottom + 10),
+                              Box("31", at(107.5) - 4, bottom, at(107.5) + 4, bottom + 10),
+                              Box("1,000.00", right(180) - 30, bottom, right(180), bottom + 10),
+                              Box("800.00", right(240) - 25, bottom, right(240), bottom + 10)};
+    };
+    QTest::newRow("twice as wide") << fitted(-20, 2, 780);
+    QTest::newRow("wider and further right") << fitted(40, 1.6, 780);
+    QList<TextBox> centred = fitted(-20, 2, 780);
+    // Its amounts centred under their headings, as a total's line prints
+    // them: where the headings' middles fall.
+    centred[2] = Box("1,000.00", 2 * 160 - 20 - 15, 780, 2 * 160 - 20 + 15, 790);
+    centred[3] = Box("800.00", 2 * 220 - 20 - 12, 780, 2 * 220 - 20 + 12, 790);
+    QTest::newRow("centred under the headings") << centred;
+    // A line printed as a heading row above the others: its name and
+    // figures centred in their cells, the other lines' at their columns'
+    // right. Neither alignment alone sets the columns off.
+    const auto wide = [](double x) { return 2.5 * x - 30; };
+    QList<TextBox> mixed = fitted(-30, 2.5, 760);
+    mixed << Box("无形资产", wide(60), 780, wide(60) + 40, 790) << Box("30", wide(107.5) - 4, 780, wide(107.5) + 4, 790)
+          << Box("2,000.00", wide(160) - 15, 780, wide(160) + 15, 790)
+          << Box("900.00", wide(220) - 12, 780, wide(220) + 12, 790);
+    QTest::newRow("a line centred above lines at the right") << mixed;
+}
+
+// A two-sided balance sheet's later page holding the assets' lines alone,
+// printed at a scale of its own: its figures find the columns they are, by
+// where the first page set its figures and headings, never the first
+// page's places.
+void StatementPageLayoutTest::LaterPageAtAScaleOfItsOwn()
+{
+    QFETCH(QList<TextBox>, next);
+    StatementHeader carried;
+    bool continued = false;
+    RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), TwoSidedPage(), nullptr, &carried, &continued);
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(2, QString(), next, &problem, &carried, &continued);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY(continued);
+    const int last = sheet.LastRow() - 1;
+    QCOMPARE(sheet.CellText(last, 0), QStringLiteral("资产总计"));
+    QCOMPARE(sheet.CellText(last, 1), QStringLiteral("31"));
+    QCOMPARE(sheet.CellNumber(last, 2), 1000.0);
+    QCOMPARE(sheet.CellNumber(last, 3), 800.0);
+    if (last > 0) {
+        QCOMPARE(sheet.CellText(0, 0), QStringLiteral("无形资产"));
+        QCOMPARE(sheet.CellNumber(0, 2), 2000.0);
+        QCOMPARE(sheet.CellNumber(0, 3), 900.0);
+    }
+    for (int r = 0; r <= last; ++r) {
+        for (int c = 4; c < 8; ++c)
+            QVERIFY2(sheet.CellText(r, c).isEmpty(), qPrintable(sheet.CellText(r, c)));
+    }
 }
 
 void StatementPageLayoutTest::OneAmountColumnReadsUnlessThePrintCutIt_data()
