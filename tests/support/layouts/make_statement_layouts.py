@@ -244,7 +244,7 @@ DEFAULT = {
     "title": True,               # title row and form code
     "info": "cells",             # the company line's form (COMPANY_FORMS)
     "unit": "元",                # 元 | 万元 | 千元
-    "unitPlace": "line",         # line | heading
+    "unitPlace": "line",         # line | heading | title (利润表（单位：万元）, nowhere else)
     "balanceDate": "2023年12月31日",
     "balanceHeads": ("期末余额", "年初余额"),
     "incomePeriod": "2023年度",
@@ -903,7 +903,7 @@ def start_sheet(name, title, form_code, spec, date_text, columns):
     sheet = Sheet(name)
     row = 0
     if spec["title"]:
-        sheet.cells[(0, 0)] = title
+        sheet.cells[(0, 0)] = title + ("（单位：%s）" % spec["unit"] if spec["unitPlace"] == "title" else "")
         sheet.merges.append((0, 0, 0, columns - 1))
         sheet.cells[(1, columns - 1)] = form_code
         row = 2
