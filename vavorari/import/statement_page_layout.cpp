@@ -77,13 +77,22 @@ bool JoinSplitPeriodHeaders(QList<TextBox> &working)
     return false;
 }
 
-// A statement's title as a page prints it on a line of its own: 资产负债表,
-// 合并利润表, 母公司现金流量表, 合并及母公司资产负债表.
+// The statement a title names as a page prints it on a line of its own
+// (资产负债表, 合并利润表, 母公司现金流量表, 合并及母公司资产负债表), its unit
+// perhaps in brackets after it (利润表（单位：元）, 资产负债表(万元)) where the
+// page states it nowhere else; empty for no title.
+QString TitleOnAPage(const QString &words)
+{
+    static const QRegularExpression title(QStringLiteral(
+        "^(?:合并|母公司|公司|合并及母公司|合并及公司)?(资产负债表|利润表|损益表|现金流量表)"
+        "(?:[(（](?:(?:金额)?单位(?:为|是)?[:：]?)?(?:人民币)?"
+        "(?:美元|港元|港币|欧元|日元|英镑|千万元|百万元|亿元|万元|千元|百元|元)[)）])?$"));
+    return title.match(words).captured(1);
+}
+
 bool IsTitleOnAPage(const QString &words)
 {
-    static const QRegularExpression title(
-        QStringLiteral("^(?:合并|母公司|公司|合并及母公司|合并及公司)?(?:资产负债表|利润表|损益表|现金流量表)$"));
-    return title.match(words).hasMatch();
+    return !TitleOnAPage(words).isEmpty();
 }
 
 bool InsideLineNumberHeader(const TextBox &box, const StatementHeader &header)
@@ -689,7 +698,8 @@ bool IsStatementTable(const QList<TextBox> &boxes, const QString &pageText)
     if (!HoldsStatementLines(pageText))
         return false;
     const auto read = [](const QString &words) {
-        return IsTitleOnAPage(words) && !words.endsWith(QStringLiteral("现金流量表"));
+        const QString title = TitleOnAPage(words);
+        return !title.isEmpty() && title != QStringLiteral("现金流量表");
     };
     for (const TextRow &row : GroupTextBoxRows(boxes, false)) {
         QString line;
@@ -1239,7 +1249,7 @@ QList<QList<TextBox>> SplitStackedPage(const QList<TextBox> &boxes)
                                         [](const TextBox &box) { return IsTitleOnAPage(RemoveWhitespace(box.text)); });
         if (title != line.end()) {
             titleRows.append(r);
-            if (RemoveWhitespace(title->text).endsWith(QStringLiteral("现金流量表")))
+            if (TitleOnAPage(RemoveWhitespace(title->text)) == QStringLiteral("现金流量表"))
                 cashFlowTitles.append(r);
         } else if (std::any_of(line.begin(), line.end(), [](const TextBox &box) {
                        const QList<TextBox> words = HeadingWords(box);

@@ -5,6 +5,7 @@
 #include "vavorari/statement_import/income_statement_extraction.h"
 #include "vavorari/statement_import/report_period.h"
 #include "vavorari/statement_import/statement_import.h"
+#include "vavorari/statement_import/statement_unit.h"
 
 #include <QHash>
 #include <QSet>
@@ -32,16 +33,16 @@ Scope ScopeOf(const QString &text)
 // The scope a statement's own title says: its name with the scope right
 // before it or in brackets after it (合并资产负债表, 公司利润表,
 // 资产负债表（母公司）, 利润表（本公司）（续）, 合并利润表（本月）), the company or the date
-// perhaps before them. A sentence that names statements is no title: an
-// audit opinion above the first statement lists "…包括2024年12月31日的合并
-// 及母公司资产负债表…".
+// perhaps before them, its unit in brackets aside (合并利润表（单位：元）). A
+// sentence that names statements is no title: an audit opinion above the
+// first statement lists "…包括2024年12月31日的合并及母公司资产负债表…".
 Scope TitleScope(const QString &text)
 {
     static const QRegularExpression title(
         QStringLiteral("^(?:[^，。；、：:,;]*?(?:公司|年度|年|月|日)){0,1}?(合并|母公司|本公司|公司)?"
                        "(?:资产负债表|利润表|损益表)(?:[(（](合并|母公司|本公司|公司)[)）])?(?:[(（](?:本月|当月|本年累计|累计)[)）])?"
                        "(?:[(（]续[)）])?$"));
-    const QRegularExpressionMatch match = title.match(text);
+    const QRegularExpressionMatch match = title.match(WithoutStatementUnitRemark(text));
     const QString before = match.captured(1);
     const QString after = match.captured(2);
     if (!match.hasMatch() || before.isEmpty() == after.isEmpty())

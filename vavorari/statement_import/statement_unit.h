@@ -22,6 +22,10 @@
 // tells a naming form from a hint.
 QString StatementUnitOfText(const QString &text, bool *named);
 
+// A title without the unit it names in brackets (合并资产负债表（单位：元） is
+// 合并资产负债表), for what the title says besides.
+QString WithoutStatementUnitRemark(const QString &title);
+
 // Yuan per unit: 1 for 元, 10000 for 万元 and so on; 0 for a foreign
 // currency or an empty unit.
 double YuanPerStatementUnit(const QString &unit);

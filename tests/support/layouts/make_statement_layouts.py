@@ -244,7 +244,7 @@ DEFAULT = {
     "title": True,               # title row and form code
     "info": "cells",             # the company line's form (COMPANY_FORMS)
     "unit": "元",                # 元 | 万元 | 千元
-    "unitPlace": "line",         # line | heading
+    "unitPlace": "line",         # line | heading | title (利润表（单位：万元）, nowhere else)
     "balanceDate": "2023年12月31日",
     "balanceHeads": ("期末余额", "年初余额"),
     "incomePeriod": "2023年度",
@@ -536,6 +536,8 @@ LAYOUTS += [
     layout("dates-1900", ["openpyxl", "xlsxwriter", "xls"], dateCells=True),
     layout("dates-1904", ["openpyxl", "xlsxwriter", "xls"], dateCells=True, date1904=True),
     layout("sets-group", XL + ["pdf-landscape", "reportlab"], sets="group"),
+    # Whose each statement is, said by its title beside its unit (合并利润表（单位：元）).
+    layout("sets-group-unit-title", ["openpyxl", "reportlab"], sets="group", unitPlace="title"),
     layout("sets-months", XL, kind="month", sets="months"),
     layout("quarter", XL + ["pdf-landscape", "reportlab"], kind="month", quarter=True,
            incomePeriod="2023年第四季度", incomeHeads=("本年累计金额", "本期金额"), companyLine="quarter"),
@@ -903,7 +905,7 @@ def start_sheet(name, title, form_code, spec, date_text, columns):
     sheet = Sheet(name)
     row = 0
     if spec["title"]:
-        sheet.cells[(0, 0)] = title
+        sheet.cells[(0, 0)] = title + ("（单位：%s）" % spec["unit"] if spec["unitPlace"] == "title" else "")
         sheet.merges.append((0, 0, 0, columns - 1))
         sheet.cells[(1, columns - 1)] = form_code
         row = 2
@@ -1902,12 +1904,17 @@ def layout_figures(spec):
     return form_figures(spec["statementForm"], spec["figures"], spec["variant"])
 
 
+# A statement's title, with the unit the layout may print after it.
+TITLE_UNIT = re.compile(r"^(?:资产负债表|利润表)(（单位：[^）]*）)?$")
+
+
 def retitled(sheet, title, form_code, name=None):
     """The statement under another title and form code, on a sheet so named."""
     sheet.name = name or title
     for (row, column), value in list(sheet.cells.items()):
-        if row <= 1 and value in ("资产负债表", "利润表"):
-            sheet.cells[(row, column)] = title
+        titled = TITLE_UNIT.match(value) if row <= 1 and isinstance(value, str) else None
+        if titled:
+            sheet.cells[(row, column)] = title + (titled.group(1) or "")
         elif row <= 1 and isinstance(value, str) and value.startswith(("会企", "会小企")):
             sheet.cells[(row, column)] = form_code
     return sheet
@@ -2605,7 +2612,8 @@ def expectation(spec, writer):
         if not writer.startswith(("pdf-", "reportlab")) and writer not in ("ocr", "word-pdf", "chromium"):
             entry["choose"] = {"balance": "合并资产负债表", "profit": "合并利润表"} if spec["sets"] == "group" \
                 else {"balance": "12月", "profit": "12月"}
-        entry["closureRefusal"] = "多个资产负债表的期末余额不一致"
+        # The group's and the parent's each titled as such: the refusal names both.
+        entry["closureRefusal"] = "同时含合并资产负债表" if spec["sets"] == "group" else "多个资产负债表的期末余额不一致"
     entry["periodDays"] = period_days(spec)
     entry["lineNames"] = line_names(spec)
     if spec["variant"]:

@@ -64,6 +64,15 @@ PRINTS = [
     (layout("stacked-touching", [], statementForm="2019", sides="one", stacked="touching"),
      {"reportlab": None, "reportlab-cid": None}),
     (layout("lowered", []), {"reportlab": (INTEREST, -0.64, False), "reportlab-cid": (INTEREST, -0.36, False)}),
+    # The unit in each statement's title alone (利润表（单位：万元）): the
+    # income statement under the balance sheet on its page, its title still
+    # begins it, and so does a title over the notes printed under it.
+    (layout("stacked-unit-title", [], stacked=True, unit="万元", unitPlace="title"),
+     {"reportlab": None, "reportlab-cid": None}),
+    (layout("stacked-touching-unit-title", [], statementForm="2019", sides="one", stacked="touching", unit="千元",
+            unitPlace="title"), {"reportlab": None}),
+    (layout("notes-under-headed-unit-title", [], notes="under-headed", stacked=True, unit="万元", unitPlace="title"),
+     {"reportlab": None}),
 ]
 
 

@@ -8,6 +8,8 @@ class StatementUnitTest : public QObject
 private slots:
     void UnitOfText_data();
     void UnitOfText();
+    void TitleWithoutItsUnit_data();
+    void TitleWithoutItsUnit();
     void Decide_data();
     void Decide();
 };
@@ -50,6 +52,28 @@ void StatementUnitTest::UnitOfText()
     bool isNamed = !named;
     QCOMPARE(StatementUnitOfText(text, &isNamed), unit);
     QCOMPARE(isNamed, named);
+}
+
+// A title's unit in brackets goes, what else its brackets say stays.
+void StatementUnitTest::TitleWithoutItsUnit_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("rest");
+    QTest::newRow("单位：元") << "合并资产负债表（单位：元）" << "合并资产负债表";
+    QTest::newRow("金额单位：人民币万元") << "母公司利润表(金额单位:人民币万元)" << "母公司利润表";
+    QTest::newRow("the unit alone") << "利润表（千元）" << "利润表";
+    QTest::newRow("a foreign currency") << "资产负债表（单位：美元）" << "资产负债表";
+    QTest::newRow("before 续") << "资产负债表（单位：元）（续）" << "资产负债表（续）";
+    QTest::newRow("the scope stays") << "资产负债表（母公司）" << "资产负债表（母公司）";
+    QTest::newRow("the span stays") << "合并利润表（本月）" << "合并利润表（本月）";
+    QTest::newRow("no unit") << "利润表" << "利润表";
+}
+
+void StatementUnitTest::TitleWithoutItsUnit()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, rest);
+    QCOMPARE(WithoutStatementUnitRemark(title), rest);
 }
 
 void StatementUnitTest::Decide_data()
