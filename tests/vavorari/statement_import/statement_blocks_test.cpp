@@ -428,6 +428,22 @@ void StatementBlocksTest::TwoCompanies_data()
     QTest::newRow("the other's heading row a row lower")
         << Book({{"资产负债表", Beside(RowsOf(BalanceTable(), yuan), lower(otherBalance))},
                  {"利润表", Beside(RowsOf(IncomeTable(), yuan), lower(otherIncome))}});
+    // A heading of two rows: 金额 over the amounts' headings, beside the
+    // label's heading alone.
+    const auto twoRows = [&yuan](const Table &table) {
+        Rows rows = RowsOf(table, yuan);
+        for (int r = 0; r < rows.size(); ++r) {
+            if (rows.at(r).value(0) != QStringLiteral("项目"))
+                continue;
+            rows.insert(r + 1, QStringList{QString(), rows.at(r).value(1), rows.at(r).value(2)});
+            rows[r] = QStringList{QStringLiteral("项目"), QStringLiteral("金额")};
+            break;
+        }
+        return rows;
+    };
+    QTest::newRow("a heading of two rows")
+        << Book({{"资产负债表", Beside(twoRows(BalanceTable()), twoRows(otherBalance))},
+                 {"利润表", Beside(twoRows(IncomeTable()), twoRows(otherIncome))}});
     // Figures alike do not make them one company's.
     Table sameBalance = otherBalance;
     sameBalance.share = 1.0;
