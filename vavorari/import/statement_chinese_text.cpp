@@ -1,5 +1,7 @@
 #include "vavorari/import/statement_chinese_text.h"
 
+#include "vavorari/statement/statement_line_name.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -176,7 +178,6 @@ QString WithoutEnglish(const QString &text)
 
 QString WithoutNoteMarks(QString text)
 {
-    static const QString marks = QStringLiteral("※＊*▲△★☆◆◇●○■□#＃");
     static const QRegularExpression leadingNote(
         QStringLiteral("^(?:附注|注释|注)\\s*[0-9０-９]+(?:\\s*[.、．-]\\s*[0-9０-９]+)*\\s*[:：]\\s*"));
     // (五、30), （注1）, (附注五、1): a note's reference in brackets; (一) and
@@ -189,9 +190,9 @@ QString WithoutNoteMarks(QString text)
     for (;;) {
         const QString before = text;
         text = text.trimmed();
-        while (!text.isEmpty() && marks.contains(text.front()))
+        while (!text.isEmpty() && IsNameNoteMark(text.front()))
             text.remove(0, 1);
-        while (!text.isEmpty() && marks.contains(text.back()))
+        while (!text.isEmpty() && IsNameNoteMark(text.back()))
             text.chop(1);
         text = text.trimmed();
         for (const QRegularExpression *pattern : {&leadingNote, &leadingReference, &trailingReference}) {

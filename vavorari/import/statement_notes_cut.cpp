@@ -96,7 +96,7 @@ bool HoldsAFormLine(const QList<TextBox> &boxes)
 
 bool HoldsOtherLinesOnly(const QList<TextBox> &boxes)
 {
-    return LineNamesOf(boxes).size() > 1 && !HoldsAFormLine(boxes);
+    return !LineNamesOf(boxes).isEmpty() && !HoldsAFormLine(boxes);
 }
 
 bool HoldsStatementFormLines(const QList<TextBox> &boxes)

@@ -15,11 +15,10 @@
 // Whether the boxes hold such lines.
 bool HoldsStatementFormLines(const QList<TextBox> &boxes);
 
-// Whether the boxes hold two lines with figures or more, none of them a
-// line the balance sheet's or the income statement's forms print (a
-// cash-flow statement's, under the income statement's heading words); a
-// statement's last line alone on a later page, its name marked (▲), is no
-// such table.
+// Whether the boxes hold lines with figures, none of them a line the
+// balance sheet's or the income statement's forms print (a cash-flow
+// statement's, under the income statement's heading words); a statement's
+// last line alone on a later page, its name marked (▲), is no such table.
 bool HoldsOtherLinesOnly(const QList<TextBox> &boxes);
 
 // The boxes of a page's statement cut at the first heading row under its

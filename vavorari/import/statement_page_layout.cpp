@@ -176,13 +176,15 @@ void ClearLonePageNumbers(QList<TextRow> &rows)
 }
 
 // A name printed past its cell runs into the line number of the next (一
-// run “－”号填列 then ）17), or into the start of a minus amount typed as
-// text at the left of the next cell (）-24): the number goes off the run,
+// run “－”号填列 then ）17), into the start of a minus amount typed as
+// text at the left of the next cell (）-24), or into a whole amount of a
+// narrow column (）121,299.18): the number goes off the run,
 // its place shared out by the glyphs' widths (an ideograph's mark twice a
 // digit's), and is returned; an empty box for none.
 TextBox SplitNumberAfterName(TextBox *run)
 {
-    static const QRegularExpression shape(QStringLiteral("^([）)”’」』]+)(-?[0-9]+)$"));
+    static const QRegularExpression shape(QStringLiteral(
+        "^([）)”’」』]+)(-?[0-9]+|-?[0-9]{1,3}(?:,[0-9]{3})+(?:\\.[0-9]+)?|-?[0-9]+\\.[0-9]+)$"));
     const QRegularExpressionMatch match = shape.match(RemoveWhitespace(run->text));
     if (!match.hasMatch())
         return TextBox();

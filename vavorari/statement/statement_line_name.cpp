@@ -28,12 +28,20 @@ StatementLineName ReadStatementLineName(const QString &printed)
         t.remove(space);
     if (std::any_of(t.cbegin(), t.cend(), [](QChar c) { return markCharacters.contains(c); }))
         t.remove(marks);
+    // A note mark after the name (综合收益总额▲), or before it or its number
+    // (▲一、营业收入, 一、※营业收入), is the print's, as its quotes are.
+    while (!t.isEmpty() && IsNameNoteMark(t.back()))
+        t.chop(1);
     if (t.contains(QStringLiteral("号填列"))) {
         form.incomeNegative = t.contains(incomeRemark);
         form.lossNegative = !form.incomeNegative;
     }
     for (;;) {
         const QChar first = t.isEmpty() ? QChar() : t.at(0);
+        if (IsNameNoteMark(first)) {
+            t.remove(0, 1);
+            continue;
+        }
         const QRegularExpressionMatch mark = first == QLatin1Char('(') ? note.match(t) : QRegularExpressionMatch();
         if (mark.hasMatch()) {
             t.remove(0, mark.capturedLength());
@@ -77,6 +85,12 @@ StatementLineName ReadStatementLineName(const QString &printed)
     t.replace(QStringLiteral("负债与所有者权益"), QStringLiteral("负债和所有者权益"));
     form.canon = ModernLineSpelling(t);
     return form;
+}
+
+bool IsNameNoteMark(QChar c)
+{
+    static const QString marks = QStringLiteral("※＊*▲△★☆◆◇●○■□#＃");
+    return marks.contains(c);
 }
 
 QString ModernLineSpelling(QString text)

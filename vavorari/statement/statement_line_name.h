@@ -4,8 +4,9 @@
 
 // A statement line's name as the forms know it: numbering (一、 (一) 1.),
 // the words 加：减：其中： and remarks in brackets ((或股东权益),
-// (损失以“－”号填列), also one a print cut short) and a note mark before the
-// number ((注1)) taken off, 股东权益 spelled 所有者权益, 帐 账 and 其它 其他.
+// (损失以“－”号填列), also one a print cut short), a note mark before the
+// number ((注1)) and one before or after the name (※, ▲, ★) taken off,
+// 股东权益 spelled 所有者权益, 帐 账 and 其它 其他.
 // Pure; safe from any thread.
 struct StatementLineName
 {
@@ -21,6 +22,10 @@ struct StatementLineName
 };
 
 StatementLineName ReadStatementLineName(const QString &printed);
+
+// A mark a print sets before or after a line's name to point to its note
+// (※, ＊, ▲, △, ★, #).
+bool IsNameNoteMark(QChar c);
 
 // The older and hand-typed spellings of the same words as the forms spell
 // them: 帐 as 账, 其它 as 其他.

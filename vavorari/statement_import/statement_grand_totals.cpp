@@ -2,6 +2,7 @@
 
 #include "vavorari/statement/statement_form.h"
 
+#include <QHash>
 #include <QList>
 
 #include <algorithm>
@@ -15,6 +16,7 @@ struct BalanceTotalNames
     QSet<QString> assets;
     QSet<QString> claims;
     QList<QSet<QString>> claimsTerms;  // each term's names, of every form
+    QHash<QString, QString> printed;   // each of these names: its line as printed
 };
 
 QSet<QString> NamesOf(const StatementForm &form, const QString &key)
@@ -24,6 +26,17 @@ QSet<QString> NamesOf(const StatementForm &form, const QString &key)
         return {};
     const QStringList &names = form.lines.at(line).names;
     return QSet<QString>(names.begin(), names.end());
+}
+
+void AddPrinted(const StatementForm &form, const QString &key, QHash<QString, QString> *printed)
+{
+    const int line = form.Find(key);
+    if (line < 0)
+        return;
+    for (const QString &name : form.lines.at(line).names) {
+        if (!printed->contains(name))
+            printed->insert(name, form.lines.at(line).printed);
+    }
 }
 
 const BalanceTotalNames &BalanceNames()
@@ -37,10 +50,13 @@ const BalanceTotalNames &BalanceNames()
                     continue;
                 out.assets += NamesOf(form, line.equals);
                 out.claims += QSet<QString>(line.names.begin(), line.names.end());
+                AddPrinted(form, line.equals, &out.printed);
+                AddPrinted(form, line.key, &out.printed);
                 for (int i = 0; i < line.terms.size(); ++i) {
                     if (terms.size() <= i)
                         terms.append(QSet<QString>());
                     terms[i] += NamesOf(form, line.terms.at(i).key);
+                    AddPrinted(form, line.terms.at(i).key, &out.printed);
                 }
             }
         }
@@ -81,6 +97,11 @@ BalanceGrandTotals BalanceGrandTotalsRead(const QSet<QString> &read)
                         && std::all_of(names.claimsTerms.begin(), names.claimsTerms.end(),
                                        [&read](const QSet<QString> &term) { return AnyRead(read, term); }));
     return totals;
+}
+
+QString BalanceGrandTotalPrinted(const QString &canon)
+{
+    return BalanceNames().printed.value(canon);
 }
 
 bool IsNetProfitName(const QString &canon)

@@ -406,12 +406,25 @@ QList<SheetPart> ColumnBlocks(const SheetPart &part)
         const SheetRow &row = part.rows.at(i);
         if (row.row - heading->row > kTitleToHeadingRows)
             break;
+        // A heading of two rows (项目 | 金额 over 本期金额 | 上期金额): the
+        // amounts' words on the row under the labels', in their columns.
+        const SheetRow *under = i + 1 < part.rows.size() && part.rows.at(i + 1).row == row.row + 1
+                                        && std::all_of(part.rows.at(i + 1).cells.begin(), part.rows.at(i + 1).cells.end(),
+                                                       [&](const QPair<int, QString> &cell) { return amountHeading(cell.second); })
+                                    ? &part.rows.at(i + 1)
+                                    : nullptr;
         for (int k = 0; k < row.cells.size(); ++k) {
             if (!IsTableLabel(row.cells.at(k).second))
                 continue;
             bool amounts = false;
-            for (int j = k + 1; j < row.cells.size() && !IsTableLabel(row.cells.at(j).second); ++j)
+            int j = k + 1;
+            for (; j < row.cells.size() && !IsTableLabel(row.cells.at(j).second); ++j)
                 amounts = amounts || amountHeading(row.cells.at(j).second);
+            const int end = j < row.cells.size() ? row.cells.at(j).first : std::numeric_limits<int>::max();
+            for (const auto &cell : under ? under->cells : QList<QPair<int, QString>>()) {
+                if (cell.first > row.cells.at(k).first && cell.first < end)
+                    amounts = true;
+            }
             if (amounts)
                 labels.insert(row.cells.at(k).first);
         }

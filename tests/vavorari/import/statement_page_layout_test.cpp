@@ -2021,6 +2021,13 @@ void StatementPageLayoutTest::FiguresANameRunsIntoAreItsAmount_data()
                 Box(".", 250.5, 247.3, 251.2, 248.2), Box("01", 252.4, 247.2, 260.3, 252.5),
                 Box("-24,455,069.41", 287.9, 247.3, 341.0, 252.5)})
         << QStringLiteral("（一）持续经营净利润（净亏损以“－”号填列）") << -24777464.01 << -24455069.41;
+    // A narrow column's whole amount in the run of the name's bracket.
+    QTest::newRow("a whole amount after the name's bracket in one run")
+        << MinusTextPage({Runs({Box("加：公允价值变动收益", 54.9, 362.2, 130.0, 368.8), Box("（", 130.5, 362.1, 132.3, 368.8),
+                                Box("损失以“－”号填列", 133.0, 362.2, 190.0, 368.7),
+                                Box("）121,299.18", 190.5, 362.2, 262.5, 368.7)}),
+                          Box("102,942.87", 304.5, 362.5, 343.1, 367.7)})
+        << QStringLiteral("加：公允价值变动收益（损失以“－”号填列）") << 121299.18 << 102942.87;
 }
 
 // An amount's sign and digits are the amount's, though the worker gives

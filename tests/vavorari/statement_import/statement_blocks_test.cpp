@@ -428,6 +428,22 @@ void StatementBlocksTest::TwoCompanies_data()
     QTest::newRow("the other's heading row a row lower")
         << Book({{"资产负债表", Beside(RowsOf(BalanceTable(), yuan), lower(otherBalance))},
                  {"利润表", Beside(RowsOf(IncomeTable(), yuan), lower(otherIncome))}});
+    // A heading of two rows: 金额 over the amounts' headings, beside the
+    // label's heading alone.
+    const auto twoRows = [&yuan](const Table &table) {
+        Rows rows = RowsOf(table, yuan);
+        for (int r = 0; r < rows.size(); ++r) {
+            if (rows.at(r).value(0) != QStringLiteral("项目"))
+                continue;
+            rows.insert(r + 1, QStringList{QString(), rows.at(r).value(1), rows.at(r).value(2)});
+            rows[r] = QStringList{QStringLiteral("项目"), QStringLiteral("金额")};
+            break;
+        }
+        return rows;
+    };
+    QTest::newRow("a heading of two rows")
+        << Book({{"资产负债表", Beside(twoRows(BalanceTable()), twoRows(otherBalance))},
+                 {"利润表", Beside(twoRows(IncomeTable()), twoRows(otherIncome))}});
     // Figures alike do not make them one company's.
     Table sameBalance = otherBalance;
     sameBalance.share = 1.0;
@@ -493,7 +509,7 @@ void StatementBlocksTest::GoesOnAsItsLinesDo_data()
             << Book({{"资产负债表", RowsOf(worded, unit) + Rows{{"（草稿）货币资金", "#1", "#1"},
                                                                   {"法定代表人：张三", "会计机构负责人：李四"}}},
                      {"利润表", income}})
-            << unit << false << QStringLiteral("负债和所有者权益合计");
+            << unit << false << QString();
         QTest::newRow(in + ", a part 资产负债表（续） under the first, without the heading row")
             << Book({{"资产负债表", RowsOf(first, unit) + RowsOf(Part(BalanceTable(), assets, 1000, "资产负债表（续）"), unit)},
                      {"利润表", income}})
