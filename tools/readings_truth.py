@@ -13,8 +13,7 @@ Statements (a truth with "balance" or "income"):
   import gives one set (of several, the one dated the truth's
   reportDate), each balance item of the truth (found by its name, white
   space, brackets' width, a closing colon and a leading 加/减/其中 aside,
-  or by its alias, a grand total by another name the forms' table gives
-  it; "name#2" the second so named) has the truth's closing
+  or by its alias; "name#2" the second so named) has the truth's closing
   and opening amount and each income line its current and comparison
   amount, in 元 by the set's unit, to the cent; the company is the truth's
   (where it names one); neither the check's message nor the set's, the
@@ -55,7 +54,6 @@ Report-centre folders (a truth with "note" and no other kind):
   its salesAmount and each customer's 金额 its byCustomer.
 """
 import json
-import os
 import re
 import unicodedata
 
@@ -123,7 +121,7 @@ def refusal_faults(message, truth, also=()):
 
 # ---------------------------------------------------------------- statements
 
-def find_item(items, key, cut=True):
+def find_item(items, key):
     mark = key.rfind("#")
     skip = int(key[mark + 1:]) - 1 if mark > 0 and key[mark + 1:].isdigit() else 0
     wanted = plain_name(key[:mark] if mark > 0 and key[mark + 1:].isdigit() else key)
@@ -135,7 +133,7 @@ def find_item(items, key, cut=True):
                 found.append(item)
             walk(item.get("children") or [])
     walk(items)
-    if not found and cut and len(wanted) >= 6:
+    if not found and len(wanted) >= 6:
         # A print may cut a long name at its cell's edge: its start, where
         # no other item starts so.
         walk_starts = []
@@ -151,49 +149,11 @@ def find_item(items, key, cut=True):
     return found[skip] if len(found) > skip else None
 
 
-def grand_total_names():
-    """Every name the forms' table gives a balance sheet's grand totals (资产
-    总计, the claims' grand total and the two totals it is made of), each
-    with the other names of its line: the import names a total by its form,
-    the truth by its print (权益合计)."""
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "vavorari", "statement",
-                        "statement_forms.json")
-    with open(path, encoding="utf-8") as handle:
-        forms = json.load(handle)["forms"]
-    out = {}
-    for form in forms:
-        lines = {line["name"]: line for line in form["lines"]}
-        for line in form["lines"]:
-            if "equals" not in line:
-                continue
-            for key in [line["name"], line["equals"]] + list(line.get("of") or []):
-                one = next((other for other in form["lines"] if plain_name(other["name"]) == plain_name(key)
-                            or key in (other.get("names") or [])), lines.get(key))
-                if one is None:
-                    continue
-                names = {plain_name(name) for name in [one["name"]] + list(one.get("names") or [])}
-                names |= {re.sub(r"\([^()]*\)", "", name) for name in names}
-                for name in names:
-                    out.setdefault(name, set()).update(names - {name})
-    return out
-
-
-GRAND_TOTAL_NAMES = grand_total_names()
-
-
 def balance_faults(truth, items, unit):
     out = []
     aliases = truth.get("aliases") or {}
     for key, pair in (truth.get("balance") or {}).items():
-        # The item under either of its names before a name cut short: a
-        # heading can begin the name a total is printed under.
-        item = find_item(items, key, cut=False)
-        if item is None and key in aliases:
-            item = find_item(items, aliases[key], cut=False)
-        for other in sorted(GRAND_TOTAL_NAMES.get(plain_name(key), ())):
-            item = item or find_item(items, other, cut=False)
-        if item is None:
-            item = find_item(items, key)
+        item = find_item(items, key)
         if item is None and key in aliases:
             item = find_item(items, aliases[key])
         if item is None:

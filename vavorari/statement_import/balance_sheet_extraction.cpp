@@ -52,16 +52,27 @@ const QStringList &EquityComponents()
     return names;
 }
 
-// The form's name of a grand total that statements name otherwise
-// (资产合计, 权益合计, 负债及所有者权益合计), as the forms' table gives its names:
-// the analysis finds the totals by the form's names, and an equity total
-// it cannot find is 0 in every report.
+// The form's name of a total that statements name short (资产合计,
+// 所有者权益合计, 负债及所有者权益合计): the analysis finds the totals by the
+// form's names, and an equity total it cannot find is 0 in every report.
 QString FormTotalName(const QString &name)
 {
-    QString printed = BalanceGrandTotalPrinted(ReadStatementLineName(name).canon);
-    if (printed.isEmpty())
-        return name;
-    return printed.replace(QChar(0xFF08), QLatin1Char('(')).replace(QChar(0xFF09), QLatin1Char(')'));
+    static const QHash<QString, QString> names = [] {
+        const QString assets = QStringLiteral("资产总计");
+        const QString equity = QStringLiteral("所有者权益(或股东权益)合计");
+        const QString claims = QStringLiteral("负债和所有者权益(或股东权益)总计");
+        QHash<QString, QString> out;
+        for (const char *text : {"资产合计", "资产总额"})
+            out.insert(QString::fromUtf8(text), assets);
+        for (const char *text : {"所有者权益合计", "股东权益合计", "所有者权益(股东权益)合计", "所有者(股东)权益合计",
+                                 "股东(所有者)权益合计"})
+            out.insert(QString::fromUtf8(text), equity);
+        for (const char *text : {"负债及所有者权益合计", "负债及所有者权益总计", "负债和股东权益合计",
+                                 "负债和股东权益总计", "负债及股东权益合计", "负债及股东权益总计"})
+            out.insert(QString::fromUtf8(text), claims);
+        return out;
+    }();
+    return names.value(name, name);
 }
 
 bool StartsWithAny(const QString &text, const QStringList &words)

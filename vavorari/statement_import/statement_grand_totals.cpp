@@ -2,7 +2,6 @@
 
 #include "vavorari/statement/statement_form.h"
 
-#include <QHash>
 #include <QList>
 
 #include <algorithm>
@@ -16,7 +15,6 @@ struct BalanceTotalNames
     QSet<QString> assets;
     QSet<QString> claims;
     QList<QSet<QString>> claimsTerms;  // each term's names, of every form
-    QHash<QString, QString> printed;   // each of these names: its line as printed
 };
 
 QSet<QString> NamesOf(const StatementForm &form, const QString &key)
@@ -26,17 +24,6 @@ QSet<QString> NamesOf(const StatementForm &form, const QString &key)
         return {};
     const QStringList &names = form.lines.at(line).names;
     return QSet<QString>(names.begin(), names.end());
-}
-
-void AddPrinted(const StatementForm &form, const QString &key, QHash<QString, QString> *printed)
-{
-    const int line = form.Find(key);
-    if (line < 0)
-        return;
-    for (const QString &name : form.lines.at(line).names) {
-        if (!printed->contains(name))
-            printed->insert(name, form.lines.at(line).printed);
-    }
 }
 
 const BalanceTotalNames &BalanceNames()
@@ -50,13 +37,10 @@ const BalanceTotalNames &BalanceNames()
                     continue;
                 out.assets += NamesOf(form, line.equals);
                 out.claims += QSet<QString>(line.names.begin(), line.names.end());
-                AddPrinted(form, line.equals, &out.printed);
-                AddPrinted(form, line.key, &out.printed);
                 for (int i = 0; i < line.terms.size(); ++i) {
                     if (terms.size() <= i)
                         terms.append(QSet<QString>());
                     terms[i] += NamesOf(form, line.terms.at(i).key);
-                    AddPrinted(form, line.terms.at(i).key, &out.printed);
                 }
             }
         }
@@ -97,11 +81,6 @@ BalanceGrandTotals BalanceGrandTotalsRead(const QSet<QString> &read)
                         && std::all_of(names.claimsTerms.begin(), names.claimsTerms.end(),
                                        [&read](const QSet<QString> &term) { return AnyRead(read, term); }));
     return totals;
-}
-
-QString BalanceGrandTotalPrinted(const QString &canon)
-{
-    return BalanceNames().printed.value(canon);
 }
 
 bool IsNetProfitName(const QString &canon)

@@ -18,10 +18,5 @@ struct BalanceGrandTotals
 
 BalanceGrandTotals BalanceGrandTotalsRead(const QSet<QString> &read);
 
-// The grand total a canonical name is under any name the table gives it
-// (权益合计, 负债和权益总计), as the form prints it (所有者权益（或股东权益）合计,
-// 负债和所有者权益（或股东权益）总计); empty for any other line.
-QString BalanceGrandTotalPrinted(const QString &canon);
-
 bool IsNetProfitName(const QString &canon);
 bool NetProfitRead(const QSet<QString> &read);

@@ -165,7 +165,7 @@ void BalanceSheetExtractionTest::StandardSheet()
         names << item.name;
     QCOMPARE(names, QStringList({"流动资产", "货币资金", "应收账款", "流动资产合计", "固定资产", "资产总计", "流动负债",
                                  "短期借款", "应付账款", "流动负债合计", "负债合计", "实收资本", "未分配利润",
-                                 "所有者权益(或股东权益)合计", "负债和所有者权益(或股东权益)总计"}));
+                                 "所有者权益(或股东权益)合计", "负债和所有者权益总计"}));
     QCOMPARE(Find(set, "货币资金")->closing, 1000.0);
     QCOMPARE(Find(set, "货币资金")->opening, 800.0);
     QCOMPARE(Find(set, "应收账款")->closing, 1234.5);
@@ -227,11 +227,6 @@ void BalanceSheetExtractionTest::ShortTotalNames_data()
         << QStringList{"资产总额", "股东权益合计", "负债和股东权益总计"};
     QTest::newRow("所有者（股东）权益合计, 负债及股东权益总计")
         << QStringList{"资产总计", "所有者（股东）权益合计", "负债及股东权益总计"};
-    // The forms' table's other names of the totals.
-    QTest::newRow("权益合计, 负债和权益总计") << QStringList{"资产总计", "权益合计", "负债和权益总计"};
-    QTest::newRow("权益总计, 负债及权益合计") << QStringList{"资产合计", "权益总计", "负债及权益合计"};
-    QTest::newRow("所有者权益（或股东权益）总计, 负债与所有者权益总计")
-        << QStringList{"资产总额", "所有者权益（或股东权益）总计", "负债与所有者权益总计"};
 }
 
 // Totals named short are read by the form's names, which the analysis
@@ -1047,11 +1042,10 @@ void BalanceSheetExtractionTest::FormulasWithoutResults_data()
     Rows grand = WithCell(WithCell(StandardRows(), 8, 2, "=C7+C8"), 11, 6, "=G11+G8");
     grand[8][3] = QStringLiteral("=D7+D8");
     QTest::newRow("the grand totals, both columns")
-        << grand << QString() << QStringList{"资产总计|期末余额|2534.5", "资产总计|年初余额|1200",
-                                                 "负债和所有者权益(或股东权益)总计|期末余额|2534.5"}
+        << grand << QString() << QStringList{"资产总计|期末余额|2534.5", "资产总计|年初余额|1200", "负债和所有者权益总计|期末余额|2534.5"}
         << QStringList{"资产负债表“资产总计”（期末余额）的公式未保存计算结果，已按其各项目计算为 2,534.50",
                        "资产负债表“资产总计”（年初余额）的公式未保存计算结果，已按其各项目计算为 1,200.00",
-                       "资产负债表“负债和所有者权益(或股东权益)总计”（期末余额）的公式未保存计算结果，已按其各项目计算为 2,534.50"};
+                       "资产负债表“负债和所有者权益总计”（期末余额）的公式未保存计算结果，已按其各项目计算为 2,534.50"};
     QTest::newRow("an item") << WithCell(StandardRows(), 5, 6, "=100*3")
                              << "工作表“资产负债表”中资产负债表“应付账款”一行的期末余额是公式，但文件未保存其计算结果，"
                                 "也无法按报表其他项目算出，未导入。请在Excel或WPS中打开该文件，计算并保存后重新导入。"

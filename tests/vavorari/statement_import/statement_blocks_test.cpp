@@ -509,7 +509,7 @@ void StatementBlocksTest::GoesOnAsItsLinesDo_data()
             << Book({{"资产负债表", RowsOf(worded, unit) + Rows{{"（草稿）货币资金", "#1", "#1"},
                                                                   {"法定代表人：张三", "会计机构负责人：李四"}}},
                      {"利润表", income}})
-            << unit << false << QString();
+            << unit << false << QStringLiteral("负债和所有者权益合计");
         QTest::newRow(in + ", a part 资产负债表（续） under the first, without the heading row")
             << Book({{"资产负债表", RowsOf(first, unit) + RowsOf(Part(BalanceTable(), assets, 1000, "资产负债表（续）"), unit)},
                      {"利润表", income}})

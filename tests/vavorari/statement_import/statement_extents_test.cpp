@@ -492,18 +492,19 @@ void StatementExtentsTest::ByTheFormsLines_data()
 {
     QTest::addColumn<SpreadsheetWorkbook>("workbook");
     QTest::addColumn<Unit>("unit");
-    QTest::addColumn<QString>("claimsTotal");  // the claims' grand total as read: by its form, under any of its names
+    QTest::addColumn<QString>("claimsTotal");  // the claims' grand total as read
     const QString claims = QStringLiteral("负债和所有者权益(或股东权益)总计");
     for (const Unit &unit : Units()) {
         const QByteArray in = unit.word.toUtf8();
         const QMap<QString, QString> quanyi{{"所有者权益（或股东权益）合计", "权益合计"},
                                             {"负债和所有者权益（或股东权益）总计", "负债和权益总计"}};
         QTest::newRow(in + ", the claims' totals worded 权益")
-            << Book({{"资产负债表", Renamed(Balance(unit), quanyi)}, {"利润表", Income(unit)}}) << unit << claims;
+            << Book({{"资产负债表", Renamed(Balance(unit), quanyi)}, {"利润表", Income(unit)}}) << unit
+            << QStringLiteral("负债和权益总计");
         QTest::newRow(in + ", the claims' total worded 合计")
             << Book({{"资产负债表", Renamed(Balance(unit), {{"负债和所有者权益（或股东权益）总计", "负债和所有者权益合计"}})},
                      {"利润表", Income(unit)}})
-            << unit << claims;
+            << unit << QStringLiteral("负债和所有者权益合计");
         QTest::newRow(in + ", 权益合计 alone")
             << Book({{"资产负债表", Renamed(Balance(unit), {{"所有者权益（或股东权益）合计", "权益合计"}})},
                      {"利润表", Income(unit)}})
@@ -511,7 +512,7 @@ void StatementExtentsTest::ByTheFormsLines_data()
         QTest::newRow(in + ", sentences of notes under a balance sheet worded 权益")
             << Book({{"财务报表", Renamed(Balance(unit), quanyi) + Rows{{"资产负债表附注"}, {"本公司货币资金均为银行存款"}}
                                      + Rows{{""}} + Income(unit)}})
-            << unit << claims;
+            << unit << QStringLiteral("负债和权益总计");
         QTest::newRow(in + ", 权益合计 without the claims' grand total")
             << Book({{"资产负债表", Renamed(Balance(unit, Notes::None, 0, BalanceLines().size() - 1),
                                            {{"所有者权益（或股东权益）合计", "权益合计"}})},
