@@ -98,6 +98,11 @@ def rename(sheets, truth, statement, line, name):
     balance = truth["balance"]
     key = next((key for key in balance if bare(key) == bare(line.name)), None)
     if key is None:
+        # A line the source prints under another name (所有者权益合计) than
+        # the one its truth keys it by (the form's).
+        same = other_names().get(bare(line.name), [])
+        key = next((key for key in balance if bare(key) in same), None)
+    if key is None:
         return
     balance[label] = balance.pop(key)
     truth["aliases"][label] = truth["aliases"].pop(key, key)
