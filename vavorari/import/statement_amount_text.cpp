@@ -32,6 +32,16 @@ QString TakeTrailingUnit(QString *text)
     return match.captured(1);
 }
 
+QString WithoutStatementUnitRemark(const QString &title)
+{
+    // Longer units first: 百万元 is not 万元, 千万元 not 千元.
+    static const QRegularExpression remark(
+        QStringLiteral("[(（](?:(?:金额)?单位(?:为|是)?[:：]?)?(?:人民币|RMB|CNY)?"
+                       "(?:美元|港元|港币|欧元|日元|英镑|千万元|百万元|亿元|万元|千元|百元|元)[)）]"),
+        QRegularExpression::CaseInsensitiveOption);
+    return QString(title).remove(remark);
+}
+
 bool TakeWrittenMinus(QString *text)
 {
     static const QRegularExpression leading(QStringLiteral("^\\s*[\u25B3\u25B2]\\s*(?=[\\x{00A5}\\x{FFE5}]?[0-9.,，０-９])"));

@@ -31,6 +31,11 @@ bool TakeWrittenMinus(QString *text);
 // with the text left as it was.
 QString TakeTrailingUnit(QString *text);
 
+// A title without the unit it names in brackets (合并资产负债表（单位：元）,
+// 利润表(万元) are 合并资产负债表, 利润表), for what the title says besides: a
+// print states its unit there where it states it nowhere else.
+QString WithoutStatementUnitRemark(const QString &title);
+
 // A signature under a statement (单位负责人：…, 制表人：…, 出纳：…: the row
 // labels' table's signers before a colon), in a cell or a print's row: no
 // line of the statement, nor part of a line's name.

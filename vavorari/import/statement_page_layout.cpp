@@ -83,11 +83,9 @@ bool JoinSplitPeriodHeaders(QList<TextBox> &working)
 // page states it nowhere else; empty for no title.
 QString TitleOnAPage(const QString &words)
 {
-    static const QRegularExpression title(QStringLiteral(
-        "^(?:合并|母公司|公司|合并及母公司|合并及公司)?(资产负债表|利润表|损益表|现金流量表)"
-        "(?:[(（](?:(?:金额)?单位(?:为|是)?[:：]?)?(?:人民币)?"
-        "(?:美元|港元|港币|欧元|日元|英镑|千万元|百万元|亿元|万元|千元|百元|元)[)）])?$"));
-    return title.match(words).captured(1);
+    static const QRegularExpression title(
+        QStringLiteral("^(?:合并|母公司|公司|合并及母公司|合并及公司)?(资产负债表|利润表|损益表|现金流量表)$"));
+    return title.match(WithoutStatementUnitRemark(words)).captured(1);
 }
 
 bool IsTitleOnAPage(const QString &words)

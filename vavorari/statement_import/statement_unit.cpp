@@ -55,13 +55,6 @@ QString StatementUnitOfText(const QString &text, bool *named)
     return t.contains(QStringLiteral("元")) ? QStringLiteral("元") : QString();
 }
 
-QString WithoutStatementUnitRemark(const QString &title)
-{
-    static const QRegularExpression remark =
-        UnitPattern("[(（](?:(?:金额)?单位(?:为|是)?[:：]?)?%1(?:%2)[)）]", kAnyUnit);
-    return QString(title).remove(remark);
-}
-
 namespace {
 
 const QHash<QString, double> &UnitYuan()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vavorari/import/spreadsheet_workbook.h"
+#include "vavorari/import/statement_amount_text.h"
 #include "vavorari/statement/financial_statement_set.h"
 #include "vavorari/statement/statement_figures.h"
 #include "vavorari/statement/statement_item.h"
@@ -21,10 +22,6 @@
 // or a foreign currency (美元, 港元, 欧元, 日元, 英镑); empty for none. named
 // tells a naming form from a hint.
 QString StatementUnitOfText(const QString &text, bool *named);
-
-// A title without the unit it names in brackets (合并资产负债表（单位：元） is
-// 合并资产负债表), for what the title says besides.
-QString WithoutStatementUnitRemark(const QString &title);
 
 // Yuan per unit: 1 for 元, 10000 for 万元 and so on; 0 for a foreign
 // currency or an empty unit.
