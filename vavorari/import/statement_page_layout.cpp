@@ -784,14 +784,6 @@ Figure FigureOf(const TextBox &box)
     return ReadsAsAmount(word) ? Figure::Amount : Figure::None;
 }
 
-double Median(QVector<double> values)
-{
-    if (values.isEmpty())
-        return std::numeric_limits<double>::quiet_NaN();
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values.at(values.size() / 2);
-}
-
 // Where the page the header heads set its lines, for a later page printed
 // at a scale of its own (StatementHeader::figureCentres).
 void NoteWhereLinesStand(StatementHeader *header, const QVector<QVector<QList<TextBox>>> &placed,

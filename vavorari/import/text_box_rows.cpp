@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -72,10 +73,7 @@ double MedianHeight(const QList<TextBox> &boxes)
     heights.reserve(boxes.size());
     for (const TextBox &box : boxes)
         heights.append(std::max(box.Height(), 1.0));
-    if (heights.isEmpty())
-        return 1.0;
-    std::nth_element(heights.begin(), heights.begin() + heights.size() / 2, heights.end());
-    return heights.at(heights.size() / 2);
+    return heights.isEmpty() ? 1.0 : Median(heights);
 }
 
 // A tall line follows the lines its box stands beside: a title printed over
@@ -91,6 +89,14 @@ double RowPlace(const TextRow &row, double tall)
 }
 
 } // namespace
+
+double Median(QVector<double> values)
+{
+    if (values.isEmpty())
+        return std::numeric_limits<double>::quiet_NaN();
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values.at(values.size() / 2);
+}
 
 QList<TextRow> GroupTextBoxRows(QList<TextBox> boxes, bool mergeNumericFragments)
 {

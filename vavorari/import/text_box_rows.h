@@ -4,6 +4,7 @@
 #include "vavorari/import/workbook_sheet.h"
 
 #include <QList>
+#include <QVector>
 
 // One line of a page: boxes left to right once the row is finished.
 struct TextRow
@@ -12,6 +13,10 @@ struct TextRow
     double height = 0.0;  // largest box height seen, each at least 1
     QList<TextBox> boxes;
 };
+
+// The middle of the values, the upper one of an even count; NaN for none.
+// Positions and sizes on a page, read past a few boxes set otherwise.
+double Median(QVector<double> values);
 
 // Groups boxes into rows, highest first, comparing each box with the last
 // four rows only. With mergeNumericFragments, pieces of one amount cut by
