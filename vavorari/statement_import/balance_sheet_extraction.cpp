@@ -22,7 +22,6 @@
 namespace {
 
 constexpr int kNone = -1;
-constexpr int kHeaderSearchRows = 6;
 
 const QStringList &ClosingWords()
 {
@@ -227,11 +226,18 @@ bool WithOpeningDates(const ReportPeriodCollector &openingDates, StatementPeriod
     return true;
 }
 
-// Without a closing word, the row that heads two columns by dates alone,
-// as an audited report's form heads its amounts; kNone for none.
-int DatedHeaderRow(const WorkbookSheet &sheet, int assetsRow)
+// The row heading the amounts, of the statement's heading rows the lowest
+// with a closing word, else the lowest that heads two columns by dates
+// alone, as an audited report's form heads its amounts; kNone for none.
+int AmountHeadingRow(const WorkbookSheet &sheet, const StatementHeadingRows &heading)
 {
-    for (int row = assetsRow - 1; row >= 0 && row >= assetsRow - kHeaderSearchRows; --row) {
+    for (int row = heading.end - 1; heading.Found() && row >= heading.first; --row) {
+        for (int column = 0; column < sheet.LastColumn(); ++column) {
+            if (StartsWithAny(StatementScanText(sheet, row, column), ClosingWords()))
+                return row;
+        }
+    }
+    for (int row = heading.end - 1; heading.Found() && row >= heading.first; --row) {
         int dated = 0;
         for (int column = 0; column < sheet.LastColumn(); ++column) {
             if (DateOnlyHeading(StatementScanText(sheet, row, column)).isValid() && ++dated == 2)
@@ -607,21 +613,10 @@ void ReadIssuer(BalanceSheetReading &in, FinancialStatementSet *set)
     }
 }
 
-// Step 2: the header row, at most six rows above the asset group, else a
-// row of dates heading the amounts.
+// Step 2: the header row, of the heading rows the extents read.
 void FindHeaderRow(BalanceSheetReading &in)
 {
-    const int assetsRow = in.assets.row;
-    for (int row = assetsRow - 1; row >= 0 && row >= assetsRow - kHeaderSearchRows && in.headerRow == kNone; --row) {
-        for (int column = 0; column < in.sheet.LastColumn(); ++column) {
-            if (StartsWithAny(StatementScanText(in.sheet, row, column), ClosingWords())) {
-                in.headerRow = row;
-                break;
-            }
-        }
-    }
-    if (in.headerRow == kNone)
-        in.headerRow = DatedHeaderRow(in.sheet, assetsRow);
+    in.headerRow = AmountHeadingRow(in.sheet, ReadStatementHeadingRows(in.sheet, StatementSheetKind::BalanceSheet));
 }
 
 // Step 3: the amount columns, the period texts and the raw items of both

@@ -219,7 +219,9 @@ ClosureSheets AnalyseStatements(const SpreadsheetWorkbook &file)
             }
             out.parentNotes.append(parentNote);
             out.workbook.AppendSheet(part);
-            ClosureSheetAnalysis analysis = AnalyseClosureSheet(part);
+            const StatementHeadingRows heading = ReadStatementHeadingRows(part, StatementSheetKind::BalanceSheet);
+            const bool headed = extent.kind == StatementSheetKind::BalanceSheet && heading.Found();
+            ClosureSheetAnalysis analysis = AnalyseClosureSheet(part, headed ? &heading : nullptr);
             // A sheet of several statements, or a statement over several
             // parts, is named by its statements' kinds; a sheet of one by its
             // name and title.

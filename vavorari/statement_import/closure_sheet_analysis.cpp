@@ -284,7 +284,7 @@ int ClassifyPeriodHeader(const QString &text)
     return 0;
 }
 
-ClosureSheetAnalysis AnalyseClosureSheet(const WorkbookSheet &sheet)
+ClosureSheetAnalysis AnalyseClosureSheet(const WorkbookSheet &sheet, const StatementHeadingRows *heading)
 {
     ClosureSheetAnalysis analysis;
     const QString name = NormalizeClosureText(sheet.Name());
@@ -313,17 +313,22 @@ ClosureSheetAnalysis AnalyseClosureSheet(const WorkbookSheet &sheet)
     for (int r = 0; r < rows; ++r) {
         int dated = 0;
         bool afterLabel = false;
+        // A statement's columns are headed by its heading rows alone; a
+        // list of balances by any row above its amounts.
+        const bool headingRow = !heading || (r >= heading->first && r < heading->end);
         for (int c = 0; c < columns; ++c) {
             const QString w = NormalizeClosureText(sheet.CellText(r, c));
             if (w.isEmpty())
+                continue;
+            if (r < kNamedRows && w.contains(QStringLiteral("资产负债表")))
+                analysis.namedBalanceSheet = true;
+            if (!headingRow)
                 continue;
             // A date after a field's label (所属期起： | 2024-01-01, as the
             // e-filing client exports it) is the field's value, no heading.
             if (DateOnlyHeading(sheet.CellText(r, c)).isValid() && !afterLabel)
                 ++dated;
             afterLabel = LabelsAField(sheet.CellText(r, c));
-            if (r < kNamedRows && w.contains(QStringLiteral("资产负债表")))
-                analysis.namedBalanceSheet = true;
             const int kind = ClassifyPeriodHeader(w);
             if (kind != 0)
                 kinds[c] = kind;
@@ -342,7 +347,7 @@ ClosureSheetAnalysis AnalyseClosureSheet(const WorkbookSheet &sheet)
         // (2023年12月31日 beside 2022年12月31日), above its items.
         QList<int> ends;
         QList<int> beginnings;
-        if (!itemSeen && dated >= 2
+        if (headingRow && !itemSeen && dated >= 2
             && ReadDatedHeadingRow(sheet, r, &ends, &beginnings,
                                    [](const QString &text) { return IsAmountWordHeading(NormalizeClosureText(text)); })
                    == DatedHeadings::Undecided)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vavorari/import/workbook_sheet.h"
+#include "vavorari/statement_import/statement_extents.h"
 #include "vavorari/statement_import/statement_lookalike.h"
 
 #include <QList>
@@ -51,7 +52,9 @@ struct ClosureSheetAnalysis
     QList<Line> lines;
 };
 
-ClosureSheetAnalysis AnalyseClosureSheet(const WorkbookSheet &sheet);
+// heading: a balance sheet's heading rows as the extents read them, the
+// rows its columns are headed by; none for a sheet read as a list.
+ClosureSheetAnalysis AnalyseClosureSheet(const WorkbookSheet &sheet, const StatementHeadingRows *heading = nullptr);
 // +1 end of period, -1 beginning of period, 0 neither, for a normalised
 // header; a unit or the column's date after the word is passed over.
 int ClassifyPeriodHeader(const QString &text);

@@ -270,13 +270,19 @@ namespace {
 // What the extraction has read of the sheet, step by step.
 struct IncomeSheet
 {
-    explicit IncomeSheet(const WorkbookSheet &read) : sheet(read), positions(read.CellPositions()) { rows.fill(kNone); }
+    explicit IncomeSheet(const WorkbookSheet &read)
+        : sheet(read), positions(read.CellPositions()),
+          heading(ReadStatementHeadingRows(read, StatementSheetKind::IncomeStatement)), headingRow(heading.label)
+    {
+        rows.fill(kNone);
+    }
 
     const WorkbookSheet &sheet;
     const QVector<QPair<qint32, qint32>> positions;
+    const StatementHeadingRows heading;  // as the extents read them
+    const int headingRow;
     IncomeLineRows rows;                           // of the 24 lines
     std::array<QString, kIncomeLineCount> names;   // as printed
-    int headingRow = kNone;
     // The amount columns by their headings: by their years alone, or by
     // what their words mean.
     QList<int> datedCurrent;
@@ -294,9 +300,8 @@ struct IncomeSheet
     int &Row(IncomeLine line) { return rows[int(line)]; }
 };
 
-// Step 1: each line's row and the heading row. A line is read once: a row
-// naming it again (a draft's 净利润 under the statement) replaces nothing;
-// a later heading row overwrites. Step 2: a 利润总额 above a net profit
+// Step 1: each line's row. A line is read once: a row naming it again (a
+// draft's 净利润 under the statement) replaces nothing. Step 2: a 利润总额 above a net profit
 // found above it. Step 3: the older 主营业务 spellings.
 void FindLineRows(IncomeSheet &in, bool *cityTax)
 {
@@ -309,13 +314,9 @@ void FindLineRows(IncomeSheet &in, bool *cityTax)
         // analysis reads 财务费用's parts, printed after it.
         const bool financeParts = line == int(IncomeLine::InterestIncome) || line == int(IncomeLine::InterestExpense);
         const int finance = in.Row(IncomeLine::FinanceExpenses);
-        if (line != kNone) {
-            if (in.rows[line] == kNone || (financeParts && finance != kNone && in.rows[line] < finance)) {
-                in.rows[line] = position.first;
-                in.names[line] = text;
-            }
-        } else if (text.startsWith(QStringLiteral("项目")) || text.startsWith(QStringLiteral("科目"))) {
-            in.headingRow = position.first;
+        if (line != kNone && (in.rows[line] == kNone || (financeParts && finance != kNone && in.rows[line] < finance))) {
+            in.rows[line] = position.first;
+            in.names[line] = text;
         }
     }
     const int netRow = in.Row(IncomeLine::NetProfit);
@@ -345,9 +346,9 @@ void FindLineRows(IncomeSheet &in, bool *cityTax)
 // over them) first, else what the headings' words mean.
 bool ReadColumnHeadings(IncomeSheet &in, QString *errorText)
 {
-    const int revenueRow = in.Row(IncomeLine::Revenue);
+    const int linesRow = in.heading.end;
     DatedHeadings dated = DatedHeadings::None;
-    for (int row = in.headingRow; row < revenueRow && dated == DatedHeadings::None; ++row)
+    for (int row = in.headingRow; row < linesRow && dated == DatedHeadings::None; ++row)
         dated = ReadDatedHeadingRow(
             in.sheet, row, &in.datedCurrent, &in.datedComparison,
             [](const QString &text) {
@@ -359,7 +360,7 @@ bool ReadColumnHeadings(IncomeSheet &in, QString *errorText)
                                     "请核对表头中的年度。");
         return false;
     }
-    in.headings = AmountHeadings(in.sheet, in.headingRow, revenueRow);
+    in.headings = AmountHeadings(in.sheet, in.headingRow, linesRow);
     ReportPeriodCollector title;
     for (const auto &position : in.positions) {
         if (position.first >= in.headingRow)
@@ -378,21 +379,21 @@ bool ReadColumnHeadings(IncomeSheet &in, QString *errorText)
     return true;
 }
 
-// Step 5: the period from the texts above the revenue line. A date in the
+// Step 5: the period from the texts above the first line. A date in the
 // comparison column's heading (上期金额(2022年1-12月), or under it) is that
 // column's period, not the statement's; where the meanings decided the
 // columns, so is the date of every column but the current.
 bool ReadPeriod(IncomeSheet &in, StatementFigures *figures, QString *errorText)
 {
     const PeriodColumns &chosen = in.chosen;
-    const int revenueRow = in.Row(IncomeLine::Revenue);
+    const int linesRow = in.heading.end;
     const bool meaningRead = chosen.reading != PeriodColumnsReading::None;
     const bool ownPeriod = chosen.reading == PeriodColumnsReading::YearToDate
                            || chosen.reading == PeriodColumnsReading::DatedSpans;
     QSet<int> priorColumns(in.datedComparison.begin(), in.datedComparison.end());
     for (const int column : qAsConst(in.datedOlder))
         priorColumns.insert(column);
-    for (int row = in.headingRow; row < revenueRow && !meaningRead; ++row) {
+    for (int row = in.headingRow; row < linesRow && !meaningRead; ++row) {
         for (int column = 0; column < in.sheet.LastColumn(); ++column) {
             if (IsPriorHeading(StatementScanText(in.sheet, row, column)))
                 priorColumns.insert(column);
@@ -407,7 +408,7 @@ bool ReadPeriod(IncomeSheet &in, StatementFigures *figures, QString *errorText)
     ReportPeriodCollector own;  // the current column's heading, where it has its own span
     in.priorWord = chosen.comparison != kNone && chosen.reading != PeriodColumnsReading::MonthBesideYear;
     for (const auto &position : in.positions) {
-        if (position.first >= revenueRow)
+        if (position.first >= linesRow)
             break;
         const QString text = StatementScanText(in.sheet, position.first, position.second);
         if (text.isEmpty())
@@ -570,13 +571,7 @@ bool ChooseColumns(IncomeSheet &in, StatementFigures *figures, bool periodFullYe
 // year has no comparison).
 void RepairColumns(IncomeSheet &in)
 {
-    QSet<int> labelColumns;
-    for (int row = in.headingRow; row < in.Row(IncomeLine::Revenue); ++row) {
-        for (int column = 0; column < in.sheet.LastColumn(); ++column) {
-            if (IsLabelColumnHeading(StatementScanText(in.sheet, row, column)))
-                labelColumns.insert(column);
-        }
-    }
+    const QSet<int> &labelColumns = in.heading.labelColumns;
     QList<int> numberColumns;
     for (int column = 0; column < in.sheet.LastColumn(); ++column) {
         if (labelColumns.contains(column))
@@ -608,7 +603,7 @@ StatementUnitCollector ReadHead(const IncomeSheet &in, StatementFigures *figures
     StatementIssuer issuer;
     for (const auto &position : in.positions) {
         const int row = position.first;
-        if (row >= in.Row(IncomeLine::Revenue))
+        if (row >= in.heading.end)
             break;
         const QString text = StatementScanText(in.sheet, row, position.second);
         if (text.isEmpty())

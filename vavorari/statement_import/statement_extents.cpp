@@ -20,6 +20,9 @@
 
 namespace {
 
+// A statement's heading rows stand at most this far above its first line.
+constexpr int kHeadingAboveLineRows = 6;
+
 // A statement while its parts are gathered.
 struct Gathered
 {
@@ -428,6 +431,53 @@ StatementTitle ReadStatementTitle(const QString &words, bool *continued)
     if (kind == QStringLiteral("利润表") || kind == QStringLiteral("损益表") || kind == QStringLiteral("利润及利润分配表"))
         return StatementTitle::IncomeStatement;
     return StatementTitle::Other;
+}
+
+StatementHeadingRows ReadStatementHeadingRows(const WorkbookSheet &statement, StatementSheetKind kind)
+{
+    StatementHeadingRows out;
+    const QList<SheetRow> rows = RowsOf(statement);
+    const QHash<QString, int> &forms = FormLineKinds();
+    const int mask = MaskOf(kind);
+    const auto labelled = [](const SheetRow &row) {
+        return std::any_of(row.cells.begin(), row.cells.end(), [](const QPair<int, QString> &cell) {
+            return cell.second.startsWith(QStringLiteral("项目")) || cell.second.startsWith(QStringLiteral("科目"))
+                   || IsLabelHeader(cell.second);
+        });
+    };
+    const auto amounts = [](const SheetRow &row) {
+        return std::count_if(row.cells.begin(), row.cells.end(), [](const QPair<int, QString> &cell) {
+            return IsAmountHeadingWords(cell.second) || ReadScopeHeading(cell.second) != ColumnScope::None;
+        });
+    };
+    // The first line: a line of the form, or under a label heading the
+    // first row with an amount (a name the forms do not know, 营业收入 Revenue).
+    int firstLine = 0;
+    const SheetRow *labelRow = nullptr;
+    for (; firstLine < rows.size(); ++firstLine) {
+        const SheetRow &row = rows.at(firstLine);
+        if (labelled(row)) {
+            labelRow = &row;
+            continue;
+        }
+        const QStringList names = LineNames(row);
+        if (std::any_of(names.begin(), names.end(), [&](const QString &name) { return forms.value(name) & mask; })
+            || (labelRow && HoldsFigure(statement, row, LabelColumns(labelRow))))
+            break;
+    }
+    out.end = firstLine < rows.size() ? rows.at(firstLine).row : statement.LastRow();
+    const auto near = [&](int i) { return i >= 0 && out.end - rows.at(i).row <= kHeadingAboveLineRows; };
+    for (int i = firstLine - 1; near(i) && out.label < 0; --i) {
+        if (labelled(rows.at(i)))
+            out.label = rows.at(i).row;
+    }
+    for (int i = firstLine - 1; near(i) && out.first < 0; --i) {
+        if (rows.at(i).row == out.label || (out.label < 0 && amounts(rows.at(i)) > 0)) {
+            out.first = rows.at(i).row;
+            out.labelColumns = LabelColumns(&rows.at(i));
+        }
+    }
+    return out;
 }
 
 QList<StatementExtent> FindStatementExtents(const SpreadsheetWorkbook &workbook)

@@ -4,6 +4,7 @@
 #include "vavorari/statement_import/statement_header_text.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 
 // Where each statement of a workbook stands, decided once for sheets and
@@ -34,6 +35,24 @@ QList<StatementExtent> FindStatementExtents(const SpreadsheetWorkbook &workbook)
 
 // The same for one sheet's statements (a workbook of that sheet).
 QList<StatementExtent> FindStatementExtents(const WorkbookSheet &sheet);
+
+// The rows heading a statement's amounts, as every extraction reads them:
+// from its label heading row (a cell 项目…, 科目…, 资产 or 负债和所有者权益),
+// or where it prints none from the nearest row that heads an amount
+// column (期末余额, 2023年12月31日 | 2022年12月31日), down to its first
+// line (of a form of its kind, or under the label heading the first row
+// with an amount); at most six rows above that line. With the label
+// columns of its first row (项目, 行次, 附注).
+struct StatementHeadingRows
+{
+    int label = -1;  // the label heading row; -1 for none
+    int first = -1;  // the first heading row; -1: the statement prints none
+    int end = 0;     // its first line's row; the heading rows are [first, end)
+    QSet<int> labelColumns;
+
+    bool Found() const { return first >= 0; }
+};
+StatementHeadingRows ReadStatementHeadingRows(const WorkbookSheet &statement, StatementSheetKind kind);
 
 // A statement's title (合并资产负债表, 利润表, 甲乙有限公司资产负债表（本公司）,
 // 现金流量表补充资料, 所有者权益变动表), white space aside: the kind it titles,

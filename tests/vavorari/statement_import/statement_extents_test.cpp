@@ -248,6 +248,7 @@ Rows Supplement(const Unit &unit)
 Q_DECLARE_METATYPE(SpreadsheetWorkbook)
 Q_DECLARE_METATYPE(Unit)
 Q_DECLARE_METATYPE(StatementSheetKind)
+Q_DECLARE_METATYPE(Rows)
 
 class StatementExtentsTest : public QObject
 {
@@ -274,6 +275,8 @@ private slots:
     void AWordInAnAmountCell();
     void WhereAStatementEnds_data();
     void WhereAStatementEnds();
+    void HeadingRows_data();
+    void HeadingRows();
     void FilesWrittenByRealTools_data();
     void FilesWrittenByRealTools();
 
@@ -1042,6 +1045,66 @@ void StatementExtentsTest::WhereAStatementEnds()
     QCOMPARE(last.CellText(lastRow, 0), lastLine);
     if (!notHeld.isEmpty())
         QVERIFY(!Holds(last, notHeld));
+}
+
+// The rows every extraction reads its headings, period words and label
+// columns from: from the label heading nearest above the first line (or
+// the amounts' heading where there is none) down to that line.
+void StatementExtentsTest::HeadingRows_data()
+{
+    QTest::addColumn<Rows>("rows");
+    QTest::addColumn<bool>("balance");
+    QTest::addColumn<int>("label");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QList<int>>("labelColumns");
+    const Unit yuan{QStringLiteral("元"), 1};
+    QTest::newRow("income, 附注 column") << Income(yuan, Notes::References) << false << 2 << 2 << 3 << QList<int>{0, 1};
+    Rows twoRows = Income(yuan);
+    twoRows[2] = QStringList{"项目", "金额", ""};
+    twoRows.insert(3, QStringList{"", "本期金额", "上期金额"});
+    QTest::newRow("amounts headed on the row under the labels") << twoRows << false << 2 << 2 << 4 << QList<int>{0};
+    Rows dated = Balance(yuan);
+    dated[2][0].clear();
+    QTest::newRow("dates alone heading the amounts") << dated << true << -1 << 2 << 3 << QList<int>{};
+    Rows closing = Balance(yuan);
+    closing[2] = QStringList{"", "期末余额", ""};
+    QTest::newRow("one amount heading without a label") << closing << true << -1 << 2 << 3 << QList<int>{};
+    Rows six = Balance(yuan);
+    for (int i = 0; i < 5; ++i)
+        six.insert(3, QStringList{"说明"});
+    QTest::newRow("six rows above the first line") << six << true << 2 << 2 << 8 << QList<int>{0};
+    Rows far = Balance(yuan);
+    for (int i = 0; i < 6; ++i)
+        far.insert(3, QStringList{"说明"});
+    QTest::newRow("seven rows above the first line") << far << true << -1 << -1 << 9 << QList<int>{};
+    Rows notesUnder = Income(yuan);
+    notesUnder << QStringList{"项目", "期末余额", "期初余额"} << QStringList{"银行存款", "#5", "#4"};
+    QTest::newRow("a notes table's heading under the lines") << notesUnder << false << 2 << 2 << 3 << QList<int>{0};
+    const Rows bilingual{{"利润表 Income statement"},
+                         {"编制单位：甲乙有限公司", "2023年度", "单位：元"},
+                         {"项目 Items", "本期金额", "上期金额"},
+                         {"营业收入 Revenue", "#5864.10", "#5210.00"}};
+    QTest::newRow("names the forms do not know") << bilingual << false << 2 << 2 << 3 << QList<int>{0};
+}
+
+void StatementExtentsTest::HeadingRows()
+{
+    QFETCH(Rows, rows);
+    QFETCH(bool, balance);
+    QFETCH(int, label);
+    QFETCH(int, first);
+    QFETCH(int, end);
+    QFETCH(QList<int>, labelColumns);
+    const StatementHeadingRows heading = ReadStatementHeadingRows(
+        SheetFromRows(QStringLiteral("报表"), rows),
+        balance ? StatementSheetKind::BalanceSheet : StatementSheetKind::IncomeStatement);
+    QCOMPARE(heading.label, label);
+    QCOMPARE(heading.first, first);
+    QCOMPARE(heading.end, end);
+    QList<int> columns = heading.labelColumns.values();
+    std::sort(columns.begin(), columns.end());
+    QCOMPARE(columns, labelColumns);
 }
 
 // The same statements written by openpyxl and printed by ReportLab, read
