@@ -571,13 +571,15 @@ namespace {
 struct BalanceSheetReading
 {
     BalanceSheetReading(const WorkbookSheet &read, const BalanceSheetHalves &found)
-        : sheet(read), positions(read.CellPositions()), halves(found), sides(found),
+        : sheet(read), positions(read.CellPositions()),
+          heading(ReadStatementHeadingRows(read, StatementSheetKind::BalanceSheet)), halves(found), sides(found),
           assets{found.assetsRow, found.assetsColumn}, liabilities{found.claimsRow, found.claimsColumn}
     {
     }
 
     const WorkbookSheet &sheet;
     const QVector<QPair<qint32, qint32>> positions;
+    const StatementHeadingRows heading;  // as the extents read them
     const BalanceSheetHalves halves;
     const BalanceSides sides;
     const Cell assets;       // the 流动资产 group's name
@@ -616,7 +618,7 @@ void ReadIssuer(BalanceSheetReading &in, FinancialStatementSet *set)
 // Step 2: the header row, of the heading rows the extents read.
 void FindHeaderRow(BalanceSheetReading &in)
 {
-    in.headerRow = AmountHeadingRow(in.sheet, ReadStatementHeadingRows(in.sheet, StatementSheetKind::BalanceSheet));
+    in.headerRow = AmountHeadingRow(in.sheet, in.heading);
 }
 
 // Step 3: the amount columns, the period texts and the raw items of both
@@ -647,7 +649,7 @@ bool ReadColumnsAndItems(BalanceSheetReading &in, QString *errorText)
             else if (column != assetColumn && column != liabilityColumn && StartsWithAny(text, OpeningWords()))
                 in.opening.Mark(column);
         }
-        if (row < in.assets.row) {
+        if (row < in.heading.end) {
             // A date in an opening column's heading, or under it, is that
             // column's; the title's date above it is the statement's. The
             // opening columns are marked on the header row, which the scan
@@ -658,7 +660,8 @@ bool ReadColumnsAndItems(BalanceSheetReading &in, QString *errorText)
                 .Add(StatementPeriodWords(sheet, row, column));
             continue;
         }
-        if (!IsLabelText(text) || IsStatementSignature(text))
+        // The items from the assets' group on.
+        if (row < in.assets.row || !IsLabelText(text) || IsStatementSignature(text))
             continue;
         // A note or nil mark in an amount column ("见附注", "——") is no item.
         if ((in.closing.Holds(column) || in.opening.Holds(column)) && column != assetColumn

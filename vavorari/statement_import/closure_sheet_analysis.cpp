@@ -356,7 +356,8 @@ ClosureSheetAnalysis AnalyseClosureSheet(const WorkbookSheet &sheet, const State
             kinds[c] = 1;
         for (const int c : beginnings)
             kinds[c] = -1;
-        for (int label = 0; label < columns; ++label) {
+        // A statement's lines stand under its heading rows.
+        for (int label = 0; label < columns && (!heading || r >= heading->end); ++label) {
             const QString text = NormalizeClosureText(sheet.CellText(r, label));
             const ClosureBalanceKey *key = text.isEmpty() ? nullptr : KeyOfLabel(text);
             // Any other line's amount is found as a key's is, for the identities.

@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -275,12 +276,17 @@ struct IncomeSheet
           heading(ReadStatementHeadingRows(read, StatementSheetKind::IncomeStatement)), headingRow(heading.label)
     {
         rows.fill(kNone);
+        std::copy_if(positions.begin(), positions.end(), std::back_inserter(lines),
+                     [this](const QPair<qint32, qint32> &position) { return position.first >= heading.end; });
     }
 
     const WorkbookSheet &sheet;
     const QVector<QPair<qint32, qint32>> positions;
-    const StatementHeadingRows heading;  // as the extents read them
+    // As the extents read them: the heading rows, and the statement's lines
+    // under them (the cells the line rows are found in).
+    const StatementHeadingRows heading;
     const int headingRow;
+    QVector<QPair<qint32, qint32>> lines;
     IncomeLineRows rows;                           // of the 24 lines
     std::array<QString, kIncomeLineCount> names;   // as printed
     // The amount columns by their headings: by their years alone, or by
@@ -300,12 +306,13 @@ struct IncomeSheet
     int &Row(IncomeLine line) { return rows[int(line)]; }
 };
 
-// Step 1: each line's row. A line is read once: a row naming it again (a
-// draft's 净利润 under the statement) replaces nothing. Step 2: a 利润总额 above a net profit
-// found above it. Step 3: the older 主营业务 spellings.
+// Step 1: each line's row, of the lines under the heading rows. A line is
+// read once: a row naming it again (a draft's 净利润 under the statement)
+// replaces nothing. Step 2: a 利润总额 above a net profit found above it.
+// Step 3: the older 主营业务 spellings.
 void FindLineRows(IncomeSheet &in, bool *cityTax)
 {
-    for (const auto &position : in.positions) {
+    for (const auto &position : in.lines) {
         const QString text = StatementScanText(in.sheet, position.first, position.second);
         if (text.isEmpty())
             continue;
@@ -322,7 +329,7 @@ void FindLineRows(IncomeSheet &in, bool *cityTax)
     const int netRow = in.Row(IncomeLine::NetProfit);
     int &totalRow = in.Row(IncomeLine::TotalProfit);
     if (totalRow != kNone && netRow != kNone && netRow < totalRow) {
-        for (const auto &position : in.positions) {
+        for (const auto &position : in.lines) {
             if (position.first < netRow
                 && StatementScanText(in.sheet, position.first, position.second).contains(QStringLiteral("利润总额")))
                 totalRow = position.first;
@@ -331,7 +338,7 @@ void FindLineRows(IncomeSheet &in, bool *cityTax)
     int &revenueRow = in.Row(IncomeLine::Revenue);
     int &costRow = in.Row(IncomeLine::CostOfRevenue);
     if (revenueRow == kNone || costRow == kNone) {
-        for (const auto &position : in.positions) {
+        for (const auto &position : in.lines) {
             const QString text = StatementScanText(in.sheet, position.first, position.second);
             if (text.contains(QStringLiteral("主营业务收入")))
                 revenueRow = position.first;
