@@ -284,20 +284,17 @@ int ClassifyPeriodHeader(const QString &text)
     return 0;
 }
 
-ClosureSheetAnalysis AnalyseClosureSheet(const WorkbookSheet &sheet, const StatementHeadingRows *heading)
-{
-    ClosureSheetAnalysis analysis;
-    const QString name = NormalizeClosureText(sheet.Name());
-    analysis.namedBalanceSheet = name.contains(QStringLiteral("资产负债"));
-    analysis.namedOtherStatement = name.contains(QStringLiteral("利润表")) || name.contains(QStringLiteral("现金流量"));
-    analysis.lookalike = RecognizeStatementLookalike(sheet);
-    const bool pdf = sheet.Name().contains(QStringLiteral("-PDF-"));
-    const BalanceSheetHalves halves = FindBalanceSheetHalves(sheet);
+namespace {
 
-    QMap<int, int> kinds;  // column -> +1 end of period, -1 beginning
-    QSet<int> itemColumns;
-    QSet<int> lineNumbers;
-    QMap<QString, QList<Candidate>> candidates;
+// What the analysis has read of a sheet, row by row.
+struct ClosureScan
+{
+    ClosureScan(const WorkbookSheet &read, const StatementHeadingRows *rows, ClosureSheetAnalysis &out)
+        : sheet(read), heading(rows), pdf(read.Name().contains(QStringLiteral("-PDF-"))),
+          halves(FindBalanceSheetHalves(read)), analysis(out)
+    {
+    }
+
     // Each line found, its key (empty: none) and its end-of-period cells.
     struct ScannedLine
     {
@@ -306,119 +303,147 @@ ClosureSheetAnalysis AnalyseClosureSheet(const WorkbookSheet &sheet, const State
         QList<Candidate> candidates;
         bool missing = false;
     };
+
+    const WorkbookSheet &sheet;
+    const StatementHeadingRows *heading;
+    const bool pdf;
+    const BalanceSheetHalves halves;
+    ClosureSheetAnalysis &analysis;
+    QMap<int, int> kinds;  // column -> +1 end of period, -1 beginning
+    QSet<int> itemColumns;
+    QSet<int> lineNumbers;
     QList<ScannedLine> scannedLines;
-    const int rows = sheet.LastRow();
-    const int columns = sheet.LastColumn();
     bool itemSeen = false;
-    for (int r = 0; r < rows; ++r) {
-        int dated = 0;
-        bool afterLabel = false;
-        // A statement's columns are headed by its heading rows alone; a
-        // list of balances by any row above its amounts.
-        const bool headingRow = !heading || (r >= heading->first && r < heading->end);
-        for (int c = 0; c < columns; ++c) {
-            const QString w = NormalizeClosureText(sheet.CellText(r, c));
-            if (w.isEmpty())
-                continue;
-            if (r < kNamedRows && w.contains(QStringLiteral("资产负债表")))
-                analysis.namedBalanceSheet = true;
-            if (!headingRow)
-                continue;
-            // A date after a field's label (所属期起： | 2024-01-01, as the
-            // e-filing client exports it) is the field's value, no heading.
-            if (DateOnlyHeading(sheet.CellText(r, c)).isValid() && !afterLabel)
-                ++dated;
-            afterLabel = LabelsAField(sheet.CellText(r, c));
-            const int kind = ClassifyPeriodHeader(w);
-            if (kind != 0)
-                kinds[c] = kind;
-            if (ItemColumnWords().contains(w))
-                itemColumns.insert(c);
-            if (LineNumberWords().contains(w))
-                lineNumbers.insert(c);
-            if (pdf && w == QStringLiteral("行")) {
-                for (int next = r + 1; next <= r + 2 && next < rows; ++next) {
-                    if (NormalizeClosureText(sheet.CellText(next, c)) == QStringLiteral("次"))
-                        lineNumbers.insert(c);
-                }
+
+    // A statement's columns are headed by its heading rows alone, its lines
+    // stand under them; a list of balances is headed by any row above its
+    // amounts.
+    bool HeadingRow(int row) const { return !heading || (row >= heading->first && row < heading->end); }
+    bool LineRow(int row) const { return !heading || row >= heading->end; }
+};
+
+// What a row's cells say of the columns: their period (期末余额 +1, 年初余额
+// -1, dates alone), the item and line-number columns; and whether the sheet
+// names itself a balance sheet near its top.
+void ReadColumnHeadings(ClosureScan &scan, int r)
+{
+    const WorkbookSheet &sheet = scan.sheet;
+    const int rows = sheet.LastRow();
+    int dated = 0;
+    bool afterLabel = false;
+    const bool headingRow = scan.HeadingRow(r);
+    for (int c = 0; c < sheet.LastColumn(); ++c) {
+        const QString w = NormalizeClosureText(sheet.CellText(r, c));
+        if (w.isEmpty())
+            continue;
+        if (r < kNamedRows && w.contains(QStringLiteral("资产负债表")))
+            scan.analysis.namedBalanceSheet = true;
+        if (!headingRow)
+            continue;
+        // A date after a field's label (所属期起： | 2024-01-01, as the
+        // e-filing client exports it) is the field's value, no heading.
+        if (DateOnlyHeading(sheet.CellText(r, c)).isValid() && !afterLabel)
+            ++dated;
+        afterLabel = LabelsAField(sheet.CellText(r, c));
+        const int kind = ClassifyPeriodHeader(w);
+        if (kind != 0)
+            scan.kinds[c] = kind;
+        if (ItemColumnWords().contains(w))
+            scan.itemColumns.insert(c);
+        if (LineNumberWords().contains(w))
+            scan.lineNumbers.insert(c);
+        if (scan.pdf && w == QStringLiteral("行")) {
+            for (int next = r + 1; next <= r + 2 && next < rows; ++next) {
+                if (NormalizeClosureText(sheet.CellText(next, c)) == QStringLiteral("次"))
+                    scan.lineNumbers.insert(c);
             }
-        }
-        // An audited report's form heads its amounts by their dates alone
-        // (2023年12月31日 beside 2022年12月31日), above its items.
-        QList<int> ends;
-        QList<int> beginnings;
-        if (headingRow && !itemSeen && dated >= 2
-            && ReadDatedHeadingRow(sheet, r, &ends, &beginnings,
-                                   [](const QString &text) { return IsAmountWordHeading(NormalizeClosureText(text)); })
-                   == DatedHeadings::Undecided)
-            analysis.undatedColumns = true;
-        for (const int c : ends)
-            kinds[c] = 1;
-        for (const int c : beginnings)
-            kinds[c] = -1;
-        // A statement's lines stand under its heading rows.
-        for (int label = 0; label < columns && (!heading || r >= heading->end); ++label) {
-            const QString text = NormalizeClosureText(sheet.CellText(r, label));
-            const ClosureBalanceKey *key = text.isEmpty() ? nullptr : KeyOfLabel(text);
-            // Any other line's amount is found as a key's is, for the identities.
-            const bool line = key || (HasIdeograph(text) && !kinds.contains(label) && ClassifyPeriodHeader(text) == 0
-                                      && !ItemColumnWords().contains(text) && !LineNumberWords().contains(text));
-            if (!line)
-                continue;
-            if (key)
-                itemSeen = true;
-            ScannedLine scanned;
-            scanned.key = key ? key->key : QString();
-            const int priority = PriorityOf(text);
-            const int end = ScanEnd(halves, r, label, columns);
-            int opening = -1;
-            for (int g = label + 1;; ++g) {
-                if (g >= end) {
-                    scanned.missing = scanned.candidates.isEmpty();
-                    break;
-                }
-                const int kind = kinds.value(g, 0);
-                if (!scanned.candidates.isEmpty() && (kind == -1 || itemColumns.contains(g))) {
-                    if (kind == -1 && opening < 0)
-                        opening = g;
-                    break;
-                }
-                if (kind == 1) {
-                    int column = g;
-                    if (pdf && sheet.CellType(r, g) == 0 && PdfShiftApplies(sheet, r, label, g, kinds, lineNumbers))
-                        column = g - 1;
-                    if (scanned.candidates.isEmpty()) {
-                        scanned.line = analysis.lines.size();
-                        analysis.lines.append({sheet.CellText(r, label).remove(StatementWhiteSpace()), label, column, r});
-                    }
-                    scanned.candidates.append({column, r, priority});
-                    continue;
-                }
-                if (kind == -1) {
-                    if (opening < 0)
-                        opening = g;
-                    continue;
-                }
-                // A 附注 column's reference (五、1) is passed over as a line number is.
-                if (HasIdeograph(sheet.CellText(r, g)) && !lineNumbers.contains(g)) {
-                    scanned.missing = scanned.candidates.isEmpty();
-                    break;
-                }
-            }
-            if (scanned.line >= 0)
-                analysis.lines[scanned.line].openingColumn = opening;
-            scannedLines.append(scanned);
         }
     }
-    // A line whose name as written is no key's may be one as the statement
-    // form its lines follow names it (应收帐款, 股本, 应交税金, 负债总额 …);
-    // a line the form knows as its key's line is marked so.
-    const QList<ClosureSheetAnalysis::Line> ordered = OrderedClosureLines(analysis);
+    // An audited report's form heads its amounts by their dates alone
+    // (2023年12月31日 beside 2022年12月31日), above its items.
+    QList<int> ends;
+    QList<int> beginnings;
+    if (headingRow && !scan.itemSeen && dated >= 2
+        && ReadDatedHeadingRow(sheet, r, &ends, &beginnings,
+                               [](const QString &text) { return IsAmountWordHeading(NormalizeClosureText(text)); })
+               == DatedHeadings::Undecided)
+        scan.analysis.undatedColumns = true;
+    for (const int c : ends)
+        scan.kinds[c] = 1;
+    for (const int c : beginnings)
+        scan.kinds[c] = -1;
+}
+
+// The line named in the cell (r, label), if it is one: its end-of-period
+// cells right of its name up to the next name, the other half's columns or
+// the next item column, and its opening column.
+void ScanLine(ClosureScan &scan, int r, int label)
+{
+    const WorkbookSheet &sheet = scan.sheet;
+    const int columns = sheet.LastColumn();
+    const QString text = NormalizeClosureText(sheet.CellText(r, label));
+    const ClosureBalanceKey *key = text.isEmpty() ? nullptr : KeyOfLabel(text);
+    // Any other line's amount is found as a key's is, for the identities.
+    const bool line = key || (HasIdeograph(text) && !scan.kinds.contains(label) && ClassifyPeriodHeader(text) == 0
+                              && !ItemColumnWords().contains(text) && !LineNumberWords().contains(text));
+    if (!line)
+        return;
+    if (key)
+        scan.itemSeen = true;
+    ClosureScan::ScannedLine scanned;
+    scanned.key = key ? key->key : QString();
+    const int priority = PriorityOf(text);
+    const int end = ScanEnd(scan.halves, r, label, columns);
+    int opening = -1;
+    for (int g = label + 1;; ++g) {
+        if (g >= end) {
+            scanned.missing = scanned.candidates.isEmpty();
+            break;
+        }
+        const int kind = scan.kinds.value(g, 0);
+        if (!scanned.candidates.isEmpty() && (kind == -1 || scan.itemColumns.contains(g))) {
+            if (kind == -1 && opening < 0)
+                opening = g;
+            break;
+        }
+        if (kind == 1) {
+            int column = g;
+            if (scan.pdf && sheet.CellType(r, g) == 0 && PdfShiftApplies(sheet, r, label, g, scan.kinds, scan.lineNumbers))
+                column = g - 1;
+            if (scanned.candidates.isEmpty()) {
+                scanned.line = scan.analysis.lines.size();
+                scan.analysis.lines.append({sheet.CellText(r, label).remove(StatementWhiteSpace()), label, column, r});
+            }
+            scanned.candidates.append({column, r, priority});
+            continue;
+        }
+        if (kind == -1) {
+            if (opening < 0)
+                opening = g;
+            continue;
+        }
+        // A 附注 column's reference (五、1) is passed over as a line number is.
+        if (HasIdeograph(sheet.CellText(r, g)) && !scan.lineNumbers.contains(g)) {
+            scanned.missing = scanned.candidates.isEmpty();
+            break;
+        }
+    }
+    if (scanned.line >= 0)
+        scan.analysis.lines[scanned.line].openingColumn = opening;
+    scan.scannedLines.append(scanned);
+}
+
+// A line whose name as written is no key's may be one as the statement
+// form its lines follow names it (应收帐款, 股本, 应交税金, 负债总额 …); a
+// line the form knows as its key's line is marked so.
+void KeyByForm(ClosureScan &scan)
+{
+    const QList<ClosureSheetAnalysis::Line> ordered = OrderedClosureLines(scan.analysis);
     const QVector<QString> byForm = KeysByForm(ordered);
-    for (ScannedLine &scanned : scannedLines) {
+    for (ClosureScan::ScannedLine &scanned : scan.scannedLines) {
         if (scanned.line < 0)
             continue;
-        const ClosureSheetAnalysis::Line &line = analysis.lines.at(scanned.line);
+        const ClosureSheetAnalysis::Line &line = scan.analysis.lines.at(scanned.line);
         for (int i = 0; i < ordered.size(); ++i) {
             if (ordered.at(i).row != line.row || ordered.at(i).nameColumn != line.nameColumn)
                 continue;
@@ -431,7 +456,16 @@ ClosureSheetAnalysis AnalyseClosureSheet(const WorkbookSheet &sheet, const State
             break;
         }
     }
-    for (const ScannedLine &scanned : scannedLines) {
+}
+
+// Each key's one amount: of its candidates those of the highest priority,
+// and of names alike in weight (a 2001 sheet's 固定资产账面价值, another
+// form's name, beside its own 固定资产净额) the form's line; two or more
+// left make the key ambiguous.
+void LocateKeys(const ClosureScan &scan, ClosureSheetAnalysis &analysis)
+{
+    QMap<QString, QList<Candidate>> candidates;
+    for (const ClosureScan::ScannedLine &scanned : scan.scannedLines) {
         if (scanned.key.isEmpty())
             continue;
         candidates[scanned.key] += scanned.candidates;
@@ -450,8 +484,6 @@ ClosureSheetAnalysis AnalyseClosureSheet(const WorkbookSheet &sheet, const State
             if (candidate.priority == best)
                 top.append(candidate);
         }
-        // Names alike in weight (a 2001 sheet's 固定资产账面价值, another
-        // form's name, beside its own 固定资产净额): the form's line decides.
         if (top.size() > 1) {
             QList<Candidate> formLines;
             std::copy_if(top.begin(), top.end(), std::back_inserter(formLines),
@@ -464,6 +496,25 @@ ClosureSheetAnalysis AnalyseClosureSheet(const WorkbookSheet &sheet, const State
         else
             analysis.ambiguous.insert(key.key);
     }
+}
+
+} // namespace
+
+ClosureSheetAnalysis AnalyseClosureSheet(const WorkbookSheet &sheet, const StatementHeadingRows *heading)
+{
+    ClosureSheetAnalysis analysis;
+    const QString name = NormalizeClosureText(sheet.Name());
+    analysis.namedBalanceSheet = name.contains(QStringLiteral("资产负债"));
+    analysis.namedOtherStatement = name.contains(QStringLiteral("利润表")) || name.contains(QStringLiteral("现金流量"));
+    analysis.lookalike = RecognizeStatementLookalike(sheet);
+    ClosureScan scan(sheet, heading, analysis);
+    for (int r = 0; r < sheet.LastRow(); ++r) {
+        ReadColumnHeadings(scan, r);
+        for (int label = 0; label < sheet.LastColumn() && scan.LineRow(r); ++label)
+            ScanLine(scan, r, label);
+    }
+    KeyByForm(scan);
+    LocateKeys(scan, analysis);
     return analysis;
 }
 
