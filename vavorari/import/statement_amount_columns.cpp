@@ -312,7 +312,7 @@ bool ContinuesName(const QList<TextBox> &boxes, int j, const StatementHeader &he
     };
     static const QRegularExpression closing(QStringLiteral("^[()（）“”‘’\"']+$"));
     const auto nameMark = [](const TextBox &box) { return mark.match(RemoveWhitespace(box.text)).hasMatch(); };
-    const auto follows = [](const TextBox &before, const TextBox &box, double rowHeight) {
+    const auto follows = [rowHeight](const TextBox &before, const TextBox &box) {
         const double advance = std::max({rowHeight, box.Height(), before.Height()});
         const double gap = box.left - before.right;
         return gap >= -1 && gap <= advance && std::fabs(before.CentreY() - box.CentreY()) <= advance;
@@ -324,12 +324,12 @@ bool ContinuesName(const QList<TextBox> &boxes, int j, const StatementHeader &he
     // may stand for a reference.
     const bool inside = nameMark(own) && j + 1 < boxes.size()
                         && (nameWord(boxes.at(j + 1)) || nameMark(boxes.at(j + 1)))
-                        && follows(own, boxes.at(j + 1), rowHeight);
+                        && follows(own, boxes.at(j + 1));
     if (!nameWord(own) && !closing.match(RemoveWhitespace(own.text)).hasMatch() && !inside)
         return false;
     for (int k = j; k >= 1; --k) {
         const TextBox &before = boxes.at(k - 1);
-        if (!follows(before, boxes.at(k), rowHeight))
+        if (!follows(before, boxes.at(k)))
             return false;
         if (nameWord(before) && !IsAmountPiece(before))
             return ReferenceColumn(before, header) < 0 || ContinuesName(boxes, k - 1, header, rowHeight);
