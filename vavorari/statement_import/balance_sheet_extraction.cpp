@@ -649,7 +649,7 @@ bool ReadColumnsAndItems(BalanceSheetReading &in, QString *errorText)
             else if (column != assetColumn && column != liabilityColumn && StartsWithAny(text, OpeningWords()))
                 in.opening.Mark(column);
         }
-        if (row < in.heading.end) {
+        if (row < std::min(in.heading.end, in.assets.row)) {
             // A date in an opening column's heading, or under it, is that
             // column's; the title's date above it is the statement's. The
             // opening columns are marked on the header row, which the scan
