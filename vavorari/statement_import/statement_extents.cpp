@@ -5,7 +5,6 @@
 
 #include "vavorari/import/statement_amount_text.h"
 #include "vavorari/import/statement_chinese_text.h"
-#include "vavorari/import/statement_scope_heading.h"
 #include "vavorari/import/text_box.h"
 #include "vavorari/statement/statement_form.h"
 #include "vavorari/statement/statement_form_run.h"
@@ -87,8 +86,8 @@ int FirstLineIndex(const SheetPart &part)
     while (i < part.rows.size()) {
         const SheetRow &row = part.rows.at(i);
         const bool headings = std::all_of(row.cells.begin(), row.cells.end(), [](const QPair<int, QString> &cell) {
-            return IsAmountHeadingWords(cell.second) || ReadScopeHeading(cell.second) != ColumnScope::None
-                   || IsLabelColumnHeading(cell.second) || UnitFromText(cell.second) == cell.second.right(1);
+            return IsAmountHeading(cell.second) || IsLabelColumnHeading(cell.second)
+                   || UnitFromText(cell.second) == cell.second.right(1);
         });
         if (!headings)
             break;
@@ -147,11 +146,8 @@ bool GoesOn(const Gathered &statement, const SheetPart &part)
         return false;
     const bool whole = Whole(statement);
     const int mask = MaskOf(statement.extent.kind);
-    const QHash<QString, int> &forms = FormLineKinds();
     for (int i = FirstLineIndex(part); i < part.rows.size(); ++i) {
-        QStringList names = LineNames(part.rows.at(i));
-        names.erase(std::remove_if(names.begin(), names.end(), [&](const QString &name) { return !(forms.value(name) & mask); }),
-                    names.end());
+        const QStringList names = FormLineNames(part.rows.at(i), mask);
         if (names.isEmpty())
             continue;
         // 递延税项： read on the claims' side, 所有者权益合计 unread beside it.
@@ -172,13 +168,9 @@ int EndOfStatement(const WorkbookSheet &sheet, StatementSheetKind kind)
     QSet<QString> read;
     bool total = false;
     int end = sheet.LastRow();
-    const QHash<QString, int> &forms = FormLineKinds();
     const int mask = MaskOf(kind);
     for (const SheetRow &row : RowsOf(sheet)) {
-        QStringList names = LineNames(row);
-        names.erase(std::remove_if(names.begin(), names.end(),
-                                   [&](const QString &name) { return !(forms.value(name) & mask); }),
-                    names.end());
+        const QStringList names = FormLineNames(row, mask);
         if (names.isEmpty())
             continue;
         if (total && std::any_of(names.begin(), names.end(), [&read](const QString &name) { return read.contains(name); }))
@@ -437,7 +429,6 @@ StatementHeadingRows ReadStatementHeadingRows(const WorkbookSheet &statement, St
 {
     StatementHeadingRows out;
     const QList<SheetRow> rows = RowsOf(statement);
-    const QHash<QString, int> &forms = FormLineKinds();
     const int mask = MaskOf(kind);
     const auto labelled = [](const SheetRow &row) {
         return std::any_of(row.cells.begin(), row.cells.end(), [](const QPair<int, QString> &cell) {
@@ -445,10 +436,9 @@ StatementHeadingRows ReadStatementHeadingRows(const WorkbookSheet &statement, St
                    || IsLabelHeader(cell.second);
         });
     };
-    const auto amounts = [](const SheetRow &row) {
-        return std::count_if(row.cells.begin(), row.cells.end(), [](const QPair<int, QString> &cell) {
-            return IsAmountHeadingWords(cell.second) || ReadScopeHeading(cell.second) != ColumnScope::None;
-        });
+    const auto headsAmounts = [](const SheetRow &row) {
+        return std::any_of(row.cells.begin(), row.cells.end(),
+                           [](const QPair<int, QString> &cell) { return IsAmountHeading(cell.second); });
     };
     // The first line: a line of the form, or under a label heading the
     // first row with an amount (a name the forms do not know, 营业收入 Revenue).
@@ -460,9 +450,7 @@ StatementHeadingRows ReadStatementHeadingRows(const WorkbookSheet &statement, St
             labelRow = &row;
             continue;
         }
-        const QStringList names = LineNames(row);
-        if (std::any_of(names.begin(), names.end(), [&](const QString &name) { return forms.value(name) & mask; })
-            || (labelRow && HoldsFigure(statement, row, LabelColumns(labelRow))))
+        if (!FormLineNames(row, mask).isEmpty() || (labelRow && HoldsFigure(statement, row, LabelColumns(labelRow))))
             break;
     }
     out.end = firstLine < rows.size() ? rows.at(firstLine).row : statement.LastRow();
@@ -472,7 +460,7 @@ StatementHeadingRows ReadStatementHeadingRows(const WorkbookSheet &statement, St
             out.label = rows.at(i).row;
     }
     for (int i = firstLine - 1; near(i) && out.first < 0; --i) {
-        if (rows.at(i).row == out.label || (out.label < 0 && amounts(rows.at(i)) > 0)) {
+        if (rows.at(i).row == out.label || (out.label < 0 && headsAmounts(rows.at(i)))) {
             out.first = rows.at(i).row;
             out.labelColumns = LabelColumns(&rows.at(i));
         }

@@ -91,7 +91,7 @@ void Describe(const WorkbookSheet &sheet, SheetRow &row)
         row.notesHeading = row.notesHeading || IsNotesHeading(words);
         label = label || IsTableLabel(words);
         claims = claims || IsClaimsHeading(words);
-        amount = amount || IsAmountHeadingWords(words) || ReadScopeHeading(words) != ColumnScope::None;
+        amount = amount || IsAmountHeading(words);
     }
     // A heading row holds no amounts (负债和所有者权益总计 is a line).
     const bool figures = std::any_of(row.cells.begin(), row.cells.end(), [&](const QPair<int, QString> &cell) {
@@ -140,13 +140,18 @@ QSet<int> LabelColumns(const SheetRow *heading)
     return columns;
 }
 
+bool IsAmountHeading(const QString &words)
+{
+    return IsAmountHeadingWords(words) || ReadScopeHeading(words) != ColumnScope::None;
+}
+
 // The amount headings of a heading row, in order: a part going on with a
 // table repeats them.
 QStringList AmountHeadings(const SheetRow &heading)
 {
     QStringList out;
     for (const auto &cell : heading.cells) {
-        if (IsAmountHeadingWords(cell.second) || ReadScopeHeading(cell.second) != ColumnScope::None)
+        if (IsAmountHeading(cell.second))
             out << cell.second;
     }
     return out;
@@ -396,9 +401,6 @@ QList<SheetPart> ColumnBlocks(const SheetPart &part)
     const SheetRow *heading = part.Heading();
     if (!heading)
         return {part};
-    const auto amountHeading = [](const QString &words) {
-        return IsAmountHeadingWords(words) || ReadScopeHeading(words) != ColumnScope::None;
-    };
     // The tables' heading rows, the later one's a row or two lower (its
     // company on a line of its own) beside the first one's lines.
     QSet<int> labels;
@@ -410,7 +412,7 @@ QList<SheetPart> ColumnBlocks(const SheetPart &part)
         // amounts' words on the row under the labels', in their columns.
         const SheetRow *under = i + 1 < part.rows.size() && part.rows.at(i + 1).row == row.row + 1
                                         && std::all_of(part.rows.at(i + 1).cells.begin(), part.rows.at(i + 1).cells.end(),
-                                                       [&](const QPair<int, QString> &cell) { return amountHeading(cell.second); })
+                                                       [&](const QPair<int, QString> &cell) { return IsAmountHeading(cell.second); })
                                     ? &part.rows.at(i + 1)
                                     : nullptr;
         for (int k = 0; k < row.cells.size(); ++k) {
@@ -419,7 +421,7 @@ QList<SheetPart> ColumnBlocks(const SheetPart &part)
             bool amounts = false;
             int j = k + 1;
             for (; j < row.cells.size() && !IsTableLabel(row.cells.at(j).second); ++j)
-                amounts = amounts || amountHeading(row.cells.at(j).second);
+                amounts = amounts || IsAmountHeading(row.cells.at(j).second);
             const int end = j < row.cells.size() ? row.cells.at(j).first : std::numeric_limits<int>::max();
             for (const auto &cell : under ? under->cells : QList<QPair<int, QString>>()) {
                 if (cell.first > row.cells.at(k).first && cell.first < end)
@@ -471,6 +473,15 @@ bool NamesAFormLine(const SheetRow &row)
     const QHash<QString, int> &forms = FormLineKinds();
     const QStringList names = LineNames(row);
     return std::any_of(names.begin(), names.end(), [&forms](const QString &name) { return forms.value(name) != 0; });
+}
+
+QStringList FormLineNames(const SheetRow &row, int mask)
+{
+    const QHash<QString, int> &forms = FormLineKinds();
+    QStringList names = LineNames(row);
+    names.erase(std::remove_if(names.begin(), names.end(), [&](const QString &name) { return !(forms.value(name) & mask); }),
+                names.end());
+    return names;
 }
 
 // The column of the name of the part's first line of a form of the kind

@@ -70,6 +70,8 @@ QList<SheetPart> SheetParts(const WorkbookSheet &sheet);
 
 // The columns of a heading row's labels (项目, 行次, 附注 …): no amounts there.
 QSet<int> LabelColumns(const SheetRow *heading);
+// Whether a heading's words head amounts (期末余额, 本期金额, 2023年度, 合并).
+bool IsAmountHeading(const QString &words);
 // The amount headings of a heading row, in order.
 QStringList AmountHeadings(const SheetRow &heading);
 // Whether a row holds an amount outside the label columns.
@@ -77,6 +79,8 @@ bool HoldsFigure(const WorkbookSheet &sheet, const SheetRow &row, const QSet<int
 // The canonical names of a row's lines: each text with a Chinese word.
 QStringList LineNames(const SheetRow &row);
 bool NamesAFormLine(const SheetRow &row);
+// The names of a row's lines that a form of the kind (mask) prints.
+QStringList FormLineNames(const SheetRow &row, int mask);
 // The column of the name of the part's first line of a form of the kind
 // (mask) from row index from on; -1 for none.
 int LineColumn(const SheetPart &part, int from, int mask);
