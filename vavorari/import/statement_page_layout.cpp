@@ -819,6 +819,198 @@ void NoteWhereLinesStand(StatementHeader *header, const QVector<QVector<QList<Te
     }
 }
 
+// A line of a later page: its name's boxes and its figures.
+struct FigureLine
+{
+    QList<TextBox> names;
+    QList<TextBox> figures;
+};
+
+// The page's lines that hold a name and figures; *glyph the tallest of
+// their rows.
+QList<FigureLine> FigureLines(const QList<TextBox> &boxes, double *glyph)
+{
+    QList<FigureLine> lines;
+    *glyph = 1.0;
+    for (const TextRow &row : GroupTextBoxRows(boxes, false)) {
+        FigureLine line;
+        for (const TextBox &box : JoinedAmountPieces(row.boxes, row.height))
+            (FigureOf(box) != Figure::None ? line.figures : line.names).append(box);
+        if (line.names.isEmpty() || line.figures.isEmpty())
+            continue;
+        *glyph = std::max(*glyph, row.height);
+        lines.append(line);
+    }
+    return lines;
+}
+
+// Figures down a page that overlap left to right: one column's.
+struct FigureRun
+{
+    double right = 0.0;  // the furthest right of its figures
+    QVector<double> centres;
+    QVector<double> rights;
+    QList<QPair<int, int>> figures;  // line, figure
+    bool whole = true;
+    double at[3] = {0.0, 0.0, 0.0};  // its middle, right edge and middle, as a column's places
+};
+
+QList<FigureRun> FigureRuns(const QList<FigureLine> &lines)
+{
+    QList<QPair<int, int>> order;
+    for (int l = 0; l < lines.size(); ++l) {
+        for (int f = 0; f < lines.at(l).figures.size(); ++f)
+            order.append(qMakePair(l, f));
+    }
+    const auto figure = [&lines](const QPair<int, int> &at) -> const TextBox & {
+        return lines.at(at.first).figures.at(at.second);
+    };
+    std::sort(order.begin(), order.end(),
+              [&figure](const QPair<int, int> &a, const QPair<int, int> &b) { return figure(a).left < figure(b).left; });
+    QList<FigureRun> runs;
+    for (const QPair<int, int> &at : qAsConst(order)) {
+        const TextBox &box = figure(at);
+        if (runs.isEmpty() || box.left > runs.last().right)
+            runs.append(FigureRun());
+        FigureRun &run = runs.last();
+        run.right = std::max(run.right, box.right);
+        run.centres.append(box.CentreX());
+        run.rights.append(box.right);
+        run.figures.append(at);
+        run.whole = run.whole && FigureOf(box) == Figure::Whole;
+    }
+    for (FigureRun &run : runs) {
+        run.at[0] = run.at[2] = Median(run.centres);
+        run.at[1] = Median(run.rights);
+    }
+    return runs;
+}
+
+// How a later page's figure runs fit the columns of the table's header
+// under x → a + k x: each column's places on the first page (its figures'
+// middle and right edge, its heading's middle) against each run's.
+class ColumnFit
+{
+public:
+    ColumnFit(const StatementHeader &header, const QList<FigureLine> &lines, const QList<FigureRun> &runs, double glyph)
+        : m_header(header), m_lines(lines), m_runs(runs), m_glyph(glyph), m_places(3, QVector<double>(header.boxes.size()))
+    {
+        for (int c = 0; c < header.boxes.size(); ++c) {
+            m_places[0][c] = header.figureCentres.at(c);
+            m_places[1][c] = header.figureRights.at(c);
+            m_places[2][c] = header.boxes.at(c).CentreX();
+        }
+    }
+
+    double Place(int p, int c) const { return m_places.at(p).at(c); }
+
+    // A column the first page set figures in; of line numbers (行次, 附注)
+    // it takes a run of whole numbers alone.
+    bool Takes(int c, const FigureRun &run) const
+    {
+        const bool lineNumbers = m_header.referenceColumn.at(c)
+                                 || RemoveWhitespace(m_header.boxes.at(c).text) == QStringLiteral("行次");
+        return HoldsFigures(c) && (run.whole || !lineNumbers);
+    }
+
+    // How far off the runs stand from their columns, and how many stand
+    // where a place of their column falls (*onPlace); negative where they
+    // do not fit: a line off the table's width, runs out of their columns'
+    // order or in one they cannot take, a line's two figures under one
+    // column, a figure after no name of its own side.
+    double Misfit(double a, double k, int *onPlace) const
+    {
+        *onPlace = 0;
+        if (!WithinTable(a, k))
+            return -1.0;
+        const double onPlaceReach = std::max(1.0, 0.1 * m_glyph);
+        double off = 0.0;
+        int last = -1;
+        QVector<QVector<bool>> taken(m_lines.size(), QVector<bool>(m_header.boxes.size(), false));
+        for (const FigureRun &run : m_runs) {
+            const int nearest = Nearest(run, a, k);
+            if (nearest < last || !Takes(nearest, run))
+                return -1.0;
+            const double after = SideStart(nearest, a, k);
+            for (const QPair<int, int> &at : run.figures) {
+                const double centre = m_lines.at(at.first).figures.at(at.second).CentreX();
+                const QList<TextBox> &names = m_lines.at(at.first).names;
+                if (taken.at(at.first).at(nearest)
+                    || std::none_of(names.begin(), names.end(), [&](const TextBox &name) {
+                           return name.CentreX() > after && name.CentreX() < centre;
+                       }))
+                    return -1.0;
+                taken[at.first][nearest] = true;
+            }
+            off += Apart(run, nearest, a, k);
+            *onPlace += Apart(run, nearest, a, k) <= onPlaceReach;
+            last = nearest;
+        }
+        return off;
+    }
+
+private:
+    bool HoldsFigures(int c) const { return !m_header.labelColumn.at(c) && !std::isnan(m_header.figureCentres.at(c)); }
+
+    double Apart(const FigureRun &run, int c, double a, double k) const
+    {
+        double off = std::numeric_limits<double>::infinity();
+        for (int p = 0; p < 3; ++p)
+            off = std::min(off, std::fabs(a + k * Place(p, c) - run.at[p]));
+        return off;
+    }
+
+    int Nearest(const FigureRun &run, double a, double k) const
+    {
+        int nearest = -1;
+        for (int c = 0; c < m_header.boxes.size(); ++c) {
+            if (HoldsFigures(c) && (nearest < 0 || Apart(run, c, a, k) < Apart(run, nearest, a, k)))
+                nearest = c;
+        }
+        return nearest;
+    }
+
+    // Every line within the table's width as the first page set it, off
+    // the page on neither side (a glyph or two aside).
+    bool WithinTable(double a, double k) const
+    {
+        const double left = a + k * m_header.linesLeft;
+        const double right = a + k * m_header.linesRight;
+        const double slack = 2 * m_glyph;
+        if (left < -slack)
+            return false;
+        for (const FigureLine &line : m_lines) {
+            for (const QList<TextBox> &part : {line.names, line.figures}) {
+                for (const TextBox &box : part) {
+                    if (box.left < left - slack || box.right > right + slack)
+                        return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    // Where the names of the side of column c begin: past the figures of
+    // the side before it.
+    double SideStart(int c, double a, double k) const
+    {
+        int side = c;
+        while (side >= 0 && !m_header.labelColumn.at(side))
+            --side;
+        for (int before = side - 1; before >= 0; --before) {
+            if (HoldsFigures(before))
+                return a + k * m_header.figureCentres.at(before);
+        }
+        return -std::numeric_limits<double>::infinity();
+    }
+
+    const StatementHeader &m_header;
+    const QList<FigureLine> &m_lines;
+    const QList<FigureRun> &m_runs;
+    const double m_glyph;
+    QVector<QVector<double>> m_places;
+};
+
 // The header of the table a page goes on with, without a heading row of its
 // own, laid over that page: a print fitting each page to its width sets a
 // page of fewer or narrower lines at a scale of its own, its columns
@@ -833,140 +1025,15 @@ void NoteWhereLinesStand(StatementHeader *header, const QVector<QVector<QList<Te
 // the first page's places fit the page, or where nothing fits it.
 StatementHeader LaidOverPage(const StatementHeader &header, const QList<TextBox> &boxes)
 {
-    struct Line
-    {
-        QList<TextBox> names;
-        QList<TextBox> figures;
-    };
-    struct Run
-    {
-        double right = 0.0;  // the furthest right of its figures
-        QVector<double> centres;
-        QVector<double> rights;
-        QList<QPair<int, int>> figures;  // line, figure
-        bool whole = true;
-        double at[3] = {0.0, 0.0, 0.0};  // its middle, right edge and middle, as the places below
-    };
     const int n = header.boxes.size();
     if (header.figureCentres.size() != n || header.figureRights.size() != n)
         return header;
-    // The first page's places of each column: its figures' middle and
-    // right edge, its heading's middle.
-    QVector<QVector<double>> places(3, QVector<double>(n));
-    for (int c = 0; c < n; ++c) {
-        places[0][c] = header.figureCentres.at(c);
-        places[1][c] = header.figureRights.at(c);
-        places[2][c] = header.boxes.at(c).CentreX();
-    }
-    QList<Line> lines;  // the page's lines: a name with figures
     double glyph = 1.0;
-    for (const TextRow &row : GroupTextBoxRows(boxes, false)) {
-        Line line;
-        for (const TextBox &box : JoinedAmountPieces(row.boxes, row.height))
-            (FigureOf(box) != Figure::None ? line.figures : line.names).append(box);
-        if (line.names.isEmpty() || line.figures.isEmpty())
-            continue;
-        glyph = std::max(glyph, row.height);
-        lines.append(line);
-    }
-    QList<QPair<int, int>> order;
-    for (int l = 0; l < lines.size(); ++l) {
-        for (int f = 0; f < lines.at(l).figures.size(); ++f)
-            order.append(qMakePair(l, f));
-    }
-    const auto figure = [&lines](const QPair<int, int> &at) -> const TextBox & {
-        return lines.at(at.first).figures.at(at.second);
-    };
-    std::sort(order.begin(), order.end(),
-              [&figure](const QPair<int, int> &a, const QPair<int, int> &b) { return figure(a).left < figure(b).left; });
-    QList<Run> runs;
-    for (const QPair<int, int> &at : qAsConst(order)) {
-        const TextBox &box = figure(at);
-        if (runs.isEmpty() || box.left > runs.last().right)
-            runs.append(Run());
-        Run &run = runs.last();
-        run.right = std::max(run.right, box.right);
-        run.centres.append(box.CentreX());
-        run.rights.append(box.right);
-        run.figures.append(at);
-        run.whole = run.whole && FigureOf(box) == Figure::Whole;
-    }
-    for (Run &run : runs) {
-        run.at[0] = run.at[2] = Median(run.centres);
-        run.at[1] = Median(run.rights);
-    }
-    const auto takes = [&header](int c, const Run &run) {
-        const bool lineNumbers = header.referenceColumn.at(c)
-                                 || RemoveWhitespace(header.boxes.at(c).text) == QStringLiteral("行次");
-        return !header.labelColumn.at(c) && !std::isnan(header.figureCentres.at(c)) && (run.whole || !lineNumbers);
-    };
-    const auto apart = [&](const Run &run, int c, double a, double k) {
-        double off = std::numeric_limits<double>::infinity();
-        for (int p = 0; p < 3; ++p)
-            off = std::min(off, std::fabs(a + k * places.at(p).at(c) - run.at[p]));
-        return off;
-    };
-    // How far off the page's runs stand from their columns under x → a + k x,
-    // and how many stand where a place of their column falls (*onPlace);
-    // negative where they do not fit.
-    const double onPlaceReach = std::max(1.0, 0.1 * glyph);
-    const auto misfit = [&](double a, double k, int *onPlace) {
-        *onPlace = 0;
-        const double left = a + k * header.linesLeft;
-        const double right = a + k * header.linesRight;
-        const double slack = 2 * glyph;
-        if (left < -slack)
-            return -1.0;
-        for (const Line &line : qAsConst(lines)) {
-            for (const QList<TextBox> &part : {line.names, line.figures}) {
-                for (const TextBox &box : part) {
-                    if (box.left < left - slack || box.right > right + slack)
-                        return -1.0;
-                }
-            }
-        }
-        double off = 0.0;
-        int last = -1;
-        QVector<QVector<bool>> taken(lines.size(), QVector<bool>(n, false));
-        for (const Run &run : qAsConst(runs)) {
-            int nearest = -1;
-            for (int c = 0; c < n; ++c) {
-                if (!header.labelColumn.at(c) && !std::isnan(header.figureCentres.at(c))
-                    && (nearest < 0 || apart(run, c, a, k) < apart(run, nearest, a, k)))
-                    nearest = c;
-            }
-            if (nearest < last || !takes(nearest, run))
-                return -1.0;
-            // The figures of the side's columns follow a name past the
-            // side before it.
-            int side = nearest;
-            while (side >= 0 && !header.labelColumn.at(side))
-                --side;
-            double after = -std::numeric_limits<double>::infinity();
-            for (int c = side - 1; c >= 0; --c) {
-                if (!header.labelColumn.at(c) && !std::isnan(header.figureCentres.at(c))) {
-                    after = a + k * header.figureCentres.at(c);
-                    break;
-                }
-            }
-            for (const QPair<int, int> &at : run.figures) {
-                const double centre = figure(at).CentreX();
-                const QList<TextBox> &names = lines.at(at.first).names;
-                if (taken.at(at.first).at(nearest)
-                    || std::none_of(names.begin(), names.end(), [&](const TextBox &name) {
-                           return name.CentreX() > after && name.CentreX() < centre;
-                       }))
-                    return -1.0;
-                taken[at.first][nearest] = true;
-            }
-            off += apart(run, nearest, a, k);
-            *onPlace += apart(run, nearest, a, k) <= onPlaceReach;
-            last = nearest;
-        }
-        return off;
-    };
+    const QList<FigureLine> lines = FigureLines(boxes, &glyph);
+    const QList<FigureRun> runs = FigureRuns(lines);
+    const ColumnFit fit(header, lines, runs, glyph);
     int onPlace = 0;
-    if (runs.size() < 2 || misfit(0.0, 1.0, &onPlace) >= 0)
+    if (runs.size() < 2 || fit.Misfit(0.0, 1.0, &onPlace) >= 0)
         return header;
     constexpr double kFewest = 0.5;  // the scales a print fits a page to
     constexpr double kMost = 2.5;
@@ -974,21 +1041,22 @@ StatementHeader LaidOverPage(const StatementHeader &header, const QList<TextBox>
     double bestK = 1.0;
     double best = -1.0;
     int bestOnPlace = 0;
-    // The most runs where a place of their column falls (a print sets a
-    // few lines otherwise: centred, or right with a margin that does not
+    // Each two runs under each two columns give a scale and a shift; the
+    // most runs where a place of their column falls (a print sets a few
+    // lines otherwise: centred, or right with a margin that does not
     // scale), then the nearest.
     for (int i = 0; i < runs.size(); ++i) {
         for (int j = i + 1; j < runs.size(); ++j) {
             for (int c = 0; c < n; ++c) {
                 for (int d = c + 1; d < n; ++d) {
-                    if (!takes(c, runs.at(i)) || !takes(d, runs.at(j)))
+                    if (!fit.Takes(c, runs.at(i)) || !fit.Takes(d, runs.at(j)))
                         continue;
                     for (int p = 0; p < 3; ++p) {
-                        const double k = (runs.at(j).at[p] - runs.at(i).at[p]) / (places.at(p).at(d) - places.at(p).at(c));
+                        const double k = (runs.at(j).at[p] - runs.at(i).at[p]) / (fit.Place(p, d) - fit.Place(p, c));
                         if (!(k >= kFewest && k <= kMost))
                             continue;
-                        const double a = runs.at(i).at[p] - k * places.at(p).at(c);
-                        const double off = misfit(a, k, &onPlace);
+                        const double a = runs.at(i).at[p] - k * fit.Place(p, c);
+                        const double off = fit.Misfit(a, k, &onPlace);
                         if (off >= 0
                             && (best < 0 || onPlace > bestOnPlace || (onPlace == bestOnPlace && off < best))) {
                             best = off;
