@@ -32,6 +32,14 @@ QList<TextBox> TwoSidedPage()
     };
 }
 
+// The page after the two-sided page, read as its table's next page.
+WorkbookSheet PageAfterTwoSided(const QList<TextBox> &next, QString *problem, bool *continued)
+{
+    StatementHeader carried;
+    RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), TwoSidedPage(), nullptr, &carried, continued);
+    return RebuildSheetRowsFromTextBoxes(2, QString(), next, problem, &carried, continued);
+}
+
 // A one-sided balance sheet's first page: the header, the assets.
 QList<TextBox> OneSidedFirstPage()
 {
@@ -804,11 +812,9 @@ void StatementPageLayoutTest::TwoSidedTableGoesOnWithTheClaimsLine_data()
 void StatementPageLayoutTest::TwoSidedTableGoesOnWithTheClaimsLine()
 {
     QFETCH(QList<TextBox>, next);
-    StatementHeader carried;
-    bool continued = false;
-    RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), TwoSidedPage(), nullptr, &carried, &continued);
     QString problem;
-    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(2, QString(), next, &problem, &carried, &continued);
+    bool continued = false;
+    const WorkbookSheet sheet = PageAfterTwoSided(next, &problem, &continued);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QVERIFY(continued);
     QCOMPARE(sheet.LastRow(), 1);
@@ -864,11 +870,9 @@ void StatementPageLayoutTest::LaterPageAtAScaleOfItsOwn_data()
 void StatementPageLayoutTest::LaterPageAtAScaleOfItsOwn()
 {
     QFETCH(QList<TextBox>, next);
-    StatementHeader carried;
-    bool continued = false;
-    RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), TwoSidedPage(), nullptr, &carried, &continued);
     QString problem;
-    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(2, QString(), next, &problem, &carried, &continued);
+    bool continued = false;
+    const WorkbookSheet sheet = PageAfterTwoSided(next, &problem, &continued);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QVERIFY(continued);
     const int last = sheet.LastRow() - 1;
