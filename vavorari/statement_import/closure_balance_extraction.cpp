@@ -219,9 +219,11 @@ ClosureSheets AnalyseStatements(const SpreadsheetWorkbook &file)
             }
             out.parentNotes.append(parentNote);
             out.workbook.AppendSheet(part);
-            const StatementHeadingRows heading = ReadStatementHeadingRows(part, StatementSheetKind::BalanceSheet);
-            const bool headed = extent.kind == StatementSheetKind::BalanceSheet && heading.Found();
-            ClosureSheetAnalysis analysis = AnalyseClosureSheet(part, headed ? &heading : nullptr);
+            // A balance sheet's columns by its heading rows; any other sheet's as a list's.
+            const StatementHeadingRows heading = extent.kind == StatementSheetKind::BalanceSheet
+                                                     ? ReadStatementHeadingRows(part, StatementSheetKind::BalanceSheet)
+                                                     : StatementHeadingRows();
+            ClosureSheetAnalysis analysis = AnalyseClosureSheet(part, heading.Found() ? &heading : nullptr);
             // A sheet of several statements, or a statement over several
             // parts, is named by its statements' kinds; a sheet of one by its
             // name and title.
