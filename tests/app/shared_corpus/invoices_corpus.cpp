@@ -93,6 +93,7 @@ class InvoicesCorpusTest : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanup() { SharedCorpus::EndRow(); }
     void ListsThroughTheInvoicePage_data();
     void ListsThroughTheInvoicePage();
     void ListsThroughTheTurnoverBar_data();
@@ -185,36 +186,36 @@ void InvoicesCorpusTest::ListsThroughTheInvoicePage()
     if (!preview.passed && !refusal.isEmpty()) {
         // A refusal names what it could not read, on every path alike.
         for (const QString &word : refusal) {
-            QVERIFY2(preview.message.contains(word), qPrintable(preview.message));
-            QVERIFY2(validation.message.contains(word), qPrintable(validation.message));
+            QRX_CORPUS_VERIFY2(preview.message.contains(word), qPrintable(preview.message));
+            QRX_CORPUS_VERIFY2(validation.message.contains(word), qPrintable(validation.message));
         }
-        QVERIFY(!validation.passed);
+        QRX_CORPUS_VERIFY(!validation.passed);
         return;
     }
-    QVERIFY2(preview.passed, qPrintable(preview.message));
+    QRX_CORPUS_VERIFY2(preview.passed, qPrintable(preview.message));
     // The preview lists every line read, a voided invoice's marked 作废 (it
     // counts in no figure below).
     const int voided = truth.value(QStringLiteral("voidedLines")).toInt();
-    QCOMPARE(purchase ? preview.preview.purchaseCount : preview.preview.salesCount,
+    QRX_CORPUS_COMPARE(purchase ? preview.preview.purchaseCount : preview.preview.salesCount,
              truth.value(QStringLiteral("rows")).toInt() + voided);
-    QCOMPARE(purchase ? preview.preview.salesCount : preview.preview.purchaseCount, 0);
+    QRX_CORPUS_COMPARE(purchase ? preview.preview.salesCount : preview.preview.purchaseCount, 0);
     int markedVoided = 0;
     for (const QStringList &row : purchase ? preview.preview.purchaseRows : preview.preview.salesRows)
         markedVoided += row.value(10).contains(QStringLiteral("作废"));
-    QCOMPARE(markedVoided, voided);
-    QVERIFY2(validation.passed, qPrintable(validation.message));
+    QRX_CORPUS_COMPARE(markedVoided, voided);
+    QRX_CORPUS_VERIFY2(validation.passed, qPrintable(validation.message));
 
     // The rows the analysis holds, as it counts them.
     InvoiceDataSet data;
     QString error;
-    QVERIFY2(PrepareInvoiceVavorari(paths.at(0), paths.at(1), QString(), data, error), qPrintable(error));
+    QRX_CORPUS_VERIFY2(PrepareInvoiceVavorari(paths.at(0), paths.at(1), QString(), data, error), qPrintable(error));
     QStringList differences = StatsDifferences(purchase ? data.purchaseStats : data.salesStats, truth);
 
     // The report its user opens.
     const ReportOutcome report = adapter.Generate(kInvoicesModule, paths, parameters);
-    QVERIFY2(report.ok, qPrintable(report.message));
+    QRX_CORPUS_VERIFY2(report.ok, qPrintable(report.message));
     QFile page(QDir(report.path).filePath(QStringLiteral("发票分析报告.html")));
-    QVERIFY(page.open(QIODevice::ReadOnly));
+    QRX_CORPUS_VERIFY(page.open(QIODevice::ReadOnly));
     const QString html =
         QString::fromUtf8(page.readAll()).replace(QRegularExpression(QStringLiteral(">\\s+<")), QStringLiteral("><"));
     const QString label = purchase ? QStringLiteral("进项") : QStringLiteral("销项");
@@ -234,7 +235,7 @@ void InvoicesCorpusTest::ListsThroughTheInvoicePage()
         if (!html.contains(shown))
             differences << QStringLiteral("the report lacks ") + shown;
     }
-    QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QLatin1Char('\n'))));
+    QRX_CORPUS_VERIFY2(differences.isEmpty(), qPrintable(differences.join(QLatin1Char('\n'))));
 }
 
 void InvoicesCorpusTest::ListsThroughTheTurnoverBar_data()
@@ -255,10 +256,10 @@ void InvoicesCorpusTest::ListsThroughTheTurnoverBar()
     const QStringList refusal = truth.value(QStringLiteral("refusalWords")).toVariant().toStringList();
     if (rows.isEmpty() && !refusal.isEmpty()) {
         for (const QString &word : refusal)
-            QVERIFY2(failure.contains(word), qPrintable(failure));
+            QRX_CORPUS_VERIFY2(failure.contains(word), qPrintable(failure));
         return;
     }
-    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QRX_CORPUS_VERIFY2(failure.isEmpty(), qPrintable(failure));
     double amount = 0;
     double gross = 0;
     for (const QString &row : rows) {
@@ -269,7 +270,7 @@ void InvoicesCorpusTest::ListsThroughTheTurnoverBar()
     QStringList differences;
     CompareAmount(&differences, QStringLiteral("金额"), amount, truth.value(QStringLiteral("amount")));
     CompareAmount(&differences, QStringLiteral("价税合计"), gross, truth.value(QStringLiteral("gross")));
-    QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QLatin1Char('\n'))));
+    QRX_CORPUS_VERIFY2(differences.isEmpty(), qPrintable(differences.join(QLatin1Char('\n'))));
 }
 
 QStringList InvoicesCorpusTest::Turnover(const QString &purchase, const QString &sales, QString *failure)
@@ -416,10 +417,10 @@ void InvoicesCorpusTest::PdfsThroughTheBatch()
 {
     QFETCH(QString, file);
     const QMap<QString, QJsonObject> &records = Recognised();
-    QVERIFY2(m_batchFailure.isEmpty(), qPrintable(m_batchFailure));
+    QRX_CORPUS_VERIFY2(m_batchFailure.isEmpty(), qPrintable(m_batchFailure));
     const QJsonObject truth = m_pdfTruth.value(file).toObject();
     const QJsonObject record = records.value(file);
-    QVERIFY2(!record.isEmpty(), qPrintable(file));
+    QRX_CORPUS_VERIFY2(!record.isEmpty(), qPrintable(file));
     const QJsonObject fields = record.value(QStringLiteral("fields")).toObject();
     const QString warnings =
         record.value(QStringLiteral("warnings")).toVariant().toStringList().join(QStringLiteral("；"));
@@ -427,8 +428,8 @@ void InvoicesCorpusTest::PdfsThroughTheBatch()
     QSet<QString> numbers;
     for (const QJsonValue &value : truth.value(QStringLiteral("invoices")).toArray())
         numbers.insert(value.toObject().value(QStringLiteral("number")).toString());
-    QCOMPARE(numbers.size(), 1);
-    QCOMPARE(record.value(QStringLiteral("requiresSplit")), QJsonValue(false));
+    QRX_CORPUS_COMPARE(numbers.size(), 1);
+    QRX_CORPUS_COMPARE(record.value(QStringLiteral("requiresSplit")), QJsonValue(false));
     const QJsonObject invoice = truth.value(QStringLiteral("invoices")).toArray().first().toObject();
     QStringList differences;
     for (const char *key : {"number", "date", "seller", "amount", "tax", "total"}) {
@@ -456,7 +457,7 @@ void InvoicesCorpusTest::PdfsThroughTheBatch()
     static const QRegularExpression doubt(QStringLiteral("不等于|不一致|格式异常|格式不明确"));
     if (doubt.match(warnings).hasMatch())
         differences << QStringLiteral("put in doubt");
-    QVERIFY2(differences.isEmpty(),
+    QRX_CORPUS_VERIFY2(differences.isEmpty(),
              qPrintable(file + QStringLiteral(": ") + differences.join(QStringLiteral("; ")) + QStringLiteral(" — ")
                         + warnings));
 }

@@ -85,6 +85,7 @@ class PayrollCorpus : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanup() { SharedCorpus::EndRow(); }
     void PayslipPage_data();
     void PayslipPage();
 
@@ -169,12 +170,12 @@ void PayrollCorpus::PayslipPage()
     for (QMessageBox *box : panel.findChildren<QMessageBox *>())
         box->close();
     if (truth.value(QStringLiteral("refuse")).toBool()) {
-        QCOMPARE(table->rowCount(), 0);
+        QRX_CORPUS_COMPARE(table->rowCount(), 0);
         for (const QJsonValue &word : truth.value(QStringLiteral("refusalWords")).toArray())
-            QVERIFY2(status.contains(word.toString()), qPrintable(status));
+            QRX_CORPUS_VERIFY2(status.contains(word.toString()), qPrintable(status));
         return;
     }
-    QVERIFY2(table->rowCount() > 0, qPrintable(status));
+    QRX_CORPUS_VERIFY2(table->rowCount() > 0, qPrintable(status));
     QStringList differences;
     if (asked)
         differences << QStringLiteral("asked for the name and address columns");
@@ -286,7 +287,7 @@ void PayrollCorpus::PayslipPage()
             }
         }
     }
-    QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QStringLiteral("\n"))));
+    QRX_CORPUS_VERIFY2(differences.isEmpty(), qPrintable(differences.join(QStringLiteral("\n"))));
 }
 
 QRX_CORPUS_TEST(PayrollCorpus, 4)

@@ -167,6 +167,7 @@ class ReportCentreCorpusTest : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanup() { SharedCorpus::EndRow(); }
     void FoldersReport_data();
     void FoldersReport();
 
@@ -329,7 +330,7 @@ void ReportCentreCorpusTest::FoldersReport()
     QFETCH(QString, key);
     const FolderNote &folder = NoteOf(key);
     const QJsonObject truth = m_truth.value(key).toObject();
-    QVERIFY2(QDir(m_folders + QLatin1Char('/') + key).exists(), "the corpus made no such folder");
+    QRX_CORPUS_VERIFY2(QDir(m_folders + QLatin1Char('/') + key).exists(), "the corpus made no such folder");
     Outcome outcome;
     Take(m_folders + QLatin1Char('/') + key, &outcome);
     if (QTest::currentTestFailed())
@@ -359,7 +360,7 @@ void ReportCentreCorpusTest::FoldersReport()
         }
         for (const QString &fault : qAsConst(faults))
             qWarning("%s", qPrintable(fault));
-        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(faults.size())));
+        QRX_CORPUS_VERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(faults.size())));
         return;
     }
     const QString company = truth.value(QStringLiteral("company")).toString(kFirstCompany);
@@ -377,7 +378,7 @@ void ReportCentreCorpusTest::FoldersReport()
         for (const QString &word : {QStringLiteral("2023-12-31"), QStringLiteral("2024")})
             if (!said.contains(word) || !said.contains(QStringLiteral("不匹配")))
                 faults << QStringLiteral("no word that the periods differ (%1): %2").arg(word, Cut(said, 0));
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        QRX_CORPUS_VERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
         return;
     }
     if (!financial)
@@ -462,7 +463,7 @@ void ReportCentreCorpusTest::FoldersReport()
     // Each on its own line: a failure's message is cut short.
     for (const QString &fault : qAsConst(faults))
         qWarning("%s", qPrintable(fault));
-    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(faults.size())));
+    QRX_CORPUS_VERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(faults.size())));
 }
 
 QRX_CORPUS_TEST(ReportCentreCorpusTest, 2)

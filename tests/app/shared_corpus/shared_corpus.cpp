@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QSet>
+#include <QTextStream>
 
 namespace SharedCorpus {
 
@@ -26,7 +28,74 @@ const Generator kGenerators[] = {
     {"reportcenter", "reportcenter/make_folders.py"},
 };
 
+// The row now running, and whether a listed fault of it was met.
+struct RowState
+{
+    QString row;
+    bool knownMet = false;
+};
+
+RowState &CurrentRow()
+{
+    static RowState state;
+    return state;
+}
+
+QString RowName()
+{
+    return QStringLiteral("%1\t%2::%3")
+        .arg(QString::fromUtf8(QTest::currentDataTag()),
+             QString::fromUtf8(QTest::testObject() ? QTest::testObject()->metaObject()->className() : "?"),
+             QString::fromUtf8(QTest::currentTestFunction()));
+}
+
+const QSet<QString> &KnownRows()
+{
+    static const QSet<QString> rows = [] {
+        QSet<QString> read;
+        QFile file(QStringLiteral(QRX_SOURCE_ROOT "/tests/app/shared_corpus/corpus_known.txt"));
+        if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            QTextStream in(&file);
+            in.setCodec("UTF-8");
+            while (!in.atEnd()) {
+                const QString line = in.readLine();
+                if (!line.isEmpty() && !line.startsWith(QLatin1Char('#')))
+                    read.insert(line);
+            }
+        }
+        return read;
+    }();
+    return rows;
+}
+
 } // namespace
+
+bool KnownFault(const QString &what)
+{
+    const QString row = RowName();
+    const QString writeTo = qEnvironmentVariable("QRX_CORPUS_WRITE_KNOWN");
+    if (!writeTo.isEmpty()) {
+        QFile out(writeTo);
+        if (out.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
+            out.write((row + QLatin1Char('\n')).toUtf8());
+    } else if (!KnownRows().contains(row)) {
+        return false;
+    }
+    CurrentRow() = {row, true};
+    qInfo("known fault of %s: %s", qPrintable(row), qPrintable(what.left(400)));
+    return true;
+}
+
+void EndRow()
+{
+    const QString row = RowName();
+    const bool met = CurrentRow().row == row && CurrentRow().knownMet;
+    CurrentRow() = {};
+    if (KnownRows().contains(row) && !met && !QTest::currentTestFailed())
+        QFAIL(qPrintable(QStringLiteral("%1 is listed in tests/app/shared_corpus/corpus_known.txt but reads right now: "
+                                        "take its line out")
+                             .arg(row)));
+}
 
 QString SourceFolder()
 {

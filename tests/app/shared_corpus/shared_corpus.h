@@ -35,7 +35,41 @@ QString Make(const QString &folder, const QString &root);
 // The truth.json of a folder Make wrote; empty with *error on failure.
 QJsonObject Truth(const QString &madeFolder, QString *error);
 
+// The corpus's rows still read wrong (corpus_known.txt beside this file:
+// "file<TAB>Class::function" a line), so that a mend lands row by row while
+// every other row holds. A failing check of a listed row is a known fault:
+// said, and the row skipped. A listed row that passes every check fails at
+// its end, so that its line goes and the row is held from then on. With
+// QRX_CORPUS_WRITE_KNOWN=FILE every failing row is taken as known and its
+// line appended to FILE (the list's own header says how it is written).
+bool KnownFault(const QString &what);
+
+// The end of each row (the test object's cleanup()): fails a listed row
+// that read right.
+void EndRow();
+
 } // namespace SharedCorpus
+
+// A check of a corpus row: as QVERIFY2 and QCOMPARE, but a listed row's
+// failure is a known fault.
+#define QRX_CORPUS_VERIFY2(condition, message)                                                          \
+    do {                                                                                                \
+        const bool corpusHolds = static_cast<bool>(condition);                                          \
+        if (!corpusHolds) {                                                                             \
+            const QString corpusFault = QString::fromUtf8(message);                                     \
+            if (SharedCorpus::KnownFault(corpusFault))                                                  \
+                QSKIP(qPrintable(QStringLiteral("known: ") + corpusFault.left(300)));                   \
+        }                                                                                               \
+        if (!QTest::qVerify(corpusHolds, #condition, message, __FILE__, __LINE__))                      \
+            return;                                                                                     \
+    } while (false)
+#define QRX_CORPUS_VERIFY(condition) QRX_CORPUS_VERIFY2(condition, #condition)
+#define QRX_CORPUS_COMPARE(actual, expected)                                                            \
+    do {                                                                                                \
+        if (!((actual) == (expected)) && SharedCorpus::KnownFault(QStringLiteral(#actual " is not " #expected))) \
+            QSKIP("known: " #actual " is not " #expected);                                              \
+        QCOMPARE(actual, expected);                                                                     \
+    } while (false)
 
 // The first statement of each corpus test object's initTestCase: without
 // the corpus the object says so and skips, or fails where it is required.

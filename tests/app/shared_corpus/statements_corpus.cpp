@@ -348,6 +348,7 @@ class StatementsCorpusTest : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanup() { SharedCorpus::EndRow(); }
     void AnalysisImport_data();
     void AnalysisImport();
     void ClosurePage_data();
@@ -404,20 +405,20 @@ void StatementsCorpusTest::AnalysisImport()
     QSignalSpy checked(&worker, &BusinessVavorariWorker::ValidationFinished);
     const QString module = QStringLiteral("financial-statements");
     worker.Validate(module, 1, files, StatementLayoutParameters());
-    QCOMPARE(checked.size(), 1);
+    QRX_CORPUS_COMPARE(checked.size(), 1);
     const bool passed = checked.first().at(2).toBool();
     const QString message = checked.first().at(3).toString();
     if (!passed) {
         const QString fault = RefusalFault(key, truth, message);
-        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QRX_CORPUS_VERIFY2(fault.isEmpty(), qPrintable(fault));
         return;
     }
-    QVERIFY2(!truth.value(QStringLiteral("refuse")).toBool(), qPrintable(QStringLiteral("accepted: ") + message));
+    QRX_CORPUS_VERIFY2(!truth.value(QStringLiteral("refuse")).toBool(), qPrintable(QStringLiteral("accepted: ") + message));
     const QJsonObject meant = MeantSet(truth);
     QStringList faults;
     if (message.contains(kBreak))
         faults << QStringLiteral("validation: ") + message;
-    QCOMPARE(previews.size(), 1);
+    QRX_CORPUS_COMPARE(previews.size(), 1);
     const FinancialPreviewData preview = previews.first().at(2).value<FinancialPreviewData>();
     faults << ShownFaults(key, meant, preview.companyName, preview.periodLabel, preview.metrics, preview.statementNotes,
                           QStringLiteral("overview"));
@@ -431,20 +432,20 @@ void StatementsCorpusTest::AnalysisImport()
     BusinessWorkbookReader reader;
     QList<FinancialStatementSet> sets;
     QString error;
-    QVERIFY2(ImportFinancialStatements(files, &sets, &error, &reader), qPrintable(error));
-    QCOMPARE(sets.size(), 1);
+    QRX_CORPUS_VERIFY2(ImportFinancialStatements(files, &sets, &error, &reader), qPrintable(error));
+    QRX_CORPUS_COMPARE(sets.size(), 1);
     faults << SetFaults(key, meant, sets.first());
     faults << NoteFaults(sets.first().Notes(), QStringLiteral("import notes"));
 
     QSignalSpy reviewed(&worker, &BusinessVavorariWorker::VavorariReady);
     QSignalSpy failed(&worker, &BusinessVavorariWorker::GenerationFailed);
     worker.Review(module, 2, files, StatementLayoutParameters());
-    QVERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed.first().at(2).toString()));
-    QCOMPARE(reviewed.size(), 1);
+    QRX_CORPUS_VERIFY2(failed.isEmpty(), failed.isEmpty() ? "" : qPrintable(failed.first().at(2).toString()));
+    QRX_CORPUS_COMPARE(reviewed.size(), 1);
     const VavorariSummary summary = reviewed.first().at(2).value<VavorariSummary>();
     faults << ShownFaults(key, meant, summary.companyName, summary.periodLabel, summary.metrics, summary.statementNotes,
                           QStringLiteral("result page"));
-    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    QRX_CORPUS_VERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 void StatementsCorpusTest::ClosurePage_data()
@@ -464,7 +465,7 @@ void StatementsCorpusTest::ClosurePage()
     QFETCH(QString, key);
     const QJsonObject truth = m_truth.value(key).toObject();
     ClosureBalanceImportDialog dialog;
-    QVERIFY(dialog.StartRead(Files(key).first()));
+    QRX_CORPUS_VERIFY(dialog.StartRead(Files(key).first()));
     QTRY_VERIFY_WITH_TIMEOUT(!dialog.IsReading(), 120000);
     if (dialog.result() != QDialog::Accepted) {
         // Several balance sheets of different days: the page asks for one.
@@ -472,7 +473,7 @@ void StatementsCorpusTest::ClosurePage()
             && dialog.ErrorText().contains(QStringLiteral("多个资产负债表的期末余额不一致")))
             return;
         const QString fault = RefusalFault(key, truth, dialog.ErrorText());
-        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("closure ") + fault));
+        QRX_CORPUS_VERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("closure ") + fault));
         return;
     }
     // A file of the group's and the parent's columns side by side: the page
@@ -497,7 +498,7 @@ void StatementsCorpusTest::ClosurePage()
             break;
         }
     }
-    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    QRX_CORPUS_VERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 QRX_CORPUS_TEST(StatementsCorpusTest, 1)
