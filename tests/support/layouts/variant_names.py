@@ -1,14 +1,9 @@
-"""Every other name a statement's line is printed under: the forms' table
-(vavorari/statement/statement_forms.json: a line's "names") and the names
+"""Every other name a statement's line is printed under: the generators'
+table of the forms (form_table.py: a line's "names") and the names
 companies, IFRS-style reports and bookkeeping programs give the totals and
 the net profit. Each name is a line's bare name (variant_sheets.bare)."""
-import json
-import os
-
+import form_table
 from variant_sheets import bare
-
-FORMS_TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "vavorari", "statement",
-                           "statement_forms.json")
 
 # The totals and the net profit as companies print them besides the forms'
 # words; each group is one line's names, the form's first.
@@ -27,10 +22,8 @@ TOTALS = {names[0] for names in COMPANY_NAMES}
 
 def forms_groups():
     """The forms' table's names of one line, each group the form's own name first."""
-    with open(FORMS_TABLE, encoding="utf-8") as handle:
-        forms = json.load(handle)["forms"]
     groups = []
-    for form in forms:
+    for form in form_table.table():
         for line in form["lines"]:
             if line.get("names") and line.get("role") != "heading":
                 groups.append([bare(line["name"])] + [bare(name) for name in line["names"]])
