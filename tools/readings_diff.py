@@ -135,6 +135,11 @@ def record_paths(record):
             lines[prefix + "income " + key] = ("figures", " / ".join(value))
         _notes(lines, prefix + "notes", "notes", one.get("notes"))
         _notes(lines, prefix + "read notes", "read notes", one.get("readNotes"))
+        commentary = one.get("commentary") or {}
+        if commentary:
+            lines[prefix + "reports' period"] = ("labels", commentary.get("periodLabel"))
+        for key, value in sorted((commentary.get("ratios") or {}).items()):
+            lines[prefix + "ratio " + key] = ("figures", value)
     paths["analysis import"] = (imported.get("refused"), lines)
 
     check = record.get("check") or {}

@@ -134,12 +134,14 @@ def manifest_inputs(name, here):
     a statement layout's truth with them."""
     manifest = read_json(os.path.join(here, "manifest.json"))
     if isinstance(manifest, dict):   # make_closure_layouts.py's: file -> what the page gives
-        manifest = [{"files": [key]} for key in manifest]
+        manifest = [dict(value, files=[key]) for key, value in manifest.items()]
+    truth_of = {"layouts": readings_truth.layout_truth, "periods": readings_truth.period_layout_truth,
+                "closure": readings_truth.closure_layout_truth}[name]
     inputs = []
     for entry in manifest:
         files = entry.get("files") or []
         if files:
-            truth = readings_truth.layout_truth(entry) if name == "layouts" else None
+            truth = truth_of(entry)
             inputs.append(("%s/%s" % (name, "+".join(files)), [os.path.join(here, file) for file in files], truth))
     return inputs
 
@@ -180,8 +182,25 @@ NOTED_REFUSALS = {
     "S15_consolidated_and_parent_sheets.xlsx": ["合并", "母公司"], "S16x_income_current_column_empty.xlsx": ["本期"],
     "S06_monthly_tabs.xlsx": ["多套报表"], "S06c_two_month_tabs.xlsx": ["多套报表"],
 }
+# The files whose notes say they hold several sets (the notice must name
+# the one read), and those that print lines of their own (a read note of
+# them is due).
+NOTED_CHOICES = {"S15_consolidated_and_parent_sheets.xlsx": "合并报表",
+                 "V01c_annual_report_without_audit_opinion.pdf": "合并报表",
+                 "S06_monthly_tabs.xlsx": "期报表", "S06c_two_month_tabs.xlsx": "期报表"}
+NOTED_READINGS = {"K02_own_lines.xlsx": ["不在所识别的报表格式"]}
+# A pair refused for its periods, whose balance sheet the company-closure
+# page (which pairs no periods) reads alone.
+CLOSURE_READS = ("S13a_balance_2023.xlsx+S13b_income_2024.xlsx",)
 # Of the report-centre folders, the refusals or questions the notes allow.
 NOTED_FOLDER_REFUSALS = {"RC2": ["2023-12-31", "2024", "不匹配"], "RC7": ["请选择"]}
+# The corpus's statements each folder holds (make_folders.py copies them in,
+# its truth names RC3–RC9's as "source"), and the invoices of the lists its
+# note tells: the folder's statements and lists are held to these.
+FOLDER_STATEMENTS = {"RC1": "S09_wanyuan_4dp.xlsx", "RC10": "S01_general2019_accfmt.xlsx",
+                     "RC11": "N00_statements_plain.xlsx"}
+FOLDER_LISTS = {"RC10": {"purchase": {"invoices": 8, "rows": 12, "amount": 304226.55, "gross": 340175.50}},
+                "RC11": {"sales": {"invoices": 2, "amount": 198720.0, "tax": 25833.60, "gross": 224553.60}}}
 YEAR_TO_DATE = ("S03_quarter_q3.xlsx", "S03c_quarter_months.xlsx", "S06_monthly_tabs.xlsx",
                 "S06b_one_month_stacked.xlsx", "S06c_two_month_tabs.xlsx")
 
@@ -191,6 +210,12 @@ def statement_truth(key, truth):
     truth = dict(truth)
     if key in NOTED_REFUSALS and not truth.get("refusalWords"):
         truth["refusalWords"] = NOTED_REFUSALS[key]
+    if key in NOTED_CHOICES:
+        truth["choiceNoted"] = NOTED_CHOICES[key]
+    if key in NOTED_READINGS:
+        truth["readNotedWords"] = NOTED_READINGS[key]
+    if key in CLOSURE_READS:
+        truth["closurePage"] = "read"
     income = truth.get("income") or {}
     if key in YEAR_TO_DATE:
         truth["comparisonCumulative"] = True
@@ -224,11 +249,16 @@ def corpus_inputs(folder):
     # A report-centre folder is chosen whole, as its user picks it (选择文件夹).
     here = os.path.join(folder, "corpus", "reportcenter")
     truths = read_json(os.path.join(here, "truth.json"))
+    statement_truths = read_json(os.path.join(statements, "truth.json"))
     for entry in sorted(os.listdir(here)):
         if os.path.isdir(os.path.join(here, entry)):
             truth = dict(truths.get(entry) or {})
             if entry in NOTED_FOLDER_REFUSALS and not truth.get("refusalWords"):
                 truth["refusalWords"] = NOTED_FOLDER_REFUSALS[entry]
+            source = truth.get("source") or FOLDER_STATEMENTS.get(entry)
+            if source in statement_truths and not truth.get("refuse"):
+                truth["statements"] = statement_truth(source, statement_truths[source])
+            truth.update(FOLDER_LISTS.get(entry) or {})
             inputs.append(("corpus/reportcenter/" + entry, [FOLDER_INPUT, os.path.join(here, entry)], truth or None))
     return inputs
 

@@ -12,6 +12,8 @@
 // the analysis import and the merge of its lists.
 #include "tools/readings_dump/reading_paths.h"
 
+#include "reports/commentary/indicator_commentary.h"
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -88,6 +90,20 @@ QJsonObject ItemRecord(const StatementItem &item)
     return record;
 }
 
+// What the reports say of the set: the company, the period and every
+// ratio (as a fraction; "(none)" where it has no denominator).
+QJsonObject CommentaryRecord(const FinancialStatementSet &set)
+{
+    const FinancialVavorariResult result =
+        BuildIndicatorCommentary(set, FinancialRuleResults(), TaxRiskScore(), QString());
+    QJsonObject ratios;
+    for (const RatioIndicator &ratio : result.ratios)
+        ratios.insert(ratio.name, ratio.available ? QString::number(ratio.value, 'g', 12) : QStringLiteral("(none)"));
+    return QJsonObject {{QStringLiteral("company"), result.companyName},
+                        {QStringLiteral("periodLabel"), result.periodLabel},
+                        {QStringLiteral("ratios"), ratios}};
+}
+
 QJsonObject SetRecord(const FinancialStatementSet &set)
 {
     QJsonObject labels;
@@ -130,6 +146,7 @@ QJsonObject SetRecord(const FinancialStatementSet &set)
     record.insert(QStringLiteral("income"), income);
     record.insert(QStringLiteral("notes"), Texts(set.Notes()));
     record.insert(QStringLiteral("readNotes"), Texts(set.ReadNotes()));
+    record.insert(QStringLiteral("commentary"), CommentaryRecord(set));
     return record;
 }
 
@@ -175,6 +192,19 @@ QJsonObject CheckRecord(const QStringList &files)
     review.insert(QStringLiteral("metrics"), MetricsRecord(summary.metrics));
     review.insert(QStringLiteral("notes"), Texts(summary.statementNotes));
     review.insert(QStringLiteral("readNotes"), Texts(summary.statementReadNotes));
+    // The result page's findings: their titles as the rules name them, and
+    // the texts that quote the figures (worded anew on every run).
+    review.insert(QStringLiteral("findings"),
+                  QJsonObject {{QStringLiteral("strengths"), Texts(summary.strengthTitles)},
+                               {QStringLiteral("weaknesses"), Texts(summary.weaknessTitles)},
+                               {QStringLiteral("taxRisks"), Texts(summary.taxRiskTitles)},
+                               {QStringLiteral("taxGood"), Texts(summary.taxGoodTitles)},
+                               {QStringLiteral("taxScore"), summary.taxScore},
+                               {QStringLiteral("taxVerdict"), summary.taxVerdict}});
+    review.insert(QStringLiteral("texts"), Texts(QStringList() << summary.strengthDescriptions
+                                                               << summary.weaknessDescriptions
+                                                               << summary.suggestionTexts << summary.conclusion
+                                                               << summary.taxRiskDetails << summary.taxGoodDetails));
     record.insert(QStringLiteral("review"), review);
     return record;
 }
