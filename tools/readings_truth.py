@@ -19,15 +19,28 @@ Statements (a truth with "balance" or "income"):
   (where it names one); neither the check's message nor the set's, the
   overview's or the result page's notes say anything (they tell what does
   not add up), unless the truth's noted names a line, which the notes must
-  then name.
-- "closure page": the company-closure page over a one-file input: a
-  refusal as above (closureRefusal allowed too; several months' balance
-  sheets refused "多个资产负债表的期末余额不一致"; a truth's closurePage "read":
-  the page reads the file's balance sheet though the file is refused, or
-  "refuse"); a reading right when each
-  of its eighteen keys holds the truth's closing amount (closure, else the
-  balance item CLOSURE_ITEMS names) to the cent and its notes say nothing
-  (or name closureNoted).
+  then name; the read notes (a sign or role read otherwise, a line no form
+  knows, a formula without its result) name only the lines of readNoted or
+  hold a word of readNotedWords; the preview's and the review's figures and
+  margins (收入金额 … 净利率) and the reports' ratios (资产负债率 … 期间费用率)
+  are the truth's own (its ratios, else computed from its figures over the
+  period the analysis reports; a month pack's margins may all be the
+  month's, monthRatios), a sentence of the result page's texts naming one
+  ratio quotes it; the period label is the truth's periodLabel, else one of
+  its report date's year; the notice of the set read is empty unless the
+  truth's choiceNoted (or a parent's figures beside the group's) says it,
+  which it then names. A refusal truth that names no words is a fault
+  whatever the refusal says.
+- "closure page": the company-closure page over each file: a refusal as
+  above (closureRefusal allowed too, closureRefusalWords in place of the
+  analysis's words; several months' balance sheets refused
+  "多个资产负债表的期末余额不一致"; a truth's closurePage "read": the page
+  reads the file's balance sheet though the file is refused, or "refuse");
+  a reading right when each of its eighteen keys holds the truth's closing
+  amount (closure, else the balance item CLOSURE_ITEMS names) to the cent
+  and its notes say nothing (or name closureNoted). Of several files the
+  page reads one alone, and refuses the others naming 资产负债表. A truth
+  with closureOnly (make_closure_layouts.py's) holds this page alone.
 Invoice lists (a truth with "side"):
 - "invoice import": the invoice page's import of the list on its side: the
   preview, the check and the analysis's rows refuse naming every word of
@@ -39,8 +52,10 @@ Invoice lists (a truth with "side"):
   of the list alone on its side.
 Payroll books (a truth with "people"):
 - "payslip page": refuse: no row, the status naming refusalWords.
-  Otherwise each person one row (by name and department), its 应发, 个税
-  and 实发 the truth's (gross, thisTax, net), ticked with the truth's
+  Otherwise each person one row (by name and department), no row of
+  anyone else (a 合计 or 小计 line listed is wrong), its 应发, 个税 and 实发
+  the truth's (gross, thisTax, net) and every pay column of its figures
+  (by the column's title, on the page and on the payslip), ticked with the truth's
   address, or (where sendTo ends "or flagged") not ticked and not
   "可发送"; the page's send request makes one payslip per ticked person,
   to that address, with the person's name, department and figures (none,
@@ -48,10 +63,13 @@ Payroll books (a truth with "people"):
   address columns only of a sheet that gives nobody an address.
 Report-centre folders (a truth with "note" and no other kind):
 - "report centre": refuse: the batch, the selection, the import or the
-  analysis' readiness refuses, naming refusalWords; otherwise the chosen
-  statements' company is the truth's (company, else the corpus's first
-  company), their 营业收入 the truth's revenueYuan, the sales lists' 金额
-  its salesAmount and each customer's 金额 its byCustomer.
+  analysis' readiness refuses, naming refusalWords; otherwise the closing
+  balances are ready, every chosen set's company is the truth's (company,
+  else its statements', else the corpus's first company), its balance and
+  income those of the statements it holds (statements: their truth), its
+  营业收入 the truth's revenueYuan, the sales lists' 金额 its salesAmount and
+  each customer's 金额 its byCustomer, and each side's lists (purchase,
+  sales) the figures the truth gives.
 """
 import json
 import re

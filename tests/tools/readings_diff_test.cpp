@@ -77,7 +77,7 @@ QJsonObject ReadRecord()
                      {"income", income},         {"notes", QJsonArray {}},
                      {"readNotes", QJsonArray {}}};
     QJsonObject shown {{"company", "测试有限公司"}, {"periodLabel", "2024年"}, {"unit", "元"},
-                       {"metrics", QJsonObject {{"毛利率", "20.00%"}}}, {"notes", QJsonArray {}},
+                       {"metrics", QJsonObject {{"收入金额", "0.05"}, {"净利率", "10.00%"}}}, {"notes", QJsonArray {}},
                        {"readNotes", QJsonArray {}}};
     QJsonObject check {{"message", "资产负债表、利润表及报告期间校验通过"}, {"preview", shown}, {"review", shown}};
     QJsonObject values;
@@ -260,7 +260,7 @@ QJsonObject StatementTruth()
 {
     return {{"company", "测试有限公司"},
             {"balance", QJsonObject {{"货币资金", QJsonArray {100.0, 90.0}}}},
-            {"income", QJsonObject {{"Revenue", QJsonArray {500.0, 400.0}}}}};
+            {"income", QJsonObject {{"Revenue", QJsonArray {500.0, 400.0}}, {"NetProfit", QJsonArray {50.0, 40.0}}}}};
 }
 
 QJsonObject Truthful(QJsonObject record, const QJsonObject &truth)
@@ -575,6 +575,38 @@ void ReadingsDiffTest::HeldToTruth_data()
     const QJsonObject noted = With(read, QStringLiteral("check/review/notes"), QJsonArray {"“资产总计”为 100.00，相差 10.00"});
     QTest::newRow("a note") << read << noted << QStringLiteral("regressions: variants/names")
                             << QStringLiteral("analysis: review notes: “资产总计”为 100.00，相差 10.00") << 1 << 0;
+    // What the result page and the reports show of the figures read right.
+    QTest::newRow("a margin of another line")
+        << read << With(read, QStringLiteral("check/review/metrics/净利率"), "12.00%")
+        << QStringLiteral("regressions: variants/names") << QStringLiteral("analysis: review 净利率 12.00% for 10.0000")
+        << 1 << 0;
+    const QJsonObject reported = With(read, QStringLiteral("import/sets/0/commentary"),
+                                      QJsonObject {{"periodLabel", "2024年"}, {"ratios", QJsonObject {{"净利率", "0.1"}}}});
+    QTest::newRow("a ratio of the reports")
+        << reported << With(reported, QStringLiteral("import/sets/0/commentary/ratios/净利率"), "0.12")
+        << QStringLiteral("regressions: variants/names") << QStringLiteral("analysis: ratio 净利率 0.12 for 0.100000")
+        << 1 << 0;
+    const QString readNote = QStringLiteral("利润表“营业收入”列示的正负号与“营业利润”的计算相反，已按合计核对的正负号读取");
+    QTest::newRow("a read note")
+        << read << With(read, QStringLiteral("import/sets/0/readNotes"), QJsonArray {readNote})
+        << QStringLiteral("regressions: variants/names") << QStringLiteral("analysis: import read notes: ") + readNote
+        << 1 << 0;
+    QJsonObject signs = truth;
+    signs.insert(QStringLiteral("readNoted"), QJsonArray {"营业收入"});
+    QTest::newRow("a read note the truth says is due")
+        << Truthful(ReadRecord(), signs) << With(Truthful(ReadRecord(), signs), QStringLiteral("import/sets/0/readNotes"),
+                                                 QJsonArray {readNote})
+        << QString() << QString() << 0 << 0;
+    QTest::newRow("a notice of one set")
+        << read << With(read, QStringLiteral("check/review/choiceNote"), "文件含合并报表与母公司报表，已采用合并报表")
+        << QStringLiteral("regressions: variants/names")
+        << QStringLiteral("analysis: review notice \"文件含合并报表与母公司报表，已采用合并报表\"") << 1 << 0;
+    QTest::newRow("the period")
+        << Truthful(ReadRecord(), With(truth, QStringLiteral("reportDate"), "2024-12-31"))
+        << With(Truthful(ReadRecord(), With(truth, QStringLiteral("reportDate"), "2024-12-31")),
+                QStringLiteral("check/review/periodLabel"), "2023年")
+        << QStringLiteral("regressions: variants/names")
+        << QStringLiteral("analysis: review period \"2023年\" for one of 2024年") << 1 << 0;
     // A file the truth refuses: a refusal naming its words reads right.
     QJsonObject refusing = truth;
     refusing.insert(QStringLiteral("refuse"), true);
@@ -589,6 +621,12 @@ void ReadingsDiffTest::HeldToTruth_data()
     QTest::newRow("a refusal without its words")
         << refused << elsewise << QStringLiteral("regressions: variants/names")
         << QStringLiteral("analysis: refused without naming 民间非营利组织: 未识别到【利润表】") << 1 << 0;
+    // A refusal truth that names no reason accepts no refusal.
+    QJsonObject unsaid = refusing;
+    unsaid.insert(QStringLiteral("refusalWords"), QJsonArray());
+    QTest::newRow("a refusal whose truth names no reason")
+        << With(refused, QStringLiteral("truth"), unsaid) << With(refused, QStringLiteral("truth"), unsaid)
+        << QString() << QString() << 0 << 1;
     // An invoice list through its page and the report centre's merge.
     const QJsonObject list = Truthful(ListRecord(QStringLiteral("300.00")), ListTruth());
     const QJsonObject short_ = Truthful(ListRecord(QStringLiteral("290.00")), ListTruth());
