@@ -159,8 +159,12 @@ def variant_inputs(folder):
     inputs = []
     for here in parts_of(os.path.join(folder, "variants", "statements")):
         for entry in read_json(os.path.join(here, "manifest.json")):
-            inputs.append((VARIANTS + entry["name"], [os.path.join(here, file) for file in entry["files"]],
-                           entry["truth"]))
+            truth = entry["truth"]
+            # A corpus file's lines of its own are the variant's too.
+            source = os.path.basename(entry.get("source") or "")
+            if source in NOTED_READINGS:
+                truth = dict(truth, readNotedWords=NOTED_READINGS[source])
+            inputs.append((VARIANTS + entry["name"], [os.path.join(here, file) for file in entry["files"]], truth))
     here = os.path.join(folder, "variants", "lists")
     if os.path.isfile(os.path.join(here, "manifest.json")):
         for entry in read_json(os.path.join(here, "manifest.json")):
