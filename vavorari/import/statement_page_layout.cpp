@@ -725,12 +725,17 @@ bool HoldsNotesHeading(const QList<TextBox> &boxes)
                 return IsLabelBox(box) || std::any_of(words.begin(), words.end(), IsLabelBox);
             }))
             continue;
+        // A piece of a sentence (…以及相关财务报表附注, then its 。 a box of
+        // its own) heads nothing.
+        static const QRegularExpression sentence(QStringLiteral("[，。；,;]"));
         QString line;
+        for (const TextBox &box : row.boxes)
+            line += RemoveWhitespace(box.text);
+        if (sentence.match(line).hasMatch())
+            continue;
         for (const TextBox &box : row.boxes) {
-            const QString word = RemoveWhitespace(box.text);
-            if (IsNotesHeading(word))
+            if (IsNotesHeading(RemoveWhitespace(box.text)))
                 return true;
-            line += word;
         }
         if (IsNotesHeading(line))
             return true;
