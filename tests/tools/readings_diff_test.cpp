@@ -732,7 +732,8 @@ void ReadingsDiffTest::KnownList()
 // The dumper over an invoice list and a payroll book the test writes, each
 // through its own page: the list's counts and sums on the invoice page and
 // in the report centre's merge, the book's people, addresses and pay and the
-// payslips its send request makes; each record held to its truth reads right.
+// payslips its send request makes; each record held to its truth reads right
+// but for what the page gets wrong of it, named.
 void ReadingsDiffTest::DumpedListAndBook()
 {
     QTemporaryDir folder;
@@ -790,7 +791,10 @@ void ReadingsDiffTest::DumpedListAndBook()
     QCOMPARE(flagged, (QStringList {QStringLiteral("王建华 邮箱无效"), QStringLiteral("李秀英 邮箱无效"),
                                     QStringLiteral(" 缺少姓名")}));
 
-    // All held to their truth read right.
+    // Held to their truth: the list reads right; each book reads right but
+    // for its signature line, which the page lists as a row (flagged 缺少姓名,
+    // counted among the people), a fault of the page the judgement names
+    // and nothing else.
     const QString work = folder.filePath(QStringLiteral("records"));
     WriteRecord(work, QStringLiteral("variants/lists-columns/sales"), Truthful(ReadJson(list.out), truth));
     WriteRecord(work, QStringLiteral("variants/lists-stacked/payroll"),
@@ -798,8 +802,18 @@ void ReadingsDiffTest::DumpedListAndBook()
     WriteRecord(work, QStringLiteral("variants/lists-columns/payroll/without-邮箱"),
                 Truthful(ReadJson(bare.out), truths.value(QStringLiteral("payroll_no_address.xlsx")).toObject()));
     const Run judged = Execute(Python(), {kTool, QStringLiteral("--judge"), work});
-    QVERIFY2(judged.exitCode == 0, qPrintable(judged.out));
-    QCOMPARE(ParseReport(judged.out).last, LastLine(3, 0, 3, 0, 0));
+    const Report report = ParseReport(judged.out);
+    const QString signature = QStringLiteral("payslip page: a row of (no name), whom the truth lacks; 3 rows for 2 people");
+    QCOMPARE(report.sections.value(QStringLiteral("regressions: variants/lists-stacked")), QStringList {signature});
+    QCOMPARE(report.sections.value(QStringLiteral("regressions: variants/lists-columns")), QStringList {signature});
+    QCOMPARE(report.last, LastLine(3, 0, 3, 2, 0));
+    // Listed as known, the run passes.
+    const QString known = WriteKnown(folder.filePath(QStringLiteral("known.txt")),
+                                     {QStringLiteral("variants/lists-stacked/payroll\tpayslip page"),
+                                      QStringLiteral("variants/lists-columns/payroll/without-邮箱\tpayslip page")});
+    const Run listed = Execute(Python(), {kTool, QStringLiteral("--judge"), work, QStringLiteral("--known-list"), known});
+    QVERIFY2(listed.exitCode == 0, qPrintable(listed.out));
+    QCOMPARE(ParseReport(listed.out).last, LastLine(3, 0, 3, 0, 2));
 }
 
 QTEST_GUILESS_MAIN(ReadingsDiffTest)
