@@ -30,17 +30,26 @@ Statements (a truth with "balance" or "income"):
   its report date's year; the notice of the set read is empty unless the
   truth's choiceNoted (or a parent's figures beside the group's) says it,
   which it then names. A refusal truth that names no words is a fault
-  whatever the refusal says.
+  whatever the refusal says. Of a truth's formulas saved without their
+  results (pending: their lines and cells) a refusal naming 公式 and one
+  of them is right, and a reading must say of one at least that its total
+  was computed from its terms.
 - "closure page": the company-closure page over each file: a refusal as
   above (closureRefusal allowed too, closureRefusalWords in place of the
   analysis's words; several months' balance sheets refused
   "多个资产负债表的期末余额不一致"; a truth's closurePage "read": the page
   reads the file's balance sheet though the file is refused, or "refuse");
   a reading right when each of its eighteen keys holds the truth's closing
-  amount (closure, else the balance item CLOSURE_ITEMS names) to the cent
-  and its notes say nothing (or name closureNoted). Of several files the
-  page reads one alone, and refuses the others naming 资产负债表. A truth
-  with closureOnly (make_closure_layouts.py's) holds this page alone.
+  amount (closure, else the balance item CLOSURE_ITEMS names) to the cent,
+  its notes say nothing (or name closureNoted) and its read notes only what
+  is due as above and which columns it filled (closureSaid, said; 回填母公司
+  of a group's statements beside its parent's). Of several files the page
+  reads one alone, and refuses the others naming 资产负债表. A truth with
+  closureOnly (make_closure_layouts.py's) holds this page alone.
+- "report centre": the report centre's check of the files: the analysis
+  ready or refused as the analysis path above (what its message says
+  beside the figures held as the check's message and read notes are), the
+  closing balances as the company-closure page.
 Invoice lists (a truth with "side"):
 - "invoice import": the invoice page's import of the list on its side: the
   preview, the check and the analysis's rows refuse naming every word of
@@ -50,12 +59,23 @@ Invoice lists (a truth with "side"):
   counterparty where byCounterparty lists them all.
 - "report centre merge": the same figures from the report centre's merge
   of the list alone on its side.
+Invoice PDFs and OFDs (a truth with "invoices", each its number, date,
+seller, amount, tax and total, read through the batch):
+- "invoice batch": the batch's recognition of the file (an OFD converted
+  first): of one invoice, however often printed, each field the truth
+  gives as the truth prints it (a tax the ticket does not print left
+  empty, or its deductibleTax), as many goods lines as its items, not
+  asked to be split and no warning that puts it in doubt (不等于, 不一致,
+  格式异常, 格式不明确); of several invoices, asked to be split; a refusal
+  as above.
 Payroll books (a truth with "people"):
 - "payslip page": refuse: no row, the status naming refusalWords.
   Otherwise each person one row (by name and department), no row of
   anyone else (a 合计 or 小计 line listed is wrong), its 应发, 个税 and 实发
-  the truth's (gross, thisTax, net) and every pay column of its figures
-  (by the column's title, on the page and on the payslip), ticked with the truth's
+  the truth's (gross, thisTax, net), every pay column of its figures (by
+  the column's title, on the page and on the payslip) and every column of
+  its columns as the sheet shows it ([title, text] in the sheet's order, a
+  title printed twice the column of its own place), ticked with the truth's
   address, or (where sendTo ends "or flagged") not ticked and not
   "可发送"; the page's send request makes one payslip per ticked person,
   to that address, with the person's name, department and figures (none,
@@ -91,7 +111,8 @@ CLOSURE_ITEMS = [("capital", ("实收资本(或股本)",)), ("capitalReserve", (
                  ("receivables", ("应收账款",)), ("retainedProfit", ("未分配利润",)), ("shortLoans", ("短期借款",)),
                  ("surplusReserve", ("盈余公积",)), ("taxPayable", ("应交税费",)), ("totalAssets", ("资产总计",)),
                  ("totalLiabilities", ("负债合计",))]
-PATHS = ("analysis", "closure page", "invoice import", "report centre merge", "payslip page", "report centre")
+PATHS = ("analysis", "closure page", "invoice import", "report centre merge", "invoice batch", "payslip page",
+         "report centre")
 
 
 def plain_name(name):
@@ -222,17 +243,38 @@ def income_faults(truth, income, unit, cumulative):
     return out
 
 
+def names_pending(message, truth):
+    """Whether a message speaks of one of the truth's formulas saved without
+    their results: 公式 and one of their cells or lines."""
+    pending = truth.get("pending") or {}
+    plain = plain_name(message or "")
+    if "公式" not in plain:
+        return False
+    cells = any(re.search(r"(?<![A-Z])%s(?![0-9])" % re.escape(cell), plain) for cell in pending.get("cells") or [])
+    return cells or any(plain_name(line) in plain for line in pending.get("lines") or [])
+
+
 def read_notes_faults(truth, notes, where):
     """What the reader says of its reading (a sign or a role read otherwise,
-    a line no form knows, a cell read as 0): due only of the lines the truth
-    names, each named in quotes."""
+    a line no form knows, a cell read as 0, a total computed for a formula
+    without its result): due only of the lines the truth names, each named
+    in quotes, and of its formulas without results."""
     due = [plain_name(name) for name in truth.get("readNoted") or []]
     words = truth.get("readNotedWords") or []
 
     def is_due(note):
         named = [plain_name(span) for span in re.findall(r"“([^”]*)”", note)]
-        return any(word in note for word in words) or any(name and name in named for name in due)
+        return any(word in note for word in words) or any(name and name in named for name in due) \
+            or names_pending(note, truth)
     return ["%s: %s" % (where, note) for note in notes if not is_due(note)]
+
+
+def pending_faults(truth, notes, where):
+    """Totals computed from their terms for formulas without results are
+    said so: one note at least names such a total."""
+    if not truth.get("pending") or any(names_pending(note, truth) for note in notes):
+        return []
+    return ["%s: totals computed from their terms without a word: %s" % (where, "；".join(notes))]
 
 
 def notes_faults(truth, notes, where, noted_key="noted"):
@@ -439,7 +481,7 @@ def analysis_faults(record, truth):
     check = record.get("check") or {}
     refused = check.get("refused") or imported.get("refused") or check.get("reviewRefused")
     if refused:
-        return refusal_faults(refused, truth)
+        return [] if names_pending(refused, truth) else refusal_faults(refused, truth)
     if truth.get("refuse"):
         return ["read, where the truth is a refusal naming %s" % "、".join(truth.get("refusalWords") or ["anything"])]
     one, out = meant_set(imported.get("sets") or [], truth)
@@ -466,6 +508,7 @@ def analysis_faults(record, truth):
         out.append("check: " + message)
     out += notes_faults(truth, one.get("notes") or [], "import notes")
     out += read_notes_faults(truth, one.get("readNotes") or [], "import read notes")
+    out += pending_faults(truth, one.get("readNotes") or [], "import read notes")
     commentary = one.get("commentary")
     if commentary is not None:
         out += commentary_faults(commentary, reading, lines)
@@ -499,6 +542,8 @@ def refused_page(truth):
 
 def closure_faults(closure, truth):
     refused = closure.get("refused")
+    if refused is not None and names_pending(refused, truth):
+        return []
     if refused is not None:
         if closure_page(truth) == "read" and truth.get("refuse"):
             return ["closure refused: " + refused]
@@ -529,6 +574,24 @@ def closure_faults(closure, truth):
         elif want is not None and not same(got, want):
             out.append("closure: %s %s for %s" % (key, money(got), money(want)))
     out += notes_faults(truth, closure.get("notes") or [], "closure notes", "closureNoted")
+    out += closure_read_faults(truth, closure.get("readNotes") or [])
+    return out
+
+
+def closure_said(truth):
+    """What the company-closure page must say of its reading: which columns
+    it filled where the file holds a group's beside its parent's."""
+    return truth.get("closureSaid") or ("回填母公司" if truth.get("parentBalance") else None)
+
+
+def closure_read_faults(truth, notes, where="closure read notes"):
+    """The closure page's read notes: due as the analysis's are, and what it
+    must say of its reading said."""
+    said = closure_said(truth)
+    out = read_notes_faults(dict(truth, readNotedWords=(truth.get("readNotedWords") or []) + ([said] if said else [])),
+                            notes, where)
+    if said and not any(said in note for note in notes):
+        out.append("%s without %s: %s" % (where, said, "；".join(notes)))
     return out
 
 
@@ -539,7 +602,55 @@ def statement_judgement(record, truth):
         paths["closure page"] = closure_faults(closures[0], truth)
     elif closures:
         paths["closure page"] = closures_faults(closures, truth)
+    if record.get("readiness"):
+        paths["report centre"] = readiness_faults(record["readiness"], truth)
     return paths
+
+
+def said_faults(message, truth, noted_key, said=None):
+    """What a message shown beside figures that read right says: a break
+    only where the truth notes one (naming it), and after 请留意： only the
+    read notes that are due (said besides)."""
+    message = message or ""
+    if said:
+        truth = dict(truth, readNotedWords=(truth.get("readNotedWords") or []) + [said])
+    out = []
+    noted = truth.get(noted_key)
+    if BREAK in message and not noted:
+        out.append("a break: " + message)
+    elif noted and noted not in message:
+        out.append("no note of %s: %s" % (noted, message))
+    if "请留意：" in message:
+        said = message.split("请留意：", 1)[1]
+        out += read_notes_faults(truth, [one for one in re.split(r"[；。]\s*", said) if one], "read note")
+    return out
+
+
+def readiness_faults(readiness, truth):
+    """The report centre's check of the statements chosen for it: the
+    analysis ready as the analysis reads them (refused as its truth allows),
+    the closing balances as the company-closure page reads them, and what
+    each says beside its figures."""
+    out = []
+    analysis = readiness.get("analysis") or {}
+    if truth.get("closureOnly"):
+        pass
+    elif "refused" in analysis:
+        if not names_pending(analysis["refused"], truth):
+            out += ["analysis " + fault for fault in refusal_faults(analysis["refused"], truth)]
+    elif truth.get("refuse"):
+        out.append("analysis ready, where the truth is a refusal naming %s" % "、".join(truth.get("refusalWords") or []))
+    else:
+        out += ["analysis: " + fault for fault in said_faults(analysis.get("message"), truth, "noted")]
+    closing = readiness.get("closure") or {}
+    if "refused" in closing:
+        out += ["closing balances " + fault for fault in closure_faults({"refused": closing["refused"]}, truth)]
+    elif refused_page(truth):
+        out.append("closing balances ready, where the truth is a refusal")
+    else:
+        out += ["closing balances: " + fault for fault in said_faults(closing.get("message"), truth, "closureNoted",
+                                                                       closure_said(truth))]
+    return out
 
 
 def closures_faults(closures, truth):
@@ -607,6 +718,42 @@ def invoice_judgement(record, truth):
     return out
 
 
+# ---------------------------------------------------------------- invoice PDFs
+
+BATCH_FIELDS = ("number", "date", "seller", "amount", "tax", "total")
+# What puts a reading in doubt (金额加税额不等于价税合计, 商品金额合计与票头金额
+# 不一致, 格式异常, 格式不明确, 购方信息不一致): never said of one read right.
+DOUBT = re.compile(r"不等于|不一致|格式异常|格式不明确")
+
+
+def invoice_batch_judgement(record, truth):
+    """One file's invoices through the batch's recognition: of one invoice
+    (however often printed) its fields and goods lines, no word of doubt;
+    of several, the batch asks for the file to be split."""
+    batch = record.get("invoiceBatch") or {}
+    if batch.get("refused") is not None:
+        return {"invoice batch": refusal_faults(batch["refused"], truth)}
+    invoices = truth.get("invoices") or []
+    numbers = {invoice.get("number") for invoice in invoices}
+    if len(numbers) > 1:
+        return {"invoice batch": [] if batch.get("requiresSplit") else ["%d invoices read as one" % len(numbers)]}
+    out = ["asks to split one invoice"] if batch.get("requiresSplit") else []
+    fields = batch.get("fields") or {}
+    invoice = invoices[0] if invoices else {}
+    for key in BATCH_FIELDS:
+        want = invoice.get(key)
+        if key == "tax" and want is None:
+            if not fields.get(key):
+                continue   # a tax the ticket does not print is left for the holder
+            want = invoice.get("deductibleTax")
+        if want is not None and (fields.get(key) or "") != want:
+            out.append("%s \"%s\" (true \"%s\")" % (key, fields.get(key) or "", want))
+    if "items" in invoice and len(batch.get("items") or []) != invoice["items"]:
+        out.append("items %d (true %d)" % (len(batch.get("items") or []), invoice["items"]))
+    out += ["put in doubt: " + warning for warning in batch.get("warnings") or [] if DOUBT.search(warning)]
+    return {"invoice batch": out}
+
+
 # ---------------------------------------------------------------- payroll books
 
 def amount_text(text):
@@ -616,6 +763,24 @@ def amount_text(text):
 
 FIGURES = (("gross", ("应发工资", "应发合计")), ("thisTax", ("本期应预扣预缴税额", "个税", "代扣个税", "个人所得税")),
            ("net", ("实发工资", "实发合计")))
+
+
+def columns_faults(person, headers, row):
+    """Each column of the person's row as the sheet shows it ([title, text]
+    pairs in the sheet's order: a title printed twice, 合计 under two groups,
+    is the column of its own place)."""
+    out = []
+    seen = {}
+    for header, text in person.get("columns") or []:
+        seen[header] = seen.get(header, 0) + 1
+        places = [at for at, title in enumerate(headers) if title == header]
+        if len(places) < seen[header]:
+            out.append("no column %s" % header)
+            continue
+        got = (row["cells"][places[seen[header] - 1]] or "").strip()
+        if got != text.strip():
+            out.append("%s %s: %s (true %s)" % (person["name"], header, got, text))
+    return out
 
 
 def payroll_judgement(record, truth):
@@ -661,10 +826,7 @@ def payroll_judgement(record, truth):
             out.append("%s (%s): %d rows" % (person["name"], person.get("dept"), len(matches)))
             continue
         row = matches[0]
-        for header, text in (person.get("columns") or {}).items():
-            at = headers.index(header) if header in headers else -1
-            if at >= 0 and (row["cells"][at] or "").strip() != text.strip():
-                out.append("%s %s: %s (true %s)" % (person["name"], header, row["cells"][at], text))
+        out += columns_faults(person, headers, row)
         for header, value in (person.get("figures") or {}).items():
             at = headers.index(header) if header in headers else -1
             if at < 0:
@@ -792,6 +954,8 @@ def judge(record, truth):
             if truth and record.get("failure") else {}
     if "people" in truth or "payroll" in record:
         return payroll_judgement(record, truth)
+    if "invoiceBatch" in record:
+        return invoice_batch_judgement(record, truth)
     if "side" in truth:
         return invoice_judgement(record, truth)
     if "batch" in record:
@@ -803,9 +967,8 @@ def judge(record, truth):
 
 def layout_truth(entry):
     """A statement layout's manifest entry (make_statement_layouts.py) in the
-    corpus's form; None where its truth is not figures a path reads."""
-    if entry.get("pending") or entry.get("pendingLines"):
-        return None
+    corpus's form; of formulas saved without their results, the figures
+    their terms give (pending names them)."""
     truth = {"company": entry.get("company") or None, "reportDate": entry.get("balanceEnd"),
              "balance": {key: [pair[1], pair[0]] for key, pair in (entry.get("balance") or {}).items()},
              "aliases": dict(entry.get("aliases") or {})}
@@ -828,7 +991,7 @@ def layout_truth(entry):
         truth["closurePage"] = "read" if entry["refusal"] == "报告期间" else "either"
     elif entry.get("refusalAccepted"):
         truth["refusalWords"] = [entry["refusalAccepted"]]
-    for key in ("noted", "closureNoted", "closureRefusal", "closure"):
+    for key in ("noted", "closureNoted", "closureRefusal", "closure", "pending", "closureSaid"):
         if entry.get(key):
             truth[key] = entry[key]
     # What the layout's notice must say: which of its sets was read, or
@@ -837,6 +1000,9 @@ def layout_truth(entry):
         truth["choiceNoted"] = entry["notice"]
     elif entry.get("notice"):
         truth["readNotedWords"] = [entry["notice"]]
+    if entry.get("unitUnprinted"):
+        # A print that states no unit: read as 元, and said so.
+        truth["readNotedWords"] = truth.get("readNotedWords", []) + ["未注明金额单位"]
     # The lines whose reading the notes must tell (as variant_sources.read_noted).
     truth["readNoted"] = sorted({line["name"] for statement in entry.get("formStatements") or []
                                  for line in statement["lines"] if line.get("noted")})
@@ -868,6 +1034,49 @@ def closure_layout_truth(entry):
     if entry.get("kind"):
         return {"closureOnly": True, "refuse": True, "refusalWords": [entry["kind"]]}
     return {"closureOnly": True, "closure": dict(entry.get("balances") or {})}
+
+
+def invoice_layout_truths(manifest):
+    """make_invoice_layouts.py's manifest as truths of the corpus's form:
+    [(name, file, truth)], each file on its side (a file of both sides on
+    each, named by it): its invoices, lines, sums and every counterparty's
+    金额 (the file's own truth where it holds other invoices than its side's),
+    the voided lines its sheet shows besides; or the refusal it must meet."""
+    out = []
+    for entry in manifest["files"]:
+        sides = ("sales", "purchase") if entry["side"] == "both" else (entry["side"],)
+        for side in sides:
+            name = entry["file"] + ("/" + side if len(sides) > 1 else "")
+            if entry.get("refusal"):
+                out.append((name, entry["file"], {"side": side, "refuse": True, "refusalWords": entry["refusal"]}))
+                continue
+            figures = (entry.get("truth") or {}).get(side) or manifest["sides"][side]
+            truth = {"side": side, "invoices": figures["invoices"], "rows": figures["lines"],
+                     "amount": float(figures["amount"]), "tax": float(figures["tax"]), "gross": float(figures["total"]),
+                     "byCounterparty": {party["name"]: float(party["amount"]) for party in figures["counterparties"]}}
+            shown = (entry.get("sheet") or {}).get(side)
+            if shown:
+                truth["voidedLines"] = shown["lines"] - figures["lines"]
+            out.append((name, entry["file"], truth))
+    return out
+
+
+def payroll_layout_truth(entry):
+    """One file of make_payroll_layouts.py's manifest as a truth of the
+    corpus's form: each employee (the department the sheet shows), the
+    address a payslip goes to and every column's text as the sheet shows
+    it; or the refusal it must meet."""
+    if entry.get("refusal"):
+        return {"people": [], "refuse": True, "refusalWords": entry["refusal"]}
+    people = []
+    for employee in entry["employees"]:
+        columns = [[" ".join(header.split()), text] for header, text in employee["values"]]
+        person = {"name": employee["name"], "sendTo": employee["email"], "columns": columns}
+        department = [text for header, text in columns if header == "部门"]
+        if department:
+            person["dept"] = department[0]
+        people.append(person)
+    return {"people": people}
 
 
 def dumps(value):
