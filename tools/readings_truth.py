@@ -92,6 +92,7 @@ Report-centre folders (a truth with "note" and no other kind):
   sales) the figures the truth gives.
 """
 import json
+import os
 import re
 import unicodedata
 
@@ -190,6 +191,30 @@ def find_item(items, key):
     return found[skip] if len(found) > skip else None
 
 
+# The totals a balance sheet is whole by: lines of their own, never a part
+# of a line above (their other names from the generators' table of the forms).
+WHOLE_TOTALS = ("资产总计", "负债合计", "所有者权益(或股东权益)合计", "负债和所有者权益(或股东权益)总计")
+PRINTED_LINES = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "tests", "support",
+                             "layouts", "printed_lines.json")
+_whole_names = None
+
+
+def whole_total_names():
+    """The plain names the forms print the whole totals under."""
+    global _whole_names
+    if _whole_names is None:
+        with open(PRINTED_LINES, encoding="utf-8") as handle:
+            forms = json.load(handle)["forms"]
+        wanted = {plain_name(name) for name in WHOLE_TOTALS}
+        _whole_names = set(wanted)
+        for form in forms:
+            for line in form["lines"]:
+                names = [plain_name(name) for name in [line["name"]] + (line.get("names") or [])]
+                if names[0] in wanted:
+                    _whole_names.update(names)
+    return _whole_names
+
+
 def balance_faults(truth, items, unit):
     out = []
     aliases = truth.get("aliases") or {}
@@ -200,6 +225,8 @@ def balance_faults(truth, items, unit):
         if item is None:
             out.append("balance: no item %s" % key)
             continue
+        if item.get("reading") == "part" and {plain_name(key), plain_name(aliases.get(key, key))} & whole_total_names():
+            out.append("balance: %s read as a part of the line above" % key)
         for place, side in ((0, "closing"), (1, "opening")):
             want = pair[place] if len(pair) > place else None
             got = number(item.get(side))

@@ -606,6 +606,19 @@ void ReadingsDiffTest::HeldToTruth_data()
     QTest::newRow("read right by both") << read << read << QString() << QString() << 0 << 0;
     QTest::newRow("read wrong by both") << off << off << QString() << QString() << 0 << 1;
     const QJsonObject income = With(read, QStringLiteral("import/sets/0/income/Revenue"), QJsonArray {"500.00", "0.00"});
+    // A grand total (its name one the generators' table gives it) is a line
+    // of its own, never a part of the line above.
+    const QJsonObject whole = With(read, QStringLiteral("import/sets/0/balance/1/name"), "负债和权益总计");
+    QJsonObject wholeTruth = truth;
+    wholeTruth.insert(QStringLiteral("balance"), QJsonObject {{"货币资金", QJsonArray {100.0, 90.0}},
+                                                              {"负债和权益总计", QJsonArray {100.0, 90.0}}});
+    QTest::newRow("a grand total read as a part")
+        << Truthful(whole, wholeTruth)
+        << Truthful(With(whole, QStringLiteral("import/sets/0/balance/1/reading"), "part"), wholeTruth)
+        << QStringLiteral("regressions: variants/names")
+        << QStringLiteral("analysis: balance: 负债和权益总计 read as a part of the line above") << 1 << 0;
+    QTest::newRow("an item read as a part")
+        << read << With(read, QStringLiteral("import/sets/0/balance/0/reading"), "part") << QString() << QString() << 0 << 0;
     QTest::newRow("an income line") << read << income << QStringLiteral("regressions: variants/names")
                                     << QStringLiteral("analysis: income: Revenue comparison 0.00 for 400.00") << 1 << 0;
     QTest::newRow("the closure page")
