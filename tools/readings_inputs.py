@@ -205,6 +205,7 @@ NOTED_REFUSALS = {
 # the one read), and those that print lines of their own (a read note of
 # them is due).
 NOTED_CHOICES = {"S15_consolidated_and_parent_sheets.xlsx": "合并报表",
+                 "V01_annual_report_audit_opinion_first.pdf": "合并报表",
                  "V01c_annual_report_without_audit_opinion.pdf": "合并报表",
                  "S06_monthly_tabs.xlsx": "期报表", "S06c_two_month_tabs.xlsx": "期报表"}
 NOTED_READINGS = {"K02_own_lines.xlsx": ["不在所识别的报表格式"]}
