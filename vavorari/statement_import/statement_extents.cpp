@@ -353,7 +353,10 @@ QList<StatementExtent> Extents(const QList<WorkbookSheet> &sheets)
             }
             if (went)
                 continue;
-            const WorkbookSheet own = SheetOf(part, part.firstRow);
+            // A titled statement runs from its title: the words above it on
+            // its page (an audit report's last lines and its date) are none
+            // of its head.
+            const WorkbookSheet own = SheetOf(part, titled ? part.titleRow : part.firstRow);
             StatementSheetKind kind = ClassifyStatementSheet(own);
             // A titled table too short for its kind by its cells (its first
             // page ends at 流动资产：) is of its title's kind.
