@@ -2,6 +2,7 @@
 
 #include "vavorari/statement_import/statement_grand_totals.h"
 #include "vavorari/statement_import/statement_sheet_parts.h"
+#include "vavorari/statement_import/statement_wrapped_rows.h"
 
 #include "vavorari/import/statement_amount_text.h"
 #include "vavorari/import/statement_chinese_text.h"
@@ -391,6 +392,7 @@ QList<StatementExtent> Extents(const QList<WorkbookSheet> &sheets)
     for (Gathered &statement : gathered) {
         StatementExtent extent = statement.extent;
         extent.sheet = WithoutProgramNumbers(WithoutHeadsWithin(extent.sheet), extent.kind);
+        extent.sheet = WithWrappedNamesJoined(extent.sheet, extent.kind);
         extent.sheet = Cut(extent.sheet, EndOfStatement(extent.sheet, extent.kind));
         out.append(extent);
     }
