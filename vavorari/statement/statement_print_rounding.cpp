@@ -14,6 +14,11 @@ constexpr qint64 kMostReadings = 4096;
 // errors (past them, a right print's sum is off about once in a hundred
 // thousand).
 constexpr double kPlausibleSpreads = 4.5;
+// What rounding likely makes in a sum, where the print's sums leave it open
+// whether it rounds at all: three spreads (past them, about once in four
+// hundred), so that a slip of a few units in an exact print is not taken
+// for its rounding.
+constexpr double kLikelySpreads = 3.0;
 
 qint64 Magnitude(qint64 value)
 {
@@ -28,12 +33,11 @@ double Spread(const StatementPrintRounding::Sum &sum)
     return std::sqrt(std::max(0, sum.printed - 1) / 12.0);
 }
 
-// The most a sum of so many rounded figures is plausibly off, a unit at
-// least, within the most they can make.
-qint64 Plausible(const StatementPrintRounding::Sum &sum)
+// The most a sum of so many rounded figures is off within so many spreads,
+// a unit at least, within the most they can make.
+qint64 Within(const StatementPrintRounding::Sum &sum, double spreads)
 {
-    const double spread = Spread(sum);
-    const qint64 units = std::max<qint64>(1, qint64(std::llround(kPlausibleSpreads * spread)));
+    const qint64 units = std::max<qint64>(1, qint64(std::llround(spreads * Spread(sum))));
     return std::min(sum.sum.tolerance, 2 * units);
 }
 
@@ -182,9 +186,11 @@ StatementPrintRounding::StatementPrintRounding(const QVector<ReadingLine> &open,
 {
     m_bounds.resize(sums.size());
     m_plausible.resize(sums.size());
+    m_likely.resize(sums.size());
     for (int s = 0; s < sums.size(); ++s) {
         m_bounds[s] = sums.at(s).sum.tolerance;
-        m_plausible[s] = Plausible(sums.at(s));
+        m_plausible[s] = Within(sums.at(s), kPlausibleSpreads);
+        m_likely[s] = Within(sums.at(s), kLikelySpreads);
     }
     // The sums whose figures tell the print's rounding: each made of two
     // printed figures at least, moved by no line a company added (in or out
@@ -217,20 +223,20 @@ StatementPrintRounding::StatementPrintRounding(const QVector<ReadingLine> &open,
             largest = std::max(largest, Magnitude(figure));
     }
     m_shown.decided = !decided.isEmpty();
-    m_shown.books = books;
-    // A print in 元 with cents rounds nothing: its differences are slips,
-    // and only its ties tell its file's other statements anything.
-    if (books)
-        off.clear();
-    m_shown.differences = !off.isEmpty();
     const QVector<qint64> slipped = off.isEmpty() ? QVector<qint64>() : OneFigure(sums, decided, off);
     m_shown.oneFigure = off.isEmpty() || !slipped.isEmpty();
+    // A print in 元 with cents rounds nothing: a figure off is a slip, and
+    // only its ties tell its file's other statements anything; but where no
+    // one slip makes its differences, its figures were rounded (a month's
+    // column of a year's divided), and it is a rounded print.
+    m_shown.books = books && m_shown.oneFigure;
+    m_shown.differences = !off.isEmpty() && !m_shown.books;
     m_shown.chance = ByChance(sums, decided, slipped);
-    m_shown.own = books ? PrintRounding::Exact : PrintRoundingOf({m_shown});
-    m_read = given == Given::Unsaid || books ? m_shown.own
-             : given == Given::Exact        ? PrintRounding::Exact
-             : given == Given::Rounded      ? PrintRounding::Rounded
-                                            : PrintRounding::Undecided;
+    m_shown.own = m_shown.books ? PrintRounding::Exact : PrintRoundingOf({m_shown});
+    m_read = given == Given::Unsaid || m_shown.books ? m_shown.own
+             : given == Given::Exact                 ? PrintRounding::Exact
+             : given == Given::Rounded               ? PrintRounding::Rounded
+                                                     : PrintRounding::Undecided;
     if (m_read == PrintRounding::Rounded)
         m_rounding = largest;
 }
@@ -245,5 +251,5 @@ qint64 StatementPrintRounding::Tolerance(int sum) const
     case PrintRounding::Undecided:
         break;
     }
-    return m_plausible.at(sum);
+    return m_likely.at(sum);
 }

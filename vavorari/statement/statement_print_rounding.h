@@ -6,22 +6,25 @@
 #include <QVector>
 
 // How far a print's sums may be off its printed figures: the print's own
-// rounding. A print in 元 with cents is exact by its books. Any other adds
-// exactly what it prints or rounds each figure on its own, read off the
-// sums whose readings leave nothing open (no line a company added moves
-// them, and one reading of their lines alone comes within their bound),
-// weighed with its file's other statements (PrintRoundingOf): a print that
-// rounds shows differences of a unit or two here and there; one whose sums
-// tie (or are off by one figure's slip alone) where rounding would tie them
-// so by a small chance is exact, tolerates no difference anywhere, and that
-// figure is a slip. A rounded print tolerates in every sum, its open lines'
-// included, what its rounding plausibly makes there (four and a half
-// spreads of its figures' errors), at least the largest difference its
-// decided sums show that rounding plausibly makes, never more than the
-// sum's own figures can make (half a unit each). A print its sums leave
-// undecided tolerates what rounding plausibly makes, and each difference
-// so tolerated is said. The print's other statements may tell its rounding
-// instead (Given). Figures are half-units (StatementPrintUnits). Pure.
+// rounding. A print in 元 with cents is exact by its books, unless its
+// differences are more than one slip's (its figures were rounded). Any
+// other adds exactly what it prints or rounds each figure on its own, read
+// off the sums whose readings leave nothing open (no line a company added
+// moves them, and one reading of their lines alone comes within their
+// bound), weighed with its file's other statements (PrintRoundingOf): a
+// print that rounds shows differences of a unit or two here and there; one
+// whose sums tie (or are off by one figure's slip alone) where rounding
+// would tie them so by a small chance is exact, tolerates no difference
+// anywhere, and that figure is a slip. A rounded print tolerates in every
+// sum, its open lines' included, what its rounding plausibly makes there
+// (four and a half spreads of its figures' errors), at least the largest
+// difference its decided sums show that rounding plausibly makes, never
+// more than the sum's own figures can make (half a unit each). A print its
+// sums leave undecided tolerates what its rounding likely makes (three
+// spreads: a unit or two, which rounding could make as well as a slip),
+// and each difference so tolerated is said. The print's other
+// statements may tell its rounding instead (Given). Figures are half-units
+// (StatementPrintUnits). Pure.
 class StatementPrintRounding
 {
 public:
@@ -60,6 +63,7 @@ public:
 private:
     QVector<qint64> m_bounds;
     QVector<qint64> m_plausible;
+    QVector<qint64> m_likely;
     qint64 m_rounding = 0;
     PrintRounding m_read = PrintRounding::Undecided;
     StatementPrintEvidence m_shown;

@@ -838,7 +838,7 @@ void StatementIdentityCheckTest::Slips_data()
                    {{PrintRoundingWay(), int(PrintRounding::Exact)}}};
     // Its figures round (their last digits 0 and 5) whatever the print
     // does, so its ties alone do not show it exact: the difference, which
-    // rounding could make, is said, not a break.
+    // its rounding likely makes, is said, not a break.
     QTest::newRow("whole-yuan company lines 2.00 off, the print's rounding undecided")
         << Reading{rounded, false, {}, {}, {},
                    {"资产负债表“自有甲”、“自有乙”、“自有丙”不在所识别的报表格式（" + QString(kWithout2019)
