@@ -1202,8 +1202,10 @@ LINE_TAKES = INVOICE_PARTIES + ("businessType", "source", "invoiceType", "status
 
 # An amount as the invoice import reads it (ReadInvoiceAmount).
 AMOUNT = re.compile(r"^[+-]?(\d+(\.\d*)?|\.\d+)([eE][+-]?\d+)?$")
-# Commas group the digits before the point in threes.
+# Commas group the digits before the point in threes; so does a space of
+# any width (NFKC makes a no-break or thin space a blank).
 GROUPED = re.compile(r"^[+-]?\d{1,3}(?:,\d{3})+(?:\.\d*)?%?$")
+SPACED = re.compile(r"^[+-]?\d{1,3}(?: \d{3})+(?:\.\d*)?%?$")
 # Stars where a free line's tax would stand, a dash where a cell has none.
 NIL_AMOUNT = re.compile(r"^(?:\*+|[-－—–]+)$")
 # The currency an amount is written with, before or after it.
@@ -1218,8 +1220,8 @@ def invoice_amount(text):
     """An amount as the invoice import reads it: 1,234.50, ¥1,234.50,
     -¥1,234.50, (1,000.00), △1,000.00 and 1,000.00- negative, 1,234.50元,
     RMB 18,000.00, CNY 6,000.00, 人民币1,234.50, −1,500.00 with the minus
-    sign, full-width digits; 0 for an empty cell or a nil mark (*** or a
-    dash); None when it reads no finite number (abc, NaN, INF, 1E+400), two
+    sign, full-width digits, 300 501.60 grouped by a space of any width; 0
+    for an empty cell or a nil mark (*** or a dash); None when it reads no finite number (abc, NaN, INF, 1E+400), two
     signs, or commas that do not group the digits in threes (a decimal comma:
     RMB 1.000,00)."""
     def without_currency(amount):
@@ -1246,6 +1248,8 @@ def invoice_amount(text):
         return None
     if "," in value and not GROUPED.match(value):
         return None
+    if SPACED.match(value):
+        value = value.replace(" ", "")
     value = value.replace(",", "").replace("%", "")
     if not AMOUNT.match(value) or not math.isfinite(float(value)):
         return None
