@@ -104,8 +104,10 @@ InvoiceParty SingleParty(const WorkbookSheet &sheet, const InvoiceHeaderMatch &t
     return {ids.isEmpty() ? QString() : *ids.cbegin(), names.size() == 1 ? name : QString()};
 }
 
-InvoiceListSide InvoiceSheetNameSide(const QString &sheetName)
+InvoiceListSide InvoiceSheetNameSide(const QString &name)
 {
+    // 机动车销售统一发票 names a kind of invoice, not the list's side.
+    const QString sheetName = QString(name).remove(QStringLiteral("销售统一发票"));
     const bool purchase = sheetName.contains(QStringLiteral("进项")) || sheetName.contains(QStringLiteral("取得"))
                           || sheetName.contains(QStringLiteral("采购"));
     const bool sales = sheetName.contains(QStringLiteral("销项")) || sheetName.contains(QStringLiteral("开具"))

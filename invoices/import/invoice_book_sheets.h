@@ -52,7 +52,8 @@ int ChooseBookSheets(const SpreadsheetWorkbook &workbook, const QVector<InvoiceH
                      const QVector<int> &scores, InvoiceListSide side, QVector<BookSheet> *sheets);
 
 // The side a sheet's name gives: 进项/取得/采购 a purchase list, 销项/开具/销售
-// a sales list; Any when it names neither or both.
+// a sales list (a kind of invoice, 机动车销售统一发票, aside); Any when it
+// names neither or both.
 InvoiceListSide InvoiceSheetNameSide(const QString &sheetName);
 
 // One sentence for each sheet left out, naming the file, the sheet and why

@@ -145,7 +145,15 @@ void ReadSheetRows(const WorkbookSheet &sheet, const InvoiceHeaderMatch &table, 
             summary = false;
             continue;
         }
-        if (!summary && heading == InvoiceHeadingRow::OtherTable) {
+        if (summary) {
+            summaryRows += heading == InvoiceHeadingRow::None && !all.join(QString()).trimmed().isEmpty();
+            continue;
+        }
+        if (LabelsTheRow(all)) {
+            invoiceAbove = false;
+            continue;
+        }
+        if (heading == InvoiceHeadingRow::OtherTable) {
             QStringList texts;
             for (const QString &text : all)
                 if (!text.trimmed().isEmpty())
@@ -153,14 +161,6 @@ void ReadSheetRows(const WorkbookSheet &sheet, const InvoiceHeaderMatch &table, 
             summary = true;
             summaryRows = 0;
             summaryPlace = QStringLiteral("%1起的“%2”").arg(place, texts.join(QStringLiteral(" | ")));
-            invoiceAbove = false;
-            continue;
-        }
-        if (summary) {
-            summaryRows += heading == InvoiceHeadingRow::None && !all.join(QString()).trimmed().isEmpty();
-            continue;
-        }
-        if (LabelsTheRow(all)) {
             invoiceAbove = false;
             continue;
         }
