@@ -424,7 +424,7 @@ def write_known(path, records):
     with open(path, "w", encoding="utf-8") as handle:
         handle.write("# The inputs --quick reads that the working tree reads wrong: input<TAB>path.\n"
                      "# Written by tools/readings_diff.py --quick --no-base --write-known; a line goes\n"
-                     "# once its variant reads right.\n")
+                     "# once its input reads right.\n")
         handle.write("".join(line + "\n" for line in faults))
     return len(faults)
 
