@@ -6,8 +6,10 @@ files chosen together; "--invoices side file"; "--payroll file";
 "--invoice-pdf file";
 "--report-folder folder"), truth the input's in the corpus's form or None."""
 import concurrent.futures
+import hashlib
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -78,17 +80,79 @@ def run_all(calls, jobs):
             future.result()
 
 
-def variant_calls(folder, corpus_made, parts, sample):
-    """The variant writers' runs: the statements' in parts, the lists' in one."""
-    sampled = ["--sample", str(sample)] if sample > 1 else []
+def variant_calls(folder, corpus_made, parts, names=None):
+    """The variant writers' runs: the statements' in parts, the lists' in
+    one; names: a file of the variants to write, else every one."""
+    chosen = ["--names", names] if names else []
     calls = []
     for part in range(parts):
         calls.append((os.path.join(LAYOUTS, STATEMENT_VARIANTS),
                       [os.path.join(folder, "variants", "statements", "part-%d" % part), "--part",
-                       "%d/%d" % (part + 1, parts), "--corpus", os.path.join(corpus_made, "statements")] + sampled))
+                       "%d/%d" % (part + 1, parts), "--corpus", os.path.join(corpus_made, "statements")] + chosen))
     calls.append((os.path.join(LAYOUTS, LIST_VARIANTS),
-                  [os.path.join(folder, "variants", "lists"), "--corpus", corpus_made] + sampled))
+                  [os.path.join(folder, "variants", "lists"), "--corpus", corpus_made] + chosen))
     return calls
+
+
+def listed_variants(corpus_made):
+    """Every variant the writers would write, as they list them: [{name,
+    kind, source, writer, …}], a list's with its path."""
+    entries = []
+    for script, corpus in ((STATEMENT_VARIANTS, os.path.join(corpus_made, "statements")), (LIST_VARIANTS, corpus_made)):
+        result = subprocess.run([GENERATOR_PYTHON, os.path.join(LAYOUTS, script), "--list", "--corpus", corpus],
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, universal_newlines=True,
+                                stdin=subprocess.DEVNULL)
+        if result.returncode != 0:
+            raise SystemExit("%s --list failed:\n%s" % (script, result.stderr[-4000:]))
+        entries += [json.loads(line) for line in result.stdout.split("\n") if line.strip()]
+    return entries
+
+
+# ---------------------------------------------------------------- the quick run's variants
+
+# A label's words of a form's line (breaks' balance.pages-流动负债 …) say
+# where a source's variant falls, not what kind it is: masked, so that one
+# variant stands for them all. The names kind is about those words.
+KEPT_WORDS = ("names",)
+LINE_WORDS = re.compile(r"[^./=-]*[^\x00-\x7f][^./=]*")
+
+
+def label_of(entry):
+    """The variant's label: its name without its kind and its source (a
+    corpus list's file), and a statement's without its writer."""
+    rest = entry["name"].split("/", 1)[1]
+    if "path" in entry:   # a list's: side, or corpus folder and file; what was changed; .xls
+        parts = rest.split("/")
+        return parts[0] + "/" + re.sub(r"\.xls$", "", parts[-1])
+    return rest.split("/", 1)[1].rpartition(".")[0]
+
+
+def facets(entry):
+    """What one variant stands for: its kind by writer, by the grade of its
+    source and by the path it takes (a list's side), and its kind's label."""
+    kind = entry["kind"]
+    label = label_of(entry)
+    if kind not in KEPT_WORDS:
+        label = LINE_WORDS.sub("…", label)
+    origin = entry.get("grade") or ("corpus" if entry["source"].startswith("corpus/") else "generator")
+    path = entry.get("path", "statements")
+    if path == "invoices" and origin == "generator":
+        path = label.split("/")[0]   # its side, sales or purchase
+    return [("writer", path, kind, entry["writer"], origin), ("label", path, kind, label)]
+
+
+def quick_choice(entries):
+    """The variants the quick run reads: of every facet (facets) the one
+    whose name hashes lowest. The same variants at every run of a commit;
+    every kind by every writer, source and path, and every label; a variant
+    added elsewhere leaves the others' choice as it was."""
+    best = {}
+    for entry in entries:
+        rank = hashlib.sha1(entry["name"].encode("utf-8")).hexdigest()
+        for facet in facets(entry):
+            if facet not in best or rank < best[facet][0]:
+                best[facet] = (rank, entry["name"])
+    return sorted({name for _, name in best.values()})
 
 
 def check_corpus(corpus):
@@ -99,35 +163,37 @@ def check_corpus(corpus):
                          % (corpus, ", ".join(missing)))
 
 
-def make_inputs(folder, corpus, jobs, variants_only=False, sample=1):
-    """Writes every input into folder (variants_only: the corpus, which the
-    variants are written of, and the variants alone)."""
+def make_inputs(folder, corpus, jobs, quick=False):
+    """Writes every input into folder: the corpus, the layouts and the
+    variants (quick: of the variants those quick_choice takes)."""
     if os.path.isdir(folder):
         shutil.rmtree(folder)
     os.makedirs(folder)
     check_corpus(corpus)
     made = os.path.join(folder, "corpus")
-    calls = [(os.path.join(corpus, script), [os.path.join(made, name)]) for name, script in CORPUS_GENERATORS
-             if not variants_only or name in ("statements", "invoice_lists", "payroll")]
+    calls = [(os.path.join(corpus, script), [os.path.join(made, name)]) for name, script in CORPUS_GENERATORS]
     parts = max(1, min(jobs, 8))
-    if not variants_only:
-        for name, script in LAYOUT_GENERATORS:
-            if name == "layouts":
-                # The statement layouts are most of the time: their names in
-                # parts, each part a generator of its own.
-                names = layout_names(os.path.join(LAYOUTS, script))
-                for part in range(min(parts, len(names))):
-                    calls.append((os.path.join(LAYOUTS, script),
-                                  [os.path.join(folder, name, "part-%d" % part)] + names[part::parts]))
-            else:
-                calls.append((os.path.join(LAYOUTS, script), [os.path.join(folder, name)]))
+    for name, script in LAYOUT_GENERATORS:
+        if name == "layouts":
+            # The statement layouts are most of the time: their names in
+            # parts, each part a generator of its own.
+            names = layout_names(os.path.join(LAYOUTS, script))
+            for part in range(min(parts, len(names))):
+                calls.append((os.path.join(LAYOUTS, script),
+                              [os.path.join(folder, name, "part-%d" % part)] + names[part::parts]))
+        else:
+            calls.append((os.path.join(LAYOUTS, script), [os.path.join(folder, name)]))
     say("writing the inputs into %s" % folder)
     run_all(calls, jobs)
     # Made of the corpus: its report-centre folders and the variants.
-    later = variant_calls(folder, made, parts, sample)
-    if not variants_only:
-        statements = os.path.join(made, "statements")
-        later.append((os.path.join(corpus, REPORT_FOLDERS), [statements, os.path.join(made, "reportcenter")]))
+    chosen = None
+    if quick:
+        chosen = os.path.join(folder, "quick-variants.txt")
+        with open(chosen, "w", encoding="utf-8") as out:
+            out.write("".join(name + "\n" for name in quick_choice(listed_variants(made))))
+    later = variant_calls(folder, made, parts, chosen)
+    later.append((os.path.join(corpus, REPORT_FOLDERS), [os.path.join(made, "statements"),
+                                                        os.path.join(made, "reportcenter")]))
     run_all(later, jobs)
 
 
@@ -286,15 +352,28 @@ def corpus_inputs(folder):
     return inputs
 
 
-def list_inputs(folder, variants_only=False):
+def list_inputs(folder):
     """The inputs make_inputs wrote, as [(name, files, truth)]."""
-    inputs = [] if variants_only else corpus_inputs(folder)
-    if not variants_only:
-        for name, _ in LAYOUT_GENERATORS:
-            for here in parts_of(os.path.join(folder, name)):
-                inputs += manifest_inputs(name, here)
+    inputs = corpus_inputs(folder)
+    for name, _ in LAYOUT_GENERATORS:
+        for here in parts_of(os.path.join(folder, name)):
+            inputs += manifest_inputs(name, here)
     inputs += variant_inputs(folder)
     unique = {}
     for name, files, truth in inputs:
         unique.setdefault(name, (files, truth))
     return sorted((name, files, truth) for name, (files, truth) in unique.items())
+
+
+def main(argv):
+    """--choose FILE: the variants quick_choice takes of a listing (the
+    writers' --list lines), one a line."""
+    if len(argv) != 2 or argv[0] != "--choose":
+        raise SystemExit("usage: readings_inputs.py --choose <listing>")
+    with open(argv[1], encoding="utf-8") as handle:
+        entries = [json.loads(line) for line in handle if line.strip()]
+    sys.stdout.write("".join(name + "\n" for name in quick_choice(entries)))
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])

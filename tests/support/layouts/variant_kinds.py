@@ -13,9 +13,19 @@ from variant_sheets import Sheet, all_statements, bare, copied, formats_of, text
 from variant_tables import NOTE_HEADINGS, cash_flow_lines, note_tables
 
 WORKBOOK, PRINT = "openpyxl", "reportlab"
-# Negatives as a print shows them (make_statement_layouts.NEGATIVES has the others).
+# Every variant is also written by these: an .xls by xlwt, and its workbook
+# printed to PDF by LibreOffice, as a spreadsheet prints it.
+XLS, OFFICE = "xlwt", "soffice"
+# The labels whose figures or unit stand where a print does not show them
+# (a minus hidden by its number format, the unit in the sheet's name): an
+# office suite's print of them is not written.
+UNPRINTED = ("format-hidden-minus", "sheet-name", "sheet-name-wanyuan")
+# Negatives as a print shows them (make_statement_layouts.NEGATIVES has the
+# others), and as a spreadsheet's number format shows them so.
 layouts.NEGATIVES.setdefault("triangle", "△{}")
 layouts.NEGATIVES.setdefault("trailing", "{}-")
+layouts.NEGATIVE_FORMATS.setdefault("triangle", '"△"#,##0.00')
+layouts.NEGATIVE_FORMATS.setdefault("trailing", '#,##0.00"-"')
 
 
 def truth_of(source):
