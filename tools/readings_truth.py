@@ -281,13 +281,20 @@ def names_pending(message, truth):
     return cells or any(plain_name(line) in plain for line in pending.get("lines") or [])
 
 
+def rounded_print(truth):
+    """Whether the print rounds its figures (in 万元 or 千元, or in 元 without
+    cents): a total a cent of its unit off its items' sum may be its own
+    rounding, and a note saying so is due."""
+    return bool(truth.get("rounded")) or (truth.get("unit") or "").strip() in ("万元", "千元")
+
+
 def read_notes_faults(truth, notes, where):
     """What the reader says of its reading (a sign or a role read otherwise,
     a line no form knows, a cell read as 0, a total computed for a formula
     without its result): due only of the lines the truth names, each named
     in quotes, and of its formulas without results."""
     due = [plain_name(name) for name in truth.get("readNoted") or []]
-    words = truth.get("readNotedWords") or []
+    words = (truth.get("readNotedWords") or []) + (["四舍五入"] if rounded_print(truth) else [])
 
     def is_due(note):
         named = [plain_name(span) for span in re.findall(r"“([^”]*)”", note)]
@@ -998,7 +1005,8 @@ def layout_truth(entry):
     their terms give (pending names them)."""
     truth = {"company": entry.get("company") or None, "reportDate": entry.get("balanceEnd"),
              "balance": {key: [pair[1], pair[0]] for key, pair in (entry.get("balance") or {}).items()},
-             "aliases": dict(entry.get("aliases") or {})}
+             "aliases": dict(entry.get("aliases") or {}),
+             "rounded": (entry.get("scale") or 1) > 1 or entry.get("places", 2) < 2}
     year, prior, month = (entry.get(key) or {} for key in ("year_lines", "prior_lines", "month_lines"))
     if month:
         # December beside the year to date, or (with the year before) the

@@ -715,6 +715,19 @@ void ReadingsDiffTest::HeldToTruth_data()
         << read << With(read, QStringLiteral("closure/0/readNotes"), QJsonArray {readNote})
         << QStringLiteral("regressions: variants/names") << QStringLiteral("closure page: closure read notes: ") + readNote
         << 1 << 0;
+    // A total a cent of its unit off its items' sum: the print's own rounding
+    // where it rounds (万元), a break where it prints cents (元).
+    const QString rounding = QStringLiteral("资产负债表“资产总计”（期末余额）为 569.66，而其上所列各项目之和为 569.65，相差 0.01，"
+                                            "报表的其他合计不足以确定其金额是否经四舍五入，该差异未作为不符");
+    for (const char *unit : {"万元", "元"}) {
+        const QJsonObject printed = Truthful(ReadRecord(), With(truth, QStringLiteral("unit"), QString::fromUtf8(unit)));
+        const bool rounds = QString::fromUtf8(unit) == QStringLiteral("万元");
+        QTest::newRow(qPrintable(QStringLiteral("a rounding said of a print in ") + QString::fromUtf8(unit)))
+            << printed << With(printed, QStringLiteral("closure/0/readNotes"), QJsonArray {rounding})
+            << (rounds ? QString() : QStringLiteral("regressions: variants/names"))
+            << (rounds ? QString() : QStringLiteral("closure page: closure read notes: ") + rounding) << (rounds ? 0 : 1)
+            << 0;
+    }
     QJsonObject parent = truth;
     parent.insert(QStringLiteral("closureSaid"), QStringLiteral("回填母公司"));
     const QJsonObject filled = With(Truthful(ReadRecord(), parent), QStringLiteral("closure/0/readNotes"),
