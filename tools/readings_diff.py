@@ -19,7 +19,8 @@ together, a report-centre folder as a whole. Both dumpers read each input:
 statements through the analysis import, the analysis worker's check and
 review, the company-closure page and the report centre's statement check;
 invoice lists through the invoice page's import and the report centre's
-merge; payroll books through the payslip page; a folder through the report
+merge; invoice PDFs and OFDs through the invoice batch's recognition;
+payroll books through the payslip page; a folder through the report
 centre's batch import, then what it chose.
 
 The report: each input whose figures, breaks, notes, read notes, refusal,
@@ -135,6 +136,11 @@ def record_paths(record):
             lines[prefix + "income " + key] = ("figures", " / ".join(value))
         _notes(lines, prefix + "notes", "notes", one.get("notes"))
         _notes(lines, prefix + "read notes", "read notes", one.get("readNotes"))
+        commentary = one.get("commentary") or {}
+        if commentary:
+            lines[prefix + "reports' period"] = ("labels", commentary.get("periodLabel"))
+        for key, value in sorted((commentary.get("ratios") or {}).items()):
+            lines[prefix + "ratio " + key] = ("figures", value)
     paths["analysis import"] = (imported.get("refused"), lines)
 
     check = record.get("check") or {}
@@ -197,6 +203,17 @@ def record_paths(record):
         paths["invoice page"] = (refused, lines)
         paths["invoice import"] = _figures_path(invoices.get("prepare") or {})
         paths["report centre merge"] = _figures_path(invoices.get("merge") or {})
+
+    batch = record.get("invoiceBatch")
+    if batch is not None:
+        lines = {"field " + key: ("figures", value) for key, value in sorted((batch.get("fields") or {}).items())}
+        lines["kind"] = ("labels", batch.get("kind"))
+        lines["split"] = ("labels", str(batch.get("requiresSplit")))
+        for number, item in enumerate(batch.get("items") or [], start=1):
+            lines["item %d" % number] = ("figures", item)
+        _notes(lines, "notes", "notes", batch.get("notes"))
+        _notes(lines, "warnings", "notes", batch.get("warnings"))
+        paths["invoice batch"] = (batch.get("refused"), lines)
 
     payroll = record.get("payroll")
     if payroll is not None:
