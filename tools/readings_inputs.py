@@ -129,16 +129,14 @@ def label_of(entry):
 
 def facets(entry):
     """What one variant stands for: its kind by writer, by the grade of its
-    source and by the path it takes (a list's side), and its kind's label by
-    writer."""
+    source and by the path it takes, and its kind's label (a list's with its
+    side) by writer."""
     kind = entry["kind"]
     label = label_of(entry)
     if kind not in KEPT_WORDS:
         label = LINE_WORDS.sub("…", label)
     origin = entry.get("grade") or ("corpus" if entry["source"].startswith("corpus/") else "generator")
     path = entry.get("path", "statements")
-    if path == "invoices" and origin == "generator":
-        path = label.split("/")[0]   # its side, sales or purchase
     # A label matters by its writer: notes under a statement are cut off it
     # by a print's reader alone.
     return [("writer", path, kind, entry["writer"], origin), ("label", path, kind, label, entry["writer"])]
