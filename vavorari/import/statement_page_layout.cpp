@@ -1050,7 +1050,10 @@ private:
 StatementHeader LaidOverPage(const StatementHeader &header, const QList<TextBox> &boxes)
 {
     const int n = header.boxes.size();
-    if (header.figureCentres.size() != n || header.figureRights.size() != n)
+    // A first page of the heading alone (its 流动资产： at the page's foot)
+    // set no figures to match the page's by.
+    if (header.figureCentres.size() != n || header.figureRights.size() != n
+        || std::all_of(header.figureCentres.begin(), header.figureCentres.end(), [](double x) { return std::isnan(x); }))
         return header;
     double glyph = 1.0;
     const QList<FigureLine> lines = FigureLines(boxes, &glyph);
