@@ -12,10 +12,11 @@ every page. The makers:
                      (or cut inside its remark) over two lines, its
                      amounts on the first;
   wrapped-last       the same, its amounts on the last;
-  long-report        inside a whole report: a cover, the highlights (本期
-                     比上年同期增减(%)), revenue by product ("增加0.14个百
-                     分点"), the shareholders, the audit report with its
-                     date, then 二、财务报表, then the notes' tables;
+  long-report        inside a whole report, the amounts headed by their
+                     dates: a cover, the highlights (本期比上年同期增减(%)),
+                     revenue by product ("增加0.14个百分点"), the
+                     shareholders, the audit report with its date, then
+                     二、财务报表, then the notes' tables;
   group-and-parent   the group's statements (合并…) and the parent's own
                      (母公司…, its figures twice the group's) in the
                      reports' order: the truth the group's set, the
@@ -148,7 +149,7 @@ def cash_flow_block(source, income, title, factor):
     return block
 
 
-def blocks(source, scopes):
+def blocks(source, scopes, cash_flow=True):
     """The statements' blocks in the reports' order: each balance sheet,
     then each income statement, then each cash-flow statement, of each
     scope (title prefix, factor)."""
@@ -157,7 +158,7 @@ def blocks(source, scopes):
     for statement, title in ((balance, "资产负债表"), (income, "利润表")):
         for prefix, factor in scopes:
             out.append(block_of(source, statement, prefix + title, factor))
-    if cash_flow_lines(source.truth):
+    if cash_flow and cash_flow_lines(source.truth):
         for prefix, factor in scopes:
             out.append(cash_flow_block(source, income, prefix + "现金流量表", factor))
     return out
@@ -183,12 +184,26 @@ class Printed:
         self.rows.append((kind, cells))
 
 
-def print_block(printed, block, wrap, amounts_last, signatures=True):
+def dated_heading(block, day):
+    """The amounts' headings as listed companies head them: the year-ends
+    (2024年12月31日 | 2023年12月31日) or the years (2024年度 | 2023年度); the
+    block's own where the statements are not a year's."""
+    year, month, date = (day.split("-") + ["", "", ""])[:3]
+    if (month, date) != ("12", "31"):
+        return block.heading
+    prior = str(int(year) - 1)
+    if block.title.endswith("资产负债表"):
+        return ["%s年12月31日" % year, "%s年12月31日" % prior]
+    return ["%s年度" % year, "%s年度" % prior]
+
+
+def print_block(printed, block, wrap, amounts_last, heading=None):
+    heading = heading or block.heading
     printed.add("title", {0: block.title})
     printed.add("text", {0: block.head[0]})
     printed.add("text", {0: block.head[1], 3: block.head[2]})
-    printed.add("heading", {0: "项目", 1: "附注", 2: block.heading[0] if block.heading else "",
-                            3: block.heading[1] if len(block.heading) > 1 else ""})
+    printed.add("heading", {0: "项目", 1: "附注", 2: heading[0] if heading else "",
+                            3: heading[1] if len(heading) > 1 else ""})
     before = ""
     for number, (name, values) in enumerate(block.lines):
         amounts = {2 + place: value for place, value in enumerate(values) if value is not None}
@@ -208,8 +223,7 @@ def print_block(printed, block, wrap, amounts_last, signatures=True):
             printed.add("line", {0: parts[0]} | figures)
             printed.add("rest", {0: parts[1]})
         before = "".join(name.split()) if amounts else ""
-    if signatures:
-        printed.add("text", {0: SIGNATURES[0], 2: SIGNATURES[1], 3: SIGNATURES[2]})
+    printed.add("text", {0: SIGNATURES[0], 2: SIGNATURES[1], 3: SIGNATURES[2]})
 
 
 # ---------------------------------------------------------------- around the statements
@@ -228,19 +242,21 @@ def report_before(printed, source):
     printed.add("line", {0: "归属于上市公司股东的净利润（元）", 2: 19586586.26, 3: "-3.08"})
     printed.add("line", {0: "总资产（元）", 2: 218608993.07, 3: "8.41"})
     printed.add("text", {0: "二、主营业务分行业、分产品、分地区情况"})
-    printed.add("heading", {0: "分产品", 1: "", 2: "营业收入", 3: "毛利率比上年同期增减"})
-    printed.add("line", {0: "精密部件", 2: 91620415.36, 3: "增加0.14个百分点"})
-    printed.add("line", {0: "装配服务", 2: 24806315.27, 3: "减少1.06个百分点"})
+    printed.add("heading", {0: "项目", 1: "毛利率(%)", 2: "本期数", 3: "上年同期数", 4: "毛利率比上年增减"})
+    printed.add("line", {0: "精密部件", 1: "21.62", 2: 91620415.36, 3: 82406315.27, 4: "增加0.14个百分点"})
+    printed.add("line", {0: "装配服务", 1: "18.05", 2: 24806315.27, 3: 25618402.15, 4: "减少1.06个百分点"})
     printed.add("text", {0: "说明：境外收入主要来自东南亚客户，报告期内同比增长较快，主要系新增订单所致。"})
     printed.add("text", {0: "三、前十名股东持股情况"})
     printed.add("heading", {0: "股东名称", 1: "", 2: "期末持股数量", 3: "比例(%)"})
     printed.add("line", {0: "华元投资控股有限公司", 2: 48000000.0, 3: "30.00"})
     printed.add("line", {0: "中盛人寿保险股份有限公司", 2: 9600000.0, 3: "6.00"})
     printed.add("text", {0: "四、主要控股参股公司：%s（香港）有限公司、%s配套科技有限公司" % (company[:2], company[:2])})
+    printed.add("break", {})
     printed.add("text", {0: "第十节 财务报告"})
     printed.add("text", {0: "一、审计报告"})
     printed.add("text", {0: "我们审计了%s（以下简称“公司”）财务报表，包括%s年12月31日的合并及母公司资产负债表，" % (company, year)})
-    printed.add("text", {0: "%s年度的合并及母公司利润表以及相关财务报表附注。" % year})
+    # The sentence's mark a box of its own, as some writers set it.
+    printed.add("text", {0: "%s年度的合并及母公司利润表以及相关财务报表附注" % year, 1: "。"})
     printed.add("text", {0: "信和正会计师事务所（特殊普通合伙）", 3: "中国注册会计师：吴明"})
     printed.add("text", {3: "%s年4月18日" % (int(year) + 1)})
     printed.add("text", {0: "二、财务报表"})
@@ -284,15 +300,20 @@ def pages(source, printed, narrow):
     cuts = [0]
     while True:
         room, cut = LINES_PER_PAGE, cuts[-1]
-        while cut < len(rows) and room >= (2 if rows[cut][0] == "title" else 1):
+        while cut < len(rows) and room >= (2 if rows[cut][0] == "title" else 1) and not (
+                rows[cut][0] == "break" and cut > cuts[-1]):
             room -= 2 if rows[cut][0] == "title" else 1
             cut += 1
         if cut >= len(rows):
             break
-        while cut - 1 > cuts[-1] and kept_together(rows, cut):
-            cut -= 1
+        if rows[cut][0] != "break":
+            while cut - 1 > cuts[-1] and kept_together(rows, cut):
+                cut -= 1
         cuts.append(cut)
     cuts.append(len(rows))
+    # Every page as wide as the report's widest table, as one print sets them.
+    last = max(column for _, cells in rows for column in cells)
+    rows = [(kind, cells) if kind != "break" else ("text", {}) for kind, cells in rows]
     out = []
     for number in range(len(cuts) - 1):
         page = Sheet("Table %d" % (number + 1))
@@ -301,8 +322,8 @@ def pages(source, printed, narrow):
         page.header_row = None
         page.negatives = "minus"
         page.places = max(2, min(4, source.sheets[0].places if source.sheets else 2))
-        page.widths = {0: 18 if narrow else 34, 1: 8, 2: 20, 3: 20}
-        page.cells[(0, 3)] = "%s %s年年度报告" % (company, year)
+        page.widths = {0: 18 if narrow else 34, 1: 8, 2: 20, 3: 20, 4: 16}
+        page.cells[(0, last)] = "%s %s年年度报告" % (company, year)
         page.page_mark = "%d / %d" % (FIRST_PAGE + number, REPORT_PAGES)
         for at, (kind, cells) in enumerate(rows[cuts[number]:cuts[number + 1]]):
             row = at + 1
@@ -324,12 +345,14 @@ def pages(source, printed, narrow):
     return out
 
 
-def report(source, wrap=False, amounts_last=False, around=False, scopes=(("", 1.0),)):
+def report(source, wrap=False, amounts_last=False, around=False, scopes=(("", 1.0),), cash_flow=True):
     printed = Printed()
     if around:
         report_before(printed, source)
-    for block in blocks(source, scopes):
-        print_block(printed, block, wrap, amounts_last)
+    for block in blocks(source, scopes, cash_flow):
+        # A whole report heads its amounts by their dates.
+        heading = dated_heading(block, source.truth.get("reportDate") or "") if around else None
+        print_block(printed, block, wrap, amounts_last, heading)
     if around:
         report_after(printed, source)
     return pages(source, printed, wrap)
