@@ -43,12 +43,18 @@ bool Fail(QMap<QString, double> *values, QString *errorText, const QString &mess
 
 // The sheet's amount scale to yuan, or 0 with the message set. Only units
 // the sheet names count: a company name holding 元 scales nothing.
-double SheetScale(const WorkbookSheet &sheet, QString *errorText)
+StatementUnitCollector SheetUnits(const WorkbookSheet &sheet)
 {
     StatementUnitCollector units;
     for (const auto &position : sheet.CellPositions())
         units.Add(sheet.CellText(position.first, position.second));
     units.AddSheetName(sheet.Name());
+    return units;
+}
+
+double SheetScale(const WorkbookSheet &sheet, QString *errorText)
+{
+    const StatementUnitCollector units = SheetUnits(sheet);
     if (units.Mixed()) {
         *errorText = QStringLiteral("原表包含不同金额单位，无法自动回填，请使用单位一致的资产负债表。");
         return 0.0;
@@ -329,7 +335,8 @@ bool FillFromSheet(const ClosureSheets &sheets, int i, StatementCheck check, con
     const QStringList columns{QStringLiteral("期末余额"), QStringLiteral("期初余额")};
     const QList<StatementIdentityBreak> twoWaysBreaks = TwoWaysBreaks(check.ways, twoWays, QStringLiteral("资产负债表"));
     if (ReadsOtherwise(check.ways, fileWays))
-        check = StatementIdentityCheck(columns, fileWays).CheckBalanceSheet(StatementLines(sheet, ordered));
+        check = StatementIdentityCheck(columns, fileWays, SheetUnits(sheet).NamedUnit())
+                    .CheckBalanceSheet(StatementLines(sheet, ordered));
     // The page fills closing balances: the opening column's breaks are the analysis's to say.
     check.breaks.erase(std::remove_if(check.breaks.begin(), check.breaks.end(),
                                       [](const StatementIdentityBreak &opening) {
@@ -455,8 +462,9 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &file, QMap<QString, doubl
     for (int i = 0; i < sheets.analyses.size(); ++i) {
         if (!TakesFiguresFrom(sheets.analyses.at(i), sheets.anyBalanceSheet))
             continue;
-        checks.insert(i, StatementIdentityCheck(columns).CheckBalanceSheet(
-                             StatementLines(*sheets.workbook.SheetAt(i), OrderedClosureLines(sheets.analyses.at(i)))));
+        const WorkbookSheet &sheet = *sheets.workbook.SheetAt(i);
+        checks.insert(i, StatementIdentityCheck(columns, {}, SheetUnits(sheet).NamedUnit())
+                             .CheckBalanceSheet(StatementLines(sheet, OrderedClosureLines(sheets.analyses.at(i)))));
         ways << checks.value(i).ways;
     }
     QSet<QString> twoWays;
