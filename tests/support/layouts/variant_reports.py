@@ -28,6 +28,7 @@ import re
 import form_table
 import statement_forms as forms
 from make_statement_layouts import Sheet
+import variant_kinds as kinds
 from variant_kinds import PRINT, WORKBOOK, in_unit, truth_of, view
 from variant_sheets import OTHER_HEADS, plain, texts
 from variant_tables import cash_flow_lines
@@ -37,10 +38,16 @@ LINES_PER_PAGE = 38
 # The first page's number in the report, and the report's pages.
 FIRST_PAGE = 61
 REPORT_PAGES = 196
+# A statement whose amounts the variants find on fewer lines is printed otherwise.
+FEWEST_LINES_WITH_AMOUNTS = 5
 # A narrow name column: the glyphs of a name's first line.
 NARROW = 11
 SIGNATURES = ("公司负责人：周立新", "主管会计工作负责人：孙海燕", "会计机构负责人：钱丽")
 UNITS = {1: "元", 1000: "千元", 10000: "万元"}
+LABELS = ("shared-pages", "wrapped-first", "wrapped-last", "long-report", "group-and-parent")
+# A report is printed by its own printer; an office suite's print of its
+# conversion is no report.
+kinds.UNPRINTED = kinds.UNPRINTED + LABELS
 CLOSING_MARKS = "）)”’」』"
 OPENING = "（(“"
 CLOSING = "）)”"
@@ -166,10 +173,14 @@ def blocks(source, scopes, cash_flow=True):
 
 def printable_source(source):
     """Whether the source's statements print so: two amount columns on
-    every side (a source of three years, or of one, is another report)."""
+    every side (a source of three years, or of one, is another report),
+    and its lines' amounts found (amounts typed with words beside them are
+    a form of their own)."""
     _, balance, income = view(source)
     return all(len(side_columns(statement, side)) == 2
-               for statement in (balance, income) for side in range(len(statement.columns)))
+               for statement in (balance, income) for side in range(len(statement.columns))) and all(
+        sum(1 for line in statement.lines if line.amounts) >= FEWEST_LINES_WITH_AMOUNTS
+        for statement in (balance, income))
 
 
 class Printed:
@@ -184,17 +195,27 @@ class Printed:
         self.rows.append((kind, cells))
 
 
+CURRENT = re.compile(r"^(?:期末|年末|本期|本年)")
+PRIOR = re.compile(r"^(?:期初|年初|上年|上期)")
+
+
 def dated_heading(block, day):
     """The amounts' headings as listed companies head them: the year-ends
-    (2024年12月31日 | 2023年12月31日) or the years (2024年度 | 2023年度); the
-    block's own where the statements are not a year's."""
+    (2024年12月31日 | 2023年12月31日) or the years (2024年度 | 2023年度), in the
+    order the block's own words give them; the block's own where they are
+    no year's and the year before's (本月, 累计, dates)."""
     year, month, date = (day.split("-") + ["", "", ""])[:3]
-    if (month, date) != ("12", "31"):
+    words = [plain(text) for text in block.heading]
+    if (month, date) != ("12", "31") or len(words) != 2 or any("月" in word or "累计" in word for word in words):
         return block.heading
     prior = str(int(year) - 1)
-    if block.title.endswith("资产负债表"):
-        return ["%s年12月31日" % year, "%s年12月31日" % prior]
-    return ["%s年度" % year, "%s年度" % prior]
+    dates = (["%s年12月31日" % year, "%s年12月31日" % prior] if block.title.endswith("资产负债表")
+             else ["%s年度" % year, "%s年度" % prior])
+    if CURRENT.match(words[0]) and PRIOR.match(words[1]):
+        return dates
+    if PRIOR.match(words[0]) and CURRENT.match(words[1]):
+        return dates[::-1]
+    return block.heading
 
 
 def print_block(printed, block, wrap, amounts_last, heading=None):
@@ -363,14 +384,14 @@ def reports_makers(source):
         def build():
             truth = truth_of(source)
             if kind.get("scopes"):
+                truth["choiceNoted"] = "已采用合并报表"
                 truth["closureRefusal"] = "同时含合并资产负债表"
             return report(source, **kind), truth
         return build
 
     group = (("合并", 1.0), ("母公司", 2.0))
-    makers = [("shared-pages", {}), ("wrapped-first", {"wrap": True}),
-              ("wrapped-last", {"wrap": True, "amounts_last": True}), ("long-report", {"around": True}),
-              ("group-and-parent", {"scopes": group})]
+    makers = list(zip(LABELS, ({}, {"wrap": True}, {"wrap": True, "amounts_last": True}, {"around": True},
+                                {"scopes": group})))
     out = []
     if not printable_source(source):
         return out
