@@ -1,5 +1,6 @@
 #include "vavorari/statement_import/statement_import.h"
 
+
 #include "vavorari/import/statement_chinese_text.h"
 #include "vavorari/import/statement_scope_heading.h"
 #include "vavorari/statement/statement_identity_check.h"
@@ -11,6 +12,7 @@
 #include "vavorari/statement_import/statement_extents.h"
 #include "vavorari/statement_import/statement_header_text.h"
 #include "vavorari/statement_import/statement_lookalike.h"
+#include "vavorari/statement_import/statement_period_columns.h"
 #include "vavorari/statement_import/statement_scope_columns.h"
 #include "vavorari/statement_import/statement_set_choice.h"
 #include "vavorari/statement_import/statement_unit.h"
@@ -360,6 +362,9 @@ bool ImportFinancialStatements(const QStringList &paths, QList<FinancialStatemen
         const QString otherEntity = OtherEntityStatementsRefusal(workbook);
         if (!otherEntity.isEmpty())
             return Fail(sets, errorText, otherEntity);
+        const PeriodColumns periods = FindPeriodColumns(workbook);
+        if (periods.Found())
+            return Fail(sets, errorText, PeriodColumnsText(periods, QStringLiteral("导入")));
         const bool pdf = path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
 
         FileStatements file;

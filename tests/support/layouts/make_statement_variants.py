@@ -71,6 +71,7 @@ from variant_sources import corpus_sources, layout_sources  # noqa: E402
 KINDS = [("control", kinds.control_makers), ("names", kinds.names_makers), ("notes", kinds.notes_makers),
          ("cash-flow", kinds.cash_flow_makers), ("breaks", pages.breaks_makers), ("beside", pages.beside_makers),
          ("units", kinds.units_makers), ("negatives", kinds.negatives_makers), ("ocr", ocr.ocr_makers)]
+KINDS.append(("reports", __import__("variant_reports").reports_makers))
 # Of a corpus source, about this many variants of each kind.
 CORPUS_SHARE = 3
 # Of a layout, the variants of this many kinds.
