@@ -58,6 +58,9 @@ struct StatementForm
     QString statement;    // 资产负债表 or 利润表
     QString scope;        // 合并, or empty
     QString lossPrinted;  // "negative", "positive" or empty: how the form prints an impairment loss
+    // How prints of it made under the later forms also show such a loss
+    // ("negative": the 2018 forms' order with the 2019 forms' signs), or empty.
+    QString lossLater;
     QVector<StatementFormLine> lines;
     // Every name a line is printed under, with its line: looked up, and in
     // order, to find the lines a name begins.

@@ -51,6 +51,9 @@ struct LineReading
     // table (impairment, gains, oci, parts; interest for the parts printed
     // as items); empty: its own.
     QString kind;
+    // Its first reading is its own words' (a sign remark, 加 or 减) in the
+    // sums it enters.
+    bool worded = false;
 };
 
 // One decision of a print's reading: one line's own reading, or one
@@ -69,6 +72,9 @@ struct OpenChoice
     bool reported = false;
     // A kind's: per option, the way its lines are read (the weight it gives them).
     QVector<int> ways;
+    // Per option: it reads a line with a figure against its own words
+    // (ReadingOption::wholly).
+    QVector<bool> wholly;
 };
 
 struct OpenLines
@@ -78,6 +84,10 @@ struct OpenLines
     QVector<QVector<int>> partOpen;  // per line of the form: its parts that may be items
     QVector<QVector<int>> homed;     // per list: the lines the forms do not know that may enter it
     int open = 0;                    // choices.size()
+    // A print of the form may show its impairment losses negative, losses
+    // still (the 2019 forms', and the 2018 forms' printed later); on the
+    // forms before, a negative one is a reversal.
+    bool lossesShownNegative = false;
 };
 
 // What a kind read otherwise than the print's own reading costs, beside

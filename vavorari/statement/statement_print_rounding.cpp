@@ -179,6 +179,32 @@ double ByChance(const QVector<StatementPrintRounding::Sum> &sums, const QVector<
     return chance;
 }
 
+// Whether the sums the print's own reading of its lines leaves off within
+// their bounds could all be one figure's slip (or none is off).
+bool OneSlipAsPrinted(const QVector<ReadingLine> &open, const QVector<StatementPrintRounding::Sum> &sums)
+{
+    QVector<qint64> residual(sums.size());
+    for (int s = 0; s < sums.size(); ++s)
+        residual[s] = sums.at(s).sum.figure;
+    for (const ReadingLine &line : open) {
+        for (const QPair<int, qint64> &add : line.options.value(0).adds) {
+            if (add.first >= 0 && add.first < sums.size())
+                residual[add.first] -= add.second;
+        }
+    }
+    QVector<int> within;
+    QHash<int, qint64> off;
+    for (int s = 0; s < sums.size(); ++s) {
+        const StatementPrintRounding::Sum &sum = sums.at(s);
+        if (sum.equality || sum.printed < 2 || Magnitude(residual.at(s)) > sum.sum.tolerance)
+            continue;
+        within.append(s);
+        if (residual.at(s) != 0)
+            off.insert(s, residual.at(s));
+    }
+    return off.isEmpty() || !OneFigure(sums, within, off).isEmpty();
+}
+
 } // namespace
 
 StatementPrintRounding::StatementPrintRounding(const QVector<ReadingLine> &open, const QVector<Sum> &sums, Given given,
@@ -227,9 +253,10 @@ StatementPrintRounding::StatementPrintRounding(const QVector<ReadingLine> &open,
     m_shown.oneFigure = off.isEmpty() || !slipped.isEmpty();
     // A print in 元 with cents rounds nothing: a figure off is a slip, and
     // only its ties tell its file's other statements anything; but where no
-    // one slip makes its differences, its figures were rounded (a month's
-    // column of a year's divided), and it is a rounded print.
-    m_shown.books = books && m_shown.oneFigure;
+    // one slip makes its differences, the sums its lines as printed leave a
+    // little off among them, its figures were rounded (a month's column of
+    // a year's divided), and it is a rounded print.
+    m_shown.books = books && OneSlipAsPrinted(open, sums);
     m_shown.differences = !off.isEmpty() && !m_shown.books;
     m_shown.chance = ByChance(sums, decided, slipped);
     m_shown.own = m_shown.books ? PrintRounding::Exact : PrintRoundingOf({m_shown});

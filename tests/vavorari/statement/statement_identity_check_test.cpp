@@ -765,11 +765,11 @@ void StatementIdentityCheckTest::Slips_data()
         << Reading{treasury, false, {"所有者权益（或股东权益）合计@期末余额", "所有者权益（或股东权益）合计@期初余额"},
                    {{"库存股", -1}}, {}, {}, {}, 0, {}, "相差 20.00（恰为“库存股”的两倍）"};
     // 减：库存股 printed negative, its closing figure typed over with 1,000.00
-    // more (990.00): it takes from the total what each column prints, so the
-    // closing column breaks and the opening one, which adds up, holds.
+    // more (990.00): it is read one way in both columns, the way the opening
+    // one, which adds up, shows; the closing column breaks by the slip.
     QTest::newRow("库存股 printed negative, its closing figure a slip")
         << Reading{Changed(Negated(Balance2019(), "减：库存股"), "减：库存股", 0, 990), false,
-                   {"所有者权益（或股东权益）合计@期末余额"}, {}, {}, {}, {}, 0, {}, "相差 980.00"};
+                   {"所有者权益（或股东权益）合计@期末余额"}, {}, {}, {}, {}, 0, {}, "相差 1,000.00"};
     // A 万元 sheet in whole numbers: 员工借款, a breakdown of 其他应收款 printed
     // without 其中, outside the total.
     Lines loans = Inserted(Inserted(Balance2019(), "应收账款", L("其他应收款", 50, 40)), "其他应收款", L("员工借款", 20, 15));

@@ -15,6 +15,7 @@ struct Line
 {
     QVector<int> weights;
     QVector<QPair<int, qint64>> coefficients;  // sum and coefficient
+    bool wholly = false;  // its other weights read it against its words
 };
 
 QVector<ReadingLine> Options(const QVector<Line> &lines)
@@ -26,6 +27,7 @@ QVector<ReadingLine> Options(const QVector<Line> &lines)
             ReadingOption option;
             for (const QPair<int, qint64> &term : line.coefficients)
                 option.adds.append({term.first, term.second * weight});
+            option.wholly = line.wholly && !reading.options.isEmpty();
             reading.options.append(option);
         }
         out.append(reading);
@@ -51,9 +53,11 @@ int HoldingOf(const StatementReading &reading)
 }
 
 // Every reading of the lines that move some sums together, one after the
-// other, in the lines' order (the first line varying slowest): the most
-// sums held, then the fewest lines moved, then the first found; where
-// another as cheap holds as many other sums, the lines as printed.
+// other, in the lines' order (the first line varying slowest), of those
+// that break no sum the lines as printed hold and none a line read against
+// its words moves: the most sums held, then the fewest lines moved, then
+// the first found; where another as cheap holds as many other sums, the
+// lines as printed.
 void BruteForceGroup(const QVector<Line> &lines, const QVector<ReadingSum> &sums, const QVector<int> &group,
                      const QVector<int> &groupSums, QVector<int> *choice)
 {
@@ -66,7 +70,21 @@ void BruteForceGroup(const QVector<Line> &lines, const QVector<ReadingSum> &sums
     QVector<int> reading = *choice;
     for (const int j : group)
         reading[j] = 0;
-    const int asPrinted = int(holdsOf(reading).count(true));
+    const QVector<bool> printedHolds = holdsOf(reading);
+    const int asPrinted = int(printedHolds.count(true));
+    const auto admissible = [&](const QVector<bool> &holds) {
+        for (const int j : group) {
+            const Line &line = lines.at(j);
+            if (reading.at(j) == 0 || line.weights.at(reading.at(j)) == line.weights.first())
+                continue;
+            for (const QPair<int, qint64> &term : line.coefficients) {
+                const int s = int(groupSums.indexOf(term.first));
+                if (term.second != 0 && !holds.at(s) && (printedHolds.at(s) || line.wholly))
+                    return false;
+            }
+        }
+        return true;
+    };
     QVector<int> best;
     QVector<bool> bestHolds;
     int bestHolding = -1;
@@ -74,7 +92,7 @@ void BruteForceGroup(const QVector<Line> &lines, const QVector<ReadingSum> &sums
     bool tied = false;
     for (;;) {
         const QVector<bool> holds = holdsOf(reading);
-        const int holding = int(holds.count(true));
+        const int holding = admissible(holds) ? int(holds.count(true)) : -1;
         int away = 0;
         for (const int j : group)
             away += reading.at(j) != 0 ? 1 : 0;
@@ -182,6 +200,7 @@ void StatementReadingTest::AgreesWithEveryReading()
         QVector<ReadingSum> sums(count);
         for (int j = 0; j < n; ++j) {
             lines[j].weights = domains.at(int(random() % domains.size()));
+            lines[j].wholly = random() % 4 == 0;
             const int hidden = int(random() % lines.at(j).weights.size());
             for (int s = 0; s < count; ++s) {
                 if (random() % 3 == 0)
