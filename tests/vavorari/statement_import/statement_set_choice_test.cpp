@@ -277,8 +277,9 @@ StatementLine Line(const char *name, double first, double second)
     return {QString::fromUtf8(name), {{first, second}}, {{true, true}}};
 }
 
-// An income statement of the 2019 form, a company's own line 其他费用
-// after one line (in a run taken off 营业利润, or added), its figures so.
+// An income statement of the 2019 form, a company's own line whose name
+// says neither a gain nor a cost, 其他净额, after one line (in a run taken
+// off 营业利润, or added), its figures so.
 QList<StatementLine> WithOtherCosts(const char *after, int sign, bool printedTwice = false)
 {
     QList<StatementLine> lines{Line("一、营业收入", 1000, 900), Line("减：营业成本", 600, 500), Line("税金及附加", 20, 18),
@@ -289,12 +290,12 @@ QList<StatementLine> WithOtherCosts(const char *after, int sign, bool printedTwi
                                Line("三、利润总额（亏损总额以“－”号填列）", 260 + sign * 7.5, 273 + sign * 5.5)};
     for (int i = 0; i < lines.size(); ++i) {
         if (lines.at(i).name == QString::fromUtf8(after)) {
-            lines.insert(i + 1, Line("其他费用", 7.5, 5.5));
+            lines.insert(i + 1, Line("其他净额", 7.5, 5.5));
             break;
         }
     }
     if (printedTwice)
-        lines << Line("其他费用", 0, 0);
+        lines << Line("其他净额", 0, 0);
     return lines;
 }
 
@@ -326,7 +327,7 @@ void StatementSetChoiceTest::CompanyLinesOneRole()
              qPrintable(StatementIdentityCheck::Summary(a.breaks + b.breaks)));
     QSet<QString> tied;
     ::FileWays({a.ways, b.ways}, &tied);
-    QCOMPARE(tied.contains(CompanyLineKey(QStringLiteral("其他费用"))), twoWays);
+    QCOMPARE(tied.contains(CompanyLineKey(QStringLiteral("其他净额"))), twoWays);
     QCOMPARE(TwoWaysBreaks(a.ways, tied, QStringLiteral("利润表")).isEmpty(), !twoWays);
 }
 
