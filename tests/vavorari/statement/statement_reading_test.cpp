@@ -164,11 +164,15 @@ qint64 Cents(std::mt19937 &random, int most)
 
 } // namespace
 
+Q_DECLARE_METATYPE(QVector<Line>)
+Q_DECLARE_METATYPE(QVector<ReadingSum>)
+
 class StatementReadingTest : public QObject
 {
     Q_OBJECT
 private slots:
     void AgreesWithEveryReading();
+    void AgreesWithEveryReadingBesideSumsThePrintHolds();
     void ManyLinesMoved_data();
     void ManyLinesMoved();
     void ManyLinesMovedAnywhere_data();
@@ -182,6 +186,8 @@ private slots:
     void TiedSumsGoToTheFirstLine();
     void GroupsApart();
     void ToleranceIsTheRoundingAlone();
+    void ReadingsThatBreakNothing_data();
+    void ReadingsThatBreakNothing();
 };
 
 // On small statements every reading can be tried one by one: the search
@@ -231,6 +237,40 @@ void StatementReadingTest::AgreesWithEveryReading()
         const StatementReading again = DecideReading(Options(lines), sums, &decided);
         QCOMPARE(again.choice, reading.choice);
         QCOMPARE(again.holds, reading.holds);
+    }
+}
+
+// Sums some of which the print's own reading holds and the others another
+// reading: the search finds what trying every reading finds, never a
+// reading that breaks a sum the print holds.
+void StatementReadingTest::AgreesWithEveryReadingBesideSumsThePrintHolds()
+{
+    std::mt19937 random(20250102);
+    const QVector<QVector<int>> domains{{0, 1, -1}, {1, -1}, {0, 1}, {1, 0}, {-1, 1}};
+    for (int round = 0; round < 800; ++round) {
+        const int count = 2 + int(random() % 4);
+        const int n = 1 + int(random() % 8);
+        QVector<Line> lines(n);
+        QVector<ReadingSum> sums(count);
+        QVector<bool> printed(count);
+        for (int s = 0; s < count; ++s)
+            printed[s] = random() % 3 == 0;
+        for (int j = 0; j < n; ++j) {
+            lines[j].weights = domains.at(int(random() % domains.size()));
+            lines[j].wholly = random() % 4 == 0;
+            const int hidden = int(random() % lines.at(j).weights.size());
+            for (int s = 0; s < count; ++s) {
+                if (random() % 3 == 0)
+                    continue;
+                const qint64 coefficient = Cents(random, 5000000);
+                lines[j].coefficients.append({s, coefficient});
+                sums[s].figure += coefficient * lines.at(j).weights.at(printed.at(s) ? 0 : hidden);
+            }
+        }
+        for (ReadingSum &sum : sums)
+            sum.tolerance = n + 1;
+        const StatementReading reading = DecideReading(Options(lines), sums);
+        QVERIFY2(reading.choice == BruteForce(lines, sums), QByteArray("round ") + QByteArray::number(round));
     }
 }
 
@@ -570,6 +610,44 @@ void StatementReadingTest::ToleranceIsTheRoundingAlone()
     QCOMPARE(DecideReading(Options(lines), {{large + 3, 3}}).holds, QVector<bool>{true});
     QCOMPARE(DecideReading(Options(lines), {{large + 4, 3}}).holds, QVector<bool>{false});
     QCOMPARE(DecideReading(Options(lines), {{large + 200000, 3}}).holds, QVector<bool>{false});
+}
+
+void StatementReadingTest::ReadingsThatBreakNothing_data()
+{
+    QTest::addColumn<QVector<Line>>("lines");
+    QTest::addColumn<QVector<ReadingSum>>("sums");
+    QTest::addColumn<QVector<int>>("choice");
+    const qint64 figure = 2 * 123456;
+    // A company's line in its totals holds the opening column's and breaks
+    // both closing sums; out, it holds the closing ones and breaks the
+    // opening: the print's reading, the column that adds up not accused.
+    const Line both{{1, 0}, {{0, figure}, {1, figure}, {2, figure}}};
+    QTest::newRow("out, two sums held, one the print holds broken")
+        << QVector<Line>{both} << QVector<ReadingSum>{{figure, 2}, {0, 2}, {0, 2}} << QVector<int>{0};
+    QTest::newRow("out, two sums held, none broken") << QVector<Line>{both}
+                                                     << QVector<ReadingSum>{{figure + 50000, 2}, {0, 2}, {0, 2}} << QVector<int>{1};
+    // A line read against its words holds one column and moves the other,
+    // which breaks whichever way: not on one column's proof; without words
+    // it is.
+    Line worded{{1, -1}, {{0, figure}, {1, figure}}, true};
+    QTest::newRow("against its words, one column held")
+        << QVector<Line>{worded} << QVector<ReadingSum>{{-figure, 2}, {figure + 50000, 2}} << QVector<int>{0};
+    QTest::newRow("against its words, both columns held")
+        << QVector<Line>{worded} << QVector<ReadingSum>{{-figure, 2}, {-figure, 2}} << QVector<int>{1};
+    worded.wholly = false;
+    QTest::newRow("bare, one column held") << QVector<Line>{worded} << QVector<ReadingSum>{{-figure, 2}, {figure + 50000, 2}}
+                                          << QVector<int>{1};
+}
+
+// A reading other than the print's own breaks no sum the print's own holds;
+// one against a line's own words holds every sum it moves.
+void StatementReadingTest::ReadingsThatBreakNothing()
+{
+    QFETCH(QVector<Line>, lines);
+    QFETCH(QVector<ReadingSum>, sums);
+    QFETCH(QVector<int>, choice);
+    QCOMPARE(DecideReading(Options(lines), sums).choice, choice);
+    QCOMPARE(BruteForce(lines, sums), choice);
 }
 
 QTEST_GUILESS_MAIN(StatementReadingTest)
