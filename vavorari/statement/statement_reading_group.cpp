@@ -192,7 +192,8 @@ Found ReadingGroup::Search(const QVector<int> &dims, Held forbidden, bool turned
         active.append(j);
         allowedOf.append(allowed);
     }
-    const bool oneSum = m_sumIds.size() == 1;
+    // One sum searched alone is met by chance by some set of many moves.
+    const bool oneSum = dims.size() == 1;
     SearchTables t = Tables(dims, active, allowedOf);
     QVector<int> digits;
     qint64 cost = kNoCost;

@@ -188,6 +188,8 @@ private slots:
     void ToleranceIsTheRoundingAlone();
     void ReadingsThatBreakNothing_data();
     void ReadingsThatBreakNothing();
+    void TwiceOneLinePastTheFullSearch_data();
+    void TwiceOneLinePastTheFullSearch();
 };
 
 // On small statements every reading can be tried one by one: the search
@@ -648,6 +650,44 @@ void StatementReadingTest::ReadingsThatBreakNothing()
     QFETCH(QVector<int>, choice);
     QCOMPARE(DecideReading(Options(lines), sums).choice, choice);
     QCOMPARE(BruteForce(lines, sums), choice);
+}
+
+void StatementReadingTest::TwiceOneLinePastTheFullSearch_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::newRow("forty lines") << 40;
+    QTest::newRow("sixty lines") << 60;
+}
+
+// Past what can be tried in full, two sums off by twice one line's figure
+// are never held by moving that line twice, once among the first moves and
+// once among the rest, beside moves that cancel out (lines added and taken
+// off alike): a line takes one option.
+void StatementReadingTest::TwiceOneLinePastTheFullSearch()
+{
+    QFETCH(int, lines);
+    std::mt19937 random{unsigned(lines)};
+    // The four largest lines cancel in pairs; of the small ones, two cancel
+    // and one is the line off twice.
+    const QVector<qint64> named{180000000, -180000000, 170000000, 160000000, 6000000, -6000000, 2000000};
+    const int twice = named.size() - 1;
+    QVector<Line> open(lines);
+    QVector<ReadingSum> sums(2);
+    for (int j = 0; j < lines; ++j) {
+        open[j].weights = {1, 0};
+        for (int s = 0; s < 2; ++s) {
+            const qint64 figure = j < named.size() ? named.at(j) : 20000000 + std::llabs(Cents(random, 60000000));
+            open[j].coefficients.append({s, figure});
+            sums[s].figure += figure;
+        }
+    }
+    for (int s = 0; s < 2; ++s) {
+        sums[s].figure -= 2 * named.at(twice);
+        sums[s].tolerance = lines + 1;
+    }
+    const StatementReading reading = DecideReading(Options(open), sums);
+    QCOMPARE(HoldingOf(reading), 0);
+    QCOMPARE(reading.choice, QVector<int>(lines, 0));
 }
 
 QTEST_GUILESS_MAIN(StatementReadingTest)
