@@ -59,6 +59,7 @@ private slots:
     void PendingTotals();
     void ManyCompanyLines();
     void ManyCompanyLinesBesideASlip();
+    void FortyCompanyLinesPastTheSearch();
     void WaysGiven_data();
     void WaysGiven();
     void Ambiguities_data();
@@ -1318,12 +1319,13 @@ void StatementIdentityCheckTest::ManyCompanyLines()
 }
 
 // Twenty-eight to thirty-two of a company's own lines in one total, every
-// seventh outside it, the closing total 1,000.00 off: no reading of them
-// absorbs the slip, and the opening column, which adds up, is not accused.
+// seventh outside it, one column's total 1,000.00 off: no reading of them
+// absorbs the slip, and the other column, which adds up, is not accused.
 void StatementIdentityCheckTest::ManyCompanyLinesBesideASlip()
 {
     for (int count = 28; count <= 32; ++count) {
-        for (unsigned seed = 0; seed < 4; ++seed) {
+        for (unsigned seed = 0; seed < 8; ++seed) {
+            const int slipped = int(seed % 2);
             std::mt19937 random{unsigned(count) * 1000 + seed};
             Lines lines{L("流动资产：", 0, 0), L("货币资金", 123456.78, 98765.43)};
             double total[2] = {123456.78, 98765.43};
@@ -1336,12 +1338,46 @@ void StatementIdentityCheckTest::ManyCompanyLinesBesideASlip()
                     total[1] += opening;
                 }
             }
-            lines << L("流动资产合计", total[0] + 1000, total[1]) << L("非流动资产：", 0, 0) << L("固定资产", 5000, 6000)
-                  << L("非流动资产合计", 5000, 6000) << L("资产总计", total[0] + 1000 + 5000, total[1] + 6000);
+            total[slipped] += 1000;
+            lines << L("流动资产合计", total[0], total[1]) << L("非流动资产：", 0, 0) << L("固定资产", 5000, 6000)
+                  << L("非流动资产合计", 5000, 6000) << L("资产总计", total[0] + 5000, total[1] + 6000);
             const StatementCheck check = StatementIdentityCheck().CheckBalanceSheet(lines);
             const QString where = QStringLiteral("%1 lines, seed %2: ").arg(count).arg(seed) + StatementIdentityCheck::Summary(check.breaks);
-            QVERIFY2(Broken(check.breaks).contains(QStringLiteral("流动资产合计@期末余额")), qPrintable(where));
-            QVERIFY2(!Broken(check.breaks).contains(QStringLiteral("流动资产合计@期初余额")), qPrintable(where));
+            const QStringList columns{QStringLiteral("期末余额"), QStringLiteral("期初余额")};
+            QVERIFY2(Broken(check.breaks).contains(QStringLiteral("流动资产合计@") + columns.at(slipped)), qPrintable(where));
+            QVERIFY2(!Broken(check.breaks).contains(QStringLiteral("流动资产合计@") + columns.at(1 - slipped)), qPrintable(where));
+        }
+    }
+}
+
+// Forty or fewer of a company's own lines in one total, a third of them
+// outside it: past what the search tries, the total is said unchecked in
+// both columns, never accused.
+void StatementIdentityCheckTest::FortyCompanyLinesPastTheSearch()
+{
+    for (const int count : {33, 36, 40}) {
+        std::mt19937 random{unsigned(count) * 31};
+        Lines lines{L("流动资产：", 0, 0), L("货币资金", 123456.78, 98765.43)};
+        double total[2] = {123456.78, 98765.43};
+        for (int k = 0; k < count; ++k) {
+            const double closing = std::uniform_int_distribution<int>(100000, 9999999)(random) / 100.0;
+            const double opening = std::uniform_int_distribution<int>(100000, 9999999)(random) / 100.0;
+            lines.append(L(QStringLiteral("自有项目%1").arg(k + 1).toUtf8().constData(), closing, opening));
+            if (k % 3 != 1) {
+                total[0] += closing;
+                total[1] += opening;
+            }
+        }
+        lines.append(L("流动资产合计", total[0], total[1]));
+        const StatementCheck check = StatementIdentityCheck().CheckBalanceSheet(lines);
+        const QString where = QStringLiteral("%1 lines: ").arg(count);
+        QVERIFY2(check.breaks.isEmpty(), qPrintable(where + StatementIdentityCheck::Summary(check.breaks)));
+        for (const QString &column : {QStringLiteral("期末余额"), QStringLiteral("期初余额")}) {
+            const bool said = std::any_of(check.notes.cbegin(), check.notes.cend(), [&](const QString &note) {
+                return note.startsWith(QStringLiteral("资产负债表“流动资产合计”（%1）").arg(column))
+                       && note.endsWith(QStringLiteral("项目过多，未能逐一核对其计入与否，该合计未作核对"));
+            });
+            QVERIFY2(said, qPrintable(where + check.notes.join(QLatin1Char('|'))));
         }
     }
 }
