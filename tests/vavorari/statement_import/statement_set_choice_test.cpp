@@ -57,6 +57,9 @@ private slots:
     void OneWayForTheBalanceSheets();
     void OneRoundingForTheFile_data();
     void OneRoundingForTheFile();
+    void OneRoundingForOneSet_data();
+    void OneRoundingForOneSet();
+    void BreaksReadAgain();
 
 private:
     bool Import(const QString &file, QList<FinancialStatementSet> *sets, QString *error) const
@@ -433,6 +436,54 @@ void StatementSetChoiceTest::OneRoundingForTheFile()
     // Alone, the month's sums leave the print's rounding open.
     const StatementIdentityCheck alone({}, {}, QStringLiteral("万元"));
     QCOMPARE(StatementIdentityCheck::Summary(alone.IncomeStatement(set.figures.sheetLines)), QString());
+}
+
+// One balance sheet and one income statement, weighed together all the
+// same: a balance sheet whose many sums tie looks exact on its own, and a
+// line of the company's own 0.01 off is a slip; beside an income statement
+// whose sums show the print's rounding, it is read again as rounded, and
+// the 0.01 is the print's own.
+void StatementSetChoiceTest::OneRoundingForOneSet_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("breaks");   // the balance sheet's
+    QTest::newRow("exact") << "wan-set-exact.xlsx"
+                           << QStringLiteral("资产负债表“流动资产合计”（期末余额）为 427.96，而其上所列各项目之和为 427.97，相差 0.01"
+                                             "（其中“应收出口退税”不在所识别的报表格式中，计入与否均不相符）");
+    QTest::newRow("rounded") << "wan-set-rounded.xlsx" << QString();
+}
+
+void StatementSetChoiceTest::OneRoundingForOneSet()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, breaks);
+    QList<FinancialStatementSet> sets;
+    QString error;
+    QVERIFY2(Import(file, &sets, &error), qPrintable(error));
+    QCOMPARE(sets.size(), 1);
+    QCOMPARE(StatementIdentityCheck::Summary(sets.first().identityBreaks), breaks);
+    QCOMPARE(StatementIdentityCheck::Summary(sets.first().figures.identityBreaks), QString());
+    // Alone, the balance sheet's sums show it exact.
+    QVERIFY(!StatementIdentityCheck({}, {}, QStringLiteral("万元")).BalanceSheet(sets.first().BalanceLines()).isEmpty());
+}
+
+// A statement read again by its file's rounding keeps the file's two-ways
+// breaks of its first reading, which no reading of its sheet gives, and
+// none of that reading's own.
+void StatementSetChoiceTest::BreaksReadAgain()
+{
+    StatementIdentityBreak own;
+    own.statement = QStringLiteral("资产负债表");
+    own.line = QStringLiteral("流动资产合计");
+    own.read = 100.01;
+    own.expected = 100;
+    StatementIdentityBreak twoWays;
+    twoWays.statement = QStringLiteral("资产负债表");
+    twoWays.twoWays = QStringList{QStringLiteral("预缴款项")};
+    StatementIdentityBreak again = own;
+    again.line = QStringLiteral("资产总计");
+    QCOMPARE(StatementIdentityCheck::Summary(::BreaksReadAgain({own, twoWays}, {again})),
+             StatementIdentityCheck::Summary({again, twoWays}));
 }
 
 QTEST_GUILESS_MAIN(StatementSetChoiceTest)
