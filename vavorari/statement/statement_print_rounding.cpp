@@ -98,6 +98,28 @@ int RoundedTerms(const StatementPrintRounding::Sum &sum)
     return int(std::count_if(sum.terms.cbegin(), sum.terms.cend(), [](qint64 halves) { return halves % 20 != 0; }));
 }
 
+// Past so many terms, their errors' sum is as good as normal.
+constexpr int kExactlySummed = 20;
+
+// The chance that n errors, each even within half a unit, add up to within
+// half a unit of 0: the Irwin-Hall law of their sum shifted by n/2, exactly
+// for a few, else the normal law of its spread.
+double WithinHalfAUnit(int n)
+{
+    if (n > kExactlySummed)
+        return std::erf(0.5 / (std::sqrt(n / 12.0) * std::sqrt(2.0)));
+    const auto cdf = [n](double x) {
+        double sum = 0.0;
+        double binomial = 1.0;
+        for (int k = 0; k <= n && k <= x; ++k) {
+            sum += (k % 2 == 0 ? 1.0 : -1.0) * binomial * std::pow(x - k, n);
+            binomial = binomial * (n - k) / (k + 1);
+        }
+        return sum / std::tgamma(n + 1.0);
+    };
+    return cdf(n / 2.0 + 0.5) - cdf(n / 2.0 - 0.5);
+}
+
 // The chance that a print rounding each figure on its own ties a sum: its
 // terms' errors cancel to within half a unit (its total rounds what they
 // add up to). A sum of fewer than two rounded terms ties whatever the print
@@ -107,8 +129,7 @@ double TieChance(const StatementPrintRounding::Sum &sum)
     const int rounded = RoundedTerms(sum);
     if (rounded < 2)
         return 1.0;
-    const double spread = std::sqrt(rounded / 12.0);
-    return std::min(1.0, std::erf(0.5 / (spread * std::sqrt(2.0))));
+    return std::min(1.0, WithinHalfAUnit(rounded));
 }
 
 // The figures whose slip the differences could all be: a figure every sum
