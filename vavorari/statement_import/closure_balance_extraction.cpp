@@ -275,14 +275,16 @@ QString TwoCompaniesText(const WorkbookSheet &sheet, const WorkbookSheet &other)
 // The message of two sheets giving one balance differently.
 QString DifferentBalancesText(const WorkbookSheet &sheet, const WorkbookSheet &other)
 {
-    // The group's balance sheet beside the parent company's own: two
-    // companies' figures, of which the page cannot know the one meant.
+    // The group's balance sheet beside the parent company's own: the
+    // group's figures are no one company's; the page says which it can
+    // fill, and leaves the choice of the file to the user.
     const StatementScope here = StatementSheetScope(sheet);
     const StatementScope there = StatementSheetScope(other);
     if (here != there && here != StatementScope::Unsaid && there != StatementScope::Unsaid) {
         const bool groupHere = here == StatementScope::Group;
-        return QStringLiteral("多个资产负债表的期末余额不一致：所选文件同时含合并资产负债表（%1）与母公司"
-                              "资产负债表（%2），无法确定回填哪一张，请另存只含要回填的那张资产负债表后重新导入。")
+        return QStringLiteral("所选文件同时含合并资产负债表（%1）与母公司资产负债表（%2），未回填。注销清账按单个企业计算，"
+                              "可回填的是母公司资产负债表（合并资产负债表是集团的合计数，不是一家企业的余额）；"
+                              "请另存只含母公司资产负债表的文件后重新导入。")
             .arg(groupHere ? sheet.Name() : other.Name(), groupHere ? other.Name() : sheet.Name());
     }
     const QString companies = TwoCompaniesText(sheet, other);
