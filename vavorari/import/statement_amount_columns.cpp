@@ -35,6 +35,8 @@ constexpr double kAlignedEdgePerHeight = 0.2;
 // Within this much a box still counts as clear of a neighbour's heading.
 constexpr double kHeadingSlack = 1.0;
 constexpr int kConsistencyPasses = 4;
+// Amounts on more lines than this sharing their right edge run down a column.
+constexpr int kRunLines = 2;
 // Boxes whose centres stand this far apart lie on two lines.
 constexpr double kLinePerHeight = 0.45;
 // The glyphs of a name stand closer than half a line.
@@ -370,6 +372,14 @@ int NearestValueColumn(const TextBox &box, const StatementHeader &header)
     return target;
 }
 
+// Of the sorted edges, how many lie within reach of edge.
+int EdgesNear(const QVector<double> &edges, double edge, double reach)
+{
+    const auto from = std::lower_bound(edges.begin(), edges.end(), edge - reach);
+    const auto to = std::upper_bound(edges.begin(), edges.end(), edge + reach);
+    return int(to - from);
+}
+
 // An item number in front of a name (1. 货币资金) stays in its label column:
 // it ends well left of the column after it, nearer the label's heading (or
 // the name it follows) than that column's. A line number or an amount
@@ -665,6 +675,21 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
     }
     std::sort(rightEdges.begin(), rightEdges.end());
     const int places = PrintedPlaces(rows);
+    // The right edges of the page's amounts with the print's decimals: a
+    // column's run down the page, which no item number stands in.
+    QVector<double> runEdges;
+    for (const TextRow &row : rows) {
+        for (const TextBox &box : JoinedAmountPieces(row.boxes, row.height)) {
+            if (places > 0 && IsAmountPiece(box) && DecimalPlaces(AsciiAmountText(box.text.trimmed())) == places)
+                runEdges.append(box.right);
+        }
+    }
+    std::sort(runEdges.begin(), runEdges.end());
+    const auto inRun = [&](const TextBox &box, double rowHeight) {
+        const QString text = box.text.trimmed();
+        return places > 0 && (DecimalPlaces(AsciiAmountText(text)) == places || IsNilMark(text))
+               && EdgesNear(runEdges, box.right, std::max(kSharedEdge, kAlignedEdgePerHeight * rowHeight)) > kRunLines;
+    };
     for (int r = 0; r < rows.size(); ++r) {
         QList<TextBox> boxes = rows.at(r).boxes;
         JoinAmountPieces(boxes, rows.at(r).height, &rightEdges, places);
@@ -683,14 +708,17 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
             // Beside another table a number its name follows a glyph's gap
             // away (3. 其他权益工具投资…, given apart) is the name's item
             // number: the nearest amounts may be the table's to its left.
-            if ((sideTables && j + 1 < boxes.size() && !IsAmountPiece(boxes.at(j + 1))
+            // An amount in its column's run down the page is none, however
+            // close the next column's names begin (a spreadsheet's print).
+            const bool run = inRun(box, rows.at(r).height);
+            if ((sideTables && !run && j + 1 < boxes.size() && !IsAmountPiece(boxes.at(j + 1))
                  && FollowsOnItsLine(box, boxes.at(j + 1), rows.at(r).height))
                 || NumbersTheName(boxes, j, rows.at(r).height)) {
                 placed[r][TextColumn(boxes.at(j + 1), header)].append(box);
                 continue;
             }
             bool afterName = false;
-            const int item = ItemNumberColumn(box, boxes, header, &afterName);
+            const int item = run ? -1 : ItemNumberColumn(box, boxes, header, &afterName);
             if (item >= 0) {
                 placed[r][item].append(box);
                 if (afterName)

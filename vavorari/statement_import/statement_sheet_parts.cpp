@@ -63,11 +63,6 @@ bool IsTableLabel(const QString &words)
     return IsLabelHeader(words) || labels.contains(words);
 }
 
-bool IsClaimsHeading(const QString &words)
-{
-    return words.startsWith(QStringLiteral("负债和所有者权益")) || words.startsWith(QStringLiteral("负债及所有者权益"));
-}
-
 // Sets what a row's cells say it is: a title's, a notes heading's, a
 // heading row's (white space aside).
 void Describe(const WorkbookSheet &sheet, SheetRow &row)
@@ -90,7 +85,7 @@ void Describe(const WorkbookSheet &sheet, SheetRow &row)
         }
         row.notesHeading = row.notesHeading || IsNotesHeading(words);
         label = label || IsTableLabel(words);
-        claims = claims || IsClaimsHeading(words);
+        claims = claims || IsClaimsHeader(words);
         amount = amount || IsAmountHeading(words);
     }
     // A heading row holds no amounts (负债和所有者权益总计 is a line).
@@ -447,7 +442,7 @@ QList<SheetPart> ColumnBlocks(const SheetPart &part)
     const auto claimsLabel = [&](int k) {
         for (const auto &cell : heading->cells) {
             if (cell.first == starts.at(k))
-                return IsClaimsHeading(cell.second);
+                return IsClaimsHeader(cell.second);
         }
         return false;
     };

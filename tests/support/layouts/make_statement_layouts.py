@@ -260,7 +260,8 @@ DEFAULT = {
     "text": False,               # amounts written as text
     "numberLines": False,        # 行次 written as numbers, also where the amounts are text
     "files": "one",              # one | two (balance and income apart) | income-first (apart, the income statement's file first)
-    "rightHeadings": False,      # printed: headings aligned as their column's text, not centred
+    "rightHeadings": False,      # printed: headings aligned as their column's text, not centred ("left": every
+                                 # heading at its cell's left edge, a text cell as a spreadsheet prints it)
     "pageBreak": False,          # printed one-sided: the liabilities and equity from a new page on
     "pack": False,               # a cover, the cash-flow statement and notes beside the two statements
     "sheetNames": "named",       # named | generic (Sheet1, Sheet2, …)
@@ -323,7 +324,15 @@ DEFAULT = {
     "wrapNames": None,           # None | (width, top | center | bottom): printed by LibreOffice with the name columns
                                  # that wide, long names wrapping in their cells (wrapped_cells.wrap_names)
     "amountWidth": None,         # None | the width of the amount columns: as narrow as their amounts
+    "sideHeads": None,           # None | (the assets' name heading, the claims'): two-sided, as printed
+    "groupRows": None,           # None | plain | numbered: the groups' names on rows of their own, no figures:
+                                 # one-sided 资产 above 流动资产： and 负债和所有者权益（或股东权益） above 流动负债：
+                                 # (一、资产, 二、…); two-sided both on the row under a heading 项目 | 项目
 }
+
+# The groups' names the rows of groupRows print.
+GROUP_ROWS = {"plain": ("资产", "负债和所有者权益（或股东权益）"),
+              "numbered": ("一、资产", "二、负债和所有者权益（或股东权益）")}
 
 SCALES = {"元": 1, "万元": 10000, "千元": 1000}
 
@@ -647,6 +656,22 @@ LAYOUTS += [
     layout("print-consolidated-wrapped-20", ["pdf-landscape"], consolidated=True, wrapNames=(20, "bottom")),
     layout("print-consolidated-wrapped-16", ["pdf-landscape"], consolidated=True, wrapNames=(16, "center")),
     layout("print-consolidated-wrapped-top", ["pdf-landscape"], consolidated=True, wrapNames=(18, "top")),
+]
+
+# The groups' names on rows of their own: the report form (资产 above 流动资产：, 负债和所有者权益 above 流动负债：,
+# or numbered 一、资产 …) and a two-sided sheet headed 项目 | 项目 whose next row names the sides.
+LAYOUTS += [
+    layout("report-form-group-rows", XL + ["pdf-portrait", "reportlab"], sides="one", groupRows="plain"),
+    layout("report-form-group-rows-numbered", XL + ["pdf-portrait"], sides="one", groupRows="numbered"),
+    layout("two-sided-group-row", XL + ["pdf-landscape", "reportlab"], groupRows="plain"),
+]
+
+# A two-sided sheet printed as a spreadsheet prints it, every heading at its cell's left edge (the assets' last
+# amounts ending where the claims' names begin), the claims' side headed otherwise than the form heads it.
+LAYOUTS += [
+    layout("two-sided-print-claims-" + name, ["openpyxl", "pdf-landscape"], rightHeadings="left", sideHeads=heads)
+    for name, heads in (("项目", ("资产", "项目")), ("科目", ("科目", "科目")), ("spaced", ("项\u3000\u3000目", "项\u3000\u3000目")),
+                        ("股东权益", ("资产", "负债和股东权益")), ("所有者权益", ("资产", "负债和所有者权益")))
 ]
 
 # The statement forms companies file (form_figures.FORMS), each its own
@@ -1020,9 +1045,14 @@ def balance_sheet(spec):
     if hidden_rows:
         assets, asset_marks = with_hidden_rows(assets, HIDDEN_ASSET_ROWS)
         claims, claim_marks = with_hidden_rows(claims, HIDDEN_CLAIM_ROWS)
+    if spec["groupRows"]:
+        groups = GROUP_ROWS[spec["groupRows"]]
+        assets = [(groups[0], None, None, None)] + assets
+        claims = [(groups[1], None, None, None)] + claims
+        asset_marks, claim_marks = [mark + 1 for mark in asset_marks], [mark + 1 for mark in claim_marks]
     if spec["sides"] == "two":
-        left = side_columns("资产")
-        right = side_columns("负债和所有者权益（或股东权益）")
+        heads = spec["sideHeads"] or (("项目", "项目") if spec["groupRows"] else ("资产", "负债和所有者权益（或股东权益）"))
+        left, right = side_columns(heads[0]), side_columns(heads[1])
         heads = left + right
         bodies = [(0, assets, asset_marks), (len(left), claims, claim_marks)]
     else:
@@ -1305,9 +1335,14 @@ def signatures(spec, sheet, columns):
     sheet.footer_row = row
 
 
+def names_heading(head):
+    """Whether a heading heads the lines' names (资产, 负债和…, 项目, 科　目)."""
+    return "".join(head.split()).startswith(("资产", "负债", "项目", "科目"))
+
+
 def widths(sheet, heads):
     for column, head in enumerate(heads):
-        if head.startswith(("资产", "负债", "项目")):
+        if names_heading(head):
             sheet.widths[column] = 34
         elif head in ("行次", "科目编码", "附注"):
             sheet.widths[column] = 6
@@ -1631,7 +1666,7 @@ def form_lines_at(sheet, lines):
     """Where a form's manifest lines stand on its sheet: {line index: (row,
     [amount columns])}, the lines in their order down each side's names."""
     labels = sorted(column for (row, column), value in sheet.cells.items() if row == sheet.header_row
-                    and isinstance(value, str) and value.startswith(("资产", "负债", "项目")))
+                    and isinstance(value, str) and names_heading(value))
     rows = [(row, column) for column in labels for row in sorted(
         r for (r, c), value in sheet.cells.items() if c == column and r > sheet.header_row and isinstance(value, str))]
     out = {}
@@ -2086,7 +2121,7 @@ def write_openpyxl(path, sheets, orientation=None, right_headings=False, protect
                 cell.alignment = openpyxl.styles.Alignment(
                     wrap_text=True, horizontal="center" if row == sheet.header_row else None)
             elif row == sheet.header_row and right_headings:
-                side = "right" if column in amount_columns else "left"
+                side = "right" if column in amount_columns and right_headings != "left" else "left"
                 cell.alignment = openpyxl.styles.Alignment(horizontal=side)
             elif row == sheet.header_row or (row, column) == (0, 0) and sheet.merges:
                 cell.alignment = openpyxl.styles.Alignment(horizontal="center")
@@ -2252,7 +2287,7 @@ def reportlab_plan(sheet, right_headings, page_width, page_height):
             elif row in heading_rows and right_headings:
                 # Each heading where its column's text stands: amounts at
                 # the right edge, names at the left.
-                if column in amount_columns:
+                if column in amount_columns and right_headings != "left":
                     plan.append((text, left[column] + width(column) - 4, y, size, "right", width(column)))
                 else:
                     plan.append((text, left[column] + 2, y, size, "left", width(column)))
@@ -2470,7 +2505,7 @@ def line_names(spec):
     names = set()
     for sheet in sheets:
         labels = {column for (row, column), value in sheet.cells.items()
-                  if row == sheet.header_row and isinstance(value, str) and value.startswith(("资产", "负债", "项目"))}
+                  if row == sheet.header_row and isinstance(value, str) and names_heading(value)}
         names |= {"".join(value.split()).rstrip("：:") for (row, column), value in sheet.cells.items()
                   if row > sheet.header_row and column in labels and isinstance(value, str)}
     if spec["footerLine"]:
@@ -2524,7 +2559,7 @@ def describe(spec):
                 "consolidated", "unitSuffix", "decimals", "unbalanced", "form", "incomeForm", "letterSpacing",
                 "pageMargins", "figures", "negatives", "comparisonFirst", "offset", "totalNames",
                 "statementForm", "variant", "pageNumber", "below", "footerLine", "seal", "english", "noteMarks",
-                "scopeColumns", "notes", "grandTotal", "wrapNames", "amountWidth"):
+                "scopeColumns", "notes", "grandTotal", "wrapNames", "amountWidth", "sideHeads", "groupRows"):
         if spec[key] != DEFAULT[key] and not (spec["kind"] == "month" and key in ("incomePeriod", "incomeHeads")
                                               and spec[key] == layout("", [], kind="month")[key]):
             value = spec[key]
