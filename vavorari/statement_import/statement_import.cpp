@@ -7,6 +7,7 @@
 #include "vavorari/statement_import/balance_sheet_extraction.h"
 #include "vavorari/statement_import/income_statement_extraction.h"
 #include "vavorari/statement_import/report_period.h"
+#include "vavorari/statement_import/statement_company_columns.h"
 #include "vavorari/statement_import/statement_extents.h"
 #include "vavorari/statement_import/statement_header_text.h"
 #include "vavorari/statement_import/statement_lookalike.h"
@@ -156,33 +157,46 @@ bool ReadSheet(const WorkbookSheet &sheet, StatementSheetKind kind, bool pdf, Fi
     return true;
 }
 
-// A statement as the import reads it: the group's and the parent company's
-// columns side by side are two statements, the group's first.
-QList<WorkbookSheet> ScopeStatements(const WorkbookSheet &statement)
+// The statements as the import reads them: several companies' columns side
+// by side each company's statement; the group's and the parent company's
+// columns two statements, the group's first.
+QList<StatementSheet> ImportedStatements(const QList<StatementExtent> &extents)
 {
-    WorkbookSheet group;
-    WorkbookSheet parent;
-    if (SplitScopeColumns(statement, &group, &parent))
-        return {group, parent};
-    return {statement};
+    QList<StatementSheet> out;
+    for (const StatementExtent &extent : extents) {
+        const QList<CompanyStatement> companies = SplitCompanyColumns(extent.sheet);
+        for (const CompanyStatement &company : companies)
+            out.append({company.sheet, StatementSheetKind::None, company.company, company.issuer});
+        if (!companies.isEmpty())
+            continue;
+        WorkbookSheet group;
+        WorkbookSheet parent;
+        if (SplitScopeColumns(extent.sheet, &group, &parent))
+            out << StatementSheet{group} << StatementSheet{parent};
+        else
+            out << StatementSheet{extent.sheet};
+    }
+    return out;
+}
+
+QList<WorkbookSheet> SheetsOf(const QList<StatementSheet> &statements)
+{
+    QList<WorkbookSheet> sheets;
+    for (const StatementSheet &statement : statements)
+        sheets << statement.sheet;
+    return sheets;
 }
 
 } // namespace
 
 QList<WorkbookSheet> StatementSheets(const SpreadsheetWorkbook &workbook)
 {
-    QList<WorkbookSheet> sheets;
-    for (const StatementExtent &statement : FindStatementExtents(workbook))
-        sheets << ScopeStatements(statement.sheet);
-    return sheets;
+    return SheetsOf(ImportedStatements(FindStatementExtents(workbook)));
 }
 
 QList<WorkbookSheet> SheetStatements(const WorkbookSheet &sheet)
 {
-    QList<WorkbookSheet> sheets;
-    for (const StatementExtent &statement : FindStatementExtents(sheet))
-        sheets << ScopeStatements(statement.sheet);
-    return sheets;
+    return SheetsOf(ImportedStatements(FindStatementExtents(sheet)));
 }
 
 bool IsQuarterComparisonPage(const WorkbookSheet &sheet)
@@ -322,7 +336,8 @@ bool ImportFinancialStatements(const QStringList &paths, QList<FinancialStatemen
         FileStatements file;
         QList<StatementSheet> statements;
         int balanceSheets = 0;
-        for (const WorkbookSheet &sheet : StatementSheets(workbook)) {
+        for (StatementSheet statement : ImportedStatements(FindStatementExtents(workbook))) {
+            const WorkbookSheet &sheet = statement.sheet;
             const StatementSheetKind kind = ClassifyStatementSheet(sheet);
             if (kind != StatementSheetKind::BalanceSheet && kind != StatementSheetKind::IncomeStatement)
                 continue;
@@ -335,7 +350,8 @@ bool ImportFinancialStatements(const QStringList &paths, QList<FinancialStatemen
             } else {
                 ++balanceSheets;
             }
-            statements.append({sheet, kind});
+            statement.kind = kind;
+            statements.append(statement);
         }
         if (balanceSheets > 1 || file.standardIncomeSheets > 1) {
             // Several sets in one file: the group's and the parent's, or a month's each.
