@@ -104,6 +104,25 @@ int PrintedPlaces(const QList<TextRow> &rows)
     return most;
 }
 
+// A piece's width over its digits (a sign beside them counted in); none without digits.
+double DigitWidth(const TextBox &piece)
+{
+    const int digits = std::count_if(piece.text.begin(), piece.text.end(), [](QChar c) { return c.isDigit(); });
+    return digits > 0 ? (piece.right - piece.left) / digits : 0.0;
+}
+
+// A piece holding the first digits of an amount, its sign perhaps before
+// them, whose next piece groups its thousands ("-1" "2,406.75", "8"
+// "14,760.75"), no farther off than a digit's width: the first group of the
+// amount the next piece goes on. A digit's width: its own digits'.
+bool StartsTheFirstGroup(const QString &a, const QString &b, double gap, double digitWidth)
+{
+    static const QRegularExpression start(QStringLiteral("^[(（]?[+-]?[0-9]{1,3}$"));
+    static const QRegularExpression grouped(QStringLiteral("^[(（]?[+-]?[0-9]{1,3}(?:,[0-9]{3})+(?:\\.[0-9]+)?[)）-]?$"));
+    return gap <= digitWidth && start.match(a).hasMatch() && b.front().isDigit() && b.contains(QLatin1Char(','))
+           && grouped.match(a + b).hasMatch();
+}
+
 // "12" "," "580" join; "12" "580" do not (the worker keeps the digits of
 // one run together), and neither do two whole amounts ("1,000.00" "5.00"),
 // unless they touch or the first ends inside a group of thousands: a print
@@ -115,7 +134,9 @@ int PrintedPlaces(const QList<TextRow> &rows)
 // places (-1 for any): the decimal places the page's amounts print; an
 // amount that has them is whole, however close the next column's digits
 // stand (full-width glyphs of narrow columns touch).
-bool JoinsAmount(const TextBox &last, const TextBox &next, double rowHeight, int places = -1)
+// firstGroups: the first group's digits may stand a digit's width apart
+// (StartsTheFirstGroup).
+bool JoinsAmount(const TextBox &last, const TextBox &next, double rowHeight, int places = -1, bool firstGroups = false)
 {
     static const QRegularExpression prefix(
         QStringLiteral("^[(（]?[+-]?(?:[0-9]{1,3}(?:,[0-9]{3})*,?|[0-9]+)?(?:\\.[0-9]*)?[)）]?$"));
@@ -136,12 +157,13 @@ bool JoinsAmount(const TextBox &last, const TextBox &next, double rowHeight, int
     const bool across = separators.contains(a.back()) || separators.contains(b.front()) || groupOpen;
     const double gap = next.left - last.right;
     const double acrossLimit = (fullWidthSeparator ? kFullWidthSeparatorGapPerHeight : kSeparatorGapPerHeight) * rowHeight;
-    if (gap < -1 || gap > (across ? std::max(limit, acrossLimit) : limit))
+    const bool firstGroup = firstGroups && StartsTheFirstGroup(a, b, gap, DigitWidth(last));
+    if (gap < -1 || (gap > (across ? std::max(limit, acrossLimit) : limit) && !firstGroup))
         return false;
     static const QString opening = QStringLiteral(",.(（+-");
     static const QString closing = QStringLiteral(",.)）");
     const bool touching = gap <= (fullWidth ? kFullWidthGapPerHeight : kTouchingGapPerHeight) * rowHeight;
-    if (!opening.contains(a.back()) && !closing.contains(b.front()) && !touching && !groupOpen)
+    if (!opening.contains(a.back()) && !closing.contains(b.front()) && !touching && !groupOpen && !firstGroup)
         return false;
     // A bracket closes an amount the bracket before it opened ((1,234.00)):
     // after any other it is a name's (the ） of a remark its cell wrapped).
@@ -151,6 +173,14 @@ bool JoinsAmount(const TextBox &last, const TextBox &next, double rowHeight, int
         return false;
     double number = 0.0;
     return prefix.match(a + b).hasMatch() || ReadStatementAmount(a + b, &number) == StatementAmount::Number;
+}
+
+// Of the sorted edges, how many lie within reach of edge.
+int EdgesNear(const QVector<double> &edges, double edge, double reach)
+{
+    const auto from = std::lower_bound(edges.begin(), edges.end(), edge - reach);
+    const auto to = std::upper_bound(edges.begin(), edges.end(), edge + reach);
+    return int(to - from);
 }
 
 // Whether a sorted list of edges holds one within reach of edge.
@@ -173,8 +203,12 @@ bool PrintedOver(const TextBox &amount, const TextBox &box)
            && box.left < amount.right - kOverprint;
 }
 
+// numberEdges (sorted, may be null): the right edges of the page's short
+// figures alone (1 to 3 digits). A piece standing at those of two other
+// lines is a column's number (行次 printed close before an amount), no
+// amount's first group; with none given, no first group joins from afar.
 void JoinAmountPieces(QList<TextBox> &boxes, double rowHeight, const QVector<double> *rightEdges = nullptr,
-                      int places = -1)
+                      int places = -1, const QVector<double> *numberEdges = nullptr)
 {
     QList<TextBox> joined;
     QList<TextBox> over;  // printed over the amount being joined: set before it, by the name they go on
@@ -188,7 +222,11 @@ void JoinAmountPieces(QList<TextBox> &boxes, double rowHeight, const QVector<dou
                                && HoldsEdge(*rightEdges, joined.last().right,
                                             std::max(kSharedEdge, kAlignedEdgePerHeight * rowHeight));
         const bool amount = !joined.isEmpty() && !nilAtEdge && IsAmountPiece(joined.last());
-        if (amount && IsAmountPiece(box) && JoinsAmount(joined.last(), box, rowHeight, places)) {
+        const bool firstGroups = numberEdges && !joined.isEmpty()
+                                 && EdgesNear(*numberEdges, joined.last().right,
+                                              std::max(kSharedEdge, kAlignedEdgePerHeight * rowHeight))
+                                        <= kRunLines;
+        if (amount && IsAmountPiece(box) && JoinsAmount(joined.last(), box, rowHeight, places, firstGroups)) {
             TextBox &last = joined.last();
             last.text = last.text.trimmed() + box.text.trimmed();
             UniteTextBox(last, box);
@@ -370,14 +408,6 @@ int NearestValueColumn(const TextBox &box, const StatementHeader &header)
         }
     }
     return target;
-}
-
-// Of the sorted edges, how many lie within reach of edge.
-int EdgesNear(const QVector<double> &edges, double edge, double reach)
-{
-    const auto from = std::lower_bound(edges.begin(), edges.end(), edge - reach);
-    const auto to = std::upper_bound(edges.begin(), edges.end(), edge + reach);
-    return int(to - from);
 }
 
 // An item number in front of a name (1. 货币资金) stays in its label column:
@@ -675,6 +705,15 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
     }
     std::sort(rightEdges.begin(), rightEdges.end());
     const int places = PrintedPlaces(rows);
+    QVector<double> numberEdges;
+    static const QRegularExpression shortFigure(QStringLiteral("^[0-9]{1,3}$"));
+    for (const TextRow &row : rows) {
+        for (const TextBox &box : row.boxes) {
+            if (shortFigure.match(box.text.trimmed()).hasMatch())
+                numberEdges.append(box.right);
+        }
+    }
+    std::sort(numberEdges.begin(), numberEdges.end());
     // The right edges of the page's amounts with the print's decimals: a
     // column's run down the page, which no item number stands in.
     QVector<double> runEdges;
@@ -692,7 +731,7 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
     };
     for (int r = 0; r < rows.size(); ++r) {
         QList<TextBox> boxes = rows.at(r).boxes;
-        JoinAmountPieces(boxes, rows.at(r).height, &rightEdges, places);
+        JoinAmountPieces(boxes, rows.at(r).height, &rightEdges, places, &numberEdges);
         for (int j = 0; j < boxes.size(); ++j) {
             const TextBox &box = boxes.at(j);
             const int note = ReferenceColumn(box, header);

@@ -1196,6 +1196,16 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
 
     // 5.2 and 5.3: rows, with label lines that wrapped moved to their amounts.
     QList<TextRow> rows = GroupTextBoxRows(layoutBoxes, headerMerged);
+    // The heading row repeated under the table's lines is no line, nor the
+    // rest of a name.
+    for (const TextRow &again : genericRows) {
+        if (again.centre >= header.line - 1 || !RepeatsHeading(again, header.amountColumns))
+            continue;
+        for (TextRow &row : rows) {
+            if (std::fabs(row.centre - again.centre) <= std::max(1.0, again.height / 2))
+                row.boxes.clear();
+        }
+    }
     SeatSeparators(rows, header.line);
     SeatNameMarks(rows, header.line);
     // The page's header and footer are no lines: its number, and atop a page

@@ -313,7 +313,8 @@ DEFAULT = {
                                  # English translation (bilingual.translated), the company line 编制单位：Prepared by：…
     "noteMarks": None,           # None | (mark, before | after): each line's name marked (※货币资金, 货币资金(五、1))
     "scopeColumns": None,        # None | under | over | row: the parent company's amounts beside the group's on
-                                 # one sheet (合并及母公司资产负债表, scope_columns.side_by_side)
+                                 # one sheet (合并及母公司资产负债表, scope_columns.side_by_side); companies: a
+                                 # subsidiary's (SUBSIDIARY) beside the company's, each under its name
     "notes": None,               # None | sheet | pages | under | under-headed: an audited report's notes (货币资金,
                                  # 应收账款 by age, 营业收入和营业成本) after the statements: on a sheet of their own
                                  # (财务报表附注), on pages of their own (the second going on without a heading), or
@@ -325,6 +326,8 @@ DEFAULT = {
                                  # that wide, long names wrapping in their cells (wrapped_cells.wrap_names)
     "amountWidth": None,         # None | the width of the amount columns: as narrow as their amounts
     "sideHeads": None,           # None | (the assets' name heading, the claims'): two-sided, as printed
+    "repeatHeading": False,      # the heading row printed again inside the table (before 无形资产, 二、营业利润),
+                                 # as a sheet's second block or a print's repeated titles set it
     "groupRows": None,           # None | plain | numbered: the groups' names on rows of their own, no figures:
                                  # one-sided 资产 above 流动资产： and 负债和所有者权益（或股东权益） above 流动负债：
                                  # (一、资产, 二、…); two-sided both on the row under a heading 项目 | 项目
@@ -335,6 +338,9 @@ GROUP_ROWS = {"plain": ("资产", "负债和所有者权益（或股东权益）
               "numbered": ("一、资产", "二、负债和所有者权益（或股东权益）")}
 
 SCALES = {"元": 1, "万元": 10000, "千元": 1000}
+
+# The subsidiary whose amounts scopeColumns="companies" prints beside the company's.
+SUBSIDIARY = "江苏恒远模具有限公司"
 
 # A negative amount's text of its digits, as each style writes it.
 NEGATIVES = {"brackets": "({})", "minus": "-{}", "fullwidth": "\uff0d{}"}
@@ -625,6 +631,9 @@ LAYOUTS += [
     layout("scope-row", XL + ["reportlab"], scopeColumns="row"),
     layout("scope-under-one-sided", ["openpyxl", "pdf-landscape-pages", "reportlab"], scopeColumns="under", sides="one"),
     layout("scope-over-one-sided", ["pdf-landscape-pages"], scopeColumns="over", sides="one"),
+    # A company's amounts beside its subsidiary's, each under its name.
+    layout("company-columns", XL, scopeColumns="companies"),
+    layout("company-columns-one-sided", ["openpyxl"], scopeColumns="companies", sides="one"),
 ]
 
 # An audited report's notes after its statements (note_tables): a 财务报表附注
@@ -664,6 +673,12 @@ LAYOUTS += [
     layout("report-form-group-rows", XL + ["pdf-portrait", "reportlab"], sides="one", groupRows="plain"),
     layout("report-form-group-rows-numbered", XL + ["pdf-portrait"], sides="one", groupRows="numbered"),
     layout("two-sided-group-row", XL + ["pdf-landscape", "reportlab"], groupRows="plain"),
+]
+
+# The heading row again inside the table, the statements' lines going on under it.
+LAYOUTS += [
+    layout("heading-repeated", XL + ["pdf-landscape", "reportlab"], repeatHeading=True),
+    layout("heading-repeated-one-sided", ["openpyxl", "pdf-portrait", "reportlab"], repeatHeading=True, sides="one"),
 ]
 
 # A two-sided sheet printed as a spreadsheet prints it, every heading at its cell's left edge (the assets' last
@@ -2559,7 +2574,7 @@ def describe(spec):
                 "consolidated", "unitSuffix", "decimals", "unbalanced", "form", "incomeForm", "letterSpacing",
                 "pageMargins", "figures", "negatives", "comparisonFirst", "offset", "totalNames",
                 "statementForm", "variant", "pageNumber", "below", "footerLine", "seal", "english", "noteMarks",
-                "scopeColumns", "notes", "grandTotal", "wrapNames", "amountWidth", "sideHeads", "groupRows"):
+                "scopeColumns", "notes", "grandTotal", "wrapNames", "amountWidth", "sideHeads", "groupRows", "repeatHeading"):
         if spec[key] != DEFAULT[key] and not (spec["kind"] == "month" and key in ("incomePeriod", "incomeHeads")
                                               and spec[key] == layout("", [], kind="month")[key]):
             value = spec[key]
@@ -2631,7 +2646,13 @@ def expectation(spec, writer):
         else:
             entry["noted"] = "负债和所有者权益"
         entry["closureNoted"] = "负债和所有者权益"
-    if spec["scopeColumns"]:
+    if spec["scopeColumns"] == "companies":
+        # A parent's columns beside its subsidiary's, each under its name: the
+        # analysis and the company-closure page read the company the file's
+        # 编制单位 names, and say so.
+        entry["notice"] = "已按编制单位采用"
+        entry["closureSaid"] = "已按编制单位回填"
+    elif spec["scopeColumns"]:
         # The group's columns beside the parent's: the analysis reads the
         # group's, as a group's report is read, and says so; the
         # company-closure page closes one company, the parent, and says which
@@ -2858,6 +2879,17 @@ SHORT_NAMES = {
 }
 
 
+def repeat_heading(sheet, before):
+    """The heading row again on a row of its own before the line named so."""
+    row = next(r for (r, _), value in sorted(sheet.cells.items())
+               if r > sheet.header_row and isinstance(value, str) and value.strip() == before)
+    shift_rows(sheet, row, 1)
+    for (r, column), value in list(sheet.cells.items()):
+        if r == sheet.header_row:
+            sheet.cells[(row, column)] = value
+    sheet.more_headings.add(row)
+
+
 def renamed(sheet, names):
     """The sheet with its lines so named, their indent kept."""
     for place, value in list(sheet.cells.items()):
@@ -2873,8 +2905,12 @@ def sheet_groups(spec):
         income, _ = income_sheet(spec)
     if spec["scopeColumns"]:
         parent_balance, parent_income = parent_sheets(spec)
-        scope_columns.side_by_side(balance, parent_balance, spec["scopeColumns"])
-        scope_columns.side_by_side(income, parent_income, spec["scopeColumns"])
+        names = (COMPANY_NAME, SUBSIDIARY) if spec["scopeColumns"] == "companies" else None
+        scope_columns.side_by_side(balance, parent_balance, spec["scopeColumns"], names)
+        scope_columns.side_by_side(income, parent_income, spec["scopeColumns"], names)
+    if spec["repeatHeading"]:
+        repeat_heading(balance, "无形资产")
+        repeat_heading(income, "二、营业利润（亏损以“－”号填列）")
     if spec["headerRows"] == 2:
         two_row_header(balance)
         two_row_header(income)

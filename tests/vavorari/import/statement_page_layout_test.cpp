@@ -1515,6 +1515,18 @@ void StatementPageLayoutTest::AmountsInGlyphRunsJoin_data()
         << QList<TextBox>{Box("9,390,868", 140, 680, 169, 690), Box("32", 171, 680, 180, 690)} << 0.0;
     QTest::newRow("split inside a group, 9 points apart")
         << QList<TextBox>{Box("9,390,86", 140, 680, 162, 690), Box("8.32", 171, 680, 180, 690)} << 0.0;
+    // A run of the sign or the first digits before the rest of the amount,
+    // whose separators group its thousands, within a digit's width of it.
+    QTest::newRow("the first digit half a digit before the rest")
+        << QList<TextBox>{Box("8", 145, 680, 150, 690), Box("14,760.75", 152.5, 680, 180, 690)} << 814760.75;
+    QTest::newRow("the sign and a digit a digit before the rest")
+        << QList<TextBox>{Box("-1", 137, 680, 143, 690), Box("2,406.75", 149, 680, 180, 690)} << -12406.75;
+    QTest::newRow("the sign and the first group before the rest")
+        << QList<TextBox>{Box("-12", 131, 680, 143, 690), Box(",406.75", 146, 680, 180, 690)} << -12406.75;
+    QTest::newRow("the first digit two digits before the rest")
+        << QList<TextBox>{Box("8", 140, 680, 145, 690), Box("14,760.75", 155, 680, 180, 690)} << 0.0;
+    QTest::newRow("a digit before an amount without separators")
+        << QList<TextBox>{Box("8", 145, 680, 150, 690), Box("14760.75", 152.5, 680, 180, 690)} << 0.0;
     // Full-width glyphs each in a whole em, a separator's mark a sliver of
     // it: their runs stand up to an em apart, across a separator farther.
     QTest::newRow("full-width runs, a separator's em apart")
