@@ -60,6 +60,8 @@ struct Labels {
     QRegularExpression signature;
     QRegularExpression signingDate;
     QRegularExpression signedBy;
+    QRegularExpression count;
+    QRegularExpression summaryTitle;
     QString signerWords;
 };
 
@@ -81,6 +83,8 @@ Labels Build()
     labels.signature = compiled("signature");
     labels.signingDate = compiled("signingDate");
     labels.signedBy = compiled("signedBy");
+    labels.count = compiled("count");
+    labels.summaryTitle = compiled("summaryTitle");
     labels.signerWords = Expanded(table, patterns.value(QStringLiteral("signerWords")).toString());
     read = read && !labels.signerWords.isEmpty() && QRegularExpression(labels.signerWords).isValid();
     if (!read)
@@ -130,6 +134,16 @@ bool IsSignatureLabel(const QString &text)
 bool IsSigningDate(const QString &text)
 {
     return TheLabels().signingDate.match(Compact(text)).hasMatch();
+}
+
+bool IsCountLabel(const QString &text)
+{
+    return TheLabels().count.match(Compact(text)).hasMatch();
+}
+
+bool IsSummaryTitle(const QString &text)
+{
+    return TheLabels().summaryTitle.match(Compact(text)).hasMatch();
 }
 
 bool IsTotalOrSignatureLabel(const QString &text)

@@ -15,8 +15,13 @@
 bool IsBareSumLabel(const QString &text);
 // The same, or with the period a register sums before the word or in
 // brackets after it: 1月小计, 一季度合计, 1-3月合计, 1月份-3月份合计,
-// 2024年1-3月合计, 合计（1-3月）, 2025.01-2025.03合计.
+// 2024年1-3月合计, 合计（1-3月）, 2025.01-2025.03合计; or with the group or
+// figure it sums before it: 财务部小计, 金额合计：….
 bool IsSumLabel(const QString &text);
+// A count word alone or before a colon: 发票份数：7, 张数, 人数：8.
+bool IsCountLabel(const QString &text);
+// The title of a table of sums: 按购买方汇总, 按票种统计, 发票汇总表.
+bool IsSummaryTitle(const QString &text);
 // A signer's word alone or followed by a colon and whoever signed (制表,
 // 审核人：…, 复核：李娜), or a word that labels a footer only before a colon:
 // 出纳：…, 会计：…, 开票人：…, 审核意见：…, 制表日期：…, 备注：….

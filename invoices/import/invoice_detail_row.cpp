@@ -125,6 +125,11 @@ bool ReadInvoiceAmount(const QString &text, double *amount)
     static const QRegularExpression grouped(QStringLiteral("^[+-]?[0-9]{1,3}(?:,[0-9]{3})+(?:\\.[0-9]*)?%?$"));
     if (value.contains(QLatin1Char(',')) && !grouped.match(value).hasMatch())
         return false;
+    // A space of any width groups them so as well (300 501.60, a no-break or
+    // thin space as a French-locale report writes it; NFKC made each a blank).
+    static const QRegularExpression spaced(QStringLiteral("^[+-]?[0-9]{1,3}(?: [0-9]{3})+(?:\\.[0-9]*)?%?$"));
+    if (spaced.match(value).hasMatch())
+        value.remove(QLatin1Char(' '));
     value.remove(QLatin1Char(',')).remove(QLatin1Char('%'));
     bool ok = false;
     const double number = value.toDouble(&ok);

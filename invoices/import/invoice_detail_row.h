@@ -80,7 +80,8 @@ QString InvoiceIdentityKey(const InvoiceDetailRow &row);
 QByteArray InvoiceRowDigest(const InvoiceDetailRow &row);
 // "1,234.50" → 1234.5, "（1,000）" → -1000, "13%" → 13, and amounts written
 // with their currency: ¥1,234.50, 1,234.50元, RMB 18,000.00, CNY 6,000.00,
-// 人民币1,234.50, −1,500.00 with the minus sign. False (with 0) for a text
+// 人民币1,234.50, −1,500.00 with the minus sign, digits grouped by a space
+// of any width (300 501.60 with U+00A0, U+2009 or U+202F). False (with 0) for a text
 // no rule reads: commas that do not group the digits in threes (a decimal
 // comma, RMB 1.000,00), a finite number neither (NaN, INF, 1E+400); an
 // empty cell and a nil mark (IsNilAmount) read as 0.

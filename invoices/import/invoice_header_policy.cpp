@@ -1,5 +1,7 @@
 #include "invoices/import/invoice_header_policy.h"
 
+#include "common/total_row_label.h"
+#include "invoices/import/invoice_book_sheets.h"
 #include "invoices/import/invoice_detail_row.h"
 #include "vavorari/import/spreadsheet_workbook.h"
 
@@ -39,12 +41,16 @@ QMap<QString, QStringList> BuildAliases()
                                                           "全电发票号码", "发票号码(全电)", "全电票号码", "发票号码(数电)"}));
     // The tax-control software and the selection platform head the parties
     // 购方企业名称 and 购方税号, and a summary list's amounts 合计金额 and 合计税额.
-    aliases.insert(QStringLiteral("sellerTaxId"), list({"销方识别号", "销售方纳税人识别号", "销方税号"}));
+    // A digital tax account heads the parties 开票方 (the seller) and 受票方.
+    aliases.insert(QStringLiteral("sellerTaxId"),
+                   list({"销方识别号", "销售方纳税人识别号", "销方税号", "开票方纳税人识别号", "开票方识别号"}));
     // The motor-vehicle sales invoice's list heads the seller 销货单位名称, the
     // amount 不含税价 and the tax 增值税税额 at 增值税税率或征收率.
-    aliases.insert(QStringLiteral("sellerName"), list({"销方名称", "销售方名称", "销方企业名称", "销货单位名称"}));
-    aliases.insert(QStringLiteral("buyerTaxId"), list({"购方识别号", "购买方纳税人识别号", "购方税号"}));
-    aliases.insert(QStringLiteral("buyerName"), list({"购方名称", "购买方名称", "购方企业名称"}));
+    aliases.insert(QStringLiteral("sellerName"),
+                   list({"销方名称", "销售方名称", "销方企业名称", "销货单位名称", "开票方名称"}));
+    aliases.insert(QStringLiteral("buyerTaxId"),
+                   list({"购方识别号", "购买方纳税人识别号", "购方税号", "受票方纳税人识别号", "受票方识别号"}));
+    aliases.insert(QStringLiteral("buyerName"), list({"购方名称", "购买方名称", "购方企业名称", "受票方名称"}));
     aliases.insert(QStringLiteral("issueDate"), list({"开票日期", "发票日期"}));
     aliases.insert(QStringLiteral("taxClassCode"), list({"税收分类编码"}));
     aliases.insert(QStringLiteral("businessType"), list({"特定业务类型"}));
@@ -104,6 +110,55 @@ QString HeadingKeyOf(const QString &text)
     return key.isEmpty() ? AliasKeys().value(QString(normalized).remove(unit)) : key;
 }
 
+// The key a block heading names read with a text below it: 销售方 over
+// 名称 names 销售方名称, also where the block is headed 销售方信息.
+QString BlockKeyOf(const QString &heading, const QString &text)
+{
+    static const QRegularExpression about(QStringLiteral("(?:信息|情况|资料)$"));
+    const QString key = KeyOf(heading + text);
+    return key.isEmpty() ? KeyOf(QString(heading).remove(about) + text) : key;
+}
+
+// The rate a block heading names (税率13%, 13%税率, 征收率 3%, 9%) as a rate
+// cell writes it, "13%"; empty for any other heading.
+QString HeadingRate(const QString &heading)
+{
+    static const QRegularExpression rate(
+        QStringLiteral("^(?:适用税率|税率|征收率)?([0-9]+(?:\\.[0-9]+)?)%(?:税率|征收率)?$"));
+    const QRegularExpressionMatch match =
+        rate.match(NormalizeInvoiceHeaderText(heading.normalized(QString::NormalizationForm_KC)));
+    return match.hasMatch() ? match.captured(1) + QLatin1Char('%') : QString();
+}
+
+// The 金额 | 税额 pairs a second header row puts under rates (税率13% over
+// one pair, 税率6% over another), in sheet order; none for other headings.
+QVector<InvoiceRatePair> RatePairs(const WorkbookSheet &sheet, int row)
+{
+    QVector<InvoiceRatePair> pairs;
+    QString heading;
+    int headingColumn = -1;
+    int pairColumn = -1;
+    for (int column = 0; column < sheet.LastColumn(); ++column) {
+        const QString top = sheet.CellText(row, column).trimmed();
+        if (!top.isEmpty()) {
+            heading = top;   // a merged heading leaves the cells on its right empty
+            headingColumn = column;
+        }
+        const QString key = KeyOf(sheet.CellText(row + 1, column));
+        const QString rate = HeadingRate(heading);
+        if (rate.isEmpty() || (key != QLatin1String("amount") && key != QLatin1String("taxAmount")))
+            continue;
+        if (pairs.isEmpty() || pairColumn != headingColumn) {
+            pairs.append({rate, -1, -1});
+            pairColumn = headingColumn;
+        }
+        int &at = key == QLatin1String("amount") ? pairs.last().amount : pairs.last().tax;
+        if (at < 0)
+            at = column;
+    }
+    return pairs;
+}
+
 // Key → leftmost column of the recognised cells of one row.
 QMap<QString, int> RowKeys(const WorkbookSheet &sheet, int row)
 {
@@ -142,7 +197,7 @@ QMap<QString, int> SecondHeaderRowKeys(const WorkbookSheet &sheet, int row, cons
             return {};
         QString key = KeyOf(text);
         if (key.isEmpty() && !heading.isEmpty()) {
-            key = KeyOf(heading + text);
+            key = BlockKeyOf(heading, text);
             throughHeading = throughHeading || !key.isEmpty();
         }
         if (!key.isEmpty() && !above.contains(key) && !added.contains(key))
@@ -200,84 +255,7 @@ QString DescribeShortfall(const SpreadsheetWorkbook &workbook, const InvoiceHead
              QString::number(kMinimumScore - (summary ? kSummaryBonus : 0)), absent.join(QStringLiteral("、")));
 }
 
-// The tax id every row of the table names on one party's side; empty when
-// a row names none or the rows name several.
-QString SingleTaxId(const WorkbookSheet &sheet, const InvoiceHeaderMatch &table, const QString &key)
-{
-    const auto column = table.columns.constFind(key);
-    if (column == table.columns.cend())
-        return QString();
-    QString single;
-    for (int row = table.lastHeaderRow + 1; row < sheet.LastRow(); ++row) {
-        const QString number = sheet.CellText(row, table.columns.value(QStringLiteral("invoiceNumber"), -1))
-                             + sheet.CellText(row, table.columns.value(QStringLiteral("digitalNumber"), -1));
-        if (number.trimmed().isEmpty())
-            continue;   // a blank, 合计 or 制表 line
-        const QString id = NormalizeCompanyText(sheet.CellText(row, column.value()));
-        if (id.isEmpty() || (!single.isEmpty() && id != single))
-            return QString();
-        single = id;
-    }
-    return single;
-}
-
-// Of the lists a workbook holds (one table a sheet), those that fit the side.
-// A list's side is what its sheet's name says, else whose tax id it names:
-// the company is the one party every list names alone on one side, the
-// buyer's in its purchase list, the seller's in its sales list. Of lists of
-// both sides, those of the side; beside lists of the other side only, those
-// of no known side. Else nothing is chosen: one list on two sheets (the
-// platform's sheet of one row an invoice beside its goods lines) is one list.
-QVector<InvoiceListSide> TableSides(const SpreadsheetWorkbook &workbook, const QVector<InvoiceHeaderMatch> &tables)
-{
-    QVector<InvoiceListSide> sides(tables.size(), InvoiceListSide::Any);
-    QVector<QPair<QString, QString>> ids;   // (buyer, seller) of each list
-    QSet<QString> subjects;
-    for (int i = 0; i < tables.size(); ++i) {
-        const WorkbookSheet &sheet = *workbook.SheetAt(tables.at(i).sheetIndex);
-        sides[i] = InvoiceSheetNameSide(sheet.Name());
-        ids.append({SingleTaxId(sheet, tables.at(i), QStringLiteral("buyerTaxId")),
-                    SingleTaxId(sheet, tables.at(i), QStringLiteral("sellerTaxId"))});
-        QSet<QString> named;
-        for (const QString &id : {ids.last().first, ids.last().second})
-            if (!id.isEmpty())
-                named.insert(id);
-        subjects = i == 0 ? named : subjects.intersect(named);
-    }
-    if (subjects.size() == 1) {
-        const QString subject = *subjects.cbegin();
-        for (int i = 0; i < tables.size(); ++i) {
-            const bool buyer = ids.at(i).first == subject;
-            if (sides.at(i) == InvoiceListSide::Any && buyer != (ids.at(i).second == subject))
-                sides[i] = buyer ? InvoiceListSide::Purchase : InvoiceListSide::Sales;
-        }
-    }
-    return sides;
-}
-
-QVector<int> ListsOfSide(const QVector<InvoiceListSide> &sides, InvoiceListSide side)
-{
-    const InvoiceListSide other = side == InvoiceListSide::Purchase ? InvoiceListSide::Sales : InvoiceListSide::Purchase;
-    if (!sides.contains(other))
-        return {};
-    const InvoiceListSide wanted = sides.contains(side) ? side : InvoiceListSide::Any;
-    QVector<int> fitting;
-    for (int i = 0; i < sides.size(); ++i)
-        if (sides.at(i) == wanted)
-            fitting << i;
-    return fitting;
-}
-
 }   // namespace
-
-InvoiceListSide InvoiceSheetNameSide(const QString &sheetName)
-{
-    const bool purchase = sheetName.contains(QStringLiteral("进项")) || sheetName.contains(QStringLiteral("取得"));
-    const bool sales = sheetName.contains(QStringLiteral("销项")) || sheetName.contains(QStringLiteral("开具"));
-    if (purchase == sales)
-        return InvoiceListSide::Any;
-    return purchase ? InvoiceListSide::Purchase : InvoiceListSide::Sales;
-}
 
 const QMap<QString, QStringList> &InvoiceHeaderAliases()
 {
@@ -312,7 +290,7 @@ QString NormalizeInvoiceHeaderText(const QString &text)
 }
 
 bool RecognizeInvoiceHeader(const SpreadsheetWorkbook &workbook, InvoiceHeaderMatch *match, QString *shortfall,
-                            InvoiceListSide side, QVector<InvoiceHeaderMatch> *alike)
+                            InvoiceListSide side, QVector<BookSheet> *books)
 {
     const QString summaryName = QString::fromUtf8(kSummaryName);
     // The best table of each sheet that scores enough, in sheet order.
@@ -338,7 +316,8 @@ bool RecognizeInvoiceHeader(const SpreadsheetWorkbook &workbook, InvoiceHeaderMa
             const bool required = HasRequiredKeys(columns);
             const int score = required ? columns.size() + (summary ? kSummaryBonus : 0) : 0;
             const QPair<int, int> rank(required ? 1 : 0, required ? score : columns.size());
-            const InvoiceHeaderMatch candidate {s, row, below.isEmpty() ? row : row + 1, columns};
+            const InvoiceHeaderMatch candidate {s, row, below.isEmpty() ? row : row + 1, columns,
+                                                below.isEmpty() ? QVector<InvoiceRatePair>() : RatePairs(sheet, row)};
             if (score > sheetScore) {
                 sheetScore = score;
                 sheetBest = candidate;
@@ -358,43 +337,59 @@ bool RecognizeInvoiceHeader(const SpreadsheetWorkbook &workbook, InvoiceHeaderMa
             *shortfall = DescribeShortfall(workbook, nearest);
         return false;
     }
-    const QVector<InvoiceListSide> sides = tables.size() > 1 ? TableSides(workbook, tables)
-                                                             : QVector<InvoiceListSide>(1, InvoiceListSide::Any);
-    QVector<int> candidates;
-    if (side != InvoiceListSide::Any && tables.size() > 1)
-        candidates = ListsOfSide(sides, side);
-    if (candidates.isEmpty()) {
-        for (int i = 0; i < tables.size(); ++i)
-            candidates << i;
+    QVector<BookSheet> sheets;
+    const int chosen = ChooseBookSheets(workbook, tables, scores, side, &sheets);
+    if (chosen < 0) {
+        // A book whose every list is on a hidden sheet (a draft) holds none to read.
+        if (shortfall) {
+            QStringList hidden;
+            for (const BookSheet &book : qAsConst(sheets))
+                hidden << workbook.SheetAt(book.table.sheetIndex)->Name();
+            *shortfall = QStringLiteral("的发票明细只在隐藏的工作表“%1”中，未读取；如需读取，请在表格软件中取消隐藏后重新导入。")
+                             .arg(hidden.join(QStringLiteral("”“")));
+        }
+        return false;
     }
-    // Ties go to the earlier sheet.
-    int best = candidates.first();
-    for (const int i : qAsConst(candidates))
-        if (scores.at(i) > scores.at(best))
-            best = i;
-    *match = tables.at(best);
-    if (alike) {
-        // A book of a sheet a month: the sheets of the best one's headings
-        // and side, in their order.
-        alike->clear();
-        for (const int i : qAsConst(candidates))
-            if (tables.at(i).columns.keys() == match->columns.keys() && sides.at(i) == sides.at(best))
-                alike->append(tables.at(i));
-    }
+    *match = tables.at(chosen);
+    if (books)
+        *books = sheets;
     return true;
 }
 
-bool RepeatsInvoiceHeading(const QStringList &cells)
+InvoiceHeadingRow ReadInvoiceHeadingRow(const QStringList &cells, const QStringList &row)
 {
     int filled = 0;
+    QSet<QString> keys;
     int titles = 0;
     for (const QString &cell : cells) {
         if (NormalizeInvoiceHeaderText(cell).isEmpty())
             continue;
         ++filled;
-        titles += !HeadingKeyOf(cell).isEmpty();
+        const QString key = HeadingKeyOf(cell);
+        titles += !key.isEmpty();
+        keys.insert(key);
     }
-    return titles >= 3 && titles * 2 >= filled;
+    const bool half = titles * 2 >= filled;
+    // A list's heading names its invoices by their number or their day; a
+    // summary's names what it sums up (购买方名称 | 金额 | 税额 | 价税合计).
+    const bool invoices = keys.contains(QStringLiteral("invoiceNumber")) || keys.contains(QStringLiteral("digitalNumber"))
+                          || keys.contains(QStringLiteral("issueDate"));
+    if (titles >= 3 && half && invoices)
+        return InvoiceHeadingRow::Repeated;
+    if (titles >= 2 && half && !invoices)
+        return InvoiceHeadingRow::OtherTable;
+    QStringList texts;
+    for (const QString &cell : row)
+        if (!cell.trimmed().isEmpty())
+            texts << cell;
+    // A count heads a summary (发票票种 | 份数 | 金额), a title names one (按购买方汇总).
+    const bool counted = texts.size() >= 2
+                         && std::any_of(texts.cbegin(), texts.cend(), [](const QString &text) {
+                                return IsCountLabel(text) && !text.contains(QRegularExpression(QStringLiteral("[0-9]")));
+                            });
+    if (counted || (texts.size() == 1 && IsSummaryTitle(texts.first())))
+        return InvoiceHeadingRow::OtherTable;
+    return InvoiceHeadingRow::None;
 }
 
 QMap<QString, int> RepeatedHeadingColumns(const QMap<QString, int> &columns, const QMap<int, QString> &cells)

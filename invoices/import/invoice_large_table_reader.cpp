@@ -102,15 +102,21 @@ bool ParseInvoiceReaderLine(InvoiceReaderState &state, const QByteArray &line)
     QStringList cells;
     for (const QJsonValue &value : values)
         cells << value.toString();
-    if (RepeatsInvoiceHeading(cells)) {
+    const InvoiceHeadingRow heading = ReadInvoiceHeadingRow(cells, cells);
+    if (heading == InvoiceHeadingRow::Repeated) {
         // The next month's heading, its columns those of the rows below it.
-        QMap<int, QString> heading;
+        QMap<int, QString> titles;
         for (int i = 0; i < cells.size(); ++i)
-            heading.insert(i, cells.at(i));
-        state.columns = RepeatedHeadingColumns(state.columns, heading);
+            titles.insert(i, cells.at(i));
+        state.columns = RepeatedHeadingColumns(state.columns, titles);
         state.invoiceAbove = false;
+        state.otherTable = false;
         return true;
     }
+    // A table of sums under the list lists no invoice, up to the list's next heading.
+    state.otherTable = state.otherTable || heading == InvoiceHeadingRow::OtherTable;
+    if (state.otherTable)
+        return true;
     try {
         InvoiceRowFaults faults;
         InvoiceDetailRow row = BuildInvoiceRow(

@@ -25,6 +25,7 @@ struct InvoiceReaderState {
     int width = 0;                      // the header's columns: each data array's size
     qint64 lines = 0;                   // data lines accepted, kept or not
     bool invoiceAbove = false;          // the last row kept names an invoice (AppendInvoiceLine)
+    bool otherTable = false;            // the rows are a table of sums under the list's (ReadInvoiceHeadingRow)
     QVector<InvoiceDetailRow> *rows = nullptr;
     InvoiceListNotes notes;             // the kept rows' faults, by their places in the list
 };

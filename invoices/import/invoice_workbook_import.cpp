@@ -2,6 +2,7 @@
 
 #include "common/number_format.h"
 #include "common/total_row_label.h"
+#include "invoices/import/invoice_book_reading.h"
 #include "invoices/import/invoice_header_policy.h"
 #include "invoices/import/invoice_heading_company.h"
 #include "invoices/import/invoice_large_table_reader.h"
@@ -42,43 +43,6 @@ bool NamesAnInvoice(const QString &text)
         digit = digit || c.isDigit();
     }
     return digit;
-}
-
-// A date typed as a date reaches the sheet as its serial number in the 1900
-// date system; the lists' own texts read 2025-01-05 or 2025-01-05 09:30:00.
-QString IssueDateText(const WorkbookSheet &sheet, int row, const QMap<QString, int> &columns)
-{
-    const auto it = columns.constFind(QStringLiteral("issueDate"));
-    if (it == columns.cend() || sheet.CellType(row, it.value()) != WorkbookCell::Number)
-        return SheetColumnText(sheet, row, columns, QStringLiteral("issueDate"));
-    const double serial = sheet.CellNumber(row, it.value());
-    if (!(serial >= 1 && serial < 2958466))
-        return SheetColumnText(sheet, row, columns, QStringLiteral("issueDate"));
-    qint64 days = qint64(std::floor(serial));
-    int seconds = int(std::lround((serial - double(days)) * 86400));
-    if (seconds == 86400) {
-        ++days;
-        seconds = 0;
-    }
-    // Serials up to 60 count from 1899-12-31: 60 is the 1900-02-29 that never was.
-    const QString date = QDate(1899, 12, days < 61 ? 31 : 30).addDays(days).toString(QStringLiteral("yyyy-MM-dd"));
-    return seconds == 0 ? date
-                        : date + QLatin1Char(' ') + QTime(0, 0).addSecs(seconds).toString(QStringLiteral("HH:mm:ss"));
-}
-
-bool IsNumberKey(const QString &key)
-{
-    return key == QLatin1String("invoiceNumber") || key == QLatin1String("digitalNumber")
-           || key == QLatin1String("invoiceCode");
-}
-
-// A number cell under a number column with every digit it holds.
-QString NumberColumnText(const WorkbookSheet &sheet, int row, const QMap<QString, int> &columns, const QString &key)
-{
-    const auto it = columns.constFind(key);
-    if (it == columns.cend() || sheet.CellType(row, it.value()) != WorkbookCell::Number)
-        return SheetColumnText(sheet, row, columns, key);
-    return InvoiceNumberCellText(sheet.CellNumber(row, it.value()));
 }
 
 bool NamesNoInvoice(const InvoiceDetailRow &row);
@@ -180,54 +144,6 @@ QVector<HeldNumberRow> HeldRowsOnceSettled(const QVector<HeldNumberRow> &held, c
     return moved;
 }
 
-// The rows of one sheet's table appended to rows, their faults into *found;
-// each row is placed by prefix (its sheet, where a list runs over several)
-// and its row in the sheet.
-void ReadSheetRows(const WorkbookSheet &sheet, const InvoiceHeaderMatch &table, const QString &prefix,
-                   QVector<InvoiceDetailRow> *rows, InvoiceListNotes *found)
-{
-    bool invoiceAbove = false;
-    QMap<QString, int> columns = table.columns;
-    for (int r = table.lastHeaderRow + 1; r < sheet.LastRow(); ++r) {
-        QStringList cells;
-        for (const int column : qAsConst(columns))
-            cells << sheet.CellText(r, column);
-        if (RepeatsInvoiceHeading(cells)) {
-            // The next month's heading, its columns those of the rows below it.
-            QMap<int, QString> heading;
-            for (int column = 0; column < sheet.LastColumn(); ++column)
-                heading.insert(column, sheet.CellText(r, column));
-            columns = RepeatedHeadingColumns(columns, heading);
-            invoiceAbove = false;
-            continue;
-        }
-        InvoiceRowFaults faults;
-        InvoiceDetailRow row = BuildInvoiceRow(
-            columns,
-            [&](const QString &key) {
-                if (key == QLatin1String("issueDate"))
-                    return IssueDateText(sheet, r, columns);
-                return IsNumberKey(key) ? NumberColumnText(sheet, r, columns, key)
-                                        : SheetColumnText(sheet, r, columns, key);
-            },
-            &faults);
-        const int count = rows->size();
-        AppendInvoiceLine(rows, std::move(row), &invoiceAbove, faults.kind);
-        NoteRowFaults(faults, prefix + QStringLiteral("第%1行").arg(r + 1), rows->size() > count, *rows, found);
-    }
-}
-
-// One sheet's notes after those of the sheets read before it.
-void AppendListNotes(const InvoiceListNotes &own, InvoiceListNotes *found)
-{
-    found->unreadAmounts << own.unreadAmounts;
-    for (const QString &column : own.heldColumns)
-        if (!found->heldColumns.contains(column))
-            found->heldColumns << column;
-    found->held << own.held;
-    found->kinds << own.kinds;
-}
-
 }   // namespace
 
 QString SheetColumnText(const WorkbookSheet &sheet, int row, const QMap<QString, int> &columns, const QString &key)
@@ -325,6 +241,9 @@ QStringList InvoiceListNoteMessages(const InvoiceListNotes &notes, const QString
                         .arg(list)
                         .arg(notes.unreadAmounts.size())
                         .arg(named(notes.unreadAmounts, QStringLiteral("；")));
+    if (!notes.summaries.isEmpty())
+        messages << QStringLiteral("%1的%2为汇总表，不是发票明细，未计入。")
+                        .arg(list, notes.summaries.join(QStringLiteral("、")));
     if (!notes.held.isEmpty()) {
         QStringList places;
         for (const HeldNumberRow &row : notes.held)
@@ -406,41 +325,17 @@ bool ImportInvoiceWorkbook(const QString &path, QVector<InvoiceDetailRow> *rows,
     }
     InvoiceHeaderMatch match;
     QString shortfall;
-    QVector<InvoiceHeaderMatch> alike;
-    if (!RecognizeInvoiceHeader(workbook, &match, &shortfall, side, &alike)) {
+    QVector<BookSheet> sheets;
+    if (!RecognizeInvoiceHeader(workbook, &match, &shortfall, side, &sheets)) {
         *error = shortfall.isEmpty() ? QStringLiteral("%1 未找到包含发票号码、开票日期和金额的明细表").arg(fileName)
                                      : fileName + QLatin1Char(' ') + shortfall;
         return false;
     }
-    // A book of a sheet a month, each of the same headings, is one list: its
-    // sheets are read in their order, each row placed by its sheet. A sheet
-    // whose every row repeats the sheets read (a copy) adds nothing and is
-    // named.
-    const bool several = alike.size() > 1;
+    // A book's sheets of the side's lists of one company are one list (a
+    // sheet a month); the others are named, and so is what a sheet repeats.
     const int before = rows->size();
     InvoiceListNotes found;
-    QStringList read;
-    QStringList repeated;
-    QSet<QByteArray> digests;
-    for (const InvoiceHeaderMatch &table : qAsConst(alike)) {
-        const WorkbookSheet &sheet = *workbook.SheetAt(table.sheetIndex);
-        const int start = rows->size();
-        InvoiceListNotes own;
-        ReadSheetRows(sheet, table, several ? QStringLiteral("工作表“%1”").arg(sheet.Name()) : QString(), rows, &own);
-        QSet<QByteArray> ownDigests;
-        for (int i = start; i < rows->size(); ++i)
-            ownDigests.insert(InvoiceRowDigest(rows->at(i)));
-        if (!read.isEmpty() && !ownDigests.isEmpty() && digests.contains(ownDigests)) {
-            rows->resize(start);
-            repeated << sheet.Name();
-            continue;
-        }
-        if (rows->size() == start && table.sheetIndex != match.sheetIndex)
-            continue;   // a sheet of the headings alone
-        digests.unite(ownDigests);
-        read << sheet.Name();
-        AppendListNotes(own, &found);
-    }
+    const BookReading reading = ReadBookSheets(workbook, sheets, match.sheetIndex, fileName, rows, &found);
     if (rows->size() == before) {
         *error = QStringLiteral("%1 未读取到有效发票明细").arg(fileName);
         return false;
@@ -449,13 +344,16 @@ bool ImportInvoiceWorkbook(const QString &path, QVector<InvoiceDetailRow> *rows,
     const WorkbookSheet &sheet = *workbook.SheetAt(match.sheetIndex);
     if (headingCompany)
         *headingCompany = InvoiceHeadingCompany(sheet, match.headerRow, side);
-    FinishInvoiceList(found, several ? fileName : QStringLiteral("%1 工作表“%2”").arg(fileName, sheet.Name()),
+    int readSheets = 0;
+    for (const BookSheet &book : qAsConst(sheets))
+        readSheets += book.role == BookSheetRole::Read;
+    FinishInvoiceList(found, readSheets > 1 ? fileName : QStringLiteral("%1 工作表“%2”").arg(fileName, sheet.Name()),
                       !match.columns.contains(QStringLiteral("productName")), rows, notes, held);
-    if (notes && read.size() > 1)
-        notes->prepend(QStringLiteral("%1的工作表%2表头相同，已作为一份发票清单一并读取。")
-                           .arg(fileName, QStringLiteral("“%1”").arg(read.join(QStringLiteral("”“")))));
-    if (notes && !repeated.isEmpty())
-        notes->append(QStringLiteral("%1的工作表%2与已读取的工作表表头相同，但各行与之完全重复，未重复计入。")
-                          .arg(fileName, QStringLiteral("“%1”").arg(repeated.join(QStringLiteral("”“")))));
+    if (!notes)
+        return true;
+    if (reading.read.size() > 1)
+        notes->prepend(QStringLiteral("%1的工作表%2为同一企业同一方向的发票清单，已作为一份发票清单一并读取。")
+                           .arg(fileName, QStringLiteral("“%1”").arg(reading.read.join(QStringLiteral("”“")))));
+    *notes << reading.notes << LeftBookSheetsNotes(fileName, sheets, workbook);
     return true;
 }

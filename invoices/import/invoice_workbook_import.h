@@ -78,6 +78,7 @@ struct InvoiceListNotes {
     QVector<HeldNumberRow> held;   // the rows whose number a number cell held
     QVector<KindedRow> kinds;      // every kept row's marked kind
     QStringList unprinted;         // 税额, 价税合计: figures the list's columns cannot give (UnprintedInvoiceFigures)
+    QStringList summaries;         // 第12行起的“按购买方汇总”: tables of sums under the list, not read
 };
 
 // Files the faults of the row just built under its place, when it was

@@ -76,11 +76,11 @@ def sheet_grid(sheet, batch):
 
 
 def worker_tables(answer, batch):
-    """The invoice tables of the spreadsheet worker's answer and the fields
-    of a table's rows below its header."""
+    """The invoice tables of the spreadsheet worker's answer, the sheets that
+    hide theirs, and the fields of a table's rows below its header."""
     sheets = (answer.get("workbook") or {}).get("sheets") or []
-    tables = (batch.describe_workbook(answer.get("workbook") or {}, keep_headers=True).get("invoice") or {}).get(
-        "tables") or []
+    record = batch.describe_workbook(answer.get("workbook") or {}, keep_headers=True)
+    tables = (record.get("invoice") or {}).get("tables") or []
     grids = {}
 
     def data_rows(table):
@@ -88,35 +88,28 @@ def worker_tables(answer, batch):
         if index not in grids:
             grids[index] = sheet_grid(sheets[index], batch)
         grid = grids[index]
-        columns = table["columns"]
-        for row in sorted(grid):
-            if row > table["headerRow"]:
-                again = batch.heading_columns(grid[row].items(), columns)
-                if again is not None:
-                    columns = again   # the next month's heading
-                    continue
-                yield {field: grid[row].get(column, "").strip() for field, column in columns.items()}
+        listed = ((row, grid[row]) for row in sorted(grid) if row > table["headerRow"])
+        for _, _, fields in batch.listed_records(listed, table["columns"], table.get("ratePairs") or []):
+            yield fields
 
-    return tables, data_rows
+    return tables, record.get("hiddenInvoiceSheets") or [], data_rows
 
 
 def streamed_tables(sheets, batch):
     """The same of a workbook streamed by the report centre's reader."""
-    tables = (batch.describe_workbook(batch.preview_workbook(sheets), keep_headers=True).get("invoice") or {}).get(
-        "tables") or []
+    record = batch.describe_workbook(batch.preview_workbook(sheets), keep_headers=True)
+    tables = (record.get("invoice") or {}).get("tables") or []
 
     def data_rows(table):
         _, rows = sheets[table["sheetIndex"]]
-        columns = table["columns"]
-        for read, values in enumerate(rows(), 1):
-            if read > table["headerRow"] and any(values):
-                again = batch.heading_columns(enumerate(values, 1), columns)
-                if again is not None:
-                    columns = again   # the next month's heading
-                    continue
-                yield batch.projected(values, sorted(columns.items()))
+        day = table["columns"]["issueDate"]
+        listed = ((read, {column: batch.streamed_value(values, column, "issueDate" if column == day else "")
+                          for column in range(1, len(values) + 1)})
+                  for read, values in enumerate(rows(), 1) if read > table["headerRow"] and any(values))
+        for _, _, fields in batch.listed_records(listed, table["columns"], table.get("ratePairs") or []):
+            yield fields
 
-    return tables, data_rows
+    return tables, record.get("hiddenInvoiceSheets") or [], data_rows
 
 
 def read_invoices(path, parser, direction=None, policy=None, notes=None):
@@ -160,61 +153,62 @@ def read_invoices(path, parser, direction=None, policy=None, notes=None):
     raise TurnoverError(error.get("message") or "发票文件无法读取，请检查文件后重试。")
 
 
-def alike_tables(batch, tables, table, direction):
-    """The chosen table and the tables of its headings and side, each of
-    records of its own, in sheet order, as the invoice import reads a book of
-    a sheet a month."""
-    eligible = [candidate for candidate in tables if candidate["score"] >= batch.POLICY["minimumScore"]]
-    if table not in eligible:
-        return [table]
-    side = batch.tables_of_side(eligible, direction) if direction in ("purchase", "sales") else eligible
-    sides = dict(zip((id(candidate) for candidate in eligible), batch.table_sides(eligible)))
-    read = [table]
-    for other in sorted(side, key=lambda candidate: candidate["sheetIndex"]):
-        if other is not table and other.get("headings") == table.get("headings") and other.get("rowCount") \
-                and sides.get(id(other)) == sides.get(id(table)) \
-                and all(other["fingerprint"] != known["fingerprint"] for known in read):
-            read.append(other)
-    return sorted(read, key=lambda candidate: candidate["sheetIndex"])
-
-
-def goods_lines(path, batch, direction, tables, data_rows, notes=None):
+def goods_lines(path, batch, direction, tables, hidden, data_rows, notes=None):
+    name = os.path.basename(path)
+    if not tables and hidden:
+        raise TurnoverError("%s 的发票明细只在隐藏的工作表“%s”中，未读取；如需读取，请在表格软件中取消隐藏后重新导入。"
+                            % (name, "”“".join(hidden)))
     if not tables:
-        raise TurnoverError("%s 未找到包含发票号码、开票日期和金额的明细表" % os.path.basename(path))
+        raise TurnoverError("%s 未找到包含发票号码、开票日期和金额的明细表" % name)
+    eligible = [table for table in tables if table["score"] >= batch.POLICY["minimumScore"]]
+    if not eligible:
+        raise TurnoverError("%s 发票字段不足，请导入标准发票明细。" % name)
 
     def has_number(table):
         return any(batch.names_an_invoice(fields.get("invoiceNumber", ""))
                    or batch.names_an_invoice(fields.get("digitalNumber", "")) for fields in data_rows(table))
 
-    try:
-        table = batch.chosen_invoice_table(tables, direction, has_number)
-    except batch.ImportFailure as failure:
-        raise TurnoverError("%s %s" % (os.path.basename(path), failure.message))
+    # The book's sheets of the side's lists of one company, the chosen one
+    # first, as the invoice import reads them (ReadBookSheets).
+    table, sheets = batch.book_sheets(eligible, direction, has_number)
+    read_sheets = [table] + sorted((other for other, role, _, _ in sheets if role == "read" and other is not table),
+                                   key=lambda other: other["sheetIndex"])
     summed = "totalAmount" not in table["columns"] and "taxAmount" in table["columns"]
     reader = batch.InvoiceLineReader()
     lines = []
     unread = []   # (sheet, the place within it, the amount)
-    read_sheets = alike_tables(batch, tables, table, direction)
-
-    def rows():
-        for read in read_sheets:
-            reader.invoice = None   # no goods line joins the sheet before
-            reader.count = 0        # lines are placed within their sheet
-            for fields in batch.settled_by_kind(data_rows(read)):
-                yield read.get("sheet", ""), fields
-
-    for sheet, fields in rows():
-        fields = reader.kept(fields)
-        if fields is None or "作废" in fields.get("status", ""):
-            continue
-        faults = []
-        amount = read_amount(fields, "amount", "金额", faults)
-        total = amount + read_amount(fields, "taxAmount", "税额", faults) if summed \
-            else read_amount(fields, "totalAmount", "价税合计", faults)
-        lines.append({"name": fields.get("productName", ""), "spec": fields.get("specification", ""),
-                      "unit": fields.get("unit", ""), "price": read_amount(fields, "unitPrice", "单价", faults),
-                      "quantity": read_amount(fields, "quantity", "数量", faults), "amount": amount, "total": total})
-        unread += [(sheet, "第%d条明细%s" % (reader.count, fault)) for fault in faults]
+    seen = {}     # invoice → the sheet that read it
+    repeats = []
+    for read in read_sheets:
+        reader.invoice = None   # no goods line joins the sheet before
+        reader.count = 0        # lines are placed within their sheet
+        sheet, mine, repeated, earlier = read.get("sheet", ""), {}, set(), []
+        for fields in batch.settled_by_kind(data_rows(read)):
+            fields = reader.kept(fields)
+            if fields is None:
+                continue
+            invoice = batch.invoice_day_key(fields)
+            if invoice in seen:
+                repeated.add(invoice)
+                earlier += [seen[invoice]] if seen[invoice] not in earlier else []
+                continue
+            mine[invoice] = sheet
+            if "作废" in fields.get("status", ""):
+                continue
+            faults = []
+            amount = read_amount(fields, "amount", "金额", faults)
+            total = amount + read_amount(fields, "taxAmount", "税额", faults) if summed \
+                else read_amount(fields, "totalAmount", "价税合计", faults)
+            lines.append({"name": fields.get("productName", ""), "spec": fields.get("specification", ""),
+                          "unit": fields.get("unit", ""), "price": read_amount(fields, "unitPrice", "单价", faults),
+                          "quantity": read_amount(fields, "quantity", "数量", faults), "amount": amount,
+                          "total": total})
+            unread += [(sheet, "第%d条明细%s" % (reader.count, fault)) for fault in faults]
+        seen.update(mine)
+        if repeated:
+            where = "“%s”" % "”“".join(earlier)
+            repeats.append("%s的工作表“%s”所列发票均已在工作表%s中读取，未重复计入。" % (name, sheet, where) if not mine else
+                           "%s的工作表“%s”中有 %d 张发票已在工作表%s中读取，未重复计入。" % (name, sheet, len(repeated), where))
     if unread and notes is not None:
         # One sheet is named before its places; a book of several names each
         # place's sheet.
@@ -227,6 +221,8 @@ def goods_lines(path, batch, direction, tables, data_rows, notes=None):
     if "taxAmount" not in table["columns"] and "totalAmount" not in table["columns"] and lines and notes is not None:
         notes.append("%s 工作表“%s”的价税合计清单未列出，也无法由所列金额算出，已按 0 计入，请核对。"
                      % (os.path.basename(path), table.get("sheet", "")))
+    if notes is not None:
+        notes += repeats + batch.left_sheets_notes(name, sheets, hidden)
     return lines
 
 

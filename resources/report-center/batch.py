@@ -149,14 +149,36 @@ def heading_field(text):
     return POLICY["aliases"].get(normalized) or POLICY["aliases"].get(TITLE_UNIT.sub("", normalized))
 
 
-def repeats_heading(texts):
-    """Whether a row's cells under the table's columns repeat a heading
-    (RepeatsInvoiceHeading): three or more, and at least half of those
-    filled, name a column, in whatever order; a list of months stacked in
-    one sheet heads each month again."""
+INVOICE_DAYS = ("invoiceNumber", "digitalNumber", "issueDate")
+# The record listed_records gives for a row that lists nothing: no line of
+# an invoice, it ends the invoice above (InvoiceLineReader).
+ROW_BREAK = {"rowBreak": "-"}
+
+
+def heading_row(texts, row):
+    """What a row below a table's header is by its texts (ReadInvoiceHeadingRow;
+    texts: those under the table's columns, row: all of the row's):
+    "repeated", the table's heading again (a list of months stacked in one
+    sheet heads each month) — three or more, and at least half of those
+    filled, name a column in whatever order, the invoice's number or day
+    among them; "other", the heading of a table of sums under the list —
+    columns named without the invoices' number or day, a count among its
+    titles (份数, 张数), or its title alone in the row (按购买方汇总); None
+    for any other row."""
     filled = [text for text in texts if POLICY["pattern"].sub("", (text or "").strip().lower())]
+    fields = {heading_field(text) for text in filled} - {None}
     titles = sum(1 for text in filled if heading_field(text))
-    return titles >= 3 and titles * 2 >= len(filled)
+    half = titles * 2 >= len(filled)
+    invoices = bool(fields & set(INVOICE_DAYS))
+    if titles >= 3 and half and invoices:
+        return "repeated"
+    if titles >= 2 and half and not invoices:
+        return "other"
+    texts = [text for text in row if (text or "").strip()]
+    counted = len(texts) >= 2 and any(is_count_label(text) and not re.search(r"[0-9]", text) for text in texts)
+    if counted or (len(texts) == 1 and is_summary_title(texts[0])):
+        return "other"
+    return None
 
 
 def heading_columns(cells, columns):
@@ -166,8 +188,12 @@ def heading_columns(cells, columns):
     it leaves out its column before where no other field took it; None for
     any other row."""
     texts = dict(cells)
-    if not repeats_heading([texts.get(column, "") for column in columns.values()]):
+    if heading_row([texts.get(column, "") for column in columns.values()], texts.values()) != "repeated":
         return None
+    return repeated_columns(texts, columns)
+
+
+def repeated_columns(texts, columns):
     again, taken = {}, set()
     for column, text in sorted(texts.items()):
         field = heading_field(text)
@@ -178,6 +204,77 @@ def heading_columns(cells, columns):
         if field not in again and column not in taken:
             again[field] = column
     return again
+
+
+def labels_the_row(texts):
+    """Whether a row lists nothing by its first filled cell: a sum's, a
+    count's or a signer's label (合计, 金额合计：, 发票份数：7, 制表人：), in
+    whatever column it stands (LabelsTheRow)."""
+    first = next((text for text in texts if (text or "").strip()), "")
+    return bool(first) and (is_sum_label(first) or is_count_label(first) or is_signature_label(first))
+
+
+def listed_records(rows, columns, rate_pairs=()):
+    """The records one table lists, as the invoice import reads a sheet's
+    rows (ReadSheetRows): rows are (row, {column: text}) in order below the
+    header; yields (row, the columns in effect, {field: text}). A heading
+    repeated heads the rows under it in its own order; the heading of a table
+    of sums begins rows that list nothing up to the list's next heading; a
+    row labelled as a sum, a count or a signature lists nothing; a row holding
+    only the rest of a goods name under a goods line goes on with that line's
+    name; in a register of rates a row's 金额 and 税额 are those of the pairs
+    that hold them (summed), its rate theirs where it has no rate column."""
+    pending = None
+    summary = False
+    for row, cells in rows:
+        texts = [cells.get(column, "") for column in columns.values()]
+        whole = [cells[column] for column in sorted(cells)]
+        kind = heading_row(texts, whole)
+        if kind == "repeated":
+            columns = repeated_columns(cells, columns)
+        if kind is not None or summary or labels_the_row(whole):
+            # No invoice's line: the line above ends there.
+            summary = (summary or kind == "other") and kind != "repeated"
+            if pending:
+                yield pending
+            pending = None
+            yield row, columns, dict({field: "" for field in columns}, **ROW_BREAK)
+            continue
+        goods = goods_name_alone(cells, columns)
+        if pending and goods and pending[2].get("productName"):
+            pending[2]["productName"] += goods   # a long name wrapped onto a row of its own
+            continue
+        if pending:
+            yield pending
+        record = {field: (cells.get(column) or "").strip() for field, column in sorted(columns.items())}
+        rated_figures(record, cells, columns, rate_pairs)
+        pending = (row, columns, record)
+    if pending:
+        yield pending
+
+
+def goods_name_alone(cells, columns):
+    """The text of a row that holds nothing but one cell under the goods
+    column; "" for any other row."""
+    filled = [(column, text.strip()) for column, text in cells.items() if (text or "").strip()]
+    goods = columns.get("productName")
+    return filled[0][1] if len(filled) == 1 and filled[0][0] == goods else ""
+
+
+def rated_figures(record, cells, columns, rate_pairs):
+    """A register of rates' row: 金额 and 税额 of the pairs that hold them."""
+    holding = [pair for pair in rate_pairs if (cells.get(pair["amount"]) or "").strip()
+               or (cells.get(pair["tax"]) or "").strip()]
+    if not holding:
+        return
+    for field, key in (("amount", "amount"), ("taxAmount", "tax")):
+        texts = [(cells.get(pair[key]) or "").strip() for pair in holding]
+        values = [invoice_amount(text) for text in texts]
+        unread = next((text for text, value in zip(texts, values) if value is None), None)
+        record[field] = unread if unread is not None else (
+            texts[0] if len(texts) == 1 else str(sum(values, decimal.Decimal(0))))
+    if "taxRate" not in columns and len(holding) == 1:
+        record["taxRate"] = holding[0]["rate"]
 
 
 # ---------------------------------------------------------------- helpers
@@ -981,11 +1078,47 @@ def second_header_fields(above, below, columns):
             return {}
         field = header_field(text)
         if not field and heading:
-            field = header_field(heading + text)
+            field = block_field(heading, text)
             through_heading = through_heading or bool(field)
         if field and field not in columns and field not in added:
             added[field] = column
     return added if columns or through_heading else {}
+
+
+BLOCK_ABOUT = re.compile(r"(?:信息|情况|资料)$")
+
+
+def block_field(heading, text):
+    """The field a block heading names read with a text below it: 销售方
+    over 名称 names 销售方名称, also where the block is headed 销售方信息."""
+    return header_field(heading + text) or header_field(BLOCK_ABOUT.sub("", heading) + text)
+
+
+HEADING_RATE = re.compile(r"^(?:适用税率|税率|征收率)?([0-9]+(?:\.[0-9]+)?)%(?:税率|征收率)?$")
+
+
+def rate_pairs(above, below):
+    """The 金额 | 税额 pairs a second header row puts under rates (税率13% over
+    one pair, 税率6% over another), in sheet order: [{"rate", "amount",
+    "tax"}] (a column None where a pair has none); [] for other headings
+    (RatePairs)."""
+    tops, texts = dict(above), dict(below)
+    pairs, heading, heading_column, pair_column = [], "", None, None
+    for column in sorted(set(tops) | set(texts)):
+        top = tops.get(column, "").strip()
+        if top:
+            heading, heading_column = top, column   # a merged heading leaves the cells on its right empty
+        field = header_field(texts.get(column, ""))
+        rate = HEADING_RATE.match(POLICY["pattern"].sub("", unicodedata.normalize("NFKC", heading).strip().lower()))
+        if not rate or field not in ("amount", "taxAmount"):
+            continue
+        if not pairs or pair_column != heading_column:
+            pairs.append({"rate": rate.group(1) + "%", "amount": None, "tax": None})
+            pair_column = heading_column
+        key = "amount" if field == "amount" else "tax"
+        if pairs[-1][key] is None:
+            pairs[-1][key] = column
+    return pairs
 
 
 def has_required_fields(columns):
@@ -1077,7 +1210,8 @@ def expanded_pattern(table, pattern):
 
 
 def row_labels():
-    """{"bareSum", "sum", "signature", "signingDate", "signedBy"}: the table's
+    """{"bareSum", "sum", "signature", "signingDate", "signedBy", "count",
+    "summaryTitle"}: the table's
     patterns of a compacted cell (compact_label), and "signerWords", the
     signers' words as alternatives."""
     global _row_labels
@@ -1088,7 +1222,7 @@ def row_labels():
                 table = json.load(stream)
             patterns = table["patterns"]
             labels = {name: re.compile(expanded_pattern(table, patterns[name]))
-                      for name in ("bareSum", "sum", "signature", "signingDate", "signedBy")}
+                      for name in ("bareSum", "sum", "signature", "signingDate", "signedBy", "count", "summaryTitle")}
             labels["signerWords"] = expanded_pattern(table, patterns["signerWords"])
             re.compile(labels["signerWords"])
             _row_labels = labels
@@ -1110,6 +1244,16 @@ def is_sum_label(text):
     """A cell of a line of sums, a register's 1月小计, 一季度合计, 1-3月合计 and
     合计（1-3月） among them, as the invoice import tells it."""
     return bool(row_labels()["sum"].match(compact_label(text)))
+
+
+def is_count_label(text):
+    """发票份数：7, 张数, 人数：8: a count word alone or before a colon."""
+    return bool(row_labels()["count"].match(compact_label(text)))
+
+
+def is_summary_title(text):
+    """按购买方汇总, 按票种统计, 发票汇总表: the title of a table of sums."""
+    return bool(row_labels()["summaryTitle"].match(compact_label(text)))
 
 
 def is_signature_label(text):
@@ -1202,8 +1346,10 @@ LINE_TAKES = INVOICE_PARTIES + ("businessType", "source", "invoiceType", "status
 
 # An amount as the invoice import reads it (ReadInvoiceAmount).
 AMOUNT = re.compile(r"^[+-]?(\d+(\.\d*)?|\.\d+)([eE][+-]?\d+)?$")
-# Commas group the digits before the point in threes.
+# Commas group the digits before the point in threes; so does a space of
+# any width (NFKC makes a no-break or thin space a blank).
 GROUPED = re.compile(r"^[+-]?\d{1,3}(?:,\d{3})+(?:\.\d*)?%?$")
+SPACED = re.compile(r"^[+-]?\d{1,3}(?: \d{3})+(?:\.\d*)?%?$")
 # Stars where a free line's tax would stand, a dash where a cell has none.
 NIL_AMOUNT = re.compile(r"^(?:\*+|[-－—–]+)$")
 # The currency an amount is written with, before or after it.
@@ -1218,8 +1364,8 @@ def invoice_amount(text):
     """An amount as the invoice import reads it: 1,234.50, ¥1,234.50,
     -¥1,234.50, (1,000.00), △1,000.00 and 1,000.00- negative, 1,234.50元,
     RMB 18,000.00, CNY 6,000.00, 人民币1,234.50, −1,500.00 with the minus
-    sign, full-width digits; 0 for an empty cell or a nil mark (*** or a
-    dash); None when it reads no finite number (abc, NaN, INF, 1E+400), two
+    sign, full-width digits, 300 501.60 grouped by a space of any width; 0
+    for an empty cell or a nil mark (*** or a dash); None when it reads no finite number (abc, NaN, INF, 1E+400), two
     signs, or commas that do not group the digits in threes (a decimal comma:
     RMB 1.000,00)."""
     def without_currency(amount):
@@ -1246,6 +1392,8 @@ def invoice_amount(text):
         return None
     if "," in value and not GROUPED.match(value):
         return None
+    if SPACED.match(value):
+        value = value.replace(" ", "")
     value = value.replace(",", "").replace("%", "")
     if not AMOUNT.match(value) or not math.isfinite(float(value)):
         return None
@@ -1254,6 +1402,16 @@ def invoice_amount(text):
 
 
 KIND_FIGURES = ("amount", "taxAmount", "totalAmount")
+
+
+def invoice_day_key(fields):
+    """An invoice as two sheets of a book are compared (ReadBookSheets): its
+    number and its day, however the sheet writes them (2025/04/03 for
+    2025-04-03 10:26:05); a line naming none, by its whole content."""
+    key = invoice_key(fields)
+    if not key.strip("/"):
+        return json.dumps(fields, sort_keys=True, ensure_ascii=False)
+    return key + "|" + issue_date_text(fields.get("issueDate", "").strip())[:10]
 
 
 def invoice_key(record):
@@ -1535,22 +1693,16 @@ def invoice_candidates(name, index, rows, ordered, last_row, keep_headers, numbe
         if not has_required_fields(columns):
             continue
         last_header_row = header_row + 1 if below else header_row
+        pairs = rate_pairs(rows[header_row], rows.get(header_row + 1, ())) if below else []
         score = len(columns) + (POLICY["summaryBonus"] if POLICY["summaryName"] in name else 0)
         title = title_parties(rows, [row for row in ordered if row < header_row])
         tally = InvoiceTally("productName" not in columns, title)
 
-        def records(columns=columns):
-            for row in ordered:
-                if row <= last_header_row:
-                    continue
-                again = heading_columns(rows[row], columns)
-                if again is not None:
-                    columns = again   # the next month's heading
-                    continue
-                values = dict(rows[row])
-                record = {field: values.get(column, "") for field, column in sorted(columns.items())}
-                if (row, columns["issueDate"]) in numbers:
-                    record["issueDate"] = serial_day(numbers[(row, columns["issueDate"])]) or record["issueDate"]
+        def records(columns=columns, pairs=pairs):
+            listed = ((row, dict(rows[row])) for row in ordered if row > last_header_row)
+            for row, own, record in listed_records(listed, columns, pairs):
+                if (row, own["issueDate"]) in numbers and "rowBreak" not in record:
+                    record["issueDate"] = serial_day(numbers[(row, own["issueDate"])]) or record["issueDate"]
                 yield record
         for record in settled_by_kind(records()):
             tally.add(record)
@@ -1560,6 +1712,7 @@ def invoice_candidates(name, index, rows, ordered, last_row, keep_headers, numbe
         if keep_headers:
             table["headerRow"] = last_header_row   # the rows read as data follow it
             table["columns"] = columns
+            table["ratePairs"] = pairs
             table["titleParties"] = title
         candidates.append(table)
     return candidates
@@ -1705,6 +1858,7 @@ def empty_inspection():
 def describe_workbook(workbook, keep_headers=False):
     record = empty_inspection()
     tables = []
+    hidden = []
     for index, sheet in enumerate(workbook.get("sheets") or []):
         name = str(sheet.get("name", ""))
         presentation = sheet.get("presentation") or {}
@@ -1751,7 +1905,9 @@ def describe_workbook(workbook, keep_headers=False):
             if found == ["profit"]:
                 spans.append(profit_span(name, rows, part))
         candidates = invoice_candidates(name, index, rows, ordered, sheet.get("lastRow"), keep_headers, numbers)
-        if candidates:
+        if candidates and presentation.get("visibility") in ("hidden", "veryHidden"):
+            hidden.append(name)   # a sheet the book hides (a draft) is no part of its list
+        elif candidates:
             roles.append("invoice")
             best = candidates[0]
             for candidate in candidates[1:]:
@@ -1768,6 +1924,8 @@ def describe_workbook(workbook, keep_headers=False):
         record["sheets"].append(described)
     if tables:
         summarize_invoice(record, tables)
+    if hidden:
+        record["hiddenInvoiceSheets"] = hidden
     return record
 
 
@@ -2104,54 +2262,118 @@ def large_invoice(path, request_id=None, out=None, direction=None):
 
 
 def sheet_name_side(name):
-    """进项/取得 names a purchase list, 销项/开具 a sales list."""
-    purchase = "进项" in name or "取得" in name
-    sales = "销项" in name or "开具" in name
+    """进项/取得/采购 names a purchase list, 销项/开具/销售 a sales list (a kind
+    of invoice, 机动车销售统一发票, aside)."""
+    name = name.replace("销售统一发票", "")
+    purchase = "进项" in name or "取得" in name or "采购" in name
+    sales = "销项" in name or "开具" in name or "销售" in name
     return None if purchase == sales else ("purchase" if purchase else "sales")
 
 
-def table_sides(tables):
-    """The side of each list a workbook holds (one table a sheet), as the
-    invoice import tells it (TableSides): what its sheet's name says, else
-    whose tax id it names (the company is the one party every list names
-    alone on one side); None for no known side."""
-    sides = [sheet_name_side(table["sheet"]) for table in tables]
-    ids = [(single_id(table, "buyer"), single_id(table, "seller")) for table in tables]
-    subjects = shared_ids(tables)
-    if subjects and len(subjects) == 1:
-        subject = next(iter(subjects))
-        for index, (buyer, seller) in enumerate(ids):
-            if sides[index] is None and (buyer == subject) != (seller == subject):
-                sides[index] = "purchase" if buyer == subject else "sales"
-    return sides
+def table_party(table, side):
+    """(tax id, name) of the company a table names on every invoice on one
+    side ("buyer" or "seller"): by its tax id (rows that leave it blank
+    aside), else by its name; None where it names several or none
+    (SingleParty)."""
+    ids, names = set(), {}
+    for row in table.get("rows") or []:
+        if normalize_name(row.get(side + "Id", "")):
+            ids.add(normalize_name(row.get(side + "Id", "")))
+        name = (row.get(side + "Name") or "").strip()
+        if name:
+            names.setdefault(normalize_name(name), name)
+    if len(ids) > 1 or (not ids and len(names) != 1):
+        return None
+    return (next(iter(ids)) if ids else "", next(iter(names.values())) if len(names) == 1 else "")
 
 
-def tables_of_side(tables, direction):
-    """Of the lists a workbook holds (one table a sheet), those of the
-    direction, as the invoice import picks them (table_sides). Of lists of
-    both sides, those of the direction; beside lists of the other side only,
-    those of no known side; else all of them (one list on two sheets is one
-    list)."""
-    sides = table_sides(tables)
+def same_party(a, b):
+    if not a or not b:
+        return False
+    if a[0] and b[0]:
+        return a[0] == b[0]
+    return bool(a[1]) and normalize_name(a[1]) == normalize_name(b[1])
+
+
+OWN_PARTY = {"sales": "seller", "purchase": "buyer"}
+
+
+def book_sheets(tables, direction, has_number=lambda table: True):
+    """The chosen table of a book's lists (each visible sheet's best that
+    scores enough) and what each table is to the list of the direction, as
+    the invoice import chooses them (ChooseBookSheets): [(table, role,
+    side, company)], role "read", "otherSide" or "otherCompany". The company
+    is the party every table names alone on one side, else the one the chosen
+    table names on the direction's own side; a table's side is its sheet's
+    name's, else that of the column naming the company. The chosen table is
+    the best-scoring one of the side (of lists of both sides the side's;
+    beside lists of the other side only, those of no known side) that names
+    an invoice (has_number), ties to the earlier sheet."""
+    parties = [(table_party(table, "seller"), table_party(table, "buyer")) for table in tables]
+    company = None
+    if len(tables) > 1:
+        common = [party for party in parties[0] if party
+                  and all(same_party(party, seller) or same_party(party, buyer) for seller, buyer in parties)]
+        company = common[0] if len(common) == 1 else None
+
+    def side_of(table, own):
+        named = sheet_name_side(str(table.get("sheet", "")))
+        if named or not company:
+            return named
+        seller, buyer = same_party(company, own[0]), same_party(company, own[1])
+        return None if seller == buyer else ("sales" if seller else "purchase")
+    sides = [side_of(table, own) if len(tables) > 1 else None for table, own in zip(tables, parties)]
     other = "sales" if direction == "purchase" else "purchase"
-    if other not in sides:
-        return tables
-    wanted = direction if direction in sides else None
-    return [table for table, side in zip(tables, sides) if side == wanted] or tables
+    candidates = list(range(len(tables)))
+    if direction in ("purchase", "sales") and other in sides:
+        wanted_side = direction if direction in sides else None
+        candidates = [index for index in candidates if sides[index] == wanted_side]
+    candidates.sort(key=lambda index: (-tables[index]["score"], tables[index].get("sheetIndex", -1)))
+    best = next((index for index in candidates if has_number(tables[index])), candidates[0])
+    wanted = direction if direction in ("purchase", "sales") else sides[best]
+    if company is None and wanted and len(tables) > 1:
+        company = parties[best][0 if wanted == "sales" else 1]
+        sides = [side or side_of(table, own) for side, table, own in zip(sides, tables, parties)]
+    out = []
+    for index, table in enumerate(tables):
+        role, party = "read", None
+        own = parties[index][0 if wanted == "sales" else 1] if wanted else None
+        if index != best and wanted:
+            if sides[index] and sides[index] != wanted:
+                role, party = "otherSide", company
+            elif company and own and not same_party(company, own):
+                role, party = "otherCompany", own
+        out.append((table, role, sides[index] if role != "otherCompany" else wanted,
+                    (party[1] or party[0]) if party else ""))
+    return tables[best], out
+
+
+def left_sheets_notes(file_name, sheets, hidden):
+    """One sentence for each sheet left out of a list (LeftBookSheetsNotes):
+    hidden ones, the other side's, another company's."""
+    notes = []
+    for name in hidden:
+        notes.append("%s的工作表“%s”为隐藏的工作表，未读取。" % (file_name, name))
+    for table, role, side, company in sheets:
+        label = "进项" if side == "purchase" else "销项"
+        if role == "otherSide":
+            notes.append("%s的工作表“%s”是%s发票清单%s，与所选方向不同，未读取。" % (
+                file_name, table.get("sheet", ""), label,
+                "（%s为%s方）" % (company, "购买" if side == "purchase" else "销售") if company else ""))
+        elif role == "otherCompany":
+            notes.append("%s的工作表“%s”是其他企业（%s）的%s发票，未读取。" % (file_name, table.get("sheet", ""), company, label))
+    return notes
 
 
 def chosen_invoice_table(tables, direction, has_number):
     """The table a workbook's invoice list is read from: of the tables that
-    score enough (of the direction's side where the workbook holds both),
-    the best-scoring one that has_number(table) says names an invoice."""
+    score enough, the one the invoice import reads the list of the direction
+    from (book_sheets)."""
     minimum = POLICY["minimumScore"]
     eligible = [table for table in tables if table["score"] >= minimum]
-    if direction in ("purchase", "sales") and len(eligible) > 1:
-        eligible = tables_of_side(eligible, direction)
-    eligible.sort(key=lambda table: (-table["score"], table["sheetIndex"]))
     if not eligible:
         raise ImportFailure("发票字段不足，请导入标准发票明细。")
-    return next((table for table in eligible if has_number(table)), eligible[0])
+    return book_sheets(eligible, direction, has_number)[0]
 
 
 def stream_invoice_rows(sheets, tables, request_id, out, direction=None):

@@ -12,6 +12,8 @@ private slots:
     void Label();
     void Kinds_data();
     void Kinds();
+    void Summaries_data();
+    void Summaries();
     void SignerWords_data();
     void SignerWords();
     void Row_data();
@@ -29,6 +31,14 @@ void TotalRowLabelTest::Label_data()
     QTest::newRow("a name ending in 复核") << QStringLiteral("张复核") << false;
     QTest::newRow("a note ending in 审核 and a colon") << QStringLiteral("待审核：") << false;
     QTest::newRow("a name ending in 合计") << QStringLiteral("王合计") << false;
+    // A subtotal written after what it sums: a department, a workshop, a
+    // figure; a name that ends in no such word stays a name.
+    QTest::newRow("a department's subtotal") << QStringLiteral("财务部小计") << true;
+    QTest::newRow("a workshop's subtotal, spaced") << QStringLiteral("生产一车间 合计") << true;
+    QTest::newRow("a branch's total") << QStringLiteral("合肥分公司合计：") << true;
+    QTest::newRow("a figure's total") << QStringLiteral("金额合计：") << true;
+    QTest::newRow("the total's figure") << QStringLiteral("价税合计：156,100.00") << true;
+    QTest::newRow("a name of a department") << QStringLiteral("财务部") << false;
     // The one table of labels the invoice lists read too: sums of a scope
     // or a period, and every signer's word.
     QTest::newRow("本页合计") << QStringLiteral("本页合计") << true;
@@ -122,6 +132,34 @@ void TotalRowLabelTest::Kinds_data()
     QTest::newRow("a day alone") << "2024年4月3日" << false << false << false << true << false;
     QTest::newRow("a line of a statement") << "财务费用" << false << false << false << false << false;
     QTest::newRow("a statement line after a colon") << "其中：利息费用" << false << false << false << false << false;
+    QTest::newRow("a department's subtotal is no bare sum")
+        << "工程部小计" << false << true << false << false << false;
+}
+
+void TotalRowLabelTest::Summaries_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("count");
+    QTest::addColumn<bool>("title");
+    QTest::newRow("a count and its figure") << "发票份数：7" << true << false;
+    QTest::newRow("a count's heading") << "张数" << true << false;
+    QTest::newRow("a count of people") << "人数：8" << true << false;
+    QTest::newRow("a count in a word") << "份数说明" << false << false;
+    QTest::newRow("sums by buyer") << "按购买方汇总" << false << true;
+    QTest::newRow("sums by kind") << "按 票种 统计" << false << true;
+    QTest::newRow("a summary table") << "销项发票汇总表" << false << true;
+    QTest::newRow("a list's title") << "销项发票明细" << false << false;
+    QTest::newRow("a goods name") << "*现代服务*水质检测服务" << false << false;
+}
+
+// What heads a table of sums under a list: a count, or the table's title.
+void TotalRowLabelTest::Summaries()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, count);
+    QFETCH(bool, title);
+    QCOMPARE(IsCountLabel(text), count);
+    QCOMPARE(IsSummaryTitle(text), title);
 }
 
 // Each rule on its own: a list's sum line in a numbered row needs a bare sum

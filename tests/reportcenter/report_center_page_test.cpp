@@ -645,7 +645,8 @@ void ReportCenterPageTest::OrdinaryInvoiceListsMakeAReport_data()
         << QStringList{"exports/ledger_purchase.xlsx", "exports/monthly_sales.xlsx"} << QString()
         << QStringList{">11 张</p>", "64,194.45", ">6 张</p>", "24,600.00"} << "2024-04-08 至 2025-03-16"
         << "部分上传发票缺少本方税号，主体尚未完全核验。请确认这些资料属于同一家企业。\n\n"
-           "monthly_sales.xlsx的工作表“2024年4月”“2024年5月”“2024年6月”表头相同，已作为一份发票清单一并读取。\n\n"
+           "monthly_sales.xlsx的工作表“2024年4月”“2024年5月”“2024年6月”为同一企业同一方向的发票清单，"
+           "已作为一份发票清单一并读取。\n\n"
            "确认继续生成报告吗？"
         << "杭州青禾科技有限公司" << "进销项分析 · 可生成";
     // A supplier's list of the company's purchases (one buyer tax id missing)

@@ -73,15 +73,16 @@ TextBox BoxFrom(const QJsonObject &object, bool *usable)
 }
 
 // A page or part the statement imports read: of a balance sheet or an
-// income statement, and going on with a statement's table, titled as one
-// or holding a run of its form's lines. A cash-flow page, or a table of the
-// notes whatever its heading, is read by none.
-bool ReadAsStatement(const QString &sheetName, const QList<TextBox> &part, const QString &partText, bool continued)
+// income statement, a statement's table (statement: titled as one or
+// holding a run of its form's lines, or going on with such a table). A
+// cash-flow page, a table of the notes whatever its heading, or another
+// table of a report (its highlights, a revenue breakdown) is read by none.
+bool ReadAsStatement(const QString &sheetName, const QString &partText, bool statement)
 {
     const bool named = sheetName.startsWith(QStringLiteral("资产负债表")) || sheetName.startsWith(QStringLiteral("利润表"));
     if (!named && (sheetName.startsWith(QStringLiteral("现金流量表")) || !HoldsStatementLines(partText)))
         return false;
-    return continued || IsStatementTable(part, partText) || HoldsStatementFormLines(part);
+    return statement;
 }
 
 // The rest of the names of a table's last line that a print broke over two
@@ -117,6 +118,7 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
     }
     qint64 pieces = 0;
     StatementHeader table;   // of the statement table the last page read ends in
+    bool statementTable = false;  // that table is a statement's, by its title or its form's lines
     bool inNotes = false;    // the page before was of the statements' notes
     for (const QJsonValue &pageValue : pages) {
         const QJsonObject page = pageValue.toObject();
@@ -208,6 +210,9 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
                 sheet = RebuildSheetRowsFromTextBoxes(number, partText, part, &problem, &table, &continued);
                 continued = false;
             }
+            const bool ownStatement = IsStatementTable(part, partText) || HoldsStatementFormLines(part);
+            const bool statement = ownStatement || (continued && statementTable);
+            statementTable = table.Found() && statement;
             if (continued && workbook->SheetCount() > 0) {
                 WorkbookSheet joined = *workbook->SheetAt(workbook->SheetCount() - 1);
                 AppendRestOfNames(joined, table.restOfNames);
@@ -218,7 +223,7 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
             }
             // Figures that cannot be read are refused rather than read wrong.
             if (!problem.isEmpty()
-                && ReadAsStatement(workbook->SheetAt(workbook->SheetCount() - 1)->Name(), part, partText, continued)) {
+                && ReadAsStatement(workbook->SheetAt(workbook->SheetCount() - 1)->Name(), partText, statement)) {
                 *errorText = problem;
                 return false;
             }

@@ -74,6 +74,9 @@ bool BuildWorkbook(const QJsonObject &answer, bool keepPending, SpreadsheetWorkb
                                         .value(QStringLiteral("formulas"))
                                         .toArray();
         WorkbookSheet sheet(name, lastRow, lastColumn);
+        const QString visibility =
+            sheetObject.value(QStringLiteral("presentation")).toObject().value(QStringLiteral("visibility")).toString();
+        sheet.SetHidden(visibility == QLatin1String("hidden") || visibility == QLatin1String("veryHidden"));
         for (const QJsonValue &formula : formulas) {
             const QJsonObject entry = formula.toObject();
             if (entry.value(QStringLiteral("cached")) != QJsonValue(false))

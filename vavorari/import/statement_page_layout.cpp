@@ -5,6 +5,7 @@
 #include "vavorari/import/statement_heading_row.h"
 #include "vavorari/import/statement_label_lines.h"
 #include "vavorari/import/statement_name_lines.h"
+#include "vavorari/import/statement_notes_cut.h"
 #include "vavorari/import/statement_side_tables.h"
 #include "vavorari/import/statement_table_extent.h"
 #include "vavorari/import/text_box_rows.h"
@@ -725,12 +726,17 @@ bool HoldsNotesHeading(const QList<TextBox> &boxes)
                 return IsLabelBox(box) || std::any_of(words.begin(), words.end(), IsLabelBox);
             }))
             continue;
+        // A piece of a sentence (…以及相关财务报表附注, then its 。 a box of
+        // its own) heads nothing.
+        static const QRegularExpression sentence(QStringLiteral("[，。；,;]"));
         QString line;
+        for (const TextBox &box : row.boxes)
+            line += RemoveWhitespace(box.text);
+        if (sentence.match(line).hasMatch())
+            continue;
         for (const TextBox &box : row.boxes) {
-            const QString word = RemoveWhitespace(box.text);
-            if (IsNotesHeading(word))
+            if (IsNotesHeading(RemoveWhitespace(box.text)))
                 return true;
-            line += word;
         }
         if (IsNotesHeading(line))
             return true;
@@ -1313,8 +1319,11 @@ QList<QList<TextBox>> SplitStackedPage(const QList<TextBox> &boxes)
     QList<int> titleRows;
     QList<int> cashFlowTitles;
     QList<int> headingRows;
+    QList<int> lineRows;  // of a statement's lines with figures
     for (int r = 0; r < rows.size(); ++r) {
         const QList<TextBox> &line = rows.at(r).boxes;
+        if (HoldsStatementFormLines(line))
+            lineRows.append(r);
         const auto title = std::find_if(line.begin(), line.end(),
                                         [](const TextBox &box) { return IsTitleOnAPage(RemoveWhitespace(box.text)); });
         if (title != line.end()) {
@@ -1328,7 +1337,7 @@ QList<QList<TextBox>> SplitStackedPage(const QList<TextBox> &boxes)
             headingRows.append(r);
         }
     }
-    QList<int> starts = StackedStatementStarts(titleRows, headingRows);
+    QList<int> starts = StackedStatementStarts(titleRows, headingRows, lineRows);
     // The cash-flow statement printed right under another ends it where its
     // title stands, with or without a heading row of its own: its 补充资料
     // name lines of the income statement (净利润, 财务费用, 信用减值损失).

@@ -24,6 +24,9 @@ public:
     const QString &Name() const { return m_name; }
     qint32 LastRow() const { return m_lastRow; }
     qint32 LastColumn() const { return m_lastColumn; }
+    // Whether the book hides the sheet from its reader (hidden or very hidden).
+    bool Hidden() const { return m_hidden; }
+    void SetHidden(bool hidden) { m_hidden = hidden; }
 
     // The stored cell, or null for an empty or out-of-range position.
     const WorkbookCell *FindCell(qint32 row, qint32 column) const;
@@ -58,5 +61,6 @@ private:
     QString m_name;
     qint32 m_lastRow = 0;
     qint32 m_lastColumn = 0;
+    bool m_hidden = false;
     QHash<quint64, WorkbookCell> m_cells;
 };

@@ -73,3 +73,9 @@ struct StatementForm
 
 // The forms of the table, in its order; empty when the table cannot be read.
 const QVector<StatementForm> &StatementForms();
+
+// A profit's line by the words of its name (the table's lineRoles): 1 for a
+// gain's words alone (利润, 收益, 收入, 利得), -1 for a cost's alone (费用,
+// 支出, 成本, 税金; 损失 too, but on a form that prints a loss negative and
+// adds it), 0 for neither or both.
+int ProfitRoleOfName(const QString &canon, const StatementForm &form);

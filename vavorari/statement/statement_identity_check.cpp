@@ -56,7 +56,7 @@ class FormCheck
 {
 public:
     FormCheck(const QList<StatementLine> &lines, QString statement, QStringList columns, StatementFormMatch match,
-              const KindWays &fixed)
+              const KindWays &fixed, const QString &unit)
         : m_lines(lines), m_statement(std::move(statement)), m_columns(std::move(columns)), m_match(std::move(match)),
           m_form(*m_match.form), m_units(lines, PlacesFrom(m_match)), m_sums(m_form, m_match),
           m_open(ReadOpenLines(lines, m_match, m_sums, InPrintTerms(fixed, m_form))),
@@ -64,7 +64,11 @@ public:
     {
         const auto rounding = fixed.constFind(PrintRoundingWay());
         if (rounding != fixed.cend())
-            m_given = rounding.value() != 0 ? StatementPrintRounding::Given::Exact : StatementPrintRounding::Given::Rounded;
+            m_given = rounding.value() == int(PrintRounding::Exact)     ? StatementPrintRounding::Given::Exact
+                      : rounding.value() == int(PrintRounding::Rounded) ? StatementPrintRounding::Given::Rounded
+                                                                        : StatementPrintRounding::Given::Undecided;
+        // Books are kept in cents: a print in 元 to the cent rounds nothing.
+        m_books = unit == QStringLiteral("元") && m_units.Places() == 2;
         m_result.form = m_form.name;
         m_result.parts.fill(false, lines.size());
         m_result.signs.fill(1, lines.size());
@@ -78,7 +82,7 @@ public:
     void Run(const QList<StatementIdentityCheck::KeyLine> &keyLines, DecidedGroups *decided)
     {
         const QVector<SumCheck> &checks = m_checks.Checks();
-        m_read.Decide(checks, m_given, decided);
+        m_read.Decide(checks, m_given, m_books, decided);
         // A total whose company lines are too many to try every reading of,
         // none of those tried holding, is said undecided: no break.
         QStringList undecided;
@@ -91,6 +95,16 @@ public:
                 undecided << UnsearchedNote(m_statement, found.line, found.column, found.unknown);
             else
                 m_result.breaks.append(found);
+        }
+        // A print whose rounding its sums leave open: a difference its
+        // rounding may make is said, neither a break nor passed in silence.
+        for (int s = 0; s < checks.size() && m_read.RoundingRead() == PrintRounding::Undecided; ++s) {
+            if (!m_read.Holds().at(s))
+                continue;
+            const StatementIdentityBreak found =
+                CheckBreak(checks, s, m_read, m_match, m_sums, m_statement, m_columns.value(checks.at(s).column));
+            if (found.Difference() != 0.0)
+                undecided << RoundingUndecidedNote(found);
         }
         CompareKeyLines(keyLines);
         AmbiguousReadings(checks);
@@ -252,6 +266,7 @@ private:
     StatementChecks m_checks;
     StatementLinesRead m_read;
     StatementPrintRounding::Given m_given = StatementPrintRounding::Given::Unsaid;
+    bool m_books = false;
     StatementCheck m_result;
 };
 
@@ -261,7 +276,8 @@ private:
 // the print has them, then the one that knows most of the lines inside its
 // totals, then the one that leaves fewest of its lines out.
 StatementCheck CheckByForm(const QList<StatementLine> &lines, const QString &statement, const QStringList &columns,
-                           const QList<StatementIdentityCheck::KeyLine> &keyLines, const KindWays &fixed)
+                           const QList<StatementIdentityCheck::KeyLine> &keyLines, const KindWays &fixed,
+                           const QString &unit)
 {
     const QList<StatementFormMatch> candidates = MatchStatementForms(lines, statement);
     StatementCheck best;
@@ -275,7 +291,7 @@ StatementCheck CheckByForm(const QList<StatementLine> &lines, const QString &sta
     std::array<int, 4> bestScore{};
     DecidedGroups decided;
     for (int c = 0; c < candidates.size(); ++c) {
-        FormCheck check(lines, statement, columns, candidates.at(c), fixed);
+        FormCheck check(lines, statement, columns, candidates.at(c), fixed, unit);
         check.Run(keyLines, &decided);
         const std::array<int, 4> score{{-check.Holding(), check.Away(), check.Unknown(), check.LeftOut()}};
         if (c == 0 || score < bestScore) {
@@ -289,8 +305,8 @@ StatementCheck CheckByForm(const QList<StatementLine> &lines, const QString &sta
 
 } // namespace
 
-StatementIdentityCheck::StatementIdentityCheck(QStringList columns, QHash<QString, int> ways)
-    : m_columns(std::move(columns)), m_ways(std::move(ways))
+StatementIdentityCheck::StatementIdentityCheck(QStringList columns, QHash<QString, int> ways, QString unit)
+    : m_columns(std::move(columns)), m_ways(std::move(ways)), m_unit(std::move(unit))
 {
 }
 
@@ -306,7 +322,7 @@ QString StatementIdentityCheck::Column(int column, bool balance) const
 
 StatementCheck StatementIdentityCheck::CheckBalanceSheet(const QList<StatementLine> &lines) const
 {
-    return CheckByForm(lines, QStringLiteral("资产负债表"), {Column(0, true), Column(1, true)}, {}, m_ways);
+    return CheckByForm(lines, QStringLiteral("资产负债表"), {Column(0, true), Column(1, true)}, {}, m_ways, m_unit);
 }
 
 QList<StatementIdentityBreak> StatementIdentityCheck::BalanceSheet(const QList<StatementLine> &lines) const
@@ -322,7 +338,8 @@ QVector<bool> StatementIdentityCheck::PartsOfItems(const QList<StatementLine> &l
 StatementCheck StatementIdentityCheck::CheckIncomeStatement(const QList<StatementLine> &lines,
                                                            const QList<KeyLine> &keyLines) const
 {
-    return CheckByForm(lines, QStringLiteral("利润表"), {Column(0, false), Column(1, false)}, keyLines, m_ways);
+    return CheckByForm(lines, QStringLiteral("利润表"), {Column(0, false), Column(1, false)}, keyLines, m_ways,
+                       m_unit);
 }
 
 QList<StatementIdentityBreak> StatementIdentityCheck::IncomeStatement(const QList<StatementLine> &lines,

@@ -90,7 +90,7 @@ struct StatementWays
     QSet<QString> undecided;
     // Given before reading (StatementIdentityCheck's ways): the way the
     // file's other statements prove, which it is then read by; under
-    // PrintRoundingWay, whether the print adds exactly (1) or rounds (0).
+    // PrintRoundingWay, the print's rounding (PrintRounding).
     QHash<QString, int> fixed;
     // What its own sums show of the print's rounding, for the file's.
     StatementPrintEvidence rounding;
@@ -171,7 +171,10 @@ public:
     // ways: the way each kind of lines printed either way is read
     // (StatementCheck::ways) by the print's other statements: a print is
     // made one way, so a kind so given is read that way alone.
-    explicit StatementIdentityCheck(QStringList columns = QStringList(), QHash<QString, int> ways = {});
+    // unit: the unit the statement states its figures in (empty: none), so
+    // that a print in 元 with cents is taken as exact by its books.
+    explicit StatementIdentityCheck(QStringList columns = QStringList(), QHash<QString, int> ways = {},
+                                    QString unit = QStringLiteral("元"));
 
     StatementCheck CheckBalanceSheet(const QList<StatementLine> &lines) const;
     QList<StatementIdentityBreak> BalanceSheet(const QList<StatementLine> &lines) const;
@@ -199,4 +202,5 @@ private:
 
     QStringList m_columns;
     QHash<QString, int> m_ways;
+    QString m_unit;
 };

@@ -116,7 +116,8 @@ int StatementLinesRead::Away() const
 // Every check as the search takes it: the figure read less its fixed lines,
 // and what each option of an open choice adds; each sum within the print's
 // own rounding (StatementPrintRounding).
-void StatementLinesRead::Decide(const QVector<SumCheck> &checks, StatementPrintRounding::Given given, DecidedGroups *decided)
+void StatementLinesRead::Decide(const QVector<SumCheck> &checks, StatementPrintRounding::Given given, bool books,
+                                DecidedGroups *decided)
 {
     QVector<ReadingLine> open(m_open.open);
     for (int c = 0; c < m_open.choices.size(); ++c) {
@@ -170,8 +171,9 @@ void StatementLinesRead::Decide(const QVector<SumCheck> &checks, StatementPrintR
         sum.tolerance = m_units.Tolerance(made.printed);
         rounding.append(made);
     }
-    const StatementPrintRounding print(open, rounding, given);
+    const StatementPrintRounding print(open, rounding, given, books);
     m_rounding = print.Evidence();
+    m_roundingRead = print.Rounding();
     QVector<ReadingSum> sums;
     m_tolerances.clear();
     for (int s = 0; s < rounding.size(); ++s) {

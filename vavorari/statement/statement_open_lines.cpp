@@ -129,18 +129,42 @@ void MakeChoices(const QList<StatementLine> &printed, const KindWays &fixed, Ope
     out->open = out->choices.size();
 }
 
-// The sign a line the forms do not know enters a list with: its own 加/减,
-// else the run of lines it stands in. Inside a run the list takes off (a
-// company's own expense among 税金及附加 … 财务费用) and at its end, where
+// How a gain enters a list of an income statement: 1 where the list adds
+// it (营业利润, 利润总额), -1 where it adds costs (营业总成本), by the first of
+// its lines whose name says one; 0 where none does.
+int GainSign(const StatementSums &sums, const StatementForm &form, int list)
+{
+    for (const StatementFormTerm &term : sums.List(list).terms) {
+        const int role = ProfitRoleOfName(term.key, form);
+        if (role != 0)
+            return term.sign * role;
+    }
+    return 0;
+}
+
+// The sign a line the forms do not know enters a list with. In an income
+// statement its name first: a sign remark (损失以“－”号填列: a loss shown
+// negative, added), then its 加/减, then the words of a gain (利润, 收益 …)
+// or a cost (费用, 支出 …); on a balance sheet its 加/减. Where they say
+// nothing, the run of lines it stands in: inside a run the list takes off
+// (a company's own expense among 税金及附加 … 财务费用) and at its end, where
 // the run meets its total (其他费用 right before 营业利润, 罚款支出 after
 // 营业外支出) or the print's 加：, it is taken off too.
 int EnteringSign(const StatementSums &sums, const StatementFormMatch &match, const StatementLineName &name, int list,
                  int before, int after)
 {
+    const StatementForm &form = *match.form;
+    const bool income = form.statement == QLatin1String("利润表");
+    const int gain = income ? GainSign(sums, form, list) : 0;
+    if (gain != 0 && (name.lossNegative || name.incomeNegative))
+        return name.lossNegative ? gain : -gain;
     if (name.prefix == Prefix::Subtract)
         return -1;
     if (name.prefix == Prefix::Add)
         return 1;
+    const int role = gain != 0 ? ProfitRoleOfName(name.canon, form) : 0;
+    if (role != 0)
+        return role * gain;
     const int m = match.statementLine.size();
     const int previous = before >= 0 ? sums.SignIn(list, before) : 0;
     const int next = after < m ? sums.SignIn(list, after) : 0;

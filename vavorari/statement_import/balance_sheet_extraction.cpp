@@ -885,7 +885,8 @@ bool CheckAndScale(BalanceSheetReading &in, const QList<StatementCellUnit> &cell
         || !StatementCellUnitsAgree(QStringLiteral("资产负债表"), cellUnits, in.units, errorText))
         return false;
     set->statedUnit = in.units.Unit();
-    const StatementCheck check = StatementIdentityCheck({set->closingLabel, set->openingLabel}, set->ways.fixed)
+    const StatementCheck check = StatementIdentityCheck({set->closingLabel, set->openingLabel}, set->ways.fixed,
+                                                        set->statedUnit)
                                      .CheckBalanceSheet(set->BalanceLines());
     set->identityBreaks = check.breaks;
     set->ways = check.ways;

@@ -2,6 +2,7 @@
 
 #include "vavorari/statement_import/statement_grand_totals.h"
 #include "vavorari/statement_import/statement_sheet_parts.h"
+#include "vavorari/statement_import/statement_wrapped_rows.h"
 
 #include "vavorari/import/statement_amount_text.h"
 #include "vavorari/import/statement_chinese_text.h"
@@ -363,7 +364,10 @@ QList<StatementExtent> Extents(const QList<WorkbookSheet> &sheets)
             }
             if (went)
                 continue;
-            const WorkbookSheet own = SheetOf(part, part.firstRow);
+            // A titled statement runs from its title: the words above it on
+            // its page (an audit report's last lines and its date) are none
+            // of its head.
+            const WorkbookSheet own = SheetOf(part, titled ? part.titleRow : part.firstRow);
             StatementSheetKind kind = ClassifyStatementSheet(own);
             // A titled table too short for its kind by its cells (its first
             // page ends at 流动资产：) is of its title's kind.
@@ -398,6 +402,7 @@ QList<StatementExtent> Extents(const QList<WorkbookSheet> &sheets)
     for (Gathered &statement : gathered) {
         StatementExtent extent = statement.extent;
         extent.sheet = WithoutProgramNumbers(WithoutHeadsWithin(extent.sheet), extent.kind);
+        extent.sheet = WithWrappedNamesJoined(extent.sheet, extent.kind);
         extent.sheet = Cut(extent.sheet, EndOfStatement(extent.sheet, extent.kind));
         out.append(extent);
     }

@@ -214,6 +214,7 @@ QList<SheetPart> PartsOf(const WorkbookSheet &sheet)
             current.title = row.title;
             current.continuedTitle = row.continuedTitle;
             current.titleWords = row.titleWords;
+            current.titleRow = row.row;
         }
         if (current.headingIndex < 0 && row.labelHeading)
             current.headingIndex = index;
@@ -378,6 +379,7 @@ SheetPart BlockOf(const SheetPart &part, int block, int blocks, int first, int e
             out.title = row.title;
             out.continuedTitle = row.continuedTitle;
             out.titleWords = row.titleWords;
+            out.titleRow = row.row;
         }
         if (row.labelHeading)
             out.headingIndex = i;

@@ -34,7 +34,15 @@ void InvoiceDetailRowTest::Amounts_data()
     QTest::newRow("full-width comma") << "2，000" << 2000.0 << true;
     QTest::newRow("empty") << "" << 0.0 << true;
     QTest::newRow("tax free") << "免税" << 0.0 << false;
-    QTest::newRow("blank inside") << "1 234" << 0.0 << false;
+    QTest::newRow("blank inside") << "12 34" << 0.0 << false;
+    // Digits grouped in threes by a space of any width: a thousands separator.
+    QTest::newRow("blank as separator") << "1 234" << 1234.0 << true;
+    QTest::newRow("no-break space as separator") << "300\u00a0501.60" << 300501.6 << true;
+    QTest::newRow("thin space as separator") << "1\u2009300\u2009501.60" << 1300501.6 << true;
+    QTest::newRow("narrow no-break space as separator") << "-4\u202f860.00" << -4860.0 << true;
+    QTest::newRow("ideographic space as separator") << "¥4\u3000860.00" << 4860.0 << true;
+    QTest::newRow("spaced groups not of three") << "30\u00a00501.60" << 0.0 << false;
+    QTest::newRow("space and comma") << "1\u00a0234,567.00" << 0.0 << false;
     // Amounts as programs write them as text, with their currency.
     QTest::newRow("yuan sign") << "¥1,234.50" << 1234.5 << true;
     QTest::newRow("full-width yuan sign") << "￥1,234.50" << 1234.5 << true;

@@ -430,8 +430,8 @@ void InvoiceHeaderPolicyTest::PolicyObject()
             forms.insert(NormalizeInvoiceHeaderText(alias.toString()));
         }
     }
-    QCOMPARE(count, 65);
-    QCOMPARE(forms.size(), 65);
+    QCOMPARE(count, 71);
+    QCOMPARE(forms.size(), 71);
     QCOMPARE(aliases.value("productName").toArray(),
              QJsonArray({"货物或应税劳务名称", "商品名称", "项目名称", "货物或应税劳务、服务名称"}));
     QCOMPARE(aliases.keys(), InvoiceHeaderAliases().keys());
@@ -449,8 +449,9 @@ void InvoiceHeaderPolicyTest::EveryKeyInOrder()
         {"amount", {"金额", "不含税金额", "金额(元)", "不含税金额(元)", "合计金额", "不含税价"}},
         {"businessType", {"特定业务类型"}},
         // The tax-control software and the selection platform: 购方企业名称, 购方税号.
-        {"buyerName", {"购方名称", "购买方名称", "购方企业名称"}},
-        {"buyerTaxId", {"购方识别号", "购买方纳税人识别号", "购方税号"}},
+        // A digital tax account: 受票方 (the buyer) and 开票方 (the seller).
+        {"buyerName", {"购方名称", "购买方名称", "购方企业名称", "受票方名称"}},
+        {"buyerTaxId", {"购方识别号", "购买方纳税人识别号", "购方税号", "受票方纳税人识别号", "受票方识别号"}},
         // The platform's full export heads the column 数电票号码.
         // Regional platforms head it 全电发票号码 or 发票号码（全电）.
         {"digitalNumber", {"数电发票号码", "全面数字化电子发票号码", "数电票号码", "全电发票号码", "发票号码(全电)", "全电票号码",
@@ -467,8 +468,8 @@ void InvoiceHeaderPolicyTest::EveryKeyInOrder()
         {"riskLevel", {"发票风险等级", "风险等级"}},
         // 发票 | 明细: which rows are invoices and which their goods lines.
         {"rowKind", {"行类型", "行性质", "记录类型"}},
-        {"sellerName", {"销方名称", "销售方名称", "销方企业名称", "销货单位名称"}},
-        {"sellerTaxId", {"销方识别号", "销售方纳税人识别号", "销方税号"}},
+        {"sellerName", {"销方名称", "销售方名称", "销方企业名称", "销货单位名称", "开票方名称"}},
+        {"sellerTaxId", {"销方识别号", "销售方纳税人识别号", "销方税号", "开票方纳税人识别号", "开票方识别号"}},
         {"source", {"发票来源"}},
         {"specification", {"规格型号"}},
         {"status", {"发票状态"}},

@@ -1147,12 +1147,12 @@ void InvoiceImportTest::ListsOverMonths_data()
     QTest::addColumn<double>("tax");
     QTest::addColumn<QStringList>("notes");
     QTest::newRow("a sheet a month") << "monthly_sales.xlsx" << 7 << 6 << 24600.0 << 1896.0
-                                     << QStringList {"monthly_sales.xlsx的工作表“2024年4月”“2024年5月”“2024年6月”表头相同，"
-                                                     "已作为一份发票清单一并读取。"};
+                                     << QStringList {"monthly_sales.xlsx的工作表“2024年4月”“2024年5月”“2024年6月”为同一企业"
+                                                     "同一方向的发票清单，已作为一份发票清单一并读取。"};
     // A copy of a sheet under the same headings adds nothing, and is named.
     QTest::newRow("a sheet and its copy") << "monthly_sales_copy.xlsx" << 2 << 2 << 3000.0 << 320.0
-                                          << QStringList {"monthly_sales_copy.xlsx的工作表“销项发票（2）”与已读取的工作表"
-                                                          "表头相同，但各行与之完全重复，未重复计入。"};
+                                          << QStringList {"monthly_sales_copy.xlsx的工作表“销项发票（2）”所列发票均已在"
+                                                          "工作表“销项发票”中读取，未重复计入。"};
     // Each month under its title and heading rows, June's worded with units
     // and in another order: the headings are no invoices.
     QTest::newRow("months stacked in one sheet") << "stacked_sales.xlsx" << 7 << 6 << 24600.0 << 1896.0 << QStringList();

@@ -2616,6 +2616,8 @@ def expectation(spec, writer):
         "balance": balance,
         "year_lines": expected_lines(year, scale, places),
     }
+    if spec["info"] == "bare" and spec["unitPlace"] == "line" and not spec["unitSuffix"]:
+        entry["unitUnprinted"] = True   # no line above the table: no unit anywhere
     if kind == "annual":
         entry["prior_lines"] = expected_lines(prior, scale, places)
     else:

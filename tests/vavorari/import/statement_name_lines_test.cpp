@@ -32,6 +32,7 @@ QList<TextBox> WordLine(const QString &name, double nameRight, double bottom, co
 // How the second line's name and the line under it are printed.
 struct TaxesPrint {
     QString name = QStringLiteral("城镇土地使用税、房产税、车船税、印");
+    QString rest = QStringLiteral("花税");
     double nameRight = 225.5;
     double indent = 0;   // of the name and the line under it
     double restLowered = 0;   // the line under it, further down
@@ -49,7 +50,7 @@ QList<TextBox> WrappedTaxesPage(const TaxesPrint &print = TaxesPrint())
     QList<TextBox> wrapped = WordLine(print.name, print.nameRight, 389.5, "9", "31,137.78", "25,130.11");
     wrapped[0].left += print.indent;
     page << WordLine("土地增值税", 129.8, 399.3, "8", "7,369.86", "6,643.80") << wrapped
-         << Box("花税", 90.3 + print.indent, 380.2 - print.restLowered, 105.8 + print.indent,
+         << Box(print.rest, 90.3 + print.indent, 380.2 - print.restLowered, 105.8 + print.indent,
                 387.7 - print.restLowered);
     for (TextBox box : WordLine("教育费附加、矿产资源补偿费、排污费", 225.7, 370.4, "10", "28,178.41", "22,229.51")
              + WordLine("销售费用", 121.2, 360.6, "11", "547,761.86", "465,508.94")) {
@@ -166,12 +167,18 @@ void StatementNameLinesTest::NamesTheirCellsWrap_data()
         << WrappedTaxesPage() << taxes << QList<double> {8, 9, 10, 11} << QString();
     const QStringList unwrapped = {"土地增值税", "城镇土地使用税、房产税、车船税、印",
                                    "教育费附加、矿产资源补偿费、排污费", "销售费用"};
+    // Where the words make no line of a form together, the print decides.
     TaxesPrint print;
+    print.rest = QStringLiteral("花税等");
     // The same pitch above and below: a line of its own, as a
     // spreadsheet's rows all stand apart.
     print.nextRaised = 0.55;
     QTest::newRow("as near the next line")
-        << WrappedTaxesPage(print) << unwrapped << QList<double> {8, 9, 10, 11} << QStringLiteral("花税");
+        << WrappedTaxesPage(print) << unwrapped << QList<double> {8, 9, 10, 11} << QStringLiteral("花税等");
+    // Together a form's line: the rest of the name, however the print sets it.
+    print.rest = QStringLiteral("花税");
+    QTest::newRow("as near the next line, a form's line together")
+        << WrappedTaxesPage(print) << taxes << QList<double> {8, 9, 10, 11} << QString();
     print = TaxesPrint();
     print.name = QStringLiteral("城镇土地使用税");
     print.nameRight = 150;
@@ -181,15 +188,20 @@ void StatementNameLinesTest::NamesTheirCellsWrap_data()
         << QList<double> {8, 9, 10, 11} << QStringLiteral("花税");
     // No other name starts where it does: nothing tells its cell's edge.
     print = TaxesPrint();
+    print.rest = QStringLiteral("花税等");
     print.indent = 9;
     QTest::newRow("under a name alone at its indent")
-        << WrappedTaxesPage(print) << unwrapped << QList<double> {8, 9, 10, 11} << QStringLiteral("花税");
+        << WrappedTaxesPage(print) << unwrapped << QList<double> {8, 9, 10, 11} << QStringLiteral("花税等");
     // Further below it than a cell's lines stand, as rows of a print do.
     print = TaxesPrint();
+    print.rest = QStringLiteral("花税等");
     print.restLowered = 2.5;
     print.nextRaised = -5;
     QTest::newRow("further than a cell's line")
-        << WrappedTaxesPage(print) << unwrapped << QList<double> {8, 9, 10, 11} << QStringLiteral("花税");
+        << WrappedTaxesPage(print) << unwrapped << QList<double> {8, 9, 10, 11} << QStringLiteral("花税等");
+    print.rest = QStringLiteral("花税");
+    QTest::newRow("further than a cell's line, a form's line together")
+        << WrappedTaxesPage(print) << taxes << QList<double> {8, 9, 10, 11} << QString();
     // The line numbers stand between a name's lines, no part of it.
     QTest::newRow("line numbers between a name's lines")
         << WrappedTotalsPage() << QStringList {"所有者权益（或股东权益）合计", "负债和所有者权益（或股东权益）总计"}

@@ -25,6 +25,7 @@ struct Reading
     int impairmentSign = 0;      // 0: not asked
     QStringList unknown;         // the first break's lines the forms do not know
     QString text;                // the end of the first break's text; empty: not asked
+    QHash<QString, int> ways;    // as the print's other statements give them
 };
 
 const char kGeneral2019[] = "一般企业财务报表（2019年修订，已执行新金融准则、新收入准则和新租赁准则）";
@@ -641,7 +642,11 @@ void StatementIdentityCheckTest::Readings_data()
             whole << copy;
         }
         whole << L("基本每股收益", 0.52, 0.37) << L("稀释每股收益", 0.51, 0.36);
-        QTest::newRow("whole 元 beside 每股收益 to the fen") << Reading{whole, true, {}};
+        // Its one sum a yuan off beside few ties: its rounding undecided, said.
+        QTest::newRow("whole 元 beside 每股收益 to the fen")
+            << Reading{whole, true, {}, {}, {},
+                       {"利润表“利润总额”（上期金额）为 87,620.00，而“营业利润”与“营业外收入”之和减“营业外支出”为 87,619.00，相差 1.00，"
+                        "报表的其他合计不足以确定其金额是否经四舍五入，该差异未作为不符"}};
     }
     QTest::newRow("负债及所有者权益总计 unbalanced")
         << Reading{Changed(Renamed(Balance2019(), "负债和所有者权益（或股东权益）总计", "负债及所有者权益总计"), "负债及所有者权益总计", 0, 390),
@@ -655,8 +660,8 @@ namespace {
 // Whether the check reads the lines as the row says.
 void CheckReading(const Reading &reading)
 {
-    const StatementCheck check = reading.income ? StatementIdentityCheck().CheckIncomeStatement(reading.lines)
-                                                : StatementIdentityCheck().CheckBalanceSheet(reading.lines);
+    const StatementIdentityCheck checker({}, reading.ways);
+    const StatementCheck check = reading.income ? checker.CheckIncomeStatement(reading.lines) : checker.CheckBalanceSheet(reading.lines);
     QCOMPARE(Broken(check.breaks), reading.broken);
     for (int i = 0; i < reading.lines.size(); ++i) {
         const QString &name = reading.lines.at(i).name;
@@ -823,12 +828,25 @@ void StatementIdentityCheckTest::Slips_data()
                     + "）中，已按计入“流动资产合计”核对"}};
     QTest::newRow("ten whole-yuan company lines 6.00 off, the print's rounding a yuan")
         << Reading{tenLines(6), false, {"流动资产合计@期末余额"}, {}, {}, {}, {}, 0, tenNames};
-    // Every other sum of the print ties to the yuan: it adds the figures it
-    // prints, and no reading of the company's lines holds 2.00 off.
+    // Every other sum of the print ties to the yuan, and its file shows it
+    // adds the figures it prints: no reading of the company's lines holds
+    // 2.00 off.
     QTest::newRow("whole-yuan company lines 2.00 off, every other sum exact")
         << Reading{rounded, false, {"流动资产合计@期末余额", "流动资产合计@期初余额"}, {}, {}, {}, {}, 0,
                    {"自有甲", "自有乙", "自有丙"},
-                   "相差 2.00（其中“自有甲”、“自有乙”、“自有丙”不在所识别的报表格式中，计入与否均不相符）"};
+                   "相差 2.00（其中“自有甲”、“自有乙”、“自有丙”不在所识别的报表格式中，计入与否均不相符）",
+                   {{PrintRoundingWay(), int(PrintRounding::Exact)}}};
+    // Its figures round (their last digits 0 and 5) whatever the print
+    // does, so its ties alone do not show it exact: the difference, which
+    // its rounding likely makes, is said, not a break.
+    QTest::newRow("whole-yuan company lines 2.00 off, the print's rounding undecided")
+        << Reading{rounded, false, {}, {}, {},
+                   {"资产负债表“自有甲”、“自有乙”、“自有丙”不在所识别的报表格式（" + QString(kWithout2019)
+                        + "）中，已按计入“流动资产合计”核对",
+                    "资产负债表“流动资产合计”（期末余额）为 175.00，而其上所列各项目之和为 173.00，相差 2.00，"
+                    "报表的其他合计不足以确定其金额是否经四舍五入，该差异未作为不符",
+                    "资产负债表“流动资产合计”（期初余额）为 145.00，而其上所列各项目之和为 143.00，相差 2.00，"
+                    "报表的其他合计不足以确定其金额是否经四舍五入，该差异未作为不符"}};
     // A company's many own lines, some breakdowns of the others outside the
     // total: read by their arithmetic, whatever their number and decimals.
     const auto ownLines = [](int count, const QList<int> &outside, bool cents) {

@@ -432,7 +432,8 @@ void StatementSetChoiceTest::OneRoundingForTheFile()
     QCOMPARE(StatementIdentityCheck::Summary(set.identityBreaks), QString());
     QCOMPARE(StatementIdentityCheck::Summary(set.figures.identityBreaks), breaks);
     // Alone, the month's sums leave the print's rounding open.
-    QCOMPARE(StatementIdentityCheck::Summary(StatementIdentityCheck().IncomeStatement(set.figures.sheetLines)), QString());
+    const StatementIdentityCheck alone({}, {}, QStringLiteral("万元"));
+    QCOMPARE(StatementIdentityCheck::Summary(alone.IncomeStatement(set.figures.sheetLines)), QString());
 }
 
 QTEST_GUILESS_MAIN(StatementSetChoiceTest)
