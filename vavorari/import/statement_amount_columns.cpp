@@ -37,6 +37,8 @@ constexpr double kHeadingSlack = 1.0;
 constexpr int kConsistencyPasses = 4;
 // Amounts on more lines than this sharing their right edge run down a column.
 constexpr int kRunLines = 2;
+// Lines whose figures space their thousands apart that make the page's way.
+constexpr int kSpacedLines = 3;
 // Boxes whose centres stand this far apart lie on two lines.
 constexpr double kLinePerHeight = 0.45;
 // The glyphs of a name stand closer than half a line.
@@ -104,11 +106,14 @@ int PrintedPlaces(const QList<TextRow> &rows)
     return most;
 }
 
-// A piece's width over its digits (a sign beside them counted in); none without digits.
+// A digit's advance by a piece of them: its width over its digits (a sign
+// beside them counted in), at least most of its glyphs' height (a 1's ink
+// is narrower than its advance); none without digits.
 double DigitWidth(const TextBox &piece)
 {
+    constexpr double kAdvancePerHeight = 0.8;
     const int digits = std::count_if(piece.text.begin(), piece.text.end(), [](QChar c) { return c.isDigit(); });
-    return digits > 0 ? (piece.right - piece.left) / digits : 0.0;
+    return digits > 0 ? std::max((piece.right - piece.left) / digits, kAdvancePerHeight * piece.Height()) : 0.0;
 }
 
 // A piece holding the first digits of an amount, its sign perhaps before
@@ -123,6 +128,16 @@ bool StartsTheFirstGroup(const QString &a, const QString &b, double gap, double 
            && grouped.match(a + b).hasMatch();
 }
 
+// Thousands set apart by a space ("3 562 480.25", a thin or no-break space
+// the print sets as a gap between runs): the groups so far and the next of
+// three digits, no farther apart than a digit's width.
+bool ContinuesSpacedGroups(const QString &a, const QString &b, double gap, double digitWidth)
+{
+    static const QRegularExpression groups(QStringLiteral("^[(（]?[+-]?[0-9]{1,3}(?: [0-9]{3})*$"));
+    static const QRegularExpression next(QStringLiteral("^[0-9]{3}(?:\\.[0-9]+)?[)）-]?$"));
+    return gap > 0 && gap <= digitWidth && groups.match(a).hasMatch() && next.match(b).hasMatch();
+}
+
 // "12" "," "580" join; "12" "580" do not (the worker keeps the digits of
 // one run together), and neither do two whole amounts ("1,000.00" "5.00"),
 // unless they touch or the first ends inside a group of thousands: a print
@@ -134,9 +149,17 @@ bool StartsTheFirstGroup(const QString &a, const QString &b, double gap, double 
 // places (-1 for any): the decimal places the page's amounts print; an
 // amount that has them is whole, however close the next column's digits
 // stand (full-width glyphs of narrow columns touch).
-// firstGroups: the first group's digits may stand a digit's width apart
-// (StartsTheFirstGroup).
-bool JoinsAmount(const TextBox &last, const TextBox &next, double rowHeight, int places = -1, bool firstGroups = false)
+// apart: the first group's digits may stand a digit's width apart
+// (StartsTheFirstGroup), and on a page that spaces its thousands apart the
+// groups (ContinuesSpacedGroups, *spaced set).
+struct GroupsApart
+{
+    bool first = false;
+    bool spacedPage = false;
+};
+
+bool JoinsAmount(const TextBox &last, const TextBox &next, double rowHeight, int places = -1,
+                 GroupsApart apart = GroupsApart(), bool *spacedGroups = nullptr)
 {
     static const QRegularExpression prefix(
         QStringLiteral("^[(（]?[+-]?(?:[0-9]{1,3}(?:,[0-9]{3})*,?|[0-9]+)?(?:\\.[0-9]*)?[)）]?$"));
@@ -157,7 +180,10 @@ bool JoinsAmount(const TextBox &last, const TextBox &next, double rowHeight, int
     const bool across = separators.contains(a.back()) || separators.contains(b.front()) || groupOpen;
     const double gap = next.left - last.right;
     const double acrossLimit = (fullWidthSeparator ? kFullWidthSeparatorGapPerHeight : kSeparatorGapPerHeight) * rowHeight;
-    const bool firstGroup = firstGroups && StartsTheFirstGroup(a, b, gap, DigitWidth(last));
+    const bool spaced = apart.first && apart.spacedPage && ContinuesSpacedGroups(a, b, gap, DigitWidth(last));
+    if (spacedGroups)
+        *spacedGroups = spaced;
+    const bool firstGroup = spaced || (apart.first && StartsTheFirstGroup(a, b, gap, DigitWidth(last)));
     if (gap < -1 || (gap > (across ? std::max(limit, acrossLimit) : limit) && !firstGroup))
         return false;
     static const QString opening = QStringLiteral(",.(（+-");
@@ -173,6 +199,26 @@ bool JoinsAmount(const TextBox &last, const TextBox &next, double rowHeight, int
         return false;
     double number = 0.0;
     return prefix.match(a + b).hasMatch() || ReadStatementAmount(a + b, &number) == StatementAmount::Number;
+}
+
+QList<TextBox> LeftToRight(QList<TextBox> boxes)
+{
+    std::sort(boxes.begin(), boxes.end(), [](const TextBox &a, const TextBox &b) { return a.left < b.left; });
+    return boxes;
+}
+
+bool IsShortFigure(const TextBox &box)
+{
+    static const QRegularExpression figure(QStringLiteral("^[0-9]{1,3}$"));
+    return figure.match(box.text.trimmed()).hasMatch();
+}
+
+// Whether the box after boxes[i] (left to right) is next such a piece, a
+// digit's width on at most.
+bool FollowedClose(const QList<TextBox> &boxes, int i, const QRegularExpression &next)
+{
+    return i + 1 < boxes.size() && boxes.at(i + 1).left - boxes.at(i).right <= DigitWidth(boxes.at(i))
+           && next.match(boxes.at(i + 1).text.trimmed()).hasMatch();
 }
 
 // Of the sorted edges, how many lie within reach of edge.
@@ -207,8 +253,9 @@ bool PrintedOver(const TextBox &amount, const TextBox &box)
 // figures alone (1 to 3 digits). A piece standing at those of two other
 // lines is a column's number (行次 printed close before an amount), no
 // amount's first group; with none given, no first group joins from afar.
+// spacedPage: the page spaces its amounts' thousands apart.
 void JoinAmountPieces(QList<TextBox> &boxes, double rowHeight, const QVector<double> *rightEdges = nullptr,
-                      int places = -1, const QVector<double> *numberEdges = nullptr)
+                      int places = -1, const QVector<double> *numberEdges = nullptr, bool spacedPage = false)
 {
     QList<TextBox> joined;
     QList<TextBox> over;  // printed over the amount being joined: set before it, by the name they go on
@@ -222,13 +269,15 @@ void JoinAmountPieces(QList<TextBox> &boxes, double rowHeight, const QVector<dou
                                && HoldsEdge(*rightEdges, joined.last().right,
                                             std::max(kSharedEdge, kAlignedEdgePerHeight * rowHeight));
         const bool amount = !joined.isEmpty() && !nilAtEdge && IsAmountPiece(joined.last());
-        const bool firstGroups = numberEdges && !joined.isEmpty()
-                                 && EdgesNear(*numberEdges, joined.last().right,
-                                              std::max(kSharedEdge, kAlignedEdgePerHeight * rowHeight))
-                                        <= kRunLines;
-        if (amount && IsAmountPiece(box) && JoinsAmount(joined.last(), box, rowHeight, places, firstGroups)) {
+        GroupsApart apart;
+        apart.first = numberEdges && !joined.isEmpty()
+                      && EdgesNear(*numberEdges, joined.last().right, std::max(kSharedEdge, kAlignedEdgePerHeight * rowHeight))
+                             <= kRunLines;
+        apart.spacedPage = spacedPage;
+        bool spaced = false;
+        if (amount && IsAmountPiece(box) && JoinsAmount(joined.last(), box, rowHeight, places, apart, &spaced)) {
             TextBox &last = joined.last();
-            last.text = last.text.trimmed() + box.text.trimmed();
+            last.text = last.text.trimmed() + (spaced ? QStringLiteral(" ") : QString()) + box.text.trimmed();
             UniteTextBox(last, box);
             continue;
         }
@@ -674,6 +723,23 @@ QString HeadingText(const StatementHeader &header, int column)
 
 } // namespace
 
+bool SpacesThousandsApart(const QList<TextRow> &rows)
+{
+    static const QRegularExpression thousands(QStringLiteral("^[0-9]{3}(?:[.][0-9]+)?[)）-]?$"));
+    int spacedLines = 0;
+    for (const TextRow &row : rows) {
+        const QList<TextBox> boxes = LeftToRight(row.boxes);
+        bool spaced = false;
+        for (int i = 0; i < boxes.size(); ++i) {
+            if (IsAmountPiece(boxes.at(i)) && boxes.at(i).text.contains(QLatin1Char(',')))
+                return false;
+            spaced = spaced || (IsShortFigure(boxes.at(i)) && FollowedClose(boxes, i, thousands));
+        }
+        spacedLines += spaced;
+    }
+    return spacedLines >= kSpacedLines;
+}
+
 QList<TextBox> JoinedAmountPieces(QList<TextBox> boxes, double rowHeight)
 {
     JoinAmountPieces(boxes, rowHeight);
@@ -705,15 +771,20 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
     }
     std::sort(rightEdges.begin(), rightEdges.end());
     const int places = PrintedPlaces(rows);
+    // The short figures of the page not followed a digit's width on by a
+    // group of thousands (a print spacing its thousands apart) or by their
+    // amount's separator: its 行次 and codes, where they line up.
     QVector<double> numberEdges;
-    static const QRegularExpression shortFigure(QStringLiteral("^[0-9]{1,3}$"));
+    static const QRegularExpression group(QStringLiteral("^(?:[0-9]{3}(?:[.][0-9]+)?[)）-]?|[.,，．][0-9]*)$"));
     for (const TextRow &row : rows) {
-        for (const TextBox &box : row.boxes) {
-            if (shortFigure.match(box.text.trimmed()).hasMatch())
-                numberEdges.append(box.right);
+        const QList<TextBox> boxes = LeftToRight(row.boxes);
+        for (int i = 0; i < boxes.size(); ++i) {
+            if (IsShortFigure(boxes.at(i)) && !FollowedClose(boxes, i, group))
+                numberEdges.append(boxes.at(i).right);
         }
     }
     std::sort(numberEdges.begin(), numberEdges.end());
+    const bool spacedPage = header.spacedThousands || SpacesThousandsApart(rows);
     // The right edges of the page's amounts with the print's decimals: a
     // column's run down the page, which no item number stands in.
     QVector<double> runEdges;
@@ -731,7 +802,7 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
     };
     for (int r = 0; r < rows.size(); ++r) {
         QList<TextBox> boxes = rows.at(r).boxes;
-        JoinAmountPieces(boxes, rows.at(r).height, &rightEdges, places, &numberEdges);
+        JoinAmountPieces(boxes, rows.at(r).height, &rightEdges, places, &numberEdges, spacedPage);
         for (int j = 0; j < boxes.size(); ++j) {
             const TextBox &box = boxes.at(j);
             const int note = ReferenceColumn(box, header);

@@ -206,9 +206,10 @@ struct ClosureSheets
 {
     SpreadsheetWorkbook workbook;
     QVector<ClosureSheetAnalysis> analyses;
-    // Each part's note of the parent's columns it would fill from, said
-    // only of the parts the page fills from.
-    QStringList parentNotes;
+    // Each part's notes (the columns of a parent's or a company's it would
+    // fill from, a line read otherwise than printed), said only of the
+    // parts the page fills from.
+    QList<QStringList> partNotes;
     bool anyBalanceSheet = false;
     // Several companies' balance sheet side by side, none of them the
     // file's own: the page cannot know the one meant.
@@ -258,7 +259,10 @@ ClosureSheets AnalyseStatements(const SpreadsheetWorkbook &file)
                 parentNote = ParentColumnsNote(part);
                 part = parent;
             }
-            out.parentNotes.append(parentNote);
+            QStringList notes = extent.readNotes;
+            if (!parentNote.isEmpty())
+                notes.prepend(parentNote);
+            out.partNotes.append(notes);
             out.workbook.AppendSheet(part);
             // A balance sheet's columns by its heading rows; any other sheet's as a list's.
             const StatementHeadingRows heading = extent.kind == StatementSheetKind::BalanceSheet
@@ -336,8 +340,10 @@ bool FillFromSheet(const ClosureSheets &sheets, int i, StatementCheck check, con
 {
     const ClosureSheetAnalysis &analysis = sheets.analyses.at(i);
     const WorkbookSheet &sheet = *sheets.workbook.SheetAt(i);
-    if (!sheets.parentNotes.at(i).isEmpty() && !fill.said.contains(sheets.parentNotes.at(i)))
-        fill.said << sheets.parentNotes.at(i);
+    for (const QString &note : sheets.partNotes.at(i)) {
+        if (!fill.said.contains(note))
+            fill.said << note;
+    }
     if (analysis.undatedColumns) {
         *errorText = QStringLiteral("资产负债表金额列表头的日期无法区分期末和期初（日期相同，或不是报表日及上年末），"
                                     "请核对表头中的日期。");

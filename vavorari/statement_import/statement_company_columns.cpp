@@ -39,10 +39,29 @@ struct CompanyColumns
 // The companies heading the statement's amount columns, left to right by
 // their first column; a company whose name heads no amount heading of its
 // own left out.
-QList<CompanyColumns> CompanyHeadings(const WorkbookSheet &sheet, const StatementHeadingRows &heading)
+// The companies' names may stand on a row of their own right above the
+// heading rows, each merged over its columns: a row of names alone.
+int CompaniesRow(const WorkbookSheet &sheet, const StatementHeadingRows &heading)
+{
+    const int above = heading.first - 1;
+    if (!heading.Found() || above < 0)
+        return heading.first;
+    int names = 0;
+    for (int column = 0; column < sheet.LastColumn(); ++column) {
+        const QString words = StatementScanText(sheet, above, column);
+        if (words.isEmpty())
+            continue;
+        if (!IsCompanyHeading(words))
+            return heading.first;
+        ++names;
+    }
+    return names >= 2 ? above : heading.first;
+}
+
+QList<CompanyColumns> CompanyHeadings(const WorkbookSheet &sheet, const StatementHeadingRows &heading, int from)
 {
     QMap<int, QString> named;  // column -> company
-    for (int row = heading.first; heading.Found() && row < heading.end; ++row) {
+    for (int row = from; heading.Found() && row < heading.end; ++row) {
         for (int column = 0; column < sheet.LastColumn(); ++column) {
             const QString words = StatementScanText(sheet, row, column);
             if (!heading.labelColumns.contains(column) && IsCompanyHeading(words))
@@ -109,10 +128,11 @@ QList<CompanyStatement> SplitCompanyColumns(const WorkbookSheet &sheet)
 {
     const StatementSheetKind kind = ClassifyStatementSheet(sheet);
     const StatementHeadingRows heading = ReadStatementHeadingRows(sheet, kind);
-    const QList<CompanyColumns> companies = CompanyHeadings(sheet, heading);
+    const int from = CompaniesRow(sheet, heading);
+    const QList<CompanyColumns> companies = CompanyHeadings(sheet, heading, from);
     if (companies.size() < 2)
         return {};
-    const IssuerCell issuer = IssuerAbove(sheet, heading.first);
+    const IssuerCell issuer = IssuerAbove(sheet, from);
     QList<CompanyStatement> out;
     for (const CompanyColumns &company : companies) {
         CompanyStatement statement;
@@ -125,7 +145,7 @@ QList<CompanyStatement> SplitCompanyColumns(const WorkbookSheet &sheet)
             const bool others = std::any_of(companies.begin(), companies.end(), [&](const CompanyColumns &other) {
                 return &other != &company && other.Holds(column);
             });
-            if (others && row >= heading.first)
+            if (others && row >= from)
                 continue;
             WorkbookCell cell = *sheet.FindCell(row, column);
             // The other company's view names it where the file names its issuer.

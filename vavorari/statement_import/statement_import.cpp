@@ -108,6 +108,10 @@ QString OtherEntityStatementsRefusal(const SpreadsheetWorkbook &workbook)
     for (int index = 0; index < workbook.SheetCount(); ++index) {
         const WorkbookSheet &sheet = *workbook.SheetAt(index);
         const StatementLookalike lookalike = RecognizeStatementLookalike(sheet);
+        if (lookalike.Financial())
+            return OtherEntityStatementText(lookalike, sheet, QStringLiteral("财务报表"))
+                   + QStringLiteral("，按一般企业报表计算的财务分析不适用，未导入。"
+                                    "请选择一般企业的资产负债表和利润表（XLS、XLSX 或 PDF）。");
         if (lookalike.OtherEntity())
             return OtherEntityStatementText(lookalike, sheet, QStringLiteral("财务报表"))
                    + QStringLiteral("，这类单位不编制利润表，不适用企业财务分析，未导入。"
@@ -123,10 +127,13 @@ int PageOf(const WorkbookSheet &sheet)
     return sheet.Name().section(QLatin1Char('-'), -1).toInt();
 }
 
-// One statement of a file read into its set, by the ways given.
-bool ExtractSheet(const WorkbookSheet &sheet, StatementSheetKind kind, const QHash<QString, int> &fixed,
-                  FinancialStatementSet *set, QString *error)
+// One statement of a file read into its set, by the ways given; with what
+// its extent read otherwise than printed said.
+bool ExtractSheet(const StatementSheet &statement, const QHash<QString, int> &fixed, FinancialStatementSet *set,
+                  QString *error)
 {
+    const WorkbookSheet &sheet = statement.sheet;
+    const StatementSheetKind kind = statement.kind;
     QString sheetError;
     if (kind == StatementSheetKind::BalanceSheet) {
         FinancialStatementSet read;
@@ -135,6 +142,7 @@ bool ExtractSheet(const WorkbookSheet &sheet, StatementSheetKind kind, const QHa
             *error = sheetError.isEmpty() ? StatementProblemMessage(kProblemNoBalanceItems) : sheetError;
             return false;
         }
+        read.readNotes << statement.readNotes;
         read.figures = set->figures;
         *set = read;
         return true;
@@ -161,7 +169,7 @@ bool ReadOneSet(const QList<StatementSheet> &statements, FileStatements &file, Q
 {
     QList<StatementPrintEvidence> evidence;
     for (const StatementSheet &statement : statements) {
-        if (!ExtractSheet(statement.sheet, statement.kind, {}, &file.set, error))
+        if (!ExtractSheet(statement, {}, &file.set, error))
             return false;
         evidence << WaysOf(file.set, statement.kind).rounding;
     }
@@ -172,7 +180,7 @@ bool ReadOneSet(const QList<StatementSheet> &statements, FileStatements &file, Q
             continue;
         QHash<QString, int> fixed = ways.fixed;
         fixed.insert(PrintRoundingWay(), int(rounding));
-        if (!ExtractSheet(statement.sheet, statement.kind, fixed, &file.set, error))
+        if (!ExtractSheet(statement, fixed, &file.set, error))
             return false;
     }
     return true;
@@ -209,15 +217,17 @@ QList<StatementSheet> ImportedStatements(const QList<StatementExtent> &extents)
     for (const StatementExtent &extent : extents) {
         const QList<CompanyStatement> companies = SplitCompanyColumns(extent.sheet);
         for (const CompanyStatement &company : companies)
-            out.append({company.sheet, StatementSheetKind::None, company.company, company.issuer});
+            out.append({company.sheet, StatementSheetKind::None, company.company, company.issuer, extent.readNotes});
         if (!companies.isEmpty())
             continue;
         WorkbookSheet group;
         WorkbookSheet parent;
-        if (SplitScopeColumns(extent.sheet, &group, &parent))
-            out << StatementSheet{group} << StatementSheet{parent};
-        else
-            out << StatementSheet{extent.sheet};
+        if (SplitScopeColumns(extent.sheet, &group, &parent)) {
+            out.append({group, StatementSheetKind::None, QString(), false, extent.readNotes});
+            out.append({parent, StatementSheetKind::None, QString(), false, extent.readNotes});
+        } else {
+            out.append({extent.sheet, StatementSheetKind::None, QString(), false, extent.readNotes});
+        }
     }
     return out;
 }

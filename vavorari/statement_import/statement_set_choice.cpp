@@ -150,6 +150,7 @@ bool Read(const StatementSheet &sheet, ReadStatement *out, QString *errorText)
             *errorText = error.isEmpty() ? StatementProblemMessage(kProblemNoBalanceItems) : error;
             return false;
         }
+        out->balance.readNotes << sheet.readNotes;
         return true;
     }
     if (!ExtractIncomeStatement(sheet.sheet, &out->income, &error) || StatementFiguresAreZero(out->income)) {
@@ -493,7 +494,7 @@ bool OneCompany(QList<ReadStatement> *statements, QString *note, QString *errorT
                          .arg(CompaniesText(companies));
         return false;
     }
-    *note = QStringLiteral("文件并列%1的报表，已按编制单位采用“%2”的报表").arg(CompaniesText(companies), left.first());
+    *note = QStringLiteral("文件并列%1的报表，已采用编制单位“%2”的报表").arg(CompaniesText(companies), left.first());
     *statements = kept;
     return true;
 }

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 // One statement sheet of a file and what it was classified as.
 struct StatementSheet
@@ -18,6 +19,7 @@ struct StatementSheet
     // file's title or 编制单位 names (SplitCompanyColumns).
     QString columnsOf;
     bool issuer = false;
+    QStringList readNotes;  // what its extent read otherwise than printed (StatementExtent)
 };
 
 // Whose statement a sheet is: the group's (合并), the parent company's own

@@ -459,6 +459,17 @@ QList<SheetPart> ColumnBlocks(const SheetPart &part)
         const int end = k + 1 < starts.size() ? starts.at(k + 1) : std::numeric_limits<int>::max();
         out << BlockOf(part, k, starts.size(), starts.at(k), end, starts.at(1));
     }
+    // One title over the page, printed centred over a later block (a
+    // statement flowing in two column blocks): the first block's.
+    const int titled = int(std::count_if(out.begin(), out.end(),
+                                         [](const SheetPart &block) { return block.title != StatementTitle::None; }));
+    if (titled == 1 && out.first().title == StatementTitle::None) {
+        SheetPart &with = *std::find_if(out.begin(), out.end(),
+                                        [](const SheetPart &block) { return block.title != StatementTitle::None; });
+        std::swap(out.first().title, with.title);
+        std::swap(out.first().continuedTitle, with.continuedTitle);
+        std::swap(out.first().titleWords, with.titleWords);
+    }
     return out;
 }
 

@@ -326,6 +326,7 @@ DEFAULT = {
                                  # that wide, long names wrapping in their cells (wrapped_cells.wrap_names)
     "amountWidth": None,         # None | the width of the amount columns: as narrow as their amounts
     "sideHeads": None,           # None | (the assets' name heading, the claims'): two-sided, as printed
+    "ledger": False,             # a 明细账 sheet after the statements, its entries dated 2020.5.27 …
     "repeatHeading": False,      # the heading row printed again inside the table (before 无形资产, 二、营业利润),
                                  # as a sheet's second block or a print's repeated titles set it
     "groupRows": None,           # None | plain | numbered: the groups' names on rows of their own, no figures:
@@ -475,6 +476,8 @@ LAYOUTS = [
     # indented items, headings over two rows, the year by month.
     layout("pack", XL + ["pdf-portrait"], pack=True),
     layout("pack-generic-names", ["openpyxl"], pack=True, sheetNames="generic"),
+    # The ledger's dates beside the statements date no statement.
+    layout("ledger-beside", XL, ledger=True),
     layout("generic-names", XL, sheetNames="generic"),
     layout("indent-fullwidth", XL + ["pdf-landscape"], indent="fullwidth"),
     layout("indent-spaces", XL + ["pdf-landscape"], indent="spaces"),
@@ -632,7 +635,7 @@ LAYOUTS += [
     layout("scope-under-one-sided", ["openpyxl", "pdf-landscape-pages", "reportlab"], scopeColumns="under", sides="one"),
     layout("scope-over-one-sided", ["pdf-landscape-pages"], scopeColumns="over", sides="one"),
     # A company's amounts beside its subsidiary's, each under its name.
-    layout("company-columns", XL, scopeColumns="companies"),
+    layout("company-columns", XL + ["pdf-landscape"], scopeColumns="companies"),
     layout("company-columns-one-sided", ["openpyxl"], scopeColumns="companies", sides="one"),
 ]
 
@@ -1462,6 +1465,24 @@ def cover_sheet(spec):
             sheet.cells[(row * 2, 1)] = text
     sheet.widths = {0: 6, 1: 40}
     sheet.header_row = 0
+    return sheet
+
+
+def ledger_sheet():
+    """A bookkeeping program's 明细账 beside the statements: a few entries of
+    an account, dated in another year than the statements'."""
+    sheet = Sheet("明细账")
+    rows = [["明细账"], ["科目：1002 银行存款"], ["日期", "凭证字号", "摘要", "借方", "贷方", "余额"],
+            ["2020.5.27", "记-031", "收到货款", 12000.0, None, 58000.0],
+            ["2020.5.29", "记-035", "支付电费", None, 3400.0, 54600.0]]
+    for row, values in enumerate(rows):
+        for column, value in enumerate(values):
+            if value is not None:
+                sheet.cells[(row, column)] = value
+                if isinstance(value, float):
+                    sheet.numbers.add((row, column))
+    sheet.widths = {0: 12, 1: 10, 2: 16, 3: 14, 4: 14, 5: 14}
+    sheet.header_row = 2
     return sheet
 
 
@@ -2389,6 +2410,15 @@ def write_reportlab(path, sheets, right_headings=False, font_kind="embedded", sp
             draw(x, y, text, charSpace=max(0.0, min(spacing, free / max(len(text) - 1, 1))))
         if sheet.seal:
             draw_seal(c, font, sheet.seal, reportlab_plan(sheet, right_headings, page_width, page_height))
+        if getattr(sheet, "watermark", None):
+            # Drawn last, over the table, as a printer stamps a page.
+            c.saveState()
+            c.setFillGray(0.8)
+            c.translate(page_width / 2, page_height / 2)
+            c.rotate(35)
+            c.setFont(font, 40)
+            c.drawCentredString(0, 0, sheet.watermark)
+            c.restoreState()
         c.showPage()
     c.save()
 
@@ -2574,7 +2604,7 @@ def describe(spec):
                 "consolidated", "unitSuffix", "decimals", "unbalanced", "form", "incomeForm", "letterSpacing",
                 "pageMargins", "figures", "negatives", "comparisonFirst", "offset", "totalNames",
                 "statementForm", "variant", "pageNumber", "below", "footerLine", "seal", "english", "noteMarks",
-                "scopeColumns", "notes", "grandTotal", "wrapNames", "amountWidth", "sideHeads", "groupRows", "repeatHeading"):
+                "scopeColumns", "notes", "grandTotal", "wrapNames", "amountWidth", "sideHeads", "groupRows", "repeatHeading", "ledger"):
         if spec[key] != DEFAULT[key] and not (spec["kind"] == "month" and key in ("incomePeriod", "incomeHeads")
                                               and spec[key] == layout("", [], kind="month")[key]):
             value = spec[key]
@@ -2652,7 +2682,7 @@ def expectation(spec, writer):
         # A parent's columns beside its subsidiary's, each under its name: the
         # analysis and the company-closure page read the company the file's
         # 编制单位 names, and say so.
-        entry["notice"] = "已按编制单位采用"
+        entry["notice"] = "已采用编制单位"
         entry["closureSaid"] = "已按编制单位回填"
     elif spec["scopeColumns"]:
         # The group's columns beside the parent's: the analysis reads the
@@ -2939,6 +2969,8 @@ def sheet_groups(spec):
     statements = period_sheets(spec, balance, income, statements)
     if spec["pack"]:
         statements = [cover_sheet(spec)] + statements + [cash_flow_sheet(spec), notes_sheet(spec)]
+    if spec["ledger"]:
+        statements = statements + [ledger_sheet()]
     groups = [("", statements)] if spec["files"] == "one" else [("-balance", [balance]), ("-income", [income])]
     if spec["files"] == "income-first":
         groups.reverse()   # the user picks the income statement's file first

@@ -36,7 +36,11 @@ generator's own sheets and figures, and every such workbook of the corpus
   ocr        as an OCR engine reads it back: a glyph of a total's or an
              item's name read as its look-alike (read right, under the name
              printed), a digit of an amount read as a letter (refused
-             naming the line and the letter) (variant_ocr.py).
+             naming the line and the letter) (variant_ocr.py);
+  arrangements  as other programs arrange it: group rows, the report form,
+             the heading row again, two companies' columns, a grand total
+             one glyph off, a watermark, two column blocks, thousands
+             spaced apart, no unit (variant_arrangements.py).
 Each variant's sheets are written by its kind's writer (openpyxl's .xlsx or
 a ReportLab print) and each label also as an .xls by xlwt and, where a print
 shows what its truth rests on, printed by LibreOffice from its workbook set
@@ -62,6 +66,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import make_statement_layouts as layouts  # noqa: E402
+import variant_arrangements as arrangements  # noqa: E402
 import variant_kinds as kinds  # noqa: E402
 import variant_ocr as ocr  # noqa: E402
 import variant_pages as pages  # noqa: E402
@@ -70,7 +75,8 @@ from variant_sources import corpus_sources, layout_sources  # noqa: E402
 
 KINDS = [("control", kinds.control_makers), ("names", kinds.names_makers), ("notes", kinds.notes_makers),
          ("cash-flow", kinds.cash_flow_makers), ("breaks", pages.breaks_makers), ("beside", pages.beside_makers),
-         ("units", kinds.units_makers), ("negatives", kinds.negatives_makers), ("ocr", ocr.ocr_makers)]
+         ("units", kinds.units_makers), ("negatives", kinds.negatives_makers), ("ocr", ocr.ocr_makers),
+         ("arrangements", arrangements.arrangement_makers)]
 # Of a corpus source, about this many variants of each kind.
 CORPUS_SHARE = 3
 # Of a layout, the variants of this many kinds.

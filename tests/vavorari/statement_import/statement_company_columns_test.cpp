@@ -122,7 +122,7 @@ void StatementCompanyColumnsTest::TheFilesOwnCompany()
     QCOMPARE(set.Amount(QStringLiteral("货币资金"), false), times * Current(BalanceLines(), "货币资金"));
     QCOMPARE(set.Amount(QStringLiteral("未分配利润"), false), times * Current(BalanceLines(), "未分配利润"));
     QVERIFY2(set.choiceNote.contains(kFirst) && set.choiceNote.contains(kSecond)
-                 && set.choiceNote.contains(QStringLiteral("已按编制单位采用“%1”").arg(issuer)),
+                 && set.choiceNote.contains(QStringLiteral("已采用编制单位“%1”").arg(issuer)),
              qPrintable(set.choiceNote));
     QVERIFY(set.Notes().isEmpty());
     for (const StatementLine &line : set.figures.sheetLines)

@@ -267,6 +267,22 @@ void StatementImportTest::Problems_data()
                            {"资产总计", "2", "#1000", "#800"},
                            {"累计盈余", "3", "#1000", "#800"},
                            {"负债和净资产总计", "4", "#1000", "#800"}};
+    // A bank's statements: the form named by the lines of its trade.
+    const Rows bank{{"资产负债表"},
+                    {"编制单位：甲乙农村商业银行股份有限公司", "", "2023年12月31日", "单位：元"},
+                    {"项目", "行次", "期末余额", "年初余额"},
+                    {"现金及存放中央银行款项", "1", "#1000", "#800"},
+                    {"发放贷款和垫款", "2", "#5000", "#4200"},
+                    {"资产总计", "3", "#6000", "#5000"},
+                    {"吸收存款", "4", "#5400", "#4500"},
+                    {"负债合计", "5", "#5400", "#4500"},
+                    {"实收资本", "6", "#600", "#500"},
+                    {"负债和所有者权益总计", "7", "#6000", "#5000"}};
+    QTest::newRow("a bank's statements")
+        << Files{{"a.xlsx", Book({{"资产负债表", bank}, {"利润表", IncomeRows("2023年度")}})}}
+        << QStringLiteral("所选文件是银行的财务报表（金融企业格式），不是一般企业的财务报表：工作表“资产负债表”列有"
+                          "“现金及存放中央银行款项”“发放贷款和垫款”等金融业务项目，不分流动资产与流动负债，"
+                          "按一般企业报表计算的财务分析不适用，未导入。请选择一般企业的资产负债表和利润表（XLS、XLSX 或 PDF）。");
     QTest::newRow("a 事业单位's balance sheet beside a company's income statement, two files")
         << Files{{"a.xlsx", IncomeBook("2023年度")}, {"b.xlsx", Book({{"单位资产负债表", institution}})}}
         << other.arg(QStringLiteral("事业单位的财务报表"), QStringLiteral("单位资产负债表"));
