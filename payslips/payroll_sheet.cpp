@@ -148,28 +148,47 @@ QString PersonName(const QString &cell)
 
 int EmployeesSheet(const QJsonArray &sheets)
 {
-    for (int i = 0; i < sheets.size(); ++i) {
-        bool name = false;
-        bool mail = false;
-        for (const QJsonValue &header : sheets.at(i).toObject().value(QStringLiteral("headers")).toArray()) {
-            const QString compact = WithoutSpaces(header.toString());
-            name = name || IsNameHeader(compact);
-            mail = mail || IsMailHeader(compact);
+    // A pay sheet first: a bank's transfer list heads names too.
+    for (const bool pay : {true, false}) {
+        for (int i = 0; i < sheets.size(); ++i) {
+            const QJsonObject sheet = sheets.at(i).toObject();
+            if (pay && !IsPaySheet(sheet))
+                continue;
+            bool name = false;
+            bool mail = false;
+            for (const QJsonValue &header : sheet.value(QStringLiteral("headers")).toArray()) {
+                const QString compact = WithoutSpaces(header.toString());
+                name = name || IsNameHeader(compact);
+                mail = mail || IsMailHeader(compact);
+            }
+            if (name && mail)
+                return i;
         }
-        if (name && mail)
-            return i;
     }
+    for (int i = 0; i < sheets.size(); ++i)
+        if (IsPaySheet(sheets.at(i).toObject()))
+            return i;
     return 0;
+}
+
+bool IsPaySheet(const QJsonObject &sheet)
+{
+    return sheet.value(QStringLiteral("paySheet")).toBool(true);
 }
 
 QString UnreadSheetsNote(const QJsonArray &sheets, int reviewed)
 {
     QStringList unread;
+    QStringList other;
     for (int i = 0; i < sheets.size(); ++i) {
         if (i == reviewed)
             continue;
         const QJsonObject sheet = sheets.at(i).toObject();
         const QString name = sheet.value(QStringLiteral("name")).toString();
+        if (!IsPaySheet(sheet)) {
+            other << QStringLiteral("“%1”").arg(name);
+            continue;
+        }
         const int nameColumn = NameColumn(sheet.value(QStringLiteral("headers")).toVariant().toStringList());
         int people = 0;
         if (nameColumn >= 0) {
@@ -180,11 +199,33 @@ QString UnreadSheetsNote(const QJsonArray &sheets, int reviewed)
         }
         unread << (people > 0 ? QStringLiteral("“%1”（%2人）").arg(name, QString::number(people)) : QStringLiteral("“%1”").arg(name));
     }
-    if (unread.isEmpty())
+    QString note;
+    if (!unread.isEmpty())
+        note = QStringLiteral("另有%1张工作表未读取：%2；本页只读取工作表“%3”，其余工作表的员工请分别另存为工资表后导入。")
+                   .arg(unread.size())
+                   .arg(unread.join(QStringLiteral("、")),
+                        sheets.at(reviewed).toObject().value(QStringLiteral("name")).toString());
+    // A bank's transfer list or a sheet of sums holds nobody's payslip.
+    if (!other.isEmpty())
+        note += QStringLiteral("工作表%1不是工资表（没有应发、实发等工资项目，如银行代发清单、汇总表），未读取。")
+                    .arg(other.join(QStringLiteral("、")));
+    return note;
+}
+
+QString OtherTablesNote(const QJsonObject &sheet)
+{
+    QStringList tables;
+    for (const QJsonValue &value : sheet.value(QStringLiteral("otherTables")).toArray()) {
+        const QJsonObject table = value.toObject();
+        tables << QStringLiteral("第%1至%2行（%3）")
+                      .arg(table.value(QStringLiteral("firstRow")).toInt())
+                      .arg(table.value(QStringLiteral("lastRow")).toInt())
+                      .arg(table.value(QStringLiteral("title")).toString());
+    }
+    if (tables.isEmpty())
         return QString();
-    return QStringLiteral("另有%1张工作表未读取：%2；本页只读取工作表“%3”，其余工作表的员工请分别另存为工资表后导入。")
-        .arg(unread.size())
-        .arg(unread.join(QStringLiteral("、")), sheets.at(reviewed).toObject().value(QStringLiteral("name")).toString());
+    return QStringLiteral("工作表“%1”的%2是工资表下方另一张表，不是员工的工资行，未列出。")
+        .arg(sheet.value(QStringLiteral("name")).toString(), tables.join(QStringLiteral("、")));
 }
 
 QString LostDigitsNote(const QStringList &titles, QList<int> sourceRows)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -26,13 +27,22 @@ int MailColumn(const QStringList &headers);
 // A row's trimmed name, empty where the cell holds a total's or a footer's
 // label (合计, 制表人：…), as the 姓名 column of a sheet without 序号 does.
 QString PersonName(const QString &cell);
-// The sheet of the employees: the first that heads a name and an address
-// column (an HR export puts a sheet of the departments' sums before it),
-// else the first.
+// Whether the workbook script took a loaded sheet for a pay sheet (a name
+// column and pay titles); a bank's transfer list or a sheet of sums is none.
+bool IsPaySheet(const QJsonObject &sheet);
+// The sheet of the employees: the first pay sheet that heads a name and an
+// address column (an HR export puts a sheet of the departments' sums, a
+// bank its transfer list before it), else the first pay sheet, else the
+// first.
 int EmployeesSheet(const QJsonArray &sheets);
-// The other sheets of the book, which the page does not read, with the
-// people each lists; empty for a book of one sheet.
+// The other sheets of the book, which the page does not read: pay sheets
+// with the people each lists, and the sheets that are no pay sheets; empty
+// for a book of one sheet.
 QString UnreadSheetsNote(const QJsonArray &sheets, int reviewed);
+// The tables under the pay table with headings of their own that the
+// workbook script left out of the sheet's rows (第15至24行（单位缴纳部分）);
+// empty for none.
+QString OtherTablesNote(const QJsonObject &sheet);
 // The columns whose numbers lost their last digits and the rows they hold
 // back; empty when there are none.
 QString LostDigitsNote(const QStringList &titles, QList<int> sourceRows);

@@ -1139,6 +1139,34 @@ def repeated_headings(rows, merges, top, first, name_column=None):
     return repeated
 
 
+def other_tables(rows, first, name_column, headings):
+    """The tables under the pay table with headings of their own (the
+    company's share of social insurance, 单位缴纳部分: 序号 | 姓名 | 部门 |
+    养老保险 …): each from the row heading it — its names' column titled
+    姓名 again, no repeated heading of the pay table — with the title of one
+    text right above it, up to the pay table's next heading. Their rows are
+    nobody's pay. [(first, last, title)] by sheet rows counted from 0."""
+    found = []
+    r = first
+    while name_column is not None and r < len(rows):
+        cell = rows[r][name_column][0] if name_column < len(rows[r]) else ""
+        if r in headings or not is_name_title(compact(heading_text(cell))):
+            r += 1
+            continue
+        filled = [heading_text(text).strip() for text, _ in rows[r - 1] if compact(heading_text(text))] \
+            if r - 1 >= first else []
+        start = r - 1 if len(filled) == 1 and not re.search(r"[0-9]", filled[0]) else r
+        end = r
+        while end + 1 < len(rows) and end + 1 not in headings:
+            end += 1
+        while end > r and not any(text or error for text, error in rows[end]):
+            end -= 1
+        found.append((start, end, filled[0] if start < r else "、".join(
+            heading_text(text).strip() for text, _ in rows[r] if compact(heading_text(text)))))
+        r = end + 1
+    return found
+
+
 def heading_order(rows, heading, titles):
     """The sheet column each column of the header takes its values from in
     the rows below a repeated heading row: the column that heading gives its
@@ -1193,11 +1221,14 @@ def table_of(name, rows, merges, merged_message, hidden=frozenset()):
     # The heading repeated under the table heads the rows below it: no row of
     # anybody.
     headings = repeated_headings(rows, merges, top, first, name_column)
-    if not merges_allowed(rows, first, merges, name_column, headings):
+    others = other_tables(rows, first, name_column, headings)
+    apart = {r for start, end, _ in others for r in range(start, end + 1)}
+    if not merges_allowed(rows, first, merges, name_column, headings | apart):
         raise Refusal(merged_message)
     # Columns with nothing in them (formatting run past the table) are no
     # columns of the table.
-    used = [c for c in range(len(titles)) if any(row[c][0] or row[c][1] for row in table)]
+    used = [c for c in range(len(titles))
+            if any(row[c][0] or row[c][1] for r, row in enumerate(table, top) if r not in apart)]
     headers = [titles[c] for c in used]
     for c in used:
         # The refusal says which title is missing or which cell of the
@@ -1215,6 +1246,8 @@ def table_of(name, rows, merges, merged_message, hidden=frozenset()):
         if index in headings:
             order = heading_order(rows, index, titles)
             continue
+        if index in apart:
+            continue
         row = [rows[index][order[c]] if order[c] is not None and order[c] < len(rows[index]) else ("", "")
                for c in used]
         if any(text or error for text, error in row):
@@ -1227,16 +1260,54 @@ def table_of(name, rows, merges, merged_message, hidden=frozenset()):
                 entry["longNumbers"] = lost
             entries.append(entry)
     return {"name": name, "headers": headers, "rows": entries,
-            "hiddenColumns": [i for i, c in enumerate(used) if c in hidden]}
+            "hiddenColumns": [i for i, c in enumerate(used) if c in hidden],
+            "otherTables": [{"firstRow": start + 1, "lastRow": end + 1, "title": title} for start, end, title in others]}
+
+
+# A pay sheet heads the pay of each person: a name column and one of these
+# words among its titles. A bank's transfer list (姓名 | 账号 | 金额) or a
+# sheet of the departments' sums is none.
+PAY_WORDS = ("工资", "薪", "应发", "实发", "个税", "所得税", "社保", "公积金", "扣款", "代扣", "绩效", "奖金", "津贴",
+             "补贴")
+
+
+def is_pay_sheet(titles):
+    """Whether a sheet's column titles head the pay of each person."""
+    return name_column_of(titles) is not None and any(word in compact(title) for title in titles
+                                                      for word in PAY_WORDS)
+
+
+def sheet_titles(rows):
+    """The texts of a sheet's header row (header_row), as they stand."""
+    return [heading_text(text).strip() for text, _ in rows[header_row(rows)]] if rows else []
 
 
 def sheets_from_cells(sheets, visible, merged_message):
+    """Each sheet's table (table_of), each marked whether it is a pay sheet.
+    A sheet that is no pay sheet is passed over where it cannot be read (a
+    bank's transfer list with a column untitled), so long as the book holds
+    a pay sheet: named, never the book's refusal."""
     if visible == 0:
         raise Refusal(NO_VISIBLE)
     sheets = [sheet for sheet in sheets if any(text or error for row in sheet[1] for text, error in row)]
     if not sheets:
         raise Refusal(NO_DATA)
-    return [table_of(name, rows, merges, merged_message, hidden) for name, rows, merges, hidden in sheets]
+    tables, refusals = [], []
+    for name, rows, merges, hidden in sheets:
+        pay = is_pay_sheet(sheet_titles(rows))
+        try:
+            table = table_of(name, rows, merges, merged_message, hidden)
+        except Refusal as refusal:
+            table, refusal = {"name": name, "headers": [], "rows": [], "hiddenColumns": []}, refusal
+            refusals.append((pay, refusal))
+        table["paySheet"] = pay
+        tables.append(table)
+    refused_pay = [refusal for pay, refusal in refusals if pay]
+    if refused_pay:
+        raise refused_pay[0]
+    if refusals and not any(table["paySheet"] for table in tables):
+        raise refusals[0][1]
+    return tables
 
 
 def _zip_entry_count(stream, limit):

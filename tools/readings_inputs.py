@@ -129,23 +129,26 @@ def label_of(entry):
 
 def facets(entry):
     """What one variant stands for: its kind by writer, by the grade of its
-    source and by the path it takes (a list's side), and its kind's label."""
+    source and by the path it takes, and its kind's label (a list's with its
+    side) by writer and grade."""
     kind = entry["kind"]
     label = label_of(entry)
     if kind not in KEPT_WORDS:
         label = LINE_WORDS.sub("…", label)
     origin = entry.get("grade") or ("corpus" if entry["source"].startswith("corpus/") else "generator")
     path = entry.get("path", "statements")
-    if path == "invoices" and origin == "generator":
-        path = label.split("/")[0]   # its side, sales or purchase
-    return [("writer", path, kind, entry["writer"], origin), ("label", path, kind, label)]
+    # A label matters by its writer and its source's grade: notes under a
+    # statement are cut off it by a print's reader alone, and only a form's
+    # own layout prints every line under them.
+    return [("writer", path, kind, entry["writer"], origin), ("label", path, kind, label, entry["writer"], origin)]
 
 
 def quick_choice(entries):
     """The variants the quick run reads: of every facet (facets) the one
     whose name hashes lowest. The same variants at every run of a commit;
-    every kind by every writer, source and path, and every label; a variant
-    added elsewhere leaves the others' choice as it was."""
+    every kind by every writer, source and path, and every label by every
+    writer and source grade; a variant added elsewhere leaves the others'
+    choice as it was."""
     best = {}
     for entry in entries:
         rank = hashlib.sha1(entry["name"].encode("utf-8")).hexdigest()
@@ -271,6 +274,7 @@ NOTED_REFUSALS = {
 # the one read), and those that print lines of their own (a read note of
 # them is due).
 NOTED_CHOICES = {"S15_consolidated_and_parent_sheets.xlsx": "合并报表",
+                 "V01_annual_report_audit_opinion_first.pdf": "合并报表",
                  "V01c_annual_report_without_audit_opinion.pdf": "合并报表",
                  "S06_monthly_tabs.xlsx": "期报表", "S06c_two_month_tabs.xlsx": "期报表"}
 NOTED_READINGS = {"K02_own_lines.xlsx": ["不在所识别的报表格式"]}

@@ -94,6 +94,7 @@ Report-centre folders (a truth with "note" and no other kind):
   sales) the figures the truth gives.
 """
 import json
+import os
 import re
 import unicodedata
 
@@ -192,6 +193,30 @@ def find_item(items, key):
     return found[skip] if len(found) > skip else None
 
 
+# The totals a balance sheet is whole by: lines of their own, never a part
+# of a line above (their other names from the generators' table of the forms).
+WHOLE_TOTALS = ("资产总计", "负债合计", "所有者权益(或股东权益)合计", "负债和所有者权益(或股东权益)总计")
+PRINTED_LINES = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "tests", "support",
+                             "layouts", "printed_lines.json")
+_whole_names = None
+
+
+def whole_total_names():
+    """The plain names the forms print the whole totals under."""
+    global _whole_names
+    if _whole_names is None:
+        with open(PRINTED_LINES, encoding="utf-8") as handle:
+            forms = json.load(handle)["forms"]
+        wanted = {plain_name(name) for name in WHOLE_TOTALS}
+        _whole_names = set(wanted)
+        for form in forms:
+            for line in form["lines"]:
+                names = [plain_name(name) for name in [line["name"]] + (line.get("names") or [])]
+                if names[0] in wanted:
+                    _whole_names.update(names)
+    return _whole_names
+
+
 def balance_faults(truth, items, unit):
     out = []
     aliases = truth.get("aliases") or {}
@@ -202,6 +227,8 @@ def balance_faults(truth, items, unit):
         if item is None:
             out.append("balance: no item %s" % key)
             continue
+        if item.get("reading") == "part" and {plain_name(key), plain_name(aliases.get(key, key))} & whole_total_names():
+            out.append("balance: %s read as a part of the line above" % key)
         for place, side in ((0, "closing"), (1, "opening")):
             want = pair[place] if len(pair) > place else None
             got = number(item.get(side))
@@ -256,13 +283,20 @@ def names_pending(message, truth):
     return cells or any(plain_name(line) in plain for line in pending.get("lines") or [])
 
 
+def rounded_print(truth):
+    """Whether the print rounds its figures (in 万元 or 千元, or in 元 without
+    cents): a total a cent of its unit off its items' sum may be its own
+    rounding, and a note saying so is due."""
+    return bool(truth.get("rounded")) or (truth.get("unit") or "").strip() in ("万元", "千元")
+
+
 def read_notes_faults(truth, notes, where):
     """What the reader says of its reading (a sign or a role read otherwise,
     a line no form knows, a cell read as 0, a total computed for a formula
     without its result): due only of the lines the truth names, each named
     in quotes, and of its formulas without results."""
     due = [plain_name(name) for name in truth.get("readNoted") or []]
-    words = truth.get("readNotedWords") or []
+    words = (truth.get("readNotedWords") or []) + (["四舍五入"] if rounded_print(truth) else [])
 
     def is_due(note):
         named = [plain_name(span) for span in re.findall(r"“([^”]*)”", note)]
@@ -991,7 +1025,8 @@ def layout_truth(entry):
     their terms give (pending names them)."""
     truth = {"company": entry.get("company") or None, "reportDate": entry.get("balanceEnd"),
              "balance": {key: [pair[1], pair[0]] for key, pair in (entry.get("balance") or {}).items()},
-             "aliases": dict(entry.get("aliases") or {})}
+             "aliases": dict(entry.get("aliases") or {}),
+             "rounded": (entry.get("scale") or 1) > 1 or entry.get("places", 2) < 2}
     year, prior, month = (entry.get(key) or {} for key in ("year_lines", "prior_lines", "month_lines"))
     if month:
         # December beside the year to date, or (with the year before) the

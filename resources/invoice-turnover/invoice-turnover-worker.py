@@ -92,7 +92,7 @@ def worker_tables(answer, batch):
         for _, _, fields in batch.listed_records(listed, table["columns"], table.get("ratePairs") or []):
             yield fields
 
-    return tables, record.get("hiddenInvoiceSheets") or [], data_rows
+    return tables, [sheet["sheet"] for sheet in record.get("hiddenInvoiceSheets") or []], data_rows
 
 
 def streamed_tables(sheets, batch):
@@ -109,7 +109,7 @@ def streamed_tables(sheets, batch):
         for _, _, fields in batch.listed_records(listed, table["columns"], table.get("ratePairs") or []):
             yield fields
 
-    return tables, record.get("hiddenInvoiceSheets") or [], data_rows
+    return tables, [sheet["sheet"] for sheet in record.get("hiddenInvoiceSheets") or []], data_rows
 
 
 def read_invoices(path, parser, direction=None, policy=None, notes=None):

@@ -180,8 +180,12 @@ _WORDS_BEFORE = re.compile(r"[\u4e00-\u9fff]*$")
 # A party named by word before its label (购买方名称：…, 销售方纳税人识别号：…):
 # tickets and itineraries print the buyer's line alone, across the page.
 _LABEL_AFTER = "(?=名称|纳税人|识别号|税号|统一社会|信用代码|信息)"
-_PARTY_WORDS = (("buyer", re.compile("(?:购买方|购方|购货单位)" + _LABEL_AFTER)),
-                ("seller", re.compile("(?:销售方|销方|销货单位)" + _LABEL_AFTER)))
+# A 备注 names another party of the deal by a word before the party's
+# (原购买方名称：…, 实际销售方名称：…): a remark, no party of this invoice.
+_NOT_THIS = "(?<!原)(?<!实际)(?<!真实)(?<!最终)(?<!原始)(?<!委托)(?<!受托)"
+_OTHER_DEAL = re.compile("(?:原|实际|真实|最终|原始|委托|受托)(?:购买方|购方|购货单位|销售方|销方|销货单位)")
+_PARTY_WORDS = (("buyer", re.compile(_NOT_THIS + "(?:购买方|购方|购货单位)" + _LABEL_AFTER)),
+                ("seller", re.compile(_NOT_THIS + "(?:销售方|销方|销货单位)" + _LABEL_AFTER)))
 # A name label (名称：) names a party, unless the word before it makes it
 # another thing's name (项目名称：, 货物名称：, 工程名称：, 施工单位名称：,
 # 收货单位名称： in 备注): the word glued before it, when there is one, is a
@@ -191,7 +195,11 @@ _PARTY_WORDS = (("buyer", re.compile("(?:购买方|购方|购货单位)" + _LABE
 _NAME_LABEL = re.compile(r"名\s*称\s*[:：]")
 _PARTY_GLYPHS = "购买方销售信息货单位"
 _HAN_RUN = re.compile("[\u4e00-\u9fff]*$")
-_PARTY_LABEL_START = re.compile("(?:购买方|购方|购货单位|销售方|销方|销货单位)(?:信息)?$")
+_PARTY_LABEL_START = re.compile(_NOT_THIS + "(?:购买方|购方|购货单位|销售方|销方|销货单位)(?:信息)?$")
+# A label after a party's name ends it: its code's, or another field's on
+# the same line (名称：… 项目名称：厂房扩建工程, 地址：…).
+_NAME_END = re.compile(r"统一社会|纳税人|税号|(?:项目|工程|货物|商品|收货单位|施工单位|建筑服务发生地|不动产)名称\s*[:：]"
+                       r"|地\s*址\s*[、:：]|电\s*话\s*[:：]|开户行|银行账号")
 
 
 def _names_a_party(before):
@@ -349,7 +357,7 @@ class _Parser:
             else:
                 key = "buyer" if not self.fields["buyer"] else "seller"
             name = value_after(joined, r"名\s*称")
-            name = re.split("统一社会|纳税人|税号", name, maxsplit=1)[0].strip()
+            name = _NAME_END.split(name, maxsplit=1)[0].strip()
             if name:
                 self.row_names[left] = key
                 self.put(key, name, page, row)
@@ -392,8 +400,8 @@ class _Parser:
         for index, cells in enumerate(halves):
             joined = compact("".join(_text(c.get("text")) for c in cells))
             match = _ID_PATTERN.search(joined)
-            if not match:
-                continue
+            if not match or _OTHER_DEAL.search(joined[:match.start()]):
+                continue   # no code, or another party's of the deal (原购买方纳税人识别号：…)
             named = _parties_named(joined[:match.start()])
             if len(named) != 1 and len(in_row) == 1:
                 named = in_row

@@ -1908,7 +1908,8 @@ def describe_workbook(workbook, keep_headers=False):
             record["period"] = period
         candidates = invoice_candidates(name, index, rows, ordered, sheet.get("lastRow"), keep_headers, numbers)
         if candidates and presentation.get("visibility") in ("hidden", "veryHidden"):
-            hidden.append(name)   # a sheet the book hides (a draft) is no part of its list
+            # A sheet the book hides (a draft) is no part of its list.
+            hidden.append({"sheet": name, "sheetIndex": index})
         elif candidates:
             roles.append("invoice")
             best = candidates[0]
@@ -2297,7 +2298,12 @@ def same_party(a, b):
     return bool(a[1]) and normalize_name(a[1]) == normalize_name(b[1])
 
 
-OWN_PARTY = {"sales": "seller", "purchase": "buyer"}
+def common_party(parties):
+    """Of tables' (seller, buyer) parties (table_party), the one every table
+    names alone on one of its sides; None where there is none or several."""
+    common = [party for party in parties[0] if party
+              and all(same_party(party, seller) or same_party(party, buyer) for seller, buyer in parties)]
+    return common[0] if len(common) == 1 else None
 
 
 def book_sheets(tables, direction, has_number=lambda table: True):
@@ -2312,11 +2318,7 @@ def book_sheets(tables, direction, has_number=lambda table: True):
     beside lists of the other side only, those of no known side) that names
     an invoice (has_number), ties to the earlier sheet."""
     parties = [(table_party(table, "seller"), table_party(table, "buyer")) for table in tables]
-    company = None
-    if len(tables) > 1:
-        common = [party for party in parties[0] if party
-                  and all(same_party(party, seller) or same_party(party, buyer) for seller, buyer in parties)]
-        company = common[0] if len(common) == 1 else None
+    company = common_party(parties) if len(tables) > 1 else None
 
     def side_of(table, own):
         named = sheet_name_side(str(table.get("sheet", "")))
@@ -2710,6 +2712,14 @@ def resolve_invoice_directions(files):
             if all(value == subject for value in side_ids(table, "seller")):
                 applies.append("sales")
         table["direction"] = applies[0] if len(applies) == 1 else "unresolved"
+    # Lists naming no tax id alone: the company every list names alone on one
+    # side by its name (a book of the sales and the purchases, names only).
+    party = common_party([(table_party(table, "seller"), table_party(table, "buyer")) for table in tables]) \
+        if subject is None and len(tables) > 1 else None
+    for table in tables if party else []:
+        seller, buyer = same_party(party, table_party(table, "seller")), same_party(party, table_party(table, "buyer"))
+        if table["direction"] == "unresolved" and seller != buyer:
+            table["direction"] = "sales" if seller else "purchase"
     for record in files:
         own = invoice_tables(record)
         placed = {}
@@ -2725,6 +2735,7 @@ def resolve_invoice_directions(files):
             else:
                 table["direction"] = sheet_name_side(str(table.get("sheet", ""))) or "unresolved"
     company_directions(files, tables, names)
+    other_companies(tables, names)
     for table in tables:
         table["needsConfirmation"] = table["direction"] == "unresolved"
     for record in files:
@@ -2825,6 +2836,34 @@ def company_directions(files, tables, names):
             siblings = placed.get(table.get("invoiceSet")) if table.get("invoiceSet") else None
             if table["direction"] == "unresolved" and siblings and len(siblings) == 1:
                 table["direction"] = next(iter(siblings))
+
+
+def other_companies(tables, names):
+    """The tables left open that are another company's list, once the placed
+    tables or the statements name the company (settled_company): neither
+    side names the company, one names another alone (a sister company's
+    sheet in a group's book), the other side's many; a list between two
+    other companies alone names no one's list and is asked about. Each is
+    marked so (direction "otherCompany", and the company it names), left out
+    and named, never asked about."""
+    open_tables = [table for table in tables if table["direction"] == "unresolved" and table.get("rows")]
+    company = settled_company(tables, names) if open_tables else None
+    if company is None:
+        return
+    tax_id, known = company
+
+    def names_company(party):
+        return bool(party) and ((tax_id and party[0] == tax_id) or normalize_name(party[1]) in known
+                                or resembles_company(normalize_name(party[1]), known))
+    for table in open_tables:
+        parties = [table_party(table, "seller"), table_party(table, "buyer")]
+        if any(names_company(party) for party in parties):
+            continue
+        named = [party for party in parties if party]
+        other = named[0] if len(named) == 1 else None
+        if other:
+            table["direction"] = "otherCompany"
+            table["otherCompany"] = other[1] or other[0]
 
 
 def assign_identity_groups(files):
@@ -3079,7 +3118,7 @@ def selection_plan(files, choices, needed):
                                      "reason": "工作表内识别到不同本方企业税号，请纠正或移除混合企业资料。"})
                 if table.get(side + "IdentityUnknown") and not warnings:
                     warnings.append("部分发票缺少本方税号，主体尚未完全核验；不能将缺失值当作相同税号。")
-            else:
+            elif direction != "otherCompany":
                 problems.append({"file": index, "sources": [{"file": index, "sheet": sheet_index}],
                                  "reason": "请确认工作表“" + (table.get("sheet") or "发票") + "”的进项或销项方向。"})
 
@@ -3174,30 +3213,29 @@ def selection_plan(files, choices, needed):
                 continue
             chosen = min(with_rows, key=lambda table: (-table["score"], table.get("sheetIndex", -1)))
             selected_sheets[direction][str(index)] = chosen.get("sheetIndex", -1)
-            # Sheets of the chosen one's headings, each of records and invoices
-            # of its own (a book of a sheet a month), are the list's too.
+            # The file's other lists of the direction, each of records and
+            # invoices of its own (a book of a sheet a month), are the list's
+            # too, as the invoice import reads them; a table of the same
+            # records or invoices (the platform's sheet of one row an invoice
+            # beside its goods lines) repeats one read.
             read = [chosen]
             for table in sorted(with_rows, key=lambda table: table.get("sheetIndex", -1)):
-                if table is not chosen and table.get("headings") and table.get("headings") == chosen.get("headings") \
-                        and not any(other.get(key) and table.get(key) == other.get(key)
-                                    for other in read for key in ("fingerprint", "invoiceSet")):
+                if table is not chosen and not any(other.get(key) and table.get(key) == other.get(key)
+                                                   for other in read for key in ("fingerprint", "invoiceSet")):
                     read.append(table)
             if len(read) > 1:
                 alike_sheets[direction][str(index)] = sorted(table.get("sheetIndex", -1) for table in read[1:])
-            # A table of the same records, or of the same invoices (the
-            # platform's sheet of one row an invoice beside its goods lines),
-            # repeats the chosen one: merging them would count twice.
-            omitted = [table.get("sheetIndex", -1) for table in tables
-                       if all(table is not other for other in read) and (table.get("rowCount") or 0) > 0
-                       and not any(other.get(key) and table.get(key) == other.get(key)
-                                   for other in read for key in ("fingerprint", "invoiceSet"))]
-            if omitted:
+            # Sheets left out: hidden ones, another company's.
+            left = [(sheet.get("sheetIndex", -1), "工作表“%s”为隐藏的工作表" % sheet.get("sheet"))
+                    for sheet in (files[index].get("inspection") or {}).get("hiddenInvoiceSheets") or []]
+            left += [(table.get("sheetIndex", -1), "工作表“%s”是其他企业（%s）的发票" % (table.get("sheet"),
+                                                                                   table.get("otherCompany")))
+                     for table in invoice_tables(files[index]) if table.get("direction") == "otherCompany"]
+            if left:
                 label = "进项" if direction == "purchase" else "销项"
-                reason = ("第 %d 份资料的%s分析仅采用第 %d 张工作表。" % (index + 1, label, chosen.get("sheetIndex", -1) + 1)
-                          + "第 " + "、".join(str(sheet + 1) for sheet in omitted)
-                          + " 张工作表的字段或明细不同，未参与计算。如需合并，请先核对重复明细，整理到同一工作表后重新导入。")
+                reason = "第 %d 份资料中，%s，未参与%s分析。" % (index + 1, "；".join(text for _, text in left), label)
                 notices.append({"file": index, "direction": direction, "selectedSheet": chosen.get("sheetIndex", -1),
-                                "omittedSheets": omitted, "reason": reason})
+                                "omittedSheets": sorted(sheet for sheet, _ in left), "reason": reason})
 
     if len({normalize_name(item["company"]) for item in evidence if normalize_name(item["company"])}) > 1:
         problems.append({"candidates": sorted({item["file"] for item in evidence}), "sources": evidence,

@@ -772,20 +772,22 @@ void PayslipPanelTest::HeadingsWordedOtherwiseAreNobody()
 }
 
 // A book with a sheet per department: the page reviews the first and names
-// the sheets it leaves unread, with the people on them.
+// the sheets it leaves unread, with the people on them, and the sheet of
+// sums as no pay sheet.
 void PayslipPanelTest::UnreadSheetsAreNamed()
 {
     LoadThroughDialog(m_files.filePath("departments.xlsx"));
     QTableWidget *table = m_panel->findChild<QTableWidget *>("payslipTable");
     QCOMPARE(table->item(0, 2)->text(), QStringLiteral("李娜"));
     QCOMPARE(m_panel->findChild<QLabel *>("payslipStatus")->text(),
-             QStringLiteral("共2人，可发送2人，附件包含5列。第 4 行缺少姓名，请检查未勾选的 1 行。另有3张工作表未读取："
-                            "“生产部”（3人）、“销售部”（2人）、“汇总”；本页只读取工作表“财务部”，其余工作表的员工请分别另存为"
-                            "工资表后导入。"));
+             QStringLiteral("共2人，可发送2人，附件包含5列。第 4 行缺少姓名，请检查未勾选的 1 行。另有2张工作表未读取："
+                            "“生产部”（3人）、“销售部”（2人）；本页只读取工作表“财务部”，其余工作表的员工请分别另存为"
+                            "工资表后导入。工作表“汇总”不是工资表（没有应发、实发等工资项目，如银行代发清单、汇总表），未读取。"));
     // It stays on the line as the rows are edited.
     table->item(1, 3)->setText(QStringLiteral("sun@"));
     QVERIFY(m_panel->findChild<QLabel *>("payslipStatus")->text().endsWith(
-        QStringLiteral("其余工作表的员工请分别另存为工资表后导入。")));
+        QStringLiteral("其余工作表的员工请分别另存为工资表后导入。工作表“汇总”不是工资表（没有应发、实发等工资项目，"
+                       "如银行代发清单、汇总表），未读取。")));
 }
 
 void PayslipPanelTest::MailColumnUnderItsUsualTitles_data()

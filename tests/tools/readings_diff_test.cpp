@@ -606,6 +606,19 @@ void ReadingsDiffTest::HeldToTruth_data()
     QTest::newRow("read right by both") << read << read << QString() << QString() << 0 << 0;
     QTest::newRow("read wrong by both") << off << off << QString() << QString() << 0 << 1;
     const QJsonObject income = With(read, QStringLiteral("import/sets/0/income/Revenue"), QJsonArray {"500.00", "0.00"});
+    // A grand total (its name one the generators' table gives it) is a line
+    // of its own, never a part of the line above.
+    const QJsonObject whole = With(read, QStringLiteral("import/sets/0/balance/1/name"), "负债和权益总计");
+    QJsonObject wholeTruth = truth;
+    wholeTruth.insert(QStringLiteral("balance"), QJsonObject {{"货币资金", QJsonArray {100.0, 90.0}},
+                                                              {"负债和权益总计", QJsonArray {100.0, 90.0}}});
+    QTest::newRow("a grand total read as a part")
+        << Truthful(whole, wholeTruth)
+        << Truthful(With(whole, QStringLiteral("import/sets/0/balance/1/reading"), "part"), wholeTruth)
+        << QStringLiteral("regressions: variants/names")
+        << QStringLiteral("analysis: balance: 负债和权益总计 read as a part of the line above") << 1 << 0;
+    QTest::newRow("an item read as a part")
+        << read << With(read, QStringLiteral("import/sets/0/balance/0/reading"), "part") << QString() << QString() << 0 << 0;
     QTest::newRow("an income line") << read << income << QStringLiteral("regressions: variants/names")
                                     << QStringLiteral("analysis: income: Revenue comparison 0.00 for 400.00") << 1 << 0;
     QTest::newRow("the closure page")
@@ -702,6 +715,19 @@ void ReadingsDiffTest::HeldToTruth_data()
         << read << With(read, QStringLiteral("closure/0/readNotes"), QJsonArray {readNote})
         << QStringLiteral("regressions: variants/names") << QStringLiteral("closure page: closure read notes: ") + readNote
         << 1 << 0;
+    // A total a cent of its unit off its items' sum: the print's own rounding
+    // where it rounds (万元), a break where it prints cents (元).
+    const QString rounding = QStringLiteral("资产负债表“资产总计”（期末余额）为 569.66，而其上所列各项目之和为 569.65，相差 0.01，"
+                                            "报表的其他合计不足以确定其金额是否经四舍五入，该差异未作为不符");
+    for (const char *unit : {"万元", "元"}) {
+        const QJsonObject printed = Truthful(ReadRecord(), With(truth, QStringLiteral("unit"), QString::fromUtf8(unit)));
+        const bool rounds = QString::fromUtf8(unit) == QStringLiteral("万元");
+        QTest::newRow(qPrintable(QStringLiteral("a rounding said of a print in ") + QString::fromUtf8(unit)))
+            << printed << With(printed, QStringLiteral("closure/0/readNotes"), QJsonArray {rounding})
+            << (rounds ? QString() : QStringLiteral("regressions: variants/names"))
+            << (rounds ? QString() : QStringLiteral("closure page: closure read notes: ") + rounding) << (rounds ? 0 : 1)
+            << 0;
+    }
     QJsonObject parent = truth;
     parent.insert(QStringLiteral("closureSaid"), QStringLiteral("回填母公司"));
     const QJsonObject filled = With(Truthful(ReadRecord(), parent), QStringLiteral("closure/0/readNotes"),

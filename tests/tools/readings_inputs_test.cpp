@@ -111,8 +111,8 @@ private slots:
 
 // Each table row a listing and how many it chooses, with the names that
 // must be among them: one variant stands for a kind's label whatever line
-// it names, every writer and source grade of a kind and every list side
-// and path is read, a renamed line's every name.
+// it names, every writer and source grade of a kind, every label by every
+// writer and every list side and path is read, a renamed line's every name.
 void ReadingsInputsTest::QuickChoice_data()
 {
     QTest::addColumn<QStringList>("listing");
@@ -132,6 +132,12 @@ void ReadingsInputsTest::QuickChoice_data()
     const QString continued = QStringLiteral("breaks/forms-2006/balance.sheets-非流动负债.heading.continued.openpyxl");
     QTest::newRow("every label") << QStringList {Statement(sheets, "full"), Statement(continued, "full")} << 2
                                  << QStringList {sheets, continued};
+    // Notes under a statement are cut off it by a print's reader alone: the label by each writer.
+    const QString under = QStringLiteral("notes/forms-2019/none.under.soffice");
+    QTest::newRow("every label by every writer")
+        << QStringList {Statement(QStringLiteral("notes/forms-2019/none.under.openpyxl"), "full"), Statement(under, "full"),
+                        Statement(QStringLiteral("notes/forms-2019/none.sheet.soffice"), "full")}
+        << 3 << QStringList {under};
     const QString total = QStringLiteral("names/forms-2019/资产总计=资产总额.openpyxl");
     const QString grand = QStringLiteral("names/forms-2019/负债和所有者权益(或股东权益)总计=负债和权益总计.openpyxl");
     QTest::newRow("every name of a line") << QStringList {Statement(total, "full"), Statement(grand, "full")} << 2

@@ -172,14 +172,21 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
         }
         // The notes after the statements (财务报表附注 and the pages going
         // on with them, up to a statement's title) are no statement: passed
-        // over, named as what they are.
+        // over, named as what they are. A statement going on from the page
+        // before ends above their heading.
         const bool titled = IsStatementTable(boxes, text);
         const bool notesHeaded = HoldsNotesHeading(boxes);
+        bool notesBelow = false;
         if (!titled && (notesHeaded || inNotes)) {
+            const QList<TextBox> above = inNotes ? QList<TextBox>() : AboveNotesHeading(boxes);
             inNotes = true;
-            table = StatementHeader();
-            workbook->AppendSheet(WorkbookSheet(QStringLiteral("财务报表附注-PDF-%1").arg(number), 0, 0));
-            continue;
+            if (!table.Found() || !HoldsAFormLine(above)) {
+                table = StatementHeader();
+                workbook->AppendSheet(WorkbookSheet(QStringLiteral("财务报表附注-PDF-%1").arg(number), 0, 0));
+                continue;
+            }
+            boxes = above;
+            notesBelow = true;
         }
         // Statements printed one below the other are laid out apart, as
         // if each began a page of its own, and so are the notes' tables
@@ -188,13 +195,13 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
         // The notes go on over the next page where the page ends in them: a
         // statement titled under their heading (利润表 under 财务报表附注's
         // first lines) ends them.
-        inNotes = notesHeaded && HoldsNotesHeading(stackedParts.last());
+        inNotes = notesBelow || (notesHeaded && HoldsNotesHeading(stackedParts.last()));
         QList<QList<TextBox>> statements;
         for (const QList<TextBox> &stacked : stackedParts)
             statements << CutNotesOff(stacked);
         for (const QList<TextBox> &part : statements) {
             QString partText = text;
-            if (statements.size() > 1) {
+            if (statements.size() > 1 || notesBelow) {
                 QStringList lines;
                 for (const TextBox &box : part)
                     lines << box.text;

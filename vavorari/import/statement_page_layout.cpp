@@ -774,16 +774,19 @@ bool IsStatementTable(const QList<TextBox> &boxes, const QString &pageText)
     return false;
 }
 
-bool HoldsNotesHeading(const QList<TextBox> &boxes)
+namespace {
+
+// Whether a line of a page heads a statement's notes.
+bool HeadsNotes(const TextRow &row)
 {
-    for (const TextRow &row : GroupTextBoxRows(boxes, false)) {
+    {
         // A table's heading row (项目 | 附注 | 2024年12月31日 …, repeated
         // atop a statement's later page) heads no notes.
         if (std::any_of(row.boxes.begin(), row.boxes.end(), [](const TextBox &box) {
                 const QList<TextBox> words = HeadingWords(box);
                 return IsLabelBox(box) || std::any_of(words.begin(), words.end(), IsLabelBox);
             }))
-            continue;
+            return false;
         // A piece of a sentence (…以及相关财务报表附注, then its 。 a box of
         // its own) heads nothing.
         static const QRegularExpression sentence(QStringLiteral("[，。；,;]"));
@@ -791,15 +794,30 @@ bool HoldsNotesHeading(const QList<TextBox> &boxes)
         for (const TextBox &box : row.boxes)
             line += RemoveWhitespace(box.text);
         if (sentence.match(line).hasMatch())
-            continue;
-        for (const TextBox &box : row.boxes) {
-            if (IsNotesHeading(RemoveWhitespace(box.text)))
-                return true;
-        }
-        if (IsNotesHeading(line))
-            return true;
+            return false;
+        return IsNotesHeading(line) || std::any_of(row.boxes.begin(), row.boxes.end(), [](const TextBox &box) {
+                   return IsNotesHeading(RemoveWhitespace(box.text));
+               });
     }
-    return false;
+}
+
+} // namespace
+
+bool HoldsNotesHeading(const QList<TextBox> &boxes)
+{
+    const QList<TextRow> rows = GroupTextBoxRows(boxes, false);
+    return std::any_of(rows.begin(), rows.end(), HeadsNotes);
+}
+
+QList<TextBox> AboveNotesHeading(const QList<TextBox> &boxes)
+{
+    QList<TextBox> above;
+    for (const TextRow &row : GroupTextBoxRows(boxes, false)) {
+        if (HeadsNotes(row))
+            return above;
+        above << row.boxes;
+    }
+    return boxes;
 }
 
 namespace {
@@ -1090,7 +1108,10 @@ private:
 StatementHeader LaidOverPage(const StatementHeader &header, const QList<TextBox> &boxes)
 {
     const int n = header.boxes.size();
-    if (header.figureCentres.size() != n || header.figureRights.size() != n)
+    // A first page of the heading alone (its 流动资产： at the page's foot)
+    // set no figures to match the page's by.
+    if (header.figureCentres.size() != n || header.figureRights.size() != n
+        || std::all_of(header.figureCentres.begin(), header.figureCentres.end(), [](double x) { return std::isnan(x); }))
         return header;
     double glyph = 1.0;
     const QList<FigureLine> lines = FigureLines(boxes, &glyph);

@@ -107,6 +107,7 @@ QVector<StatementForm> ReadForms()
         form.statement = object.value(QStringLiteral("statement")).toString();
         form.scope = object.value(QStringLiteral("scope")).toString();
         form.lossPrinted = object.value(QStringLiteral("lossPrinted")).toString();
+        form.lossLater = object.value(QStringLiteral("lossLater")).toString();
         for (const QJsonValue &line : object.value(QStringLiteral("lines")).toArray())
             form.lines.append(ReadLine(line.toObject()));
         for (int j = 0; j < form.lines.size(); ++j) {

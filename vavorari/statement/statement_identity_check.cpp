@@ -4,6 +4,7 @@
 #include "vavorari/statement/statement_check_words.h"
 #include "vavorari/statement/statement_checks.h"
 #include "vavorari/statement/statement_derived_figures.h"
+#include "vavorari/statement/statement_expense_convention.h"
 #include "vavorari/statement/statement_form_match.h"
 #include "vavorari/statement/statement_lines_read.h"
 #include "vavorari/statement/statement_open_lines.h"
@@ -338,8 +339,39 @@ QVector<bool> StatementIdentityCheck::PartsOfItems(const QList<StatementLine> &l
 StatementCheck StatementIdentityCheck::CheckIncomeStatement(const QList<StatementLine> &lines,
                                                            const QList<KeyLine> &keyLines) const
 {
-    return CheckByForm(lines, QStringLiteral("利润表"), {Column(0, false), Column(1, false)}, keyLines, m_ways,
-                       m_unit);
+    const QString statement = QStringLiteral("利润表");
+    const QStringList columns{Column(0, false), Column(1, false)};
+    StatementCheck check = CheckByForm(lines, statement, columns, keyLines, m_ways, m_unit);
+    if (check.breaks.isEmpty())
+        return check;
+    // An export printing every expense negative, its totals the plain sums
+    // of its lines: read by that convention where it holds them all, said once.
+    const QList<StatementFormMatch> matches = MatchStatementForms(lines, statement);
+    const auto match = std::find_if(matches.cbegin(), matches.cend(),
+                                    [&check](const StatementFormMatch &m) { return m.form->name == check.form; });
+    const QVector<int> negative = match == matches.cend() ? QVector<int>() : NegativeExpenseLines(lines, *match);
+    if (negative.isEmpty())
+        return check;
+    QList<StatementLine> plain = lines;
+    for (const int i : negative)
+        plain[i].amounts = {{-lines.at(i).amounts[0], -lines.at(i).amounts[1]}};
+    QList<KeyLine> keys = keyLines;
+    for (KeyLine &key : keys) {
+        if (negative.contains(match->LineOf(key.name)) || (key.name == QStringLiteral("所得税费用")
+                                                          && negative.contains(match->LineOf(QStringLiteral("所得税")))))
+            key.amounts = {{-key.amounts[0], -key.amounts[1]}};
+    }
+    StatementCheck convention = CheckByForm(plain, statement, columns, keys, m_ways, m_unit);
+    if (!convention.breaks.isEmpty())
+        return check;
+    for (const int i : negative)
+        convention.signs[i] = -convention.signs.at(i);
+    for (StatementDerivedFigure &derived : convention.derived) {
+        if (negative.contains(derived.line))
+            derived.figure = -derived.figure;
+    }
+    convention.notes.prepend(NegativeExpensesNote());
+    return convention;
 }
 
 QList<StatementIdentityBreak> StatementIdentityCheck::IncomeStatement(const QList<StatementLine> &lines,

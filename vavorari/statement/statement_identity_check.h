@@ -104,16 +104,22 @@ inline QString PrintRoundingWay()
 
 // What the check finds of one statement. A line is read by its form: its
 // sign and role are the form's, but for the lines companies print either
-// way (the forms' table says which: a gain or loss, 库存股, the other
-// comprehensive income with either sign; 应收利息 beside 其他应收款 as a part
-// or an item of its own), an item printed as a 其中 line, and a line the
-// forms do not know (an item of the total around it, or in none). Of the
+// way (the forms' table says which: a gain or loss, the other
+// comprehensive income with either sign; 库存股, a deduction printed
+// positive or shown negative, one way in both columns; 应收利息 beside
+// 其他应收款 as a part or an item of its own), an item printed as a 其中 line,
+// and a line the forms do not know (an item of the total around it, with
+// the role its name gives in an income statement, or in none). Of the
 // readings under which the totals hold exactly (within the print's
 // rounding), the form's own, then the one with the fewest lines read
-// otherwise, one for both columns; every reading other than the form's own
-// is said in the notes, and every reader of the statement takes it from
-// here. A total that holds only with a line of fixed sign flipped, or left
-// out, is a break that names it.
+// otherwise, one for both columns; a reading other than the print's own
+// breaks no sum the print's own holds, and one against a line's own words
+// holds every sum it moves. Every reading other than the form's own is said
+// in the notes, and every reader of the statement takes it from here. A
+// total that holds only with a line of fixed sign flipped, or left out, is
+// a break that names it. An income statement printing every expense
+// negative, its totals the plain sums of its lines, is read by that
+// convention where it holds them all.
 struct StatementCheck
 {
     QString form;                          // the form its lines follow; empty: none

@@ -45,8 +45,9 @@ public:
     QStringList Entering(const QVector<SumTerm> &terms) const;
     // The option a break figures a term's line by: the reading's, but for a
     // line the sums that hold leave undecided, as the sheet prints it (the
-    // print's own reading; impairment losses all printed negative losses,
-    // never the older forms' reversals its sums do not prove); and what the
+    // print's own reading; impairment losses all printed negative losses
+    // where the form's prints show them so, never the 2018 forms' reversals
+    // its sums do not prove); and what the
     // terms add up to, and enter, so.
     int Figured(const SumTerm &term, int column) const;
     qint64 FiguredValue(const QVector<SumTerm> &terms, int column) const;

@@ -98,6 +98,28 @@ int RoundedTerms(const StatementPrintRounding::Sum &sum)
     return int(std::count_if(sum.terms.cbegin(), sum.terms.cend(), [](qint64 halves) { return halves % 20 != 0; }));
 }
 
+// Past so many terms, their errors' sum is as good as normal.
+constexpr int kExactlySummed = 20;
+
+// The chance that n errors, each even within half a unit, add up to within
+// half a unit of 0: the Irwin-Hall law of their sum shifted by n/2, exactly
+// for a few, else the normal law of its spread.
+double WithinHalfAUnit(int n)
+{
+    if (n > kExactlySummed)
+        return std::erf(0.5 / (std::sqrt(n / 12.0) * std::sqrt(2.0)));
+    const auto cdf = [n](double x) {
+        double sum = 0.0;
+        double binomial = 1.0;
+        for (int k = 0; k <= n && k <= x; ++k) {
+            sum += (k % 2 == 0 ? 1.0 : -1.0) * binomial * std::pow(x - k, n);
+            binomial = binomial * (n - k) / (k + 1);
+        }
+        return sum / std::tgamma(n + 1.0);
+    };
+    return cdf(n / 2.0 + 0.5) - cdf(n / 2.0 - 0.5);
+}
+
 // The chance that a print rounding each figure on its own ties a sum: its
 // terms' errors cancel to within half a unit (its total rounds what they
 // add up to). A sum of fewer than two rounded terms ties whatever the print
@@ -107,8 +129,7 @@ double TieChance(const StatementPrintRounding::Sum &sum)
     const int rounded = RoundedTerms(sum);
     if (rounded < 2)
         return 1.0;
-    const double spread = std::sqrt(rounded / 12.0);
-    return std::min(1.0, std::erf(0.5 / (spread * std::sqrt(2.0))));
+    return std::min(1.0, WithinHalfAUnit(rounded));
 }
 
 // The figures whose slip the differences could all be: a figure every sum
@@ -179,6 +200,32 @@ double ByChance(const QVector<StatementPrintRounding::Sum> &sums, const QVector<
     return chance;
 }
 
+// Whether the sums the print's own reading of its lines leaves off within
+// their bounds could all be one figure's slip (or none is off).
+bool OneSlipAsPrinted(const QVector<ReadingLine> &open, const QVector<StatementPrintRounding::Sum> &sums)
+{
+    QVector<qint64> residual(sums.size());
+    for (int s = 0; s < sums.size(); ++s)
+        residual[s] = sums.at(s).sum.figure;
+    for (const ReadingLine &line : open) {
+        for (const QPair<int, qint64> &add : line.options.value(0).adds) {
+            if (add.first >= 0 && add.first < sums.size())
+                residual[add.first] -= add.second;
+        }
+    }
+    QVector<int> within;
+    QHash<int, qint64> off;
+    for (int s = 0; s < sums.size(); ++s) {
+        const StatementPrintRounding::Sum &sum = sums.at(s);
+        if (sum.equality || sum.printed < 2 || Magnitude(residual.at(s)) > sum.sum.tolerance)
+            continue;
+        within.append(s);
+        if (residual.at(s) != 0)
+            off.insert(s, residual.at(s));
+    }
+    return off.isEmpty() || !OneFigure(sums, within, off).isEmpty();
+}
+
 } // namespace
 
 StatementPrintRounding::StatementPrintRounding(const QVector<ReadingLine> &open, const QVector<Sum> &sums, Given given,
@@ -227,9 +274,10 @@ StatementPrintRounding::StatementPrintRounding(const QVector<ReadingLine> &open,
     m_shown.oneFigure = off.isEmpty() || !slipped.isEmpty();
     // A print in 元 with cents rounds nothing: a figure off is a slip, and
     // only its ties tell its file's other statements anything; but where no
-    // one slip makes its differences, its figures were rounded (a month's
-    // column of a year's divided), and it is a rounded print.
-    m_shown.books = books && m_shown.oneFigure;
+    // one slip makes its differences, the sums its lines as printed leave a
+    // little off among them, its figures were rounded (a month's column of
+    // a year's divided), and it is a rounded print.
+    m_shown.books = books && OneSlipAsPrinted(open, sums);
     m_shown.differences = !off.isEmpty() && !m_shown.books;
     m_shown.chance = ByChance(sums, decided, slipped);
     m_shown.own = m_shown.books ? PrintRounding::Exact : PrintRoundingOf({m_shown});

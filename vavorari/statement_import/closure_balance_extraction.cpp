@@ -1,5 +1,6 @@
 #include "vavorari/statement_import/closure_balance_extraction.h"
 
+
 #include "vavorari/import/statement_amount_text.h"
 #include "vavorari/import/statement_chinese_text.h"
 #include "vavorari/import/text_box.h"
@@ -9,6 +10,7 @@
 #include "vavorari/statement_import/balance_sheet_extraction.h"
 #include "vavorari/statement_import/report_period.h"
 #include "vavorari/statement_import/statement_company_columns.h"
+#include "vavorari/statement_import/statement_period_columns.h"
 #include "vavorari/statement_import/statement_extents.h"
 #include "vavorari/statement_import/statement_set_choice.h"
 #include "vavorari/statement_import/statement_import.h"
@@ -486,6 +488,9 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &file, QMap<QString, doubl
             return Fail(values, errorText,
                         QStringLiteral("报表超过自动识别范围，请使用独立资产负债表（2,000行、100列、50,000格以内）。"));
     }
+    const PeriodColumns periods = FindPeriodColumns(file);
+    if (periods.Found())
+        return Fail(values, errorText, PeriodColumnsText(periods, QStringLiteral("回填")));
     const ClosureSheets sheets = AnalyseStatements(file);
     const QString otherEntity = OtherEntityRefusal(sheets.workbook, sheets.analyses);
     if (!otherEntity.isEmpty())

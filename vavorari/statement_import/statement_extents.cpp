@@ -422,7 +422,6 @@ QList<StatementExtent> Extents(const QList<WorkbookSheet> &sheets)
     for (Gathered &statement : gathered) {
         StatementExtent extent = statement.extent;
         extent.sheet = WithoutProgramNumbers(WithoutHeadsWithin(extent.sheet), extent.kind);
-        extent.sheet = WithWrappedNamesJoined(extent.sheet, extent.kind);
         // A grand total one glyph off is its statement's end, read so first.
         if (extent.kind == StatementSheetKind::BalanceSheet) {
             const QString note = ReadGlyphOffGrandTotal(&extent.sheet, [&](const QString &words) {
@@ -524,13 +523,13 @@ QList<StatementExtent> FindStatementExtents(const SpreadsheetWorkbook &workbook)
 {
     QList<WorkbookSheet> sheets;
     for (int index = 0; index < workbook.SheetCount(); ++index)
-        sheets.append(ChineseStatementSheet(*workbook.SheetAt(index)));
+        sheets.append(WithWrappedNamesJoined(ChineseStatementSheet(*workbook.SheetAt(index))));
     return Extents(sheets);
 }
 
 QList<StatementExtent> FindStatementExtents(const WorkbookSheet &sheet)
 {
-    return Extents({ChineseStatementSheet(sheet)});
+    return Extents({WithWrappedNamesJoined(ChineseStatementSheet(sheet))});
 }
 
 QString IncompleteBalanceSheetText(const QString &lastAssetsLine, const QString &lastClaimsLine, bool assetsTotal,

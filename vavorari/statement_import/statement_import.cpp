@@ -12,6 +12,7 @@
 #include "vavorari/statement_import/statement_extents.h"
 #include "vavorari/statement_import/statement_header_text.h"
 #include "vavorari/statement_import/statement_lookalike.h"
+#include "vavorari/statement_import/statement_period_columns.h"
 #include "vavorari/statement_import/statement_scope_columns.h"
 #include "vavorari/statement_import/statement_set_choice.h"
 #include "vavorari/statement_import/statement_unit.h"
@@ -385,6 +386,11 @@ bool ReadFileStatements(const QString &path, FinancialWorkbookReader *reader, Fi
     *error = OtherEntityStatementsRefusal(workbook);
     if (!error->isEmpty())
         return false;
+    const PeriodColumns periods = FindPeriodColumns(workbook);
+    if (periods.Found()) {
+        *error = PeriodColumnsText(periods, QStringLiteral("导入"));
+        return false;
+    }
     const bool pdf = path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
     QList<StatementSheet> statements;
     int balanceSheets = 0;

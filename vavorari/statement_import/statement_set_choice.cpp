@@ -215,6 +215,17 @@ QHash<QString, int> FileWays(const QList<StatementWays> &statements, QSet<QStrin
     return file;
 }
 
+QList<StatementIdentityBreak> BreaksReadAgain(const QList<StatementIdentityBreak> &first,
+                                              const QList<StatementIdentityBreak> &again)
+{
+    QList<StatementIdentityBreak> breaks = again;
+    for (const StatementIdentityBreak &found : first) {
+        if (!found.twoWays.isEmpty())
+            breaks << found;
+    }
+    return breaks;
+}
+
 bool ReadsOtherwise(const StatementWays &ways, const QHash<QString, int> &file)
 {
     for (auto way = ways.read.cbegin(); way != ways.read.cend(); ++way) {
@@ -302,10 +313,7 @@ bool OneRoundingPerFile(const QList<StatementSheet> &sheets, QList<ReadStatement
         WaysOf(again).fixed.insert(PrintRoundingWay(), int(rounding));
         if (!Read(sheets.at(s), &again, errorText))
             return false;
-        // The file's two-ways breaks, which no reading of the sheet gives.
-        for (const StatementIdentityBreak &found : IdentityBreaksOf(statement))
-            if (!found.twoWays.isEmpty())
-                IdentityBreaksOf(again) << found;
+        IdentityBreaksOf(again) = BreaksReadAgain(IdentityBreaksOf(statement), IdentityBreaksOf(again));
         statement = again;
     }
     return true;

@@ -2,7 +2,6 @@
 
 #include "vavorari/statement/statement_line_name.h"
 #include "vavorari/statement/statement_wrapped_name.h"
-#include "vavorari/statement_import/statement_extents.h"
 #include "vavorari/statement_import/statement_sheet_parts.h"
 
 #include <QSet>
@@ -42,12 +41,10 @@ struct NameCell
     bool holds = false;
 };
 
-QList<NameCell> NamesIn(const QList<SheetRow> &rows, int column, int sideEnd, int firstLine)
+QList<NameCell> NamesIn(const QList<SheetRow> &rows, int column, int sideEnd)
 {
     QList<NameCell> out;
     for (const SheetRow &row : rows) {
-        if (row.row < firstLine)
-            continue;
         NameCell name;
         name.row = row.row;
         for (const auto &cell : row.cells) {
@@ -64,16 +61,15 @@ QList<NameCell> NamesIn(const QList<SheetRow> &rows, int column, int sideEnd, in
 
 } // namespace
 
-WorkbookSheet WithWrappedNamesJoined(const WorkbookSheet &statement, StatementSheetKind kind)
+WorkbookSheet WithWrappedNamesJoined(const WorkbookSheet &sheet)
 {
-    const QList<SheetRow> rows = RowsOf(statement);
-    const QList<int> columns = NameColumns(rows, MaskOf(kind));
-    const int firstLine = ReadStatementHeadingRows(statement, kind).end;
-    WorkbookSheet out = statement;
+    const QList<SheetRow> rows = RowsOf(sheet);
+    const QList<int> columns = NameColumns(rows, kBalance | kIncome);
+    WorkbookSheet out = sheet;
     for (int k = 0; k < columns.size(); ++k) {
         const int column = columns.at(k);
         const int sideEnd = k + 1 < columns.size() ? columns.at(k + 1) : std::numeric_limits<int>::max();
-        QList<NameCell> names = NamesIn(rows, column, sideEnd, firstLine);
+        QList<NameCell> names = NamesIn(rows, column, sideEnd);
         for (int i = 0; i < names.size(); ++i) {
             if (names.at(i).holds)
                 continue;

@@ -6,6 +6,7 @@
 // has them, and each payslip go to the truth's address; an address the
 // truth allows to be marked instead may be marked on its row, never sent
 // elsewhere or dropped without a word.
+#include "payslips/payroll_sheet.h"
 #include "payslips/payslip_panel.h"
 #include "tests/app/shared_corpus/shared_corpus.h"
 #include "tests/support/outside_program.h"
@@ -26,6 +27,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -239,6 +241,23 @@ void PayrollCorpus::PayslipPage()
                                .arg(name, address, ticked ? QStringLiteral("ticked") : QStringLiteral("not ticked"),
                                     rowStatus, person.value(QStringLiteral("sendTo")).toString());
         }
+    }
+
+    // No row is listed as a person the truth lacks (a subtotal's label, a row
+    // of another table under the pay table): the page counts each as one.
+    QSet<QString> persons;
+    for (const QJsonValue &value : people)
+        persons.insert(value.toObject().value(QStringLiteral("name")).toString() + QLatin1Char('|')
+                       + value.toObject().value(QStringLiteral("dept")).toString());
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QString name = payroll::PersonName(table->item(row, kNameColumn)->text());
+        const QString dept = department < 0 ? QString() : table->item(row, department)->text().trimmed();
+        const bool known = department < 0 ? std::any_of(persons.cbegin(), persons.cend(), [&name](const QString &p) {
+            return p.section(QLatin1Char('|'), 0, 0) == name;
+        }) : persons.contains(name + QLatin1Char('|') + dept);
+        if (!name.isEmpty() && !known)
+            differences << QStringLiteral("row %1 listed as the person %2 (%3), whom the truth lacks")
+                               .arg(table->item(row, 1)->text(), name, dept);
     }
 
     // The payslips the page's send request makes: one a ticked employee, to

@@ -567,6 +567,12 @@ void InvoiceBatchWorkerTest::OnePageNamesEachPartyOnce_data()
     // 施工单位名称：… and 收货单位名称：… in 备注: a unit's name, no party's.
     QTest::newRow("a remark naming the builder") << "remark-names-a-builder.pdf";
     QTest::newRow("a remark naming the consignee") << "remark-names-a-consignee.pdf";
+    // 原购买方名称：… (and its code), 实际销售方名称：… in 备注: the deal's
+    // other parties, a remark.
+    QTest::newRow("a remark naming the original buyer") << "remark-names-the-original-buyer.pdf";
+    QTest::newRow("a remark naming the actual seller") << "remark-names-the-actual-seller.pdf";
+    // 名称：… 项目名称：… on the buyer's line: the label ends the name.
+    QTest::newRow("the buyer's line naming a project") << "buyer-line-names-a-project.pdf";
     // Drawn on A4 landscape: the seller's block stands left of the page's middle.
     QTest::newRow("an invoice on a wider page") << "wide-page.pdf";
 }

@@ -7,7 +7,10 @@ traditional-other-code.pdf, total-off.pdf, glyph-split.pdf,
 wrapped-name.pdf, discount.pdf, fare-in-remarks.pdf (a fare named in 备注),
 remark-names-a-project.pdf (a 备注 of 项目名称：… and 工程名称：…),
 remark-names-a-builder.pdf and remark-names-a-consignee.pdf (a 备注 of
-施工单位名称：…, of 收货单位名称：…),
+施工单位名称：…, of 收货单位名称：…), remark-names-the-original-buyer.pdf and
+remark-names-the-actual-seller.pdf (a 备注 of 原购买方名称：… and its code, of
+实际销售方名称：…), buyer-line-names-a-project.pdf (名称：… 项目名称：… on the
+buyer's line),
 wide-page.pdf (the invoice drawn on an A4 landscape page, its seller's block
 left of the page's middle),
 two-numbers.pdf, red-letter.pdf and red-letter-two-pages.pdf (a red-letter
@@ -150,7 +153,7 @@ def digital(path, invoice, encrypt=None, pages=1):
         sheet.text(480, 372, "发票号码：" + invoice["number"])
         sheet.text(480, 356, "开票日期：" + invoice["dateText"])
         sheet.text(20, 322, "购")
-        sheet.text(40, 322, "名称：" + invoice["buyer"])
+        sheet.text(40, 322, "名称：" + invoice["buyer"] + invoice.get("buyerAfter", ""))
         sheet.text(360, 322, "名称：" + invoice["seller"])
         sheet.text(40, 304, "统一社会信用代码/纳税人识别号：")
         sheet.text(185, 304, invoice["buyerId"])
@@ -418,6 +421,16 @@ def main():
             dict(ordinary, remarks="施工单位名称：浙江城建工程有限公司\n工程名称：二期", number="24322000000000000090"))
     digital(os.path.join(out, "remark-names-a-consignee.pdf"),
             dict(ordinary, remarks="收货单位名称：宁波港湾物流有限公司", number="24322000000000000091"))
+    # Another party of the deal named in 备注 by a word before the party's
+    # (原购买方, 实际销售方): a remark, no party of the invoice.
+    digital(os.path.join(out, "remark-names-the-original-buyer.pdf"),
+            dict(ordinary, remarks="原购买方名称：宁波港湾物流有限公司\n原购买方纳税人识别号：91330201MA2AF3L52B",
+                 number="24322000000000000092"))
+    digital(os.path.join(out, "remark-names-the-actual-seller.pdf"),
+            dict(ordinary, remarks="实际销售方名称：浙江城建工程有限公司", number="24322000000000000093"))
+    # A field's label after the buyer's name on its line ends the name.
+    digital(os.path.join(out, "buyer-line-names-a-project.pdf"),
+            dict(ordinary, buyerAfter=" 项目名称：厂房扩建工程", number="24322000000000000094"))
     digital(os.path.join(out, "wide-page.pdf"), dict(ordinary, pageSize=(842, 595), number="24322000000000000017"))
     wrapped = dict(GOODS, name="*计算机配套产品*无线")
     digital(os.path.join(out, "wrapped-name.pdf"),

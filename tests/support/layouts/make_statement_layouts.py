@@ -2640,6 +2640,7 @@ def expectation(spec, writer):
         "layout": describe(spec),
         "unit": spec["unit"],
         "scale": scale,
+        "places": places,
         "company": "" if spec["info"] in ("nocompany", "bare") else COMPANY_NAME,
         "year": YEAR,
         "balanceEnd": "%d-12-31" % YEAR,

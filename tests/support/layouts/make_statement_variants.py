@@ -66,7 +66,6 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import make_statement_layouts as layouts  # noqa: E402
-import variant_arrangements as arrangements  # noqa: E402
 import variant_kinds as kinds  # noqa: E402
 import variant_ocr as ocr  # noqa: E402
 import variant_pages as pages  # noqa: E402
@@ -75,8 +74,9 @@ from variant_sources import corpus_sources, layout_sources  # noqa: E402
 
 KINDS = [("control", kinds.control_makers), ("names", kinds.names_makers), ("notes", kinds.notes_makers),
          ("cash-flow", kinds.cash_flow_makers), ("breaks", pages.breaks_makers), ("beside", pages.beside_makers),
-         ("units", kinds.units_makers), ("negatives", kinds.negatives_makers), ("ocr", ocr.ocr_makers),
-         ("arrangements", arrangements.arrangement_makers)]
+         ("units", kinds.units_makers), ("negatives", kinds.negatives_makers), ("ocr", ocr.ocr_makers)]
+KINDS.append(("reports", __import__("variant_reports").reports_makers))
+KINDS.append(("arrangements", __import__("variant_arrangements").arrangement_makers))
 # Of a corpus source, about this many variants of each kind.
 CORPUS_SHARE = 3
 # Of a layout, the variants of this many kinds.
