@@ -1885,8 +1885,6 @@ def describe_workbook(workbook, keep_headers=False):
         dated_rows = sheet.get("segmentRows") or rows
         period = statement_period(dated_rows, parts if dated_rows is rows
                                   else statement_parts(dated_rows, sorted(dated_rows)))
-        if period:
-            record["period"] = period
         for part in parts:
             heading = "\n".join(" ".join(text for _, text in rows[row]) for row in part[:8])
             found = [role for title, role in STATEMENT_TITLES if title in heading or title in name]
@@ -1904,6 +1902,10 @@ def describe_workbook(workbook, keep_headers=False):
             roles += [role for role in found if role not in roles]
             if found == ["profit"]:
                 spans.append(profit_span(name, rows, part))
+        # The statements' period, never the dates of another sheet beside
+        # them (a ledger's entries).
+        if period and ("balance" in roles or "profit" in roles):
+            record["period"] = period
         candidates = invoice_candidates(name, index, rows, ordered, sheet.get("lastRow"), keep_headers, numbers)
         if candidates and presentation.get("visibility") in ("hidden", "veryHidden"):
             # A sheet the book hides (a draft) is no part of its list.

@@ -36,7 +36,11 @@ generator's own sheets and figures, and every such workbook of the corpus
   ocr        as an OCR engine reads it back: a glyph of a total's or an
              item's name read as its look-alike (read right, under the name
              printed), a digit of an amount read as a letter (refused
-             naming the line and the letter) (variant_ocr.py).
+             naming the line and the letter) (variant_ocr.py);
+  arrangements  as other programs arrange it: group rows, the report form,
+             the heading row again, two companies' columns, a grand total
+             one glyph off, a watermark, two column blocks, thousands
+             spaced apart, no unit (variant_arrangements.py).
 Each variant's sheets are written by its kind's writer (openpyxl's .xlsx or
 a ReportLab print) and each label also as an .xls by xlwt and, where a print
 shows what its truth rests on, printed by LibreOffice from its workbook set
@@ -72,6 +76,7 @@ KINDS = [("control", kinds.control_makers), ("names", kinds.names_makers), ("not
          ("cash-flow", kinds.cash_flow_makers), ("breaks", pages.breaks_makers), ("beside", pages.beside_makers),
          ("units", kinds.units_makers), ("negatives", kinds.negatives_makers), ("ocr", ocr.ocr_makers)]
 KINDS.append(("reports", __import__("variant_reports").reports_makers))
+KINDS.append(("arrangements", __import__("variant_arrangements").arrangement_makers))
 # Of a corpus source, about this many variants of each kind.
 CORPUS_SHARE = 3
 # Of a layout, the variants of this many kinds.
