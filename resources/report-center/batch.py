@@ -681,8 +681,9 @@ LEADING_LABEL = re.compile(r"^(?:单位|日期|期间|会计期间|报表日期|
 # A date or a period alone (2024年12月31日, 2024年度, 第四季度), as the statement
 # import tells a text that names no issuer.
 NUMBER_OR_DATE = re.compile(r"(?:截[至止]|本?年初至)?[0-9年月日季度第期至到一二两三四上下半前./~—–\-]+")
+# 公司 alone is what a signature line leaves (公司负责人：…), no one's name.
 NOT_COMPANY = {"元", "万元", "人民币", "人民币元", "人民币万元", "CNY", "资产负债表", "利润表", "现金流量表",
-               "科目余额表", "项目", "行次"}
+               "科目余额表", "项目", "行次", "公司"}
 STATEMENT_TITLES = (("资产负债表", "balance"), ("利润表", "profit"), ("现金流量表", "cashflow"),
                     ("科目余额表", "ledger"))
 # A statement printed or exported without its title is known by its lines,
