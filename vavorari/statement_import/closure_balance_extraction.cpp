@@ -297,9 +297,6 @@ QString DifferentBalancesText(const WorkbookSheet &sheet, const WorkbookSheet &o
     return QStringLiteral("多个资产负债表的期末余额不一致，请使用单一期间的资产负债表。");
 }
 
-// The balances one sheet the page takes gives, read as the statement check
-// reads its lines (the sign each is taken with, the figures it gives
-// formulas without results), into fill; false with the user's message.
 // What a file's income statements show of its print's rounding.
 QList<StatementPrintEvidence> IncomeStatementsRounding(const SpreadsheetWorkbook &file)
 {
@@ -315,6 +312,9 @@ QList<StatementPrintEvidence> IncomeStatementsRounding(const SpreadsheetWorkbook
     return evidence;
 }
 
+// The balances one sheet the page takes gives, read as the statement check
+// reads its lines (the sign each is taken with, the figures it gives
+// formulas without results), into fill; false with the user's message.
 bool FillFromSheet(const ClosureSheets &sheets, int i, StatementCheck check, const QSet<QString> &twoWays,
                    const QHash<QString, int> &fileWays, PrintRounding rounding, ClosureFill &fill, QString *errorText)
 {
