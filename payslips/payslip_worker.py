@@ -1170,8 +1170,10 @@ def other_tables(rows, first, name_column, headings):
 def heading_order(rows, heading, titles):
     """The sheet column each column of the header takes its values from in
     the rows below a repeated heading row: the column that heading gives its
-    title (its last part, with or without a unit), else its own where that
-    heading words it otherwise (a title of no other column there)."""
+    title (its last part, with or without a unit); a title that heading
+    words otherwise (实发金额 for 实发工资) the heading's cells no title took,
+    in their order, where they are as many, else its own column where no
+    other title took it."""
     leaves = [unitless(title.split("-")[-1]) for title in titles]
     found = {}
     for c, (text, _) in enumerate(rows[heading]):
@@ -1179,9 +1181,15 @@ def heading_order(rows, heading, titles):
         if leaf in leaves and leaf not in found:
             found[leaf] = c
     taken = set(found.values())
+    worded = [c for c, (text, _) in enumerate(rows[heading]) if compact(heading_text(text)) and c not in taken]
+    unfound = [c for c, leaf in enumerate(leaves) if leaf not in found]
+    paired = dict(zip(unfound, worded)) if len(worded) == len(unfound) else {}
     order = []
     for c, leaf in enumerate(leaves):
-        order.append(found[leaf] if leaf in found else (c if c not in taken else None))
+        if leaf in found:
+            order.append(found[leaf])
+        else:
+            order.append(paired.get(c, c if c not in taken else None))
     return order
 
 
