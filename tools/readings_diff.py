@@ -19,7 +19,8 @@ together, a report-centre folder as a whole. Both dumpers read each input:
 statements through the analysis import, the analysis worker's check and
 review, the company-closure page and the report centre's statement check;
 invoice lists through the invoice page's import and the report centre's
-merge; payroll books through the payslip page; a folder through the report
+merge; invoice PDFs and OFDs through the invoice batch's recognition;
+payroll books through the payslip page; a folder through the report
 centre's batch import, then what it chose.
 
 The report: each input whose figures, breaks, notes, read notes, refusal,
@@ -37,12 +38,14 @@ the base's checkout and build, the inputs and the records go at the end.
 
     python3 tools/readings_diff.py --quick [--no-base | --base <commit>] [--known-list FILE]
 
-reads a sample of the variants alone (about one in QUICK_SAMPLE, by their
-names' hash) held to their truth; without a base, a variant that reads
-wrong is a regression unless the known list (tests/tools/readings_known.txt:
-"input<TAB>path" a line) names it, then a known fault; a listed one that
-reads right is printed under "listed, now read right" so that the list can
-shrink. --write-known FILE writes the working tree's faults as such a list.
+reads every file of the corpus, every layout and a sample of the variants
+(readings_inputs.quick_choice: every kind by every writer, source and path,
+and every label of a kind, the same at every run of a commit) held to their
+truth; without a base, an input that reads wrong is a regression unless
+the known list (tests/tools/readings_known.txt: "input<TAB>path" a line)
+names it, then a known fault; a listed one that reads right is printed
+under "listed, now read right" so that the list can shrink. --write-known
+FILE writes the working tree's faults as such a list.
 
     python3 tools/readings_diff.py --compare <base records> <work records>
     python3 tools/readings_diff.py --judge <work records>
@@ -75,8 +78,6 @@ TARGETS = ["readings_dump", "sheetlynx", "pagegleam", "platform_pdfium"]
 GENERATOR_PYTHON = inputs_of.GENERATOR_PYTHON
 FOLDER_INPUT = inputs_of.FOLDER_INPUT
 KNOWN_LIST = os.path.join(TOP, "tests", "tools", "readings_known.txt")
-# --quick reads about one variant in this many.
-QUICK_SAMPLE = 16
 
 # The kinds of difference, in the order they are printed.
 KINDS = ["crashed", "timed out", "now refused", "no longer refused", "refusal", "figures", "breaks", "notes",
@@ -135,6 +136,11 @@ def record_paths(record):
             lines[prefix + "income " + key] = ("figures", " / ".join(value))
         _notes(lines, prefix + "notes", "notes", one.get("notes"))
         _notes(lines, prefix + "read notes", "read notes", one.get("readNotes"))
+        commentary = one.get("commentary") or {}
+        if commentary:
+            lines[prefix + "reports' period"] = ("labels", commentary.get("periodLabel"))
+        for key, value in sorted((commentary.get("ratios") or {}).items()):
+            lines[prefix + "ratio " + key] = ("figures", value)
     paths["analysis import"] = (imported.get("refused"), lines)
 
     check = record.get("check") or {}
@@ -197,6 +203,17 @@ def record_paths(record):
         paths["invoice page"] = (refused, lines)
         paths["invoice import"] = _figures_path(invoices.get("prepare") or {})
         paths["report centre merge"] = _figures_path(invoices.get("merge") or {})
+
+    batch = record.get("invoiceBatch")
+    if batch is not None:
+        lines = {"field " + key: ("figures", value) for key, value in sorted((batch.get("fields") or {}).items())}
+        lines["kind"] = ("labels", batch.get("kind"))
+        lines["split"] = ("labels", str(batch.get("requiresSplit")))
+        for number, item in enumerate(batch.get("items") or [], start=1):
+            lines["item %d" % number] = ("figures", item)
+        _notes(lines, "notes", "notes", batch.get("notes"))
+        _notes(lines, "warnings", "notes", batch.get("warnings"))
+        paths["invoice batch"] = (batch.get("refused"), lines)
 
     payroll = record.get("payroll")
     if payroll is not None:
@@ -422,9 +439,9 @@ def write_known(path, records):
             if found:
                 faults.append("%s\t%s" % (name, where))
     with open(path, "w", encoding="utf-8") as handle:
-        handle.write("# The variants --quick reads that the working tree reads wrong: input<TAB>path.\n"
+        handle.write("# The inputs --quick reads that the working tree reads wrong: input<TAB>path.\n"
                      "# Written by tools/readings_diff.py --quick --no-base --write-known; a line goes\n"
-                     "# once its variant reads right.\n")
+                     "# once its input reads right.\n")
         handle.write("".join(line + "\n" for line in faults))
     return len(faults)
 
@@ -640,7 +657,7 @@ def main(argv=None):
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--base", help="the commit to compare the working tree with")
     parser.add_argument("--quick", action="store_true",
-                        help="a sample of the variants alone (one in %d), held to their truth" % QUICK_SAMPLE)
+                        help="the corpus, the layouts and a sample of the variants by kind, held to their truth")
     parser.add_argument("--no-base", action="store_true",
                         help="build no base: the working tree held to the truth and the known list alone")
     parser.add_argument("--known", action="store_true", help="list the known faults, each with its faults")
@@ -694,11 +711,11 @@ def main(argv=None):
         sha = checkout_base(args.base, source)
         say("base %s in %s" % (sha[:10], source))
     if args.inputs:
-        inputs = inputs_of.list_inputs(os.path.abspath(args.inputs), args.quick)
+        inputs = inputs_of.list_inputs(os.path.abspath(args.inputs))
     else:
         folder = os.path.join(diff_dir, "inputs")
-        inputs_of.make_inputs(folder, corpus_folder(args), jobs, args.quick, QUICK_SAMPLE if args.quick else 1)
-        inputs = inputs_of.list_inputs(folder, args.quick)
+        inputs_of.make_inputs(folder, corpus_folder(args), jobs, args.quick)
+        inputs = inputs_of.list_inputs(folder)
     if args.only:
         inputs = [entry for entry in inputs if any(fnmatch.fnmatchcase(entry[0], only) for only in args.only)]
     say("%d inputs" % len(inputs))

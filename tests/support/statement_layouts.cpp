@@ -344,6 +344,14 @@ bool PendingNote(const StatementLayout &layout, const QString &note)
     return !layout.pendingLines.isEmpty() && PendingNotesMismatches(layout, {note}, QString()).isEmpty();
 }
 
+// A difference a print that may round (not one in 元 to the cent) could
+// make by its rounding, said where its sums leave that open.
+bool RoundingNote(const StatementLayout &layout, const QString &note)
+{
+    return !(layout.unit == QStringLiteral("元") && layout.places >= 2)
+           && note.endsWith(QStringLiteral("报表的其他合计不足以确定其金额是否经四舍五入，该差异未作为不符"));
+}
+
 // What one note says otherwise than the truth of form; empty when each line
 // it reads otherwise is one the truth reads so, in its words, beside a
 // total the line enters. *named: the lines it names so.
@@ -393,7 +401,7 @@ QStringList ReadingNotesMismatches(const StatementLayout &layout, const Statemen
     QStringList out;
     QList<int> named;
     for (const QString &note : notes) {
-        if (PendingNote(layout, note))
+        if (PendingNote(layout, note) || RoundingNote(layout, note))
             continue;
         const QString fault = NoteFault(form, note, &named);
         if (!fault.isEmpty())

@@ -77,7 +77,7 @@ QJsonObject ReadRecord()
                      {"income", income},         {"notes", QJsonArray {}},
                      {"readNotes", QJsonArray {}}};
     QJsonObject shown {{"company", "测试有限公司"}, {"periodLabel", "2024年"}, {"unit", "元"},
-                       {"metrics", QJsonObject {{"毛利率", "20.00%"}}}, {"notes", QJsonArray {}},
+                       {"metrics", QJsonObject {{"收入金额", "0.05"}, {"净利率", "10.00%"}}}, {"notes", QJsonArray {}},
                        {"readNotes", QJsonArray {}}};
     QJsonObject check {{"message", "资产负债表、利润表及报告期间校验通过"}, {"preview", shown}, {"review", shown}};
     QJsonObject values;
@@ -260,7 +260,7 @@ QJsonObject StatementTruth()
 {
     return {{"company", "测试有限公司"},
             {"balance", QJsonObject {{"货币资金", QJsonArray {100.0, 90.0}}}},
-            {"income", QJsonObject {{"Revenue", QJsonArray {500.0, 400.0}}}}};
+            {"income", QJsonObject {{"Revenue", QJsonArray {500.0, 400.0}}, {"NetProfit", QJsonArray {50.0, 40.0}}}}};
 }
 
 QJsonObject Truthful(QJsonObject record, const QJsonObject &truth)
@@ -288,6 +288,48 @@ QJsonObject ListTruth()
     return {{"side", "sales"}, {"rows", 3},     {"invoices", 2},
             {"amount", 300.0}, {"tax", 39.0},   {"gross", 339.0},
             {"byCounterparty", QJsonObject {{"甲公司", 300.0}}}};
+}
+
+// One invoice PDF's record through the invoice batch, and its truth.
+QJsonObject BatchRecord(const QString &amount)
+{
+    const QJsonObject fields {{"number", "24332000000165432109"}, {"date", "2024-07-15"}, {"seller", "甲公司"},
+                              {"amount", amount}, {"tax", "13.00"}, {"total", "113.00"}};
+    return {{"files", QJsonArray {"a.pdf"}},
+            {"invoiceBatch", QJsonObject {{"kind", "digital"}, {"fields", fields},
+                                          {"items", QJsonArray {"{\"amount\":\"100.00\",\"name\":\"*塑料制品*聚丙烯\"}"}},
+                                          {"notes", QJsonArray {}}, {"warnings", QJsonArray {}},
+                                          {"requiresSplit", false}}}};
+}
+
+QJsonObject BatchTruth()
+{
+    return {{"invoices", QJsonArray {QJsonObject {{"number", "24332000000165432109"}, {"date", "2024-07-15"},
+                                                  {"seller", "甲公司"}, {"amount", "100.00"}, {"tax", "13.00"},
+                                                  {"total", "113.00"}, {"items", 1}}}}};
+}
+
+// One employee's row on the payslip page (two columns titled 合计, the
+// deductions' after the pay's) and the payslip sent, and its truth.
+QJsonObject PayrollRecord(const QString &deducted)
+{
+    const QJsonObject row {{"name", "王建华"}, {"address", "w@hengyuan.cn"}, {"status", "可发送"}, {"ticked", true},
+                           {"cells", QJsonArray {"王建华", "生产部", "w@hengyuan.cn", "9,800.00", deducted}}};
+    const QJsonObject payslip {{"recipient", "w@hengyuan.cn"}, {"name", "王建华"},
+                               {"fields", QJsonObject {{"部门", "生产部"}}}};
+    return {{"files", QJsonArray {"a.xlsx"}},
+            {"payroll", QJsonObject {{"status", "共1人，可发送1人，附件包含5列。"}, {"asked", false},
+                                     {"headers", QJsonArray {"姓名", "部门", "邮箱", "合计", "合计"}},
+                                     {"rows", QJsonArray {row}},
+                                     {"prepare", QJsonObject {{"ok", true}, {"messages", QJsonArray {payslip}}}}}}};
+}
+
+QJsonObject PayrollTruth()
+{
+    const QJsonArray columns {QJsonArray {"姓名", "王建华"}, QJsonArray {"部门", "生产部"}, QJsonArray {"邮箱", "w@hengyuan.cn"},
+                              QJsonArray {"合计", "9,800.00"}, QJsonArray {"合计", "1,679.40"}};
+    return {{"people", QJsonArray {QJsonObject {{"name", "王建华"}, {"dept", "生产部"}, {"sendTo", "w@hengyuan.cn"},
+                                                {"columns", columns}}}}};
 }
 
 // A known list of (input, path) lines.
@@ -320,6 +362,8 @@ private slots:
     void KnownFaults();
     void KnownList();
     void DumpedListAndBook();
+    void LayoutManifests();
+    void DumpedInvoicePdf();
 };
 
 void ReadingsDiffTest::OneChange_data()
@@ -562,6 +606,19 @@ void ReadingsDiffTest::HeldToTruth_data()
     QTest::newRow("read right by both") << read << read << QString() << QString() << 0 << 0;
     QTest::newRow("read wrong by both") << off << off << QString() << QString() << 0 << 1;
     const QJsonObject income = With(read, QStringLiteral("import/sets/0/income/Revenue"), QJsonArray {"500.00", "0.00"});
+    // A grand total (its name one the generators' table gives it) is a line
+    // of its own, never a part of the line above.
+    const QJsonObject whole = With(read, QStringLiteral("import/sets/0/balance/1/name"), "负债和权益总计");
+    QJsonObject wholeTruth = truth;
+    wholeTruth.insert(QStringLiteral("balance"), QJsonObject {{"货币资金", QJsonArray {100.0, 90.0}},
+                                                              {"负债和权益总计", QJsonArray {100.0, 90.0}}});
+    QTest::newRow("a grand total read as a part")
+        << Truthful(whole, wholeTruth)
+        << Truthful(With(whole, QStringLiteral("import/sets/0/balance/1/reading"), "part"), wholeTruth)
+        << QStringLiteral("regressions: variants/names")
+        << QStringLiteral("analysis: balance: 负债和权益总计 read as a part of the line above") << 1 << 0;
+    QTest::newRow("an item read as a part")
+        << read << With(read, QStringLiteral("import/sets/0/balance/0/reading"), "part") << QString() << QString() << 0 << 0;
     QTest::newRow("an income line") << read << income << QStringLiteral("regressions: variants/names")
                                     << QStringLiteral("analysis: income: Revenue comparison 0.00 for 400.00") << 1 << 0;
     QTest::newRow("the closure page")
@@ -575,20 +632,135 @@ void ReadingsDiffTest::HeldToTruth_data()
     const QJsonObject noted = With(read, QStringLiteral("check/review/notes"), QJsonArray {"“资产总计”为 100.00，相差 10.00"});
     QTest::newRow("a note") << read << noted << QStringLiteral("regressions: variants/names")
                             << QStringLiteral("analysis: review notes: “资产总计”为 100.00，相差 10.00") << 1 << 0;
+    // What the result page and the reports show of the figures read right.
+    QTest::newRow("a margin of another line")
+        << read << With(read, QStringLiteral("check/review/metrics/净利率"), "12.00%")
+        << QStringLiteral("regressions: variants/names") << QStringLiteral("analysis: review 净利率 12.00% for 10.0000")
+        << 1 << 0;
+    const QJsonObject reported = With(read, QStringLiteral("import/sets/0/commentary"),
+                                      QJsonObject {{"periodLabel", "2024年"}, {"ratios", QJsonObject {{"净利率", "0.1"}}}});
+    QTest::newRow("a ratio of the reports")
+        << reported << With(reported, QStringLiteral("import/sets/0/commentary/ratios/净利率"), "0.12")
+        << QStringLiteral("regressions: variants/names") << QStringLiteral("analysis: ratio 净利率 0.12 for 0.100000")
+        << 1 << 0;
+    const QString readNote = QStringLiteral("利润表“营业收入”列示的正负号与“营业利润”的计算相反，已按合计核对的正负号读取");
+    QTest::newRow("a read note")
+        << read << With(read, QStringLiteral("import/sets/0/readNotes"), QJsonArray {readNote})
+        << QStringLiteral("regressions: variants/names") << QStringLiteral("analysis: import read notes: ") + readNote
+        << 1 << 0;
+    QJsonObject signs = truth;
+    signs.insert(QStringLiteral("readNoted"), QJsonArray {"营业收入"});
+    QTest::newRow("a read note the truth says is due")
+        << Truthful(ReadRecord(), signs) << With(Truthful(ReadRecord(), signs), QStringLiteral("import/sets/0/readNotes"),
+                                                 QJsonArray {readNote})
+        << QString() << QString() << 0 << 0;
+    QTest::newRow("a notice of one set")
+        << read << With(read, QStringLiteral("check/review/choiceNote"), "文件含合并报表与母公司报表，已采用合并报表")
+        << QStringLiteral("regressions: variants/names")
+        << QStringLiteral("analysis: review notice \"文件含合并报表与母公司报表，已采用合并报表\"") << 1 << 0;
+    QTest::newRow("the period")
+        << Truthful(ReadRecord(), With(truth, QStringLiteral("reportDate"), "2024-12-31"))
+        << With(Truthful(ReadRecord(), With(truth, QStringLiteral("reportDate"), "2024-12-31")),
+                QStringLiteral("check/review/periodLabel"), "2023年")
+        << QStringLiteral("regressions: variants/names")
+        << QStringLiteral("analysis: review period \"2023年\" for one of 2024年") << 1 << 0;
     // A file the truth refuses: a refusal naming its words reads right.
     QJsonObject refusing = truth;
     refusing.insert(QStringLiteral("refuse"), true);
     refusing.insert(QStringLiteral("refusalWords"), QJsonArray {"民间非营利组织"});
-    // (the closure page left out: it is held to the refusal alike)
+    // (the closure page left out: it is held to the refusal alike; the report
+    // centre's check refuses as the analysis does)
     const QJsonObject analysed = With(Truthful(ReadRecord(), refusing), QStringLiteral("closure"), QJsonArray());
-    const QJsonObject refused = With(analysed, QStringLiteral("check"),
-                                     QJsonObject {{"refused", "所选文件是民间非营利组织的财务报表（会民非01表）"}});
+    const QJsonObject nonProfit {{"refused", "所选文件是民间非营利组织的财务报表（会民非01表）"}};
+    const QJsonObject refused = With(With(analysed, QStringLiteral("check"), nonProfit), QStringLiteral("readiness"),
+                                     QJsonObject {{"analysis", nonProfit}, {"closure", nonProfit}});
     QTest::newRow("a refusal") << analysed << refused << QStringLiteral("now read right: variants/names")
                                << QStringLiteral("analysis: read, where the truth is a refusal naming 民间非营利组织") << 0 << 0;
     const QJsonObject elsewise = With(refused, QStringLiteral("check"), QJsonObject {{"refused", "未识别到【利润表】"}});
     QTest::newRow("a refusal without its words")
         << refused << elsewise << QStringLiteral("regressions: variants/names")
         << QStringLiteral("analysis: refused without naming 民间非营利组织: 未识别到【利润表】") << 1 << 0;
+    // A refusal truth that names no reason accepts no refusal.
+    QJsonObject unsaid = refusing;
+    unsaid.insert(QStringLiteral("refusalWords"), QJsonArray());
+    QTest::newRow("a refusal whose truth names no reason")
+        << With(refused, QStringLiteral("truth"), unsaid) << With(refused, QStringLiteral("truth"), unsaid)
+        << QString() << QString() << 0 << 1;
+    // Formulas saved without their results: the totals computed from their
+    // terms said so, and a refusal naming one of them right.
+    QJsonObject pending = truth;
+    pending.insert(QStringLiteral("pending"), QJsonObject {{"lines", QJsonArray {"资产总计"}}, {"cells", QJsonArray {"B19"}}});
+    const QString computed = QStringLiteral("资产负债表“资产总计”（期末余额）的公式未保存计算结果，已按其各项目计算为 100.00");
+    const QJsonObject said = With(Truthful(ReadRecord(), pending), QStringLiteral("import/sets/0/readNotes"),
+                                  QJsonArray {computed});
+    QTest::newRow("a total of a formula without its result, said")
+        << said << Truthful(ReadRecord(), pending) << QStringLiteral("regressions: variants/names")
+        << QStringLiteral("analysis: import read notes: totals computed from their terms without a word:") << 1 << 0;
+    QTest::newRow("a refusal naming a formula without its result")
+        << With(said, QStringLiteral("check"), QJsonObject {{"refused", "未识别到【利润表】"}})
+        << With(said, QStringLiteral("check"), QJsonObject {{"refused", "B19 的公式未保存计算结果，请在 Excel 中重新计算后保存"}})
+        << QStringLiteral("now read right: variants/names") << QStringLiteral("analysis: refused: 未识别到【利润表】") << 0 << 0;
+    // The report centre's check of the statements, and the company-closure
+    // page's words of its reading.
+    const QString broken = QStringLiteral("报表已读取，但报表自身的数字不一致，请核对原表：“资产总计”为 100.00，相差 10.00。");
+    QTest::newRow("a break in the report centre's check")
+        << read << With(read, QStringLiteral("readiness/analysis/message"), broken)
+        << QStringLiteral("regressions: variants/names") << QStringLiteral("report centre: analysis: a break: ") + broken
+        << 1 << 0;
+    QTest::newRow("a read note in the report centre's check")
+        << read << With(read, QStringLiteral("readiness/closure/message"), QStringLiteral("报表已读取，请留意：") + readNote + "。")
+        << QStringLiteral("regressions: variants/names")
+        << QStringLiteral("report centre: closing balances: read note: ") + readNote << 1 << 0;
+    QTest::newRow("a closure read note")
+        << read << With(read, QStringLiteral("closure/0/readNotes"), QJsonArray {readNote})
+        << QStringLiteral("regressions: variants/names") << QStringLiteral("closure page: closure read notes: ") + readNote
+        << 1 << 0;
+    // A total a cent of its unit off its items' sum: the print's own rounding
+    // where it rounds (万元), a break where it prints cents (元).
+    const QString rounding = QStringLiteral("资产负债表“资产总计”（期末余额）为 569.66，而其上所列各项目之和为 569.65，相差 0.01，"
+                                            "报表的其他合计不足以确定其金额是否经四舍五入，该差异未作为不符");
+    for (const char *unit : {"万元", "元"}) {
+        const QJsonObject printed = Truthful(ReadRecord(), With(truth, QStringLiteral("unit"), QString::fromUtf8(unit)));
+        const bool rounds = QString::fromUtf8(unit) == QStringLiteral("万元");
+        QTest::newRow(qPrintable(QStringLiteral("a rounding said of a print in ") + QString::fromUtf8(unit)))
+            << printed << With(printed, QStringLiteral("closure/0/readNotes"), QJsonArray {rounding})
+            << (rounds ? QString() : QStringLiteral("regressions: variants/names"))
+            << (rounds ? QString() : QStringLiteral("closure page: closure read notes: ") + rounding) << (rounds ? 0 : 1)
+            << 0;
+    }
+    QJsonObject parent = truth;
+    parent.insert(QStringLiteral("closureSaid"), QStringLiteral("回填母公司"));
+    const QJsonObject filled = With(Truthful(ReadRecord(), parent), QStringLiteral("closure/0/readNotes"),
+                                    QJsonArray {"工作表“资产负债表”并列合并与母公司的金额，已回填母公司的期末余额（母公司列）"});
+    QTest::newRow("the parent's columns filled, unsaid")
+        << filled << Truthful(ReadRecord(), parent) << QStringLiteral("regressions: variants/names")
+        << QStringLiteral("closure page: closure read notes without 回填母公司:") << 1 << 0;
+    // An invoice PDF through the invoice batch.
+    const QJsonObject recognised = Truthful(BatchRecord(QStringLiteral("100.00")), BatchTruth());
+    QTest::newRow("an invoice PDF")
+        << recognised << Truthful(BatchRecord(QStringLiteral("10.00")), BatchTruth())
+        << QStringLiteral("regressions: variants/names") << QStringLiteral("invoice batch: amount \"10.00\" (true \"100.00\")")
+        << 1 << 0;
+    QTest::newRow("an invoice PDF put in doubt")
+        << recognised << With(recognised, QStringLiteral("invoiceBatch/warnings"), QJsonArray {"金额加税额不等于价税合计"})
+        << QStringLiteral("regressions: variants/names") << QStringLiteral("invoice batch: put in doubt: 金额加税额不等于价税合计")
+        << 1 << 0;
+    QTest::newRow("an invoice PDF asked to be split")
+        << recognised << With(recognised, QStringLiteral("invoiceBatch/requiresSplit"), true)
+        << QStringLiteral("regressions: variants/names") << QStringLiteral("invoice batch: asks to split one invoice") << 1 << 0;
+    // A payroll book: every column as the sheet shows it, a title printed
+    // twice the column of its own place; no row of anyone the truth lacks.
+    const QJsonObject paid = Truthful(PayrollRecord(QStringLiteral("1,679.40")), PayrollTruth());
+    QTest::newRow("a pay column of a title printed twice")
+        << paid << Truthful(PayrollRecord(QStringLiteral("1,697.40")), PayrollTruth())
+        << QStringLiteral("regressions: variants/names") << QStringLiteral("payslip page: 王建华 合计: 1,697.40 (true 1,679.40)")
+        << 1 << 0;
+    QJsonArray rows = paid.value(QStringLiteral("payroll")).toObject().value(QStringLiteral("rows")).toArray();
+    rows.append(QJsonObject {{"name", "合计"}, {"address", ""}, {"status", "邮箱无效"}, {"ticked", false},
+                             {"cells", QJsonArray {"合计", "", "", "9,800.00", "1,679.40"}}});
+    QTest::newRow("a row of nobody")
+        << paid << With(paid, QStringLiteral("payroll/rows"), rows) << QStringLiteral("regressions: variants/names")
+        << QStringLiteral("payslip page: a row of 合计, whom the truth lacks; 2 rows for 1 people") << 1 << 0;
     // An invoice list through its page and the report centre's merge.
     const QJsonObject list = Truthful(ListRecord(QStringLiteral("300.00")), ListTruth());
     const QJsonObject short_ = Truthful(ListRecord(QStringLiteral("290.00")), ListTruth());
@@ -694,7 +866,8 @@ void ReadingsDiffTest::KnownList()
 // The dumper over an invoice list and a payroll book the test writes, each
 // through its own page: the list's counts and sums on the invoice page and
 // in the report centre's merge, the book's people, addresses and pay and the
-// payslips its send request makes; each record held to its truth reads right.
+// payslips its send request makes; each record held to its truth reads right
+// but for what the page gets wrong of it, named.
 void ReadingsDiffTest::DumpedListAndBook()
 {
     QTemporaryDir folder;
@@ -752,7 +925,10 @@ void ReadingsDiffTest::DumpedListAndBook()
     QCOMPARE(flagged, (QStringList {QStringLiteral("王建华 邮箱无效"), QStringLiteral("李秀英 邮箱无效"),
                                     QStringLiteral(" 缺少姓名")}));
 
-    // All held to their truth read right.
+    // Held to their truth: the list reads right; each book reads right but
+    // for its signature line, which the page lists as a row (flagged 缺少姓名,
+    // counted among the people), a fault of the page the judgement names
+    // and nothing else.
     const QString work = folder.filePath(QStringLiteral("records"));
     WriteRecord(work, QStringLiteral("variants/lists-columns/sales"), Truthful(ReadJson(list.out), truth));
     WriteRecord(work, QStringLiteral("variants/lists-stacked/payroll"),
@@ -760,8 +936,124 @@ void ReadingsDiffTest::DumpedListAndBook()
     WriteRecord(work, QStringLiteral("variants/lists-columns/payroll/without-邮箱"),
                 Truthful(ReadJson(bare.out), truths.value(QStringLiteral("payroll_no_address.xlsx")).toObject()));
     const Run judged = Execute(Python(), {kTool, QStringLiteral("--judge"), work});
+    const Report report = ParseReport(judged.out);
+    const QString signature = QStringLiteral("payslip page: a row of (no name), whom the truth lacks; 3 rows for 2 people");
+    QCOMPARE(report.sections.value(QStringLiteral("regressions: variants/lists-stacked")), QStringList {signature});
+    QCOMPARE(report.sections.value(QStringLiteral("regressions: variants/lists-columns")), QStringList {signature});
+    QCOMPARE(report.last, LastLine(3, 0, 3, 2, 0));
+    // Listed as known, the run passes.
+    const QString known = WriteKnown(folder.filePath(QStringLiteral("known.txt")),
+                                     {QStringLiteral("variants/lists-stacked/payroll\tpayslip page"),
+                                      QStringLiteral("variants/lists-columns/payroll/without-邮箱\tpayslip page")});
+    const Run listed = Execute(Python(), {kTool, QStringLiteral("--judge"), work, QStringLiteral("--known-list"), known});
+    QVERIFY2(listed.exitCode == 0, qPrintable(listed.out));
+    QCOMPARE(ParseReport(listed.out).last, LastLine(3, 0, 3, 0, 2));
+}
+
+// The dumper over an invoice PDF the batch worker's tests draw, through the
+// invoice batch: the invoice's fields and goods lines as the batch reads
+// them, and the record held to the invoice's truth reads right.
+void ReadingsDiffTest::DumpedInvoicePdf()
+{
+    QTemporaryDir folder;
+    const Run made = Execute(QStringLiteral("/usr/bin/python3"),
+                             {QStringLiteral(QRX_SOURCE_ROOT "/tests/resources/invoicebatch/make_invoice_pdfs.py"),
+                              folder.path()});
+    QVERIFY2(made.exitCode == 0, qPrintable(made.err));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QRX_PAGEGLEAM_PATH"), QStringLiteral(QRX_BIN_DIR "/pagegleam"));
+    environment.insert(QStringLiteral("QRX_PDFIUM_PATH"), QStringLiteral(QRX_BIN_DIR "/libpdfium.so"));
+    environment.insert(QStringLiteral("LOCALAPPDATA"), folder.filePath(QStringLiteral("localappdata")));
+    const Run dumped = Execute(QStringLiteral(QRX_READINGS_DUMP),
+                               {QStringLiteral("--invoice-pdf"), folder.filePath("digital-ordinary.pdf")}, environment);
+    QVERIFY2(dumped.exitCode == 0, qPrintable(dumped.err));
+    const QJsonObject record = ReadJson(dumped.out);
+    const QJsonObject batch = record.value(QStringLiteral("invoiceBatch")).toObject();
+    QVERIFY2(!batch.contains(QStringLiteral("refused")), qPrintable(dumped.out));
+    const QJsonObject fields = batch.value(QStringLiteral("fields")).toObject();
+    QCOMPARE(fields.value(QStringLiteral("number")).toString(), QStringLiteral("24322000000087654321"));
+    QCOMPARE(fields.value(QStringLiteral("seller")).toString(), QStringLiteral("杭州丙丁软件有限公司"));
+    QCOMPARE(fields.value(QStringLiteral("total")).toString(), QStringLiteral("113.00"));
+    QCOMPARE(batch.value(QStringLiteral("items")).toArray().size(), 1);
+
+    const QJsonObject truth {{"invoices", QJsonArray {QJsonObject {{"number", "24322000000087654321"}, {"date", "2024-01-05"},
+                                                                   {"seller", "杭州丙丁软件有限公司"}, {"amount", "100.00"},
+                                                                   {"tax", "13.00"}, {"total", "113.00"}, {"items", 1}}}}};
+    const QString work = folder.filePath(QStringLiteral("records"));
+    WriteRecord(work, QStringLiteral("corpus/invoice_pdfs/digital-ordinary.pdf"), Truthful(record, truth));
+    const Run judged = Execute(Python(), {kTool, QStringLiteral("--judge"), work});
     QVERIFY2(judged.exitCode == 0, qPrintable(judged.out));
-    QCOMPARE(ParseReport(judged.out).last, LastLine(3, 0, 3, 0, 0));
+    QCOMPARE(ParseReport(judged.out).last, LastLine(1, 0, 0, 0, 0));
+}
+
+// The invoice and payroll layouts' manifests as inputs with their truth:
+// a list of both sides read on each, a list's own invoices and the voided
+// lines its sheet shows besides, a refusal with its words; each employee
+// with every column as the sheet shows it.
+void ReadingsDiffTest::LayoutManifests()
+{
+    QTemporaryDir folder;
+    const auto side = [](int invoices, int lines, const char *amount) {
+        return QJsonObject {{"invoices", invoices}, {"lines", lines}, {"amount", amount}, {"tax", "13.00"},
+                            {"total", "113.00"},
+                            {"counterparties", QJsonArray {QJsonObject {{"name", "甲公司"}, {"amount", amount}}}}};
+    };
+    const QJsonObject invoices {
+        {"sides", QJsonObject {{"sales", side(3, 4, "100.00")}, {"purchase", side(2, 2, "80.00")}}},
+        {"files", QJsonArray {QJsonObject {{"file", "both.xlsx"}, {"side", "both"}},
+                              QJsonObject {{"file", "sales.csv"}, {"side", "sales"}, {"refusal", QJsonArray {"XLS"}}},
+                              QJsonObject {{"file", "voided.xlsx"}, {"side", "sales"},
+                                           {"truth", QJsonObject {{"sales", side(2, 3, "90.00")}}},
+                                           {"sheet", QJsonObject {{"sales", side(3, 5, "95.00")}}}}}}};
+    const QJsonObject payroll {
+        {"files", QJsonArray {QJsonObject {{"file", "pay.xlsx"},
+                                           {"employees", QJsonArray {QJsonObject {
+                                                             {"name", "王建华"}, {"email", "w@hengyuan.cn"},
+                                                             {"values", QJsonArray {QJsonArray {"部门", "生产部"},
+                                                                                    QJsonArray {"姓名  Name", "王建华"}}}}}}},
+                              QJsonObject {{"file", "merged.xlsx"}, {"refusal", QJsonArray {"合并单元格"}}}}}};
+    for (const auto &manifest : {qMakePair(QStringLiteral("invoice_layouts.json"), invoices),
+                                 qMakePair(QStringLiteral("payroll_layouts.json"), payroll)}) {
+        QFile file(folder.filePath(manifest.first));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(manifest.second).toJson());
+    }
+    const QString program = QStringLiteral(
+        "import json, sys\n"
+        "sys.path.insert(0, sys.argv[1])\n"
+        "import readings_inputs\n"
+        "inputs = readings_inputs.manifest_inputs('invoice-layouts', sys.argv[2])\n"
+        "inputs += readings_inputs.manifest_inputs('payroll-layouts', sys.argv[2])\n"
+        "print(json.dumps({name: {'files': [f.split('/')[-1] for f in files], 'truth': truth}\n"
+        "                  for name, files, truth in inputs}, ensure_ascii=False))\n");
+    const Run listed = Execute(Python(), {QStringLiteral("-c"), program, QStringLiteral(QRX_SOURCE_ROOT "/tools"),
+                                          folder.path()});
+    QVERIFY2(listed.exitCode == 0, qPrintable(listed.err));
+    const QJsonObject inputs = ReadJson(listed.out);
+    QCOMPARE(inputs.keys(), (QStringList {"invoice-layouts/both.xlsx/purchase", "invoice-layouts/both.xlsx/sales",
+                                          "invoice-layouts/sales.csv", "invoice-layouts/voided.xlsx",
+                                          "payroll-layouts/merged.xlsx", "payroll-layouts/pay.xlsx"}));
+    const auto input = [&inputs](const char *name) { return inputs.value(QLatin1String(name)).toObject(); };
+    QCOMPARE(input("invoice-layouts/both.xlsx/purchase").value("files").toArray(),
+             (QJsonArray {"--invoices", "purchase", "both.xlsx"}));
+    const QJsonObject purchases = input("invoice-layouts/both.xlsx/purchase").value("truth").toObject();
+    QCOMPARE(purchases.value("rows").toInt(), 2);
+    QCOMPARE(purchases.value("amount").toDouble(), 80.0);
+    QCOMPARE(purchases.value("byCounterparty").toObject(), (QJsonObject {{"甲公司", 80.0}}));
+    QCOMPARE(input("invoice-layouts/sales.csv").value("truth").toObject(),
+             (QJsonObject {{"side", "sales"}, {"refuse", true}, {"refusalWords", QJsonArray {"XLS"}}}));
+    const QJsonObject voided = input("invoice-layouts/voided.xlsx").value("truth").toObject();
+    QCOMPARE(voided.value("invoices").toInt(), 2);
+    QCOMPARE(voided.value("rows").toInt(), 3);
+    QCOMPARE(voided.value("voidedLines").toInt(), 2);
+    QCOMPARE(input("payroll-layouts/pay.xlsx").value("files").toArray(), (QJsonArray {"--payroll", "pay.xlsx"}));
+    QCOMPARE(input("payroll-layouts/pay.xlsx").value("truth").toObject(),
+             (QJsonObject {{"people", QJsonArray {QJsonObject {
+                                          {"name", "王建华"}, {"sendTo", "w@hengyuan.cn"}, {"dept", "生产部"},
+                                          {"columns", QJsonArray {QJsonArray {"部门", "生产部"},
+                                                                  QJsonArray {"姓名 Name", "王建华"}}}}}}}));
+    QCOMPARE(input("payroll-layouts/merged.xlsx").value("truth").toObject(),
+             (QJsonObject {{"people", QJsonArray()}, {"refuse", true}, {"refusalWords", QJsonArray {"合并单元格"}}}));
 }
 
 QTEST_GUILESS_MAIN(ReadingsDiffTest)

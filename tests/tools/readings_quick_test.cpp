@@ -1,8 +1,9 @@
-// The readings diff's quick run, as every commit's CI runs it: a sample of
-// the variants of the statements, invoice lists and payroll books, written
-// by the generators of tests/support/layouts from the shared corpus and
-// their own figures, read by this build's dumper and held to their truth.
-// A variant read wrong passes only where tests/tools/readings_known.txt
+// The readings diff's quick run, as every commit's CI runs it: every file of
+// the shared corpus, every layout of the generators of tests/support/layouts
+// and a sample of their variants of the statements, invoice lists and
+// payroll books (every kind by every writer, source and path, and every
+// label of a kind), read by this build's dumper and held to their truth.
+// An input read wrong passes only where tests/tools/readings_known.txt
 // lists it; one listed that reads right is printed for the list to shrink.
 #include <QFile>
 #include <QProcess>

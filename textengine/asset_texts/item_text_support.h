@@ -42,6 +42,10 @@ QStringList FilledPool(std::initializer_list<const char *> templates, const QStr
 QStringList FigurePairs(std::initializer_list<const char *> withoutFigure,
                         std::initializer_list<const char *> withFigure, const QString &figure);
 
+// The operating cost text's phrasings of a negative 营业成本, which also tell
+// why a gross margin lies above 100 %.
+QStringList NegativeOperatingCost();
+
 // Draws one of count cases (count > 0) and returns its position.
 int PickPosition(int count);
 

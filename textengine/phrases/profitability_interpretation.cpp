@@ -1,6 +1,8 @@
 #include "textengine/phrases/financial_texts.h"
 
+#include "common/number_format.h"
 #include "textengine/phrases/industry_benchmarks.h"
+#include "textengine/phrases/ratio_range.h"
 #include "textengine/phrases/ratio_interpretation_scheme.h"
 
 namespace {
@@ -207,6 +209,10 @@ QString FinancialTexts::InterpretGrossMargin(const FinancialStatementSet &, doub
         },
     };
     const double norm = BenchmarkValue(IndustryBenchmarks::kGrossMarginNorm, industry);
+    // Above 100 % the margin is a negative cost's: never worded as a strength.
+    if (!GrossMarginPossible(value))
+        return QString::fromUtf8(N) + QStringLiteral("为 ") + FormatRatioPercent(value, 1.0)
+               + QStringLiteral("，超过 100%，营业成本为负数，不反映企业的盈利能力");
     return InterpretProfitability(N, value, hasComparison, comparisonValue, norm - 0.1, norm + 0.1, ButWhen::Fell,
                                   pools);
 }

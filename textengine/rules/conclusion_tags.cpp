@@ -1,5 +1,6 @@
 #include "textengine/rules/conclusion_tags.h"
 
+#include "textengine/phrases/ratio_range.h"
 #include "textengine/rules/rule_figures.h"
 #include "textengine/rules/rule_groups.h"
 
@@ -163,7 +164,7 @@ ConclusionTags FindConclusionTags(const ConclusionFigures &f)
         add(27);
     if (revenue != 0.0 && periodExpenses / revenue > expenseBandMean + Single(0.1f))
         add(28);
-    if (f.grossMargin > f.grossMarginReference + 0.1)
+    if (f.grossMargin > f.grossMarginReference + 0.1 && GrossMarginPossible(f.grossMargin))
         add(29);
     if (0.0 < f.grossMargin && f.grossMargin < f.grossMarginReference - 0.1)
         add(30);

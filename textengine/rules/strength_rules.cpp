@@ -1,6 +1,7 @@
 #include "textengine/phrases/financial_texts.h"
 
 #include "textengine/phrases/industry_benchmarks.h"
+#include "textengine/phrases/ratio_range.h"
 #include "textengine/rules/rule_figures.h"
 #include "textengine/rules/rule_groups.h"
 
@@ -99,8 +100,10 @@ void FinancialTexts::EvaluateStrengthRules(const FinancialStatementSet &statemen
         add(1, 13);
     if (cumulativeClear && netProfit > 0.0 && comparisonNetProfit > 0.0)
         add(1, 14);
+    // A gross margin above 100 % is a negative cost's, no strength.
+    const bool marginsPossible = GrossMarginPossible(grossMargin) && GrossMarginPossible(comparisonGrossMargin);
     if (cumulativeClear && revenue != 0.0 && grossMargin > grossNorm + 0.05 && comparisonRevenue != 0.0
-        && netMargin - comparisonNetMargin > 0.02)
+        && netMargin - comparisonNetMargin > 0.02 && marginsPossible)
         add(1, 1);
     if (cumulativeClear && revenue != 0.0 && revenue > comparisonRevenue && comparisonNetProfit > 0.0 && revenue > smallFloor)
         add(2, 12);
@@ -130,7 +133,7 @@ void FinancialTexts::EvaluateStrengthRules(const FinancialStatementSet &statemen
     if (retainedProfit + surplusReserve > retainedFloor)
         add(6, 9);
     if (cumulativeClear && revenue != 0.0 && comparisonRevenue != 0.0 && comparisonCost > cost
-        && grossMargin > comparisonGrossMargin && comparisonCost > smallFloor)
+        && grossMargin > comparisonGrossMargin && comparisonCost > smallFloor && marginsPossible)
         add(7, 10);
     if (cumulativeClear && revenue != 0.0 && comparisonRevenue != 0.0 && comparisonTotalCost > totalCost
         && netMargin > comparisonNetMargin && comparisonTotalCost > smallFloor)

@@ -2,6 +2,7 @@
 
 #include "common/number_format.h"
 #include "textengine/asset_texts/item_text_support.h"
+#include "textengine/phrases/ratio_range.h"
 
 #include <vector>
 
@@ -632,6 +633,9 @@ QString FinancialTexts::GrossMarginVavorari(const FinancialStatementSet &stateme
     f.norm = BenchmarkValue(IndustryBenchmarks::kGrossMarginNorm, industry);
     f.gross = (sales - Current(figures, IncomeLine::CostOfRevenue)) / sales;
     f.net = Current(figures, IncomeLine::NetProfit) / sales;
+    // A margin above 100 % is a negative cost's, no strength: said so.
+    if (!GrossMarginPossible(f.gross))
+        return Pick(NegativeOperatingCost());
 
     const bool single = !figures.HasComparisonPeriod() || revenue.comparison == 0.0;
     QStringList pool;

@@ -23,7 +23,9 @@ QStringList ZeroCost()
     });
 }
 
-QStringList NegativeCost()
+}   // namespace
+
+QStringList ItemTextSupport::NegativeOperatingCost()
 {
     return Phrases({
         "本期营业成本小于 0，通常表明企业可能存在销售退回冲减当期成本、前期成本多计本期冲回、或非经常性因素导致成本抵减超过实际发生额等情况，使成本呈现负值",
@@ -35,6 +37,8 @@ QStringList NegativeCost()
         "当期成本为负多因销售退回冲减或前期成本调整，使抵减额高于实际成本",
     });
 }
+
+namespace {
 
 QStringList BelowNorm()
 {
@@ -370,7 +374,7 @@ QString FinancialTexts::IncomeItemTextOperatingCost(const FinancialStatementSet 
     if (current == 0.0)
         return Pick(ZeroCost());
     if (current < 0.0)
-        return Pick(NegativeCost());
+        return Pick(NegativeOperatingCost());
 
     const StatementFigures &figures = statements.figures;
     const bool yuan = IsYuan(figures.unit);

@@ -7,10 +7,14 @@
 // readings_dump --invoices <purchase|sales> <file>: an invoice list through
 // the invoice page's import and the report centre's merge.
 // readings_dump --payroll <file>: a payroll book through the payslip page.
+// readings_dump --invoice-pdf <file>: an invoice PDF or OFD through the
+// invoice batch's recognition.
 // readings_dump --report-folder <runtime root> <folder>: a folder through
 // the report centre's batch import, and what it chose through the readiness,
 // the analysis import and the merge of its lists.
 #include "tools/readings_dump/reading_paths.h"
+
+#include "reports/commentary/indicator_commentary.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -88,6 +92,20 @@ QJsonObject ItemRecord(const StatementItem &item)
     return record;
 }
 
+// What the reports say of the set: the company, the period and every
+// ratio (as a fraction; "(none)" where it has no denominator).
+QJsonObject CommentaryRecord(const FinancialStatementSet &set)
+{
+    const FinancialVavorariResult result =
+        BuildIndicatorCommentary(set, FinancialRuleResults(), TaxRiskScore(), QString());
+    QJsonObject ratios;
+    for (const RatioIndicator &ratio : result.ratios)
+        ratios.insert(ratio.name, ratio.available ? QString::number(ratio.value, 'g', 12) : QStringLiteral("(none)"));
+    return QJsonObject {{QStringLiteral("company"), result.companyName},
+                        {QStringLiteral("periodLabel"), result.periodLabel},
+                        {QStringLiteral("ratios"), ratios}};
+}
+
 QJsonObject SetRecord(const FinancialStatementSet &set)
 {
     QJsonObject labels;
@@ -130,6 +148,7 @@ QJsonObject SetRecord(const FinancialStatementSet &set)
     record.insert(QStringLiteral("income"), income);
     record.insert(QStringLiteral("notes"), Texts(set.Notes()));
     record.insert(QStringLiteral("readNotes"), Texts(set.ReadNotes()));
+    record.insert(QStringLiteral("commentary"), CommentaryRecord(set));
     return record;
 }
 
@@ -175,6 +194,19 @@ QJsonObject CheckRecord(const QStringList &files)
     review.insert(QStringLiteral("metrics"), MetricsRecord(summary.metrics));
     review.insert(QStringLiteral("notes"), Texts(summary.statementNotes));
     review.insert(QStringLiteral("readNotes"), Texts(summary.statementReadNotes));
+    // The result page's findings: their titles as the rules name them, and
+    // the texts that quote the figures (worded anew on every run).
+    review.insert(QStringLiteral("findings"),
+                  QJsonObject {{QStringLiteral("strengths"), Texts(summary.strengthTitles)},
+                               {QStringLiteral("weaknesses"), Texts(summary.weaknessTitles)},
+                               {QStringLiteral("taxRisks"), Texts(summary.taxRiskTitles)},
+                               {QStringLiteral("taxGood"), Texts(summary.taxGoodTitles)},
+                               {QStringLiteral("taxScore"), summary.taxScore},
+                               {QStringLiteral("taxVerdict"), summary.taxVerdict}});
+    review.insert(QStringLiteral("texts"), Texts(QStringList() << summary.strengthDescriptions
+                                                               << summary.weaknessDescriptions
+                                                               << summary.suggestionTexts << summary.conclusion
+                                                               << summary.taxRiskDetails << summary.taxGoodDetails));
     record.insert(QStringLiteral("review"), review);
     return record;
 }
@@ -380,6 +412,31 @@ QJsonObject PayrollRecord(const QString &file)
                         {QStringLiteral("payroll"), book}};
 }
 
+// What the batch read of the invoice: its fields, goods lines, notes and
+// warnings (its staging's paths and digests, and where on the page a line
+// stood, left out).
+QJsonObject InvoiceBatchRecord(const QString &file)
+{
+    const InvoiceBatchReading reading = ReadInvoiceBatch(file);
+    QJsonObject batch;
+    if (!reading.ok) {
+        batch.insert(QStringLiteral("refused"), reading.error);
+    } else {
+        QJsonArray items;
+        for (const QJsonValue &value : reading.record.value(QStringLiteral("items")).toArray()) {
+            QJsonObject item = value.toObject();
+            item.remove(QStringLiteral("id"));
+            item.remove(QStringLiteral("source"));   // where on the page: no reading
+            items.append(JsonText(item));
+        }
+        for (const char *key : {"kind", "fields", "notes", "warnings", "requiresSplit"})
+            batch.insert(QLatin1String(key), reading.record.value(QLatin1String(key)));
+        batch.insert(QStringLiteral("items"), items);
+    }
+    return QJsonObject {{QStringLiteral("files"), QJsonArray {QFileInfo(file).fileName()}},
+                        {QStringLiteral("invoiceBatch"), batch}};
+}
+
 int Print(const QJsonObject &record)
 {
     const QByteArray out = QJsonDocument(record).toJson(QJsonDocument::Compact) + '\n';
@@ -399,11 +456,13 @@ int main(int argc, char *argv[])
     const QString mode = files.value(0);
     const bool usage = files.isEmpty() || (mode == QLatin1String("--report-folder") && files.size() != 3)
         || (mode == QLatin1String("--invoices") && files.size() != 3)
-        || (mode == QLatin1String("--payroll") && files.size() != 2);
+        || (mode == QLatin1String("--payroll") && files.size() != 2)
+        || (mode == QLatin1String("--invoice-pdf") && files.size() != 2);
     if (usage) {
         std::fprintf(stderr, "usage: readings_dump <statement file>...\n"
                              "       readings_dump --invoices <purchase|sales> <invoice list>\n"
                              "       readings_dump --payroll <payroll book>\n"
+                             "       readings_dump --invoice-pdf <invoice PDF or OFD>\n"
                              "       readings_dump --report-folder <runtime root> <folder>\n");
         return 2;
     }
@@ -413,6 +472,8 @@ int main(int argc, char *argv[])
         return Print(InvoiceListRecord(files.at(1), QFileInfo(files.at(2)).absoluteFilePath()));
     if (mode == QLatin1String("--payroll"))
         return Print(PayrollRecord(QFileInfo(files.at(1)).absoluteFilePath()));
+    if (mode == QLatin1String("--invoice-pdf"))
+        return Print(InvoiceBatchRecord(QFileInfo(files.at(1)).absoluteFilePath()));
     for (QString &file : files)
         file = QFileInfo(file).absoluteFilePath();
 

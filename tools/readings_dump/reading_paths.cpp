@@ -1,5 +1,6 @@
 #include "tools/readings_dump/reading_paths.h"
 
+#include "invoices/batch/invoice_batch_tasks.h"
 #include "invoices/import/invoice_import.h"
 #include "payslips/payslip_panel.h"
 #include "reportcenter/batch/report_batch_task.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -319,5 +321,85 @@ PayrollReading ReadPayroll(const QString &file)
         reading.prepared = Prepare(runtime, panel.BuildPrepareRequest(QStringLiteral("send"), false));
         CloseMessageBoxes(&panel);
     }
+    return reading;
+}
+
+namespace {
+
+// The batch's application folder as the install lays it out: the system's
+// Python, this build's page reader and OFD runtime beside it.
+bool LayOutInvoiceBatch(const QTemporaryDir &application)
+{
+    const QString reader = qEnvironmentVariable("QRX_PAGEGLEAM_PATH");
+    const QString ofd = QFileInfo(reader).dir().filePath(QStringLiteral("invoicebatch-ofd"));
+    return QDir().mkpath(application.filePath(QStringLiteral("runtime/python")))
+        && QDir().mkpath(application.filePath(QStringLiteral("runtime/native64")))
+        && QFile::link(QStringLiteral("/usr/bin/python3"), application.filePath(QStringLiteral("runtime/python/python")))
+        && QFile::link(reader, application.filePath(QStringLiteral("runtime/native64/pagegleam")))
+        && QFile::link(ofd, application.filePath(QStringLiteral("invoicebatch-ofd")));
+}
+
+// One job of the batch to its end: its answer and the folder it published.
+bool RunBatchJob(const QString &application, const QString &operation, const QString &file,
+                 const QString &destination, QJsonObject *answer, QString *error)
+{
+    QFile source(file);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (source.open(QIODevice::ReadOnly))
+        hash.addData(&source);
+    const QJsonObject input {{QStringLiteral("path"), file},
+                             {QStringLiteral("sha256"), QString::fromLatin1(hash.result().toHex())},
+                             {QStringLiteral("sourceIndex"), 0}};
+    InvoiceBatchTasks tasks;
+    tasks.SetApplicationDirectory(application);
+    bool done = false;
+    bool ok = false;
+    tasks.Start(QJsonObject {{QStringLiteral("operation"), operation}, {QStringLiteral("inputs"), QJsonArray {input}},
+                             {QStringLiteral("destinationDirectory"), destination}},
+                [] { return true; },
+                [&](const QJsonObject &got, const QString &) {
+                    *answer = got;
+                    ok = done = true;
+                },
+                [&](const QString &message) {
+                    *error = message;
+                    done = true;
+                });
+    WaitUntil([&done] { return done; });
+    return ok;
+}
+
+} // namespace
+
+InvoiceBatchReading ReadInvoiceBatch(const QString &file)
+{
+    InvoiceBatchReading reading;
+    QTemporaryDir application;
+    QTemporaryDir converted;
+    QTemporaryDir recognised;
+    if (!LayOutInvoiceBatch(application)) {
+        reading.error = QStringLiteral("(no invoice batch runtime)");
+        return reading;
+    }
+    QString pdf = file;
+    QJsonObject answer;
+    if (file.endsWith(QLatin1String(".ofd"), Qt::CaseInsensitive)) {
+        if (!RunBatchJob(application.path(), QStringLiteral("ofd"), file, converted.path(), &answer, &reading.error))
+            return reading;
+        const QStringList published = QDir(converted.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        const QString output = answer.value(QStringLiteral("outputs")).toArray().at(0).toString();
+        pdf = published.isEmpty() || output.isEmpty() ? QString()
+                                                      : QDir(converted.filePath(published.first())).filePath(output);
+        if (!QFileInfo::exists(pdf)) {
+            reading.error = QStringLiteral("(no PDF copy of the OFD)");
+            return reading;
+        }
+    }
+    if (!RunBatchJob(application.path(), QStringLiteral("recognize"), pdf, recognised.path(), &answer, &reading.error))
+        return reading;
+    reading.record = answer.value(QStringLiteral("records")).toArray().at(0).toObject();
+    reading.ok = !reading.record.isEmpty();
+    if (!reading.ok)
+        reading.error = QStringLiteral("(no record)");
     return reading;
 }

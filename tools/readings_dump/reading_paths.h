@@ -128,3 +128,13 @@ struct FolderReading {
     QPair<InvoiceFigures, InvoiceFigures> lists;
 };
 FolderReading ReadReportFolder(const QString &runtimeRoot, const QString &folder);
+
+// The invoice batch (票据处理) over one invoice PDF, or an OFD converted by
+// its "OFD 格式转 PDF" first, as the user adds it: the record the
+// recognition gives of it, or the job's failure.
+struct InvoiceBatchReading {
+    bool ok = false;
+    QString error;
+    QJsonObject record;
+};
+InvoiceBatchReading ReadInvoiceBatch(const QString &file);

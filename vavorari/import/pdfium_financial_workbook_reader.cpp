@@ -73,15 +73,16 @@ TextBox BoxFrom(const QJsonObject &object, bool *usable)
 }
 
 // A page or part the statement imports read: of a balance sheet or an
-// income statement, and going on with a statement's table, titled as one
-// or holding a run of its form's lines. A cash-flow page, or a table of the
-// notes whatever its heading, is read by none.
-bool ReadAsStatement(const QString &sheetName, const QList<TextBox> &part, const QString &partText, bool continued)
+// income statement, a statement's table (statement: titled as one or
+// holding a run of its form's lines, or going on with such a table). A
+// cash-flow page, a table of the notes whatever its heading, or another
+// table of a report (its highlights, a revenue breakdown) is read by none.
+bool ReadAsStatement(const QString &sheetName, const QString &partText, bool statement)
 {
     const bool named = sheetName.startsWith(QStringLiteral("资产负债表")) || sheetName.startsWith(QStringLiteral("利润表"));
     if (!named && (sheetName.startsWith(QStringLiteral("现金流量表")) || !HoldsStatementLines(partText)))
         return false;
-    return continued || IsStatementTable(part, partText) || HoldsStatementFormLines(part);
+    return statement;
 }
 
 // The rest of the names of a table's last line that a print broke over two
@@ -117,6 +118,7 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
     }
     qint64 pieces = 0;
     StatementHeader table;   // of the statement table the last page read ends in
+    bool statementTable = false;  // that table is a statement's, by its title or its form's lines
     bool inNotes = false;    // the page before was of the statements' notes
     for (const QJsonValue &pageValue : pages) {
         const QJsonObject page = pageValue.toObject();
@@ -167,14 +169,21 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
         }
         // The notes after the statements (财务报表附注 and the pages going
         // on with them, up to a statement's title) are no statement: passed
-        // over, named as what they are.
+        // over, named as what they are. A statement going on from the page
+        // before ends above their heading.
         const bool titled = IsStatementTable(boxes, text);
         const bool notesHeaded = HoldsNotesHeading(boxes);
+        bool notesBelow = false;
         if (!titled && (notesHeaded || inNotes)) {
+            const QList<TextBox> above = inNotes ? QList<TextBox>() : AboveNotesHeading(boxes);
             inNotes = true;
-            table = StatementHeader();
-            workbook->AppendSheet(WorkbookSheet(QStringLiteral("财务报表附注-PDF-%1").arg(number), 0, 0));
-            continue;
+            if (!table.Found() || !HoldsAFormLine(above)) {
+                table = StatementHeader();
+                workbook->AppendSheet(WorkbookSheet(QStringLiteral("财务报表附注-PDF-%1").arg(number), 0, 0));
+                continue;
+            }
+            boxes = above;
+            notesBelow = true;
         }
         // Statements printed one below the other are laid out apart, as
         // if each began a page of its own, and so are the notes' tables
@@ -183,13 +192,13 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
         // The notes go on over the next page where the page ends in them: a
         // statement titled under their heading (利润表 under 财务报表附注's
         // first lines) ends them.
-        inNotes = notesHeaded && HoldsNotesHeading(stackedParts.last());
+        inNotes = notesBelow || (notesHeaded && HoldsNotesHeading(stackedParts.last()));
         QList<QList<TextBox>> statements;
         for (const QList<TextBox> &stacked : stackedParts)
             statements << CutNotesOff(stacked);
         for (const QList<TextBox> &part : statements) {
             QString partText = text;
-            if (statements.size() > 1) {
+            if (statements.size() > 1 || notesBelow) {
                 QStringList lines;
                 for (const TextBox &box : part)
                     lines << box.text;
@@ -208,6 +217,9 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
                 sheet = RebuildSheetRowsFromTextBoxes(number, partText, part, &problem, &table, &continued);
                 continued = false;
             }
+            const bool ownStatement = IsStatementTable(part, partText) || HoldsStatementFormLines(part);
+            const bool statement = ownStatement || (continued && statementTable);
+            statementTable = table.Found() && statement;
             if (continued && workbook->SheetCount() > 0) {
                 WorkbookSheet joined = *workbook->SheetAt(workbook->SheetCount() - 1);
                 AppendRestOfNames(joined, table.restOfNames);
@@ -218,7 +230,7 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
             }
             // Figures that cannot be read are refused rather than read wrong.
             if (!problem.isEmpty()
-                && ReadAsStatement(workbook->SheetAt(workbook->SheetCount() - 1)->Name(), part, partText, continued)) {
+                && ReadAsStatement(workbook->SheetAt(workbook->SheetCount() - 1)->Name(), partText, statement)) {
                 *errorText = problem;
                 return false;
             }

@@ -114,6 +114,17 @@ void AttachLabelLines(QList<TextRow> &rows, const StatementHeader &header)
     for (int i = 0; i < rows.size(); ++i)
         lineAmounts[i] = HoldsLineAmounts(rows.at(i), header);
     const QVector<int> cellNext = CellLineRows(rows, headerLine, lineAmounts, header);
+    // A name's rest, or its first line, by the forms' names goes with the
+    // line holding the name's amounts, whatever stands nearer.
+    for (int i = 0; i < rows.size(); ++i) {
+        if (amounts.at(i) || rows.at(i).centre >= headerLine || rows.at(i).boxes.isEmpty() || signature.at(i))
+            continue;
+        const int to = WrappedNameRow(rows, i, header);
+        if (to < 0)
+            continue;
+        lines[to].append(i);
+        owner[i] = to;
+    }
     QList<QList<int>> figureless;  // the lines of wrapped names without amounts
     QVector<bool> deferred(rows.size());
     for (int i = 0; i < rows.size(); ++i) {
@@ -122,7 +133,7 @@ void AttachLabelLines(QList<TextRow> &rows, const StatementHeader &header)
         QList<int> cell;
         for (int k = i; k >= 0 && !signature.at(k); k = cellNext.at(k))
             cell.append(k);
-        if (cell.size() < 2)
+        if (cell.size() < 2 || std::any_of(cell.begin(), cell.end(), [&owner](int k) { return owner.at(k) >= 0; }))
             continue;
         const auto holds = [&lineAmounts](int k) { return lineAmounts.at(k); };
         const int holding = std::count_if(cell.begin(), cell.end(), holds);

@@ -1,6 +1,7 @@
 #include "vavorari/import/statement_name_lines.h"
 
 #include "vavorari/import/statement_amount_text.h"
+#include "vavorari/statement/statement_wrapped_name.h"
 
 #include <QRegularExpression>
 
@@ -200,7 +201,9 @@ bool InsideNameOf(const TextBox &mark, const TextRow &row)
     if (after == row.boxes.begin() || after == row.boxes.end())
         return false;
     const TextBox &before = *(after - 1);
-    return before.right <= mark.left + 1 && IsText(before) && IsText(*after) && mark.left - before.right <= row.height
+    // The mark it quotes (“-”) stands inside the name too.
+    const auto piece = [](const TextBox &box) { return IsText(box) || IsRaisedOrLoweredMark(box.text); };
+    return before.right <= mark.left + 1 && piece(before) && piece(*after) && mark.left - before.right <= row.height
         && after->left - mark.right <= row.height;
 }
 
@@ -442,6 +445,61 @@ QVector<int> CellLineRows(const QList<TextRow> &rows, double headerLine, const Q
         }
     }
     return next;
+}
+
+namespace {
+
+// Whether the row holds an amount of a line of label column c's side.
+bool SideHoldsAmounts(const TextRow &row, int c, const StatementHeader &header)
+{
+    return c + 1 < header.boxes.size() && std::any_of(row.boxes.begin(), row.boxes.end(), [&](const TextBox &box) {
+               double number = 0.0;
+               return ReadStatementAmount(box.text, &number) == StatementAmount::Number && LabelColumnOf(box, header) == c
+                      && box.right >= header.boxes.at(c + 1).left;
+           });
+}
+
+}   // namespace
+
+int WrappedNameRow(const QList<TextRow> &rows, int row, const StatementHeader &header)
+{
+    constexpr double kReachInRows = 2.0;  // row heights
+    int owner = -1;
+    for (int c = 0; c < header.boxes.size(); ++c) {
+        if (!header.labelColumn.at(c))
+            continue;
+        const ColumnText line = TextIn(rows.at(row), c, header);
+        if (!line.any)
+            continue;
+        // The name next to it in the column, a line or two away, and
+        // whether its line holds the side's amounts.
+        const auto next = [&](int step, QString *name) {
+            for (int k = row + step; k >= 0 && k < rows.size() && k != row + 3 * step; k += step) {
+                if (rows.at(k).centre >= header.line
+                    || std::fabs(rows.at(k).centre - rows.at(row).centre)
+                           > kReachInRows * std::max(rows.at(k).height, rows.at(row).height))
+                    return -1;
+                const ColumnText text = TextIn(rows.at(k), c, header);
+                if (!text.any)
+                    continue;
+                if (!SideHoldsAmounts(rows.at(k), c, header))
+                    return -1;
+                *name = text.text;
+                return k;
+            }
+            return -1;
+        };
+        QString aboveName;
+        QString belowName;
+        const int above = next(-1, &aboveName);
+        const int below = next(1, &belowName);
+        const WrappedNamePart part = ReadWrappedNamePart(aboveName, line.text, belowName);
+        const int to = part == WrappedNamePart::RestOfAbove ? above : part == WrappedNamePart::FirstOfBelow ? below : -1;
+        if (to < 0 || (owner >= 0 && owner != to))
+            return -1;
+        owner = to;
+    }
+    return owner;
 }
 
 QList<TextBox> NamesFillingTheirCells(const QList<TextRow> &rows, int row, const StatementHeader &header)

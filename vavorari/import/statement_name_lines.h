@@ -50,6 +50,13 @@ bool HoldsLineAmounts(const TextRow &row, const StatementHeader &header);
 QVector<int> CellLineRows(const QList<TextRow> &rows, double headerLine, const QVector<bool> &amounts,
                           const StatementHeader &header);
 
+// The row a line without amounts goes on by the names of the forms
+// (ReadWrappedNamePart), in its label column: the nearest row above or
+// below it, a line or two away, whose amounts are of the name it wraps
+// (信用减值损失 over （损失以“-”号填列）; 一年内到期的非流动 over 负债); -1
+// for none, or where its names in two label columns say otherwise.
+int WrappedNameRow(const QList<TextRow> &rows, int row, const StatementHeader &header);
+
 // A Word table breaks a row over two pages, the rest of its wrapped names
 // atop the next page. The last line of each name of rows[row] that fills
 // its cell, by column of header; a box without text where none does.

@@ -2,6 +2,7 @@
 
 #include "vavorari/import/statement_amount_text.h"
 #include "vavorari/import/statement_heading_row.h"
+#include "vavorari/import/statement_name_lines.h"
 #include "vavorari/import/statement_scope_heading.h"
 #include "vavorari/import/text_box_rows.h"
 #include "vavorari/statement/statement_form_run.h"
@@ -10,6 +11,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -26,20 +28,27 @@ bool IsFigure(const TextBox &box)
 
 // The names of a row's lines: the words between its figures (a two-sided
 // balance sheet's row names two lines, its 行次 between them); none for a
-// row without a figure.
+// row without a figure. A word set apart after a name (its note's
+// reference, 七、73) is none of it.
 QStringList LineNamesOf(const TextRow &row)
 {
     if (std::none_of(row.boxes.begin(), row.boxes.end(), IsFigure))
         return {};
     QStringList names;
+    // A name's pieces stand closer, its number's mark (、) set off its line.
+    constexpr double kApartGlyphs = 2.5;
     QString name;
+    double nameEnd = 0.0;
     for (const TextBox &box : row.boxes) {
         if (IsFigure(box)) {
             if (!name.isEmpty())
                 names << ReadStatementLineName(name).canon;
             name.clear();
-        } else if (HasHan(box.text)) {
+        } else if ((HasHan(box.text) || (!name.isEmpty() && IsRaisedOrLoweredMark(box.text)))
+                   && (name.isEmpty() || box.left - nameEnd <= kApartGlyphs * std::max(box.Height(), row.height))) {
+            // Its words and the marks between them (the 、 of 三、营业利润).
             name += RemoveWhitespace(box.text);
+            nameEnd = box.right;
         }
     }
     if (!name.isEmpty())
@@ -76,14 +85,17 @@ QList<TextBox> BoxesOf(const QList<TextRow> &rows, int from, int to)
 
 QStringList LineNamesOf(const QList<TextBox> &boxes)
 {
+    // A name's marks set off its line (the 、 of 三、营业利润) are its own.
+    QList<TextRow> rows = GroupTextBoxRows(boxes, true);
+    SeatNameMarks(rows, std::numeric_limits<double>::infinity());
     QStringList names;
-    for (const TextRow &row : GroupTextBoxRows(boxes, true))
+    for (const TextRow &row : qAsConst(rows))
         names << LineNamesOf(row);
     return names;
 }
 
-// Whether the boxes go on with a statement's lines: one of its forms' lines
-// with its figures at least (a later page's last lines, 综合收益总额).
+} // namespace
+
 bool HoldsAFormLine(const QList<TextBox> &boxes)
 {
     const QStringList names = LineNamesOf(boxes);
@@ -91,8 +103,6 @@ bool HoldsAFormLine(const QList<TextBox> &boxes)
         return PrintedByAForm(QStringLiteral("资产负债表"), name) || PrintedByAForm(QStringLiteral("利润表"), name);
     });
 }
-
-} // namespace
 
 bool HoldsOtherLinesOnly(const QList<TextBox> &boxes)
 {

@@ -15,6 +15,10 @@
 // Whether the boxes hold such lines.
 bool HoldsStatementFormLines(const QList<TextBox> &boxes);
 
+// Whether the boxes go on with a statement's lines: one of its forms' lines
+// with its figures at least (a later page's last lines, 综合收益总额).
+bool HoldsAFormLine(const QList<TextBox> &boxes);
+
 // Whether the boxes hold lines with figures, none of them a line the
 // balance sheet's or the income statement's forms print (a cash-flow
 // statement's, under the income statement's heading words); a statement's

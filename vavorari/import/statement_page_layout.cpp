@@ -5,6 +5,7 @@
 #include "vavorari/import/statement_heading_row.h"
 #include "vavorari/import/statement_label_lines.h"
 #include "vavorari/import/statement_name_lines.h"
+#include "vavorari/import/statement_notes_cut.h"
 #include "vavorari/import/statement_side_tables.h"
 #include "vavorari/import/statement_table_extent.h"
 #include "vavorari/import/text_box_rows.h"
@@ -715,27 +716,50 @@ bool IsStatementTable(const QList<TextBox> &boxes, const QString &pageText)
     return false;
 }
 
-bool HoldsNotesHeading(const QList<TextBox> &boxes)
+namespace {
+
+// Whether a line of a page heads a statement's notes.
+bool HeadsNotes(const TextRow &row)
 {
-    for (const TextRow &row : GroupTextBoxRows(boxes, false)) {
+    {
         // A table's heading row (项目 | 附注 | 2024年12月31日 …, repeated
         // atop a statement's later page) heads no notes.
         if (std::any_of(row.boxes.begin(), row.boxes.end(), [](const TextBox &box) {
                 const QList<TextBox> words = HeadingWords(box);
                 return IsLabelBox(box) || std::any_of(words.begin(), words.end(), IsLabelBox);
             }))
-            continue;
+            return false;
+        // A piece of a sentence (…以及相关财务报表附注, then its 。 a box of
+        // its own) heads nothing.
+        static const QRegularExpression sentence(QStringLiteral("[，。；,;]"));
         QString line;
-        for (const TextBox &box : row.boxes) {
-            const QString word = RemoveWhitespace(box.text);
-            if (IsNotesHeading(word))
-                return true;
-            line += word;
-        }
-        if (IsNotesHeading(line))
-            return true;
+        for (const TextBox &box : row.boxes)
+            line += RemoveWhitespace(box.text);
+        if (sentence.match(line).hasMatch())
+            return false;
+        return IsNotesHeading(line) || std::any_of(row.boxes.begin(), row.boxes.end(), [](const TextBox &box) {
+                   return IsNotesHeading(RemoveWhitespace(box.text));
+               });
     }
-    return false;
+}
+
+} // namespace
+
+bool HoldsNotesHeading(const QList<TextBox> &boxes)
+{
+    const QList<TextRow> rows = GroupTextBoxRows(boxes, false);
+    return std::any_of(rows.begin(), rows.end(), HeadsNotes);
+}
+
+QList<TextBox> AboveNotesHeading(const QList<TextBox> &boxes)
+{
+    QList<TextBox> above;
+    for (const TextRow &row : GroupTextBoxRows(boxes, false)) {
+        if (HeadsNotes(row))
+            return above;
+        above << row.boxes;
+    }
+    return boxes;
 }
 
 namespace {
@@ -1026,7 +1050,10 @@ private:
 StatementHeader LaidOverPage(const StatementHeader &header, const QList<TextBox> &boxes)
 {
     const int n = header.boxes.size();
-    if (header.figureCentres.size() != n || header.figureRights.size() != n)
+    // A first page of the heading alone (its 流动资产： at the page's foot)
+    // set no figures to match the page's by.
+    if (header.figureCentres.size() != n || header.figureRights.size() != n
+        || std::all_of(header.figureCentres.begin(), header.figureCentres.end(), [](double x) { return std::isnan(x); }))
         return header;
     double glyph = 1.0;
     const QList<FigureLine> lines = FigureLines(boxes, &glyph);
@@ -1303,8 +1330,11 @@ QList<QList<TextBox>> SplitStackedPage(const QList<TextBox> &boxes)
     QList<int> titleRows;
     QList<int> cashFlowTitles;
     QList<int> headingRows;
+    QList<int> lineRows;  // of a statement's lines with figures
     for (int r = 0; r < rows.size(); ++r) {
         const QList<TextBox> &line = rows.at(r).boxes;
+        if (HoldsStatementFormLines(line))
+            lineRows.append(r);
         const auto title = std::find_if(line.begin(), line.end(),
                                         [](const TextBox &box) { return IsTitleOnAPage(RemoveWhitespace(box.text)); });
         if (title != line.end()) {
@@ -1318,7 +1348,7 @@ QList<QList<TextBox>> SplitStackedPage(const QList<TextBox> &boxes)
             headingRows.append(r);
         }
     }
-    QList<int> starts = StackedStatementStarts(titleRows, headingRows);
+    QList<int> starts = StackedStatementStarts(titleRows, headingRows, lineRows);
     // The cash-flow statement printed right under another ends it where its
     // title stands, with or without a heading row of its own: its 补充资料
     // name lines of the income statement (净利润, 财务费用, 信用减值损失).

@@ -56,3 +56,8 @@ bool IsStatementTable(const QList<TextBox> &boxes, const QString &pageText);
 // Whether a line of the page heads a statement's notes (财务报表附注,
 // 五、财务报表项目注释).
 bool HoldsNotesHeading(const QList<TextBox> &boxes);
+
+// The boxes of the page's rows above its first notes heading: the end of a
+// statement going on from the page before, over the notes' first lines;
+// all of them where no line heads notes.
+QList<TextBox> AboveNotesHeading(const QList<TextBox> &boxes);

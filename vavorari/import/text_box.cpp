@@ -181,7 +181,8 @@ bool HoldsStatementLines(const QString &pageText)
     return false;
 }
 
-QList<int> StackedStatementStarts(const QList<int> &titleRows, const QList<int> &headingRows)
+QList<int> StackedStatementStarts(const QList<int> &titleRows, const QList<int> &headingRows,
+                                  const QList<int> &lineRows)
 {
     // The form number and the company, period and unit lines lie between
     // a title and its heading row.
@@ -191,7 +192,10 @@ QList<int> StackedStatementStarts(const QList<int> &titleRows, const QList<int> 
     for (const int title : titleRows) {
         while (heading < headingRows.size() && headingRows.at(heading) < starts.last())
             ++heading;
-        if (heading >= headingRows.size() || headingRows.at(heading) >= title)
+        const bool headed = heading < headingRows.size() && headingRows.at(heading) < title;
+        const bool lines = std::any_of(lineRows.begin(), lineRows.end(),
+                                       [&](int row) { return row >= starts.last() && row < title; });
+        if (!headed && !lines)
             continue;
         const auto below = std::upper_bound(headingRows.begin(), headingRows.end(), title);
         if (below != headingRows.end() && *below - title <= kTitleToHeadingRows)

@@ -60,8 +60,10 @@ bool HoldsStatementLines(const QString &pageText);
 // start, from the rows (ascending) holding a statement title and those
 // holding a label heading (IsLabelHeader): 0, then every title row with a
 // heading row at most 6 rows below it, once the part above has had a
-// heading row of its own.
-QList<int> StackedStatementStarts(const QList<int> &titleRows, const QList<int> &headingRows);
+// heading row of its own or holds a statement's lines (lineRows: the end
+// of a statement going on from the page before, without its heading row).
+QList<int> StackedStatementStarts(const QList<int> &titleRows, const QList<int> &headingRows,
+                                  const QList<int> &lineRows = {});
 // A column of references rather than names or amounts: 附注, 附注号 or 注释,
 // the note references (五、1) audited reports print after the item names,
 // or 科目编码, 科目代码, 编码 or 代码, the account codes (1001) some exports

@@ -120,6 +120,17 @@ QString UnsearchedNote(const QString &statement, const QString &total, const QSt
         .arg(statement, Quoted(total), column, FewNames(names, kNamed));
 }
 
+QString RoundingUndecidedNote(const StatementIdentityBreak &found)
+{
+    // The sum holds: no line is blamed for it.
+    StatementIdentityBreak said = found;
+    said.twice.clear();
+    said.once.clear();
+    said.unknown.clear();
+    said.undecided.clear();
+    return said.Text() + QStringLiteral("，报表的其他合计不足以确定其金额是否经四舍五入，该差异未作为不符");
+}
+
 QString PartAsItemNote(const QString &statement, const QStringList &names, const QString &total)
 {
     return QStringLiteral("%1%2已按单独项目计入%3核对").arg(statement, FewNames(names), total);

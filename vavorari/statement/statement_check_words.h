@@ -34,6 +34,10 @@ QString KindNote(const QString &statement, const QStringList &names);
 // 资产负债表“流动资产合计”（期末余额）其上所列“自有项目1”、…等60项不在所识别的报表格式中，
 // 项目过多，未能逐一核对其计入与否，该合计未作核对
 QString UnsearchedNote(const QString &statement, const QString &total, const QString &column, const QStringList &names);
+// 资产负债表“流动资产合计”（期末余额）为 …，而其上所列各项目之和为 …，相差 0.01，
+// 报表的其他合计不足以确定其金额是否经四舍五入，该差异未作为不符
+struct StatementIdentityBreak;
+QString RoundingUndecidedNote(const StatementIdentityBreak &found);
 // 资产负债表“应收利息”已按单独项目计入“流动资产合计”核对
 QString PartAsItemNote(const QString &statement, const QStringList &names, const QString &total);
 // 利润表“研发费用”已按其上一项目的其中项核对，未另计入“二、营业利润”

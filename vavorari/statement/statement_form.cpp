@@ -74,20 +74,40 @@ StatementFormLine ReadLine(const QJsonObject &object)
     return line;
 }
 
-QVector<StatementForm> ReadForms()
+QJsonObject ReadTable()
 {
     InitStatementFormsResource();
     QFile file(QStringLiteral(":/vavorari/statement_forms.json"));
     if (!file.open(QIODevice::ReadOnly))
         return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+const QJsonObject &Table()
+{
+    static const QJsonObject table = ReadTable();
+    return table;
+}
+
+QStringList Words(const QJsonValue &array)
+{
+    QStringList words;
+    for (const QJsonValue &word : array.toArray())
+        words << word.toString();
+    return words;
+}
+
+QVector<StatementForm> ReadForms()
+{
     QVector<StatementForm> forms;
-    for (const QJsonValue &value : QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("forms")).toArray()) {
+    for (const QJsonValue &value : Table().value(QStringLiteral("forms")).toArray()) {
         const QJsonObject object = value.toObject();
         StatementForm form;
         form.name = object.value(QStringLiteral("name")).toString();
         form.statement = object.value(QStringLiteral("statement")).toString();
         form.scope = object.value(QStringLiteral("scope")).toString();
         form.lossPrinted = object.value(QStringLiteral("lossPrinted")).toString();
+        form.lossLater = object.value(QStringLiteral("lossLater")).toString();
         for (const QJsonValue &line : object.value(QStringLiteral("lines")).toArray())
             form.lines.append(ReadLine(line.toObject()));
         for (int j = 0; j < form.lines.size(); ++j) {
@@ -138,4 +158,18 @@ const QVector<StatementForm> &StatementForms()
 {
     static const QVector<StatementForm> forms = ReadForms();
     return forms;
+}
+
+int ProfitRoleOfName(const QString &canon, const StatementForm &form)
+{
+    static const QJsonObject roles = Table().value(QStringLiteral("lineRoles")).toObject();
+    static const QStringList gain = Words(roles.value(QStringLiteral("gain")));
+    static const QStringList cost = Words(roles.value(QStringLiteral("cost")));
+    static const QStringList loss = Words(roles.value(QStringLiteral("loss")));
+    const auto says = [&canon](const QStringList &words) {
+        return std::any_of(words.cbegin(), words.cend(), [&](const QString &word) { return canon.contains(word); });
+    };
+    const bool gains = says(gain);
+    const bool costs = says(cost) || (form.lossPrinted != QLatin1String("negative") && says(loss));
+    return gains == costs ? 0 : gains ? 1 : -1;
 }

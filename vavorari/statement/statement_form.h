@@ -28,8 +28,8 @@ struct StatementFormLine
     // sign (a gain or loss, the other comprehensive income), as its totals
     // prove; with either sign where its figure is never negative, so that a
     // negative print is the line shown as it takes from its total and
-    // nothing else (库存股, 利息收入 under 财务费用); as a part or an item of
-    // its own (应收利息 beside 其他应收款).
+    // nothing else, one way in both columns (库存股, 利息收入 under 财务费用);
+    // as a part or an item of its own (应收利息 beside 其他应收款).
     enum class Either { None, Sign, Magnitude, Role };
 
     QString key;          // the line's name as the form knows it (StatementLineName::canon)
@@ -58,6 +58,9 @@ struct StatementForm
     QString statement;    // 资产负债表 or 利润表
     QString scope;        // 合并, or empty
     QString lossPrinted;  // "negative", "positive" or empty: how the form prints an impairment loss
+    // How prints of it made under the later forms also show such a loss
+    // ("negative": the 2018 forms' order with the 2019 forms' signs), or empty.
+    QString lossLater;
     QVector<StatementFormLine> lines;
     // Every name a line is printed under, with its line: looked up, and in
     // order, to find the lines a name begins.
@@ -73,3 +76,9 @@ struct StatementForm
 
 // The forms of the table, in its order; empty when the table cannot be read.
 const QVector<StatementForm> &StatementForms();
+
+// A profit's line by the words of its name (the table's lineRoles): 1 for a
+// gain's words alone (利润, 收益, 收入, 利得), -1 for a cost's alone (费用,
+// 支出, 成本, 税金; 损失 too, but on a form that prints a loss negative and
+// adds it), 0 for neither or both.
+int ProfitRoleOfName(const QString &canon, const StatementForm &form);

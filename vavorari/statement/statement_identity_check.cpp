@@ -4,6 +4,7 @@
 #include "vavorari/statement/statement_check_words.h"
 #include "vavorari/statement/statement_checks.h"
 #include "vavorari/statement/statement_derived_figures.h"
+#include "vavorari/statement/statement_expense_convention.h"
 #include "vavorari/statement/statement_form_match.h"
 #include "vavorari/statement/statement_lines_read.h"
 #include "vavorari/statement/statement_open_lines.h"
@@ -56,7 +57,7 @@ class FormCheck
 {
 public:
     FormCheck(const QList<StatementLine> &lines, QString statement, QStringList columns, StatementFormMatch match,
-              const KindWays &fixed)
+              const KindWays &fixed, const QString &unit)
         : m_lines(lines), m_statement(std::move(statement)), m_columns(std::move(columns)), m_match(std::move(match)),
           m_form(*m_match.form), m_units(lines, PlacesFrom(m_match)), m_sums(m_form, m_match),
           m_open(ReadOpenLines(lines, m_match, m_sums, InPrintTerms(fixed, m_form))),
@@ -64,7 +65,11 @@ public:
     {
         const auto rounding = fixed.constFind(PrintRoundingWay());
         if (rounding != fixed.cend())
-            m_given = rounding.value() != 0 ? StatementPrintRounding::Given::Exact : StatementPrintRounding::Given::Rounded;
+            m_given = rounding.value() == int(PrintRounding::Exact)     ? StatementPrintRounding::Given::Exact
+                      : rounding.value() == int(PrintRounding::Rounded) ? StatementPrintRounding::Given::Rounded
+                                                                        : StatementPrintRounding::Given::Undecided;
+        // Books are kept in cents: a print in 元 to the cent rounds nothing.
+        m_books = unit == QStringLiteral("元") && m_units.Places() == 2;
         m_result.form = m_form.name;
         m_result.parts.fill(false, lines.size());
         m_result.signs.fill(1, lines.size());
@@ -78,7 +83,7 @@ public:
     void Run(const QList<StatementIdentityCheck::KeyLine> &keyLines, DecidedGroups *decided)
     {
         const QVector<SumCheck> &checks = m_checks.Checks();
-        m_read.Decide(checks, m_given, decided);
+        m_read.Decide(checks, m_given, m_books, decided);
         // A total whose company lines are too many to try every reading of,
         // none of those tried holding, is said undecided: no break.
         QStringList undecided;
@@ -91,6 +96,16 @@ public:
                 undecided << UnsearchedNote(m_statement, found.line, found.column, found.unknown);
             else
                 m_result.breaks.append(found);
+        }
+        // A print whose rounding its sums leave open: a difference its
+        // rounding may make is said, neither a break nor passed in silence.
+        for (int s = 0; s < checks.size() && m_read.RoundingRead() == PrintRounding::Undecided; ++s) {
+            if (!m_read.Holds().at(s))
+                continue;
+            const StatementIdentityBreak found =
+                CheckBreak(checks, s, m_read, m_match, m_sums, m_statement, m_columns.value(checks.at(s).column));
+            if (found.Difference() != 0.0)
+                undecided << RoundingUndecidedNote(found);
         }
         CompareKeyLines(keyLines);
         AmbiguousReadings(checks);
@@ -252,6 +267,7 @@ private:
     StatementChecks m_checks;
     StatementLinesRead m_read;
     StatementPrintRounding::Given m_given = StatementPrintRounding::Given::Unsaid;
+    bool m_books = false;
     StatementCheck m_result;
 };
 
@@ -261,7 +277,8 @@ private:
 // the print has them, then the one that knows most of the lines inside its
 // totals, then the one that leaves fewest of its lines out.
 StatementCheck CheckByForm(const QList<StatementLine> &lines, const QString &statement, const QStringList &columns,
-                           const QList<StatementIdentityCheck::KeyLine> &keyLines, const KindWays &fixed)
+                           const QList<StatementIdentityCheck::KeyLine> &keyLines, const KindWays &fixed,
+                           const QString &unit)
 {
     const QList<StatementFormMatch> candidates = MatchStatementForms(lines, statement);
     StatementCheck best;
@@ -275,7 +292,7 @@ StatementCheck CheckByForm(const QList<StatementLine> &lines, const QString &sta
     std::array<int, 4> bestScore{};
     DecidedGroups decided;
     for (int c = 0; c < candidates.size(); ++c) {
-        FormCheck check(lines, statement, columns, candidates.at(c), fixed);
+        FormCheck check(lines, statement, columns, candidates.at(c), fixed, unit);
         check.Run(keyLines, &decided);
         const std::array<int, 4> score{{-check.Holding(), check.Away(), check.Unknown(), check.LeftOut()}};
         if (c == 0 || score < bestScore) {
@@ -289,8 +306,8 @@ StatementCheck CheckByForm(const QList<StatementLine> &lines, const QString &sta
 
 } // namespace
 
-StatementIdentityCheck::StatementIdentityCheck(QStringList columns, QHash<QString, int> ways)
-    : m_columns(std::move(columns)), m_ways(std::move(ways))
+StatementIdentityCheck::StatementIdentityCheck(QStringList columns, QHash<QString, int> ways, QString unit)
+    : m_columns(std::move(columns)), m_ways(std::move(ways)), m_unit(std::move(unit))
 {
 }
 
@@ -306,7 +323,7 @@ QString StatementIdentityCheck::Column(int column, bool balance) const
 
 StatementCheck StatementIdentityCheck::CheckBalanceSheet(const QList<StatementLine> &lines) const
 {
-    return CheckByForm(lines, QStringLiteral("资产负债表"), {Column(0, true), Column(1, true)}, {}, m_ways);
+    return CheckByForm(lines, QStringLiteral("资产负债表"), {Column(0, true), Column(1, true)}, {}, m_ways, m_unit);
 }
 
 QList<StatementIdentityBreak> StatementIdentityCheck::BalanceSheet(const QList<StatementLine> &lines) const
@@ -322,7 +339,39 @@ QVector<bool> StatementIdentityCheck::PartsOfItems(const QList<StatementLine> &l
 StatementCheck StatementIdentityCheck::CheckIncomeStatement(const QList<StatementLine> &lines,
                                                            const QList<KeyLine> &keyLines) const
 {
-    return CheckByForm(lines, QStringLiteral("利润表"), {Column(0, false), Column(1, false)}, keyLines, m_ways);
+    const QString statement = QStringLiteral("利润表");
+    const QStringList columns{Column(0, false), Column(1, false)};
+    StatementCheck check = CheckByForm(lines, statement, columns, keyLines, m_ways, m_unit);
+    if (check.breaks.isEmpty())
+        return check;
+    // An export printing every expense negative, its totals the plain sums
+    // of its lines: read by that convention where it holds them all, said once.
+    const QList<StatementFormMatch> matches = MatchStatementForms(lines, statement);
+    const auto match = std::find_if(matches.cbegin(), matches.cend(),
+                                    [&check](const StatementFormMatch &m) { return m.form->name == check.form; });
+    const QVector<int> negative = match == matches.cend() ? QVector<int>() : NegativeExpenseLines(lines, *match);
+    if (negative.isEmpty())
+        return check;
+    QList<StatementLine> plain = lines;
+    for (const int i : negative)
+        plain[i].amounts = {{-lines.at(i).amounts[0], -lines.at(i).amounts[1]}};
+    QList<KeyLine> keys = keyLines;
+    for (KeyLine &key : keys) {
+        if (negative.contains(match->LineOf(key.name)) || (key.name == QStringLiteral("所得税费用")
+                                                          && negative.contains(match->LineOf(QStringLiteral("所得税")))))
+            key.amounts = {{-key.amounts[0], -key.amounts[1]}};
+    }
+    StatementCheck convention = CheckByForm(plain, statement, columns, keys, m_ways, m_unit);
+    if (!convention.breaks.isEmpty())
+        return check;
+    for (const int i : negative)
+        convention.signs[i] = -convention.signs.at(i);
+    for (StatementDerivedFigure &derived : convention.derived) {
+        if (negative.contains(derived.line))
+            derived.figure = -derived.figure;
+    }
+    convention.notes.prepend(NegativeExpensesNote());
+    return convention;
 }
 
 QList<StatementIdentityBreak> StatementIdentityCheck::IncomeStatement(const QList<StatementLine> &lines,

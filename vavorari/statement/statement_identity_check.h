@@ -90,7 +90,7 @@ struct StatementWays
     QSet<QString> undecided;
     // Given before reading (StatementIdentityCheck's ways): the way the
     // file's other statements prove, which it is then read by; under
-    // PrintRoundingWay, whether the print adds exactly (1) or rounds (0).
+    // PrintRoundingWay, the print's rounding (PrintRounding).
     QHash<QString, int> fixed;
     // What its own sums show of the print's rounding, for the file's.
     StatementPrintEvidence rounding;
@@ -104,16 +104,22 @@ inline QString PrintRoundingWay()
 
 // What the check finds of one statement. A line is read by its form: its
 // sign and role are the form's, but for the lines companies print either
-// way (the forms' table says which: a gain or loss, 库存股, the other
-// comprehensive income with either sign; 应收利息 beside 其他应收款 as a part
-// or an item of its own), an item printed as a 其中 line, and a line the
-// forms do not know (an item of the total around it, or in none). Of the
+// way (the forms' table says which: a gain or loss, the other
+// comprehensive income with either sign; 库存股, a deduction printed
+// positive or shown negative, one way in both columns; 应收利息 beside
+// 其他应收款 as a part or an item of its own), an item printed as a 其中 line,
+// and a line the forms do not know (an item of the total around it, with
+// the role its name gives in an income statement, or in none). Of the
 // readings under which the totals hold exactly (within the print's
 // rounding), the form's own, then the one with the fewest lines read
-// otherwise, one for both columns; every reading other than the form's own
-// is said in the notes, and every reader of the statement takes it from
-// here. A total that holds only with a line of fixed sign flipped, or left
-// out, is a break that names it.
+// otherwise, one for both columns; a reading other than the print's own
+// breaks no sum the print's own holds, and one against a line's own words
+// holds every sum it moves. Every reading other than the form's own is said
+// in the notes, and every reader of the statement takes it from here. A
+// total that holds only with a line of fixed sign flipped, or left out, is
+// a break that names it. An income statement printing every expense
+// negative, its totals the plain sums of its lines, is read by that
+// convention where it holds them all.
 struct StatementCheck
 {
     QString form;                          // the form its lines follow; empty: none
@@ -171,7 +177,10 @@ public:
     // ways: the way each kind of lines printed either way is read
     // (StatementCheck::ways) by the print's other statements: a print is
     // made one way, so a kind so given is read that way alone.
-    explicit StatementIdentityCheck(QStringList columns = QStringList(), QHash<QString, int> ways = {});
+    // unit: the unit the statement states its figures in (empty: none), so
+    // that a print in 元 with cents is taken as exact by its books.
+    explicit StatementIdentityCheck(QStringList columns = QStringList(), QHash<QString, int> ways = {},
+                                    QString unit = QStringLiteral("元"));
 
     StatementCheck CheckBalanceSheet(const QList<StatementLine> &lines) const;
     QList<StatementIdentityBreak> BalanceSheet(const QList<StatementLine> &lines) const;
@@ -199,4 +208,5 @@ private:
 
     QStringList m_columns;
     QHash<QString, int> m_ways;
+    QString m_unit;
 };

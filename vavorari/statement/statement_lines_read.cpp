@@ -68,9 +68,10 @@ int StatementLinesRead::Figured(const SumTerm &term, int column) const
     if (!m_undecided.at(line))
         return m_chosen.at(line);
     const LineReading &reading = m_open.lines.at(line);
-    // Losses all printed negative are losses: the kind read one way, in
-    // both columns.
-    bool losses = reading.kind == QLatin1String("impairment") && reading.index >= 0;
+    // Losses all printed negative are losses where the form's prints show
+    // them so (on the forms before 2018 such a figure is a reversal, as
+    // printed): the kind read one way, in both columns.
+    bool losses = m_open.lossesShownNegative && reading.kind == QLatin1String("impairment") && reading.index >= 0;
     for (const int other : losses ? m_open.choices.at(reading.index).lines : QVector<int>()) {
         for (int c = 0; c < 2; ++c)
             losses = losses && (!m_lines.at(other).held[c] || Amount(other, c) <= 0.0);
@@ -116,15 +117,18 @@ int StatementLinesRead::Away() const
 // Every check as the search takes it: the figure read less its fixed lines,
 // and what each option of an open choice adds; each sum within the print's
 // own rounding (StatementPrintRounding).
-void StatementLinesRead::Decide(const QVector<SumCheck> &checks, StatementPrintRounding::Given given, DecidedGroups *decided)
+void StatementLinesRead::Decide(const QVector<SumCheck> &checks, StatementPrintRounding::Given given, bool books,
+                                DecidedGroups *decided)
 {
     QVector<ReadingLine> open(m_open.open);
     for (int c = 0; c < m_open.choices.size(); ++c) {
         const OpenChoice &choice = m_open.choices.at(c);
         open[c].options.resize(choice.options.size());
         open[c].reported = choice.reported;
-        for (int o = 0; o < choice.options.size(); ++o)
+        for (int o = 0; o < choice.options.size(); ++o) {
             open[c].options[o].cost = choice.costs.at(o);
+            open[c].options[o].wholly = choice.wholly.value(o);
+        }
     }
     QVector<StatementPrintRounding::Sum> rounding;
     for (int s = 0; s < checks.size(); ++s) {
@@ -170,8 +174,9 @@ void StatementLinesRead::Decide(const QVector<SumCheck> &checks, StatementPrintR
         sum.tolerance = m_units.Tolerance(made.printed);
         rounding.append(made);
     }
-    const StatementPrintRounding print(open, rounding, given);
+    const StatementPrintRounding print(open, rounding, given, books);
     m_rounding = print.Evidence();
+    m_roundingRead = print.Rounding();
     QVector<ReadingSum> sums;
     m_tolerances.clear();
     for (int s = 0; s < rounding.size(); ++s) {

@@ -21,10 +21,11 @@ public:
 
     // The reading under which the checks hold, decided for the open lines of
     // all of them at once.
-    // given: the print's rounding as its other statements show it.
+    // given: the print's rounding as its other statements show it; books:
+    // a print in 元 with cents, exact whatever they show.
     // decided: the groups decided for other forms of the same print.
     void Decide(const QVector<SumCheck> &checks, StatementPrintRounding::Given given = StatementPrintRounding::Given::Unsaid,
-                DecidedGroups *decided = nullptr);
+                bool books = false, DecidedGroups *decided = nullptr);
 
     const QList<StatementLine> &Lines() const { return m_lines; }
     const OpenLines &Open() const { return m_open; }
@@ -44,8 +45,9 @@ public:
     QStringList Entering(const QVector<SumTerm> &terms) const;
     // The option a break figures a term's line by: the reading's, but for a
     // line the sums that hold leave undecided, as the sheet prints it (the
-    // print's own reading; impairment losses all printed negative losses,
-    // never the older forms' reversals its sums do not prove); and what the
+    // print's own reading; impairment losses all printed negative losses
+    // where the form's prints show them so, never the 2018 forms' reversals
+    // its sums do not prove); and what the
     // terms add up to, and enter, so.
     int Figured(const SumTerm &term, int column) const;
     qint64 FiguredValue(const QVector<SumTerm> &terms, int column) const;
@@ -66,8 +68,10 @@ public:
     bool Ambiguous(int line) const { return m_ambiguous.at(line); }
     // The lines each ambiguity reads otherwise, in the print's order.
     const QVector<QVector<int>> &Ambiguities() const { return m_ambiguities; }
-    // What the statement's own sums show of the print's rounding.
+    // What the statement's own sums show of the print's rounding, and the
+    // rounding it is read by.
     const StatementPrintEvidence &Rounding() const { return m_rounding; }
+    PrintRounding RoundingRead() const { return m_roundingRead; }
     // The difference a check may show, in half-units: the print's own
     // rounding (StatementPrintRounding).
     qint64 Tolerance(int check) const { return m_tolerances.at(check); }
@@ -82,6 +86,7 @@ private:
     QVector<qint64> m_tolerances;  // per check
     bool m_complete = true;
     StatementPrintEvidence m_rounding;
+    PrintRounding m_roundingRead = PrintRounding::Undecided;
     QVector<bool> m_undecided;
     QVector<bool> m_unsearched;
     QVector<bool> m_ambiguous;

@@ -52,6 +52,7 @@ void MakeChoices(const QList<StatementLine> &printed, const KindWays &fixed, Ope
             for (int x = 0; x < reading.options.size(); ++x) {
                 choice.options.append(QVector<int>{x});
                 choice.costs.append(x == 0 ? 0 : 1);
+                choice.wholly.append(x != 0 && reading.worded && printed.at(i).Figured());
             }
             choice.reported = reading.open == Open::ItemAsPart;
             out->choices.append(choice);
@@ -101,6 +102,7 @@ void MakeChoices(const QList<StatementLine> &printed, const KindWays &fixed, Ope
         for (const int way : order) {
             QVector<int> taken;
             int against = 0;
+            bool againstWords = false;
             bool readable = true;
             for (const int i : members.at(k)) {
                 const QVector<LineOption> &options = out->lines.at(i).options;
@@ -110,12 +112,14 @@ void MakeChoices(const QList<StatementLine> &printed, const KindWays &fixed, Ope
                 readable = readable && x < options.size();
                 taken.append(x < options.size() ? x : 0);
                 against += x != 0 && printed.at(i).Figured() ? 1 : 0;
+                againstWords = againstWords || (x != 0 && printed.at(i).Figured() && out->lines.at(i).worded);
             }
             if (!readable)
                 continue;
             choice.options.append(taken);
             choice.costs.append(against + (against > 0 ? kKindCost : 0));
             choice.ways.append(way);
+            choice.wholly.append(againstWords);
         }
         out->choices.append(choice);
     }
@@ -129,18 +133,42 @@ void MakeChoices(const QList<StatementLine> &printed, const KindWays &fixed, Ope
     out->open = out->choices.size();
 }
 
-// The sign a line the forms do not know enters a list with: its own 加/减,
-// else the run of lines it stands in. Inside a run the list takes off (a
-// company's own expense among 税金及附加 … 财务费用) and at its end, where
+// How a gain enters a list of an income statement: 1 where the list adds
+// it (营业利润, 利润总额), -1 where it adds costs (营业总成本), by the first of
+// its lines whose name says one; 0 where none does.
+int GainSign(const StatementSums &sums, const StatementForm &form, int list)
+{
+    for (const StatementFormTerm &term : sums.List(list).terms) {
+        const int role = ProfitRoleOfName(term.key, form);
+        if (role != 0)
+            return term.sign * role;
+    }
+    return 0;
+}
+
+// The sign a line the forms do not know enters a list with. In an income
+// statement its name first: a sign remark (损失以“－”号填列: a loss shown
+// negative, added), then its 加/减, then the words of a gain (利润, 收益 …)
+// or a cost (费用, 支出 …); on a balance sheet its 加/减. Where they say
+// nothing, the run of lines it stands in: inside a run the list takes off
+// (a company's own expense among 税金及附加 … 财务费用) and at its end, where
 // the run meets its total (其他费用 right before 营业利润, 罚款支出 after
 // 营业外支出) or the print's 加：, it is taken off too.
 int EnteringSign(const StatementSums &sums, const StatementFormMatch &match, const StatementLineName &name, int list,
                  int before, int after)
 {
+    const StatementForm &form = *match.form;
+    const bool income = form.statement == QStringLiteral("利润表");
+    const int gain = income ? GainSign(sums, form, list) : 0;
+    if (gain != 0 && (name.lossNegative || name.incomeNegative))
+        return name.lossNegative ? gain : -gain;
     if (name.prefix == Prefix::Subtract)
         return -1;
     if (name.prefix == Prefix::Add)
         return 1;
+    const int role = gain != 0 ? ProfitRoleOfName(name.canon, form) : 0;
+    if (role != 0)
+        return role * gain;
     const int m = match.statementLine.size();
     const int previous = before >= 0 ? sums.SignIn(list, before) : 0;
     const int next = after < m ? sums.SignIn(list, after) : 0;
@@ -174,6 +202,7 @@ OpenLines ReadOpenLines(const QList<StatementLine> &lines, const StatementFormMa
     const int n = lines.size();
     const int m = form.lines.size();
     OpenLines out;
+    out.lossesShownNegative = form.lossPrinted == QLatin1String("negative") || form.lossLater == QLatin1String("negative");
     out.lines.resize(n);
     out.partOpen.fill({}, m);
     out.homed.fill({}, sums.Lists().size());
@@ -224,14 +253,35 @@ OpenLines ReadOpenLines(const QList<StatementLine> &lines, const StatementFormMa
         reading.open = Open::Sign;
         if (line.either == Either::Magnitude) {
             // Its figure is never negative: a negative print is the line shown
-            // as it takes from its total, whatever its words; nothing else,
-            // in each column (a slip may print it with the other sign in one).
+            // as it takes from its total, whatever its words. In no sum
+            // (利息收入 under 财务费用) it is read so in each column.
             reading.sign = FirstFigure(lines.at(i)) < 0.0 ? -1 : 1;
-            reading.options = {{reading.sign, -1, true}};
+            if (!sums.InSomeList(line.key)) {
+                reading.options = {{reading.sign, -1, true}};
+                continue;
+            }
+            // In a sum (库存股), one way in both columns: printed positive,
+            // as its form has it, or shown negative, each where a column shows
+            // it, its columns' way first (the form's where they differ): a
+            // column printed the other way is a slip, never a reading of it.
+            int negative = 0;
+            int positive = 0;
+            for (int c = 0; c < 2; ++c) {
+                if (lines.at(i).held[c] && lines.at(i).amounts[c] != 0.0)
+                    ++(lines.at(i).amounts[c] < 0.0 ? negative : positive);
+            }
+            reading.sign = negative > positive ? -1 : 1;
+            reading.options = {{reading.sign, -1}};
+            if (negative > 0 && positive > 0)
+                reading.options.append({-reading.sign, -1});
             continue;
         }
         const int first = FirstSign(name, home);
         reading.sign = first;
+        // Its own words say how it enters a sum (a part in none says nothing).
+        reading.worded = (name.prefix == Prefix::Add || name.prefix == Prefix::Subtract || name.lossNegative
+                          || name.incomeNegative)
+                         && sums.InSomeList(line.key);
         // A breakdown's parts share their whole's convention, apart from
         // another breakdown's.
         reading.kind = line.kind == QLatin1String("parts") ? line.kind + QLatin1Char('/') + line.partOf : line.kind;

@@ -16,8 +16,10 @@
 // loss, 库存股, the other comprehensive income: either sign; 应收利息 beside
 // 其他应收款: a part or an item of its own); a line printed as a 其中 line
 // of another (其中：研发费用 under 管理费用) may be that part; a line the
-// forms do not know is an item of the total around it, entering it as the
-// lines around it do (or by its own 加/减), or in no total. Pure.
+// forms do not know is an item of the total around it (in an income
+// statement by the role its name gives: 利润 or 收益 added, 费用 or 支出
+// taken off; else by its own 加/减, else as the lines around it enter), or
+// in no total. 库存股 is read one way in both columns. Pure.
 
 struct LineOption
 {
@@ -26,9 +28,9 @@ struct LineOption
     // line the forms do not know: its sign in the list it enters (0: none).
     int weight = 1;
     int list = -1;  // a line the forms do not know: the list it enters, or -1
-    // A line whose figure is never negative (库存股): it takes from its total
-    // what each column prints, a negative print being the line shown as it
-    // takes; its weight is then the first figure's sign.
+    // A line whose figure is never negative, in no sum (利息收入 under 财务费用):
+    // a negative print is the line shown as it takes; its weight is then
+    // the first figure's sign.
     bool magnitude = false;
 };
 
@@ -51,6 +53,9 @@ struct LineReading
     // table (impairment, gains, oci, parts; interest for the parts printed
     // as items); empty: its own.
     QString kind;
+    // Its first reading is its own words' (a sign remark, 加 or 减) in the
+    // sums it enters.
+    bool worded = false;
 };
 
 // One decision of a print's reading: one line's own reading, or one
@@ -69,6 +74,9 @@ struct OpenChoice
     bool reported = false;
     // A kind's: per option, the way its lines are read (the weight it gives them).
     QVector<int> ways;
+    // Per option: it reads a line with a figure against its own words
+    // (ReadingOption::wholly).
+    QVector<bool> wholly;
 };
 
 struct OpenLines
@@ -78,6 +86,10 @@ struct OpenLines
     QVector<QVector<int>> partOpen;  // per line of the form: its parts that may be items
     QVector<QVector<int>> homed;     // per list: the lines the forms do not know that may enter it
     int open = 0;                    // choices.size()
+    // A print of the form may show its impairment losses negative, losses
+    // still (the 2019 forms', and the 2018 forms' printed later); on the
+    // forms before, a negative one is a reversal.
+    bool lossesShownNegative = false;
 };
 
 // What a kind read otherwise than the print's own reading costs, beside

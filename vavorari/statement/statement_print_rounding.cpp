@@ -14,6 +14,11 @@ constexpr qint64 kMostReadings = 4096;
 // errors (past them, a right print's sum is off about once in a hundred
 // thousand).
 constexpr double kPlausibleSpreads = 4.5;
+// What rounding likely makes in a sum, where the print's sums leave it open
+// whether it rounds at all: three spreads (past them, about once in four
+// hundred), so that a slip of a few units in an exact print is not taken
+// for its rounding.
+constexpr double kLikelySpreads = 3.0;
 
 qint64 Magnitude(qint64 value)
 {
@@ -28,12 +33,11 @@ double Spread(const StatementPrintRounding::Sum &sum)
     return std::sqrt(std::max(0, sum.printed - 1) / 12.0);
 }
 
-// The most a sum of so many rounded figures is plausibly off, a unit at
-// least, within the most they can make.
-qint64 Plausible(const StatementPrintRounding::Sum &sum)
+// The most a sum of so many rounded figures is off within so many spreads,
+// a unit at least, within the most they can make.
+qint64 Within(const StatementPrintRounding::Sum &sum, double spreads)
 {
-    const double spread = Spread(sum);
-    const qint64 units = std::max<qint64>(1, qint64(std::llround(kPlausibleSpreads * spread)));
+    const qint64 units = std::max<qint64>(1, qint64(std::llround(spreads * Spread(sum))));
     return std::min(sum.sum.tolerance, 2 * units);
 }
 
@@ -94,38 +98,52 @@ int RoundedTerms(const StatementPrintRounding::Sum &sum)
     return int(std::count_if(sum.terms.cbegin(), sum.terms.cend(), [](qint64 halves) { return halves % 20 != 0; }));
 }
 
-// The chance that a print rounding each figure on its own leaves the sums
-// as they are: each tied where its terms' errors cancel to within half a
-// unit (its total rounds what they add up to), each off at least as far as
-// it is otherwise. A sum of fewer than two rounded terms tells nothing.
-double ByChance(const QVector<StatementPrintRounding::Sum> &sums, const QVector<int> &decided,
-                const QHash<int, qint64> &off)
+// Past so many terms, their errors' sum is as good as normal.
+constexpr int kExactlySummed = 20;
+
+// The chance that n errors, each even within half a unit, add up to within
+// half a unit of 0: the Irwin-Hall law of their sum shifted by n/2, exactly
+// for a few, else the normal law of its spread.
+double WithinHalfAUnit(int n)
 {
-    double chance = 1.0;
-    for (const int s : decided) {
-        const int rounded = RoundedTerms(sums.at(s));
-        if (rounded < 2)
-            continue;
-        const double spread = std::sqrt(rounded / 12.0);
-        // Within half a unit of the difference's nearer edge, in units.
-        const double units = Magnitude(off.value(s, 0)) / 2.0;
-        const double edge = std::erf((units == 0.0 ? 0.5 : units - 0.5) / (spread * std::sqrt(2.0)));
-        chance *= units == 0.0 ? std::min(1.0, edge) : 1.0 - edge;
-    }
-    return chance;
+    if (n > kExactlySummed)
+        return std::erf(0.5 / (std::sqrt(n / 12.0) * std::sqrt(2.0)));
+    const auto cdf = [n](double x) {
+        double sum = 0.0;
+        double binomial = 1.0;
+        for (int k = 0; k <= n && k <= x; ++k) {
+            sum += (k % 2 == 0 ? 1.0 : -1.0) * binomial * std::pow(x - k, n);
+            binomial = binomial * (n - k) / (k + 1);
+        }
+        return sum / std::tgamma(n + 1.0);
+    };
+    return cdf(n / 2.0 + 0.5) - cdf(n / 2.0 - 0.5);
 }
 
-// Whether the differences are one figure's: a figure every sum off holds,
-// each off by it alike (its sign there aside), and every decided sum that
-// holds it off.
-bool OneFigure(const QVector<StatementPrintRounding::Sum> &sums, const QVector<int> &decided,
-               const QHash<int, qint64> &off)
+// The chance that a print rounding each figure on its own ties a sum: its
+// terms' errors cancel to within half a unit (its total rounds what they
+// add up to). A sum of fewer than two rounded terms ties whatever the print
+// does, and tells nothing.
+double TieChance(const StatementPrintRounding::Sum &sum)
+{
+    const int rounded = RoundedTerms(sum);
+    if (rounded < 2)
+        return 1.0;
+    return std::min(1.0, WithinHalfAUnit(rounded));
+}
+
+// The figures whose slip the differences could all be: a figure every sum
+// off holds, each off by it alike (its sign there aside), and every decided
+// sum that holds it off. Empty where none is.
+QVector<qint64> OneFigure(const QVector<StatementPrintRounding::Sum> &sums, const QVector<int> &decided,
+                          const QHash<int, qint64> &off)
 {
     QHash<qint64, int> count;  // per figure: the sums off holding it
     for (auto s = off.cbegin(); s != off.cend(); ++s) {
         for (const QPair<qint64, int> &figure : sums.at(s.key()).figures)
             ++count[figure.first];
     }
+    QVector<qint64> figures;
     for (auto candidate = count.cbegin(); candidate != count.cend(); ++candidate) {
         if (candidate.value() != off.size())
             continue;
@@ -152,20 +170,74 @@ bool OneFigure(const QVector<StatementPrintRounding::Sum> &sums, const QVector<i
             by = figureOff;
         }
         if (alike)
-            return true;
+            figures.append(candidate.key());
     }
-    return false;
+    return figures;
+}
+
+// The chance that a print rounding each figure on its own ties the decided
+// sums that tie: every one; or, where one figure's slip leaves its sums off,
+// every one it is in not (of the figures it could be, the likeliest).
+double ByChance(const QVector<StatementPrintRounding::Sum> &sums, const QVector<int> &decided,
+                const QVector<qint64> &slipped)
+{
+    double ties = 1.0;
+    for (const int s : decided)
+        ties *= TieChance(sums.at(s));
+    if (slipped.isEmpty())
+        return ties;
+    double chance = 0.0;
+    for (const qint64 figure : slipped) {
+        double others = 1.0;
+        for (const int s : decided) {
+            const bool holds = std::any_of(sums.at(s).figures.cbegin(), sums.at(s).figures.cend(),
+                                           [figure](const QPair<qint64, int> &f) { return f.first == figure; });
+            if (!holds)
+                others *= TieChance(sums.at(s));
+        }
+        chance = std::max(chance, others);
+    }
+    return chance;
+}
+
+// Whether the sums the print's own reading of its lines leaves off within
+// their bounds could all be one figure's slip (or none is off).
+bool OneSlipAsPrinted(const QVector<ReadingLine> &open, const QVector<StatementPrintRounding::Sum> &sums)
+{
+    QVector<qint64> residual(sums.size());
+    for (int s = 0; s < sums.size(); ++s)
+        residual[s] = sums.at(s).sum.figure;
+    for (const ReadingLine &line : open) {
+        for (const QPair<int, qint64> &add : line.options.value(0).adds) {
+            if (add.first >= 0 && add.first < sums.size())
+                residual[add.first] -= add.second;
+        }
+    }
+    QVector<int> within;
+    QHash<int, qint64> off;
+    for (int s = 0; s < sums.size(); ++s) {
+        const StatementPrintRounding::Sum &sum = sums.at(s);
+        if (sum.equality || sum.printed < 2 || Magnitude(residual.at(s)) > sum.sum.tolerance)
+            continue;
+        within.append(s);
+        if (residual.at(s) != 0)
+            off.insert(s, residual.at(s));
+    }
+    return off.isEmpty() || !OneFigure(sums, within, off).isEmpty();
 }
 
 } // namespace
 
-StatementPrintRounding::StatementPrintRounding(const QVector<ReadingLine> &open, const QVector<Sum> &sums, Given given)
+StatementPrintRounding::StatementPrintRounding(const QVector<ReadingLine> &open, const QVector<Sum> &sums, Given given,
+                                               bool books)
 {
     m_bounds.resize(sums.size());
     m_plausible.resize(sums.size());
+    m_likely.resize(sums.size());
     for (int s = 0; s < sums.size(); ++s) {
         m_bounds[s] = sums.at(s).sum.tolerance;
-        m_plausible[s] = Plausible(sums.at(s));
+        m_plausible[s] = Within(sums.at(s), kPlausibleSpreads);
+        m_likely[s] = Within(sums.at(s), kLikelySpreads);
     }
     // The sums whose figures tell the print's rounding: each made of two
     // printed figures at least, moved by no line a company added (in or out
@@ -197,28 +269,35 @@ StatementPrintRounding::StatementPrintRounding(const QVector<ReadingLine> &open,
         if (Magnitude(figure) <= m_plausible.at(s))
             largest = std::max(largest, Magnitude(figure));
     }
-    m_evidence = !decided.isEmpty();
-    m_shown.decided = m_evidence;
-    m_shown.differences = !off.isEmpty();
-    m_shown.oneFigure = off.isEmpty() || OneFigure(sums, decided, off);
-    m_shown.chance = ByChance(sums, decided, off);
-    // No difference, or one figure's beside ties and differences rounding
-    // would hardly make: the print adds exactly, and that figure is a slip.
-    // A difference past what rounding plausibly makes is a slip however the
-    // rest round.
-    m_shown.exact = m_evidence && (largest == 0 || (m_shown.oneFigure && m_shown.chance < kExactByChance));
-    m_exact = given == Given::Unsaid ? m_shown.exact : given == Given::Exact;
-    m_evidence = m_evidence || given != Given::Unsaid;
-    if (!m_exact)
+    m_shown.decided = !decided.isEmpty();
+    const QVector<qint64> slipped = off.isEmpty() ? QVector<qint64>() : OneFigure(sums, decided, off);
+    m_shown.oneFigure = off.isEmpty() || !slipped.isEmpty();
+    // A print in 元 with cents rounds nothing: a figure off is a slip, and
+    // only its ties tell its file's other statements anything; but where no
+    // one slip makes its differences, the sums its lines as printed leave a
+    // little off among them, its figures were rounded (a month's column of
+    // a year's divided), and it is a rounded print.
+    m_shown.books = books && OneSlipAsPrinted(open, sums);
+    m_shown.differences = !off.isEmpty() && !m_shown.books;
+    m_shown.chance = ByChance(sums, decided, slipped);
+    m_shown.own = m_shown.books ? PrintRounding::Exact : PrintRoundingOf({m_shown});
+    m_read = given == Given::Unsaid || m_shown.books ? m_shown.own
+             : given == Given::Exact                 ? PrintRounding::Exact
+             : given == Given::Rounded               ? PrintRounding::Rounded
+                                                     : PrintRounding::Undecided;
+    if (m_read == PrintRounding::Rounded)
         m_rounding = largest;
 }
 
 qint64 StatementPrintRounding::Tolerance(int sum) const
 {
-    // Nothing decided to tell: what rounding plausibly makes.
-    if (!m_evidence)
-        return m_plausible.at(sum);
-    if (m_exact)
+    switch (m_read) {
+    case PrintRounding::Exact:
         return 0;
-    return std::min(m_bounds.at(sum), std::max(m_rounding, m_plausible.at(sum)));
+    case PrintRounding::Rounded:
+        return std::min(m_bounds.at(sum), std::max(m_rounding, m_plausible.at(sum)));
+    case PrintRounding::Undecided:
+        break;
+    }
+    return m_likely.at(sum);
 }

@@ -6,21 +6,25 @@
 #include <QVector>
 
 // How far a print's sums may be off its printed figures: the print's own
-// rounding, read once off the sums whose readings leave nothing open (no
-// line a company added moves them, and one reading of their lines alone
-// comes within their bound). A print adds exactly what it prints, or rounds
-// each figure on its own: its decided sums then show differences of a unit
-// or two here and there. None shown, or one figure's alone (one sum off, or
-// a subtotal off in the two sums it enters) beside ties and differences
-// that rounding would hardly make (StatementPrintEvidence): the print is
-// exact, tolerates no difference anywhere, and that figure is a slip.
-// Otherwise it tolerates in every sum, its open lines' included, what its
-// rounding plausibly makes there (four and a half spreads of its figures'
-// errors), at least the largest difference its decided sums show that
-// rounding plausibly makes, never more than the sum's own figures can make
-// (half a unit each). Nothing decided: what rounding plausibly makes. The
-// print's other statements may tell it instead (Given). Figures are
-// half-units (StatementPrintUnits). Pure.
+// rounding. A print in 元 with cents is exact by its books, unless its
+// differences are more than one slip's (its figures were rounded). Any
+// other adds exactly what it prints or rounds each figure on its own, read
+// off the sums whose readings leave nothing open (no line a company added
+// moves them, and one reading of their lines alone comes within their
+// bound), weighed with its file's other statements (PrintRoundingOf): a
+// print that rounds shows differences of a unit or two here and there; one
+// whose sums tie (or are off by one figure's slip alone) where rounding
+// would tie them so by a small chance is exact, tolerates no difference
+// anywhere, and that figure is a slip. A rounded print tolerates in every
+// sum, its open lines' included, what its rounding plausibly makes there
+// (four and a half spreads of its figures' errors), at least the largest
+// difference its decided sums show that rounding plausibly makes, never
+// more than the sum's own figures can make (half a unit each). A print its
+// sums leave undecided tolerates what its rounding likely makes (three
+// spreads: a unit or two, which rounding could make as well as a slip),
+// and each difference so tolerated is said. The print's other
+// statements may tell its rounding instead (Given). Figures are half-units
+// (StatementPrintUnits). Pure.
 class StatementPrintRounding
 {
 public:
@@ -39,25 +43,28 @@ public:
     };
 
     // What the print's other statements show of it: nothing (this
-    // statement's own sums tell), that it adds exactly, or that it rounds.
-    enum class Given { Unsaid, Exact, Rounded };
+    // statement's own sums tell), that it adds exactly, that it rounds, or
+    // that they leave it open.
+    enum class Given { Unsaid, Exact, Rounded, Undecided };
 
-    StatementPrintRounding(const QVector<ReadingLine> &open, const QVector<Sum> &sums, Given given = Given::Unsaid);
+    // books: a print in 元 with cents.
+    StatementPrintRounding(const QVector<ReadingLine> &open, const QVector<Sum> &sums, Given given = Given::Unsaid,
+                           bool books = false);
 
     // The difference the sum may show: none in an exact print.
     qint64 Tolerance(int sum) const;
-    // The print adds exactly what it prints.
-    bool Exact() const { return m_exact; }
+    // The print's rounding as it is read.
+    PrintRounding Rounding() const { return m_read; }
     // The largest difference a decided sum shows (0: none), in half-units.
-    qint64 Rounding() const { return m_rounding; }
+    qint64 Largest() const { return m_rounding; }
     // What this statement's own sums show, for the print's other statements.
     const StatementPrintEvidence &Evidence() const { return m_shown; }
 
 private:
     QVector<qint64> m_bounds;
     QVector<qint64> m_plausible;
+    QVector<qint64> m_likely;
     qint64 m_rounding = 0;
-    bool m_exact = true;
-    bool m_evidence = false;
+    PrintRounding m_read = PrintRounding::Undecided;
     StatementPrintEvidence m_shown;
 };

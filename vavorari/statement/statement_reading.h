@@ -27,6 +27,10 @@ struct ReadingOption
     // the print's own reading of them; -1: nothing for the first option, 1
     // for any other.
     int cost = -1;
+    // It reads a line against its own words (a sign remark, 加 or 减): taken
+    // only where every sum it moves then holds, never on one column's
+    // proof.
+    bool wholly = false;
 };
 
 struct ReadingLine
@@ -74,8 +78,10 @@ struct DecidedGroup
 };
 using DecidedGroups = QHash<QByteArray, DecidedGroup>;
 
-// Sums that share an open line are decided together. Of a group's
-// readings, the one under which most of its sums hold; of those, the one
+// Sums that share an open line are decided together. A reading other than
+// the print's own breaks no sum the print's own holds, and one against a
+// line's words breaks none it moves. Of a group's such readings, the one
+// under which most of its sums hold; of those, the one
 // that costs least (the fewest kinds, then lines, read otherwise); of
 // those, the first in the lines' order (the earlier line keeps its first
 // option). Where the group's readings are few enough, every one is tried:

@@ -34,6 +34,7 @@ ReadingGroup::ReadingGroup(const QVector<ReadingLine> &lines, const QVector<Read
     // What each option adds beyond the line's first, per sum of the group.
     m_deltas.resize(m_lineIds.size());
     m_costs.resize(m_lineIds.size());
+    m_wholly.resize(m_lineIds.size());
     m_reported.resize(m_lineIds.size());
     for (int j = 0; j < m_lineIds.size(); ++j) {
         const ReadingLine &line = lines.at(m_lineIds.at(j));
@@ -55,15 +56,29 @@ ReadingGroup::ReadingGroup(const QVector<ReadingLine> &lines, const QVector<Read
                 delta[s] -= first.at(s);
             m_deltas[j].append(delta);
             m_costs[j].append(CostOf(line.options.at(x), x));
+            m_wholly[j].append(line.options.at(x).wholly);
         }
     }
+    m_printedHolds.resize(k);
+    for (int s = 0; s < k; ++s)
+        m_printedHolds[s] = Magnitude(m_base.at(s)) <= m_tolerances.at(s);
+}
+
+bool ReadingGroup::MayTake(int line, int option, const QVector<int> &dims) const
+{
+    const QVector<qint64> &delta = m_deltas.at(line).at(option);
+    for (int s = 0; s < delta.size(); ++s) {
+        if (delta.at(s) != 0 && (m_printedHolds.at(s) || m_wholly.at(line).at(option)) && !dims.contains(s))
+            return false;
+    }
+    return true;
 }
 
 QByteArray ReadingGroup::Key() const
 {
     QByteArray key;
     QDataStream out(&key, QIODevice::WriteOnly);
-    out << m_base << m_tolerances << m_costs << m_reported << qint32(m_deltas.size());
+    out << m_base << m_tolerances << m_costs << m_wholly << m_reported << qint32(m_deltas.size());
     for (const QVector<QVector<qint64>> &options : m_deltas)
         out << options;
     return key;
@@ -167,7 +182,7 @@ Found ReadingGroup::Search(const QVector<int> &dims, Held forbidden, bool turned
             continue;
         QVector<int> allowed;
         for (int x = 0; x < deltas.size(); ++x) {
-            if (j != forbidden.line || x != forbidden.option)
+            if ((j != forbidden.line || x != forbidden.option) && MayTake(j, x, dims))
                 allowed << x;
         }
         if (allowed.isEmpty())
@@ -177,7 +192,8 @@ Found ReadingGroup::Search(const QVector<int> &dims, Held forbidden, bool turned
         active.append(j);
         allowedOf.append(allowed);
     }
-    const bool oneSum = m_sumIds.size() == 1;
+    // One sum searched alone is met by chance by some set of many moves.
+    const bool oneSum = dims.size() == 1;
     SearchTables t = Tables(dims, active, allowedOf);
     QVector<int> digits;
     qint64 cost = kNoCost;

@@ -62,6 +62,10 @@ public:
     Found Search(const QVector<int> &dims, Held forbidden = Held(), bool turned = true) const;
 
 private:
+    // Whether a line may take an option where the sums of dims are to hold:
+    // it moves no other sum that holds as printed, nor any other at all
+    // where it reads the line against its words.
+    bool MayTake(int line, int option, const QVector<int> &dims) const;
     // The tables of the sums of dims for the active lines taking their
     // options in the orders given.
     SearchTables Tables(const QVector<int> &dims, const QVector<int> &active, const QVector<QVector<int>> &allowedOf) const;
@@ -72,5 +76,7 @@ private:
     QVector<qint64> m_tolerances;
     QVector<QVector<QVector<qint64>>> m_deltas;  // per line, per option, per sum
     QVector<QVector<int>> m_costs;               // per line, per option
+    QVector<QVector<bool>> m_wholly;             // per line, per option
+    QVector<bool> m_printedHolds;                // per sum: it holds as the print reads its lines
     QVector<bool> m_reported;
 };

@@ -701,6 +701,25 @@ bool ReadColumnsAndItems(BalanceSheetReading &in, QString *errorText)
     return true;
 }
 
+// A one-sided sheet's missing column, said of its one set of amount
+// columns (it has no two sides to check) with the heading it prints.
+QString OneSidedColumnText(const BalanceSheetReading &in, const QString &column)
+{
+    const int row = in.headerRow != kNone ? in.headerRow : in.heading.label;
+    QStringList words;
+    for (int c = 0; row != kNone && c < in.sheet.LastColumn(); ++c) {
+        const QString text = StatementScanText(in.sheet, row, c);
+        if (!text.isEmpty())
+            words << text;
+    }
+    const QString layout = QStringLiteral("本表的资产与负债和所有者权益上下排列、共用一组金额列，");
+    if (words.isEmpty())
+        return QStringLiteral("资产负债表解析失败。未识别到“%1”列：%2“流动资产”之上未读到金额列的表头，请检查表头是否齐全。")
+            .arg(column, layout);
+    return QStringLiteral("资产负债表解析失败。未识别到“%1”列：%2其表头为“%3”，请检查金额列的表头。")
+        .arg(column, layout, words.join(QStringLiteral("、")));
+}
+
 // Step 4: the period and the completeness of the columns. A balance sheet
 // of its closing balances alone (a company's first year printed without
 // its empty opening column) reads with the opening empty, as a first
@@ -726,7 +745,8 @@ bool ReadPeriodAndColumns(const BalanceSheetReading &in, FinancialStatementSet *
     }
     if (!in.sides.Complete(in.closing)) {
         AppendVavorariLog(kLogBalanceMissingClosing);
-        *errorText = StatementProblemMessage(kProblemNoClosingColumn);
+        *errorText = in.halves.OneSided() ? OneSidedColumnText(in, QStringLiteral("期末余额"))
+                                          : StatementProblemMessage(kProblemNoClosingColumn);
         return false;
     }
     const bool closingAlone = in.opening.first == kNone
@@ -734,7 +754,8 @@ bool ReadPeriodAndColumns(const BalanceSheetReading &in, FinancialStatementSet *
                                                       in.liabilities, in.headerRow);
     if (!in.sides.Complete(in.opening) && !closingAlone) {
         AppendVavorariLog(kLogBalanceMissingOpening);
-        *errorText = StatementProblemMessage(kProblemNoOpeningColumn);
+        *errorText = in.halves.OneSided() ? OneSidedColumnText(in, QStringLiteral("期初余额"))
+                                          : StatementProblemMessage(kProblemNoOpeningColumn);
         return false;
     }
     return true;
@@ -864,7 +885,8 @@ bool CheckAndScale(BalanceSheetReading &in, const QList<StatementCellUnit> &cell
         || !StatementCellUnitsAgree(QStringLiteral("资产负债表"), cellUnits, in.units, errorText))
         return false;
     set->statedUnit = in.units.Unit();
-    const StatementCheck check = StatementIdentityCheck({set->closingLabel, set->openingLabel}, set->ways.fixed)
+    const StatementCheck check = StatementIdentityCheck({set->closingLabel, set->openingLabel}, set->ways.fixed,
+                                                        set->statedUnit)
                                      .CheckBalanceSheet(set->BalanceLines());
     set->identityBreaks = check.breaks;
     set->ways = check.ways;

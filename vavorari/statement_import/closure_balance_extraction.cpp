@@ -1,5 +1,6 @@
 #include "vavorari/statement_import/closure_balance_extraction.h"
 
+
 #include "vavorari/import/statement_amount_text.h"
 #include "vavorari/import/statement_chinese_text.h"
 #include "vavorari/import/text_box.h"
@@ -8,6 +9,7 @@
 #include "vavorari/statement/statement_line_name.h"
 #include "vavorari/statement_import/balance_sheet_extraction.h"
 #include "vavorari/statement_import/report_period.h"
+#include "vavorari/statement_import/statement_period_columns.h"
 #include "vavorari/statement_import/statement_set_choice.h"
 #include "vavorari/statement_import/statement_extents.h"
 #include "vavorari/statement_import/statement_import.h"
@@ -41,12 +43,18 @@ bool Fail(QMap<QString, double> *values, QString *errorText, const QString &mess
 
 // The sheet's amount scale to yuan, or 0 with the message set. Only units
 // the sheet names count: a company name holding 元 scales nothing.
-double SheetScale(const WorkbookSheet &sheet, QString *errorText)
+StatementUnitCollector SheetUnits(const WorkbookSheet &sheet)
 {
     StatementUnitCollector units;
     for (const auto &position : sheet.CellPositions())
         units.Add(sheet.CellText(position.first, position.second));
     units.AddSheetName(sheet.Name());
+    return units;
+}
+
+double SheetScale(const WorkbookSheet &sheet, QString *errorText)
+{
+    const StatementUnitCollector units = SheetUnits(sheet);
     if (units.Mixed()) {
         *errorText = QStringLiteral("原表包含不同金额单位，无法自动回填，请使用单位一致的资产负债表。");
         return 0.0;
@@ -269,14 +277,16 @@ QString TwoCompaniesText(const WorkbookSheet &sheet, const WorkbookSheet &other)
 // The message of two sheets giving one balance differently.
 QString DifferentBalancesText(const WorkbookSheet &sheet, const WorkbookSheet &other)
 {
-    // The group's balance sheet beside the parent company's own: two
-    // companies' figures, of which the page cannot know the one meant.
+    // The group's balance sheet beside the parent company's own: the
+    // group's figures are no one company's; the page says which it can
+    // fill, and leaves the choice of the file to the user.
     const StatementScope here = StatementSheetScope(sheet);
     const StatementScope there = StatementSheetScope(other);
     if (here != there && here != StatementScope::Unsaid && there != StatementScope::Unsaid) {
         const bool groupHere = here == StatementScope::Group;
-        return QStringLiteral("多个资产负债表的期末余额不一致：所选文件同时含合并资产负债表（%1）与母公司"
-                              "资产负债表（%2），无法确定回填哪一张，请另存只含要回填的那张资产负债表后重新导入。")
+        return QStringLiteral("所选文件同时含合并资产负债表（%1）与母公司资产负债表（%2），未回填。注销清账按单个企业计算，"
+                              "可回填的是母公司资产负债表（合并资产负债表是集团的合计数，不是一家企业的余额）；"
+                              "请另存只含母公司资产负债表的文件后重新导入。")
             .arg(groupHere ? sheet.Name() : other.Name(), groupHere ? other.Name() : sheet.Name());
     }
     const QString companies = TwoCompaniesText(sheet, other);
@@ -325,7 +335,8 @@ bool FillFromSheet(const ClosureSheets &sheets, int i, StatementCheck check, con
     const QStringList columns{QStringLiteral("期末余额"), QStringLiteral("期初余额")};
     const QList<StatementIdentityBreak> twoWaysBreaks = TwoWaysBreaks(check.ways, twoWays, QStringLiteral("资产负债表"));
     if (ReadsOtherwise(check.ways, fileWays))
-        check = StatementIdentityCheck(columns, fileWays).CheckBalanceSheet(StatementLines(sheet, ordered));
+        check = StatementIdentityCheck(columns, fileWays, SheetUnits(sheet).NamedUnit())
+                    .CheckBalanceSheet(StatementLines(sheet, ordered));
     // The page fills closing balances: the opening column's breaks are the analysis's to say.
     check.breaks.erase(std::remove_if(check.breaks.begin(), check.breaks.end(),
                                       [](const StatementIdentityBreak &opening) {
@@ -436,6 +447,9 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &file, QMap<QString, doubl
             return Fail(values, errorText,
                         QStringLiteral("报表超过自动识别范围，请使用独立资产负债表（2,000行、100列、50,000格以内）。"));
     }
+    const PeriodColumns periods = FindPeriodColumns(file);
+    if (periods.Found())
+        return Fail(values, errorText, PeriodColumnsText(periods, QStringLiteral("回填")));
     const ClosureSheets sheets = AnalyseStatements(file);
     const QString otherEntity = OtherEntityRefusal(sheets.workbook, sheets.analyses);
     if (!otherEntity.isEmpty())
@@ -448,8 +462,9 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &file, QMap<QString, doubl
     for (int i = 0; i < sheets.analyses.size(); ++i) {
         if (!TakesFiguresFrom(sheets.analyses.at(i), sheets.anyBalanceSheet))
             continue;
-        checks.insert(i, StatementIdentityCheck(columns).CheckBalanceSheet(
-                             StatementLines(*sheets.workbook.SheetAt(i), OrderedClosureLines(sheets.analyses.at(i)))));
+        const WorkbookSheet &sheet = *sheets.workbook.SheetAt(i);
+        checks.insert(i, StatementIdentityCheck(columns, {}, SheetUnits(sheet).NamedUnit())
+                             .CheckBalanceSheet(StatementLines(sheet, OrderedClosureLines(sheets.analyses.at(i)))));
         ways << checks.value(i).ways;
     }
     QSet<QString> twoWays;

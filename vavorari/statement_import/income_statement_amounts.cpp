@@ -149,7 +149,7 @@ bool ReadIncomeAmounts(const WorkbookSheet &sheet, const IncomeLineRows &rows, i
         return StatementIdentityCheck::KeyLine{QString::fromUtf8(name), {{amounts.current, amounts.comparison}}};
     };
     const StatementCheck check = StatementIdentityCheck({figures->currentLabel, figures->comparisonLabel},
-                                                        figures->ways.fixed)
+                                                        figures->ways.fixed, figures->statedUnit)
                                      .CheckIncomeStatement(figures->sheetLines,
                                                            {key("营业收入", IncomeLine::Revenue),
                                                             key("营业利润", IncomeLine::OperatingProfit),

@@ -631,6 +631,7 @@ bool ReadAmounts(const IncomeSheet &in, int headedCurrent, int headedComparison,
                  StatementFigures *figures, QString *errorText)
 {
     QList<StatementCellUnit> cellUnits;
+    figures->statedUnit = units.Unit();
     if (!ReadIncomeAmounts(in.sheet, in.rows, in.current, in.comparison, figures, &cellUnits, errorText)
         || !StatementCellUnitsAgree(QStringLiteral("利润表"), cellUnits, units, errorText))
         return false;

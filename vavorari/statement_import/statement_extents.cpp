@@ -2,6 +2,7 @@
 
 #include "vavorari/statement_import/statement_grand_totals.h"
 #include "vavorari/statement_import/statement_sheet_parts.h"
+#include "vavorari/statement_import/statement_wrapped_rows.h"
 
 #include "vavorari/import/statement_amount_text.h"
 #include "vavorari/import/statement_chinese_text.h"
@@ -68,6 +69,16 @@ bool IncomeWhole(const QSet<QString> &read)
         return name.contains(QStringLiteral("每股收益"));
     });
     return !earnings || read.contains(QStringLiteral("稀释每股收益"));
+}
+
+// A row of a balance sheet's group names alone (资产; 资产 | 负债和所有者权益
+// on a two-sided sheet): no figures, no amount or label column headings.
+bool IsGroupRow(const SheetRow &row)
+{
+    return row.labelHeading && std::all_of(row.cells.begin(), row.cells.end(), [](const QPair<int, QString> &cell) {
+               return IsLabelHeader(cell.second) && cell.second != QStringLiteral("项目")
+                      && cell.second != QStringLiteral("科目");
+           });
 }
 
 bool Whole(const Gathered &statement)
@@ -353,7 +364,10 @@ QList<StatementExtent> Extents(const QList<WorkbookSheet> &sheets)
             }
             if (went)
                 continue;
-            const WorkbookSheet own = SheetOf(part, part.firstRow);
+            // A titled statement runs from its title: the words above it on
+            // its page (an audit report's last lines and its date) are none
+            // of its head.
+            const WorkbookSheet own = SheetOf(part, titled ? part.titleRow : part.firstRow);
             StatementSheetKind kind = ClassifyStatementSheet(own);
             // A titled table too short for its kind by its cells (its first
             // page ends at 流动资产：) is of its title's kind.
@@ -442,10 +456,17 @@ StatementHeadingRows ReadStatementHeadingRows(const WorkbookSheet &statement, St
     };
     // The first line: a line of the form, or under a label heading the
     // first row with an amount (a name the forms do not know, 营业收入 Revenue).
+    // A group's name alone under the label heading (资产, 一、资产 | 负债和所有
+    // 者权益) is a line of the tree above it, never a heading row.
     int firstLine = 0;
     const SheetRow *labelRow = nullptr;
+    QSet<int> groups;
     for (; firstLine < rows.size(); ++firstLine) {
         const SheetRow &row = rows.at(firstLine);
+        if (labelRow && IsGroupRow(row)) {
+            groups.insert(firstLine);
+            continue;
+        }
         if (labelled(row)) {
             labelRow = &row;
             continue;
@@ -456,10 +477,12 @@ StatementHeadingRows ReadStatementHeadingRows(const WorkbookSheet &statement, St
     out.end = firstLine < rows.size() ? rows.at(firstLine).row : statement.LastRow();
     const auto near = [&](int i) { return i >= 0 && out.end - rows.at(i).row <= kHeadingAboveLineRows; };
     for (int i = firstLine - 1; near(i) && out.label < 0; --i) {
-        if (labelled(rows.at(i)))
+        if (labelled(rows.at(i)) && !groups.contains(i))
             out.label = rows.at(i).row;
     }
     for (int i = firstLine - 1; near(i) && out.first < 0; --i) {
+        if (groups.contains(i))
+            continue;
         if (rows.at(i).row == out.label || (out.label < 0 && headsAmounts(rows.at(i)))) {
             out.first = rows.at(i).row;
             out.labelColumns = LabelColumns(&rows.at(i));
@@ -472,13 +495,13 @@ QList<StatementExtent> FindStatementExtents(const SpreadsheetWorkbook &workbook)
 {
     QList<WorkbookSheet> sheets;
     for (int index = 0; index < workbook.SheetCount(); ++index)
-        sheets.append(ChineseStatementSheet(*workbook.SheetAt(index)));
+        sheets.append(WithWrappedNamesJoined(ChineseStatementSheet(*workbook.SheetAt(index))));
     return Extents(sheets);
 }
 
 QList<StatementExtent> FindStatementExtents(const WorkbookSheet &sheet)
 {
-    return Extents({ChineseStatementSheet(sheet)});
+    return Extents({WithWrappedNamesJoined(ChineseStatementSheet(sheet))});
 }
 
 QString IncompleteBalanceSheetText(const QString &lastAssetsLine, const QString &lastClaimsLine, bool assetsTotal,

@@ -1,8 +1,10 @@
 #include "vavorari/statement_import/statement_import.h"
 
+
 #include "vavorari/import/statement_chinese_text.h"
 #include "vavorari/import/statement_scope_heading.h"
 #include "vavorari/statement/statement_identity_check.h"
+#include "vavorari/statement/statement_print_evidence.h"
 #include "vavorari/statement/statement_problem_message.h"
 #include "vavorari/statement_import/balance_sheet_extraction.h"
 #include "vavorari/statement_import/income_statement_extraction.h"
@@ -10,6 +12,7 @@
 #include "vavorari/statement_import/statement_extents.h"
 #include "vavorari/statement_import/statement_header_text.h"
 #include "vavorari/statement_import/statement_lookalike.h"
+#include "vavorari/statement_import/statement_period_columns.h"
 #include "vavorari/statement_import/statement_scope_columns.h"
 #include "vavorari/statement_import/statement_set_choice.h"
 #include "vavorari/statement_import/statement_unit.h"
@@ -121,28 +124,70 @@ int PageOf(const WorkbookSheet &sheet)
     return sheet.Name().section(QLatin1Char('-'), -1).toInt();
 }
 
-bool ReadSheet(const WorkbookSheet &sheet, StatementSheetKind kind, bool pdf, FileStatements &file, QString *error)
+// One statement of a file read into its set, by the ways given.
+bool ExtractSheet(const WorkbookSheet &sheet, StatementSheetKind kind, const QHash<QString, int> &fixed,
+                  FinancialStatementSet *set, QString *error)
 {
     QString sheetError;
     if (kind == StatementSheetKind::BalanceSheet) {
-        if (!ExtractBalanceSheet(sheet, &file.set, &sheetError) || file.set.items.isEmpty()) {
+        FinancialStatementSet read;
+        read.ways.fixed = fixed;
+        if (!ExtractBalanceSheet(sheet, &read, &sheetError) || read.items.isEmpty()) {
             *error = sheetError.isEmpty() ? StatementProblemMessage(kProblemNoBalanceItems) : sheetError;
             return false;
         }
-        if (pdf && !file.set.identityBreaks.isEmpty()) {
-            *error = MisreadPdfMessage(PageOf(sheet), file.set.identityBreaks);
+        read.figures = set->figures;
+        *set = read;
+        return true;
+    }
+    StatementFigures figures;
+    figures.ways.fixed = fixed;
+    if (!ExtractIncomeStatement(sheet, &figures, &sheetError) || StatementFiguresAreZero(figures)) {
+        *error = sheetError.isEmpty() ? StatementProblemMessage(kProblemNoIncomeAmounts) : sheetError;
+        return false;
+    }
+    set->figures = figures;
+    return true;
+}
+
+StatementWays &WaysOf(FinancialStatementSet &set, StatementSheetKind kind)
+{
+    return kind == StatementSheetKind::BalanceSheet ? set.ways : set.figures.ways;
+}
+
+// A file's one balance sheet and one income statement, each read on its
+// own, then, a print being made one way, by the rounding their sums show
+// weighed together once: one whose own sums told otherwise is read again.
+bool ReadOneSet(const QList<StatementSheet> &statements, FileStatements &file, QString *error)
+{
+    QList<StatementPrintEvidence> evidence;
+    for (const StatementSheet &statement : statements) {
+        if (!ExtractSheet(statement.sheet, statement.kind, {}, &file.set, error))
             return false;
-        }
-    } else {
-        if (!ExtractIncomeStatement(sheet, &file.set.figures, &sheetError)
-            || StatementFiguresAreZero(file.set.figures)) {
-            *error = sheetError.isEmpty() ? StatementProblemMessage(kProblemNoIncomeAmounts) : sheetError;
+        evidence << WaysOf(file.set, statement.kind).rounding;
+    }
+    const PrintRounding rounding = PrintRoundingOf(evidence);
+    for (const StatementSheet &statement : statements) {
+        const StatementWays &ways = WaysOf(file.set, statement.kind);
+        if (!ReadAgainByFile(ways.rounding, rounding))
+            continue;
+        QHash<QString, int> fixed = ways.fixed;
+        fixed.insert(PrintRoundingWay(), int(rounding));
+        if (!ExtractSheet(statement.sheet, statement.kind, fixed, &file.set, error))
             return false;
-        }
-        if (pdf && !file.set.figures.identityBreaks.isEmpty()) {
-            *error = MisreadPdfMessage(PageOf(sheet), file.set.figures.identityBreaks);
-            return false;
-        }
+    }
+    return true;
+}
+
+// What a file's statement read says against taking it: a PDF's breaks, or
+// a company other than its other statement's.
+bool CheckSheet(const WorkbookSheet &sheet, StatementSheetKind kind, bool pdf, FileStatements &file, QString *error)
+{
+    const QList<StatementIdentityBreak> &breaks =
+        kind == StatementSheetKind::BalanceSheet ? file.set.identityBreaks : file.set.figures.identityBreaks;
+    if (pdf && !breaks.isEmpty()) {
+        *error = MisreadPdfMessage(PageOf(sheet), breaks);
+        return false;
     }
     const QString company = DetectStatementCompany(sheet);
     QString &known = kind == StatementSheetKind::BalanceSheet ? file.balanceCompany : file.incomeCompany;
@@ -317,6 +362,9 @@ bool ImportFinancialStatements(const QStringList &paths, QList<FinancialStatemen
         const QString otherEntity = OtherEntityStatementsRefusal(workbook);
         if (!otherEntity.isEmpty())
             return Fail(sets, errorText, otherEntity);
+        const PeriodColumns periods = FindPeriodColumns(workbook);
+        if (periods.Found())
+            return Fail(sets, errorText, PeriodColumnsText(periods, QStringLiteral("导入")));
         const bool pdf = path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
 
         FileStatements file;
@@ -348,9 +396,11 @@ bool ImportFinancialStatements(const QStringList &paths, QList<FinancialStatemen
                 return Fail(sets, errorText, MisreadPdfMessage(0, file.set.figures.identityBreaks));
             file.extracted = true;
         } else {
+            QString sheetError;
+            if (!ReadOneSet(statements, file, &sheetError))
+                return Fail(sets, errorText, sheetError);
             for (const StatementSheet &statement : statements) {
-                QString sheetError;
-                if (!ReadSheet(statement.sheet, statement.kind, pdf, file, &sheetError))
+                if (!CheckSheet(statement.sheet, statement.kind, pdf, file, &sheetError))
                     return Fail(sets, errorText, sheetError);
             }
         }

@@ -1,5 +1,6 @@
 #include "vavorari/statement_import/statement_set_choice.h"
 
+#include "vavorari/statement/statement_print_evidence.h"
 #include "vavorari/statement/statement_problem_message.h"
 #include "vavorari/statement_import/balance_sheet_extraction.h"
 #include "vavorari/statement_import/income_statement_extraction.h"
@@ -208,6 +209,17 @@ QHash<QString, int> FileWays(const QList<StatementWays> &statements, QSet<QStrin
     return file;
 }
 
+QList<StatementIdentityBreak> BreaksReadAgain(const QList<StatementIdentityBreak> &first,
+                                              const QList<StatementIdentityBreak> &again)
+{
+    QList<StatementIdentityBreak> breaks = again;
+    for (const StatementIdentityBreak &found : first) {
+        if (!found.twoWays.isEmpty())
+            breaks << found;
+    }
+    return breaks;
+}
+
 bool ReadsOtherwise(const StatementWays &ways, const QHash<QString, int> &file)
 {
     for (auto way = ways.read.cbegin(); way != ways.read.cend(); ++way) {
@@ -276,31 +288,26 @@ bool OneWayPerKind(const QList<StatementSheet> &sheets, QList<ReadStatement> *st
 
 // A file is printed by one program one way: it adds exactly what it
 // prints in all its statements or rounds each figure in all of them, so
-// their sums are weighed together (PrintExact). A statement whose own sums
-// told otherwise is read again the file's way.
+// their sums are weighed together once (PrintRoundingOf). A statement whose
+// own sums told otherwise is read again the file's way.
 bool OneRoundingPerFile(const QList<StatementSheet> &sheets, QList<ReadStatement> *statements, QString *errorText)
 {
     QList<StatementPrintEvidence> evidence;
     for (ReadStatement &statement : *statements)
         evidence << WaysOf(statement).rounding;
-    const int exact = PrintExact(evidence);
-    if (exact < 0)
-        return true;
+    const PrintRounding rounding = PrintRoundingOf(evidence);
     for (int s = 0; s < statements->size(); ++s) {
         ReadStatement &statement = (*statements)[s];
         const StatementWays &ways = WaysOf(statement);
-        if (!ways.rounding.decided || ways.rounding.exact == (exact == 1))
+        if (!ReadAgainByFile(ways.rounding, rounding))
             continue;
         ReadStatement again;
         again.kind = statement.kind;
         WaysOf(again).fixed = ways.fixed;
-        WaysOf(again).fixed.insert(PrintRoundingWay(), exact);
+        WaysOf(again).fixed.insert(PrintRoundingWay(), int(rounding));
         if (!Read(sheets.at(s), &again, errorText))
             return false;
-        // The file's two-ways breaks, which no reading of the sheet gives.
-        for (const StatementIdentityBreak &found : IdentityBreaksOf(statement))
-            if (!found.twoWays.isEmpty())
-                IdentityBreaksOf(again) << found;
+        IdentityBreaksOf(again) = BreaksReadAgain(IdentityBreaksOf(statement), IdentityBreaksOf(again));
         statement = again;
     }
     return true;

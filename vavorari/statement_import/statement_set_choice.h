@@ -53,6 +53,12 @@ QHash<QString, int> FileWays(const QList<StatementWays> &statements, QSet<QStrin
 // file's ways (FileWays): it is then read again by them.
 bool ReadsOtherwise(const StatementWays &ways, const QHash<QString, int> &file);
 
+// The breaks of a statement read again by its file's ways or rounding: the
+// new reading's, with the file's two-ways breaks of the first (which no
+// reading of its sheet alone gives), none of the first reading's own.
+QList<StatementIdentityBreak> BreaksReadAgain(const QList<StatementIdentityBreak> &first,
+                                              const QList<StatementIdentityBreak> &again);
+
 // The breaks of a statement (资产负债表 or 利润表) that reads lines of a kind
 // its file reads two ways (FileWays's twoWays), naming them.
 QList<StatementIdentityBreak> TwoWaysBreaks(const StatementWays &ways, const QSet<QString> &twoWays,

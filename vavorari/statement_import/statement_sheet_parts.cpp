@@ -205,7 +205,9 @@ QList<SheetPart> PartsOf(const WorkbookSheet &sheet)
         return false;
     };
     // A title alone under a table, its heading far below or none, is a line
-    // of notes that names a statement; atop the sheet it is the sheet's.
+    // of notes that names a statement (or a title whose heading the next
+    // page prints, under the lines of the one going on); atop the sheet,
+    // before its lines, it is the sheet's.
     const auto add = [&](int i) {
         const SheetRow &row = rows.at(i);
         if (current.rows.isEmpty()) {
@@ -215,10 +217,11 @@ QList<SheetPart> PartsOf(const WorkbookSheet &sheet)
         current.rows.append(row);
         const int index = current.rows.size() - 1;
         if (current.title == StatementTitle::None && current.headingIndex < 0 && row.title != StatementTitle::None
-            && (parts.isEmpty() || headingWithin(i))) {
+            && ((parts.isEmpty() && lastFigure < 0) || headingWithin(i))) {
             current.title = row.title;
             current.continuedTitle = row.continuedTitle;
             current.titleWords = row.titleWords;
+            current.titleRow = row.row;
         }
         if (current.headingIndex < 0 && row.labelHeading)
             current.headingIndex = index;
@@ -243,10 +246,12 @@ QList<SheetPart> PartsOf(const WorkbookSheet &sheet)
         const bool hadTable = current.headingIndex >= 0;
         if (row.notesHeading && !current.rows.isEmpty()) {
             close(row.row);
-        } else if (row.title != StatementTitle::None && (hadTable || current.notes || titledLines()) && headingWithin(i)) {
+        } else if (row.title != StatementTitle::None && (hadTable || current.notes || titledLines() || lastFigure >= 0)
+                   && headingWithin(i)) {
             // A title begins a statement wherever it stands, under the notes
-            // too, or under a titled part's lines without a heading row
-            // (资产负债表（续）'s last lines above the 利润表).
+            // too, or under a part's lines without a heading row (资产负债表
+            // （续）'s last lines above the 利润表; a page of a report
+            // going on with a statement before the next one's title).
             close(row.row);
         } else if (row.heading && !row.claimsHeading && lastFigure > current.headingIndex) {
             // A heading row again under the table's lines, or under the lines
@@ -383,6 +388,7 @@ SheetPart BlockOf(const SheetPart &part, int block, int blocks, int first, int e
             out.title = row.title;
             out.continuedTitle = row.continuedTitle;
             out.titleWords = row.titleWords;
+            out.titleRow = row.row;
         }
         if (row.labelHeading)
             out.headingIndex = i;

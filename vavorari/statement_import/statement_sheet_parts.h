@@ -45,6 +45,7 @@ struct SheetPart
     StatementTitle title = StatementTitle::None;
     bool continuedTitle = false;
     QString titleWords;
+    int titleRow = -1;      // the sheet's row of its title
     bool notes = false;     // begins with a notes heading
     int firstRow = 0;       // the sheet's rows it spans
     int endRow = 0;

@@ -82,11 +82,12 @@ const struct {
 } kNotedRefusals[] = {
     // A balance sheet of 2023 with an income statement of 2024: both named.
     {"S13a_balance_2023.xlsx+S13b_income_2024.xlsx", {"资产负债表", "2023-12-31", "利润表", "2024-12-31"}},
-    // The format: the dialog offers xls, xlsx and pdf.
-    {"S11_statements.ods", {"xlsx", nullptr}},
-    {"S12_scanned_with_ocr_layer.pdf", {"扫描", nullptr}},
-    {"S12c_scanned_ocr_layer_unstretched.pdf", {"扫描", nullptr}},
-    {"S12e_scanned_ocr_layer_row_order.pdf", {"扫描", nullptr}},
+    // The format: every one the page reads (the dialog offers xls, xlsx and pdf).
+    {"S11_statements.ods", {"XLS", "XLSX", "PDF", nullptr}},
+    // A scan whose words are an OCR layer: no refusal of a file without words.
+    {"S12_scanned_with_ocr_layer.pdf", {"扫描", "OCR", nullptr}},
+    {"S12c_scanned_ocr_layer_unstretched.pdf", {"扫描", "OCR", nullptr}},
+    {"S12e_scanned_ocr_layer_row_order.pdf", {"扫描", "OCR", nullptr}},
     {"S15_consolidated_and_parent_sheets.xlsx", {"合并", "母公司", nullptr}},
     {"S16x_income_current_column_empty.xlsx", {"本期", nullptr}},
     // Several months in one file: the refusal says so.

@@ -1,17 +1,20 @@
-"""What the product's own table of statement forms (vavorari/statement/
-statement_forms.json) says of the lines of the forms statement_forms.py
-lays out: which of them companies print either way ("either": "sign" or
-"magnitude", a figure either side of 0; "role", a part or an item of its
-own). The generator's prints take it from there, so that its truth and the
-reader's table cannot drift apart.
+"""The generators' own table of the statement forms (printed_lines.json):
+each form's lines in order, the other names companies print them under,
+their role (a heading, a part of a line above, a memo) and which of them
+companies print either way ("either": "sign" or "magnitude", a figure
+either side of 0; "role", a part or an item of its own). The variants, the
+layouts' signs and roles and what their notes must say are taken from it,
+never from the reader's table (vavorari/statement/statement_forms.json):
+a line the reader's table lost then reads wrong against a truth that still
+prints it. tests/support/layouts/printed_lines_test.cpp holds the two
+tables to the same forms.
 """
 import json
 import os
 
 import statement_forms as forms
 
-TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "vavorari", "statement",
-                     "statement_forms.json")
+TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "printed_lines.json")
 
 # The table's name of each form the generator lays out.
 FORM_NAMES = {

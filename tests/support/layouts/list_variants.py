@@ -164,6 +164,9 @@ def person_truth(person, left_out=()):
     for key, name in TRUTH_OF.items():
         if key not in left_out:
             truth[name] = float(person[key])
+    # Every pay column the sheet prints, by its title: the page shows each, the payslip carries each.
+    truth["figures"] = {title: float(person[key]) for key, title in payroll_layout.COLUMNS
+                        if key in payroll_layout.MONEY and key not in left_out}
     return truth
 
 

@@ -2560,12 +2560,15 @@ def expectation(spec, writer):
         "layout": describe(spec),
         "unit": spec["unit"],
         "scale": scale,
+        "places": places,
         "company": "" if spec["info"] in ("nocompany", "bare") else COMPANY_NAME,
         "year": YEAR,
         "balanceEnd": "%d-12-31" % YEAR,
         "balance": balance,
         "year_lines": expected_lines(year, scale, places),
     }
+    if spec["info"] == "bare" and spec["unitPlace"] == "line" and not spec["unitSuffix"]:
+        entry["unitUnprinted"] = True   # no line above the table: no unit anywhere
     if kind == "annual":
         entry["prior_lines"] = expected_lines(prior, scale, places)
     else:

@@ -2,9 +2,12 @@
 """Writes the statements of the layouts and of the corpus again as their
 near variants, each with its truth, and a manifest.
 Usage: make_statement_variants.py <folder> [--corpus <made statements folder>] [--part k/n] [--sample n]
+           [--names <file>] | --list [--corpus …]
 (--part 2/3: the second of three parts, the variants at places 1, 4, 7 …
 of the whole list; --sample 20: only the variants whose name's hash a
-twentieth holds.)
+twentieth holds; --names: only the variants the file names, one a line;
+--list: every variant's name, kind, source, its grade and writer, one JSON
+object a line, nothing written.)
 
 The sources (variant_sources.py): every statement layout of
 make_statement_layouts.py whose truth is one set read whole, by its
@@ -29,7 +32,16 @@ generator's own sheets and figures, and every such workbook of the corpus
   units      its unit only in its titles, its sheets' names or a page's
              title, and (of a 元 workbook) the same in 万元;
   negatives  its negatives by number format, in parentheses of either
-             width, after △, with a trailing minus, printed so.
+             width, after △, with a trailing minus, printed so;
+  ocr        as an OCR engine reads it back: a glyph of a total's or an
+             item's name read as its look-alike (read right, under the name
+             printed), a digit of an amount read as a letter (refused
+             naming the line and the letter) (variant_ocr.py).
+Each variant's sheets are written by its kind's writer (openpyxl's .xlsx or
+a ReportLab print) and each label also as an .xls by xlwt and, where a print
+shows what its truth rests on, printed by LibreOffice from its workbook set
+to one page wide (the writers xlwt and soffice; one soffice run prints a
+part's workbooks in batches).
 The forms' own layouts (variant_sources.FULL_LAYOUTS) get every variant of
 every kind (the small-enterprise and the 2001 form, whose layouts print no
 negative figure, their negatives of a loss year of their own); every other source each kind's variants dealt out in turn, the
@@ -45,18 +57,21 @@ import datetime
 import hashlib
 import json
 import os
+import shutil
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import make_statement_layouts as layouts  # noqa: E402
 import variant_kinds as kinds  # noqa: E402
+import variant_ocr as ocr  # noqa: E402
 import variant_pages as pages  # noqa: E402
-from variant_sheets import write_workbook  # noqa: E402
+from variant_sheets import write_workbook, write_xls  # noqa: E402
 from variant_sources import corpus_sources, layout_sources  # noqa: E402
 
 KINDS = [("control", kinds.control_makers), ("names", kinds.names_makers), ("notes", kinds.notes_makers),
          ("cash-flow", kinds.cash_flow_makers), ("breaks", pages.breaks_makers), ("beside", pages.beside_makers),
-         ("units", kinds.units_makers), ("negatives", kinds.negatives_makers)]
+         ("units", kinds.units_makers), ("negatives", kinds.negatives_makers), ("ocr", ocr.ocr_makers)]
+KINDS.append(("reports", __import__("variant_reports").reports_makers))
 # Of a corpus source, about this many variants of each kind.
 CORPUS_SHARE = 3
 # Of a layout, the variants of this many kinds.
@@ -88,6 +103,21 @@ def dealt(source, kind_number, makers):
     return [makers[(number // len(KINDS)) % len(makers)]]
 
 
+def other_writers(makers):
+    """The makers with each label also written as an .xls and printed by an
+    office suite, once a label whichever writers it has."""
+    out = list(makers)
+    labels = []
+    for label, _, make in makers:
+        if label not in [known for known, _ in labels]:
+            labels.append((label, make))
+    for label, make in labels:
+        out.append((label, kinds.XLS, make))
+        if label not in kinds.UNPRINTED:
+            out.append((label, kinds.OFFICE, make))
+    return out
+
+
 def variants(sources):
     """Every variant in order: (name, kind, source, writer, make)."""
     out = []
@@ -97,7 +127,7 @@ def variants(sources):
                 continue   # the layout itself is read beside them
             if source.kinds and kind not in source.kinds:
                 continue
-            for label, writer, make in dealt(source, kind_number, makers_of(source)):
+            for label, writer, make in other_writers(dealt(source, kind_number, makers_of(source))):
                 out.append(("%s/%s/%s.%s" % (kind, short(source), label, writer), kind, source, writer, make))
     return out
 
@@ -111,7 +141,7 @@ def printable(sheet):
 
 
 def arguments(argv):
-    folder, corpus, part, sample = None, None, (1, 1), 1
+    folder, corpus, part, sample, names, listing = None, None, (1, 1), 1, None, False
     items = iter(argv)
     for argument in items:
         if argument == "--corpus":
@@ -121,32 +151,74 @@ def arguments(argv):
             part = (int(which), int(parts))
         elif argument == "--sample":
             sample = int(next(items))
+        elif argument == "--names":
+            names = next(items)
+        elif argument == "--list":
+            listing = True
         else:
             folder = argument
-    if not folder:
+    if not folder and not listing:
         sys.exit(__doc__.split("\n")[2])
-    return os.path.abspath(folder), corpus, part, sample
+    return folder and os.path.abspath(folder), corpus, part, sample, names, listing
+
+
+def listed(every):
+    """The variants as --list prints them: one JSON object a line."""
+    return "".join(json.dumps({"name": name, "kind": kind, "source": source.name, "grade": source.grade,
+                               "writer": writer}, ensure_ascii=False) + "\n"
+                   for name, kind, source, writer, _ in every)
+
+
+def write_variant(folder, stem, writer, sheets, office):
+    """The variant's file in folder (an office print's workbook into office,
+    to be printed with the others); its name."""
+    if writer == kinds.WORKBOOK:
+        write_workbook(os.path.join(folder, stem + ".xlsx"), sheets)
+        return stem + ".xlsx"
+    if writer == kinds.XLS:
+        write_xls(os.path.join(folder, stem + ".xls"), sheets)
+        return stem + ".xls"
+    if writer == kinds.OFFICE:
+        write_workbook(os.path.join(office, stem + ".xlsx"), sheets, fitted=True)
+        return stem + ".pdf"
+    layouts.write_reportlab(os.path.join(folder, stem + ".pdf"), [printable(sheet) for sheet in sheets])
+    return stem + ".pdf"
 
 
 def main():
-    folder, corpus, (which, parts), sample = arguments(sys.argv[1:])
-    os.makedirs(folder, exist_ok=True)
+    folder, corpus, (which, parts), sample, names, listing = arguments(sys.argv[1:])
     sources = layout_sources() + (corpus_sources(os.path.abspath(corpus)) if corpus else [])
+    every = variants(sources)
+    if listing:
+        sys.stdout.write(listed(every))
+        return
+    os.makedirs(folder, exist_ok=True)
+    wanted = None
+    if names:
+        with open(names, encoding="utf-8") as handle:
+            wanted = {line.rstrip("\n") for line in handle if line.strip()}
     manifest = []
-    chosen = [variant for variant in variants(sources) if sampled(variant[0], sample)]
+    chosen = [variant for variant in every if sampled(variant[0], sample)
+              and (wanted is None or variant[0] in wanted)]
+    office = os.path.join(folder, "office")
+    os.makedirs(office, exist_ok=True)
+    printed = []
     for place, (name, kind, source, writer, make) in enumerate(chosen):
         if place % parts != which - 1:
             continue
         sheets, truth = make()
         stem = "%s-%s" % (kind, hashlib.sha1(name.encode("utf-8")).hexdigest()[:12])
-        if writer == kinds.WORKBOOK:
-            file = stem + ".xlsx"
-            write_workbook(os.path.join(folder, file), sheets)
-        else:
-            file = stem + ".pdf"
-            layouts.write_reportlab(os.path.join(folder, file), [printable(sheet) for sheet in sheets])
+        file = write_variant(folder, stem, writer, sheets, office)
+        if writer == kinds.OFFICE:
+            printed.append(os.path.join(office, stem + ".xlsx"))
         manifest.append({"name": name, "kind": kind, "source": source.name, "writer": writer, "files": [file],
                          "truth": truth})
+    # The office suite's prints in one go, its start paid once for them all.
+    layouts.soffice("pdf", printed, office)
+    for path in printed:
+        stem = os.path.splitext(os.path.basename(path))[0]
+        os.replace(os.path.join(office, stem + ".pdf"), os.path.join(folder, stem + ".pdf"))
+    shutil.rmtree(office)
     with open(os.path.join(folder, "manifest.json"), "w", encoding="utf-8") as out:
         json.dump(manifest, out, ensure_ascii=False, indent=1)
     print("%d variants of %d sources" % (len(manifest), len(sources)))

@@ -8,14 +8,24 @@ import re
 
 import make_statement_layouts as layouts
 from sheet_moves import shift_rows
-from variant_names import COMPANY_NAMES, TOTALS, other_names, renamed_label
+from variant_names import COMPANY_NAMES, TOTALS, of_another_form, other_names, renamed_label
 from variant_sheets import Sheet, all_statements, bare, copied, formats_of, texts
 from variant_tables import NOTE_HEADINGS, cash_flow_lines, note_tables
 
 WORKBOOK, PRINT = "openpyxl", "reportlab"
-# Negatives as a print shows them (make_statement_layouts.NEGATIVES has the others).
+# Every variant is also written by these: an .xls by xlwt, and its workbook
+# printed to PDF by LibreOffice, as a spreadsheet prints it.
+XLS, OFFICE = "xlwt", "soffice"
+# The labels whose figures or unit stand where a print does not show them
+# (a minus hidden by its number format, the unit in the sheet's name): an
+# office suite's print of them is not written.
+UNPRINTED = ("format-hidden-minus", "sheet-name", "sheet-name-wanyuan")
+# Negatives as a print shows them (make_statement_layouts.NEGATIVES has the
+# others), and as a spreadsheet's number format shows them so.
 layouts.NEGATIVES.setdefault("triangle", "△{}")
 layouts.NEGATIVES.setdefault("trailing", "{}-")
+layouts.NEGATIVE_FORMATS.setdefault("triangle", '"△"#,##0.00')
+layouts.NEGATIVE_FORMATS.setdefault("trailing", '#,##0.00"-"')
 
 
 def truth_of(source):
@@ -90,10 +100,12 @@ def last_used_row(sheet):
 # ---------------------------------------------------------------- (a) other names
 
 def rename(sheets, truth, statement, line, name):
-    """The line under name, its truth item too (the source's name an alias)."""
+    """The line under name, its truth item too (the source's name an alias);
+    the label printed."""
     label = renamed_label(line.name, name).replace("(", "（").replace(")", "）")
     statement.sheet.cells[(line.row, line.column)] = label
     if statement.kind != "balance":
+        return label
         return
     balance = truth["balance"]
     key = next((key for key in balance if bare(key) == bare(line.name)), None)
@@ -102,10 +114,22 @@ def rename(sheets, truth, statement, line, name):
         # the one its truth keys it by (the form's).
         same = other_names().get(bare(line.name), [])
         key = next((key for key in balance if bare(key) in same), None)
-    if key is None:
-        return
-    balance[label] = balance.pop(key)
-    truth["aliases"][label] = truth["aliases"].pop(key, key)
+    if key is not None:
+        balance[label] = balance.pop(key)
+        truth["aliases"][label] = truth["aliases"].pop(key, key)
+    return label
+
+
+def note_other_forms(truth, statements, renamed):
+    """The lines renamed ([(statement, line, name, label)]) under a name of
+    another form than the one the statements fit: their notes may tell them."""
+    names = {id(line): name for _, line, name, _ in renamed}
+    printed = [{statement.kind: [bare(line.name) for line in statement.lines] for statement in statements},
+               {statement.kind: [names.get(id(line), bare(line.name)) for line in statement.lines]
+                for statement in statements}]
+    for statement, line, name, label in renamed:
+        if of_another_form(printed, statement.kind, bare(line.name), name):
+            truth.setdefault("readNoted", []).append(label)
 
 
 def unique_lines(statement, table):
@@ -134,7 +158,8 @@ def names_makers(source):
             sheets, *statements = pair(source)
             truth = truth_of(source)
             statement = statements[kind]
-            rename(sheets, truth, statement, unique_lines(statement, table)[index], name)
+            line = unique_lines(statement, table)[index]
+            note_other_forms(truth, statements, [(statement, line, name, rename(sheets, truth, statement, line, name))])
             return sheets, truth
         return make
 
@@ -143,12 +168,15 @@ def names_makers(source):
             sheets, *statements = pair(source)
             truth = truth_of(source)
             given = set()
+            renamed = []
             for statement in statements:
                 for line in unique_lines(statement, table):
                     others = [other for other in free_names(statements, bare(line.name), table) if other not in given]
                     if others:
-                        given.add(others[min(rank, len(others) - 1)])
-                        rename(sheets, truth, statement, line, others[min(rank, len(others) - 1)])
+                        name = others[min(rank, len(others) - 1)]
+                        given.add(name)
+                        renamed.append((statement, line, name, rename(sheets, truth, statement, line, name)))
+            note_other_forms(truth, statements, renamed)
             return sheets, truth
         return make
 

@@ -153,9 +153,14 @@ def beside_makers(source):
             beside(statement.sheet, other_company(source, statement.sheet))
             truth = truth_of(source)
             # Two companies' statements in one file are two sets: none is
-            # the file's, and a reading of either alone is wrong; the
-            # company-closure page reads the balance sheet alone.
-            truth.update(refuse=True, refusalWords=[], closurePage="refuse" if kind == 0 else "read")
+            # the file's, and a reading of either alone is wrong. The
+            # analysis says which statement has no partner; the
+            # company-closure page reads the balance sheet alone, or
+            # refuses two companies' balance sheets.
+            doubled = ("资产负债表", "利润表")[kind]
+            truth.update(refuse=True, refusalWords=["未配对", doubled], closurePage="refuse" if kind == 0 else "read")
+            if kind == 0:
+                truth["closureRefusalWords"] = ["不同企业"]
             return sheets, truth
         return build
 

@@ -8,6 +8,7 @@ import re
 
 import openpyxl
 import openpyxl.styles
+import xlwt
 from openpyxl.utils import get_column_letter
 
 from make_statement_layouts import Sheet, money
@@ -221,23 +222,54 @@ def sheet_title(name, taken):
     return name
 
 
-def write_workbook(path, sheets):
+DATE_FORMAT = 'yyyy"年"m"月"d"日"'
+# A sheet wider than this many characters is printed on a landscape page.
+PORTRAIT_WIDTH = 90
+
+
+def number_format(sheet, position, value):
+    """The cell's number format: its own, else the sheet's money format for
+    an amount, a date's for a date; None for the rest."""
+    formats = formats_of(sheet)
+    if position in formats:
+        return formats[position]
+    if isinstance(value, float) and position in sheet.numbers:
+        return money(sheet)
+    if isinstance(value, datetime.date):
+        return DATE_FORMAT
+    return None
+
+
+def visible_width(sheet):
+    return sum(sheet.widths.get(column, 8.43) for column in range(sheet.last_column + 1)
+               if column not in sheet.hidden_columns)
+
+
+def amount_widths(sheet):
+    """Each amount column's width that shows its longest figure whole."""
+    widths = {}
+    for (row, column), value in sheet.cells.items():
+        if (row, column) in sheet.numbers:
+            text = value if isinstance(value, str) else "{:,.{places}f}".format(value, places=sheet.places)
+            widths[column] = max(widths.get(column, 0), len(text) * 1.2 + 4)
+    return widths
+
+
+def write_workbook(path, sheets, fitted=False):
     """The sheets as one .xlsx: amounts under the sheet's money format unless
-    a cell keeps its own."""
+    a cell keeps its own. fitted: each sheet set to print one page wide, as
+    an accountant sets a statement up before printing it (landscape where
+    it is wide)."""
     book = openpyxl.Workbook()
     book.remove(book.active)
     taken = set()
     for sheet in sheets:
         ws = book.create_sheet(sheet_title(sheet.name, taken))
-        formats = formats_of(sheet)
         for (row, column), value in sorted(sheet.cells.items()):
             cell = ws.cell(row=row + 1, column=column + 1, value=value)
-            if (row, column) in formats:
-                cell.number_format = formats[(row, column)]
-            elif isinstance(value, float) and (row, column) in sheet.numbers:
-                cell.number_format = money(sheet)
-            elif isinstance(value, datetime.date):
-                cell.number_format = 'yyyy"年"m"月"d"日"'
+            shown = number_format(sheet, (row, column), value)
+            if shown:
+                cell.number_format = shown
             if row in sheet.title_rows and isinstance(value, str):
                 cell.alignment = openpyxl.styles.Alignment(horizontal="center")
         for top, left, bottom, right in sheet.merges:
@@ -248,4 +280,52 @@ def write_workbook(path, sheets):
             ws.column_dimensions[get_column_letter(column + 1)].hidden = True
         for row in sheet.hidden_rows:
             ws.row_dimensions[row + 1].hidden = True
+        if fitted:
+            # Its amounts' columns as wide as their figures: a spreadsheet
+            # prints a figure wider than its column as ###.
+            for column, width in amount_widths(sheet).items():
+                if width > sheet.widths.get(column, 8.43):
+                    ws.column_dimensions[get_column_letter(column + 1)].width = width
+            ws.page_setup.paperSize = ws.PAPERSIZE_A4
+            ws.page_setup.orientation = "landscape" if visible_width(sheet) > PORTRAIT_WIDTH else "portrait"
+            ws.sheet_properties.pageSetUpPr.fitToPage = True
+            ws.page_setup.fitToWidth = 1
+            ws.page_setup.fitToHeight = 0
+    book.save(path)
+
+
+def write_xls(path, sheets):
+    """The sheets as one Excel 97 workbook (.xls) by xlwt, each cell under
+    the number format write_workbook gives it."""
+    book = xlwt.Workbook(encoding="utf-8")
+    styles = {}
+
+    def style(shown, centred):
+        if (shown, centred) not in styles:
+            one = xlwt.XFStyle()
+            if shown:
+                one.num_format_str = shown
+            if centred:
+                one.alignment.horz = xlwt.Alignment.HORZ_CENTER
+            styles[(shown, centred)] = one
+        return styles[(shown, centred)]
+
+    taken = set()
+    for sheet in sheets:
+        ws = book.add_sheet(sheet_title(sheet.name, taken), cell_overwrite_ok=True)
+        merged = {(top, left): (bottom, right) for top, left, bottom, right in sheet.merges}
+        for (row, column), value in sorted(sheet.cells.items()):
+            one = style(number_format(sheet, (row, column), value),
+                        row in sheet.title_rows and isinstance(value, str))
+            if (row, column) in merged:
+                bottom, right = merged[(row, column)]
+                ws.write_merge(row, bottom, column, right, value, one)
+            else:
+                ws.write(row, column, value, one)
+        for column, width in sheet.widths.items():
+            ws.col(column).width = min(65535, int(width * 256))
+        for column in sheet.hidden_columns:
+            ws.col(column).hidden = True
+        for row in sheet.hidden_rows:
+            ws.row(row).hidden = True
     book.save(path)

@@ -67,7 +67,16 @@ def layout_truth(entry):
     return {"company": entry["company"], "reportDate": entry["balanceEnd"], "unit": entry["unit"],
             "balance": {key: [pair[1], pair[0]] for key, pair in entry["balance"].items()},
             "income": {key: [value, prior.get(key)] for key, value in entry["year_lines"].items()},
-            "aliases": dict(entry.get("aliases") or {}), "closure": entry.get("closure")}
+            "aliases": dict(entry.get("aliases") or {}), "closure": entry.get("closure"),
+            "readNoted": read_noted(entry)}
+
+
+def read_noted(entry):
+    """The lines whose reading the notes must tell (a sign or a role read
+    otherwise than the form's, a line no form knows): a read note may name
+    these alone."""
+    return sorted({line["name"] for statement in entry.get("formStatements") or [] for line in statement["lines"]
+                   if line.get("noted")})
 
 
 def layout_sources():

@@ -252,6 +252,9 @@ void RatioTextsTest::ProfitabilityInterpretation_data()
     Row("gross margin 0.11 above without an industry", Interpret(gross, 0.11, 10), {0},
         "毛利率过高，体现企业在定价、成本控制或市场垄断等方面具强竞争优势");
     Row("gross margin far below, last ending", Interpret(gross, -0.3, 0), {6}, "毛利率与行业常规水平差距悬殊，盈利模式底层逻辑存在缺陷");
+    // Above 100 % (a negative cost): said so, never a strength, drawing nothing.
+    Row("gross margin above 100%", Interpret(gross, 1.7027, 0), {},
+        "毛利率为 170.27%，超过 100%，营业成本为负数，不反映企业的盈利能力");
     Row("equal above: return on equity says 同时", InterpretChange(roe, 0.3, 0.3, 0), {0, 0},
         "净资产收益率未发生变化，同时净资产收益率较高表明企业在盈利能力、资产运营效率或财务杠杆运用等方面具备显著优势，能以较少股东投入创造超额回报");
     Row("equal above: profit margin says 但 and 依旧", InterpretChange(profit, 0.3, 0.3, 0), {0, 0},

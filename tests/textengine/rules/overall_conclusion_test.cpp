@@ -93,6 +93,7 @@ private slots:
     void RevenueGrowthTags_data();
     void RevenueGrowthTags();
     void ConcernAndStrengthSets();
+    void NoHighMarginOfANegativeCost();
     void ChosenTagsSortedAscending();
     void NewEnterprise_data();
     void NewEnterprise();
@@ -313,6 +314,17 @@ void ConclusionTest::ConcernAndStrengthSets()
     // No liabilities: a debt ratio of 0 is low debt, not sound assets.
     QVERIFY(tags.strengths.count(24));
     QVERIFY(!InGroups(tags, 0));
+}
+
+// A gross margin above 100 % (a negative cost) is no high margin.
+void ConclusionTest::NoHighMarginOfANegativeCost()
+{
+    StatementFixture statements;
+    statements.Income(IncomeLine::Revenue, 100, 100).Income(IncomeLine::CostOfRevenue, -70, 70);
+    QVERIFY(!InGroups(TagsOf(statements), 29));
+    StatementFixture high;
+    high.Income(IncomeLine::Revenue, 100, 100).Income(IncomeLine::CostOfRevenue, 20, 70);
+    QVERIFY(InGroups(TagsOf(high), 29));
 }
 
 void ConclusionTest::ChosenTagsSortedAscending()

@@ -88,6 +88,10 @@ void StrengthRulesTest::SingleRules_data()
         << Trading().Income(IncomeLine::CostOfRevenue, 50, 50).Income(IncomeLine::NetProfit, 5) << 0u << QList<int> {1};
     QTest::newRow("1 gross margin 0.39")
         << Trading().Income(IncomeLine::CostOfRevenue, 61, 61).Income(IncomeLine::NetProfit, 5) << 0u << QList<int> {};
+    // A negative cost makes the gross margin above 100 %: no strength of
+    // it (of the net margin's rise beside the costs' fall, 11, yes).
+    QTest::newRow("1 a negative cost's margin")
+        << Trading().Income(IncomeLine::CostOfRevenue, -70, 50).Income(IncomeLine::NetProfit, 5) << 0u << QList<int> {11};
     QTest::newRow("1 net margin up 0.02")
         << Trading().Income(IncomeLine::CostOfRevenue, 50, 50).Income(IncomeLine::NetProfit, 2, 0.5) << 0u
         << QList<int> {14};

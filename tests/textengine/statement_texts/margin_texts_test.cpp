@@ -244,6 +244,12 @@ void MarginTextsTest::GrossMargin_data()
     const bool single = true;
     QTest::newRow("no revenue") << Figures({{kRevenue, 0, 100}}) << 1u << Picks {}
                                 << QStringLiteral("由于本期营业收入为0，所以无法计算和分析毛利率指标") << Picks {6};
+    // A negative cost: the margin above 100 % is no strength; the cost's own
+    // words say why.
+    QTest::newRow("a negative cost's margin above 100%")
+        << Figures({{kCost, -70, 0}}, single) << 1u << Picks {}
+        << QStringLiteral("本期营业成本小于 0，通常表明企业可能存在销售退回冲减当期成本、前期成本多计本期冲回、或非经常性因素导致成本抵减超过实际发生额等情况，使成本呈现负值")
+        << Picks {6};
     QTest::newRow("exactly 10% is extremely low")
         << Figures({{kCost, 90, 0}}, single) << 1u << Picks {}
         << QStringLiteral(

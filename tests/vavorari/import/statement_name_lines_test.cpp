@@ -32,6 +32,7 @@ QList<TextBox> WordLine(const QString &name, double nameRight, double bottom, co
 // How the second line's name and the line under it are printed.
 struct TaxesPrint {
     QString name = QStringLiteral("城镇土地使用税、房产税、车船税、印");
+    QString rest = QStringLiteral("花税");
     double nameRight = 225.5;
     double indent = 0;   // of the name and the line under it
     double restLowered = 0;   // the line under it, further down
@@ -49,7 +50,7 @@ QList<TextBox> WrappedTaxesPage(const TaxesPrint &print = TaxesPrint())
     QList<TextBox> wrapped = WordLine(print.name, print.nameRight, 389.5, "9", "31,137.78", "25,130.11");
     wrapped[0].left += print.indent;
     page << WordLine("土地增值税", 129.8, 399.3, "8", "7,369.86", "6,643.80") << wrapped
-         << Box("花税", 90.3 + print.indent, 380.2 - print.restLowered, 105.8 + print.indent,
+         << Box(print.rest, 90.3 + print.indent, 380.2 - print.restLowered, 105.8 + print.indent,
                 387.7 - print.restLowered);
     for (TextBox box : WordLine("教育费附加、矿产资源补偿费、排污费", 225.7, 370.4, "10", "28,178.41", "22,229.51")
              + WordLine("销售费用", 121.2, 360.6, "11", "547,761.86", "465,508.94")) {
@@ -152,6 +153,8 @@ private slots:
     void RestOfANameOnThePageAfter_data();
     void RestOfANameOnThePageAfter();
     void MarksOfANameOnARowOfTheirOwn();
+    void NamesTheFormsTell_data();
+    void NamesTheFormsTell();
 };
 
 void StatementNameLinesTest::NamesTheirCellsWrap_data()
@@ -166,12 +169,18 @@ void StatementNameLinesTest::NamesTheirCellsWrap_data()
         << WrappedTaxesPage() << taxes << QList<double> {8, 9, 10, 11} << QString();
     const QStringList unwrapped = {"土地增值税", "城镇土地使用税、房产税、车船税、印",
                                    "教育费附加、矿产资源补偿费、排污费", "销售费用"};
+    // Where the words make no line of a form together, the print decides.
     TaxesPrint print;
+    print.rest = QStringLiteral("花税等");
     // The same pitch above and below: a line of its own, as a
     // spreadsheet's rows all stand apart.
     print.nextRaised = 0.55;
     QTest::newRow("as near the next line")
-        << WrappedTaxesPage(print) << unwrapped << QList<double> {8, 9, 10, 11} << QStringLiteral("花税");
+        << WrappedTaxesPage(print) << unwrapped << QList<double> {8, 9, 10, 11} << QStringLiteral("花税等");
+    // Together a form's line: the rest of the name, however the print sets it.
+    print.rest = QStringLiteral("花税");
+    QTest::newRow("as near the next line, a form's line together")
+        << WrappedTaxesPage(print) << taxes << QList<double> {8, 9, 10, 11} << QString();
     print = TaxesPrint();
     print.name = QStringLiteral("城镇土地使用税");
     print.nameRight = 150;
@@ -181,15 +190,20 @@ void StatementNameLinesTest::NamesTheirCellsWrap_data()
         << QList<double> {8, 9, 10, 11} << QStringLiteral("花税");
     // No other name starts where it does: nothing tells its cell's edge.
     print = TaxesPrint();
+    print.rest = QStringLiteral("花税等");
     print.indent = 9;
     QTest::newRow("under a name alone at its indent")
-        << WrappedTaxesPage(print) << unwrapped << QList<double> {8, 9, 10, 11} << QStringLiteral("花税");
+        << WrappedTaxesPage(print) << unwrapped << QList<double> {8, 9, 10, 11} << QStringLiteral("花税等");
     // Further below it than a cell's lines stand, as rows of a print do.
     print = TaxesPrint();
+    print.rest = QStringLiteral("花税等");
     print.restLowered = 2.5;
     print.nextRaised = -5;
     QTest::newRow("further than a cell's line")
-        << WrappedTaxesPage(print) << unwrapped << QList<double> {8, 9, 10, 11} << QStringLiteral("花税");
+        << WrappedTaxesPage(print) << unwrapped << QList<double> {8, 9, 10, 11} << QStringLiteral("花税等");
+    print.rest = QStringLiteral("花税");
+    QTest::newRow("further than a cell's line, a form's line together")
+        << WrappedTaxesPage(print) << taxes << QList<double> {8, 9, 10, 11} << QString();
     // The line numbers stand between a name's lines, no part of it.
     QTest::newRow("line numbers between a name's lines")
         << WrappedTotalsPage() << QStringList {"所有者权益（或股东权益）合计", "负债和所有者权益（或股东权益）总计"}
@@ -421,6 +435,86 @@ void StatementNameLinesTest::MarksOfANameOnARowOfTheirOwn()
     QCOMPARE(RowOf(sheet, QStringLiteral("六、综合收益总额")), heading - 1);
     QCOMPARE(RowOf(sheet, QStringLiteral("（一）基本每股收益")), heading + 1);
     QCOMPARE(RowOf(sheet, QStringLiteral("、")), -1);
+}
+
+namespace {
+
+// A line of a balance sheet printed one-sided: its name's lines (the
+// first at its indent, the rest from the cell's margin, 4 units left) a
+// cell's line (10.5) apart, the amounts on the line given, the next line
+// after below its last.
+struct PrintedLine {
+    QStringList lines;
+    int amountsOn = 0;
+    double after = 16;
+};
+
+QList<TextBox> OneSidedPage(const QList<PrintedLine> &lines)
+{
+    QList<TextBox> page = {Box("资产负债表", 380, 760, 440, 772), Box("项目", 120, 730, 136, 738),
+                           Box("期末余额", 400, 730, 436, 738), Box("上年年末余额", 520, 730, 574, 738)};
+    double top = 712;
+    int number = 1;
+    for (const PrintedLine &line : lines) {
+        for (int j = 0; j < line.lines.size(); ++j) {
+            const double y = top - 10.5 * j;
+            const double left = j == 0 ? 60 : 56;
+            page << Box(line.lines.at(j), left, y, left + 8.2 * line.lines.at(j).size(), y + 8);
+            if (j == line.amountsOn) {
+                const QString amount = QStringLiteral("%1,000.00").arg(number++);
+                page << Box(amount, 436 - 4.5 * amount.size(), y + 0.5, 436, y + 7.5)
+                     << Box(amount, 574 - 4.5 * amount.size(), y + 0.5, 574, y + 7.5);
+            }
+        }
+        top -= 10.5 * (line.lines.size() - 1) + line.after;
+    }
+    return page;
+}
+
+}   // namespace
+
+void StatementNameLinesTest::NamesTheFormsTell_data()
+{
+    QTest::addColumn<QList<TextBox>>("page");
+    QTest::addColumn<QStringList>("names");  // of the lines with amounts, top first
+    // The rest nearer the next line than its own, from the cell's margin:
+    // together a form's line.
+    QTest::newRow("the rest under the amounts")
+        << OneSidedPage({{{"未分配利润"}, 0}, {{"归属于母公司所有者权益", "（或股东权益）合计"}, 0, 9}, {{"少数股东权益"}, 0}})
+        << QStringList{"未分配利润", "归属于母公司所有者权益（或股东权益）合计", "少数股东权益"};
+    QTest::newRow("a remark under the amounts")
+        << OneSidedPage({{{"信用减值损失", "（损失以“-”号填列）"}, 0, 9}, {{"资产减值损失"}, 0}})
+        << QStringList{"信用减值损失（损失以“-”号填列）", "资产减值损失"};
+    QTest::newRow("a bracket the name leaves open")
+        << OneSidedPage({{{"所有者权益（或股东权", "益）合计"}, 0, 9}, {{"负债和所有者权益（或股东权益）总计"}, 0}})
+        << QStringList{"所有者权益（或股东权益）合计", "负债和所有者权益（或股东权益）总计"};
+    // A company's own line, no form's: its brackets tell.
+    QTest::newRow("a company's line leaving its bracket open")
+        << OneSidedPage({{{"技术服务收入（损失以“－”", "号填列）"}, 0, 9}, {{"营业外收入"}, 0}})
+        << QStringList{"技术服务收入（损失以“－”号填列）", "营业外收入"};
+    // The first line short of its cell nearer the line above, the amounts
+    // on the last.
+    QTest::newRow("the first line above the amounts")
+        << OneSidedPage({{{"其他应付款"}, 0, 9}, {{"一年内到期的非流动", "负债"}, 1}, {{"其他流动负债"}, 0}})
+        << QStringList{"其他应付款", "一年内到期的非流动负债", "其他流动负债"};
+}
+
+// A name over two lines goes with the line holding its amounts where the
+// forms' names say so, whatever the print's spacing says.
+void StatementNameLinesTest::NamesTheFormsTell()
+{
+    QFETCH(QList<TextBox>, page);
+    QFETCH(QStringList, names);
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    int previous = -1;
+    for (const QString &name : names) {
+        const int row = RowOf(sheet, name);
+        QVERIFY2(row > previous, qPrintable(name));
+        QCOMPARE(sheet.CellType(row, 1), int(WorkbookCell::Number));
+        previous = row;
+    }
 }
 
 QTEST_GUILESS_MAIN(StatementNameLinesTest)

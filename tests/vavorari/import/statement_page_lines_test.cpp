@@ -344,6 +344,12 @@ void StatementPageLinesTest::NotesPagesAreNoStatement_data()
     QTest::newRow("a statement's heading row in one piece") << QList<TextBox> {heading} << false;
     QTest::newRow("a sentence naming them")
         << QList<TextBox> {Box("后附财务报表附注为本财务报表的组成部分。", 20, 740, 300, 750)} << false;
+    // An audit opinion's line, its marks each a box of their own.
+    QTest::newRow("a sentence's piece naming them")
+        << QList<TextBox> {Box("2024年度的合并及母公司利润表", 56, 724, 169, 733), Box("、", 170, 724, 172, 733),
+                           Box("合并及母公司所有者权益变动表以及相关财务报表附注", 274, 724, 465, 733),
+                           Box("。", 466, 724, 468, 733)}
+        << false;
 }
 
 void StatementPageLinesTest::NotesPagesAreNoStatement()

@@ -110,10 +110,12 @@ QString Breaks(const StatementCheck &check)
     return StatementIdentityCheck::Summary(check.breaks);
 }
 
-// ways: as the print's other statements give them (PrintRoundingWay among them).
-StatementCheck CheckOf(const StatementForm &form, const Lines &lines, const QHash<QString, int> &ways = {})
+// ways: as the print's other statements give them (PrintRoundingWay among
+// them); unit: the unit the print states.
+StatementCheck CheckOf(const StatementForm &form, const Lines &lines, const QHash<QString, int> &ways = {},
+                       PrintUnit unit = PrintUnit())
 {
-    const StatementIdentityCheck check({}, ways);
+    const StatementIdentityCheck check({}, ways, UnitStated(unit));
     return form.statement == QStringLiteral("资产负债表") ? check.CheckBalanceSheet(lines) : check.CheckIncomeStatement(lines);
 }
 
@@ -310,13 +312,16 @@ void StatementFormCheckTest::EveryForm()
                                : variant == Variant::Thousands ? PrintUnit{1000.0, 0}
                                                                : PrintUnit{10000.0, 2};
         lines = Print(table, figures, &formLine, {}, unit);
-        StatementCheck check = CheckOf(table, lines);
+        StatementCheck check = CheckOf(table, lines, {}, unit);
         QCOMPARE(check.form, table.name);
         QVERIFY2(check.breaks.isEmpty(), qPrintable(Breaks(check)));
-        QVERIFY2(check.notes.isEmpty(), qPrintable(check.notes.join(QLatin1Char('|'))));
+        // No line read otherwise; where the print's few sums leave its
+        // rounding open, a difference it could make is said.
+        for (const QString &note : check.notes)
+            QVERIFY2(note.endsWith(QStringLiteral("报表的其他合计不足以确定其金额是否经四舍五入，该差异未作为不符")), qPrintable(note));
         const int item = Find(formLine, FirstItem(table));
         lines[item].amounts[0] += 1000.0;
-        check = CheckOf(table, lines);
+        check = CheckOf(table, lines, {}, unit);
         QVERIFY2(std::any_of(check.breaks.cbegin(), check.breaks.cend(),
                              [&](const StatementIdentityBreak &found) { return found.terms.contains(lines.at(item).name); }),
                  qPrintable(Breaks(check)));
@@ -339,7 +344,7 @@ void StatementFormCheckTest::EveryForm()
             const double step = unit.yuan / std::pow(10.0, unit.places);
             const Figures exact(table, 2000u + unsigned(form), step);
             lines = Print(table, exact, &formLine, {}, unit);
-            StatementCheck check = CheckOf(table, lines);
+            StatementCheck check = CheckOf(table, lines, {}, unit);
             QVERIFY2(check.breaks.isEmpty(), qPrintable(UnitName(unit) + Breaks(check)));
             const int item = Find(formLine, FirstItem(table));
             for (const bool flipped : {false, true}) {
@@ -353,7 +358,8 @@ void StatementFormCheckTest::EveryForm()
                 for (const int units : SumsOf(table) >= 20 ? QList<int>{1, 2, 3} : QList<int>{10}) {
                     Lines off = printed;
                     off[item].amounts[0] += units / std::pow(10.0, unit.places);
-                    check = CheckOf(table, off, units < 3 ? QHash<QString, int>{{PrintRoundingWay(), 1}} : QHash<QString, int>());
+                    check = CheckOf(table, off, units < 3 ? QHash<QString, int>{{PrintRoundingWay(), 1}} : QHash<QString, int>(),
+                                    unit);
                     const bool named = std::any_of(check.breaks.cbegin(), check.breaks.cend(), [&](const StatementIdentityBreak &found) {
                         return (found.line == off.at(item).name || found.terms.contains(off.at(item).name))
                                && std::fabs(std::fabs(found.Difference()) * std::pow(10.0, unit.places) - units) < 1e-6;
@@ -380,11 +386,11 @@ void StatementFormCheckTest::EveryForm()
                         lines[i].amounts = {{-lines.at(i).amounts[0], -lines.at(i).amounts[1]}};
                     }
                 }
-                StatementCheck check = CheckOf(table, lines);
+                StatementCheck check = CheckOf(table, lines, {}, unit);
                 QVERIFY2(check.breaks.isEmpty(), qPrintable(UnitName(unit) + (flipped ? " flipped " : " ") + Breaks(check)));
                 const int item = Find(formLine, FirstItem(table));
                 lines[item].amounts[0] += 10.0 / std::pow(10.0, unit.places);
-                check = CheckOf(table, lines);
+                check = CheckOf(table, lines, {}, unit);
                 QVERIFY2(std::any_of(check.breaks.cbegin(), check.breaks.cend(),
                                      [&](const StatementIdentityBreak &found) { return found.terms.contains(lines.at(item).name); }),
                          qPrintable(UnitName(unit) + Breaks(check)));
@@ -419,7 +425,7 @@ void StatementFormCheckTest::EveryForm()
                     const int i = Find(printedLines, f);
                     if (i < 0)
                         continue;
-                    const StatementCheck check = CheckOf(table, slipped);
+                    const StatementCheck check = CheckOf(table, slipped, {}, unit);
                     const QString &name = slipped.at(i).name;
                     const double units = std::pow(10.0, unit.places);
                     const bool named = std::any_of(check.breaks.cbegin(), check.breaks.cend(), [&](const StatementIdentityBreak &found) {

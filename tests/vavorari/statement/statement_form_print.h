@@ -213,6 +213,12 @@ struct PrintUnit
     int places = 2;
 };
 
+// The unit such a print states (元, 千元, 万元).
+inline QString UnitStated(PrintUnit unit)
+{
+    return unit.yuan == 1000.0 ? QStringLiteral("千元") : unit.yuan == 10000.0 ? QStringLiteral("万元") : QStringLiteral("元");
+}
+
 // The lines as printed; formLine: per statement line, its line of the form, or -1.
 inline Lines Print(const StatementForm &form, const Figures &figures, QVector<int> *formLine, const QSet<int> &leftOut = {},
                    PrintUnit unit = PrintUnit())

@@ -25,6 +25,7 @@ struct Reading
     int impairmentSign = 0;      // 0: not asked
     QStringList unknown;         // the first break's lines the forms do not know
     QString text;                // the end of the first break's text; empty: not asked
+    QHash<QString, int> ways;    // as the print's other statements give them
 };
 
 const char kGeneral2019[] = "一般企业财务报表（2019年修订，已执行新金融准则、新收入准则和新租赁准则）";
@@ -58,6 +59,7 @@ private slots:
     void PendingTotals();
     void ManyCompanyLines();
     void ManyCompanyLinesBesideASlip();
+    void FortyCompanyLinesPastTheSearch();
     void WaysGiven_data();
     void WaysGiven();
     void Ambiguities_data();
@@ -641,7 +643,11 @@ void StatementIdentityCheckTest::Readings_data()
             whole << copy;
         }
         whole << L("基本每股收益", 0.52, 0.37) << L("稀释每股收益", 0.51, 0.36);
-        QTest::newRow("whole 元 beside 每股收益 to the fen") << Reading{whole, true, {}};
+        // Its one sum a yuan off beside few ties: its rounding undecided, said.
+        QTest::newRow("whole 元 beside 每股收益 to the fen")
+            << Reading{whole, true, {}, {}, {},
+                       {"利润表“利润总额”（上期金额）为 87,620.00，而“营业利润”与“营业外收入”之和减“营业外支出”为 87,619.00，相差 1.00，"
+                        "报表的其他合计不足以确定其金额是否经四舍五入，该差异未作为不符"}};
     }
     QTest::newRow("负债及所有者权益总计 unbalanced")
         << Reading{Changed(Renamed(Balance2019(), "负债和所有者权益（或股东权益）总计", "负债及所有者权益总计"), "负债及所有者权益总计", 0, 390),
@@ -655,8 +661,8 @@ namespace {
 // Whether the check reads the lines as the row says.
 void CheckReading(const Reading &reading)
 {
-    const StatementCheck check = reading.income ? StatementIdentityCheck().CheckIncomeStatement(reading.lines)
-                                                : StatementIdentityCheck().CheckBalanceSheet(reading.lines);
+    const StatementIdentityCheck checker({}, reading.ways);
+    const StatementCheck check = reading.income ? checker.CheckIncomeStatement(reading.lines) : checker.CheckBalanceSheet(reading.lines);
     QCOMPARE(Broken(check.breaks), reading.broken);
     for (int i = 0; i < reading.lines.size(); ++i) {
         const QString &name = reading.lines.at(i).name;
@@ -760,11 +766,11 @@ void StatementIdentityCheckTest::Slips_data()
         << Reading{treasury, false, {"所有者权益（或股东权益）合计@期末余额", "所有者权益（或股东权益）合计@期初余额"},
                    {{"库存股", -1}}, {}, {}, {}, 0, {}, "相差 20.00（恰为“库存股”的两倍）"};
     // 减：库存股 printed negative, its closing figure typed over with 1,000.00
-    // more (990.00): it takes from the total what each column prints, so the
-    // closing column breaks and the opening one, which adds up, holds.
+    // more (990.00): it is read one way in both columns, the way the opening
+    // one, which adds up, shows; the closing column breaks by the slip.
     QTest::newRow("库存股 printed negative, its closing figure a slip")
         << Reading{Changed(Negated(Balance2019(), "减：库存股"), "减：库存股", 0, 990), false,
-                   {"所有者权益（或股东权益）合计@期末余额"}, {}, {}, {}, {}, 0, {}, "相差 980.00"};
+                   {"所有者权益（或股东权益）合计@期末余额"}, {}, {}, {}, {}, 0, {}, "相差 1,000.00"};
     // A 万元 sheet in whole numbers: 员工借款, a breakdown of 其他应收款 printed
     // without 其中, outside the total.
     Lines loans = Inserted(Inserted(Balance2019(), "应收账款", L("其他应收款", 50, 40)), "其他应收款", L("员工借款", 20, 15));
@@ -823,12 +829,25 @@ void StatementIdentityCheckTest::Slips_data()
                     + "）中，已按计入“流动资产合计”核对"}};
     QTest::newRow("ten whole-yuan company lines 6.00 off, the print's rounding a yuan")
         << Reading{tenLines(6), false, {"流动资产合计@期末余额"}, {}, {}, {}, {}, 0, tenNames};
-    // Every other sum of the print ties to the yuan: it adds the figures it
-    // prints, and no reading of the company's lines holds 2.00 off.
+    // Every other sum of the print ties to the yuan, and its file shows it
+    // adds the figures it prints: no reading of the company's lines holds
+    // 2.00 off.
     QTest::newRow("whole-yuan company lines 2.00 off, every other sum exact")
         << Reading{rounded, false, {"流动资产合计@期末余额", "流动资产合计@期初余额"}, {}, {}, {}, {}, 0,
                    {"自有甲", "自有乙", "自有丙"},
-                   "相差 2.00（其中“自有甲”、“自有乙”、“自有丙”不在所识别的报表格式中，计入与否均不相符）"};
+                   "相差 2.00（其中“自有甲”、“自有乙”、“自有丙”不在所识别的报表格式中，计入与否均不相符）",
+                   {{PrintRoundingWay(), int(PrintRounding::Exact)}}};
+    // Its figures round (their last digits 0 and 5) whatever the print
+    // does, so its ties alone do not show it exact: the difference, which
+    // its rounding likely makes, is said, not a break.
+    QTest::newRow("whole-yuan company lines 2.00 off, the print's rounding undecided")
+        << Reading{rounded, false, {}, {}, {},
+                   {"资产负债表“自有甲”、“自有乙”、“自有丙”不在所识别的报表格式（" + QString(kWithout2019)
+                        + "）中，已按计入“流动资产合计”核对",
+                    "资产负债表“流动资产合计”（期末余额）为 175.00，而其上所列各项目之和为 173.00，相差 2.00，"
+                    "报表的其他合计不足以确定其金额是否经四舍五入，该差异未作为不符",
+                    "资产负债表“流动资产合计”（期初余额）为 145.00，而其上所列各项目之和为 143.00，相差 2.00，"
+                    "报表的其他合计不足以确定其金额是否经四舍五入，该差异未作为不符"}};
     // A company's many own lines, some breakdowns of the others outside the
     // total: read by their arithmetic, whatever their number and decimals.
     const auto ownLines = [](int count, const QList<int> &outside, bool cents) {
@@ -1086,6 +1105,110 @@ void StatementIdentityCheckTest::Slips_data()
     QTest::newRow("a company's line alone under 营业总收入, off")
         << Reading{Changed(ownRevenue, "主营业务收入", 0, 1010), true, {"一、营业总收入@本期金额"}, {}, {}, {}, {}, 0, {"主营业务收入"},
                    "为 1,000.00，而“主营业务收入”为 1,010.00，相差 10.00（其中“主营业务收入”不在所识别的报表格式中，计入与否均不相符）"};
+    // A company's own line by its name: 其他业务利润, a profit, printed among
+    // the costs of a first year's statement, its impairment losses negative
+    // as their words say, is added; 营业利润 printed with two digits swapped
+    // breaks by what its lines give with their printed signs and roles.
+    {
+        const auto ownLine = [](double operatingProfit) {
+            return Blank(Lines{L("一、营业收入", 6842615.30, 0), L("减：营业成本", 5206418.72, 0), L("税金及附加", 28406.15, 0),
+                               L("其他业务利润", 86415.20, 0), L("销售费用", 186420.37, 0), L("管理费用", 486215.60, 0),
+                               L("研发费用", 218406.00, 0), L("财务费用", 32815.46, 0), L("其中：利息费用", 36420.00, 0),
+                               L("利息收入", 4108.54, 0), L("加：其他收益", 42000.00, 0),
+                               L("信用减值损失（损失以“－”号填列）", -34213.08, 0), L("资产减值损失（损失以“－”号填列）", -12600.00, 0),
+                               L("二、营业利润（亏损以“－”号填列）", operatingProfit, 0), L("加：营业外收入", 12000.00, 0),
+                               L("减：营业外支出", 3416.80, 0), L("三、利润总额（亏损总额以“－”号填列）", operatingProfit + 8583.20, 0)},
+                         1);
+        };
+        QTest::newRow("a company's profit among the costs, added by its name")
+            << Reading{ownLine(765535.12), true, {}, {{"其他业务利润", 1}}, {},
+                       {"利润表“其他业务利润”不在所识别的报表格式（" + QString(kGeneral2019)
+                        + "）中，已按计入“二、营业利润（亏损以“－”号填列）”核对"}};
+        QTest::newRow("a company's profit among the costs, 营业利润 with two digits swapped")
+            << Reading{ownLine(756535.12), true, {"二、营业利润（亏损以“－”号填列）@本期金额"}, {}, {}, {}, {}, 0, {"其他业务利润"},
+                       "为 756,535.12，而其上所列各项目按报表加减所得为 765,535.12，相差 9,000.00（其中“其他业务利润”不在所识别的报表格式中，"
+                       "计入与否均不相符）（其中“信用减值损失（损失以“－”号填列）”、“资产减值损失（损失以“－”号填列）”的读取无法由报表其他合计确定，"
+                       "已按所列核对）"};
+        // Its lines give 3,000.00 with it, 2,000.00 without: the break is
+        // the lines as printed, the profit counted.
+        const Lines small = Blank(Lines{L("一、营业收入", 10000, 0), L("减：营业成本", 6000, 0), L("税金及附加", 500, 0),
+                                        L("其他业务利润", 1000, 0), L("销售费用", 300, 0), L("管理费用", 800, 0),
+                                        L("财务费用", 200, 0), L("加：其他收益", 0, 0),
+                                        L("信用减值损失（损失以“－”号填列）", -200, 0),
+                                        L("二、营业利润（亏损以“－”号填列）", 300, 0), L("加：营业外收入", 0, 0),
+                                        L("减：营业外支出", 0, 0), L("三、利润总额（亏损总额以“－”号填列）", 300, 0)},
+                                  1);
+        QTest::newRow("a company's profit beside a loss, 营业利润 off")
+            << Reading{small, true, {"二、营业利润（亏损以“－”号填列）@本期金额"}, {}, {}, {}, {}, 0, {"其他业务利润"},
+                       "为 300.00，而其上所列各项目按报表加减所得为 3,000.00，相差 2,700.00（其中“其他业务利润”不在所识别的报表格式中，"
+                       "计入与否均不相符）（其中“信用减值损失（损失以“－”号填列）”的读取无法由报表其他合计确定，已按所列核对）"};
+        // A cost by its name among the gains, taken off as its totals take it.
+        const Lines cost = Inserted(both(both(both(both(both(Income2019(), "二、营业利润（亏损以“－”号填列）", 240, 262),
+                                                        "三、利润总额（亏损总额以“－”号填列）", 245, 262),
+                                                   "减：所得税费用", 61.25, 65.5),
+                                              "四、净利润（净亏损以“－”号填列）", 183.75, 196.5),
+                                         "（一）持续经营净利润", 183.75, 196.5),
+                                    "投资收益（损失以“－”号填列）", L("其他业务成本", 10, 8));
+        QTest::newRow("a company's cost among the gains, taken off by its name")
+            << Reading{cost, true, {}, {{"其他业务成本", -1}}, {},
+                       {"利润表“其他业务成本”不在所识别的报表格式（" + QString(kGeneral2019)
+                        + "）中，已按从“二、营业利润（亏损以“－”号填列）”中减除核对"}};
+    }
+    // A 千元 statement adding 税金及附加, beside four gains and losses whose
+    // current figures sum to its negative: read the other way round they
+    // would make the current 营业利润 by chance; printed as their words say,
+    // both columns break by twice the tax.
+    {
+        Lines chance{L("一、营业收入", 92406.18, 84215.37), L("减：营业成本", 73618.42, 67204.15), L("税金及附加", 518.64, 472.35),
+                     L("销售费用", 3062.15, 2815.40), L("管理费用", 4186.37, 3904.62), L("研发费用", 0, 0), L("财务费用", 642.18, 718.36),
+                     L("加：其他收益", 286.00, 240.00), L("投资收益（损失以“－”号填列）", -142.36, 96.40),
+                     L("公允价值变动收益（损失以“－”号填列）", -206.80, -38.15), L("信用减值损失（损失以“－”号填列）", -215.83, -164.27),
+                     L("资产减值损失（损失以“－”号填列）", 0, -52.80), L("资产处置收益（损失以“－”号填列）", 46.35, 0),
+                     L("二、营业利润（亏损以“－”号填列）", 11183.06, 10126.37), L("加：营业外收入", 36.40, 28.15),
+                     L("减：营业外支出", 18.62, 41.30), L("三、利润总额（亏损总额以“－”号填列）", 11200.84, 10113.22)};
+        QTest::newRow("税金及附加 added beside gains and losses that could make it by chance")
+            << Reading{chance, true, {"二、营业利润（亏损以“－”号填列）@本期金额", "二、营业利润（亏损以“－”号填列）@上期金额"},
+                       {{"投资收益（损失以“－”号填列）", 1}, {"信用减值损失（损失以“－”号填列）", 1}}, {}, {}, {}, 0, {},
+                       "相差 1,037.28（恰为“税金及附加”的两倍）（其中“投资收益（损失以“－”号填列）”、“公允价值变动收益（损失以“－”号填列）”、"
+                       "“信用减值损失（损失以“－”号填列）”、“资产处置收益（损失以“－”号填列）”的读取无法由报表其他合计确定，已按所列核对）"};
+    }
+    // The form before 2018 prints a reversal negative under its 减: a first
+    // year's 营业利润 1,000.00 off breaks by 1,000.00, the reversal as
+    // printed, never a loss its sums do not prove.
+    {
+        const double op = 1258000.37 - 905600.21 - 8650.33 - 61230.44 - 148450.67 - 12640.18 + 14188.41 + 3500.26;
+        const Lines reversal = Blank(Lines{L("营业收入", 1258000.37, 0), L("营业成本", 905600.21, 0), L("营业税金及附加", 8650.33, 0),
+                                           L("销售费用", 61230.44, 0), L("管理费用", 148450.67, 0), L("财务费用", 12640.18, 0),
+                                           L("资产减值损失", -14188.41, 0), L("公允价值变动收益", 0, 0), L("投资收益", 3500.26, 0),
+                                           L("营业利润", op + 1000, 0), L("营业外收入", 2100.15, 0), L("营业外支出", 1350.42, 0),
+                                           L("利润总额", op + 1000 + 749.73, 0)},
+                                     1);
+        QTest::newRow("a first year's reversal on the form before 2018 beside a slip")
+            << Reading{reversal, true, {"营业利润@本期金额"}, {}, {}, {}, "一般企业财务报表（2018年以前）", 0, {},
+                       "相差 1,000.00（其中“资产减值损失”、“投资收益”的读取无法由报表其他合计确定，已按所列核对）"};
+    }
+    // 库存股, a deduction, is read one way in both columns: typed with the
+    // other sign in one column, that column breaks naming it, whichever.
+    for (const int column : {0, 1}) {
+        const Lines treasury = Changed(Balance2019(), "减：库存股", column, -10);
+        const QString broken = QStringLiteral("所有者权益（或股东权益）合计@") + (column == 0 ? "期末余额" : "期初余额");
+        QTest::newRow(qPrintable(QStringLiteral("库存股 typed negative in the %1 column").arg(column == 0 ? "closing" : "opening")))
+            << Reading{treasury, false, {broken}, {{"减：库存股", 1}}, {}, {}, {}, 0, {}, "相差 20.00（恰为“库存股”的两倍，或“资本公积”的金额）"};
+    }
+    // An export that prints every expense negative, its totals the plain
+    // sums of its lines: read so, the expenses as costs, said once.
+    {
+        Lines negative = IncomeCents();
+        for (const char *name : {"营业成本", "税金及附加", "销售费用", "管理费用", "研发费用", "财务费用", "营业外支出", "所得税费用"})
+            negative = Negated(negative, name);
+        QTest::newRow("every expense printed negative")
+            << Reading{negative, true, {}, {{"营业成本", -1}, {"所得税费用", -1}, {"营业收入", 1}, {"信用减值损失", 1}}, {},
+                       {"费用按负数列示，已按报表合计读取"}};
+        // Not every expense negative: no convention of the print, breaks.
+        QTest::newRow("some expenses printed negative")
+            << Reading{Negated(Negated(IncomeCents(), "营业成本"), "税金及附加"), true, {"营业利润@本期金额", "营业利润@上期金额"},
+                       {{"营业成本", 1}}, {}, {}, {}, 0, {}, "相差 1,828,501.08（其中“投资收益”、“信用减值损失”、“资产减值损失”的读取无法由报表其他合计确定，已按所列核对）"};
+    }
     // 应付利息 and 应付股利 without 其他应付款: items of their own, said.
     Lines payable = Inserted(Inserted(both(both(Balance2019(), "流动负债合计", 107, 105), "负债合计", 177, 185), "应付账款", L("应付利息", 3, 2)),
                              "应付利息", L("应付股利", 4, 3));
@@ -1196,12 +1319,13 @@ void StatementIdentityCheckTest::ManyCompanyLines()
 }
 
 // Twenty-eight to thirty-two of a company's own lines in one total, every
-// seventh outside it, the closing total 1,000.00 off: no reading of them
-// absorbs the slip, and the opening column, which adds up, is not accused.
+// seventh outside it, one column's total 1,000.00 off: no reading of them
+// absorbs the slip, and the other column, which adds up, is not accused.
 void StatementIdentityCheckTest::ManyCompanyLinesBesideASlip()
 {
     for (int count = 28; count <= 32; ++count) {
-        for (unsigned seed = 0; seed < 4; ++seed) {
+        for (unsigned seed = 0; seed < 8; ++seed) {
+            const int slipped = int(seed % 2);
             std::mt19937 random{unsigned(count) * 1000 + seed};
             Lines lines{L("流动资产：", 0, 0), L("货币资金", 123456.78, 98765.43)};
             double total[2] = {123456.78, 98765.43};
@@ -1214,12 +1338,46 @@ void StatementIdentityCheckTest::ManyCompanyLinesBesideASlip()
                     total[1] += opening;
                 }
             }
-            lines << L("流动资产合计", total[0] + 1000, total[1]) << L("非流动资产：", 0, 0) << L("固定资产", 5000, 6000)
-                  << L("非流动资产合计", 5000, 6000) << L("资产总计", total[0] + 1000 + 5000, total[1] + 6000);
+            total[slipped] += 1000;
+            lines << L("流动资产合计", total[0], total[1]) << L("非流动资产：", 0, 0) << L("固定资产", 5000, 6000)
+                  << L("非流动资产合计", 5000, 6000) << L("资产总计", total[0] + 5000, total[1] + 6000);
             const StatementCheck check = StatementIdentityCheck().CheckBalanceSheet(lines);
             const QString where = QStringLiteral("%1 lines, seed %2: ").arg(count).arg(seed) + StatementIdentityCheck::Summary(check.breaks);
-            QVERIFY2(Broken(check.breaks).contains(QStringLiteral("流动资产合计@期末余额")), qPrintable(where));
-            QVERIFY2(!Broken(check.breaks).contains(QStringLiteral("流动资产合计@期初余额")), qPrintable(where));
+            const QStringList columns{QStringLiteral("期末余额"), QStringLiteral("期初余额")};
+            QVERIFY2(Broken(check.breaks).contains(QStringLiteral("流动资产合计@") + columns.at(slipped)), qPrintable(where));
+            QVERIFY2(!Broken(check.breaks).contains(QStringLiteral("流动资产合计@") + columns.at(1 - slipped)), qPrintable(where));
+        }
+    }
+}
+
+// Forty or fewer of a company's own lines in one total, a third of them
+// outside it: past what the search tries, the total is said unchecked in
+// both columns, never accused.
+void StatementIdentityCheckTest::FortyCompanyLinesPastTheSearch()
+{
+    for (const int count : {33, 36, 40}) {
+        std::mt19937 random{unsigned(count) * 31};
+        Lines lines{L("流动资产：", 0, 0), L("货币资金", 123456.78, 98765.43)};
+        double total[2] = {123456.78, 98765.43};
+        for (int k = 0; k < count; ++k) {
+            const double closing = std::uniform_int_distribution<int>(100000, 9999999)(random) / 100.0;
+            const double opening = std::uniform_int_distribution<int>(100000, 9999999)(random) / 100.0;
+            lines.append(L(QStringLiteral("自有项目%1").arg(k + 1).toUtf8().constData(), closing, opening));
+            if (k % 3 != 1) {
+                total[0] += closing;
+                total[1] += opening;
+            }
+        }
+        lines.append(L("流动资产合计", total[0], total[1]));
+        const StatementCheck check = StatementIdentityCheck().CheckBalanceSheet(lines);
+        const QString where = QStringLiteral("%1 lines: ").arg(count);
+        QVERIFY2(check.breaks.isEmpty(), qPrintable(where + StatementIdentityCheck::Summary(check.breaks)));
+        for (const QString &column : {QStringLiteral("期末余额"), QStringLiteral("期初余额")}) {
+            const bool said = std::any_of(check.notes.cbegin(), check.notes.cend(), [&](const QString &note) {
+                return note.startsWith(QStringLiteral("资产负债表“流动资产合计”（%1）").arg(column))
+                       && note.endsWith(QStringLiteral("项目过多，未能逐一核对其计入与否，该合计未作核对"));
+            });
+            QVERIFY2(said, qPrintable(where + check.notes.join(QLatin1Char('|'))));
         }
     }
 }

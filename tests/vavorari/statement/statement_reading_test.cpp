@@ -15,6 +15,7 @@ struct Line
 {
     QVector<int> weights;
     QVector<QPair<int, qint64>> coefficients;  // sum and coefficient
+    bool wholly = false;  // its other weights read it against its words
 };
 
 QVector<ReadingLine> Options(const QVector<Line> &lines)
@@ -26,6 +27,7 @@ QVector<ReadingLine> Options(const QVector<Line> &lines)
             ReadingOption option;
             for (const QPair<int, qint64> &term : line.coefficients)
                 option.adds.append({term.first, term.second * weight});
+            option.wholly = line.wholly && !reading.options.isEmpty();
             reading.options.append(option);
         }
         out.append(reading);
@@ -51,9 +53,11 @@ int HoldingOf(const StatementReading &reading)
 }
 
 // Every reading of the lines that move some sums together, one after the
-// other, in the lines' order (the first line varying slowest): the most
-// sums held, then the fewest lines moved, then the first found; where
-// another as cheap holds as many other sums, the lines as printed.
+// other, in the lines' order (the first line varying slowest), of those
+// that break no sum the lines as printed hold and none a line read against
+// its words moves: the most sums held, then the fewest lines moved, then
+// the first found; where another as cheap holds as many other sums, the
+// lines as printed.
 void BruteForceGroup(const QVector<Line> &lines, const QVector<ReadingSum> &sums, const QVector<int> &group,
                      const QVector<int> &groupSums, QVector<int> *choice)
 {
@@ -66,7 +70,21 @@ void BruteForceGroup(const QVector<Line> &lines, const QVector<ReadingSum> &sums
     QVector<int> reading = *choice;
     for (const int j : group)
         reading[j] = 0;
-    const int asPrinted = int(holdsOf(reading).count(true));
+    const QVector<bool> printedHolds = holdsOf(reading);
+    const int asPrinted = int(printedHolds.count(true));
+    const auto admissible = [&](const QVector<bool> &holds) {
+        for (const int j : group) {
+            const Line &line = lines.at(j);
+            if (reading.at(j) == 0 || line.weights.at(reading.at(j)) == line.weights.first())
+                continue;
+            for (const QPair<int, qint64> &term : line.coefficients) {
+                const int s = int(groupSums.indexOf(term.first));
+                if (term.second != 0 && !holds.at(s) && (printedHolds.at(s) || line.wholly))
+                    return false;
+            }
+        }
+        return true;
+    };
     QVector<int> best;
     QVector<bool> bestHolds;
     int bestHolding = -1;
@@ -74,7 +92,7 @@ void BruteForceGroup(const QVector<Line> &lines, const QVector<ReadingSum> &sums
     bool tied = false;
     for (;;) {
         const QVector<bool> holds = holdsOf(reading);
-        const int holding = int(holds.count(true));
+        const int holding = admissible(holds) ? int(holds.count(true)) : -1;
         int away = 0;
         for (const int j : group)
             away += reading.at(j) != 0 ? 1 : 0;
@@ -146,11 +164,15 @@ qint64 Cents(std::mt19937 &random, int most)
 
 } // namespace
 
+Q_DECLARE_METATYPE(QVector<Line>)
+Q_DECLARE_METATYPE(QVector<ReadingSum>)
+
 class StatementReadingTest : public QObject
 {
     Q_OBJECT
 private slots:
     void AgreesWithEveryReading();
+    void AgreesWithEveryReadingBesideSumsThePrintHolds();
     void ManyLinesMoved_data();
     void ManyLinesMoved();
     void ManyLinesMovedAnywhere_data();
@@ -164,6 +186,10 @@ private slots:
     void TiedSumsGoToTheFirstLine();
     void GroupsApart();
     void ToleranceIsTheRoundingAlone();
+    void ReadingsThatBreakNothing_data();
+    void ReadingsThatBreakNothing();
+    void TwiceOneLinePastTheFullSearch_data();
+    void TwiceOneLinePastTheFullSearch();
 };
 
 // On small statements every reading can be tried one by one: the search
@@ -182,6 +208,7 @@ void StatementReadingTest::AgreesWithEveryReading()
         QVector<ReadingSum> sums(count);
         for (int j = 0; j < n; ++j) {
             lines[j].weights = domains.at(int(random() % domains.size()));
+            lines[j].wholly = random() % 4 == 0;
             const int hidden = int(random() % lines.at(j).weights.size());
             for (int s = 0; s < count; ++s) {
                 if (random() % 3 == 0)
@@ -212,6 +239,40 @@ void StatementReadingTest::AgreesWithEveryReading()
         const StatementReading again = DecideReading(Options(lines), sums, &decided);
         QCOMPARE(again.choice, reading.choice);
         QCOMPARE(again.holds, reading.holds);
+    }
+}
+
+// Sums some of which the print's own reading holds and the others another
+// reading: the search finds what trying every reading finds, never a
+// reading that breaks a sum the print holds.
+void StatementReadingTest::AgreesWithEveryReadingBesideSumsThePrintHolds()
+{
+    std::mt19937 random(20250102);
+    const QVector<QVector<int>> domains{{0, 1, -1}, {1, -1}, {0, 1}, {1, 0}, {-1, 1}};
+    for (int round = 0; round < 800; ++round) {
+        const int count = 2 + int(random() % 4);
+        const int n = 1 + int(random() % 8);
+        QVector<Line> lines(n);
+        QVector<ReadingSum> sums(count);
+        QVector<bool> printed(count);
+        for (int s = 0; s < count; ++s)
+            printed[s] = random() % 3 == 0;
+        for (int j = 0; j < n; ++j) {
+            lines[j].weights = domains.at(int(random() % domains.size()));
+            lines[j].wholly = random() % 4 == 0;
+            const int hidden = int(random() % lines.at(j).weights.size());
+            for (int s = 0; s < count; ++s) {
+                if (random() % 3 == 0)
+                    continue;
+                const qint64 coefficient = Cents(random, 5000000);
+                lines[j].coefficients.append({s, coefficient});
+                sums[s].figure += coefficient * lines.at(j).weights.at(printed.at(s) ? 0 : hidden);
+            }
+        }
+        for (ReadingSum &sum : sums)
+            sum.tolerance = n + 1;
+        const StatementReading reading = DecideReading(Options(lines), sums);
+        QVERIFY2(reading.choice == BruteForce(lines, sums), QByteArray("round ") + QByteArray::number(round));
     }
 }
 
@@ -551,6 +612,82 @@ void StatementReadingTest::ToleranceIsTheRoundingAlone()
     QCOMPARE(DecideReading(Options(lines), {{large + 3, 3}}).holds, QVector<bool>{true});
     QCOMPARE(DecideReading(Options(lines), {{large + 4, 3}}).holds, QVector<bool>{false});
     QCOMPARE(DecideReading(Options(lines), {{large + 200000, 3}}).holds, QVector<bool>{false});
+}
+
+void StatementReadingTest::ReadingsThatBreakNothing_data()
+{
+    QTest::addColumn<QVector<Line>>("lines");
+    QTest::addColumn<QVector<ReadingSum>>("sums");
+    QTest::addColumn<QVector<int>>("choice");
+    const qint64 figure = 2 * 123456;
+    // A company's line in its totals holds the opening column's and breaks
+    // both closing sums; out, it holds the closing ones and breaks the
+    // opening: the print's reading, the column that adds up not accused.
+    const Line both{{1, 0}, {{0, figure}, {1, figure}, {2, figure}}};
+    QTest::newRow("out, two sums held, one the print holds broken")
+        << QVector<Line>{both} << QVector<ReadingSum>{{figure, 2}, {0, 2}, {0, 2}} << QVector<int>{0};
+    QTest::newRow("out, two sums held, none broken") << QVector<Line>{both}
+                                                     << QVector<ReadingSum>{{figure + 50000, 2}, {0, 2}, {0, 2}} << QVector<int>{1};
+    // A line read against its words holds one column and moves the other,
+    // which breaks whichever way: not on one column's proof; without words
+    // it is.
+    Line worded{{1, -1}, {{0, figure}, {1, figure}}, true};
+    QTest::newRow("against its words, one column held")
+        << QVector<Line>{worded} << QVector<ReadingSum>{{-figure, 2}, {figure + 50000, 2}} << QVector<int>{0};
+    QTest::newRow("against its words, both columns held")
+        << QVector<Line>{worded} << QVector<ReadingSum>{{-figure, 2}, {-figure, 2}} << QVector<int>{1};
+    worded.wholly = false;
+    QTest::newRow("bare, one column held") << QVector<Line>{worded} << QVector<ReadingSum>{{-figure, 2}, {figure + 50000, 2}}
+                                          << QVector<int>{1};
+}
+
+// A reading other than the print's own breaks no sum the print's own holds;
+// one against a line's own words holds every sum it moves.
+void StatementReadingTest::ReadingsThatBreakNothing()
+{
+    QFETCH(QVector<Line>, lines);
+    QFETCH(QVector<ReadingSum>, sums);
+    QFETCH(QVector<int>, choice);
+    QCOMPARE(DecideReading(Options(lines), sums).choice, choice);
+    QCOMPARE(BruteForce(lines, sums), choice);
+}
+
+void StatementReadingTest::TwiceOneLinePastTheFullSearch_data()
+{
+    QTest::addColumn<int>("lines");
+    QTest::newRow("forty lines") << 40;
+    QTest::newRow("sixty lines") << 60;
+}
+
+// Past what can be tried in full, two sums off by twice one line's figure
+// are never held by moving that line twice, once among the first moves and
+// once among the rest, beside moves that cancel out (lines added and taken
+// off alike): a line takes one option.
+void StatementReadingTest::TwiceOneLinePastTheFullSearch()
+{
+    QFETCH(int, lines);
+    std::mt19937 random{unsigned(lines)};
+    // The four largest lines cancel in pairs; of the small ones, two cancel
+    // and one is the line off twice.
+    const QVector<qint64> named{180000000, -180000000, 170000000, 160000000, 6000000, -6000000, 2000000};
+    const int twice = named.size() - 1;
+    QVector<Line> open(lines);
+    QVector<ReadingSum> sums(2);
+    for (int j = 0; j < lines; ++j) {
+        open[j].weights = {1, 0};
+        for (int s = 0; s < 2; ++s) {
+            const qint64 figure = j < named.size() ? named.at(j) : 20000000 + std::llabs(Cents(random, 60000000));
+            open[j].coefficients.append({s, figure});
+            sums[s].figure += figure;
+        }
+    }
+    for (int s = 0; s < 2; ++s) {
+        sums[s].figure -= 2 * named.at(twice);
+        sums[s].tolerance = lines + 1;
+    }
+    const StatementReading reading = DecideReading(Options(open), sums);
+    QCOMPARE(HoldingOf(reading), 0);
+    QCOMPARE(reading.choice, QVector<int>(lines, 0));
 }
 
 QTEST_GUILESS_MAIN(StatementReadingTest)

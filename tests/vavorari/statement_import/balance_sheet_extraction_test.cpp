@@ -388,11 +388,14 @@ void BalanceSheetExtractionTest::Failures_data()
     oneSidedNoOpening[2][3] = QStringLiteral("备注");
     QTest::newRow("one-sided without an opening column")
         << oneSidedNoOpening
-        << "资产负债表解析失败。未识别到完整的“期初余额”列，请检查左右两侧的“期初余额”或“年初余额”表头。";
+        << "资产负债表解析失败。未识别到“期初余额”列：本表的资产与负债和所有者权益上下排列、共用一组金额列，"
+           "其表头为“项目、行次、期末余额、备注”，请检查金额列的表头。";
     Rows oneSidedNoClosing = OneSidedRows(true, false);
     oneSidedNoClosing[2][2] = QStringLiteral("本年年末余额");
     QTest::newRow("one-sided without a closing column")
-        << oneSidedNoClosing << "资产负债表解析失败。未识别到完整的“期末余额”列，请检查左右两侧的表头是否齐全。";
+        << oneSidedNoClosing
+        << "资产负债表解析失败。未识别到“期末余额”列：本表的资产与负债和所有者权益上下排列、共用一组金额列，"
+           "其表头为“项目、行次、本年年末余额、年初余额”，请检查金额列的表头。";
 }
 
 void BalanceSheetExtractionTest::Failures()

@@ -557,6 +557,10 @@ void ClosureBalanceExtractionTest::GroupBesideParent()
     QVERIFY2(error.contains(QStringLiteral("合并资产负债表（合并资产负债表）"))
                  && error.contains(QStringLiteral("母公司资产负债表（母公司资产负债表）")),
              qPrintable(error));
+    // Two scopes' balance sheets differ by what they are, not by a slip:
+    // the page says the one it can fill.
+    QVERIFY2(!error.contains(QStringLiteral("不一致")) && error.contains(QStringLiteral("可回填的是母公司资产负债表")),
+             qPrintable(error));
     QVERIFY(values.isEmpty());
     // A workbook of one scope reads as before.
     QVERIFY2(ExtractClosureBalances(Book({{"合并资产负债表", rows}}), &values, &error), qPrintable(error));

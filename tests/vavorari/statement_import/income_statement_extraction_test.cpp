@@ -117,6 +117,7 @@ private slots:
     void ImpairmentsAsTheTotalsProve_data();
     void ImpairmentsAsTheTotalsProve();
     void AFixedLineTheFormDoesNotKnow();
+    void EveryExpensePrintedNegative();
     void CostsOfAStatementNoFormMatches();
     void AGroupsTotalRevenueIsNoDate();
     void ALineIsReadOnce_data();
@@ -1073,6 +1074,38 @@ void IncomeStatementExtractionTest::ImpairmentsAsTheTotalsProve()
     QCOMPARE(effect(IncomeLine::AssetImpairmentLoss, false), -8.0);
     // The form's convention: the stored figure is a loss as the form prints one.
     QCOMPARE(figures.Line(IncomeLine::CreditImpairmentLoss).current, figures.impairmentSign > 0 ? -12.0 : 12.0);
+}
+
+// An export that prints every expense negative, its totals the plain sums
+// of its lines: the costs are read as costs, the margin a margin, and the
+// convention said once.
+void IncomeStatementExtractionTest::EveryExpensePrintedNegative()
+{
+    const Rows rows = {
+        {"利润表"},
+        {"编制单位：甲乙有限公司", "2023年度", "单位：元"},
+        {"项目", "本期金额", "上期金额"},
+        {"营业收入", "#37637489.12", "#35000000.00"},
+        {"营业成本", "#-26372043.79", "#-24500000.00"},
+        {"税金及附加", "#-218406.37", "#-200000.00"},
+        {"销售费用", "#-1062418.53", "#-1000000.00"},
+        {"管理费用", "#-1806415.28", "#-1700000.00"},
+        {"财务费用", "#-246815.37", "#-280000.00"},
+        {"营业利润", "#7931389.78", "#7320000.00"},
+        {"营业外收入", "#18406.35", "#12000.00"},
+        {"营业外支出", "#-9862.47", "#-14000.00"},
+        {"利润总额", "#7939933.66", "#7318000.00"},
+        {"所得税费用", "#-1984983.42", "#-1829500.00"},
+        {"净利润", "#5954950.24", "#5488500.00"},
+    };
+    StatementFigures figures;
+    QString error;
+    QVERIFY2(ExtractIncomeStatement(SheetFromRows(QStringLiteral("利润表"), rows), &figures, &error), qPrintable(error));
+    QVERIFY2(figures.identityBreaks.isEmpty(), qPrintable(StatementIdentityCheck::Summary(figures.identityBreaks)));
+    QCOMPARE(figures.Line(IncomeLine::CostOfRevenue).current, 26372043.79);
+    QCOMPARE(figures.Line(IncomeLine::IncomeTaxExpense).comparison, 1829500.00);
+    QCOMPARE(figures.Line(IncomeLine::NetProfit).current, 5954950.24);
+    QCOMPARE(figures.readNotes.count(QStringLiteral("费用按负数列示，已按报表合计读取")), 1);
 }
 
 // A line the analysis reads that its form lacks (研发费用 on the 2001 form)

@@ -277,6 +277,8 @@ private slots:
     void WhereAStatementEnds();
     void HeadingRows_data();
     void HeadingRows();
+    void GroupRows_data();
+    void GroupRows();
     void FilesWrittenByRealTools_data();
     void FilesWrittenByRealTools();
 
@@ -1086,6 +1088,18 @@ void StatementExtentsTest::HeadingRows_data()
                          {"项目 Items", "本期金额", "上期金额"},
                          {"营业收入 Revenue", "#5864.10", "#5210.00"}};
     QTest::newRow("names the forms do not know") << bilingual << false << 2 << 2 << 3 << QList<int>{0};
+    Rows group = Balance(yuan);
+    group.insert(3, QStringList{"资产"});
+    QTest::newRow("a group's name under the heading row") << group << true << 2 << 2 << 4 << QList<int>{0};
+    Rows sides = TwoSidedBalance(yuan, 0, 1000, true);
+    sides[2][0] = sides[2][3] = QStringLiteral("项目");
+    sides.insert(3, QStringList{"资产", "", "", "负债和所有者权益（或股东权益）"});
+    QTest::newRow("the sides' names under 项目 | 项目") << sides << true << 2 << 2 << 4 << QList<int>{0, 3};
+    Rows groupsAlone = Balance(yuan);
+    groupsAlone[2] = QStringList{"资产", "", "", "负债和所有者权益"};
+    groupsAlone.insert(3, QStringList{"", "2024年12月31日", "2023年12月31日"});
+    QTest::newRow("the groups' names over the amounts' heading")
+        << groupsAlone << true << 2 << 2 << 4 << QList<int>{0, 3};
 }
 
 void StatementExtentsTest::HeadingRows()
@@ -1105,6 +1119,45 @@ void StatementExtentsTest::HeadingRows()
     QList<int> columns = heading.labelColumns.values();
     std::sort(columns.begin(), columns.end());
     QCOMPARE(columns, labelColumns);
+}
+
+// A balance sheet's group names on rows of their own (资产 between the
+// heading row and 流动资产：, 负债和所有者权益 above 流动负债：; both beside
+// each other under 项目 | 项目 on a two-sided sheet) are lines of its tree:
+// the analysis and the closure page read every figure under the heading
+// row above them.
+void StatementExtentsTest::GroupRows_data()
+{
+    QTest::addColumn<SpreadsheetWorkbook>("workbook");
+    QTest::addColumn<Unit>("unit");
+    const int claims = IndexOf(BalanceLines(), "流动负债：");
+    for (const Unit &unit : Units()) {
+        const QByteArray in = unit.word.toUtf8();
+        for (const auto &groups : {QStringList{"资产", "负债和所有者权益（或股东权益）"},
+                                   QStringList{"一、资产", "二、负债和所有者权益（或股东权益）"}}) {
+            Rows reportForm = Balance(unit);
+            reportForm.insert(3 + claims, QStringList{groups.at(1)});
+            reportForm.insert(3, QStringList{groups.at(0)});
+            QTest::newRow(in + ", the report form, " + groups.at(0).toUtf8())
+                << Book({{"资产负债表", reportForm}, {"利润表", Income(unit)}}) << unit;
+        }
+        Rows twoSided = TwoSidedBalance(unit, 0, 1000, true);
+        twoSided[2][0] = twoSided[2][3] = QStringLiteral("项目");
+        twoSided.insert(3, QStringList{"资产", "", "", "负债和所有者权益（或股东权益）"});
+        QTest::newRow(in + ", two-sided, the sides named under 项目 | 项目")
+            << Book({{"资产负债表", twoSided}, {"利润表", Income(unit)}}) << unit;
+    }
+}
+
+void StatementExtentsTest::GroupRows()
+{
+    QFETCH(SpreadsheetWorkbook, workbook);
+    QFETCH(Unit, unit);
+    FinancialStatementSet set;
+    const QString refused = Import(workbook, &set);
+    QVERIFY2(refused.isEmpty(), qPrintable(refused));
+    const QStringList faults = Faults(set, unit) + ClosureFaults(workbook);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 // The same statements written by openpyxl and printed by ReportLab, read

@@ -57,6 +57,9 @@ private slots:
     void OneWayForTheBalanceSheets();
     void OneRoundingForTheFile_data();
     void OneRoundingForTheFile();
+    void OneRoundingForOneSet_data();
+    void OneRoundingForOneSet();
+    void BreaksReadAgain();
 
 private:
     bool Import(const QString &file, QList<FinancialStatementSet> *sets, QString *error) const
@@ -277,8 +280,9 @@ StatementLine Line(const char *name, double first, double second)
     return {QString::fromUtf8(name), {{first, second}}, {{true, true}}};
 }
 
-// An income statement of the 2019 form, a company's own line 其他费用
-// after one line (in a run taken off 营业利润, or added), its figures so.
+// An income statement of the 2019 form, a company's own line whose name
+// says neither a gain nor a cost, 其他净额, after one line (in a run taken
+// off 营业利润, or added), its figures so.
 QList<StatementLine> WithOtherCosts(const char *after, int sign, bool printedTwice = false)
 {
     QList<StatementLine> lines{Line("一、营业收入", 1000, 900), Line("减：营业成本", 600, 500), Line("税金及附加", 20, 18),
@@ -289,12 +293,12 @@ QList<StatementLine> WithOtherCosts(const char *after, int sign, bool printedTwi
                                Line("三、利润总额（亏损总额以“－”号填列）", 260 + sign * 7.5, 273 + sign * 5.5)};
     for (int i = 0; i < lines.size(); ++i) {
         if (lines.at(i).name == QString::fromUtf8(after)) {
-            lines.insert(i + 1, Line("其他费用", 7.5, 5.5));
+            lines.insert(i + 1, Line("其他净额", 7.5, 5.5));
             break;
         }
     }
     if (printedTwice)
-        lines << Line("其他费用", 0, 0);
+        lines << Line("其他净额", 0, 0);
     return lines;
 }
 
@@ -326,7 +330,7 @@ void StatementSetChoiceTest::CompanyLinesOneRole()
              qPrintable(StatementIdentityCheck::Summary(a.breaks + b.breaks)));
     QSet<QString> tied;
     ::FileWays({a.ways, b.ways}, &tied);
-    QCOMPARE(tied.contains(CompanyLineKey(QStringLiteral("其他费用"))), twoWays);
+    QCOMPARE(tied.contains(CompanyLineKey(QStringLiteral("其他净额"))), twoWays);
     QCOMPARE(TwoWaysBreaks(a.ways, tied, QStringLiteral("利润表")).isEmpty(), !twoWays);
 }
 
@@ -430,7 +434,56 @@ void StatementSetChoiceTest::OneRoundingForTheFile()
     QCOMPARE(StatementIdentityCheck::Summary(set.identityBreaks), QString());
     QCOMPARE(StatementIdentityCheck::Summary(set.figures.identityBreaks), breaks);
     // Alone, the month's sums leave the print's rounding open.
-    QCOMPARE(StatementIdentityCheck::Summary(StatementIdentityCheck().IncomeStatement(set.figures.sheetLines)), QString());
+    const StatementIdentityCheck alone({}, {}, QStringLiteral("万元"));
+    QCOMPARE(StatementIdentityCheck::Summary(alone.IncomeStatement(set.figures.sheetLines)), QString());
+}
+
+// One balance sheet and one income statement, weighed together all the
+// same: a balance sheet whose many sums tie looks exact on its own, and a
+// line of the company's own 0.01 off is a slip; beside an income statement
+// whose sums show the print's rounding, it is read again as rounded, and
+// the 0.01 is the print's own.
+void StatementSetChoiceTest::OneRoundingForOneSet_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("breaks");   // the balance sheet's
+    QTest::newRow("exact") << "wan-set-exact.xlsx"
+                           << QStringLiteral("资产负债表“流动资产合计”（期末余额）为 427.96，而其上所列各项目之和为 427.97，相差 0.01"
+                                             "（其中“应收出口退税”不在所识别的报表格式中，计入与否均不相符）");
+    QTest::newRow("rounded") << "wan-set-rounded.xlsx" << QString();
+}
+
+void StatementSetChoiceTest::OneRoundingForOneSet()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, breaks);
+    QList<FinancialStatementSet> sets;
+    QString error;
+    QVERIFY2(Import(file, &sets, &error), qPrintable(error));
+    QCOMPARE(sets.size(), 1);
+    QCOMPARE(StatementIdentityCheck::Summary(sets.first().identityBreaks), breaks);
+    QCOMPARE(StatementIdentityCheck::Summary(sets.first().figures.identityBreaks), QString());
+    // Alone, the balance sheet's sums show it exact.
+    QVERIFY(!StatementIdentityCheck({}, {}, QStringLiteral("万元")).BalanceSheet(sets.first().BalanceLines()).isEmpty());
+}
+
+// A statement read again by its file's rounding keeps the file's two-ways
+// breaks of its first reading, which no reading of its sheet gives, and
+// none of that reading's own.
+void StatementSetChoiceTest::BreaksReadAgain()
+{
+    StatementIdentityBreak own;
+    own.statement = QStringLiteral("资产负债表");
+    own.line = QStringLiteral("流动资产合计");
+    own.read = 100.01;
+    own.expected = 100;
+    StatementIdentityBreak twoWays;
+    twoWays.statement = QStringLiteral("资产负债表");
+    twoWays.twoWays = QStringList{QStringLiteral("预缴款项")};
+    StatementIdentityBreak again = own;
+    again.line = QStringLiteral("资产总计");
+    QCOMPARE(StatementIdentityCheck::Summary(::BreaksReadAgain({own, twoWays}, {again})),
+             StatementIdentityCheck::Summary({again, twoWays}));
 }
 
 QTEST_GUILESS_MAIN(StatementSetChoiceTest)

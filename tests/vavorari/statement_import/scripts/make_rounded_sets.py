@@ -12,6 +12,11 @@ Usage: make_rounded_sets.py <folder>
   wan-rounded.xlsx       each figure rounded on its own from 元 with cents,
                          the totals off their lines by a unit here and there
   wan-rounded-slip.xlsx  the same, 营业成本 0.01 off as above
+  wan-set-exact.xlsx     one balance sheet and one income statement, every
+                         total the sum of its printed lines but where a line
+                         of the company's own, 应收出口退税, is 0.01 off
+  wan-set-rounded.xlsx   the same balance sheet beside an income statement
+                         whose figures are each rounded on its own
 """
 import os
 import random
@@ -88,6 +93,20 @@ def balance_rows(rounded, seed):
     return rows
 
 
+def with_own_line(rows, closing, opening, off):
+    """A balance sheet's rows with a line no form has after 存货, its
+    figures taken from 货币资金's so that the totals stay, the closing one
+    printed off by so much."""
+    out = []
+    for row in rows:
+        if row[0] == "货币资金":
+            row = [row[0], row[1], round(row[2] - closing, 2), round(row[3] - opening, 2)]
+        out.append(row)
+        if row[0] == "存货":
+            out.append(["应收出口退税", None, round(closing + off, 2), opening])
+    return out
+
+
 def income_rows(title, period, headings, rounded, seed, slip):
     rng = random.Random(seed)
     draw, shown = figures(rounded, rng)
@@ -123,23 +142,30 @@ WORKBOOKS = {
 }
 
 
+def save(folder, name, sheets):
+    book = openpyxl.Workbook()
+    book.remove(book.active)
+    for title, rows in sheets:
+        sheet = book.create_sheet(title)
+        for r, row in enumerate(rows, start=1):
+            for c, value in enumerate(row, start=1):
+                if value is not None:
+                    sheet.cell(row=r, column=c, value=value)
+    book.save(os.path.join(folder, name + ".xlsx"))
+
+
 def main():
     folder = sys.argv[1]
     os.makedirs(folder, exist_ok=True)
     for name, (rounded, slip) in WORKBOOKS.items():
-        book = openpyxl.Workbook()
-        book.remove(book.active)
-        sheets = (("资产负债表", balance_rows(rounded, 7)),
-                  ("利润表（本月）", income_rows("利润表（本月）", "2024年11月", ("本月金额", "上年同月金额"), rounded, 11, slip)),
-                  ("利润表（本年累计）", income_rows("利润表（本年累计）", "2024年1-11月", ("本期金额", "上年同期金额"), rounded, 13,
-                                           False)))
-        for title, rows in sheets:
-            sheet = book.create_sheet(title)
-            for r, row in enumerate(rows, start=1):
-                for c, value in enumerate(row, start=1):
-                    if value is not None:
-                        sheet.cell(row=r, column=c, value=value)
-        book.save(os.path.join(folder, name + ".xlsx"))
+        save(folder, name, (("资产负债表", balance_rows(rounded, 7)),
+                            ("利润表（本月）", income_rows("利润表（本月）", "2024年11月", ("本月金额", "上年同月金额"), rounded, 11, slip)),
+                            ("利润表（本年累计）", income_rows("利润表（本年累计）", "2024年1-11月", ("本期金额", "上年同期金额"), rounded,
+                                                     13, False))))
+    balance = with_own_line(balance_rows(False, 7), 12.34, 10.56, 0.01)
+    for name, rounded in (("wan-set-exact", False), ("wan-set-rounded", True)):
+        save(folder, name, (("资产负债表", balance),
+                            ("利润表", income_rows("利润表", "2024年11月", ("本月金额", "上年同月金额"), rounded, 11, False))))
 
 
 if __name__ == "__main__":

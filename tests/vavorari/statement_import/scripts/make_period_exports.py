@@ -1,0 +1,103 @@
+#!/usr/bin/env python3
+"""Writes the statements of one listed company as financial data sites and
+market terminals export them: the items in rows, several report dates in
+columns, the newest first, a unit after each name, "--" for none.
+Usage: make_period_exports.py <folder>
+
+  balance-years.xlsx     资产负债表: 报告日期 | 2023-12-31 … 2019-12-31, names
+                         suffixed (万元), 流动资产 / 流动负债 group rows
+  income-quarters.xlsx   利润表 alone: 报告期 | 2019年三季报 | 2019年中报 |
+                         2019年一季报 | 2018年年报 … 2013年年报, names (亿元)
+  income-years.xlsx      利润表 alone: 科目\\时间 | 2023 | 2022 | 2021 (年报 only)
+  hk-ifrs.xlsx           a Hong Kong listing's IFRS words (应收账款及票据,
+                         销售成本, 税前利润), 报表日期 | 2023-12-31 … 2020-12-31
+  both-years.xlsx        the balance sheet and the income statement of
+                         balance-years on two sheets
+The figures are the generator's own (each year's total the sum of its lines).
+"""
+import os
+import sys
+
+import openpyxl
+
+YEARS = ["2023-12-31", "2022-12-31", "2021-12-31", "2020-12-31", "2019-12-31"]
+QUARTERS = ["2019年三季报", "2019年中报", "2019年一季报", "2018年年报", "2017年年报", "2016年年报", "2015年年报",
+            "2014年年报", "2013年年报"]
+
+
+def year_values(base, years, step=0.93):
+    return [round(base * step ** k, 2) for k in range(years)]
+
+
+def balance_rows(count, unit="(万元)"):
+    cash = year_values(12406.15, count)
+    receivable = year_values(8615.4, count)
+    stock = year_values(6204.82, count)
+    current = [round(a + b + c, 2) for a, b, c in zip(cash, receivable, stock)]
+    fixed = year_values(20418.63, count, 0.96)
+    total = [round(a + b, 2) for a, b in zip(current, fixed)]
+    loans = year_values(4806.2, count)
+    payable = year_values(5218.41, count)
+    short = [round(a + b, 2) for a, b in zip(loans, payable)]
+    long_loans = year_values(3000.0, count, 1.0)
+    liabilities = [round(a + b, 2) for a, b in zip(short, long_loans)]
+    capital = [10000.0] * count
+    retained = [round(t - l - c, 2) for t, l, c in zip(total, liabilities, capital)]
+    equity = [round(c + r, 2) for c, r in zip(capital, retained)]
+    return [("流动资产", None), ("货币资金" + unit, cash), ("应收账款" + unit, receivable), ("存货" + unit, stock),
+            ("交易性金融资产" + unit, ["--"] * count), ("流动资产合计" + unit, current), ("非流动资产", None),
+            ("固定资产" + unit, fixed), ("非流动资产合计" + unit, fixed), ("资产总计" + unit, total), ("流动负债", None),
+            ("短期借款" + unit, loans), ("应付账款" + unit, payable), ("流动负债合计" + unit, short),
+            ("非流动负债", None), ("长期借款" + unit, long_loans), ("非流动负债合计" + unit, long_loans),
+            ("负债合计" + unit, liabilities), ("所有者权益", None), ("实收资本(或股本)" + unit, capital),
+            ("未分配利润" + unit, retained), ("所有者权益(或股东权益)合计" + unit, equity),
+            ("负债和所有者权益(或股东权益)总计" + unit, total)]
+
+
+def income_rows(count, unit="(万元)"):
+    revenue = year_values(48620.42, count)
+    cost = [round(v * 0.77, 2) for v in revenue]
+    selling = [round(v * 0.03, 2) for v in revenue]
+    admin = [round(v * 0.05, 2) for v in revenue]
+    operating = [round(r - c - s - a, 2) for r, c, s, a in zip(revenue, cost, selling, admin)]
+    tax = [round(v * 0.15, 2) for v in operating]
+    net = [round(o - t, 2) for o, t in zip(operating, tax)]
+    return [("营业总收入" + unit, revenue), ("营业收入" + unit, revenue), ("营业总成本" + unit,
+            [round(c + s + a, 2) for c, s, a in zip(cost, selling, admin)]), ("营业成本" + unit, cost),
+            ("销售费用" + unit, selling), ("管理费用" + unit, admin), ("营业外收入" + unit, ["--"] * count),
+            ("营业利润" + unit, operating), ("利润总额" + unit, operating), ("所得税费用" + unit, tax),
+            ("净利润" + unit, net)]
+
+
+def write_sheet(ws, label, periods, rows):
+    ws.append([label] + periods)
+    for name, values in rows:
+        ws.append([name] + (values if values else [None] * len(periods)))
+
+
+def book(path, sheets):
+    workbook = openpyxl.Workbook()
+    workbook.remove(workbook.active)
+    for title, label, periods, rows in sheets:
+        write_sheet(workbook.create_sheet(title), label, periods, rows)
+    workbook.save(path)
+
+
+def main():
+    folder = sys.argv[1]
+    os.makedirs(folder, exist_ok=True)
+    book(os.path.join(folder, "balance-years.xlsx"), [("资产负债表", "报告日期", YEARS, balance_rows(len(YEARS)))])
+    book(os.path.join(folder, "income-quarters.xlsx"),
+         [("利润表", "报告期", QUARTERS, income_rows(len(QUARTERS), "(亿元)"))])
+    book(os.path.join(folder, "income-years.xlsx"), [("利润表", "科目\\时间", ["2023", "2022", "2021"], income_rows(3))])
+    hk = [(name.replace("应收账款", "应收账款及票据"), values) for name, values in balance_rows(4, "")]
+    hk_income = [(name.replace("营业成本", "销售成本").replace("利润总额", "税前利润"), values)
+                 for name, values in income_rows(4, "")]
+    book(os.path.join(folder, "hk-ifrs.xlsx"), [("资产负债表", "报表日期", YEARS[:4], hk),
+                                                ("利润表", "报表日期", YEARS[:4], hk_income)])
+    book(os.path.join(folder, "both-years.xlsx"), [("资产负债表", "报告日期", YEARS, balance_rows(len(YEARS))),
+                                                   ("利润表", "报告日期", YEARS, income_rows(len(YEARS)))])
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,390 @@
+// One company's statements as a listed company's annual report prints them
+// and as a conversion of the print gives them back (make_annual_reports.py),
+// and statements as data sites export them with their report dates in
+// columns (make_period_exports.py), through the real spreadsheet and PDF
+// workers, the analysis import and the company-closure page's extraction:
+// each report reads as its statements do on their own pages, every figure
+// of its truth; an export is refused saying what it is.
+#include "tests/support/fixture_script.h"
+#include "tests/support/test_install_tree.h"
+#include "vavorari/import/business_workbook_reader.h"
+#include "vavorari/statement_import/closure_balance_extraction.h"
+#include "vavorari/statement_import/statement_extents.h"
+#include "vavorari/statement_import/statement_import.h"
+#include "vavorari/statement_import/statement_period_columns.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+const char *const kLineNames[kIncomeLineCount] = {
+    "Revenue",          "CostOfRevenue",       "TaxesAndSurcharges",     "CityConstructionTax",
+    "SellingExpenses",  "AdministrativeExpenses", "EntertainmentExpenses", "ResearchExpenses",
+    "FinanceExpenses",  "InterestExpense",     "InterestIncome",         "InvestmentIncome",
+    "OtherIncome",      "NetExposureHedgingGain", "FairValueChangeGain", "CreditImpairmentLoss",
+    "AssetImpairmentLoss", "AssetDisposalGain", "OperatingProfit",       "NonOperatingIncome",
+    "NonOperatingExpense", "TotalProfit",       "IncomeTaxExpense",      "NetProfit"};
+
+// The closure page's keys with the balance items they are filled from.
+const struct {
+    const char *key;
+    const char *item;
+} kClosureItems[] = {
+    {"capital", "实收资本（或股本）"}, {"capitalReserve", "资本公积"},   {"cash", "货币资金"},
+    {"fixedAssets", "固定资产"},       {"intangibles", "无形资产"},       {"inventory", "存货"},
+    {"longLoans", "长期借款"},         {"otherPayables", "其他应付款"},   {"otherReceivables", "其他应收款"},
+    {"payables", "应付账款"},          {"payroll", "应付职工薪酬"},       {"receivables", "应收账款"},
+    {"retainedProfit", "未分配利润"},  {"shortLoans", "短期借款"},        {"surplusReserve", "盈余公积"},
+    {"taxPayable", "应交税费"},        {"totalAssets", "资产总计"},       {"totalLiabilities", "负债合计"},
+};
+
+bool Same(double got, double want)
+{
+    return std::fabs(got - want) <= 0.005 + std::fabs(want) * 1e-12;
+}
+
+// A name as the truth keys it: white space aside, brackets of either width alike.
+QString Plain(const QString &name)
+{
+    QString plain = name.normalized(QString::NormalizationForm_KC);
+    plain.remove(QRegularExpression(QStringLiteral("\\s")));
+    plain.remove(QRegularExpression(QStringLiteral("^(?:加|减|其中)[:：]")));
+    while (plain.endsWith(QLatin1Char(':')))
+        plain.chop(1);
+    return plain;
+}
+
+void AllNamed(const QList<StatementItem> &items, const QString &plain, QList<const StatementItem *> *found)
+{
+    for (const StatementItem &item : items) {
+        if (Plain(item.name) == plain)
+            found->append(&item);
+        AllNamed(item.children, plain, found);
+    }
+}
+
+// The item the truth keys so: "name#2" the second of that name.
+const StatementItem *FindItem(const QList<StatementItem> &items, const QString &key)
+{
+    const int mark = key.lastIndexOf(QLatin1Char('#'));
+    bool numbered = false;
+    const int place = mark > 0 ? key.mid(mark + 1).toInt(&numbered) : 0;
+    QList<const StatementItem *> found;
+    AllNamed(items, Plain(numbered ? key.left(mark) : key), &found);
+    const int at = numbered ? place - 1 : 0;
+    return at < found.size() ? found.at(at) : nullptr;
+}
+
+double At(const QJsonValue &pair, int i)
+{
+    const QJsonValue value = pair.toArray().at(i);
+    return value.isDouble() ? value.toDouble() : std::nan("");
+}
+
+QString Money(double value)
+{
+    return QString::number(value, 'f', 2);
+}
+
+// Every balance item and income line of the truth the set does not hold.
+QStringList Faults(const QJsonObject &truth, const FinancialStatementSet &set)
+{
+    QStringList out;
+    if (set.companyName != truth.value(QStringLiteral("company")).toString())
+        out << QStringLiteral("company %1").arg(set.companyName);
+    if (set.figures.companyName != truth.value(QStringLiteral("company")).toString())
+        out << QStringLiteral("income statement's company %1").arg(set.figures.companyName);
+    const QJsonObject balance = truth.value(QStringLiteral("balance")).toObject();
+    for (auto it = balance.begin(); it != balance.end(); ++it) {
+        const StatementItem *item = FindItem(set.items, it.key());
+        if (!item) {
+            out << QStringLiteral("no item ") + it.key();
+            continue;
+        }
+        if (!std::isnan(At(it.value(), 0)) && !Same(item->closing, At(it.value(), 0)))
+            out << QStringLiteral("%1 closing %2").arg(it.key(), Money(item->closing));
+        if (!std::isnan(At(it.value(), 1)) && !Same(item->opening, At(it.value(), 1)))
+            out << QStringLiteral("%1 opening %2").arg(it.key(), Money(item->opening));
+    }
+    const QJsonObject income = truth.value(QStringLiteral("income")).toObject();
+    for (int line = 0; line < kIncomeLineCount; ++line) {
+        const QJsonValue pair = income.value(QLatin1String(kLineNames[line]));
+        if (pair.isUndefined())
+            continue;
+        const IncomeLineAmounts &got = set.figures.lines[static_cast<size_t>(line)];
+        if (!std::isnan(At(pair, 0)) && !Same(got.current, At(pair, 0)))
+            out << QStringLiteral("%1 current %2").arg(QLatin1String(kLineNames[line]), Money(got.current));
+        if (!std::isnan(At(pair, 1)) && !Same(got.comparison, At(pair, 1)))
+            out << QStringLiteral("%1 comparison %2").arg(QLatin1String(kLineNames[line]), Money(got.comparison));
+    }
+    return out;
+}
+
+// A converted print's rows: a name and, where the row holds them, its two amounts.
+using ConvertedRows = QList<QPair<QString, bool>>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(ConvertedRows)
+
+class StatementReportsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void ReadAsTheStatementsAre_data();
+    void ReadAsTheStatementsAre();
+    void ClosurePageFillsOrSaysWhich_data();
+    void ClosurePageFillsOrSaysWhich();
+    void ReportDatesInColumnsRefused_data();
+    void ReportDatesInColumnsRefused();
+    void WhatReportDatesInColumnsAre_data();
+    void WhatReportDatesInColumnsAre();
+    void ConvertedRowsOfOneName_data();
+    void ConvertedRowsOfOneName();
+
+private:
+    QString Path(const QString &file) const { return m_tree.Path(QStringLiteral("reports/") + file); }
+    QJsonObject Truth(const QString &file) const { return m_truth.value(file).toObject(); }
+
+    TestInstallTree m_tree;
+    QJsonObject m_truth;
+};
+
+void StatementReportsTest::initTestCase()
+{
+    m_tree.UseOwnLocalAppData();
+    m_tree.Environment().Set("QRX_SHEETLYNX_PATH", BuiltProgramPath(QStringLiteral("sheetlynx")).toUtf8());
+    m_tree.Environment().Set("QRX_PAGEGLEAM_PATH", BuiltProgramPath(QStringLiteral("pagegleam")).toUtf8());
+    for (const char *script : {"make_annual_reports.py", "make_period_exports.py"}) {
+        const QString made = RunFixtureScript(QStringLiteral(QRX_TEST_SOURCE_DIR "/scripts/") + QLatin1String(script),
+                                              {m_tree.Path(QStringLiteral("reports"))});
+        QVERIFY2(made.isEmpty(), qPrintable(made));
+    }
+    QFile manifest(Path(QStringLiteral("manifest.json")));
+    QVERIFY(manifest.open(QIODevice::ReadOnly));
+    m_truth = QJsonDocument::fromJson(manifest.readAll()).object();
+    QVERIFY(!m_truth.isEmpty());
+}
+
+void StatementReportsTest::ReadAsTheStatementsAre_data()
+{
+    QTest::addColumn<QString>("file");
+    for (const char *file : {"shared-pages.pdf", "wrapped-first.pdf", "wrapped-first.xlsx", "wrapped-last.pdf",
+                             "wrapped-last.xlsx", "long-report.pdf", "group-and-parent.pdf", "notes-after-income.pdf"})
+        QTest::newRow(file) << QString::fromLatin1(file);
+}
+
+// The analysis import: the statements found in the report by their titles
+// and their forms' lines, each from its title to its last line across the
+// pages, whatever shares them; every name whole; the company its 编制单位's;
+// of the group's and the parent's sets the group's, and the user told.
+void StatementReportsTest::ReadAsTheStatementsAre()
+{
+    QFETCH(QString, file);
+    BusinessWorkbookReader reader;
+    QList<FinancialStatementSet> sets;
+    QString error;
+    QVERIFY2(ImportFinancialStatements({Path(file)}, &sets, &error, &reader), qPrintable(error));
+    QCOMPARE(sets.size(), 1);
+    const QStringList faults = Faults(Truth(file), sets.first());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    QVERIFY2(sets.first().Notes().isEmpty(), qPrintable(sets.first().Notes().join(QLatin1Char('\n'))));
+    const bool group = Truth(file).contains(QStringLiteral("parentBalance"));
+    QCOMPARE(sets.first().choiceNote.contains(QStringLiteral("已采用合并报表")), group);
+}
+
+void StatementReportsTest::ClosurePageFillsOrSaysWhich_data()
+{
+    ReadAsTheStatementsAre_data();
+}
+
+// The company-closure page: every balance of a report's one balance sheet;
+// of the group's and the parent's, the two named and the parent's said to
+// be the one it can fill.
+void StatementReportsTest::ClosurePageFillsOrSaysWhich()
+{
+    QFETCH(QString, file);
+    BusinessWorkbookReader reader;
+    SpreadsheetWorkbook workbook;
+    QString error;
+    QVERIFY2(reader.ReadWorkbook(Path(file), &workbook, &error), qPrintable(error));
+    QMap<QString, double> values;
+    const bool filled = ExtractClosureBalances(workbook, &values, &error);
+    const QJsonObject truth = Truth(file);
+    if (truth.contains(QStringLiteral("parentBalance"))) {
+        QVERIFY(!filled);
+        for (const char *word : {"合并资产负债表", "母公司资产负债表", "可回填的是母公司资产负债表"})
+            QVERIFY2(error.contains(QString::fromUtf8(word)), qPrintable(error));
+        return;
+    }
+    QVERIFY2(filled, qPrintable(error));
+    const QJsonObject balance = truth.value(QStringLiteral("balance")).toObject();
+    QStringList faults;
+    for (const auto &item : kClosureItems) {
+        const QJsonValue pair = balance.value(QString::fromUtf8(item.item));
+        if (!pair.isUndefined() && !Same(values.value(QLatin1String(item.key)), At(pair, 0)))
+            faults << QStringLiteral("%1 %2").arg(QLatin1String(item.key), Money(values.value(QLatin1String(item.key))));
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void StatementReportsTest::ReportDatesInColumnsRefused_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("dates");
+    const QStringList years{"2023-12-31", "2022-12-31", "2021-12-31", "2020-12-31", "2019-12-31"};
+    QTest::newRow("balance sheet, five year-ends") << QStringLiteral("balance-years.xlsx") << years;
+    QTest::newRow("both statements") << QStringLiteral("both-years.xlsx") << years;
+    QTest::newRow("income statement alone, report periods")
+        << QStringLiteral("income-quarters.xlsx") << QStringList{"2019年三季报", "2019年中报", "2013年年报"};
+    QTest::newRow("income statement alone, years under a corner heading")
+        << QStringLiteral("income-years.xlsx") << QStringList{"2023", "2022", "2021"};
+    QTest::newRow("IFRS words") << QStringLiteral("hk-ifrs.xlsx") << QStringList(years.mid(0, 4));
+}
+
+// A data site's export with its report dates in columns is no one
+// period's statement: both paths say what the file is and the dates found.
+void StatementReportsTest::ReportDatesInColumnsRefused()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, dates);
+    BusinessWorkbookReader reader;
+    QList<FinancialStatementSet> sets;
+    QString imported;
+    QVERIFY(!ImportFinancialStatements({Path(file)}, &sets, &imported, &reader));
+    SpreadsheetWorkbook workbook;
+    QString error;
+    QVERIFY2(reader.ReadWorkbook(Path(file), &workbook, &error), qPrintable(error));
+    QMap<QString, double> values;
+    QString closure;
+    QVERIFY(!ExtractClosureBalances(workbook, &values, &closure));
+    for (const QString &message : {imported, closure}) {
+        QVERIFY2(message.contains(QStringLiteral("按报告期分列的多期数据")), qPrintable(message));
+        for (const QString &date : dates)
+            QVERIFY2(message.contains(date), qPrintable(message));
+    }
+}
+
+void StatementReportsTest::WhatReportDatesInColumnsAre_data()
+{
+    QTest::addColumn<QStringList>("heading");
+    QTest::addColumn<int>("periods");  // found; 0 for none
+    QTest::newRow("report dates") << QStringList{"报告日期", "2023-12-31", "2022-12-31", "2021-12-31"} << 3;
+    QTest::newRow("a corner naming both") << QStringList{"科目\\时间", "2023", "2022", "2021"} << 3;
+    // A statement three years wide under its item's heading is read, its latest two.
+    QTest::newRow("a statement's heading") << QStringList{"项目", "2022年12月31日", "2023年12月31日", "2024年12月31日"}
+                                           << 0;
+    QTest::newRow("two periods") << QStringList{"报告日期", "2023-12-31", "2022-12-31"} << 0;
+}
+
+// The row of report dates by its words: three periods or more, headed by no
+// item's label.
+void StatementReportsTest::WhatReportDatesInColumnsAre()
+{
+    QFETCH(QStringList, heading);
+    QFETCH(int, periods);
+    const QStringList lines{"流动资产", "货币资金", "存货", "流动资产合计", "资产总计", "负债合计"};
+    WorkbookSheet sheet(QStringLiteral("资产负债表"), lines.size() + 1, heading.size());
+    const auto text = [](const QString &words) {
+        WorkbookCell cell;
+        cell.type = WorkbookCell::Text;
+        cell.text = words;
+        return cell;
+    };
+    for (int c = 0; c < heading.size(); ++c)
+        sheet.SetCell(0, c, text(heading.at(c)));
+    for (int r = 0; r < lines.size(); ++r) {
+        sheet.SetCell(r + 1, 0, text(lines.at(r)));
+        for (int c = 1; c < heading.size(); ++c) {
+            WorkbookCell number;
+            number.type = WorkbookCell::Number;
+            number.number = 100.0 * (r + c);
+            sheet.SetCell(r + 1, c, number);
+        }
+    }
+    SpreadsheetWorkbook workbook;
+    workbook.AppendSheet(sheet);
+    QCOMPARE(FindPeriodColumns(workbook).periods.size(), periods);
+}
+
+namespace {
+
+WorkbookSheet ConvertedSheet(const ConvertedRows &rows)
+{
+    WorkbookSheet sheet(QStringLiteral("Table 1"), rows.size() + 2, 3);
+    const auto text = [](const QString &words) {
+        WorkbookCell cell;
+        cell.type = WorkbookCell::Text;
+        cell.text = words;
+        return cell;
+    };
+    sheet.SetCell(0, 0, text(QStringLiteral("资产负债表")));
+    sheet.SetCell(1, 0, text(QStringLiteral("项目")));
+    sheet.SetCell(1, 1, text(QStringLiteral("期末余额")));
+    sheet.SetCell(1, 2, text(QStringLiteral("上年年末余额")));
+    for (int r = 0; r < rows.size(); ++r) {
+        sheet.SetCell(r + 2, 0, text(rows.at(r).first));
+        for (int c = 1; rows.at(r).second && c < 3; ++c) {
+            WorkbookCell number;
+            number.type = WorkbookCell::Number;
+            number.number = 1000.0 * (r + 1) + c;
+            sheet.SetCell(r + 2, c, number);
+        }
+    }
+    return sheet;
+}
+
+}   // namespace
+
+void StatementReportsTest::ConvertedRowsOfOneName_data()
+{
+    QTest::addColumn<ConvertedRows>("rows");
+    QTest::addColumn<QStringList>("names");  // each line's name as read, top first
+    QTest::newRow("the rest under the amounts")
+        << ConvertedRows{{"负债合计", true}, {"负债和所有者权益", true}, {"（或股东权益）总计", false}}
+        << QStringList{"负债合计", "负债和所有者权益（或股东权益）总计"};
+    QTest::newRow("the first line over the amounts")
+        << ConvertedRows{{"持有待售资产", true}, {"一年内到期的非流", false}, {"动资产", true}}
+        << QStringList{"持有待售资产", "一年内到期的非流动资产"};
+    QTest::newRow("a remark under the amounts")
+        << ConvertedRows{{"信用减值损失", true}, {"（损失以“-”号填列）", false}, {"资产减值损失", true}}
+        << QStringList{"信用减值损失（损失以“-”号填列）", "资产减值损失"};
+    QTest::newRow("a company's line leaving its bracket open")
+        << ConvertedRows{{"技术服务收入（损失以“－”", true}, {"号填列）", false}, {"营业外收入", true}}
+        << QStringList{"技术服务收入（损失以“－”号填列）", "营业外收入"};
+    // A line of no figures of its own stays one: a group's heading, a line
+    // the form prints empty.
+    QTest::newRow("lines without figures")
+        << ConvertedRows{{"资产总计", true}, {"流动负债：", false}, {"应付债券", true}, {"其中：优先股", false}}
+        << QStringList{"资产总计", "流动负债：", "应付债券", "其中：优先股"};
+}
+
+// A PDF-to-Excel conversion sets a wrapped name's lines in rows of their
+// own: the rest goes with the row holding the amounts where the forms'
+// names or its brackets say so, and nothing else moves.
+void StatementReportsTest::ConvertedRowsOfOneName()
+{
+    QFETCH(ConvertedRows, rows);
+    QFETCH(QStringList, names);
+    const QList<StatementExtent> extents = FindStatementExtents(ConvertedSheet(rows));
+    QCOMPARE(extents.size(), 1);
+    const WorkbookSheet &statement = extents.first().sheet;
+    QStringList read;
+    for (int r = 2; r < statement.LastRow(); ++r) {
+        const QString name = statement.CellText(r, 0);
+        if (!name.isEmpty())
+            read << name;
+    }
+    QCOMPARE(read, names);
+}
+
+QTEST_MAIN(StatementReportsTest)
+#include "statement_reports_test.moc"

@@ -1,0 +1,74 @@
+#include "vavorari/statement/statement_wrapped_name.h"
+
+#include "vavorari/statement/statement_form_run.h"
+#include "vavorari/statement/statement_line_name.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+QString Canon(const QString &printed)
+{
+    return ReadStatementLineName(printed).canon;
+}
+
+bool FormLine(const QString &canon)
+{
+    return !canon.isEmpty()
+           && (PrintedByAForm(QStringLiteral("资产负债表"), canon) || PrintedByAForm(QStringLiteral("利润表"), canon));
+}
+
+// Whether the two lines read as one form's line that neither names alone
+// (the rest adds words to the name; a remark adds none).
+bool MakeOneLine(const QString &first, const QString &second, const QString &named)
+{
+    const QString joined = Canon(first + second);
+    return FormLine(joined) && joined != Canon(named);
+}
+
+// The brackets and quotes a text opens less those it closes.
+int OpenMarks(const QString &text)
+{
+    int open = 0;
+    for (const QChar c : text) {
+        if (c == QChar(0xFF08) || c == QLatin1Char('(') || c == QChar(0x201C))
+            ++open;
+        else if (c == QChar(0xFF09) || c == QLatin1Char(')') || c == QChar(0x201D))
+            --open;
+    }
+    return open;
+}
+
+bool StartsWithClosingMark(const QString &text)
+{
+    static const QRegularExpression closing(QStringLiteral("^[）)」』”’]"));
+    return closing.match(text).hasMatch();
+}
+
+// A remark in brackets, whole: （损失以“-”号填列）.
+bool IsRemark(const QString &text)
+{
+    static const QRegularExpression remark(QStringLiteral("^[（(][^()（）]*[）)]$"));
+    return remark.match(text).hasMatch();
+}
+
+} // namespace
+
+WrappedNamePart ReadWrappedNamePart(const QString &above, const QString &line, const QString &below)
+{
+    const QString words = QString(line).remove(QRegularExpression(QStringLiteral("\\s")));
+    if (words.isEmpty())
+        return WrappedNamePart::Own;
+    const bool withAbove = !above.isEmpty() && MakeOneLine(above, words, above);
+    const bool withBelow = !below.isEmpty() && MakeOneLine(words, below, below);
+    if (withAbove != withBelow)
+        return withAbove ? WrappedNamePart::RestOfAbove : WrappedNamePart::FirstOfBelow;
+    if (withAbove || FormLine(Canon(words)))
+        return WrappedNamePart::Own;
+    if (!above.isEmpty()
+        && (IsRemark(words) || StartsWithClosingMark(words) || (OpenMarks(above) > 0 && OpenMarks(words) < 0)))
+        return WrappedNamePart::RestOfAbove;
+    if (!below.isEmpty() && OpenMarks(words) > 0 && (StartsWithClosingMark(below) || OpenMarks(below) < 0))
+        return WrappedNamePart::FirstOfBelow;
+    return WrappedNamePart::Own;
+}

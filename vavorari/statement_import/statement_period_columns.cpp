@@ -1,0 +1,78 @@
+#include "vavorari/statement_import/statement_period_columns.h"
+
+#include "vavorari/import/text_box.h"
+#include "vavorari/statement_import/statement_header_text.h"
+#include "vavorari/statement_import/statement_lookalike.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace {
+
+// A row of dates stands among a sheet's first rows.
+constexpr int kHeadRows = 10;
+constexpr int kFewestPeriods = 3;
+
+// A report date or period as a column's heading: 2023-12-31, 2023年12月31日,
+// 2023年度, 2023, 2019年三季报, 2019年中报, 2013年年报.
+bool IsReportPeriod(const QString &words)
+{
+    static const QRegularExpression period(QStringLiteral(
+        "^(?:19|20)[0-9]{2}年?(?:年报|年度报告|中报|半年报|半年度报告|一季报|三季报|第[一二三四1-4]季度报告?)?$"));
+    return DateOnlyHeading(words).isValid() || period.match(words).hasMatch();
+}
+
+// An item's label over the names: the statement's own heading row. A
+// corner naming both the items and the dates (科目\时间) heads the dates.
+bool IsItemLabel(const QString &words)
+{
+    static const QRegularExpression corner(QStringLiteral("[\\\\/／](?:时间|日期|年度|期间|报告期)"));
+    return (IsLabelHeader(words) || words.startsWith(QStringLiteral("项目")) || words.startsWith(QStringLiteral("科目")))
+           && !corner.match(words).hasMatch();
+}
+
+QStringList PeriodsOf(const WorkbookSheet &sheet)
+{
+    const int rows = std::min(kHeadRows, int(sheet.LastRow()));
+    for (int row = 0; row < rows; ++row) {
+        QStringList periods;
+        bool item = false;
+        for (int column = 0; column < sheet.LastColumn(); ++column) {
+            const QString words = StatementScanText(sheet, row, column);
+            if (words.isEmpty())
+                continue;
+            if (IsReportPeriod(words))
+                periods << sheet.CellText(row, column).trimmed();
+            item = item || IsItemLabel(words);
+        }
+        if (periods.size() >= kFewestPeriods && !item)
+            return periods;
+    }
+    return {};
+}
+
+} // namespace
+
+PeriodColumns FindPeriodColumns(const SpreadsheetWorkbook &workbook)
+{
+    for (int index = 0; index < workbook.SheetCount(); ++index) {
+        const WorkbookSheet &sheet = *workbook.SheetAt(index);
+        const StatementSheetKind kind = ClassifyStatementSheet(sheet);
+        if (kind != StatementSheetKind::BalanceSheet && kind != StatementSheetKind::IncomeStatement)
+            continue;
+        const QStringList periods = PeriodsOf(sheet);
+        if (!periods.isEmpty())
+            return {StatementSheetPlace(sheet), periods};
+    }
+    return {};
+}
+
+QString PeriodColumnsText(const PeriodColumns &columns, const QString &done)
+{
+    return QStringLiteral("所选文件是按报告期分列的多期数据（%1：%2，共%3期），不是一期的财务报表，未%4。"
+                          "请导入企业一期的资产负债表和利润表（期末与上年年末、本期与上期两列）。")
+        .arg(columns.place, columns.periods.join(QStringLiteral("、")))
+        .arg(columns.periods.size())
+        .arg(done);
+}

@@ -1,0 +1,93 @@
+#include "vavorari/statement_import/statement_wrapped_rows.h"
+
+#include "vavorari/statement/statement_line_name.h"
+#include "vavorari/statement/statement_wrapped_name.h"
+#include "vavorari/statement_import/statement_sheet_parts.h"
+
+#include <QSet>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+bool HasHan(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Han; });
+}
+
+// The columns a line of the form is named in: one, or a two-sided sheet's two.
+QList<int> NameColumns(const QList<SheetRow> &rows, int mask)
+{
+    const QHash<QString, int> &forms = FormLineKinds();
+    QSet<int> columns;
+    for (const SheetRow &row : rows) {
+        for (const auto &cell : row.cells) {
+            if (HasHan(cell.second) && (forms.value(ReadStatementLineName(cell.second).canon) & mask))
+                columns.insert(cell.first);
+        }
+    }
+    QList<int> out(columns.begin(), columns.end());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// A name in its column and whether the row holds anything else on its side
+// (an amount, a nil mark, a line number, a note's reference).
+struct NameCell
+{
+    int row = 0;
+    QString text;
+    bool holds = false;
+};
+
+QList<NameCell> NamesIn(const QList<SheetRow> &rows, int column, int sideEnd)
+{
+    QList<NameCell> out;
+    for (const SheetRow &row : rows) {
+        NameCell name;
+        name.row = row.row;
+        for (const auto &cell : row.cells) {
+            if (cell.first == column && HasHan(cell.second))
+                name.text = cell.second;
+            else if (cell.first > column && cell.first < sideEnd)
+                name.holds = true;
+        }
+        if (!name.text.isEmpty())
+            out.append(name);
+    }
+    return out;
+}
+
+} // namespace
+
+WorkbookSheet WithWrappedNamesJoined(const WorkbookSheet &sheet)
+{
+    const QList<SheetRow> rows = RowsOf(sheet);
+    const QList<int> columns = NameColumns(rows, kBalance | kIncome);
+    WorkbookSheet out = sheet;
+    for (int k = 0; k < columns.size(); ++k) {
+        const int column = columns.at(k);
+        const int sideEnd = k + 1 < columns.size() ? columns.at(k + 1) : std::numeric_limits<int>::max();
+        QList<NameCell> names = NamesIn(rows, column, sideEnd);
+        for (int i = 0; i < names.size(); ++i) {
+            if (names.at(i).holds)
+                continue;
+            const bool above = i > 0 && names.at(i - 1).holds;
+            const bool below = i + 1 < names.size() && names.at(i + 1).holds;
+            const WrappedNamePart part = ReadWrappedNamePart(above ? names.at(i - 1).text : QString(), names.at(i).text,
+                                                             below ? names.at(i + 1).text : QString());
+            if (part == WrappedNamePart::Own)
+                continue;
+            NameCell &whole = names[part == WrappedNamePart::RestOfAbove ? i - 1 : i + 1];
+            whole.text = part == WrappedNamePart::RestOfAbove ? whole.text + names.at(i).text
+                                                              : names.at(i).text + whole.text;
+            WorkbookCell cell = *out.FindCell(whole.row, column);
+            cell.text = whole.text;
+            out.SetCell(whole.row, column, cell);
+            out.SetCell(names.at(i).row, column, WorkbookCell());
+            names.removeAt(i--);
+        }
+    }
+    return out;
+}
