@@ -88,7 +88,9 @@ BookReading ReadBookSheets(const SpreadsheetWorkbook &workbook, const QVector<Bo
             reading.read << sheet.Name();
         // The platform's sheet of a row an invoice beside the sheet of their
         // goods lines lists the same invoices otherwise: nothing to say.
-        const bool otherView = mine.isEmpty() && book->table.columns.keys() != order.first()->table.columns.keys();
+        const QString goods = QStringLiteral("productName");
+        const bool otherView =
+            mine.isEmpty() && book->table.columns.contains(goods) != order.first()->table.columns.contains(goods);
         if (repeated.isEmpty() || otherView)
             continue;
         if (mine.isEmpty())
