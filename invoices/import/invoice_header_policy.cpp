@@ -126,7 +126,7 @@ QString HeadingRate(const QString &heading)
     static const QRegularExpression rate(
         QStringLiteral("^(?:适用税率|税率|征收率)?([0-9]+(?:\\.[0-9]+)?)%(?:税率|征收率)?$"));
     const QString text = NormalizeInvoiceHeaderText(heading.normalized(QString::NormalizationForm_KC));
-    if (text == QLatin1String("免税") || text == QLatin1String("不征税"))
+    if (text == QStringLiteral("免税") || text == QStringLiteral("不征税"))
         return text;
     const QRegularExpressionMatch match = rate.match(text);
     return match.hasMatch() ? match.captured(1) + QLatin1Char('%') : QString();

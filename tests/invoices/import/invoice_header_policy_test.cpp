@@ -408,26 +408,29 @@ void InvoiceHeaderPolicyTest::RowsUnderTheHeader()
     QCOMPARE(int(ReadInvoiceHeadingRow(cells, row.isEmpty() ? cells : row)), kind);
 }
 
-// A register heading 金额 | 税额 under each rate reads every pair, the rate
-// each names; a block of no rate (原票 | 红冲后) gives none.
+// A register heading 金额 | 税额 under each rate (免税 too) reads every pair,
+// the rate each names; a block of no rate (原票 | 红冲后) gives none.
 void InvoiceHeaderPolicyTest::AmountsUnderRates()
 {
     SpreadsheetWorkbook workbook;
     workbook.AppendSheet(SheetFromRows(
         QStringLiteral("销项登记簿"),
-        {{"序号", "数电发票号码", "开票日期", "购买方名称", "购买方纳税人识别号", "税率13%", "", "税率（6%）", "", "价税合计", "发票状态"},
-         {"", "", "", "", "", "金额", "税额", "金额", "税额", "", ""},
-         {"1", "25332000000090000001", "2025-04-03", "甲", "9133", "100", "13", "", "", "113", "正常"}}));
+        {{"序号", "数电发票号码", "开票日期", "购买方名称", "购买方纳税人识别号", "税率13%", "", "税率（6%）", "", "免税", "", "价税合计",
+          "发票状态"},
+         {"", "", "", "", "", "金额", "税额", "金额", "税额", "金额", "税额", "", ""},
+         {"1", "25332000000090000001", "2025-04-03", "甲", "9133", "100", "13", "", "", "", "", "113", "正常"}}));
     InvoiceHeaderMatch match;
     QVERIFY(RecognizeInvoiceHeader(workbook, &match));
     QCOMPARE(match.lastHeaderRow, 1);
-    QCOMPARE(match.ratePairs.size(), 2);
+    QCOMPARE(match.ratePairs.size(), 3);
     QCOMPARE(match.ratePairs.at(0).rate, QStringLiteral("13%"));
     QCOMPARE(match.ratePairs.at(0).amount, 5);
     QCOMPARE(match.ratePairs.at(0).tax, 6);
     QCOMPARE(match.ratePairs.at(1).rate, QStringLiteral("6%"));
     QCOMPARE(match.ratePairs.at(1).amount, 7);
     QCOMPARE(match.ratePairs.at(1).tax, 8);
+    QCOMPARE(match.ratePairs.at(2).rate, QStringLiteral("免税"));
+    QCOMPARE(match.ratePairs.at(2).amount, 9);
     QCOMPARE(match.columns.value(QStringLiteral("amount")), 5);
     SpreadsheetWorkbook other;
     other.AppendSheet(SheetFromRows(
