@@ -29,7 +29,9 @@ bank_transfer_first.xlsx and bank_transfer_second.xlsx hold the pay sheet
 bank_transfer_titled.xlsx titles that column 用途. subtotals_in_name.xlsx
 writes 财务部小计 and 工程部小计 in the 姓名 column under each department;
 company_part_below.xlsx puts the company's share of social insurance
-(单位缴纳部分: 序号 | 姓名 | 部门 | 养老保险 …) under the pay table.
+(单位缴纳部分: 序号 | 姓名 | 部门 | 养老保险 …) under the pay table;
+company_part_below_shared_titles.xlsx heads the pay table's own 养老保险, 医疗保险
+and 住房公积金 as that share does.
 xls_builtin_dates.xls (xlwt) heads columns with one date and time under each
 built-in format 14-22 and holds the same under them.
 """
@@ -196,15 +198,19 @@ def bank_transfer_list(sheet, titled):
     sheet.append(["合计", None, sum(person[5] for person in PAY_PEOPLE)])
 
 
-def pay_sheet(sheet, subtotals=False, below=False):
+SHARED_HEADING = PAY_HEADING[:3] + ["养老保险", "医疗保险", "住房公积金"] + PAY_HEADING[3:]
+
+
+def pay_sheet(sheet, subtotals=False, below=False, shared=False):
     """The pay sheet; subtotals: a 小计 row under each department written in
     its 姓名 cell; below: the company's share of social insurance as a table
-    of its own under the pay table."""
-    sheet.append(PAY_HEADING)
+    of its own under the pay table; shared: the pay table heads the persons'
+    own 养老保险, 医疗保险 and 住房公积金 as the company's share does."""
+    sheet.append(SHARED_HEADING if shared else PAY_HEADING)
     for department in ("财务部", "工程部"):
         people = [person for person in PAY_PEOPLE if person[2] == department]
         for person in people:
-            sheet.append(person)
+            sheet.append(person[:3] + [400, 100, 350] + person[3:] if shared else person)
         if subtotals:
             sheet.append([None, department + "小计", None] + [sum(p[k] for p in people) for k in (3, 4, 5)])
     if below:
@@ -231,7 +237,8 @@ def books_with_other_sheets(folder):
                 pay_sheet(book.create_sheet("3月工资"))
         book.save(os.path.join(folder, name))
     for name, options in (("subtotals_in_name.xlsx", {"subtotals": True}),
-                          ("company_part_below.xlsx", {"below": True})):
+                          ("company_part_below.xlsx", {"below": True}),
+                          ("company_part_below_shared_titles.xlsx", {"below": True, "shared": True})):
         book = openpyxl.Workbook()
         book.active.title = "工资表"
         pay_sheet(book.active, **options)

@@ -811,6 +811,11 @@ void PayslipPanelTest::WhatIsNoPayIsNamed_data()
     QTest::newRow("a table under the pay table")
         << "company_part_below.xlsx"
         << QStringLiteral("工作表“工资表”的第6至10行（单位缴纳部分）是工资表下方另一张表，不是员工的工资行，未列出。");
+    // ... its heading naming titles of the pay table's (养老保险 …), none of
+    // the pay's own (应发, 实发): no repeated heading of the pay table.
+    QTest::newRow("a table under the pay table, titles shared")
+        << "company_part_below_shared_titles.xlsx"
+        << QStringLiteral("工作表“工资表”的第6至10行（单位缴纳部分）是工资表下方另一张表，不是员工的工资行，未列出。");
 }
 
 // A sheet that is no pay sheet and rows that are nobody's pay: the page

@@ -1602,6 +1602,9 @@ void PayslipWorkerTest::SheetsAndTablesThatAreNoPay_data()
     // it and its rows are no rows of the pay table.
     QTest::newRow("a table under the pay table")
         << "company_part_below.xlsx" << QStringList {"工资表"} << QList<int> {2, 3, 4} << "6-10 (单位缴纳部分)";
+    QTest::newRow("a table under the pay table, titles shared") << "company_part_below_shared_titles.xlsx"
+                                                               << QStringList {"工资表"} << QList<int> {2, 3, 4}
+                                                               << "6-10 (单位缴纳部分)";
 }
 
 void PayslipWorkerTest::SheetsAndTablesThatAreNoPay()
