@@ -70,12 +70,14 @@ def write_rows(path, sheets):
 
 def xls_copy(source, target):
     """The workbook again as an Excel 97 .xls by xlwt: each cell's value and
-    number format, its merges, widths and hidden rows and columns."""
+    number format, its merges, widths, hidden rows and columns and hidden
+    sheets."""
     book = openpyxl.load_workbook(source)
     out = xlwt.Workbook(encoding="utf-8")
     styles = {}
     for ws in book.worksheets:
         sheet = out.add_sheet(ws.title[:31], cell_overwrite_ok=True)
+        sheet.visibility = {"visible": 0, "hidden": 1, "veryHidden": 2}[ws.sheet_state]
         for row in ws.iter_rows():
             for cell in row:
                 if cell.value is None:
