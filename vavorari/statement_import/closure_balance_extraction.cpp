@@ -7,7 +7,9 @@
 #include "vavorari/statement/statement_form_match.h"
 #include "vavorari/statement/statement_identity_check.h"
 #include "vavorari/statement/statement_line_name.h"
+#include "vavorari/statement/statement_print_evidence.h"
 #include "vavorari/statement_import/balance_sheet_extraction.h"
+#include "vavorari/statement_import/income_statement_extraction.h"
 #include "vavorari/statement_import/report_period.h"
 #include "vavorari/statement_import/statement_company_columns.h"
 #include "vavorari/statement_import/statement_period_columns.h"
@@ -334,11 +336,26 @@ QString DifferentBalancesText(const WorkbookSheet &sheet, const WorkbookSheet &o
     return QStringLiteral("多个资产负债表的期末余额不一致，请使用单一期间的资产负债表。");
 }
 
+// What a file's income statements show of its print's rounding.
+QList<StatementPrintEvidence> IncomeStatementsRounding(const SpreadsheetWorkbook &file)
+{
+    QList<StatementPrintEvidence> evidence;
+    for (const WorkbookSheet &sheet : StatementSheets(file)) {
+        if (ClassifyStatementSheet(sheet) != StatementSheetKind::IncomeStatement)
+            continue;
+        StatementFigures figures;
+        QString error;
+        if (ExtractIncomeStatement(sheet, &figures, &error))
+            evidence << figures.ways.rounding;
+    }
+    return evidence;
+}
+
 // The balances one sheet the page takes gives, read as the statement check
 // reads its lines (the sign each is taken with, the figures it gives
 // formulas without results), into fill; false with the user's message.
 bool FillFromSheet(const ClosureSheets &sheets, int i, StatementCheck check, const QSet<QString> &twoWays,
-                   const QHash<QString, int> &fileWays, ClosureFill &fill, QString *errorText)
+                   const QHash<QString, int> &fileWays, PrintRounding rounding, ClosureFill &fill, QString *errorText)
 {
     const ClosureSheetAnalysis &analysis = sheets.analyses.at(i);
     const WorkbookSheet &sheet = *sheets.workbook.SheetAt(i);
@@ -375,9 +392,12 @@ bool FillFromSheet(const ClosureSheets &sheets, int i, StatementCheck check, con
     }
     const QStringList columns{QStringLiteral("期末余额"), QStringLiteral("期初余额")};
     const QList<StatementIdentityBreak> twoWaysBreaks = TwoWaysBreaks(check.ways, twoWays, QStringLiteral("资产负债表"));
-    if (ReadsOtherwise(check.ways, fileWays))
-        check = StatementIdentityCheck(columns, fileWays, SheetUnits(sheet).NamedUnit())
+    if (ReadsOtherwise(check.ways, fileWays) || ReadAgainByFile(check.ways.rounding, rounding)) {
+        QHash<QString, int> fixed = fileWays;
+        fixed.insert(PrintRoundingWay(), int(rounding));
+        check = StatementIdentityCheck(columns, fixed, SheetUnits(sheet).NamedUnit())
                     .CheckBalanceSheet(StatementLines(sheet, ordered));
+    }
     // The page fills closing balances: the opening column's breaks are the analysis's to say.
     check.breaks.erase(std::remove_if(check.breaks.begin(), check.breaks.end(),
                                       [](const StatementIdentityBreak &opening) {
@@ -512,12 +532,18 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &file, QMap<QString, doubl
     }
     QSet<QString> twoWays;
     const QHash<QString, int> fileWays = ways.size() > 1 ? FileWays(ways, &twoWays) : QHash<QString, int>();
+    // Its rounding too, weighed over its balance sheets and its income
+    // statements together, once.
+    QList<StatementPrintEvidence> evidence = IncomeStatementsRounding(file);
+    for (const StatementWays &each : ways)
+        evidence << each.rounding;
+    const PrintRounding rounding = PrintRoundingOf(evidence);
     ClosureFill fill;
     for (int i = 0; i < sheets.analyses.size(); ++i) {
         if (!TakesFiguresFrom(sheets.analyses.at(i), sheets.anyBalanceSheet))
             continue;
         QString message;
-        if (!FillFromSheet(sheets, i, checks.value(i), twoWays, fileWays, fill, &message))
+        if (!FillFromSheet(sheets, i, checks.value(i), twoWays, fileWays, rounding, fill, &message))
             return Fail(values, errorText, message);
     }
     if (fill.values.isEmpty()) {

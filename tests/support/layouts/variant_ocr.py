@@ -5,7 +5,7 @@ letter. Makers as variant_kinds.py's.
 
 - subtotal-glyph: 计 of a group's total read 讦 (流动资产合讦): every figure
   is there and adds up, so the file reads right, the total under the name
-  it is printed under;
+  it is printed under, which its notes may say no form prints;
 - item-glyph: one glyph of an item's name read as its look-alike (预付款顷):
   read right the same way;
 - amount-letter: one digit of an income line's current amount read as a
@@ -51,6 +51,8 @@ def glyph_maker(find, glyph):
         printed = line.name.replace(old, new, 1)
         balance.sheet.cells[(line.row, line.column)] = printed
         renamed_truth(truth, line, printed)
+        # A name no form prints: the reader says so of it, naming it.
+        truth.setdefault("readNoted", []).append(printed)
         return sheets, truth
     return build
 

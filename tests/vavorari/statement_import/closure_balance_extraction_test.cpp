@@ -143,6 +143,7 @@ private slots:
     void Failures();
     void Units_data();
     void Units();
+    void RoundingOfTheWholeFile();
     void PriorityOfNetValues();
     void NamesOfTheFormsTable_data();
     void NamesOfTheFormsTable();
@@ -300,6 +301,62 @@ void ClosureBalanceExtractionTest::Units()
     QCOMPARE(values.value("inventory"), 5000.0);
     const Rows tooBig = {{"资产负债表", "单位：万元"}, {"资产", "期末余额"}, {"货币资金", "100,001"}, {"存货", "#1"}};
     QVERIFY(!ExtractClosureBalances(Book({{"资产负债表", tooBig}}), &values, &error));
+}
+
+// A print's rounding is the whole file's: a 万元 balance sheet whose one
+// sum is 0.01 off beside few ties leaves it open on its own (said); beside
+// the file's income statement, whose sums show the print's rounding (two
+// differences no one figure makes), the 0.01 is its rounding, nothing said.
+void ClosureBalanceExtractionTest::RoundingOfTheWholeFile()
+{
+    const Rows balance = {
+        {"资产负债表", "", "单位：万元"},
+        {"项目", "期末余额", "年初余额"},
+        {"货币资金", "#12.34", "#10.01"},
+        {"应收账款", "#56.78", "#50.02"},
+        {"存货", "#23.45", "#20.03"},
+        {"流动资产合计", "#92.58", "#80.06"},
+        {"固定资产", "#40.11", "#45.04"},
+        {"无形资产", "#10.22", "#11.05"},
+        {"非流动资产合计", "#50.33", "#56.09"},
+        {"资产总计", "#142.91", "#136.15"},
+        {"短期借款", "#30.12", "#30.06"},
+        {"应付账款", "#20.35", "#25.07"},
+        {"流动负债合计", "#50.47", "#55.13"},
+        {"负债合计", "#50.47", "#55.13"},
+        {"实收资本", "#60.00", "#60.00"},
+        {"未分配利润", "#32.44", "#21.02"},
+        {"所有者权益合计", "#92.44", "#81.02"},
+        {"负债和所有者权益总计", "#142.91", "#136.15"},
+    };
+    const Rows income = {
+        {"利润表", "2023年度", "单位：万元"},
+        {"项目", "本期金额", "上期金额"},
+        {"一、营业收入", "#100.01", "#90.02"},
+        {"减：营业成本", "#60.02", "#55.03"},
+        {"税金及附加", "#1.03", "#1.02"},
+        {"销售费用", "#5.04", "#4.03"},
+        {"管理费用", "#8.05", "#7.04"},
+        {"财务费用", "#1.06", "#1.05"},
+        {"二、营业利润", "#24.82", "#21.85"},
+        {"加：营业外收入", "#1.11", "#1.01"},
+        {"减：营业外支出", "#0.12", "#0.11"},
+        {"三、利润总额", "#25.81", "#22.75"},
+        {"减：所得税费用", "#6.45", "#5.69"},
+        {"四、净利润", "#19.35", "#17.06"},
+    };
+    const QString rounding = QStringLiteral("报表的其他合计不足以确定其金额是否经四舍五入");
+    QMap<QString, double> values;
+    QString error;
+    QStringList notes;
+    QStringList readNotes;
+    QVERIFY2(ExtractClosureBalances(Book({{"资产负债表", balance}}), &values, &error, &notes, &readNotes), qPrintable(error));
+    QVERIFY2(readNotes.join(QString()).contains(rounding), qPrintable(readNotes.join(QLatin1Char('|'))));
+    QVERIFY2(ExtractClosureBalances(Book({{"资产负债表", balance}, {"利润表", income}}), &values, &error, &notes, &readNotes),
+             qPrintable(error));
+    QVERIFY2(notes.isEmpty() && !readNotes.join(QString()).contains(rounding),
+             qPrintable(notes.join(QLatin1Char('|')) + readNotes.join(QLatin1Char('|'))));
+    QCOMPARE(values.value("cash"), 123400.0);
 }
 
 void ClosureBalanceExtractionTest::PriorityOfNetValues()
