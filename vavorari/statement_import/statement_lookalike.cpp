@@ -116,7 +116,7 @@ StatementLookalike RecognizeStatementLookalike(const WorkbookSheet &sheet)
           QStringLiteral("代理承销证券款"), QStringLiteral("经纪业务手续费净收入")}},
     };
     QMap<LookalikeKind, QStringList> tradeLines;
-    bool currentGroups = false;  // 流动资产, 流动负债: a company's form
+    bool currentGroups = false;  // 流动资产, 流动负债 or their totals: a company's form
 
     StatementLookalike found;
     bool ledgerTitle = false;
@@ -133,7 +133,9 @@ StatementLookalike RecognizeStatementLookalike(const WorkbookSheet &sheet)
         if (words.isEmpty())
             continue;
         const QString name = LineName(words);
-        currentGroups = currentGroups || name == QStringLiteral("流动资产") || name == QStringLiteral("流动负债");
+        // A page of a print may hold a group's total without its heading.
+        currentGroups = currentGroups || name == QStringLiteral("流动资产") || name == QStringLiteral("流动负债")
+                        || name == QStringLiteral("流动资产合计") || name == QStringLiteral("流动负债合计");
         for (const auto &trade : trades) {
             if (trade.second.contains(name) && !tradeLines.value(trade.first).contains(name))
                 tradeLines[trade.first] << name;

@@ -154,11 +154,13 @@ def beside_makers(source):
             truth = truth_of(source)
             # Two companies' statements in one file are two sets: none is
             # the file's, and a reading of either alone is wrong. The
-            # analysis says which statement has no partner; the
+            # analysis names both companies (a source without a company has
+            # no other: it says which statement has no partner); the
             # company-closure page reads the balance sheet alone, or
             # refuses two companies' balance sheets.
-            doubled = ("资产负债表", "利润表")[kind]
-            truth.update(refuse=True, refusalWords=["未配对", doubled], closurePage="refuse" if kind == 0 else "read")
+            company = source.truth.get("company")
+            words = [company, OTHER_COMPANY] if company else ["未配对", ("资产负债表", "利润表")[kind]]
+            truth.update(refuse=True, refusalWords=words, closurePage="refuse" if kind == 0 else "read")
             if kind == 0:
                 truth["closureRefusalWords"] = ["不同企业"]
             return sheets, truth

@@ -142,6 +142,12 @@ void StatementLookalikeTest::Recognizes_data()
                                             << LookalikeKind::SecuritiesForm << "";
     QTest::newRow("a group's form with its finance company's lines")
         << FinancialBalanceSheet({"吸收存款", "发放贷款和垫款"}, true) << LookalikeKind::None << "";
+    // A report printed a page a sheet: the group's page under its heading's
+    // page holds the insurer's lines and the current assets' total alone.
+    QTest::newRow("a group's page with its finance company's lines and 流动资产合计")
+        << Rows{{"应收保费", "#10", "#9"}, {"应收分保账款", "#5", "#4"}, {"存货", "#20", "#18"},
+                {"流动资产合计", "#35", "#31"}, {"非流动资产：", "", ""}, {"固定资产", "#50", "#45"}}
+        << LookalikeKind::None << "";
 }
 
 void StatementLookalikeTest::Recognizes()
