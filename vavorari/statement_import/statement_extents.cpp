@@ -375,7 +375,9 @@ QList<StatementExtent> Extents(const QList<WorkbookSheet> &sheets)
                 kind = part.title == StatementTitle::BalanceSheet ? StatementSheetKind::BalanceSheet
                                                                   : StatementSheetKind::IncomeStatement;
             if (kind != StatementSheetKind::BalanceSheet && kind != StatementSheetKind::IncomeStatement) {
-                if (kind == StatementSheetKind::CashFlowStatement)
+                // Another table under a heading row of its own (an untitled
+                // cash-flow statement's) ends the one above too.
+                if (kind == StatementSheetKind::CashFlowStatement || part.Heading())
                     open.CloseAt(part);
                 continue;
             }
