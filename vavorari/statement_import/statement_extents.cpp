@@ -91,7 +91,7 @@ bool Whole(const Gathered &statement)
 // row and the rows of headings alone under it (合并 | 母公司, dates).
 int FirstLineIndex(const SheetPart &part)
 {
-    if (part.headingIndex < 0)
+    if (part.headingIndex < 0 || IsGroupRow(*part.Heading()))
         return 0;
     int i = part.headingIndex + 1;
     while (i < part.rows.size()) {
@@ -153,7 +153,8 @@ bool GoesOn(const Gathered &statement, const SheetPart &part)
 {
     if (part.notes)
         return false;
-    if (part.Heading() && AmountHeadings(*part.Heading()) != statement.headings)
+    // A group's name alone atop a later page (负债和所有者权益) heads no table.
+    if (part.Heading() && !IsGroupRow(*part.Heading()) && AmountHeadings(*part.Heading()) != statement.headings)
         return false;
     const bool whole = Whole(statement);
     const int mask = MaskOf(statement.extent.kind);
@@ -377,7 +378,7 @@ QList<StatementExtent> Extents(const QList<WorkbookSheet> &sheets)
             if (kind != StatementSheetKind::BalanceSheet && kind != StatementSheetKind::IncomeStatement) {
                 // Another table under a heading row of its own (an untitled
                 // cash-flow statement's) ends the one above too.
-                if (kind == StatementSheetKind::CashFlowStatement || part.Heading())
+                if (kind == StatementSheetKind::CashFlowStatement || (part.Heading() && !IsGroupRow(*part.Heading())))
                     open.CloseAt(part);
                 continue;
             }

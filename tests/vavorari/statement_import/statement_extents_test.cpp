@@ -264,6 +264,7 @@ private slots:
     void ACashFlowPageClosesTheStatement();
     void AnUntitledCashFlowPartClosesTheStatement();
     void ATitleOfTheSameKindBeginsItsOwn();
+    void TheClaimsGroupAtopALaterPageGoesOn();
     void ReadInHalfIsSaid_data();
     void ReadInHalfIsSaid();
     void LinesOfItsOwn_data();
@@ -649,6 +650,29 @@ void StatementExtentsTest::ATitleOfTheSameKindBeginsItsOwn()
     QCOMPARE(statements.size(), 2);
     QCOMPARE(statements.at(1).sheet.CellText(0, 0), QStringLiteral("母公司资产负债表"));
     QCOMPARE(statements.at(0).parts, 1);
+}
+
+// A later page of a report's one-sided balance sheet: the assets' last
+// lines under its running header, then the claims' group name alone
+// (负债和所有者权益) over their lines. The group's name heads no table of its
+// own: the page goes on with the statement, every line of it.
+void StatementExtentsTest::TheClaimsGroupAtopALaterPageGoesOn()
+{
+    const Unit unit{QStringLiteral("元"), 1};
+    const int cut = IndexOf(BalanceLines(), "资产总计") - 1;
+    const int claims = IndexOf(BalanceLines(), "流动负债：");
+    const Rows later = Rows{{"", "", "甲乙有限公司 2024年年度报告"}} + Balance(unit, Notes::None, cut, claims, false)
+                       + Rows{{"负债和所有者权益（或股东权益）"}} + Balance(unit, Notes::None, claims, 1000, false);
+    const QList<StatementExtent> statements
+        = FindStatementExtents(Book({{"Table 1", Balance(unit, Notes::None, 0, cut)}, {"Table 2", later}}));
+    QCOMPARE(statements.size(), 1);
+    QCOMPARE(statements.first().parts, 2);
+    const WorkbookSheet &sheet = statements.first().sheet;
+    QStringList names;
+    for (int row = 0; row <= sheet.LastRow(); ++row)
+        names << sheet.CellText(row, 0);
+    QVERIFY2(names.contains(QStringLiteral("资产总计")), qPrintable(names.join(',')));
+    QVERIFY2(names.contains(QStringLiteral("负债和所有者权益（或股东权益）总计")), qPrintable(names.join(',')));
 }
 
 void StatementExtentsTest::ReadInHalfIsSaid_data()
