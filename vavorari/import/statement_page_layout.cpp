@@ -1405,10 +1405,13 @@ QList<QList<TextBox>> SplitStackedPage(const QList<TextBox> &boxes)
     QList<int> titleRows;
     QList<int> cashFlowTitles;
     QList<int> headingRows;
-    QList<int> lineRows;  // of a statement's lines with figures
+    QList<int> lineRows;  // of a statement's lines with amounts (a line number is none)
     for (int r = 0; r < rows.size(); ++r) {
         const QList<TextBox> &line = rows.at(r).boxes;
-        if (HoldsStatementFormLines(line))
+        const QList<TextBox> joined = JoinedAmountPieces(line, rows.at(r).height);
+        if (HoldsStatementFormLines(line) && std::any_of(joined.begin(), joined.end(), [](const TextBox &box) {
+                return FigureOf(box) == Figure::Amount;
+            }))
             lineRows.append(r);
         const auto title = std::find_if(line.begin(), line.end(),
                                         [](const TextBox &box) { return IsTitleOnAPage(RemoveWhitespace(box.text)); });

@@ -93,7 +93,7 @@ bool Whole(const Gathered &statement)
 // row and the rows of headings alone under it (合并 | 母公司, dates).
 int FirstLineIndex(const SheetPart &part)
 {
-    if (part.headingIndex < 0)
+    if (part.headingIndex < 0 || IsGroupRow(*part.Heading()))
         return 0;
     int i = part.headingIndex + 1;
     while (i < part.rows.size()) {
@@ -155,7 +155,8 @@ bool GoesOn(const Gathered &statement, const SheetPart &part)
 {
     if (part.notes)
         return false;
-    if (part.Heading() && AmountHeadings(*part.Heading()) != statement.headings)
+    // A group's name alone atop a later page (负债和所有者权益) heads no table.
+    if (part.Heading() && !IsGroupRow(*part.Heading()) && AmountHeadings(*part.Heading()) != statement.headings)
         return false;
     const bool whole = Whole(statement);
     const int mask = MaskOf(statement.extent.kind);
@@ -395,7 +396,9 @@ QList<StatementExtent> Extents(const QList<WorkbookSheet> &sheets)
                 kind = part.title == StatementTitle::BalanceSheet ? StatementSheetKind::BalanceSheet
                                                                   : StatementSheetKind::IncomeStatement;
             if (kind != StatementSheetKind::BalanceSheet && kind != StatementSheetKind::IncomeStatement) {
-                if (kind == StatementSheetKind::CashFlowStatement)
+                // Another table under a heading row of its own (an untitled
+                // cash-flow statement's) ends the one above too.
+                if (kind == StatementSheetKind::CashFlowStatement || (part.Heading() && !IsGroupRow(*part.Heading())))
                     open.CloseAt(part);
                 continue;
             }

@@ -169,6 +169,7 @@ private slots:
     void StatementsOneBelowTheOther();
     void ACashFlowStatementUnderTheIncomeStatementEndsIt_data();
     void ACashFlowStatementUnderTheIncomeStatementEndsIt();
+    void LineNumbersAloneGoOnWithNoStatement();
     void StatementTitlesOnAPage_data();
     void StatementTitlesOnAPage();
     void NoteColumnHoldsItsReferences_data();
@@ -1021,6 +1022,24 @@ void StatementPageLayoutTest::StatementsOneBelowTheOther()
     QCOMPARE(sheet.CellText(revenue - 1, 1), QStringLiteral("本期金额"));
     QCOMPARE(sheet.CellNumber(revenue, 1), 5000.0);
     QCOMPARE(sheet.CellNumber(revenue, 2), 4000.0);
+}
+
+// A page opening with the income statement's last lines printed with
+// their line numbers alone (每股收益 unfilled), then the cash-flow statement
+// under its title and heading row: a line number is no amount, so those
+// lines begin no part of their own to be laid over the page before's
+// columns; the page is read under its own heading row.
+void StatementPageLayoutTest::LineNumbersAloneGoOnWithNoStatement()
+{
+    const QList<TextBox> page{Box("七、每股收益：", 55, 760, 106, 770),
+                              Box("（一）基本每股收益", 60, 748, 127, 758), Box("35", 323, 748, 332, 758),
+                              Box("（二）稀释每股收益", 60, 737, 127, 747), Box("36", 323, 737, 332, 747),
+                              Box("现金流量表", 55, 704, 95, 714),
+                              Box("项目", 55, 671, 70, 681), Box("行次", 293, 671, 309, 681),
+                              Box("本期金额", 335, 671, 367, 681), Box("上期金额", 436, 671, 468, 681),
+                              Box("销售商品、提供劳务收到的现金", 55, 646, 168, 656), Box("2", 328, 646, 332, 656),
+                              Box("24,186,420.30", 375, 646, 434, 656), Box("20,864,203.15", 477, 646, 535, 656)};
+    QCOMPARE(SplitStackedPage(page).size(), 1);
 }
 
 void StatementPageLayoutTest::ACashFlowStatementUnderTheIncomeStatementEndsIt_data()

@@ -262,6 +262,9 @@ private slots:
     void ByTheFormsLines_data();
     void ByTheFormsLines();
     void ACashFlowPageClosesTheStatement();
+    void AnUntitledCashFlowPartClosesTheStatement();
+    void ATitleOfTheSameKindBeginsItsOwn();
+    void TheClaimsGroupAtopALaterPageGoesOn();
     void ReadInHalfIsSaid_data();
     void ReadInHalfIsSaid();
     void LinesOfItsOwn_data();
@@ -614,6 +617,67 @@ void StatementExtentsTest::ACashFlowPageClosesTheStatement()
     QCOMPARE(statements.first().parts, 1);
 }
 
+// An untitled cash-flow part (its heading row and its lines) closes the
+// statement before it too: a balance sheet cut short is never joined
+// across it to the page after.
+void StatementExtentsTest::AnUntitledCashFlowPartClosesTheStatement()
+{
+    const Unit unit{QStringLiteral("元"), 1};
+    const int claims = IndexOf(BalanceLines(), "非流动负债：");
+    const Rows cashFlow{{"项目", "2024年度", "2023年度"},
+                        {"销售商品、提供劳务收到的现金", Printed(9100000, unit), Printed(8400000, unit)},
+                        {"经营活动产生的现金流量净额", Printed(1500000, unit), Printed(1300000, unit)},
+                        {"投资活动产生的现金流量净额", Printed(-300000, unit), Printed(-200000, unit)},
+                        {"现金及现金等价物净增加额", Printed(270000, unit), Printed(150000, unit)}};
+    const SpreadsheetWorkbook workbook = Book({{"资产负债表-PDF-1", Balance(unit, Notes::None, 0, claims)},
+                                               {"PDF第2页", cashFlow},
+                                               {"PDF第3页", Balance(unit, Notes::None, claims, 1000, false, true)}});
+    const QList<StatementExtent> statements = FindStatementExtents(workbook);
+    QVERIFY(!statements.isEmpty());
+    QCOMPARE(statements.first().kind, StatementSheetKind::BalanceSheet);
+    QCOMPARE(statements.first().parts, 1);
+}
+
+// A titled statement of the same kind under the same amount headings
+// after one not yet whole (the group's balance sheet of its claims alone,
+// then the parent's) begins its own statement, never going on with it.
+void StatementExtentsTest::ATitleOfTheSameKindBeginsItsOwn()
+{
+    const Unit unit{QStringLiteral("元"), 1};
+    const int claims = IndexOf(BalanceLines(), "流动负债：");
+    Rows claimsAlone = Balance(unit);
+    claimsAlone.erase(claimsAlone.begin() + 3, claimsAlone.begin() + 3 + claims);
+    Rows parent = Balance(unit);
+    parent[0] = QStringList{"母公司资产负债表"};
+    const QList<StatementExtent> statements = FindStatementExtents(Book({{"资产负债表", claimsAlone + parent}}));
+    QCOMPARE(statements.size(), 2);
+    QCOMPARE(statements.at(1).sheet.CellText(0, 0), QStringLiteral("母公司资产负债表"));
+    QCOMPARE(statements.at(0).parts, 1);
+}
+
+// A later page of a report's one-sided balance sheet: the assets' last
+// lines under its running header, then the claims' group name alone
+// (负债和所有者权益) over their lines. The group's name heads no table of its
+// own: the page goes on with the statement, every line of it.
+void StatementExtentsTest::TheClaimsGroupAtopALaterPageGoesOn()
+{
+    const Unit unit{QStringLiteral("元"), 1};
+    const int cut = IndexOf(BalanceLines(), "资产总计") - 1;
+    const int claims = IndexOf(BalanceLines(), "流动负债：");
+    const Rows later = Rows{{"", "", "甲乙有限公司 2024年年度报告"}} + Balance(unit, Notes::None, cut, claims, false)
+                       + Rows{{"负债和所有者权益（或股东权益）"}} + Balance(unit, Notes::None, claims, 1000, false);
+    const QList<StatementExtent> statements
+        = FindStatementExtents(Book({{"Table 1", Balance(unit, Notes::None, 0, cut)}, {"Table 2", later}}));
+    QCOMPARE(statements.size(), 1);
+    QCOMPARE(statements.first().parts, 2);
+    const WorkbookSheet &sheet = statements.first().sheet;
+    QStringList names;
+    for (int row = 0; row <= sheet.LastRow(); ++row)
+        names << sheet.CellText(row, 0);
+    QVERIFY2(names.contains(QStringLiteral("资产总计")), qPrintable(names.join(',')));
+    QVERIFY2(names.contains(QStringLiteral("负债和所有者权益（或股东权益）总计")), qPrintable(names.join(',')));
+}
+
 void StatementExtentsTest::ReadInHalfIsSaid_data()
 {
     QTest::addColumn<SpreadsheetWorkbook>("workbook");
@@ -907,6 +971,9 @@ void StatementExtentsTest::Titles_data()
     QTest::newRow("现金流量表") << "现金流量表" << other << false;
     QTest::newRow("现金流量表补充资料") << "现金流量表补充资料" << other << false;
     QTest::newRow("补充资料") << "补充资料" << other << false;
+    // A supplement's title numbered as a section (一、补充资料, 1.补充资料).
+    QTest::newRow("一、补充资料") << "一、补充资料" << other << false;
+    QTest::newRow("1.补充资料") << "1.补充资料" << other << false;
     QTest::newRow("利润表补充资料") << "利润表补充资料" << other << false;
     QTest::newRow("所有者权益变动表") << "合并所有者权益变动表" << other << false;
     QTest::newRow("the statements and their notes") << "财务报表及附注" << none << false;
