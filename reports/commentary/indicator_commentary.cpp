@@ -1,6 +1,7 @@
 #include "reports/commentary/indicator_commentary.h"
 
 #include "common/number_format.h"
+#include "vavorari/statement/statement_form.h"
 #include "vavorari/statement/statement_period_label.h"
 
 #include <QLocale>
@@ -149,6 +150,27 @@ QList<StatementTrendRow> IncomeRows(const FinancialStatementSet &statements,
     return rows;
 }
 
+// The other names the balance-sheet forms print the line of these names
+// under (负债合计 is printed 负债总额 too).
+QStringList OtherFormNames(const QStringList &aliases)
+{
+    QStringList names;
+    for (const StatementForm &form : StatementForms()) {
+        if (form.statement != QStringLiteral("资产负债表"))
+            continue;
+        for (const StatementFormLine &line : form.lines) {
+            if (std::none_of(line.names.cbegin(), line.names.cend(),
+                             [&aliases](const QString &name) { return aliases.contains(name); }))
+                continue;
+            for (const QString &name : line.names) {
+                if (!aliases.contains(name) && !names.contains(name))
+                    names << name;
+            }
+        }
+    }
+    return names;
+}
+
 double Closing(const FinancialStatementSet &statements, const QStringList &aliases)
 {
     return FindStatementItemByAliases(statements, aliases).closing;
@@ -169,7 +191,7 @@ FoundStatementItem FindStatementItem(const QList<StatementItem> &items, const QS
 
 FoundStatementItem FindStatementItemByAliases(const FinancialStatementSet &statements, const QStringList &aliases)
 {
-    for (const QString &alias : aliases) {
+    for (const QString &alias : aliases + OtherFormNames(aliases)) {
         const FoundStatementItem found = FindStatementItem(statements.items, alias);
         if (found.found)
             return found;

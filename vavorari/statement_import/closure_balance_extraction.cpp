@@ -7,11 +7,14 @@
 #include "vavorari/statement/statement_form_match.h"
 #include "vavorari/statement/statement_identity_check.h"
 #include "vavorari/statement/statement_line_name.h"
+#include "vavorari/statement/statement_print_evidence.h"
 #include "vavorari/statement_import/balance_sheet_extraction.h"
+#include "vavorari/statement_import/income_statement_extraction.h"
 #include "vavorari/statement_import/report_period.h"
+#include "vavorari/statement_import/statement_company_columns.h"
 #include "vavorari/statement_import/statement_period_columns.h"
-#include "vavorari/statement_import/statement_set_choice.h"
 #include "vavorari/statement_import/statement_extents.h"
+#include "vavorari/statement_import/statement_set_choice.h"
 #include "vavorari/statement_import/statement_import.h"
 #include "vavorari/statement_import/statement_grand_totals.h"
 #include "vavorari/statement_import/statement_header_text.h"
@@ -170,6 +173,25 @@ QString ParentColumnsNote(const WorkbookSheet &sheet)
         .arg(StatementSheetPlace(sheet));
 }
 
+QStringList CompaniesOf(const QList<CompanyStatement> &statements)
+{
+    QStringList out;
+    for (const CompanyStatement &statement : statements)
+        out << statement.company;
+    return out;
+}
+
+// The columns of several companies' balance sheet side by side the page
+// fills: the company the file names (its 编制单位), said; -1 for none.
+int OwnCompanyColumns(const QList<CompanyStatement> &statements)
+{
+    for (int k = 0; k < statements.size(); ++k) {
+        if (statements.at(k).issuer)
+            return k;
+    }
+    return -1;
+}
+
 } // namespace
 
 QString ClosurePageTakes()
@@ -188,10 +210,14 @@ struct ClosureSheets
 {
     SpreadsheetWorkbook workbook;
     QVector<ClosureSheetAnalysis> analyses;
-    // Each part's note of the parent's columns it would fill from, said
-    // only of the parts the page fills from.
-    QStringList parentNotes;
+    // Each part's notes (the columns of a parent's or a company's it would
+    // fill from, a line read otherwise than printed), said only of the
+    // parts the page fills from.
+    QList<QStringList> partNotes;
     bool anyBalanceSheet = false;
+    // Several companies' balance sheet side by side, none of them the
+    // file's own: the page cannot know the one meant.
+    QString companiesRefusal;
 };
 
 ClosureSheets AnalyseStatements(const SpreadsheetWorkbook &file)
@@ -221,11 +247,26 @@ ClosureSheets AnalyseStatements(const SpreadsheetWorkbook &file)
             WorkbookSheet group;
             WorkbookSheet parent;
             QString parentNote;
-            if (SplitScopeColumns(part, &group, &parent)) {
+            const QList<CompanyStatement> companies =
+                extent.kind == StatementSheetKind::BalanceSheet ? SplitCompanyColumns(part) : QList<CompanyStatement>();
+            const int issuer = OwnCompanyColumns(companies);
+            if (issuer >= 0) {
+                parentNote = QStringLiteral("%1并列%2的金额，注销清账按单个企业计算，已按编制单位回填“%3”的期末余额")
+                                 .arg(StatementSheetPlace(part), CompaniesText(CompaniesOf(companies)),
+                                      companies.at(issuer).company);
+                part = companies.at(issuer).sheet;
+            } else if (!companies.isEmpty() && out.companiesRefusal.isEmpty()) {
+                out.companiesRefusal = QStringLiteral("%1并列%2的金额，无法确定回填哪一家企业，"
+                                                      "请另存只含要回填企业的资产负债表后重新导入。")
+                                           .arg(StatementSheetPlace(part), CompaniesText(CompaniesOf(companies)));
+            } else if (SplitScopeColumns(part, &group, &parent)) {
                 parentNote = ParentColumnsNote(part);
                 part = parent;
             }
-            out.parentNotes.append(parentNote);
+            QStringList notes = extent.readNotes;
+            if (!parentNote.isEmpty())
+                notes.prepend(parentNote);
+            out.partNotes.append(notes);
             out.workbook.AppendSheet(part);
             // A balance sheet's columns by its heading rows; any other sheet's as a list's.
             const StatementHeadingRows heading = extent.kind == StatementSheetKind::BalanceSheet
@@ -295,16 +336,33 @@ QString DifferentBalancesText(const WorkbookSheet &sheet, const WorkbookSheet &o
     return QStringLiteral("多个资产负债表的期末余额不一致，请使用单一期间的资产负债表。");
 }
 
+// What a file's income statements show of its print's rounding.
+QList<StatementPrintEvidence> IncomeStatementsRounding(const SpreadsheetWorkbook &file)
+{
+    QList<StatementPrintEvidence> evidence;
+    for (const WorkbookSheet &sheet : StatementSheets(file)) {
+        if (ClassifyStatementSheet(sheet) != StatementSheetKind::IncomeStatement)
+            continue;
+        StatementFigures figures;
+        QString error;
+        if (ExtractIncomeStatement(sheet, &figures, &error))
+            evidence << figures.ways.rounding;
+    }
+    return evidence;
+}
+
 // The balances one sheet the page takes gives, read as the statement check
 // reads its lines (the sign each is taken with, the figures it gives
 // formulas without results), into fill; false with the user's message.
 bool FillFromSheet(const ClosureSheets &sheets, int i, StatementCheck check, const QSet<QString> &twoWays,
-                   const QHash<QString, int> &fileWays, ClosureFill &fill, QString *errorText)
+                   const QHash<QString, int> &fileWays, PrintRounding rounding, ClosureFill &fill, QString *errorText)
 {
     const ClosureSheetAnalysis &analysis = sheets.analyses.at(i);
     const WorkbookSheet &sheet = *sheets.workbook.SheetAt(i);
-    if (!sheets.parentNotes.at(i).isEmpty() && !fill.said.contains(sheets.parentNotes.at(i)))
-        fill.said << sheets.parentNotes.at(i);
+    for (const QString &note : sheets.partNotes.at(i)) {
+        if (!fill.said.contains(note))
+            fill.said << note;
+    }
     if (analysis.undatedColumns) {
         *errorText = QStringLiteral("资产负债表金额列表头的日期无法区分期末和期初（日期相同，或不是报表日及上年末），"
                                     "请核对表头中的日期。");
@@ -334,9 +392,12 @@ bool FillFromSheet(const ClosureSheets &sheets, int i, StatementCheck check, con
     }
     const QStringList columns{QStringLiteral("期末余额"), QStringLiteral("期初余额")};
     const QList<StatementIdentityBreak> twoWaysBreaks = TwoWaysBreaks(check.ways, twoWays, QStringLiteral("资产负债表"));
-    if (ReadsOtherwise(check.ways, fileWays))
-        check = StatementIdentityCheck(columns, fileWays, SheetUnits(sheet).NamedUnit())
+    if (ReadsOtherwise(check.ways, fileWays) || ReadAgainByFile(check.ways.rounding, rounding)) {
+        QHash<QString, int> fixed = fileWays;
+        fixed.insert(PrintRoundingWay(), int(rounding));
+        check = StatementIdentityCheck(columns, fixed, SheetUnits(sheet).NamedUnit())
                     .CheckBalanceSheet(StatementLines(sheet, ordered));
+    }
     // The page fills closing balances: the opening column's breaks are the analysis's to say.
     check.breaks.erase(std::remove_if(check.breaks.begin(), check.breaks.end(),
                                       [](const StatementIdentityBreak &opening) {
@@ -454,6 +515,8 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &file, QMap<QString, doubl
     const QString otherEntity = OtherEntityRefusal(sheets.workbook, sheets.analyses);
     if (!otherEntity.isEmpty())
         return Fail(values, errorText, otherEntity);
+    if (!sheets.companiesRefusal.isEmpty())
+        return Fail(values, errorText, sheets.companiesRefusal);
     // The ways the sheets the page takes read their kinds and company lines
     // by: a print is made one way.
     const QStringList columns{QStringLiteral("期末余额"), QStringLiteral("期初余额")};
@@ -469,12 +532,18 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &file, QMap<QString, doubl
     }
     QSet<QString> twoWays;
     const QHash<QString, int> fileWays = ways.size() > 1 ? FileWays(ways, &twoWays) : QHash<QString, int>();
+    // Its rounding too, weighed over its balance sheets and its income
+    // statements together, once.
+    QList<StatementPrintEvidence> evidence = IncomeStatementsRounding(file);
+    for (const StatementWays &each : ways)
+        evidence << each.rounding;
+    const PrintRounding rounding = PrintRoundingOf(evidence);
     ClosureFill fill;
     for (int i = 0; i < sheets.analyses.size(); ++i) {
         if (!TakesFiguresFrom(sheets.analyses.at(i), sheets.anyBalanceSheet))
             continue;
         QString message;
-        if (!FillFromSheet(sheets, i, checks.value(i), twoWays, fileWays, fill, &message))
+        if (!FillFromSheet(sheets, i, checks.value(i), twoWays, fileWays, rounding, fill, &message))
             return Fail(values, errorText, message);
     }
     if (fill.values.isEmpty()) {

@@ -115,6 +115,18 @@ private slots:
         QCOMPARE(Row(result.assetItems, row).changeText, QStringLiteral("大幅上升"));
     }
 
+    // A total printed under another name the forms give it fills its row
+    // and its ratio.
+    void TotalUnderAnotherFormName()
+    {
+        const FinancialVavorariResult result =
+            Build(Set({Item(QStringLiteral("资产总计"), 0, 100), Item(QStringLiteral("负债总额"), 50, 45)}));
+        QCOMPARE(result.ratios[0].name, QStringLiteral("资产负债率"));
+        QVERIFY(result.ratios[0].available);
+        QCOMPARE(result.ratios[0].value, 0.45);
+        QCOMPARE(Row(result.liabilityItems, QStringLiteral("负债合计")).closing * 10000, 45.0);
+    }
+
     void ExactNameBeatsDeeperAndLooserOnes()
     {
         const FinancialStatementSet set = Set({

@@ -40,6 +40,10 @@ generator's own sheets and figures, and every such workbook of the corpus
              item's name read as its look-alike (read right, under the name
              printed), a digit of an amount read as a letter (refused
              naming the line and the letter) (variant_ocr.py);
+  arrangements  as other programs arrange it: group rows, the report form,
+             the heading row again, two companies' columns, a grand total
+             one glyph off, a watermark, two column blocks, thousands
+             spaced apart, no unit (variant_arrangements.py);
   slips      one total printed 1,000 of its unit off its lines, every
              total of the forms under every name the generators' table
              gives it: a workbook read with the break noted, a print
@@ -53,7 +57,7 @@ The forms' own layouts (variant_sources.FULL_LAYOUTS) get every variant of
 every kind (the small-enterprise and the 2001 form, whose layouts print no
 negative figure, their negatives of a loss year of their own); every other source each kind's variants dealt out in turn, the
 corpus's about three a kind, the layouts' one of two kinds each and one of
-each kind added since (slips, supplement).
+each kind added since (arrangements, slips, supplement).
 
 manifest.json: [{name, kind, source, writer, files, truth}], the truth in
 the corpus's form (statements/truth.json): company, reportDate, unit,
@@ -84,6 +88,7 @@ KINDS.append(("reports", __import__("variant_reports").reports_makers))
 # A layout's kinds are dealt out among these; a kind added after them is
 # dealt on its own, so that it leaves every other's variants as they were.
 DEALT_KINDS = len(KINDS)
+KINDS.append(("arrangements", __import__("variant_arrangements").arrangement_makers))
 KINDS.append(("slips", __import__("variant_slips").slips_makers))
 KINDS.append(("supplement", kinds.supplement_makers))
 # Of a corpus source, about this many variants of each kind.

@@ -143,6 +143,7 @@ private slots:
     void Failures();
     void Units_data();
     void Units();
+    void RoundingOfTheWholeFile();
     void PriorityOfNetValues();
     void NamesOfTheFormsTable_data();
     void NamesOfTheFormsTable();
@@ -157,6 +158,7 @@ private slots:
     void HeadedByDatesAlone();
     void DatedFieldsAboveTheHeadings_data();
     void DatedFieldsAboveTheHeadings();
+    void DatedFieldsInTheHeadingRows();
     void TwoHalves_data();
     void TwoHalves();
     void WhatIsNoBalanceSheet_data();
@@ -299,6 +301,62 @@ void ClosureBalanceExtractionTest::Units()
     QCOMPARE(values.value("inventory"), 5000.0);
     const Rows tooBig = {{"资产负债表", "单位：万元"}, {"资产", "期末余额"}, {"货币资金", "100,001"}, {"存货", "#1"}};
     QVERIFY(!ExtractClosureBalances(Book({{"资产负债表", tooBig}}), &values, &error));
+}
+
+// A print's rounding is the whole file's: a 万元 balance sheet whose one
+// sum is 0.01 off beside few ties leaves it open on its own (said); beside
+// the file's income statement, whose sums show the print's rounding (two
+// differences no one figure makes), the 0.01 is its rounding, nothing said.
+void ClosureBalanceExtractionTest::RoundingOfTheWholeFile()
+{
+    const Rows balance = {
+        {"资产负债表", "", "单位：万元"},
+        {"项目", "期末余额", "年初余额"},
+        {"货币资金", "#12.34", "#10.01"},
+        {"应收账款", "#56.78", "#50.02"},
+        {"存货", "#23.45", "#20.03"},
+        {"流动资产合计", "#92.58", "#80.06"},
+        {"固定资产", "#40.11", "#45.04"},
+        {"无形资产", "#10.22", "#11.05"},
+        {"非流动资产合计", "#50.33", "#56.09"},
+        {"资产总计", "#142.91", "#136.15"},
+        {"短期借款", "#30.12", "#30.06"},
+        {"应付账款", "#20.35", "#25.07"},
+        {"流动负债合计", "#50.47", "#55.13"},
+        {"负债合计", "#50.47", "#55.13"},
+        {"实收资本", "#60.00", "#60.00"},
+        {"未分配利润", "#32.44", "#21.02"},
+        {"所有者权益合计", "#92.44", "#81.02"},
+        {"负债和所有者权益总计", "#142.91", "#136.15"},
+    };
+    const Rows income = {
+        {"利润表", "2023年度", "单位：万元"},
+        {"项目", "本期金额", "上期金额"},
+        {"一、营业收入", "#100.01", "#90.02"},
+        {"减：营业成本", "#60.02", "#55.03"},
+        {"税金及附加", "#1.03", "#1.02"},
+        {"销售费用", "#5.04", "#4.03"},
+        {"管理费用", "#8.05", "#7.04"},
+        {"财务费用", "#1.06", "#1.05"},
+        {"二、营业利润", "#24.82", "#21.85"},
+        {"加：营业外收入", "#1.11", "#1.01"},
+        {"减：营业外支出", "#0.12", "#0.11"},
+        {"三、利润总额", "#25.81", "#22.75"},
+        {"减：所得税费用", "#6.45", "#5.69"},
+        {"四、净利润", "#19.35", "#17.06"},
+    };
+    const QString rounding = QStringLiteral("报表的其他合计不足以确定其金额是否经四舍五入");
+    QMap<QString, double> values;
+    QString error;
+    QStringList notes;
+    QStringList readNotes;
+    QVERIFY2(ExtractClosureBalances(Book({{"资产负债表", balance}}), &values, &error, &notes, &readNotes), qPrintable(error));
+    QVERIFY2(readNotes.join(QString()).contains(rounding), qPrintable(readNotes.join(QLatin1Char('|'))));
+    QVERIFY2(ExtractClosureBalances(Book({{"资产负债表", balance}, {"利润表", income}}), &values, &error, &notes, &readNotes),
+             qPrintable(error));
+    QVERIFY2(notes.isEmpty() && !readNotes.join(QString()).contains(rounding),
+             qPrintable(notes.join(QLatin1Char('|')) + readNotes.join(QLatin1Char('|'))));
+    QCOMPARE(values.value("cash"), 123400.0);
 }
 
 void ClosureBalanceExtractionTest::PriorityOfNetValues()
@@ -660,6 +718,12 @@ void ClosureBalanceExtractionTest::TextAmounts_data()
     QTest::newRow("yen sign") << "￥ 1,000" << true << 1000.0;
     QTest::newRow("minus sign") << "−5" << true << -5.0;
     QTest::newRow("bad group") << "1,2345" << false << 0.0;
+    // Thousands set apart by a space of any width.
+    QTest::newRow("no-break space") << "300\u00A0501.60" << true << 300501.6;
+    QTest::newRow("thin spaces") << "1\u2009300\u2009501.60" << true << 1300501.6;
+    QTest::newRow("narrow no-break space") << "(12\u202F406.75)" << true << -12406.75;
+    QTest::newRow("a plain space") << "300 501.60" << true << 300501.6;
+    QTest::newRow("a space inside a group") << "30 0501.60" << false << 0.0;
     QTest::newRow("half cent up") << "1.005" << true << 1.01;
     QTest::newRow("a billion") << "1,000,000,000.00" << true << 1000000000.0;
     QTest::newRow("a billion and a cent") << "1,000,000,000.01" << false << 0.0;
@@ -816,6 +880,17 @@ void ClosureBalanceExtractionTest::DatedFieldsAboveTheHeadings()
     QCOMPARE(values, Expected());
 }
 
+// A labelled date among the heading rows (编制日期： | 2024-12-31, under the
+// amounts' headings) is the field's value, no dated column heading.
+void ClosureBalanceExtractionTest::DatedFieldsInTheHeadingRows()
+{
+    Rows rows = SideBySide();
+    rows.insert(3, QStringList{"编制日期：", "2024-12-31", "", "", "报出日期：", "2025-03-20"});
+    QMap<QString, double> values;
+    QString error;
+    QVERIFY2(ExtractClosureBalances(Book({{QStringLiteral("资产负债表"), rows}}), &values, &error), qPrintable(error));
+    QCOMPARE(values, Expected());
+}
 
 void ClosureBalanceExtractionTest::TwoHalves_data()
 {
@@ -884,6 +959,22 @@ void ClosureBalanceExtractionTest::WhatIsNoBalanceSheet_data()
     QTest::newRow("会政财01表 by its lines, printed")
         << Book({{"资产负债表-PDF-3", OtherEntity("", "累计盈余")}})
         << other.arg(QStringLiteral("事业单位的财务报表"), QStringLiteral("PDF第3页"));
+    const Rows bank{{"资产负债表"},
+                    {"编制单位：甲乙农村商业银行股份有限公司", "", "2023年12月31日", "单位：元"},
+                    {"项目", "期末余额", "年初余额"},
+                    {"现金及存放中央银行款项", "#1000", "#800"},
+                    {"发放贷款和垫款", "#5000", "#4200"},
+                    {"资产总计", "#6000", "#5000"},
+                    {"吸收存款", "#5400", "#4500"},
+                    {"负债合计", "#5400", "#4500"},
+                    {"实收资本", "#600", "#500"},
+                    {"负债和所有者权益总计", "#6000", "#5000"}};
+    QTest::newRow("a bank's balance sheet")
+        << Book({{"资产负债表", bank}})
+        << QStringLiteral("所选文件是银行的财务报表（金融企业格式），不是一般企业的资产负债表：工作表“资产负债表”列有"
+                          "“现金及存放中央银行款项”“发放贷款和垫款”等金融业务项目，不分流动资产与流动负债，"
+                          "不适用企业注销清账分析，未回填。")
+               + takes;
     // Another entity's form beside a company's balance sheet: the file is no company's.
     QTest::newRow("会民非01表 beside a balance sheet")
         << Book({{"资产负债表", AssetsLonger()}, {"民非", OtherEntity("会民非01表", "限定性净资产")}})
