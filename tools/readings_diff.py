@@ -40,7 +40,8 @@ the base's checkout and build, the inputs and the records go at the end.
 
 reads every file of the corpus, every layout and a sample of the variants
 (readings_inputs.quick_choice: every kind by every writer, source and path,
-and every label of a kind, the same at every run of a commit) held to their
+every label of a kind, a slip's every name and a joined print's every
+source, the same at every run of a commit) held to their
 truth; without a base, an input that reads wrong is a regression unless
 the known list (tests/tools/readings_known.txt: "input<TAB>path" a line)
 names it, then a known fault; a listed one that reads right is printed

@@ -117,6 +117,12 @@ KEPT_WORDS = ("names",)
 # A slip is about the total it is printed on, under the name printed: one
 # variant of each name, read as a workbook and as a print.
 NAMED_KINDS = ("slips",)
+# A statement a print joins to the one before it is read by that one's
+# columns: what comes of it is the source's shape, so each source's print
+# (as ReportLab lays it out: the office suite's prints the writer facets hold).
+SHAPED_KINDS = ("supplement",)
+PRINTS = ("reportlab", "soffice")
+LAID_OUT = "reportlab"
 LINE_WORDS = re.compile(r"[^./=-]*[^\x00-\x7f][^./=]*")
 
 
@@ -145,7 +151,9 @@ def facets(entry):
     # own layout prints every line under them.
     out = [("writer", path, kind, entry["writer"], origin), ("label", path, kind, label, entry["writer"], origin)]
     if kind in NAMED_KINDS:
-        out.append(("named", path, kind, label_of(entry), entry["writer"] in ("reportlab", "soffice")))
+        out.append(("named", path, kind, label_of(entry), entry["writer"] in PRINTS))
+    if kind in SHAPED_KINDS and entry["writer"] == LAID_OUT:
+        out.append(("shaped", path, kind, entry["source"]))
     return out
 
 
@@ -153,8 +161,9 @@ def quick_choice(entries):
     """The variants the quick run reads: of every facet (facets) the one
     whose name hashes lowest. The same variants at every run of a commit;
     every kind by every writer, source and path, and every label by every
-    writer and source grade; a variant added elsewhere leaves the others'
-    choice as it was."""
+    writer and source grade, a slip's every name by sheet and print, a
+    joined print's every source; a variant added elsewhere leaves the
+    others' choice as it was."""
     best = {}
     for entry in entries:
         rank = hashlib.sha1(entry["name"].encode("utf-8")).hexdigest()

@@ -113,7 +113,7 @@ private slots:
 // must be among them: one variant stands for a kind's label whatever line
 // it names, every writer and source grade of a kind, every label by every
 // writer and every list side and path is read, a renamed line's every name,
-// a slipped total's every name.
+// a slipped total's every name, a joined print's every source.
 void ReadingsInputsTest::QuickChoice_data()
 {
     QTest::addColumn<QStringList>("listing");
@@ -151,6 +151,13 @@ void ReadingsInputsTest::QuickChoice_data()
                         Statement(QStringLiteral("slips/forms-2006/负债和权益总计.openpyxl"), "full"),
                         Statement(slipped, "full"), Statement(slippedPrint, "full")}
         << 3 << QStringList {slipped, slippedPrint};
+    // A cash-flow statement a print joins to the income statement: each source's print.
+    const QString shaped = QStringLiteral("supplement/one-column/untitled.same.reportlab");
+    QTest::newRow("a joined print of every source")
+        << QStringList {Statement(QStringLiteral("supplement/forms-2019/untitled.same.reportlab"), "layout"),
+                        Statement(shaped, "layout"),
+                        Statement(QStringLiteral("supplement/one-column/untitled.same.xlwt"), "layout")}
+        << 3 << QStringList {shaped};
     const QString sales = QStringLiteral("lists-row-kinds/sales/every-sum-on-both");
     const QString purchase = QStringLiteral("lists-row-kinds/purchase/every-sum-on-both");
     QTest::newRow("every side of a list") << QStringList {List(sales, "invoices", "make_invoice_layouts.py"),

@@ -25,6 +25,9 @@ generator's own sheets and figures, and every such workbook of the corpus
              balance sheet's items' notes alone;
   cash-flow  followed by its cash-flow statement, titled and untitled, on
              its sheet (page) and on the next;
+  supplement followed by its cash-flow statement untitled, and its 补充资料
+             (净利润, 财务费用: lines the income statement prints too) on a
+             sheet (page) of its own;
   breaks     broken over sheets and pages at every group's start and end,
              with and without the heading row again, with and without （续）;
   beside     its balance sheet and income statement side by side, and each
@@ -53,7 +56,8 @@ part's workbooks in batches).
 The forms' own layouts (variant_sources.FULL_LAYOUTS) get every variant of
 every kind (the small-enterprise and the 2001 form, whose layouts print no
 negative figure, their negatives of a loss year of their own); every other source each kind's variants dealt out in turn, the
-corpus's about three a kind, the layouts' one of two kinds each.
+corpus's about three a kind, the layouts' one of two kinds each and one of
+each kind added since (arrangements, slips, supplement).
 
 manifest.json: [{name, kind, source, writer, files, truth}], the truth in
 the corpus's form (statements/truth.json): company, reportDate, unit,
@@ -81,8 +85,12 @@ KINDS = [("control", kinds.control_makers), ("names", kinds.names_makers), ("not
          ("cash-flow", kinds.cash_flow_makers), ("breaks", pages.breaks_makers), ("beside", pages.beside_makers),
          ("units", kinds.units_makers), ("negatives", kinds.negatives_makers), ("ocr", ocr.ocr_makers)]
 KINDS.append(("reports", __import__("variant_reports").reports_makers))
+# A layout's kinds are dealt out among these; a kind added after them is
+# dealt on its own, so that it leaves every other's variants as they were.
+DEALT_KINDS = len(KINDS)
 KINDS.append(("arrangements", __import__("variant_arrangements").arrangement_makers))
 KINDS.append(("slips", __import__("variant_slips").slips_makers))
+KINDS.append(("supplement", kinds.supplement_makers))
 # Of a corpus source, about this many variants of each kind.
 CORPUS_SHARE = 3
 # Of a layout, the variants of this many kinds.
@@ -108,10 +116,14 @@ def dealt(source, kind_number, makers):
     if source.grade == "corpus":
         stride = max(1, len(makers) // CORPUS_SHARE)
         return [maker for place, maker in enumerate(makers) if place % stride == number % stride]
-    chosen = {1 + (number + step * 3) % (len(KINDS) - 1) for step in range(LAYOUT_KINDS)}
-    if kind_number not in chosen or not makers:
+    if not makers:
         return []
-    return [makers[(number // len(KINDS)) % len(makers)]]
+    if kind_number >= DEALT_KINDS:
+        return [makers[number % len(makers)]]
+    chosen = {1 + (number + step * 3) % (DEALT_KINDS - 1) for step in range(LAYOUT_KINDS)}
+    if kind_number not in chosen:
+        return []
+    return [makers[(number // DEALT_KINDS) % len(makers)]]
 
 
 def other_writers(makers):

@@ -273,7 +273,7 @@ def flow_sheet(source, sheets, after, titled, rows):
     sheets.insert(sheets.index(after) + 1, flow)
 
 
-def cash_flow_makers(source):
+def cash_flow_makers(source, supplement_only=False):
     def make(titled, place, supplement=False):
         def build():
             sheets, balance, income = pair(source)
@@ -301,12 +301,17 @@ def cash_flow_makers(source):
             return sheets, truth
         return build
 
-    makers = [("%s.%s" % ("titled" if titled else "untitled", place), writer, make(titled, place))
-              for titled in (True, False) for place in ("same", "next") for writer in (WORKBOOK, PRINT)]
-    # Untitled, with its 补充资料: lines the income statement prints too,
-    # which only a statement ended at its form's last line keeps apart.
-    return makers + [("untitled-supplement.%s" % place, writer, make(False, place, True))
-                     for place in ("same", "next") for writer in (WORKBOOK, PRINT)]
+    if supplement_only:
+        # Untitled, with its 补充资料: lines the income statement prints
+        # too, which only a statement ended at its form's last line keeps apart.
+        return [("untitled.%s" % place, writer, make(False, place, True))
+                for place in ("same", "next") for writer in (WORKBOOK, PRINT)]
+    return [("%s.%s" % ("titled" if titled else "untitled", place), writer, make(titled, place))
+            for titled in (True, False) for place in ("same", "next") for writer in (WORKBOOK, PRINT)]
+
+
+def supplement_makers(source):
+    return cash_flow_makers(source, supplement_only=True)
 
 
 # ---------------------------------------------------------------- (f) the unit in a title or a sheet's name
