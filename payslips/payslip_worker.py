@@ -1104,6 +1104,8 @@ def header_texts(rows, top, merges, titles_row=None):
     return titles, bottom - top + 1
 
 
+# The titles of the pay itself, which every heading of a pay table holds.
+PAY_TOTAL = re.compile(r"应发|实发|工资")
 # A unit behind a title: 实发工资（元）, 金额(万元).
 TITLE_UNIT = re.compile(r"[(（](?:人民币)?(?:元|万元|千元|%)[)）]$")
 
@@ -1120,13 +1122,18 @@ def repeated_headings(rows, merges, top, first, name_column=None):
     whatever column, with or without its unit (实发工资（元）); a title
     worded otherwise (实发金额 for 实发工资) does not hide the row. A row
     naming somebody under the names' column is nobody's heading (dates
-    under headings of dates)."""
+    under headings of dates), nor is one naming none of the pay's own
+    titles (应发, 实发, 工资) where the header names them: the heading of
+    another table (the company's share of 养老保险 … under the pay table)."""
     titles = set()
     for r in range(top, first):
         for c in range(len(rows[r])):
             text = unitless(merged_label(rows, merges, r, c)[1])
             if text:
                 titles.add(text)
+    # The pay's own titles (应发工资, 实发工资): a heading of the pay table
+    # repeats one of them, a table of the company's share under it none.
+    paid = any(PAY_TOTAL.search(title) for title in titles)
     repeated = set()
     for r in range(first, len(rows)):
         filled = [unitless(heading_text(text)) for text, _ in rows[r] if compact(heading_text(text))]
@@ -1134,7 +1141,8 @@ def repeated_headings(rows, merges, top, first, name_column=None):
         name = unitless(heading_text(rows[r][name_column][0])) \
             if name_column is not None and name_column < len(rows[r]) else ""
         named = bool(name) and name not in titles
-        if matched >= 2 and matched * 2 > len(filled) and not named:
+        pays = not paid or any(PAY_TOTAL.search(text) for text in filled)
+        if matched >= 2 and matched * 2 > len(filled) and not named and pays:
             repeated.add(r)
     return repeated
 
@@ -1170,8 +1178,10 @@ def other_tables(rows, first, name_column, headings):
 def heading_order(rows, heading, titles):
     """The sheet column each column of the header takes its values from in
     the rows below a repeated heading row: the column that heading gives its
-    title (its last part, with or without a unit), else its own where that
-    heading words it otherwise (a title of no other column there)."""
+    title (its last part, with or without a unit); a title that heading
+    words otherwise (实发金额 for 实发工资) the heading's cells no title took,
+    in their order, where they are as many, else its own column where no
+    other title took it."""
     leaves = [unitless(title.split("-")[-1]) for title in titles]
     found = {}
     for c, (text, _) in enumerate(rows[heading]):
@@ -1179,9 +1189,15 @@ def heading_order(rows, heading, titles):
         if leaf in leaves and leaf not in found:
             found[leaf] = c
     taken = set(found.values())
+    worded = [c for c, (text, _) in enumerate(rows[heading]) if compact(heading_text(text)) and c not in taken]
+    unfound = [c for c, leaf in enumerate(leaves) if leaf not in found]
+    paired = dict(zip(unfound, worded)) if len(worded) == len(unfound) else {}
     order = []
     for c, leaf in enumerate(leaves):
-        order.append(found[leaf] if leaf in found else (c if c not in taken else None))
+        if leaf in found:
+            order.append(found[leaf])
+        else:
+            order.append(paired.get(c, c if c not in taken else None))
     return order
 
 

@@ -44,7 +44,8 @@ and every label of a kind, the same at every run of a commit) held to their
 truth; without a base, an input that reads wrong is a regression unless
 the known list (tests/tools/readings_known.txt: "input<TAB>path" a line)
 names it, then a known fault; a listed one that reads right is printed
-under "listed, now read right" so that the list can shrink. --write-known
+under "listed, now read right", its line to take out of the list named,
+and fails the run as a regression does, so that the list only shrinks. --write-known
 FILE writes the working tree's faults as such a list.
 
     python3 tools/readings_diff.py --compare <base records> <work records>
@@ -406,7 +407,8 @@ def judged_lines(sections, list_known):
 
 
 def report(records_before, records_after, known_list=frozenset(), list_known=False):
-    """The report's lines and its count of regressions. records_before None:
+    """The report's lines and the count of what fails the run: the
+    regressions, and the listed faults read right. records_before None:
     the working tree's records alone, held to their truth and known_list."""
     lines, differing = differences(records_before, records_after) if records_before is not None else ([], set())
     sections = judged(records_before, records_after, known_list)
@@ -414,9 +416,13 @@ def report(records_before, records_after, known_list=frozenset(), list_known=Fal
     names = set(records_after) | set(records_before or {})
     variants = sum(1 for name in names if name.startswith(inputs_of.VARIANTS))
     regressions = len(sections.get("regressions", {}))
+    # A listed fault read right fails the run too, so that the list only shrinks.
+    mended = ["%s\t%s" % (name, path) for name, paths in sorted(sections.get("listed, now read right", {}).items())
+              for path, _ in paths]
+    lines += ["take out of the known list, read right now: " + line for line in mended]
     lines.append("%d files read (%d variants), %d files differ, %d regressions, %d known"
                  % (len(names), variants, len(differing), regressions, len(sections.get("known", {}))))
-    return lines, regressions
+    return lines, regressions + len(mended)
 
 
 def read_known(path):

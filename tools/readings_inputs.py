@@ -114,6 +114,9 @@ def listed_variants(corpus_made):
 # where a source's variant falls, not what kind it is: masked, so that one
 # variant stands for them all. The names kind is about those words.
 KEPT_WORDS = ("names",)
+# A slip is about the total it is printed on, under the name printed: one
+# variant of each name, read as a workbook and as a print.
+NAMED_KINDS = ("slips",)
 LINE_WORDS = re.compile(r"[^./=-]*[^\x00-\x7f][^./=]*")
 
 
@@ -140,7 +143,10 @@ def facets(entry):
     # A label matters by its writer and its source's grade: notes under a
     # statement are cut off it by a print's reader alone, and only a form's
     # own layout prints every line under them.
-    return [("writer", path, kind, entry["writer"], origin), ("label", path, kind, label, entry["writer"], origin)]
+    out = [("writer", path, kind, entry["writer"], origin), ("label", path, kind, label, entry["writer"], origin)]
+    if kind in NAMED_KINDS:
+        out.append(("named", path, kind, label_of(entry), entry["writer"] in ("reportlab", "soffice")))
+    return out
 
 
 def quick_choice(entries):

@@ -29,7 +29,9 @@ Statements (a truth with "balance" or "income"):
   ratio quotes it; the period label is the truth's periodLabel, else one of
   its report date's year; the notice of the set read is empty unless the
   truth's choiceNoted (or a parent's figures beside the group's) says it,
-  which it then names. A refusal truth that names no words is a fault
+  which it then names; where the truth allows a refusal naming words beside
+  its reading (two companies side by side), a notice or read note naming
+  them all says which set was read. A refusal truth that names no words is a fault
   whatever the refusal says. Of a truth's formulas saved without their
   results (pending: their lines and cells) a refusal naming 公式 and one
   of them is right, and a reading must say of one at least that its total
@@ -299,7 +301,7 @@ def read_notes_faults(truth, notes, where):
     def is_due(note):
         named = [plain_name(span) for span in re.findall(r"“([^”]*)”", note)]
         return any(word in note for word in words) or any(name and name in named for name in due) \
-            or names_pending(note, truth)
+            or names_pending(note, truth) or names_every_refusal_word(note, truth)
     return ["%s: %s" % (where, note) for note in notes if not is_due(note)]
 
 
@@ -464,12 +466,28 @@ def period_faults(label, truth, where):
     return []
 
 
-def choice_faults(note, truth, where):
-    """The notice of which of a file's sets the figures are of: only where
-    the truth says the file holds several (choiceNoted, which it names)."""
+def names_every_refusal_word(note, truth):
+    """Whether a note names every word a refusal of the file must name,
+    where the truth allows a reading too (two companies side by side: the
+    one read, said naming both)."""
+    words = truth.get("refusalWords") or []
+    return bool(note) and len(words) > 1 and not truth.get("refuse") and all(word in note for word in words)
+
+
+def choice_noted(truth):
+    """The words the notice of the set read must hold, None for none."""
     noted = truth.get("choiceNoted")
     if not noted and (truth.get("parentBalance") or truth.get("parentIncome")):
         noted = "合并报表"   # a group's statements beside its parent's
+    return noted
+
+
+def choice_faults(note, truth, where):
+    """The notice of which of a file's sets the figures are of: only where
+    the truth says the file holds several (choiceNoted, which it names)."""
+    noted = choice_noted(truth)
+    if not noted and names_every_refusal_word(note, truth):
+        return []   # the set read of those a refusal would name, and said
     if noted:
         return [] if noted in note else ["%s notice \"%s\" without %s" % (where, note, noted)]
     return ["%s notice \"%s\"" % (where, note)] if note else []
@@ -675,7 +693,9 @@ def readiness_faults(readiness, truth):
     elif truth.get("refuse"):
         out.append("analysis ready, where the truth is a refusal naming %s" % "、".join(truth.get("refusalWords") or []))
     else:
-        out += ["analysis: " + fault for fault in said_faults(analysis.get("message"), truth, "noted")]
+        # Which of the file's sets it read is said as the analysis's notice is.
+        out += ["analysis: " + fault for fault in said_faults(analysis.get("message"), truth, "noted",
+                                                               choice_noted(truth))]
     closing = readiness.get("closure") or {}
     if "refused" in closing:
         out += ["closing balances " + fault for fault in closure_faults({"refused": closing["refused"]}, truth)]

@@ -258,13 +258,14 @@ InvoicePreviewOutcome LegacyBusinessVavorariAdapter::PreviewInvoices(const QStri
     }
     InvoiceDataSet invoices;
     QStringList problems;
-    const auto read = [&problems, &invoices](const QString &path, QVector<InvoiceDetailRow> &rows,
-                                             InvoiceListSide side, const QString &label) {
+    const bool oneBook = SameFile(filePaths.at(0), filePaths.at(1));
+    const auto read = [&problems, &invoices, oneBook](const QString &path, QVector<InvoiceDetailRow> &rows,
+                                                      InvoiceListSide side, const QString &label) {
         if (path.isEmpty())
             return;
         QString error;
         QStringList notes;
-        if (!ReadInvoiceWorkbookInto(path, rows, error, nullptr, side, &notes))
+        if (!ReadInvoiceWorkbookInto(path, rows, error, nullptr, side, &notes, nullptr, oneBook))
             problems << label + error;
         invoices.readNotes += notes;
     };

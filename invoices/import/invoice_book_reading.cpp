@@ -86,7 +86,12 @@ BookReading ReadBookSheets(const SpreadsheetWorkbook &workbook, const QVector<Bo
             readIn.insert(it.key(), it.value());
         if (!mine.isEmpty())
             reading.read << sheet.Name();
-        if (repeated.isEmpty())
+        // The platform's sheet of a row an invoice beside the sheet of their
+        // goods lines lists the same invoices otherwise: nothing to say.
+        const QString goods = QStringLiteral("productName");
+        const bool otherView =
+            mine.isEmpty() && book->table.columns.contains(goods) != order.first()->table.columns.contains(goods);
+        if (repeated.isEmpty() || otherView)
             continue;
         if (mine.isEmpty())
             reading.notes << QStringLiteral("%1的工作表“%2”所列发票均已在工作表%3中读取，未重复计入。")

@@ -21,9 +21,10 @@ struct BookReading {
 // in sheet order. An invoice an earlier sheet read (by its number and day,
 // however the sheet writes them: a 全年 sheet pasted as values, a
 // cumulative 4-5月 sheet) is not read again; a row naming no invoice counts
-// once by its whole content. A sheet that gives nothing new is a copy; a
-// sheet repeating some is read without them; both are said in the result's
-// notes. A row repeated within one sheet stays (DescribeDuplicateRows warns
+// once by its whole content. A sheet of the chosen one's headings that gives
+// nothing new is a copy; a sheet repeating some is read without them; both
+// are said in the result's notes (a sheet of other headings listing the same
+// invoices, the platform's sheet of a row an invoice, is not). A row repeated within one sheet stays (DescribeDuplicateRows warns
 // of it). fileName names the book in the notes; rows are placed by their
 // sheet where several are read.
 BookReading ReadBookSheets(const SpreadsheetWorkbook &workbook, const QVector<BookSheet> &sheets, int chosenSheet,

@@ -181,7 +181,7 @@ int ChooseBookSheets(const SpreadsheetWorkbook &workbook, const QVector<InvoiceH
 }
 
 QStringList LeftBookSheetsNotes(const QString &fileName, const QVector<BookSheet> &sheets,
-                                const SpreadsheetWorkbook &workbook)
+                                const SpreadsheetWorkbook &workbook, bool otherSideChosen)
 {
     QStringList notes;
     for (const BookSheet &book : sheets) {
@@ -191,6 +191,8 @@ QStringList LeftBookSheetsNotes(const QString &fileName, const QVector<BookSheet
             notes << QStringLiteral("%1的工作表“%2”为隐藏的工作表，未读取。").arg(fileName, sheet);
             break;
         case BookSheetRole::OtherSide:
+            if (otherSideChosen)
+                break;
             notes << QStringLiteral("%1的工作表“%2”是%3发票清单%4，与所选方向不同，未读取。")
                          .arg(fileName, sheet, SideText(book.side),
                               book.company.isEmpty() ? QString()

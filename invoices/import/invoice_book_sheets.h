@@ -57,6 +57,7 @@ int ChooseBookSheets(const SpreadsheetWorkbook &workbook, const QVector<InvoiceH
 InvoiceListSide InvoiceSheetNameSide(const QString &sheetName);
 
 // One sentence for each sheet left out, naming the file, the sheet and why
-// (a hidden sheet, the other side's list, another company's).
+// (a hidden sheet, the other side's list, another company's); the other
+// side's list is read there where the book is its list too (otherSideChosen).
 QStringList LeftBookSheetsNotes(const QString &fileName, const QVector<BookSheet> &sheets,
-                                const SpreadsheetWorkbook &workbook);
+                                const SpreadsheetWorkbook &workbook, bool otherSideChosen = false);

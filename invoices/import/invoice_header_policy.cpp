@@ -119,14 +119,16 @@ QString BlockKeyOf(const QString &heading, const QString &text)
     return key.isEmpty() ? KeyOf(QString(heading).remove(about) + text) : key;
 }
 
-// The rate a block heading names (税率13%, 13%税率, 征收率 3%, 9%) as a rate
-// cell writes it, "13%"; empty for any other heading.
+// The rate a block heading names (税率13%, 13%税率, 征收率 3%, 9%, 免税) as a
+// rate cell writes it, "13%"; empty for any other heading.
 QString HeadingRate(const QString &heading)
 {
     static const QRegularExpression rate(
         QStringLiteral("^(?:适用税率|税率|征收率)?([0-9]+(?:\\.[0-9]+)?)%(?:税率|征收率)?$"));
-    const QRegularExpressionMatch match =
-        rate.match(NormalizeInvoiceHeaderText(heading.normalized(QString::NormalizationForm_KC)));
+    const QString text = NormalizeInvoiceHeaderText(heading.normalized(QString::NormalizationForm_KC));
+    if (text == QStringLiteral("免税") || text == QStringLiteral("不征税"))
+        return text;
+    const QRegularExpressionMatch match = rate.match(text);
     return match.hasMatch() ? match.captured(1) + QLatin1Char('%') : QString();
 }
 
@@ -382,11 +384,12 @@ InvoiceHeadingRow ReadInvoiceHeadingRow(const QStringList &cells, const QStringL
     for (const QString &cell : row)
         if (!cell.trimmed().isEmpty())
             texts << cell;
-    // A count heads a summary (发票票种 | 份数 | 金额), a title names one (按购买方汇总).
-    const bool counted = texts.size() >= 2
-                         && std::any_of(texts.cbegin(), texts.cend(), [](const QString &text) {
-                                return IsCountLabel(text) && !text.contains(QRegularExpression(QStringLiteral("[0-9]")));
-                            });
+    // A count heads a summary (发票票种 | 份数 | 金额), a title names one
+    // (按购买方汇总); a count's label before its figure (发票份数：7) heads nothing.
+    static const QRegularExpression valued(QStringLiteral("[0-9:：]"));
+    const bool counted = texts.size() >= 2 && std::any_of(texts.cbegin(), texts.cend(), [](const QString &text) {
+                             return IsCountLabel(text) && !text.contains(valued);
+                         });
     if (counted || (texts.size() == 1 && IsSummaryTitle(texts.first())))
         return InvoiceHeadingRow::OtherTable;
     return InvoiceHeadingRow::None;

@@ -3,16 +3,17 @@
 #include "invoices/import/invoice_findings.h"
 #include "invoices/import/invoice_workbook_import.h"
 
+#include <QFileInfo>
 #include <QMap>
 #include <QSet>
 
 bool ReadInvoiceWorkbookInto(const QString &path, QVector<InvoiceDetailRow> &rows, QString &error,
                              QString *headingCompany, InvoiceListSide side, QStringList *notes,
-                             HeldInvoiceNumbers *held)
+                             HeldInvoiceNumbers *held, bool otherSideChosen)
 {
     rows.clear();
     error.clear();
-    if (ImportInvoiceWorkbook(path, &rows, &error, headingCompany, side, notes, held))
+    if (ImportInvoiceWorkbook(path, &rows, &error, headingCompany, side, notes, held, otherSideChosen))
         return true;
     rows.clear();
     return false;
@@ -30,9 +31,11 @@ bool PrepareInvoiceVavorari(const QString &purchasePath, const QString &salesPat
     QString headings[2];
     QStringList notes[2];
     HeldInvoiceNumbers held;
+    // One workbook of both lists chosen for both sides: each reads its own sheet.
+    const bool oneBook = !purchasePath.isEmpty() && SameFile(purchasePath, salesPath);
     if (!purchasePath.isEmpty()
         && !ImportInvoiceWorkbook(purchasePath, &dataSet.purchaseRows, &error, &headings[0], InvoiceListSide::Purchase,
-                                  &notes[0], &held))
+                                  &notes[0], &held, oneBook))
         return failed();
     if (!purchasePath.isEmpty())
         FinishHeldList(&dataSet.purchaseRows, held, &notes[0]);
@@ -42,7 +45,7 @@ bool PrepareInvoiceVavorari(const QString &purchasePath, const QString &salesPat
     }
     if (!salesPath.isEmpty()
         && !ImportInvoiceWorkbook(salesPath, &dataSet.salesRows, &error, &headings[1], InvoiceListSide::Sales,
-                                  &notes[1], &held))
+                                  &notes[1], &held, oneBook))
         return failed();
     if (!salesPath.isEmpty())
         FinishHeldList(&dataSet.salesRows, held, &notes[1]);
@@ -53,6 +56,11 @@ bool PrepareInvoiceVavorari(const QString &purchasePath, const QString &salesPat
         return false;
     dataSet.readNotes = notes[0] + notes[1];
     return true;
+}
+
+bool SameFile(const QString &a, const QString &b)
+{
+    return !a.isEmpty() && !b.isEmpty() && QFileInfo(a).canonicalFilePath() == QFileInfo(b).canonicalFilePath();
 }
 
 QString CheckSingleCompany(const QVector<InvoiceDetailRow> &purchaseRows, const QVector<InvoiceDetailRow> &salesRows)

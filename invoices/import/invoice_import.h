@@ -14,16 +14,22 @@
 // direction the list is imported as; *notes, what its figures cannot show;
 // *held, the rows whose numbers number cells held, for the caller to tell
 // apart over all its lists (SeparateHeldInvoices; without it they are told
-// apart over this list).
+// apart over this list); otherSideChosen, the same file is the other side's
+// list too (ImportInvoiceWorkbook).
 bool ReadInvoiceWorkbookInto(const QString &path, QVector<InvoiceDetailRow> &rows, QString &error,
                              QString *headingCompany = nullptr, InvoiceListSide side = InvoiceListSide::Any,
-                             QStringList *notes = nullptr, HeldInvoiceNumbers *held = nullptr);
+                             QStringList *notes = nullptr, HeldInvoiceNumbers *held = nullptr,
+                             bool otherSideChosen = false);
 
 // Reads the purchase file, then the sales file (an empty path: that side is
 // not given) and builds the analysed data set, the lists' notes in its
 // readNotes (FinishHeldList's among them). On failure the data set is empty and error holds the reason.
 bool PrepareInvoiceVavorari(const QString &purchasePath, const QString &salesPath, const QString &parameterSummary,
                             InvoiceDataSet &dataSet, QString &error);
+
+// Whether two paths name one file (a workbook of both lists chosen for both
+// sides).
+bool SameFile(const QString &a, const QString &b);
 
 // Empty when the purchase buyers and the sales sellers are one company, else
 // the message for the user.

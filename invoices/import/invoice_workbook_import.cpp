@@ -302,7 +302,8 @@ void AppendInvoiceLine(QVector<InvoiceDetailRow> *rows, InvoiceDetailRow row, bo
 }
 
 bool ImportInvoiceWorkbook(const QString &path, QVector<InvoiceDetailRow> *rows, QString *error,
-                           QString *headingCompany, InvoiceListSide side, QStringList *notes, HeldInvoiceNumbers *held)
+                           QString *headingCompany, InvoiceListSide side, QStringList *notes, HeldInvoiceNumbers *held,
+                           bool otherSideChosen)
 {
     if (notes)
         notes->clear();
@@ -354,6 +355,6 @@ bool ImportInvoiceWorkbook(const QString &path, QVector<InvoiceDetailRow> *rows,
     if (reading.read.size() > 1)
         notes->prepend(QStringLiteral("%1的工作表%2为同一企业同一方向的发票清单，已作为一份发票清单一并读取。")
                            .arg(fileName, QStringLiteral("“%1”").arg(reading.read.join(QStringLiteral("”“")))));
-    *notes << reading.notes << LeftBookSheetsNotes(fileName, sheets, workbook);
+    *notes << reading.notes << LeftBookSheetsNotes(fileName, sheets, workbook, otherSideChosen);
     return true;
 }

@@ -26,9 +26,12 @@ class WorkbookSheet;
 // held. Rows whose held numbers agree but whose invoices differ are told
 // apart (SeparateHeldInvoices) over this list, or, when *held is given, left
 // for the caller to tell apart over all its lists: *held then gets the rows.
+// otherSideChosen: the same workbook is imported as the other side's list
+// too, so its other side's sheet is read there, not left out.
 bool ImportInvoiceWorkbook(const QString &path, QVector<InvoiceDetailRow> *rows, QString *error,
                            QString *headingCompany = nullptr, InvoiceListSide side = InvoiceListSide::Any,
-                           QStringList *notes = nullptr, HeldInvoiceNumbers *held = nullptr);
+                           QStringList *notes = nullptr, HeldInvoiceNumbers *held = nullptr,
+                           bool otherSideChosen = false);
 
 // The trimmed cell at the key's column; empty when the key has no column.
 QString SheetColumnText(const WorkbookSheet &sheet, int row, const QMap<QString, int> &columns, const QString &key);

@@ -22,7 +22,11 @@ void ReportReadinessTask::run()
         const ReviewOutcome review =
             adapter.Review(QStringLiteral("financial-statements"), request.financialFiles, request.parameters);
         const QStringList &notes = review.summary.statementNotes;
-        const QStringList &readNotes = review.summary.statementReadNotes;
+        // Which of the file's sets it took (a month's, the group's, the company
+        // its 编制单位 names) is said as the analysis says it.
+        QStringList readNotes = review.summary.statementReadNotes;
+        if (!review.summary.choiceNote.isEmpty())
+            readNotes.prepend(review.summary.choiceNote);
         for (int slot : {0, 1}) {
             moduleReady[slot] = review.ok;
             moduleMessages[slot] = !review.ok              ? review.message

@@ -112,14 +112,15 @@ def streamed_tables(sheets, batch):
     return tables, [sheet["sheet"] for sheet in record.get("hiddenInvoiceSheets") or []], data_rows
 
 
-def read_invoices(path, parser, direction=None, policy=None, notes=None):
+def read_invoices(path, parser, direction=None, policy=None, notes=None, one_book=False):
     """The goods lines of one invoice workbook, as the invoice import reads
     the list of the direction ("purchase", "sales" or None): dicts of name,
     spec, unit, price, quantity, amount and total (decimals for the last
     four). A voided invoice's lines count in no figure; without 价税合计 the
     total is 金额 + 税额. policy: the invoice header policy (of the request),
     else the one of an earlier call; notes, when given, gets a message for
-    the amounts no rule reads."""
+    the amounts no rule reads and the sheets left out; one_book: the same
+    workbook is the other side's list too."""
     if not path:
         return []
     batch = batch_module()
@@ -140,20 +141,21 @@ def read_invoices(path, parser, direction=None, policy=None, notes=None):
     except ValueError:
         answer = {}
     if answer.get("status") == "ok":
-        return goods_lines(path, batch, direction, *worker_tables(answer, batch), notes=notes)
+        return goods_lines(path, batch, direction, *worker_tables(answer, batch), notes=notes, one_book=one_book)
     error = answer.get("error") or {}
     if error.get("code") == "RESOURCE_LIMIT" and os.path.splitext(path)[1].lower() in (".xlsx", ".xls"):
         # Past the worker's limits the invoice import streams the list through
         # the report centre's reader; so does the turnover.
         try:
             with batch.checked_invoice_rows(path, presentation=True) as sheets:
-                return goods_lines(path, batch, direction, *streamed_tables(sheets, batch), notes=notes)
+                return goods_lines(path, batch, direction, *streamed_tables(sheets, batch), notes=notes,
+                                   one_book=one_book)
         except batch.ImportFailure as failure:
             raise TurnoverError(failure.message)
     raise TurnoverError(error.get("message") or "发票文件无法读取，请检查文件后重试。")
 
 
-def goods_lines(path, batch, direction, tables, hidden, data_rows, notes=None):
+def goods_lines(path, batch, direction, tables, hidden, data_rows, notes=None, one_book=False):
     name = os.path.basename(path)
     if not tables and hidden:
         raise TurnoverError("%s 的发票明细只在隐藏的工作表“%s”中，未读取；如需读取，请在表格软件中取消隐藏后重新导入。"
@@ -205,7 +207,9 @@ def goods_lines(path, batch, direction, tables, hidden, data_rows, notes=None):
                           "total": total})
             unread += [(sheet, "第%d条明细%s" % (reader.count, fault)) for fault in faults]
         seen.update(mine)
-        if repeated:
+        # The platform's sheet of a row an invoice lists the same invoices otherwise.
+        other_view = not mine and read.get("headings") != table.get("headings")
+        if repeated and not other_view:
             where = "“%s”" % "”“".join(earlier)
             repeats.append("%s的工作表“%s”所列发票均已在工作表%s中读取，未重复计入。" % (name, sheet, where) if not mine else
                            "%s的工作表“%s”中有 %d 张发票已在工作表%s中读取，未重复计入。" % (name, sheet, len(repeated), where))
@@ -222,7 +226,7 @@ def goods_lines(path, batch, direction, tables, hidden, data_rows, notes=None):
         notes.append("%s 工作表“%s”的价税合计清单未列出，也无法由所列金额算出，已按 0 计入，请核对。"
                      % (os.path.basename(path), table.get("sheet", "")))
     if notes is not None:
-        notes += repeats + batch.left_sheets_notes(name, sheets, hidden)
+        notes += repeats + batch.left_sheets_notes(name, sheets, hidden, one_book)
     return lines
 
 
@@ -271,9 +275,11 @@ def main():
         files = request.get("files") or ["", ""]
         policy = request.get("invoicePolicy")
         notes = []
-        purchases = read_invoices(files[0], request["parser"], "purchase", policy, notes)
+        one_book = bool(files[0]) and bool(files[1]) and os.path.exists(files[0]) and os.path.exists(files[1]) \
+            and os.path.samefile(files[0], files[1])
+        purchases = read_invoices(files[0], request["parser"], "purchase", policy, notes, one_book)
         send({"status": "progress", "stage": "read", "rows": len(purchases)})
-        sales = read_invoices(files[1], request["parser"], "sales", policy, notes)
+        sales = read_invoices(files[1], request["parser"], "sales", policy, notes, one_book)
         send({"status": "progress", "stage": "read", "rows": len(purchases) + len(sales)})
         if not purchases and not sales:
             raise TurnoverError("未读取到商品明细，请检查进销项文件。")

@@ -175,7 +175,7 @@ def heading_row(texts, row):
     if titles >= 2 and half and not invoices:
         return "other"
     texts = [text for text in row if (text or "").strip()]
-    counted = len(texts) >= 2 and any(is_count_label(text) and not re.search(r"[0-9]", text) for text in texts)
+    counted = len(texts) >= 2 and any(is_count_label(text) and not re.search(r"[0-9:：]", text) for text in texts)
     if counted or (len(texts) == 1 and is_summary_title(texts[0])):
         return "other"
     return None
@@ -681,8 +681,9 @@ LEADING_LABEL = re.compile(r"^(?:单位|日期|期间|会计期间|报表日期|
 # A date or a period alone (2024年12月31日, 2024年度, 第四季度), as the statement
 # import tells a text that names no issuer.
 NUMBER_OR_DATE = re.compile(r"(?:截[至止]|本?年初至)?[0-9年月日季度第期至到一二两三四上下半前./~—–\-]+")
+# 公司 alone is what a signature line leaves (公司负责人：…), no one's name.
 NOT_COMPANY = {"元", "万元", "人民币", "人民币元", "人民币万元", "CNY", "资产负债表", "利润表", "现金流量表",
-               "科目余额表", "项目", "行次"}
+               "科目余额表", "项目", "行次", "公司"}
 STATEMENT_TITLES = (("资产负债表", "balance"), ("利润表", "profit"), ("现金流量表", "cashflow"),
                     ("科目余额表", "ledger"))
 # A statement printed or exported without its title is known by its lines,
@@ -1099,7 +1100,7 @@ HEADING_RATE = re.compile(r"^(?:适用税率|税率|征收率)?([0-9]+(?:\.[0-9]
 
 def rate_pairs(above, below):
     """The 金额 | 税额 pairs a second header row puts under rates (税率13% over
-    one pair, 税率6% over another), in sheet order: [{"rate", "amount",
+    one pair, 税率6% over another, 免税 over a third), in sheet order: [{"rate", "amount",
     "tax"}] (a column None where a pair has none); [] for other headings
     (RatePairs)."""
     tops, texts = dict(above), dict(below)
@@ -1109,11 +1110,13 @@ def rate_pairs(above, below):
         if top:
             heading, heading_column = top, column   # a merged heading leaves the cells on its right empty
         field = header_field(texts.get(column, ""))
-        rate = HEADING_RATE.match(POLICY["pattern"].sub("", unicodedata.normalize("NFKC", heading).strip().lower()))
+        text = POLICY["pattern"].sub("", unicodedata.normalize("NFKC", heading).strip().lower())
+        rate = text if text in ("免税", "不征税") else (
+            HEADING_RATE.match(text).group(1) + "%" if HEADING_RATE.match(text) else None)
         if not rate or field not in ("amount", "taxAmount"):
             continue
         if not pairs or pair_column != heading_column:
-            pairs.append({"rate": rate.group(1) + "%", "amount": None, "tax": None})
+            pairs.append({"rate": rate, "amount": None, "tax": None})
             pair_column = heading_column
         key = "amount" if field == "amount" else "tax"
         if pairs[-1][key] is None:
@@ -1885,8 +1888,6 @@ def describe_workbook(workbook, keep_headers=False):
         dated_rows = sheet.get("segmentRows") or rows
         period = statement_period(dated_rows, parts if dated_rows is rows
                                   else statement_parts(dated_rows, sorted(dated_rows)))
-        if period:
-            record["period"] = period
         for part in parts:
             heading = "\n".join(" ".join(text for _, text in rows[row]) for row in part[:8])
             found = [role for title, role in STATEMENT_TITLES if title in heading or title in name]
@@ -1904,6 +1905,10 @@ def describe_workbook(workbook, keep_headers=False):
             roles += [role for role in found if role not in roles]
             if found == ["profit"]:
                 spans.append(profit_span(name, rows, part))
+        # The statements' period, never the dates of another sheet beside
+        # them (a ledger's entries).
+        if period and ("balance" in roles or "profit" in roles):
+            record["period"] = period
         candidates = invoice_candidates(name, index, rows, ordered, sheet.get("lastRow"), keep_headers, numbers)
         if candidates and presentation.get("visibility") in ("hidden", "veryHidden"):
             # A sheet the book hides (a draft) is no part of its list.
@@ -2350,15 +2355,16 @@ def book_sheets(tables, direction, has_number=lambda table: True):
     return tables[best], out
 
 
-def left_sheets_notes(file_name, sheets, hidden):
+def left_sheets_notes(file_name, sheets, hidden, other_side_chosen=False):
     """One sentence for each sheet left out of a list (LeftBookSheetsNotes):
-    hidden ones, the other side's, another company's."""
+    hidden ones, the other side's (read there where the book is that side's
+    list too: other_side_chosen), another company's."""
     notes = []
     for name in hidden:
         notes.append("%s的工作表“%s”为隐藏的工作表，未读取。" % (file_name, name))
     for table, role, side, company in sheets:
         label = "进项" if side == "purchase" else "销项"
-        if role == "otherSide":
+        if role == "otherSide" and not other_side_chosen:
             notes.append("%s的工作表“%s”是%s发票清单%s，与所选方向不同，未读取。" % (
                 file_name, table.get("sheet", ""), label,
                 "（%s为%s方）" % (company, "购买" if side == "purchase" else "销售") if company else ""))
@@ -2733,7 +2739,7 @@ def resolve_invoice_directions(files):
             else:
                 table["direction"] = sheet_name_side(str(table.get("sheet", ""))) or "unresolved"
     company_directions(files, tables, names)
-    other_companies(tables, names)
+    other_companies(files, tables, names)
     for table in tables:
         table["needsConfirmation"] = table["direction"] == "unresolved"
     for record in files:
@@ -2836,15 +2842,17 @@ def company_directions(files, tables, names):
                 table["direction"] = next(iter(siblings))
 
 
-def other_companies(tables, names):
+def other_companies(files, tables, names):
     """The tables left open that are another company's list, once the placed
-    tables or the statements name the company (settled_company): neither
-    side names the company, one names another alone (a sister company's
-    sheet in a group's book), the other side's many; a list between two
-    other companies alone names no one's list and is asked about. Each is
-    marked so (direction "otherCompany", and the company it names), left out
-    and named, never asked about."""
-    open_tables = [table for table in tables if table["direction"] == "unresolved" and table.get("rows")]
+    tables or the statements name the company (settled_company): in a book
+    whose other sheet is the company's list, a sheet neither side of which
+    names the company and one names another alone (a sister company's sheet
+    in a group's book). Each is marked so (direction "otherCompany", and the
+    company it names), left out and named, never asked about; a file of one
+    list between two other companies is asked about."""
+    books = [invoice_tables(record) for record in files]
+    open_tables = [table for own in books if any(other["direction"] in ("purchase", "sales") for other in own)
+                   for table in own if table["direction"] == "unresolved" and table.get("rows")]
     company = settled_company(tables, names) if open_tables else None
     if company is None:
         return
@@ -2857,8 +2865,7 @@ def other_companies(tables, names):
         parties = [table_party(table, "seller"), table_party(table, "buyer")]
         if any(names_company(party) for party in parties):
             continue
-        named = [party for party in parties if party]
-        other = named[0] if len(named) == 1 else None
+        other = next((party for party in parties if party), None)
         if other:
             table["direction"] = "otherCompany"
             table["otherCompany"] = other[1] or other[0]

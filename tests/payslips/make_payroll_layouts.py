@@ -16,12 +16,22 @@ two_name_columns_bilingual.xlsx heads 姓名 and 姓名 Name (the English name).
 two_months.xlsx stacks two months of three_headings.xlsx on one sheet, the
 second under its title and its three heading rows again (merged as the
 first's), and signs them below: 出纳：…, 会计：…, 主管：… and the day.
-stacked_worded.xlsx, stacked_units.xlsx and stacked_reordered.xlsx stack two
-workshops on one sheet, each under its title row and heading row, the
-second heading wording 实发工资 as 实发金额, adding （元） to the pay titles (and
-实发工资 before 应发工资), or ordering its columns otherwise (部门 before 姓名,
-实发工资 before 应发工资):
+stacked_worded.xlsx, stacked_units.xlsx, stacked_reordered.xlsx and
+stacked_reordered_worded.xlsx stack two workshops on one sheet, each under
+its title row and heading row, the second heading wording 实发工资 as 实发金额,
+adding （元） to the pay titles (and 实发工资 before 应发工资), ordering its
+columns otherwise (部门 before 姓名, 实发工资 before 应发工资), or both
+(部门 before 姓名, 实发金额 before 应发工资):
 张三 and 李四, then 王五 (应发 9,000.00, 实发 7,800.00) and 赵六.
+bank_transfer_first.xlsx and bank_transfer_second.xlsx hold the pay sheet
+3月工资 (张三, 李四 of 财务部, 王五 of 工程部) and the bank's transfer list 银行代发
+(姓名 | 账号 | 金额 and a column untitled) first or second;
+bank_transfer_titled.xlsx titles that column 用途. subtotals_in_name.xlsx
+writes 财务部小计 and 工程部小计 in the 姓名 column under each department;
+company_part_below.xlsx puts the company's share of social insurance
+(单位缴纳部分: 序号 | 姓名 | 部门 | 养老保险 …) under the pay table;
+company_part_below_shared_titles.xlsx heads the pay table's own 养老保险, 医疗保险
+and 住房公积金 as that share does.
 xls_builtin_dates.xls (xlwt) heads columns with one date and time under each
 built-in format 14-22 and holds the same under them.
 """
@@ -133,6 +143,7 @@ STACKED_SECOND = {
     "worded": STACKED_HEADING[:5] + ["实发金额", "邮箱"],
     "units": ["序号", "姓名", "部门", "实发工资（元）", "个税（元）", "应发工资（元）", "邮箱"],
     "reordered": ["序号", "部门", "姓名", "实发工资", "个税", "应发工资", "邮箱"],
+    "reordered_worded": ["序号", "部门", "姓名", "实发金额", "个税", "应发工资", "邮箱"],
 }
 STACKED_PEOPLE = [[[1, "张三", "一车间", 8000, 300, 7000, "zhang@example.com"],
                    [2, "李四", "一车间", 8500, 350, 7400, "li@example.com"]],
@@ -170,6 +181,68 @@ def departments(path):
     for department, people in DEPARTMENTS.items():
         summary.append([department, len(people), sum(p[2] for p in people)])
     book.save(path)
+
+
+PAY_HEADING = ["序号", "姓名", "部门", "应发工资", "个税", "实发工资", "邮箱"]
+PAY_PEOPLE = [[1, "张三", "财务部", 8000, 300, 7000, "zhang@example.com"],
+              [2, "李四", "财务部", 8500, 350, 7400, "li@example.com"],
+              [3, "王五", "工程部", 9000, 400, 7800, "wang@example.com"]]
+
+
+def bank_transfer_list(sheet, titled):
+    """The bank's transfer list: 姓名 | 账号 | 金额 and the purpose of each
+    transfer, its column untitled unless titled."""
+    sheet.append(["姓名", "账号", "金额"] + (["用途"] if titled else []))
+    for number, person in enumerate(PAY_PEOPLE):
+        sheet.append([person[1], "62170028700152643%02d" % number, person[5], "2025年3月工资"])
+    sheet.append(["合计", None, sum(person[5] for person in PAY_PEOPLE)])
+
+
+SHARED_HEADING = PAY_HEADING[:3] + ["养老保险", "医疗保险", "住房公积金"] + PAY_HEADING[3:]
+
+
+def pay_sheet(sheet, subtotals=False, below=False, shared=False):
+    """The pay sheet; subtotals: a 小计 row under each department written in
+    its 姓名 cell; below: the company's share of social insurance as a table
+    of its own under the pay table; shared: the pay table heads the persons'
+    own 养老保险, 医疗保险 and 住房公积金 as the company's share does."""
+    sheet.append(SHARED_HEADING if shared else PAY_HEADING)
+    for department in ("财务部", "工程部"):
+        people = [person for person in PAY_PEOPLE if person[2] == department]
+        for person in people:
+            sheet.append(person[:3] + [400, 100, 350] + person[3:] if shared else person)
+        if subtotals:
+            sheet.append([None, department + "小计", None] + [sum(p[k] for p in people) for k in (3, 4, 5)])
+    if below:
+        sheet.append([])
+        sheet.append(["单位缴纳部分"])
+        sheet.append(["序号", "姓名", "部门", "养老保险", "医疗保险", "住房公积金", "单位合计"])
+        for person in PAY_PEOPLE:
+            sheet.append(person[:3] + [800, 400, 600, 1800])
+
+
+def books_with_other_sheets(folder):
+    """A pay sheet beside the bank's transfer list (first, or second), the
+    transfer list titled throughout (a control); a pay sheet with
+    department subtotals in 姓名; one with a table under it."""
+    for name, order, titled in (("bank_transfer_first.xlsx", ("bank", "pay"), False),
+                                ("bank_transfer_second.xlsx", ("pay", "bank"), False),
+                                ("bank_transfer_titled.xlsx", ("bank", "pay"), True)):
+        book = openpyxl.Workbook()
+        book.remove(book.active)
+        for which in order:
+            if which == "bank":
+                bank_transfer_list(book.create_sheet("银行代发"), titled)
+            else:
+                pay_sheet(book.create_sheet("3月工资"))
+        book.save(os.path.join(folder, name))
+    for name, options in (("subtotals_in_name.xlsx", {"subtotals": True}),
+                          ("company_part_below.xlsx", {"below": True}),
+                          ("company_part_below_shared_titles.xlsx", {"below": True, "shared": True})):
+        book = openpyxl.Workbook()
+        book.active.title = "工资表"
+        pay_sheet(book.active, **options)
+        book.save(os.path.join(folder, name))
 
 
 def bilingual_two_names(path):
@@ -215,6 +288,7 @@ def main(folder):
     for second in STACKED_SECOND:
         stacked_workshops(join("stacked_%s.xlsx" % second), second)
     bilingual_two_names(join("two_name_columns_bilingual.xlsx"))
+    books_with_other_sheets(folder)
     xls_builtin_dates(join("xls_builtin_dates.xls"))
 
 

@@ -1,4 +1,5 @@
 #include "payslips/payslip_mail_editor.h"
+#include "payslips/payroll_sheet.h"
 #include "payslips/payslip_panel.h"
 #include "payslips/payslip_task_view.h"
 #include "payslips/service/payslip_account_service.h"
@@ -100,6 +101,8 @@ private slots:
     void HeadingsWordedOtherwiseAreNobody_data();
     void HeadingsWordedOtherwiseAreNobody();
     void UnreadSheetsAreNamed();
+    void WhatIsNoPayIsNamed_data();
+    void WhatIsNoPayIsNamed();
     void MailColumnUnderItsUsualTitles_data();
     void MailColumnUnderItsUsualTitles();
     void BilingualTitlesAndNamedAddresses_data();
@@ -746,6 +749,8 @@ void PayslipPanelTest::HeadingsWordedOtherwiseAreNobody_data()
     QTest::newRow("实发金额 for 实发工资") << "stacked_worded.xlsx";
     QTest::newRow("titles with （元）") << "stacked_units.xlsx";
     QTest::newRow("columns in another order") << "stacked_reordered.xlsx";
+    // 部门 before 姓名 and 实发工资 worded 实发金额: that column keeps its title.
+    QTest::newRow("another order, a title worded otherwise") << "stacked_reordered_worded.xlsx";
 }
 
 // Two workshops stacked on one sheet, the second heading worded, unit-marked
@@ -788,6 +793,49 @@ void PayslipPanelTest::UnreadSheetsAreNamed()
     QVERIFY(m_panel->findChild<QLabel *>("payslipStatus")->text().endsWith(
         QStringLiteral("其余工作表的员工请分别另存为工资表后导入。工作表“汇总”不是工资表（没有应发、实发等工资项目，"
                        "如银行代发清单、汇总表），未读取。")));
+}
+
+void PayslipPanelTest::WhatIsNoPayIsNamed_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("note");   // what the status says of what is no pay
+    const QString bank = QStringLiteral("工作表“银行代发”不是工资表（没有应发、实发等工资项目，如银行代发清单、汇总表），未读取。");
+    // The bank's transfer list, a column untitled, first or second: passed
+    // over, the pay sheet read.
+    QTest::newRow("the bank's transfer list first") << "bank_transfer_first.xlsx" << bank;
+    QTest::newRow("the bank's transfer list second") << "bank_transfer_second.xlsx" << bank;
+    QTest::newRow("the bank's transfer list titled") << "bank_transfer_titled.xlsx" << bank;
+    // A department's subtotal in 姓名 is nobody (its row stays, nameless).
+    QTest::newRow("subtotals in 姓名") << "subtotals_in_name.xlsx" << QString();
+    // A table under the pay table with headings of its own lists nobody.
+    QTest::newRow("a table under the pay table")
+        << "company_part_below.xlsx"
+        << QStringLiteral("工作表“工资表”的第6至10行（单位缴纳部分）是工资表下方另一张表，不是员工的工资行，未列出。");
+    // ... its heading naming titles of the pay table's (养老保险 …), none of
+    // the pay's own (应发, 实发): no repeated heading of the pay table.
+    QTest::newRow("a table under the pay table, titles shared")
+        << "company_part_below_shared_titles.xlsx"
+        << QStringLiteral("工作表“工资表”的第6至10行（单位缴纳部分）是工资表下方另一张表，不是员工的工资行，未列出。");
+}
+
+// A sheet that is no pay sheet and rows that are nobody's pay: the page
+// lists the three people of the pay sheet alone, each once, and says what it
+// passed over.
+void PayslipPanelTest::WhatIsNoPayIsNamed()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, note);
+    LoadThroughDialog(m_files.filePath(file));
+    QTableWidget *table = m_panel->findChild<QTableWidget *>("payslipTable");
+    QStringList people;
+    for (int row = 0; row < table->rowCount(); ++row)
+        if (!payroll::PersonName(table->item(row, 2)->text()).isEmpty())
+            people << table->item(row, 2)->text();
+    QCOMPARE(people, (QStringList {"张三", "李四", "王五"}));
+    const QString status = m_panel->findChild<QLabel *>("payslipStatus")->text();
+    QVERIFY2(status.startsWith(QStringLiteral("共3人，")), qPrintable(status));
+    QVERIFY2(status.contains(note), qPrintable(status));
+    QVERIFY2(!status.contains(QStringLiteral("同名员工")), qPrintable(status));
 }
 
 void PayslipPanelTest::MailColumnUnderItsUsualTitles_data()

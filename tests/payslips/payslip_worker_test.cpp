@@ -106,6 +106,8 @@ private slots:
     void PrepareChecks();
     void MailProblems();
     void UnparsableRequestHasNoAnswer();
+    void SheetsAndTablesThatAreNoPay_data();
+    void SheetsAndTablesThatAreNoPay();
 
 private:
     // A positive addressSpaceLimit caps the worker's address space (bytes).
@@ -1577,6 +1579,65 @@ void PayslipWorkerTest::UnparsableRequestHasNoAnswer()
     QVERIFY(WaitForOutsideProgram(worker));
     QVERIFY(worker.exitCode() != 0);
     QVERIFY(worker.readAllStandardOutput().isEmpty());
+}
+
+void PayslipWorkerTest::SheetsAndTablesThatAreNoPay_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("sheets");   // each name, with * where it is no pay sheet
+    QTest::addColumn<QList<int>>("rows");      // the pay sheet's rows listed
+    QTest::addColumn<QString>("otherTables");  // first-last (title) of each
+    // The bank's transfer list, a column untitled: no pay sheet, passed over
+    // (not the book's refusal), wherever it stands.
+    QTest::newRow("the bank's transfer list first")
+        << "bank_transfer_first.xlsx" << QStringList {"银行代发*", "3月工资"} << QList<int> {2, 3, 4} << QString();
+    QTest::newRow("the bank's transfer list second")
+        << "bank_transfer_second.xlsx" << QStringList {"3月工资", "银行代发*"} << QList<int> {2, 3, 4} << QString();
+    QTest::newRow("the bank's transfer list titled")
+        << "bank_transfer_titled.xlsx" << QStringList {"银行代发*", "3月工资"} << QList<int> {2, 3, 4} << QString();
+    // A sheet of sums (部门 | 人数 | 实发工资) names nobody.
+    QTest::newRow("a sheet of sums") << "departments.xlsx" << QStringList {"财务部", "生产部", "销售部", "汇总*"}
+                                     << QList<int> {2, 3, 4} << QString();
+    // The company's share under the pay table: its heading, its title above
+    // it and its rows are no rows of the pay table.
+    QTest::newRow("a table under the pay table")
+        << "company_part_below.xlsx" << QStringList {"工资表"} << QList<int> {2, 3, 4} << "6-10 (单位缴纳部分)";
+    QTest::newRow("a table under the pay table, titles shared") << "company_part_below_shared_titles.xlsx"
+                                                               << QStringList {"工资表"} << QList<int> {2, 3, 4}
+                                                               << "6-10 (单位缴纳部分)";
+}
+
+void PayslipWorkerTest::SheetsAndTablesThatAreNoPay()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, sheets);
+    QFETCH(QList<int>, rows);
+    QFETCH(QString, otherTables);
+    const QJsonObject answer = Run(QJsonObject{{"operation", "load"}, {"path", File(file)}});
+    QVERIFY2(answer.value("ok").toBool(), qPrintable(answer.value("error").toString()));
+    QStringList named;
+    QJsonObject pay;
+    for (const QJsonValue &value : answer.value("result").toObject().value("sheets").toArray()) {
+        const QJsonObject sheet = value.toObject();
+        const bool paySheet = sheet.value("paySheet").toBool();
+        named << sheet.value("name").toString() + (paySheet ? QString() : QStringLiteral("*"));
+        if (paySheet && pay.isEmpty())
+            pay = sheet;
+    }
+    QCOMPARE(named, sheets);
+    QList<int> listed;
+    for (const QJsonValue &row : pay.value("rows").toArray())
+        listed << row.toObject().value("sourceRow").toInt();
+    QCOMPARE(listed, rows);
+    QStringList tables;
+    for (const QJsonValue &value : pay.value("otherTables").toArray()) {
+        const QJsonObject table = value.toObject();
+        tables << QStringLiteral("%1-%2 (%3)")
+                      .arg(table.value("firstRow").toInt())
+                      .arg(table.value("lastRow").toInt())
+                      .arg(table.value("title").toString());
+    }
+    QCOMPARE(tables.join(QStringLiteral(", ")), otherTables);
 }
 
 QTEST_GUILESS_MAIN(PayslipWorkerTest)

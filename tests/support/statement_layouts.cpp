@@ -785,10 +785,15 @@ bool NamesPendingFormula(const StatementLayout &layout, const QString &message)
 QStringList ReadinessNotesMismatches(const StatementLayout &layout, const QString &message)
 {
     static const QRegularExpression sentences(QStringLiteral("[；。\\n]"));
+    // Which set of the file's it took is said as the analysis says it (where
+    // the report centre asks the user which sheets, the copies hold one).
+    if (!layout.notice.isEmpty() && layout.choose.isEmpty() && !message.contains(layout.notice))
+        return {QStringLiteral("readiness: no word of \"%1\": %2").arg(layout.notice, message)};
     QStringList notes;
     for (const QString &sentence : message.split(sentences, Qt::SkipEmptyParts)) {
         const QString plain = PlainName(sentence);
-        if (plain.isEmpty() || plain.endsWith(QStringLiteral("请留意")))
+        if (plain.isEmpty() || plain.endsWith(QStringLiteral("请留意"))
+            || (!layout.notice.isEmpty() && sentence.contains(layout.notice)))
             continue;
         // The readiness shows a statement's breaks in place of its notes.
         if (plain.contains(QStringLiteral("相差")) || plain.contains(QStringLiteral("不相符")))

@@ -174,7 +174,8 @@ bool NamesPendingFormula(const StatementLayout &layout, const QString &message);
 // report centre's readiness) says otherwise than its truth: each sentence a
 // note of a line read otherwise (LayoutReadingNotesMismatches) or of a
 // total computed for a formula without its result, every line read
-// otherwise named. Empty when it holds.
+// otherwise named, and the set it took said as the analysis says it (the
+// layout's notice). Empty when it holds.
 QStringList ReadinessNotesMismatches(const StatementLayout &layout, const QString &message);
 // What the notes beside figures a reader computed from pending formulas'
 // terms say otherwise than the truth: one of them must name such a total.

@@ -826,7 +826,7 @@ void ReadingsDiffTest::KnownFaults()
 
 // Without a base, the working tree's records against the known list: a
 // listed variant read wrong is tolerated and counted, one not listed fails
-// the run, and a listed one read right is printed for the list to shrink.
+// the run, and a listed one read right fails it too, naming the line to take out.
 void ReadingsDiffTest::KnownList()
 {
     QTemporaryDir folder;
@@ -850,8 +850,15 @@ void ReadingsDiffTest::KnownList()
              QStringList {QStringLiteral("variants/names/unlisted")});
     QCOMPARE(report.listed.value(QStringLiteral("listed, now read right: variants/notes")),
              QStringList {QStringLiteral("variants/notes/mended")});
-    // The unlisted one read right too: the run passes.
+    // The unlisted one read right too: the mended one's line still fails the run.
     WriteRecord(work, QStringLiteral("variants/names/unlisted"), read);
+    run = judge();
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(ParseReport(run.out).last, LastLine(3, 0, 3, 0, 1));
+    QVERIFY2(run.out.contains(QStringLiteral("take out of the known list, read right now: variants/notes/mended\tanalysis\n")),
+             qPrintable(run.out));
+    // Its line taken out, the run passes.
+    WriteKnown(known, {QStringLiteral("variants/names/listed\tanalysis")});
     run = judge();
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(ParseReport(run.out).last, LastLine(3, 0, 3, 0, 1));

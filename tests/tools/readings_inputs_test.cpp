@@ -112,7 +112,8 @@ private slots:
 // Each table row a listing and how many it chooses, with the names that
 // must be among them: one variant stands for a kind's label whatever line
 // it names, every writer and source grade of a kind, every label by every
-// writer and every list side and path is read, a renamed line's every name.
+// writer and every list side and path is read, a renamed line's every name,
+// a slipped total's every name.
 void ReadingsInputsTest::QuickChoice_data()
 {
     QTest::addColumn<QStringList>("listing");
@@ -142,6 +143,14 @@ void ReadingsInputsTest::QuickChoice_data()
     const QString grand = QStringLiteral("names/forms-2019/负债和所有者权益(或股东权益)总计=负债和权益总计.openpyxl");
     QTest::newRow("every name of a line") << QStringList {Statement(total, "full"), Statement(grand, "full")} << 2
                                           << QStringList {total, grand};
+    // A slip is about the name its total is printed under: each name, as a workbook and as a print.
+    const QString slipped = QStringLiteral("slips/forms-2019/资产总额.openpyxl");
+    const QString slippedPrint = QStringLiteral("slips/forms-2019/负债和权益总计.soffice");
+    QTest::newRow("a slip under every name, sheet and print")
+        << QStringList {Statement(QStringLiteral("slips/forms-2019/负债和权益总计.openpyxl"), "full"),
+                        Statement(QStringLiteral("slips/forms-2006/负债和权益总计.openpyxl"), "full"),
+                        Statement(slipped, "full"), Statement(slippedPrint, "full")}
+        << 3 << QStringList {slipped, slippedPrint};
     const QString sales = QStringLiteral("lists-row-kinds/sales/every-sum-on-both");
     const QString purchase = QStringLiteral("lists-row-kinds/purchase/every-sum-on-both");
     QTest::newRow("every side of a list") << QStringList {List(sales, "invoices", "make_invoice_layouts.py"),

@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -166,7 +167,20 @@ void VavorariInvoiceRunTest::GenerateReport(QString *html, QString *report)
     industry->setCurrentIndex(industry->findData(QStringLiteral("software-internet")));
     auto *generate = Find<QPushButton>(QStringLiteral("primaryButton"));
     WAIT_VERIFY(generate->isEnabled());
+    // A question the click raises (a note to check the lists) would hold it
+    // until the watchdog ends the run: answer it 返回核对 and fail naming it.
+    QString asked;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            asked = box->text();
+            box->close();
+        }
+    });
+    watch.start(50);
     generate->click();
+    watch.stop();
+    QVERIFY2(asked.isEmpty(), qPrintable(QStringLiteral("生成前弹出提示：") + asked));
     WAIT_VERIFY(QFileInfo::exists(m_opened));
     QFile record(m_opened);
     QVERIFY(record.open(QIODevice::ReadOnly));

@@ -7,6 +7,7 @@
 #include "vavorari/import/statement_chinese_text.h"
 #include "vavorari/import/statement_notes_cut.h"
 #include "vavorari/import/statement_page_layout.h"
+#include "vavorari/import/statement_slanted_text.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -163,6 +164,8 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
                 ChineseTextBox(&box);
             boxes.append(box);
         }
+        // A watermark stamped at an angle across the page is no text of it.
+        boxes = WithoutSlantedText(boxes);
         if (boxes.isEmpty()) {
             table = StatementHeader();
             continue;

@@ -35,6 +35,10 @@ constexpr double kAlignedEdgePerHeight = 0.2;
 // Within this much a box still counts as clear of a neighbour's heading.
 constexpr double kHeadingSlack = 1.0;
 constexpr int kConsistencyPasses = 4;
+// Amounts on more lines than this sharing their right edge run down a column.
+constexpr int kRunLines = 2;
+// Lines whose figures space their thousands apart that make the page's way.
+constexpr int kSpacedLines = 3;
 // Boxes whose centres stand this far apart lie on two lines.
 constexpr double kLinePerHeight = 0.45;
 // The glyphs of a name stand closer than half a line.
@@ -102,6 +106,38 @@ int PrintedPlaces(const QList<TextRow> &rows)
     return most;
 }
 
+// A digit's advance by a piece of them: its width over its digits (a sign
+// beside them counted in), at least most of its glyphs' height (a 1's ink
+// is narrower than its advance); none without digits.
+double DigitWidth(const TextBox &piece)
+{
+    constexpr double kAdvancePerHeight = 0.8;
+    const int digits = std::count_if(piece.text.begin(), piece.text.end(), [](QChar c) { return c.isDigit(); });
+    return digits > 0 ? std::max((piece.right - piece.left) / digits, kAdvancePerHeight * piece.Height()) : 0.0;
+}
+
+// A piece holding the first digits of an amount, its sign perhaps before
+// them, whose next piece groups its thousands ("-1" "2,406.75", "8"
+// "14,760.75"), no farther off than a digit's width: the first group of the
+// amount the next piece goes on. A digit's width: its own digits'.
+bool StartsTheFirstGroup(const QString &a, const QString &b, double gap, double digitWidth)
+{
+    static const QRegularExpression start(QStringLiteral("^[(（]?[+-]?[0-9]{1,3}$"));
+    static const QRegularExpression grouped(QStringLiteral("^[(（]?[+-]?[0-9]{1,3}(?:,[0-9]{3})+(?:\\.[0-9]+)?[)）-]?$"));
+    return gap <= digitWidth && start.match(a).hasMatch() && b.front().isDigit() && b.contains(QLatin1Char(','))
+           && grouped.match(a + b).hasMatch();
+}
+
+// Thousands set apart by a space ("3 562 480.25", a thin or no-break space
+// the print sets as a gap between runs): the groups so far and the next of
+// three digits, no farther apart than a digit's width.
+bool ContinuesSpacedGroups(const QString &a, const QString &b, double gap, double digitWidth)
+{
+    static const QRegularExpression groups(QStringLiteral("^[(（]?[+-]?[0-9]{1,3}(?: [0-9]{3})*$"));
+    static const QRegularExpression next(QStringLiteral("^[0-9]{3}(?:\\.[0-9]+)?[)）-]?$"));
+    return gap > 0 && gap <= digitWidth && groups.match(a).hasMatch() && next.match(b).hasMatch();
+}
+
 // "12" "," "580" join; "12" "580" do not (the worker keeps the digits of
 // one run together), and neither do two whole amounts ("1,000.00" "5.00"),
 // unless they touch or the first ends inside a group of thousands: a print
@@ -113,7 +149,17 @@ int PrintedPlaces(const QList<TextRow> &rows)
 // places (-1 for any): the decimal places the page's amounts print; an
 // amount that has them is whole, however close the next column's digits
 // stand (full-width glyphs of narrow columns touch).
-bool JoinsAmount(const TextBox &last, const TextBox &next, double rowHeight, int places = -1)
+// apart: the first group's digits may stand a digit's width apart
+// (StartsTheFirstGroup), and on a page that spaces its thousands apart the
+// groups (ContinuesSpacedGroups, *spaced set).
+struct GroupsApart
+{
+    bool first = false;
+    bool spacedPage = false;
+};
+
+bool JoinsAmount(const TextBox &last, const TextBox &next, double rowHeight, int places = -1,
+                 GroupsApart apart = GroupsApart(), bool *spacedGroups = nullptr)
 {
     static const QRegularExpression prefix(
         QStringLiteral("^[(（]?[+-]?(?:[0-9]{1,3}(?:,[0-9]{3})*,?|[0-9]+)?(?:\\.[0-9]*)?[)）]?$"));
@@ -134,12 +180,16 @@ bool JoinsAmount(const TextBox &last, const TextBox &next, double rowHeight, int
     const bool across = separators.contains(a.back()) || separators.contains(b.front()) || groupOpen;
     const double gap = next.left - last.right;
     const double acrossLimit = (fullWidthSeparator ? kFullWidthSeparatorGapPerHeight : kSeparatorGapPerHeight) * rowHeight;
-    if (gap < -1 || gap > (across ? std::max(limit, acrossLimit) : limit))
+    const bool spaced = apart.first && apart.spacedPage && ContinuesSpacedGroups(a, b, gap, DigitWidth(last));
+    if (spacedGroups)
+        *spacedGroups = spaced;
+    const bool firstGroup = spaced || (apart.first && StartsTheFirstGroup(a, b, gap, DigitWidth(last)));
+    if (gap < -1 || (gap > (across ? std::max(limit, acrossLimit) : limit) && !firstGroup))
         return false;
     static const QString opening = QStringLiteral(",.(（+-");
     static const QString closing = QStringLiteral(",.)）");
     const bool touching = gap <= (fullWidth ? kFullWidthGapPerHeight : kTouchingGapPerHeight) * rowHeight;
-    if (!opening.contains(a.back()) && !closing.contains(b.front()) && !touching && !groupOpen)
+    if (!opening.contains(a.back()) && !closing.contains(b.front()) && !touching && !groupOpen && !firstGroup)
         return false;
     // A bracket closes an amount the bracket before it opened ((1,234.00)):
     // after any other it is a name's (the ） of a remark its cell wrapped).
@@ -149,6 +199,34 @@ bool JoinsAmount(const TextBox &last, const TextBox &next, double rowHeight, int
         return false;
     double number = 0.0;
     return prefix.match(a + b).hasMatch() || ReadStatementAmount(a + b, &number) == StatementAmount::Number;
+}
+
+QList<TextBox> LeftToRight(QList<TextBox> boxes)
+{
+    std::sort(boxes.begin(), boxes.end(), [](const TextBox &a, const TextBox &b) { return a.left < b.left; });
+    return boxes;
+}
+
+bool IsShortFigure(const TextBox &box)
+{
+    static const QRegularExpression figure(QStringLiteral("^[0-9]{1,3}$"));
+    return figure.match(box.text.trimmed()).hasMatch();
+}
+
+// Whether the box after boxes[i] (left to right) is next such a piece, a
+// digit's width on at most.
+bool FollowedClose(const QList<TextBox> &boxes, int i, const QRegularExpression &next)
+{
+    return i + 1 < boxes.size() && boxes.at(i + 1).left - boxes.at(i).right <= DigitWidth(boxes.at(i))
+           && next.match(boxes.at(i + 1).text.trimmed()).hasMatch();
+}
+
+// Of the sorted edges, how many lie within reach of edge.
+int EdgesNear(const QVector<double> &edges, double edge, double reach)
+{
+    const auto from = std::lower_bound(edges.begin(), edges.end(), edge - reach);
+    const auto to = std::upper_bound(edges.begin(), edges.end(), edge + reach);
+    return int(to - from);
 }
 
 // Whether a sorted list of edges holds one within reach of edge.
@@ -171,8 +249,13 @@ bool PrintedOver(const TextBox &amount, const TextBox &box)
            && box.left < amount.right - kOverprint;
 }
 
+// numberEdges (sorted, may be null): the right edges of the page's short
+// figures alone (1 to 3 digits). A piece standing at those of two other
+// lines is a column's number (行次 printed close before an amount), no
+// amount's first group; with none given, no first group joins from afar.
+// spacedPage: the page spaces its amounts' thousands apart.
 void JoinAmountPieces(QList<TextBox> &boxes, double rowHeight, const QVector<double> *rightEdges = nullptr,
-                      int places = -1)
+                      int places = -1, const QVector<double> *numberEdges = nullptr, bool spacedPage = false)
 {
     QList<TextBox> joined;
     QList<TextBox> over;  // printed over the amount being joined: set before it, by the name they go on
@@ -186,9 +269,15 @@ void JoinAmountPieces(QList<TextBox> &boxes, double rowHeight, const QVector<dou
                                && HoldsEdge(*rightEdges, joined.last().right,
                                             std::max(kSharedEdge, kAlignedEdgePerHeight * rowHeight));
         const bool amount = !joined.isEmpty() && !nilAtEdge && IsAmountPiece(joined.last());
-        if (amount && IsAmountPiece(box) && JoinsAmount(joined.last(), box, rowHeight, places)) {
+        GroupsApart apart;
+        apart.first = numberEdges && !joined.isEmpty()
+                      && EdgesNear(*numberEdges, joined.last().right, std::max(kSharedEdge, kAlignedEdgePerHeight * rowHeight))
+                             <= kRunLines;
+        apart.spacedPage = spacedPage;
+        bool spaced = false;
+        if (amount && IsAmountPiece(box) && JoinsAmount(joined.last(), box, rowHeight, places, apart, &spaced)) {
             TextBox &last = joined.last();
-            last.text = last.text.trimmed() + box.text.trimmed();
+            last.text = last.text.trimmed() + (spaced ? QStringLiteral(" ") : QString()) + box.text.trimmed();
             UniteTextBox(last, box);
             continue;
         }
@@ -634,6 +723,23 @@ QString HeadingText(const StatementHeader &header, int column)
 
 } // namespace
 
+bool SpacesThousandsApart(const QList<TextRow> &rows)
+{
+    static const QRegularExpression thousands(QStringLiteral("^[0-9]{3}(?:[.][0-9]+)?[)）-]?$"));
+    int spacedLines = 0;
+    for (const TextRow &row : rows) {
+        const QList<TextBox> boxes = LeftToRight(row.boxes);
+        bool spaced = false;
+        for (int i = 0; i < boxes.size(); ++i) {
+            if (IsAmountPiece(boxes.at(i)) && boxes.at(i).text.contains(QLatin1Char(',')))
+                return false;
+            spaced = spaced || (IsShortFigure(boxes.at(i)) && FollowedClose(boxes, i, thousands));
+        }
+        spacedLines += spaced;
+    }
+    return spacedLines >= kSpacedLines;
+}
+
 QList<TextBox> JoinedAmountPieces(QList<TextBox> boxes, double rowHeight)
 {
     JoinAmountPieces(boxes, rowHeight);
@@ -665,9 +771,38 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
     }
     std::sort(rightEdges.begin(), rightEdges.end());
     const int places = PrintedPlaces(rows);
+    // The short figures of the page not followed a digit's width on by a
+    // group of thousands (a print spacing its thousands apart) or by their
+    // amount's separator: its 行次 and codes, where they line up.
+    QVector<double> numberEdges;
+    static const QRegularExpression group(QStringLiteral("^(?:[0-9]{3}(?:[.][0-9]+)?[)）-]?|[.,，．][0-9]*)$"));
+    for (const TextRow &row : rows) {
+        const QList<TextBox> boxes = LeftToRight(row.boxes);
+        for (int i = 0; i < boxes.size(); ++i) {
+            if (IsShortFigure(boxes.at(i)) && !FollowedClose(boxes, i, group))
+                numberEdges.append(boxes.at(i).right);
+        }
+    }
+    std::sort(numberEdges.begin(), numberEdges.end());
+    const bool spacedPage = header.spacedThousands || SpacesThousandsApart(rows);
+    // The right edges of the page's amounts with the print's decimals: a
+    // column's run down the page, which no item number stands in.
+    QVector<double> runEdges;
+    for (const TextRow &row : rows) {
+        for (const TextBox &box : JoinedAmountPieces(row.boxes, row.height)) {
+            if (places > 0 && IsAmountPiece(box) && DecimalPlaces(AsciiAmountText(box.text.trimmed())) == places)
+                runEdges.append(box.right);
+        }
+    }
+    std::sort(runEdges.begin(), runEdges.end());
+    const auto inRun = [&](const TextBox &box, double rowHeight) {
+        const QString text = box.text.trimmed();
+        return places > 0 && (DecimalPlaces(AsciiAmountText(text)) == places || IsNilMark(text))
+               && EdgesNear(runEdges, box.right, std::max(kSharedEdge, kAlignedEdgePerHeight * rowHeight)) > kRunLines;
+    };
     for (int r = 0; r < rows.size(); ++r) {
         QList<TextBox> boxes = rows.at(r).boxes;
-        JoinAmountPieces(boxes, rows.at(r).height, &rightEdges, places);
+        JoinAmountPieces(boxes, rows.at(r).height, &rightEdges, places, &numberEdges, spacedPage);
         for (int j = 0; j < boxes.size(); ++j) {
             const TextBox &box = boxes.at(j);
             const int note = ReferenceColumn(box, header);
@@ -683,14 +818,17 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
             // Beside another table a number its name follows a glyph's gap
             // away (3. 其他权益工具投资…, given apart) is the name's item
             // number: the nearest amounts may be the table's to its left.
-            if ((sideTables && j + 1 < boxes.size() && !IsAmountPiece(boxes.at(j + 1))
+            // An amount in its column's run down the page is none, however
+            // close the next column's names begin (a spreadsheet's print).
+            const bool run = inRun(box, rows.at(r).height);
+            if ((sideTables && !run && j + 1 < boxes.size() && !IsAmountPiece(boxes.at(j + 1))
                  && FollowsOnItsLine(box, boxes.at(j + 1), rows.at(r).height))
                 || NumbersTheName(boxes, j, rows.at(r).height)) {
                 placed[r][TextColumn(boxes.at(j + 1), header)].append(box);
                 continue;
             }
             bool afterName = false;
-            const int item = ItemNumberColumn(box, boxes, header, &afterName);
+            const int item = run ? -1 : ItemNumberColumn(box, boxes, header, &afterName);
             if (item >= 0) {
                 placed[r][item].append(box);
                 if (afterName)

@@ -34,6 +34,9 @@ struct StatementHeader
     QList<double> figureRights;
     double linesLeft = 0.0;
     double linesRight = 0.0;
+    // Its amounts' thousands spaced apart (3 562 480.25), as the table's
+    // first page shows them (SpacesThousandsApart): its later pages so too.
+    bool spacedThousands = false;
 
     bool Found() const { return !boxes.isEmpty(); }
 };
@@ -46,6 +49,11 @@ int LabelColumnOf(const TextBox &box, const StatementHeader &header);
 // into one box: the PDF worker gives some prints' amounts in glyph pieces
 // ("12" "," "580" "," "000" "." "00").
 QList<TextBox> JoinedAmountPieces(QList<TextBox> boxes, double rowHeight);
+
+// Whether a page's rows space their amounts' thousands apart: lines whose
+// figures are followed by a group of three a digit's width on, and no
+// thousands parted by a comma.
+bool SpacesThousandsApart(const QList<TextRow> &rows);
 
 // The boxes of each data row, bucketed by the header column they stand
 // under (one list per column, in row order). An amount the PDF worker gave

@@ -459,6 +459,13 @@ StatementHeader FindStatementHeader(const QList<TextBox> &working, const QList<T
     return header;
 }
 
+bool RepeatsHeading(const TextRow &row, int amountColumns)
+{
+    const HeadingRow heading = ReadHeadingRow(row);
+    return heading.labels >= 1 && heading.periods >= std::max(amountColumns, 1)
+           && std::all_of(heading.words.begin(), heading.words.end(),
+                          [](const TextBox &word) { return IsHeadingWord(RemoveWhitespace(word.text)); });
+}
 
 bool HoldsHeadingsPastTheirLabel(const QList<TextBox> &boxes)
 {

@@ -23,6 +23,11 @@ StatementHeader FindStatementHeader(const QList<TextBox> &working, const QList<T
 // with its own box; empty unless every group is a heading.
 QList<TextBox> HeadingWords(const TextBox &box);
 
+// Whether a row under a statement's heading row repeats it (a print's
+// titles repeated, a sheet's second block printed on its page): headings
+// alone, a label's and amountColumns amount headings among them. No line.
+bool RepeatsHeading(const TextRow &row, int amountColumns);
+
 // Whether a row of the page holds amount headings with no label heading
 // before them (年初余额 负债和所有者权益 行次, 上期金额 alone): the columns a
 // print put on the page after the table's first ones.

@@ -664,6 +664,64 @@ QString UnprintedAmount(const QString &text)
 
 // A heading row whose one label is the assets' (资产), and one whose first
 // label is the claims' (负债和所有者权益).
+// The extent of value column c on the page: halfway to its neighbours'
+// headings.
+bool WithinValueColumn(double x, const StatementHeader &header, int c)
+{
+    const double from = c > 0 ? (header.boxes.at(c - 1).CentreX() + header.boxes.at(c).CentreX()) / 2
+                              : -std::numeric_limits<double>::infinity();
+    const double to = c + 1 < header.boxes.size() ? (header.boxes.at(c).CentreX() + header.boxes.at(c + 1).CentreX()) / 2
+                                                  : std::numeric_limits<double>::infinity();
+    return x >= from && x < to;
+}
+
+// The first amount column a heading's box stands over from its left edge
+// on (the companies whose amounts each pair holds, each name merged over
+// its pair, reaching over the 行次 before it): -1 where it starts over a
+// label column.
+int AmountColumnUnder(const TextBox &box, const StatementHeader &header)
+{
+    for (int c = 0; c < header.boxes.size(); ++c) {
+        if (!WithinValueColumn(box.left, header, c))
+            continue;
+        if (header.labelColumn.at(c) || header.referenceColumn.at(c))
+            return -1;
+        const bool lineNumber = RemoveWhitespace(header.boxes.at(c).text) == QStringLiteral("行次");
+        if (lineNumber && c + 1 < header.boxes.size() && !header.labelColumn.at(c + 1)
+            && header.boxes.at(c + 1).left < box.right)
+            return c + 1;
+        return lineNumber ? -1 : c;
+    }
+    return -1;
+}
+
+// Whether a row right above the heading row heads its amount columns alone:
+// words over them, two at least, none over a label column.
+bool HeadsValueColumns(const TextRow &row, const QList<TextRow> &rows, const StatementHeader &header)
+{
+    if (row.boxes.size() < 2)
+        return false;
+    for (const TextRow &other : rows) {
+        if (!other.boxes.isEmpty() && other.centre > header.line + 1 && other.centre < row.centre - 1)
+            return false;  // not the row right above
+    }
+    return std::all_of(row.boxes.begin(), row.boxes.end(), [&header](const TextBox &box) {
+        return AmountColumnUnder(box, header) >= 0 && !LooksNumeric(box.text);
+    });
+}
+
+// Such a row's words each in the amount column it stands over.
+void FillOverValueColumns(WorkbookSheet &sheet, int r, const TextRow &row, const StatementHeader &header)
+{
+    for (const TextBox &box : row.boxes) {
+        const int c = AmountColumnUnder(box, header);
+        WorkbookCell cell;
+        cell.type = WorkbookCell::Text;
+        cell.text = (sheet.CellText(r, c) + box.text).trimmed();
+        sheet.SetCell(r, c, cell);
+    }
+}
+
 bool HeadsAssetsAlone(const StatementHeader &header)
 {
     QStringList labels;
@@ -1223,6 +1281,16 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
 
     // 5.2 and 5.3: rows, with label lines that wrapped moved to their amounts.
     QList<TextRow> rows = GroupTextBoxRows(layoutBoxes, headerMerged);
+    // The heading row repeated under the table's lines is no line, nor the
+    // rest of a name.
+    for (const TextRow &again : genericRows) {
+        if (again.centre >= header.line - 1 || !RepeatsHeading(again, header.amountColumns))
+            continue;
+        for (TextRow &row : rows) {
+            if (std::fabs(row.centre - again.centre) <= std::max(1.0, again.height / 2))
+                row.boxes.clear();
+        }
+    }
     SeatSeparators(rows, header.line);
     SeatNameMarks(rows, header.line);
     // The page's header and footer are no lines: its number, and atop a page
@@ -1268,6 +1336,11 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
         carried->lastNames = NamesFillingTheirCells(dataRows, dataRows.size() - 1, header);
         carried->restOfNames = restOfNames;
     }
+    // A table's later page spaces its thousands as its first did.
+    if (continuing && carried)
+        header.spacedThousands = header.spacedThousands || carried->spacedThousands;
+    if (headsCarried)
+        carried->spacedThousands = header.spacedThousands || SpacesThousandsApart(dataRows);
     QString pageProblem;
     QVector<QVector<QList<TextBox>>> placed = PlaceStatementRows(dataRows, header, &pageProblem);
     if (headsCarried)
@@ -1299,6 +1372,8 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
             continue;
         if (row.centre > header.line + 1 && sides.Found()) {
             sides.FillRowAbove(sheet, r, row);
+        } else if (row.centre > header.line + 1 && HeadsValueColumns(row, rows, header)) {
+            FillOverValueColumns(sheet, r, row, header);
         } else if (row.centre > header.line + 1) {
             for (int g = 0; g < genericRows.size(); ++g) {
                 if (std::fabs(genericRows.at(g).centre - row.centre) > 1)

@@ -7,11 +7,6 @@
 
 namespace {
 
-bool IsClaimsLabel(const QString &words)
-{
-    return words.startsWith(QStringLiteral("负债和所有者权益")) || words.startsWith(QStringLiteral("负债及所有者权益"));
-}
-
 QList<int> TableStarts(const StatementHeader &header)
 {
     QList<int> starts;
@@ -19,7 +14,7 @@ QList<int> TableStarts(const StatementHeader &header)
     for (int c = 0; c < header.boxes.size(); ++c) {
         if (!header.labelColumn.at(c))
             continue;
-        if (!first && !IsClaimsLabel(RemoveWhitespace(header.boxes.at(c).text)))
+        if (!first && !IsClaimsHeader(RemoveWhitespace(header.boxes.at(c).text)))
             starts << c;
         first = false;
     }

@@ -127,7 +127,15 @@ bool ParseTextAmount(const QString &text, double *number)
 bool IsLabelHeader(const QString &text)
 {
     return text == QStringLiteral("资产") || text == QStringLiteral("项目") || text == QStringLiteral("科目")
-           || text.startsWith(QStringLiteral("负债和所有者权益")) || text.startsWith(QStringLiteral("负债及所有者权益"));
+           || IsClaimsHeader(text);
+}
+
+bool IsClaimsHeader(const QString &text)
+{
+    // A company limited by shares heads them 负债和股东权益.
+    static const QRegularExpression claims(
+        QStringLiteral("^负债[和及与](?:所有者|股东)(?:[(（]或?(?:所有者|股东)[)）])?权益"));
+    return claims.match(text).hasMatch();
 }
 
 bool IsPeriodHeader(const QString &text)

@@ -42,8 +42,11 @@ bool IsNilMark(const QString &text);
 // and 1,234.50-. *number is written
 // whenever the text reaches the conversion, also when the result is false.
 bool ParseTextAmount(const QString &text, double *number);
-// 资产, 项目, 科目, or a text starting with 负债和/及所有者权益.
+// 资产, 项目, 科目, or a text starting with the claims' heading (IsClaimsHeader).
 bool IsLabelHeader(const QString &text);
+// Whether a text starts with the claims' heading of a balance sheet:
+// 负债和所有者权益, 负债及所有者权益, 负债和股东权益, 负债与所有者（股东）权益 …
+bool IsClaimsHeader(const QString &text);
 // 期末余额, 本年累计金额, 上期发生额 and the like.
 bool IsPeriodHeader(const QString &text);
 // 资产负债表, 利润表, 损益表 or 现金流量表: a statement's title standing alone.

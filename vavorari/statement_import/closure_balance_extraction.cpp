@@ -11,9 +11,10 @@
 #include "vavorari/statement_import/balance_sheet_extraction.h"
 #include "vavorari/statement_import/income_statement_extraction.h"
 #include "vavorari/statement_import/report_period.h"
+#include "vavorari/statement_import/statement_company_columns.h"
 #include "vavorari/statement_import/statement_period_columns.h"
-#include "vavorari/statement_import/statement_set_choice.h"
 #include "vavorari/statement_import/statement_extents.h"
+#include "vavorari/statement_import/statement_set_choice.h"
 #include "vavorari/statement_import/statement_import.h"
 #include "vavorari/statement_import/statement_grand_totals.h"
 #include "vavorari/statement_import/statement_header_text.h"
@@ -172,6 +173,25 @@ QString ParentColumnsNote(const WorkbookSheet &sheet)
         .arg(StatementSheetPlace(sheet));
 }
 
+QStringList CompaniesOf(const QList<CompanyStatement> &statements)
+{
+    QStringList out;
+    for (const CompanyStatement &statement : statements)
+        out << statement.company;
+    return out;
+}
+
+// The columns of several companies' balance sheet side by side the page
+// fills: the company the file names (its 编制单位), said; -1 for none.
+int OwnCompanyColumns(const QList<CompanyStatement> &statements)
+{
+    for (int k = 0; k < statements.size(); ++k) {
+        if (statements.at(k).issuer)
+            return k;
+    }
+    return -1;
+}
+
 } // namespace
 
 QString ClosurePageTakes()
@@ -190,10 +210,14 @@ struct ClosureSheets
 {
     SpreadsheetWorkbook workbook;
     QVector<ClosureSheetAnalysis> analyses;
-    // Each part's note of the parent's columns it would fill from, said
-    // only of the parts the page fills from.
-    QStringList parentNotes;
+    // Each part's notes (the columns of a parent's or a company's it would
+    // fill from, a line read otherwise than printed), said only of the
+    // parts the page fills from.
+    QList<QStringList> partNotes;
     bool anyBalanceSheet = false;
+    // Several companies' balance sheet side by side, none of them the
+    // file's own: the page cannot know the one meant.
+    QString companiesRefusal;
 };
 
 ClosureSheets AnalyseStatements(const SpreadsheetWorkbook &file)
@@ -223,11 +247,26 @@ ClosureSheets AnalyseStatements(const SpreadsheetWorkbook &file)
             WorkbookSheet group;
             WorkbookSheet parent;
             QString parentNote;
-            if (SplitScopeColumns(part, &group, &parent)) {
+            const QList<CompanyStatement> companies =
+                extent.kind == StatementSheetKind::BalanceSheet ? SplitCompanyColumns(part) : QList<CompanyStatement>();
+            const int issuer = OwnCompanyColumns(companies);
+            if (issuer >= 0) {
+                parentNote = QStringLiteral("%1并列%2的金额，注销清账按单个企业计算，已按编制单位回填“%3”的期末余额")
+                                 .arg(StatementSheetPlace(part), CompaniesText(CompaniesOf(companies)),
+                                      companies.at(issuer).company);
+                part = companies.at(issuer).sheet;
+            } else if (!companies.isEmpty() && out.companiesRefusal.isEmpty()) {
+                out.companiesRefusal = QStringLiteral("%1并列%2的金额，无法确定回填哪一家企业，"
+                                                      "请另存只含要回填企业的资产负债表后重新导入。")
+                                           .arg(StatementSheetPlace(part), CompaniesText(CompaniesOf(companies)));
+            } else if (SplitScopeColumns(part, &group, &parent)) {
                 parentNote = ParentColumnsNote(part);
                 part = parent;
             }
-            out.parentNotes.append(parentNote);
+            QStringList notes = extent.readNotes;
+            if (!parentNote.isEmpty())
+                notes.prepend(parentNote);
+            out.partNotes.append(notes);
             out.workbook.AppendSheet(part);
             // A balance sheet's columns by its heading rows; any other sheet's as a list's.
             const StatementHeadingRows heading = extent.kind == StatementSheetKind::BalanceSheet
@@ -320,8 +359,10 @@ bool FillFromSheet(const ClosureSheets &sheets, int i, StatementCheck check, con
 {
     const ClosureSheetAnalysis &analysis = sheets.analyses.at(i);
     const WorkbookSheet &sheet = *sheets.workbook.SheetAt(i);
-    if (!sheets.parentNotes.at(i).isEmpty() && !fill.said.contains(sheets.parentNotes.at(i)))
-        fill.said << sheets.parentNotes.at(i);
+    for (const QString &note : sheets.partNotes.at(i)) {
+        if (!fill.said.contains(note))
+            fill.said << note;
+    }
     if (analysis.undatedColumns) {
         *errorText = QStringLiteral("资产负债表金额列表头的日期无法区分期末和期初（日期相同，或不是报表日及上年末），"
                                     "请核对表头中的日期。");
@@ -474,6 +515,8 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &file, QMap<QString, doubl
     const QString otherEntity = OtherEntityRefusal(sheets.workbook, sheets.analyses);
     if (!otherEntity.isEmpty())
         return Fail(values, errorText, otherEntity);
+    if (!sheets.companiesRefusal.isEmpty())
+        return Fail(values, errorText, sheets.companiesRefusal);
     // The ways the sheets the page takes read their kinds and company lines
     // by: a print is made one way.
     const QStringList columns{QStringLiteral("期末余额"), QStringLiteral("期初余额")};

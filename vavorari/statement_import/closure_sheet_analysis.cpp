@@ -523,6 +523,7 @@ bool ParseClosureAmount(const WorkbookSheet &sheet, int column, int row, double 
 {
     static const QRegularExpression dashes(QStringLiteral("^[-—–]+$"));
     static const QRegularExpression currency(QStringLiteral("^[¥￥]\\s*"));
+    static const QRegularExpression spacedGroups(QStringLiteral("^[+-]?[0-9]{1,3}(?: [0-9]{3})+(?:\\.[0-9]+)?$"));
     static const QRegularExpression shape(
         QStringLiteral("^[+-]?(?:[0-9]+|[0-9]{1,3}(?:,[0-9]{3})+)(?:\\.[0-9]+)?$"));
     if (!IsYuanPerStatementUnit(scale)) {
@@ -562,6 +563,10 @@ bool ParseClosureAmount(const WorkbookSheet &sheet, int column, int row, double 
         if (negative && !written)
             t = t.mid(1, t.size() - 2).trimmed();
         t.remove(currency);
+        // Thousands set apart by a space of any width (300 501.60, a no-break
+        // or thin space, narrowed to a plain one above) as by commas.
+        if (spacedGroups.match(t).hasMatch())
+            t.replace(QLatin1Char(' '), QLatin1Char(','));
         if ((negative && (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+'))))
             || !shape.match(t).hasMatch()) {
             *errorText = QStringLiteral("金额不是有效数字，请检查原表中的错误值或文字。");

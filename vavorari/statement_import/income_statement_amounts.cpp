@@ -49,101 +49,141 @@ bool ResearchWithinAdministrative(const WorkbookSheet &sheet, const IncomeLineRo
     return false;
 }
 
-} // namespace
-
-bool ReadIncomeAmounts(const WorkbookSheet &sheet, const IncomeLineRows &rows, int current, int comparison,
-                       StatementFigures *figures, QList<StatementCellUnit> *cellUnits, QString *errorText)
+// The rows the statement's lines run over: from its first line (a group's
+// 一、营业总收入 above the 其中：营业收入 the analysis reads: every row under
+// the heading row) to the last fixed line the analysis reads; words in
+// amount columns are told of up to it, below it (每股收益, signatures)
+// passed over.
+struct LineSpan
 {
-    for (IncomeLineAmounts &line : figures->lines)
-        line = IncomeLineAmounts();
-    figures->sheetLines.clear();
-    figures->readNotes.clear();
-    cellUnits->clear();
-    // Words in amount columns are told of up to the last line the analysis
-    // reads; below it (每股收益, signatures) they are passed over.
-    int firstRow = sheet.LastRow();
-    int lastRow = kNone;
+    int first = 0;
+    int last = kNone;
+};
+
+LineSpan LinesSpan(const WorkbookSheet &sheet, const IncomeLineRows &rows)
+{
+    LineSpan span;
+    span.first = sheet.LastRow();
     for (const int row : rows) {
         if (row != kNone) {
-            firstRow = std::min(firstRow, row);
-            lastRow = std::max(lastRow, row);
+            span.first = std::min(span.first, row);
+            span.last = std::max(span.last, row);
         }
     }
-    // Every line of the statement from its first on: a group's 一、营业总收入
-    // stands above the 其中：营业收入 the analysis reads.
-    for (int row = firstRow - 1; row >= 0; --row) {
+    for (int row = span.first - 1; row >= 0; --row) {
         bool heading = false;
         for (int column = 0; column < sheet.LastColumn() && !heading; ++column) {
             const QString text = StatementScanText(sheet, row, column);
             heading = text.startsWith(QStringLiteral("项目")) || text.startsWith(QStringLiteral("科目"));
         }
         if (heading) {
-            firstRow = row + 1;
+            span.first = row + 1;
             break;
         }
     }
-    const int columns[2] = {current, comparison};
-    const QString labels[2] = {figures->currentLabel, figures->comparisonLabel};
-    const int columnCount = comparison == kNone ? 1 : 2;  // no comparison: a statement of one column
-    // Each fixed line's sheet line, and each sheet line's row.
+    return span;
+}
+
+// The amount columns read: the current's and the comparison's, or the
+// current's alone (a statement of one column).
+struct AmountColumns
+{
+    int at[2] = {kNone, kNone};
+    QString labels[2];
+    int count = 2;
+    int First() const { return count == 1 ? at[0] : std::min(at[0], at[1]); }
+};
+
+// Where each sheet line stands: the sheet line of each fixed line, and the
+// row of each sheet line.
+struct LinePlaces
+{
     std::array<int, kIncomeLineCount> lineOf;
-    lineOf.fill(kNone);
-    QVector<int> lineRows;
-    for (int row = firstRow; row < sheet.LastRow(); ++row) {
-        const QString name = RowName(sheet, row, comparison == kNone ? current : std::min(current, comparison));
-        StatementLine line{name, {}, {{true, true}}};
-        int fixed = kNone;
-        for (int index = 0; index < kIncomeLineCount && fixed == kNone; ++index) {
-            if (rows[index] == row)
-                fixed = index;
+    QVector<int> rows;
+};
+
+int FixedLineOn(const IncomeLineRows &rows, int row)
+{
+    for (int index = 0; index < kIncomeLineCount; ++index) {
+        if (rows[index] == row)
+            return index;
+    }
+    return kNone;
+}
+
+// One cell of a line as printed into line (its amount, blank, a formula
+// without its result); a word is read as 0 with a note, an amount no
+// reader takes refuses.
+bool ReadLineCell(const WorkbookSheet &sheet, int row, int c, const AmountColumns &columns, bool pastLastLine,
+                  StatementLine *line, StatementFigures *figures, QList<StatementCellUnit> *cellUnits,
+                  QString *errorText)
+{
+    const int column = columns.at[c];
+    if (sheet.CellType(row, column) == WorkbookCell::Pending) {
+        // A formula without its saved result: a figure its lines may give.
+        line->held[c] = false;
+        line->pending[c] = true;
+        return true;
+    }
+    double amount = 0.0;
+    QString unit;
+    const QString text = StatementScanText(sheet, row, column);
+    const StatementAmount read = ReadStatementCell(sheet, row, column, &amount, &unit);
+    line->blank[c] = read == StatementAmount::Nil || text.isEmpty();
+    if (read == StatementAmount::NotAmount && !text.isEmpty()) {
+        if (line->name.isEmpty())
+            return true;
+        if (pastLastLine) {
+            line->held[c] = false;
+            return true;
         }
-        for (int c = 0; c < columnCount; ++c) {
-            double amount = 0.0;
-            QString unit;
-            if (sheet.CellType(row, columns[c]) == WorkbookCell::Pending) {
-                // A formula without its saved result: a figure its lines may give.
-                line.held[c] = false;
-                line.pending[c] = true;
-                continue;
-            }
-            const QString text = StatementScanText(sheet, row, columns[c]);
-            const StatementAmount read = ReadStatementCell(sheet, row, columns[c], &amount, &unit);
-            line.blank[c] = read == StatementAmount::Nil || text.isEmpty();
-            if (read == StatementAmount::NotAmount && !text.isEmpty()) {
-                if (name.isEmpty())
-                    continue;
-                if (row > lastRow) {
-                    line.held[c] = false;
-                    continue;
-                }
-                if (LooksLikeAmount(text)) {
-                    *errorText = UnreadableStatementAmount(QStringLiteral("利润表"), name, labels[c], text);
-                    return false;
-                }
-                figures->readNotes << StatementReadAsZero(QStringLiteral("利润表"), name, labels[c], text);
-            }
-            if (read != StatementAmount::Number)
-                continue;
-            if (!unit.isEmpty())
-                cellUnits->append({name, labels[c], text, unit});
-            line.amounts[c] = amount;
-            if (fixed != kNone) {
-                IncomeLineAmounts &amounts = figures->lines[fixed];
-                (c == 0 ? amounts.current : amounts.comparison) = amount;
-            }
+        if (LooksLikeAmount(text)) {
+            *errorText = UnreadableStatementAmount(QStringLiteral("利润表"), line->name, columns.labels[c], text);
+            return false;
         }
-        if (!name.isEmpty()) {
+        figures->readNotes << StatementReadAsZero(QStringLiteral("利润表"), line->name, columns.labels[c], text);
+    }
+    if (read != StatementAmount::Number)
+        return true;
+    if (!unit.isEmpty())
+        cellUnits->append({line->name, columns.labels[c], text, unit});
+    line->amounts[c] = amount;
+    return true;
+}
+
+// Every line of the sheet from its first on, as printed, into
+// figures->sheetLines; the fixed lines' amounts as printed.
+bool ReadSheetLines(const WorkbookSheet &sheet, const IncomeLineRows &rows, const LineSpan &span,
+                    const AmountColumns &columns, StatementFigures *figures, QList<StatementCellUnit> *cellUnits,
+                    LinePlaces *places, QString *errorText)
+{
+    places->lineOf.fill(kNone);
+    for (int row = span.first; row < sheet.LastRow(); ++row) {
+        StatementLine line{RowName(sheet, row, columns.First()), {}, {{true, true}}};
+        const int fixed = FixedLineOn(rows, row);
+        for (int c = 0; c < columns.count; ++c) {
+            if (!ReadLineCell(sheet, row, c, columns, row > span.last, &line, figures, cellUnits, errorText))
+                return false;
+            if (fixed != kNone && line.held[c] && !line.pending[c])
+                (c == 0 ? figures->lines[fixed].current : figures->lines[fixed].comparison) = line.amounts[c];
+        }
+        if (!line.name.isEmpty()) {
             if (fixed != kNone)
-                lineOf[fixed] = figures->sheetLines.size();
+                places->lineOf[fixed] = figures->sheetLines.size();
             figures->sheetLines.append(line);
-            lineRows.append(row);
+            places->rows.append(row);
         } else if (fixed != kNone && (line.pending[0] || line.pending[1])) {
             *errorText = PendingFigureRefusal(sheet.Name(), QStringLiteral("利润表"), QStringLiteral("第%1行").arg(row + 1),
-                                              labels[line.pending[0] ? 0 : 1]);
+                                              columns.labels[line.pending[0] ? 0 : 1]);
             return false;
         }
     }
-    figures->researchWithinAdministrative = ResearchWithinAdministrative(sheet, rows, std::min(current, comparison));
+    return true;
+}
+
+// The statement's identities over its lines, kept with the figures.
+StatementCheck CheckLines(StatementFigures *figures)
+{
     const auto key = [figures](const char *name, IncomeLine line) {
         const IncomeLineAmounts &amounts = figures->Line(line);
         return StatementIdentityCheck::KeyLine{QString::fromUtf8(name), {{amounts.current, amounts.comparison}}};
@@ -161,8 +201,15 @@ bool ReadIncomeAmounts(const WorkbookSheet &sheet, const IncomeLineRows &rows, i
     figures->formName = check.form;
     figures->impairmentSign = check.impairmentSign;
     figures->ways = check.ways;
-    // The figures the statement's lines give its formulas without results;
-    // a formula of a line the analysis reads that they do not give refuses.
+    return check;
+}
+
+// The figures the statement's lines give its formulas without results; a
+// formula nothing gives refuses on a line the analysis reads, and below
+// them (a breakdown's part, 每股收益) is named, never read as 0.
+bool TakeDerivedFigures(const WorkbookSheet &sheet, const StatementCheck &check, const AmountColumns &columns,
+                        const LinePlaces &places, const LineSpan &span, StatementFigures *figures, QString *errorText)
+{
     QList<StatementLine> &lines = figures->sheetLines;
     for (const StatementDerivedFigure &derived : check.derived) {
         if (derived.line < 0 || derived.line >= lines.size() || derived.column < 0 || derived.column > 1
@@ -172,31 +219,35 @@ bool ReadIncomeAmounts(const WorkbookSheet &sheet, const IncomeLineRows &rows, i
         line.amounts[derived.column] = derived.figure;
         line.held[derived.column] = true;
         line.pending[derived.column] = false;
-        figures->readNotes << PendingFigureNote(QStringLiteral("利润表"), line.name, labels[derived.column],
+        figures->readNotes << PendingFigureNote(QStringLiteral("利润表"), line.name, columns.labels[derived.column],
                                                 derived.figure, derived.whole);
     }
-    // A formula nothing gives refuses on a line the analysis reads; below
-    // them (a breakdown's part, 每股收益) it is named, never read as 0.
     for (int i = 0; i < lines.size(); ++i) {
         for (int c = 0; c < 2; ++c) {
             if (!lines.at(i).pending[c])
                 continue;
-            if (lineRows.at(i) <= lastRow) {
-                *errorText = PendingFigureRefusal(sheet.Name(), QStringLiteral("利润表"), lines.at(i).name, labels[c]);
+            if (places.rows.at(i) <= span.last) {
+                *errorText = PendingFigureRefusal(sheet.Name(), QStringLiteral("利润表"), lines.at(i).name,
+                                                  columns.labels[c]);
                 return false;
             }
-            figures->readNotes << PendingFigureUnread(QStringLiteral("利润表"), lines.at(i).name, labels[c]);
+            figures->readNotes << PendingFigureUnread(QStringLiteral("利润表"), lines.at(i).name, columns.labels[c]);
         }
     }
-    // The fixed lines as the reading has them: a line of the form as printed
-    // times the sign its words or totals prove, the figure in the form's
-    // convention; a line no form knows as printed.
-    const QVector<bool> &known = check.known;
+    return true;
+}
+
+// The fixed lines as the reading has them: a line of the form as printed
+// times the sign its words or totals prove, the figure in the form's
+// convention; a line no form knows as printed.
+void TakeFixedLines(const StatementCheck &check, const LinePlaces &places, StatementFigures *figures)
+{
+    const QList<StatementLine> &lines = figures->sheetLines;
     for (int index = 0; index < kIncomeLineCount; ++index) {
-        const int at = lineOf[index];
+        const int at = places.lineOf[index];
         if (at == kNone)
             continue;
-        const int sign = known.value(at) && check.signs.value(at, 1) < 0 ? -1 : 1;
+        const int sign = check.known.value(at) && check.signs.value(at, 1) < 0 ? -1 : 1;
         IncomeLineAmounts &amounts = figures->lines[index];
         amounts.current = lines.at(at).held[0] ? sign * lines.at(at).amounts[0] : 0.0;
         amounts.comparison = lines.at(at).held[1] ? sign * lines.at(at).amounts[1] : 0.0;
@@ -207,6 +258,32 @@ bool ReadIncomeAmounts(const WorkbookSheet &sheet, const IncomeLineRows &rows, i
     }
     figures->comparisonEmpty = std::all_of(lines.cbegin(), lines.cend(),
                                            [](const StatementLine &line) { return line.amounts[1] == 0.0; });
-    return true;
 }
 
+} // namespace
+
+bool ReadIncomeAmounts(const WorkbookSheet &sheet, const IncomeLineRows &rows, int current, int comparison,
+                       StatementFigures *figures, QList<StatementCellUnit> *cellUnits, QString *errorText)
+{
+    for (IncomeLineAmounts &line : figures->lines)
+        line = IncomeLineAmounts();
+    figures->sheetLines.clear();
+    figures->readNotes.clear();
+    cellUnits->clear();
+    AmountColumns columns;
+    columns.at[0] = current;
+    columns.at[1] = comparison;
+    columns.labels[0] = figures->currentLabel;
+    columns.labels[1] = figures->comparisonLabel;
+    columns.count = comparison == kNone ? 1 : 2;
+    const LineSpan span = LinesSpan(sheet, rows);
+    LinePlaces places;
+    if (!ReadSheetLines(sheet, rows, span, columns, figures, cellUnits, &places, errorText))
+        return false;
+    figures->researchWithinAdministrative = ResearchWithinAdministrative(sheet, rows, std::min(current, comparison));
+    const StatementCheck check = CheckLines(figures);
+    if (!TakeDerivedFigures(sheet, check, columns, places, span, figures, errorText))
+        return false;
+    TakeFixedLines(check, places, figures);
+    return true;
+}

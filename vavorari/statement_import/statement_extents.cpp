@@ -1,6 +1,8 @@
 #include "vavorari/statement_import/statement_extents.h"
 
+#include "vavorari/statement_import/statement_glyph_totals.h"
 #include "vavorari/statement_import/statement_grand_totals.h"
+#include "vavorari/statement_import/statement_lookalike.h"
 #include "vavorari/statement_import/statement_sheet_parts.h"
 #include "vavorari/statement_import/statement_wrapped_rows.h"
 
@@ -316,6 +318,24 @@ private:
     QHash<int, int> m_open;  // block -> statement
 };
 
+// Where words stand in the sheets given: 工作表“资产负债表”第38行, or PDF第2页
+// (a page's rows are no lines the user sees).
+QString WhereWordsStand(const QList<WorkbookSheet> &sheets, const QString &sheetName, const QString &words)
+{
+    for (const WorkbookSheet &sheet : sheets) {
+        if (sheet.Name() != sheetName)
+            continue;
+        if (sheet.Name().contains(QStringLiteral("-PDF-")))
+            return StatementSheetPlace(sheet);
+        for (const auto &position : sheet.CellPositions()) {
+            if (sheet.CellText(position.first, position.second) == words)
+                return StatementSheetPlace(sheet) + QStringLiteral("第%1行").arg(position.first + 1);
+        }
+        return StatementSheetPlace(sheet);
+    }
+    return QString();
+}
+
 QList<StatementExtent> Extents(const QList<WorkbookSheet> &sheets)
 {
     QList<StatementExtent> out;
@@ -402,6 +422,14 @@ QList<StatementExtent> Extents(const QList<WorkbookSheet> &sheets)
     for (Gathered &statement : gathered) {
         StatementExtent extent = statement.extent;
         extent.sheet = WithoutProgramNumbers(WithoutHeadsWithin(extent.sheet), extent.kind);
+        // A grand total one glyph off is its statement's end, read so first.
+        if (extent.kind == StatementSheetKind::BalanceSheet) {
+            const QString note = ReadGlyphOffGrandTotal(&extent.sheet, [&](const QString &words) {
+                return WhereWordsStand(sheets, extent.sheet.Name(), words);
+            });
+            if (!note.isEmpty())
+                extent.readNotes << note;
+        }
         extent.sheet = Cut(extent.sheet, EndOfStatement(extent.sheet, extent.kind));
         out.append(extent);
     }

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 // Where each statement of a workbook stands, decided once for sheets and
 // the pages a PDF reader rebuilt as sheets: its title, the parts it runs
@@ -29,6 +30,9 @@ struct StatementExtent
     StatementSheetKind kind = StatementSheetKind::None;
     WorkbookSheet sheet;  // from its title down to its last line, over every part it runs over
     int parts = 1;        // the sheet parts or pages it runs over
+    // What the stage read otherwise than printed, for every reader to say
+    // (a grand total one glyph off read as the total).
+    QStringList readNotes;
 };
 
 QList<StatementExtent> FindStatementExtents(const SpreadsheetWorkbook &workbook);

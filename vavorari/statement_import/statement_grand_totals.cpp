@@ -83,6 +83,33 @@ BalanceGrandTotals BalanceGrandTotalsRead(const QSet<QString> &read)
     return totals;
 }
 
+const QSet<QString> &AssetsGrandTotalNames()
+{
+    return BalanceNames().assets;
+}
+
+const QSet<QString> &ClaimsGrandTotalNames()
+{
+    return BalanceNames().claims;
+}
+
+bool IsGrandTotalFormName(const QString &canon)
+{
+    static const QSet<QString> keys = [] {
+        QSet<QString> out;
+        for (const StatementForm &form : StatementForms()) {
+            for (const StatementFormLine &line : form.lines) {
+                if (line.equals.isEmpty())
+                    continue;
+                out.insert(line.key);
+                out.insert(line.equals);
+            }
+        }
+        return out;
+    }();
+    return keys.contains(canon);
+}
+
 bool IsNetProfitName(const QString &canon)
 {
     return NetProfitNames().contains(canon);

@@ -17,6 +17,12 @@ struct BalanceGrandTotals
 };
 
 BalanceGrandTotals BalanceGrandTotalsRead(const QSet<QString> &read);
+// Every name of the assets' grand total (资产总计 …), and of the claims'
+// grand total itself (负债和所有者权益总计 …).
+const QSet<QString> &AssetsGrandTotalNames();
+const QSet<QString> &ClaimsGrandTotalNames();
+// Whether a grand total's name is its form's own (资产总计, not 资产总额).
+bool IsGrandTotalFormName(const QString &canon);
 
 bool IsNetProfitName(const QString &canon);
 bool NetProfitRead(const QSet<QString> &read);

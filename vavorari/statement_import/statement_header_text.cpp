@@ -265,6 +265,15 @@ QString CleanCompanyName(const QString &text)
     const QRegularExpressionMatch label = FieldLabel().match(name, companyNow >= 0 ? from : 0);
     if (label.hasMatch() && label.capturedStart() >= from && (cut < 0 || label.capturedStart() < cut))
         cut = label.capturedStart();
+    // A title naming the company (甲乙有限公司资产负债表) ends it; a title
+    // naming the scope alone (母公司利润表) names none.
+    static const QRegularExpression title(QStringLiteral(
+        "(?:合并及母公司|合并|母公司|本公司)?(?:资产负债表|利润表|损益表|利润及利润分配表|现金流量表|所有者权益变动表)"));
+    static const QRegularExpression scopeOnly(QStringLiteral("^(?:合并及母公司|母公司|本公司|公司)$"));
+    const QRegularExpressionMatch titled = title.match(name, from);
+    if (titled.hasMatch() && (cut < 0 || titled.capturedStart() < cut)
+        && !scopeOnly.match(name.left(titled.capturedStart()).trimmed()).hasMatch())
+        cut = titled.capturedStart();
     if (cut >= 0)
         name.truncate(cut);
     if (companyNow >= 0 || cut >= 0) {

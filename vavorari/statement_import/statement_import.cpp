@@ -1,6 +1,5 @@
 #include "vavorari/statement_import/statement_import.h"
 
-
 #include "vavorari/import/statement_chinese_text.h"
 #include "vavorari/import/statement_scope_heading.h"
 #include "vavorari/statement/statement_identity_check.h"
@@ -9,6 +8,7 @@
 #include "vavorari/statement_import/balance_sheet_extraction.h"
 #include "vavorari/statement_import/income_statement_extraction.h"
 #include "vavorari/statement_import/report_period.h"
+#include "vavorari/statement_import/statement_company_columns.h"
 #include "vavorari/statement_import/statement_extents.h"
 #include "vavorari/statement_import/statement_header_text.h"
 #include "vavorari/statement_import/statement_lookalike.h"
@@ -109,6 +109,10 @@ QString OtherEntityStatementsRefusal(const SpreadsheetWorkbook &workbook)
     for (int index = 0; index < workbook.SheetCount(); ++index) {
         const WorkbookSheet &sheet = *workbook.SheetAt(index);
         const StatementLookalike lookalike = RecognizeStatementLookalike(sheet);
+        if (lookalike.Financial())
+            return OtherEntityStatementText(lookalike, sheet, QStringLiteral("财务报表"))
+                   + QStringLiteral("，按一般企业报表计算的财务分析不适用，未导入。"
+                                    "请选择一般企业的资产负债表和利润表（XLS、XLSX 或 PDF）。");
         if (lookalike.OtherEntity())
             return OtherEntityStatementText(lookalike, sheet, QStringLiteral("财务报表"))
                    + QStringLiteral("，这类单位不编制利润表，不适用企业财务分析，未导入。"
@@ -124,10 +128,13 @@ int PageOf(const WorkbookSheet &sheet)
     return sheet.Name().section(QLatin1Char('-'), -1).toInt();
 }
 
-// One statement of a file read into its set, by the ways given.
-bool ExtractSheet(const WorkbookSheet &sheet, StatementSheetKind kind, const QHash<QString, int> &fixed,
-                  FinancialStatementSet *set, QString *error)
+// One statement of a file read into its set, by the ways given; with what
+// its extent read otherwise than printed said.
+bool ExtractSheet(const StatementSheet &statement, const QHash<QString, int> &fixed, FinancialStatementSet *set,
+                  QString *error)
 {
+    const WorkbookSheet &sheet = statement.sheet;
+    const StatementSheetKind kind = statement.kind;
     QString sheetError;
     if (kind == StatementSheetKind::BalanceSheet) {
         FinancialStatementSet read;
@@ -136,6 +143,7 @@ bool ExtractSheet(const WorkbookSheet &sheet, StatementSheetKind kind, const QHa
             *error = sheetError.isEmpty() ? StatementProblemMessage(kProblemNoBalanceItems) : sheetError;
             return false;
         }
+        read.readNotes << statement.readNotes;
         read.figures = set->figures;
         *set = read;
         return true;
@@ -162,7 +170,7 @@ bool ReadOneSet(const QList<StatementSheet> &statements, FileStatements &file, Q
 {
     QList<StatementPrintEvidence> evidence;
     for (const StatementSheet &statement : statements) {
-        if (!ExtractSheet(statement.sheet, statement.kind, {}, &file.set, error))
+        if (!ExtractSheet(statement, {}, &file.set, error))
             return false;
         evidence << WaysOf(file.set, statement.kind).rounding;
     }
@@ -173,7 +181,7 @@ bool ReadOneSet(const QList<StatementSheet> &statements, FileStatements &file, Q
             continue;
         QHash<QString, int> fixed = ways.fixed;
         fixed.insert(PrintRoundingWay(), int(rounding));
-        if (!ExtractSheet(statement.sheet, statement.kind, fixed, &file.set, error))
+        if (!ExtractSheet(statement, fixed, &file.set, error))
             return false;
     }
     return true;
@@ -201,33 +209,48 @@ bool CheckSheet(const WorkbookSheet &sheet, StatementSheetKind kind, bool pdf, F
     return true;
 }
 
-// A statement as the import reads it: the group's and the parent company's
-// columns side by side are two statements, the group's first.
-QList<WorkbookSheet> ScopeStatements(const WorkbookSheet &statement)
+// The statements as the import reads them: several companies' columns side
+// by side each company's statement; the group's and the parent company's
+// columns two statements, the group's first.
+QList<StatementSheet> ImportedStatements(const QList<StatementExtent> &extents)
 {
-    WorkbookSheet group;
-    WorkbookSheet parent;
-    if (SplitScopeColumns(statement, &group, &parent))
-        return {group, parent};
-    return {statement};
+    QList<StatementSheet> out;
+    for (const StatementExtent &extent : extents) {
+        const QList<CompanyStatement> companies = SplitCompanyColumns(extent.sheet);
+        for (const CompanyStatement &company : companies)
+            out.append({company.sheet, StatementSheetKind::None, company.company, company.issuer, extent.readNotes});
+        if (!companies.isEmpty())
+            continue;
+        WorkbookSheet group;
+        WorkbookSheet parent;
+        if (SplitScopeColumns(extent.sheet, &group, &parent)) {
+            out.append({group, StatementSheetKind::None, QString(), false, extent.readNotes});
+            out.append({parent, StatementSheetKind::None, QString(), false, extent.readNotes});
+        } else {
+            out.append({extent.sheet, StatementSheetKind::None, QString(), false, extent.readNotes});
+        }
+    }
+    return out;
+}
+
+QList<WorkbookSheet> SheetsOf(const QList<StatementSheet> &statements)
+{
+    QList<WorkbookSheet> sheets;
+    for (const StatementSheet &statement : statements)
+        sheets << statement.sheet;
+    return sheets;
 }
 
 } // namespace
 
 QList<WorkbookSheet> StatementSheets(const SpreadsheetWorkbook &workbook)
 {
-    QList<WorkbookSheet> sheets;
-    for (const StatementExtent &statement : FindStatementExtents(workbook))
-        sheets << ScopeStatements(statement.sheet);
-    return sheets;
+    return SheetsOf(ImportedStatements(FindStatementExtents(workbook)));
 }
 
 QList<WorkbookSheet> SheetStatements(const WorkbookSheet &sheet)
 {
-    QList<WorkbookSheet> sheets;
-    for (const StatementExtent &statement : FindStatementExtents(sheet))
-        sheets << ScopeStatements(statement.sheet);
-    return sheets;
+    return SheetsOf(ImportedStatements(FindStatementExtents(sheet)));
 }
 
 bool IsQuarterComparisonPage(const WorkbookSheet &sheet)
@@ -345,180 +368,236 @@ QString DetectStatementCompany(const WorkbookSheet &sheet)
     return company;
 }
 
-bool ImportFinancialStatements(const QStringList &paths, QList<FinancialStatementSet> *sets,
-                               QString *errorText, FinancialWorkbookReader *reader)
+namespace {
+
+// One file's statements read into its set: its sheets classified, the set
+// chosen where it holds several (the group's and the parent's, a month's
+// each) or its one set read, each statement held to its file; a file that
+// states no unit read as 元 and said. False with the user's message.
+bool ReadFileStatements(const QString &path, FinancialWorkbookReader *reader, FileStatements *file, QString *error)
 {
-    errorText->clear();
-    sets->clear();
-    QMap<int, QString> companies;  // output index -> company of the file that made the set
-
-    for (const QString &path : paths) {
-        SpreadsheetWorkbook workbook;
-        QString readError;
-        if (!reader->ReadWorkbook(path, &workbook, &readError))
-            return Fail(sets, errorText, readError);
-        if (workbook.SheetCount() == 0)
-            return Fail(sets, errorText, StatementProblemMessage(kProblemNoStatement));
-        const QString otherEntity = OtherEntityStatementsRefusal(workbook);
-        if (!otherEntity.isEmpty())
-            return Fail(sets, errorText, otherEntity);
-        const PeriodColumns periods = FindPeriodColumns(workbook);
-        if (periods.Found())
-            return Fail(sets, errorText, PeriodColumnsText(periods, QStringLiteral("导入")));
-        const bool pdf = path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
-
-        FileStatements file;
-        QList<StatementSheet> statements;
-        int balanceSheets = 0;
-        for (const WorkbookSheet &sheet : StatementSheets(workbook)) {
-            const StatementSheetKind kind = ClassifyStatementSheet(sheet);
-            if (kind != StatementSheetKind::BalanceSheet && kind != StatementSheetKind::IncomeStatement)
-                continue;
-            if (kind == StatementSheetKind::IncomeStatement) {
-                if (pdf && IsQuarterComparisonPage(sheet)) {
-                    file.quarterPage = true;
-                    continue;
-                }
-                ++file.standardIncomeSheets;
-            } else {
-                ++balanceSheets;
-            }
-            statements.append({sheet, kind});
-        }
-        if (balanceSheets > 1 || file.standardIncomeSheets > 1) {
-            // Several sets in one file: the group's and the parent's, or a month's each.
-            QString setError;
-            if (!ChooseStatementSet(statements, &file.set, &file.balanceCompany, &file.incomeCompany, &setError))
-                return Fail(sets, errorText, setError);
-            if (pdf && !file.set.identityBreaks.isEmpty())
-                return Fail(sets, errorText, MisreadPdfMessage(0, file.set.identityBreaks));
-            if (pdf && !file.set.figures.identityBreaks.isEmpty())
-                return Fail(sets, errorText, MisreadPdfMessage(0, file.set.figures.identityBreaks));
-            file.extracted = true;
-        } else {
-            QString sheetError;
-            if (!ReadOneSet(statements, file, &sheetError))
-                return Fail(sets, errorText, sheetError);
-            for (const StatementSheet &statement : statements) {
-                if (!CheckSheet(statement.sheet, statement.kind, pdf, file, &sheetError))
-                    return Fail(sets, errorText, sheetError);
-            }
-        }
-
-        // (More than one standard statement is a question of sets, above.)
-        if (file.quarterPage && file.standardIncomeSheets == 0)
-            return Fail(sets, errorText, StatementProblemMessage(kProblemQuarterPageOnly));
-        const bool balance = HasBalance(file.set);
-        const bool income = HasIncome(file.set);
-        if (!file.extracted || (!balance && !income))
-            return Fail(sets, errorText, StatementProblemMessage(kProblemNoStatement));
-
-        if (pdf && balance && income)
-            TakePrintUnit(file.set);
-        // A file that names no unit anywhere is read as 元, and says so.
-        if (!WorkbookStatesUnit(workbook)) {
-            if (balance)
-                file.set.readNotes << StatementUnitNotStatedNote(QStringLiteral("资产负债表"));
-            if (income)
-                file.set.figures.readNotes << StatementUnitNotStatedNote(QStringLiteral("利润表"));
-        }
-
-        const StatementPeriod balancePeriod = BalancePeriod(file.set);
-        const StatementPeriod incomePeriod = IncomePeriod(file.set.figures);
-        if (balance && income) {
-            const PeriodComparison comparison = ComparePeriods(balancePeriod, incomePeriod);
-            if (comparison == PeriodComparison::Different)
-                return Fail(sets, errorText,
-                            QStringLiteral("同一文件中的资产负债表与利润表报告期间不匹配：") + PeriodText(balancePeriod)
-                                + QStringLiteral("；") + PeriodText(incomePeriod));
-            if (comparison == PeriodComparison::Incomplete)
-                return Fail(sets, errorText, QStringLiteral("资产负债表或利润表的报告期间缺失或不完整，无法可靠配对"));
-            if (Differ(file.balanceCompany, file.incomeCompany))
-                return Fail(sets, errorText, StatementProblemMessage(kProblemCompanyMismatch));
-            sets->append(file.set);
-            continue;
-        }
-
-        QList<int> partners;
-        for (int i = 0; i < sets->size(); ++i) {
-            const FinancialStatementSet &other = sets->at(i);
-            if (income && HasBalance(other) && !HasIncome(other)
-                && Paired(ComparePeriods(BalancePeriod(other), incomePeriod)))
-                partners.append(i);
-            if (balance && HasIncome(other) && !HasBalance(other)
-                && Paired(ComparePeriods(balancePeriod, IncomePeriod(other.figures))))
-                partners.append(i);
-        }
-        const QString company = balance ? file.balanceCompany : file.incomeCompany;
-        if (partners.size() > 1)
-            return Fail(sets, errorText,
-                        QStringLiteral("同一报告期间存在多份候选报表，无法唯一配对：")
-                            + PeriodText(balance ? balancePeriod : incomePeriod));
-        if (partners.size() == 1) {
-            const int partner = partners.first();
-            if (Differ(companies.value(partner), company))
-                return Fail(sets, errorText, StatementProblemMessage(kProblemCompanyMismatch));
-            FinancialStatementSet &target = (*sets)[partner];
-            if (income) {
-                target.figures = file.set.figures;
-            } else {
-                target.fullYear = file.set.fullYear;
-                target.companyName = file.set.companyName;
-                target.openingLabel = file.set.openingLabel;
-                target.closingLabel = file.set.closingLabel;
-                target.unit = file.set.unit;
-                target.reportDate = file.set.reportDate;
-                target.periodStart = file.set.periodStart;
-                target.periodEnd = file.set.periodEnd;
-                target.items = file.set.items;
-                target.openingEmpty = file.set.openingEmpty;
-                target.identityBreaks = file.set.identityBreaks;
-                target.readNotes = file.set.readNotes;
-            }
-            continue;
-        }
-        companies.insert(sets->size(), company);
-        sets->append(file.set);
+    SpreadsheetWorkbook workbook;
+    if (!reader->ReadWorkbook(path, &workbook, error))
+        return false;
+    if (workbook.SheetCount() == 0) {
+        *error = StatementProblemMessage(kProblemNoStatement);
+        return false;
     }
+    *error = OtherEntityStatementsRefusal(workbook);
+    if (!error->isEmpty())
+        return false;
+    const PeriodColumns periods = FindPeriodColumns(workbook);
+    if (periods.Found()) {
+        *error = PeriodColumnsText(periods, QStringLiteral("导入"));
+        return false;
+    }
+    const bool pdf = path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
+    QList<StatementSheet> statements;
+    int balanceSheets = 0;
+    for (StatementSheet statement : ImportedStatements(FindStatementExtents(workbook))) {
+        const WorkbookSheet &sheet = statement.sheet;
+        const StatementSheetKind kind = ClassifyStatementSheet(sheet);
+        if (kind != StatementSheetKind::BalanceSheet && kind != StatementSheetKind::IncomeStatement)
+            continue;
+        if (kind == StatementSheetKind::IncomeStatement) {
+            if (pdf && IsQuarterComparisonPage(sheet)) {
+                file->quarterPage = true;
+                continue;
+            }
+            ++file->standardIncomeSheets;
+        } else {
+            ++balanceSheets;
+        }
+        statement.kind = kind;
+        statements.append(statement);
+    }
+    if (balanceSheets > 1 || file->standardIncomeSheets > 1) {
+        // Several sets in one file: the group's and the parent's, or a month's each.
+        if (!ChooseStatementSet(statements, &file->set, &file->balanceCompany, &file->incomeCompany, error))
+            return false;
+        for (const QList<StatementIdentityBreak> *breaks : {&file->set.identityBreaks, &file->set.figures.identityBreaks}) {
+            if (pdf && !breaks->isEmpty()) {
+                *error = MisreadPdfMessage(0, *breaks);
+                return false;
+            }
+        }
+        file->extracted = true;
+    } else {
+        if (!ReadOneSet(statements, *file, error))
+            return false;
+        for (const StatementSheet &statement : statements) {
+            if (!CheckSheet(statement.sheet, statement.kind, pdf, *file, error))
+                return false;
+        }
+    }
+    // (More than one standard statement is a question of sets, above.)
+    if (file->quarterPage && file->standardIncomeSheets == 0) {
+        *error = StatementProblemMessage(kProblemQuarterPageOnly);
+        return false;
+    }
+    const bool balance = HasBalance(file->set);
+    const bool income = HasIncome(file->set);
+    if (!file->extracted || (!balance && !income)) {
+        *error = StatementProblemMessage(kProblemNoStatement);
+        return false;
+    }
+    if (pdf && balance && income)
+        TakePrintUnit(file->set);
+    // A file that names no unit anywhere is read as 元, and says so.
+    if (!WorkbookStatesUnit(workbook)) {
+        if (balance)
+            file->set.readNotes << StatementUnitNotStatedNote(QStringLiteral("资产负债表"));
+        if (income)
+            file->set.figures.readNotes << StatementUnitNotStatedNote(QStringLiteral("利润表"));
+    }
+    return true;
+}
 
-    if (sets->isEmpty())
-        return Fail(sets, errorText, QStringLiteral("未解析到任何的财务报表数据"));
+// A file of both statements: one set, where their periods pair and their
+// companies do not differ.
+bool PairedWithinFile(const FileStatements &file, QString *error)
+{
+    const StatementPeriod balancePeriod = BalancePeriod(file.set);
+    const StatementPeriod incomePeriod = IncomePeriod(file.set.figures);
+    const PeriodComparison comparison = ComparePeriods(balancePeriod, incomePeriod);
+    error->clear();
+    if (comparison == PeriodComparison::Different)
+        *error = QStringLiteral("同一文件中的资产负债表与利润表报告期间不匹配：") + PeriodText(balancePeriod)
+                 + QStringLiteral("；") + PeriodText(incomePeriod);
+    else if (comparison == PeriodComparison::Incomplete)
+        *error = QStringLiteral("资产负债表或利润表的报告期间缺失或不完整，无法可靠配对");
+    else if (Differ(file.balanceCompany, file.incomeCompany))
+        *error = StatementProblemMessage(kProblemCompanyMismatch);
+    return error->isEmpty();
+}
+
+// A file of one statement: merged into the one set of an earlier file whose
+// other statement's period pairs with it, or a set of its own awaiting one.
+// companies: output index -> company of the file that made the set.
+bool PairAcrossFiles(const FileStatements &file, QList<FinancialStatementSet> *sets, QMap<int, QString> *companies,
+                     QString *error)
+{
+    const bool balance = HasBalance(file.set);
+    const bool income = HasIncome(file.set);
+    const StatementPeriod balancePeriod = BalancePeriod(file.set);
+    const StatementPeriod incomePeriod = IncomePeriod(file.set.figures);
+    QList<int> partners;
+    for (int i = 0; i < sets->size(); ++i) {
+        const FinancialStatementSet &other = sets->at(i);
+        if (income && HasBalance(other) && !HasIncome(other)
+            && Paired(ComparePeriods(BalancePeriod(other), incomePeriod)))
+            partners.append(i);
+        if (balance && HasIncome(other) && !HasBalance(other)
+            && Paired(ComparePeriods(balancePeriod, IncomePeriod(other.figures))))
+            partners.append(i);
+    }
+    const QString company = balance ? file.balanceCompany : file.incomeCompany;
+    if (partners.size() > 1) {
+        *error = QStringLiteral("同一报告期间存在多份候选报表，无法唯一配对：") + PeriodText(balance ? balancePeriod : incomePeriod);
+        return false;
+    }
+    if (partners.isEmpty()) {
+        companies->insert(sets->size(), company);
+        sets->append(file.set);
+        return true;
+    }
+    const int partner = partners.first();
+    if (Differ(companies->value(partner), company)) {
+        *error = StatementProblemMessage(kProblemCompanyMismatch);
+        return false;
+    }
+    FinancialStatementSet &target = (*sets)[partner];
+    if (income) {
+        target.figures = file.set.figures;
+        return true;
+    }
+    target.fullYear = file.set.fullYear;
+    target.companyName = file.set.companyName;
+    target.openingLabel = file.set.openingLabel;
+    target.closingLabel = file.set.closingLabel;
+    target.unit = file.set.unit;
+    target.reportDate = file.set.reportDate;
+    target.periodStart = file.set.periodStart;
+    target.periodEnd = file.set.periodEnd;
+    target.items = file.set.items;
+    target.openingEmpty = file.set.openingEmpty;
+    target.identityBreaks = file.set.identityBreaks;
+    target.readNotes = file.set.readNotes;
+    return true;
+}
+
+// After every file: a set still without its other statement is refused,
+// naming what is missing or why it found no partner.
+bool EverySetWhole(const QList<FinancialStatementSet> &sets, QString *error)
+{
+    if (sets.isEmpty()) {
+        *error = QStringLiteral("未解析到任何的财务报表数据");
+        return false;
+    }
     int firstBalanceOnly = -1;
     int firstIncomeOnly = -1;
     int unpaired = 0;
-    for (int i = 0; i < sets->size(); ++i) {
-        const FinancialStatementSet &set = sets->at(i);
+    for (int i = 0; i < sets.size(); ++i) {
+        const FinancialStatementSet &set = sets.at(i);
         if (!HasBalance(set) && HasIncome(set)) {
             const StatementPeriod period = IncomePeriod(set.figures);
-            if (!period.HasCompleteRange() && !period.reportDate.isValid())
-                return Fail(sets, errorText, QStringLiteral("利润表的报告期间缺失或不完整，无法与资产负债表配对"));
+            if (!period.HasCompleteRange() && !period.reportDate.isValid()) {
+                *error = QStringLiteral("利润表的报告期间缺失或不完整，无法与资产负债表配对");
+                return false;
+            }
             if (firstIncomeOnly < 0)
                 firstIncomeOnly = i;
             ++unpaired;
         } else if (HasBalance(set) && !HasIncome(set)) {
             const StatementPeriod period = BalancePeriod(set);
-            if (!period.HasCompleteRange() && !period.reportDate.isValid())
-                return Fail(sets, errorText, QStringLiteral("资产负债表的报告期间缺失或不完整，无法与利润表配对"));
+            if (!period.HasCompleteRange() && !period.reportDate.isValid()) {
+                *error = QStringLiteral("资产负债表的报告期间缺失或不完整，无法与利润表配对");
+                return false;
+            }
             if (firstBalanceOnly < 0)
                 firstBalanceOnly = i;
             ++unpaired;
         }
     }
     if (firstBalanceOnly >= 0 && firstIncomeOnly >= 0) {
-        const StatementPeriod balancePeriod = BalancePeriod(sets->at(firstBalanceOnly));
-        const StatementPeriod incomePeriod = IncomePeriod(sets->at(firstIncomeOnly).figures);
-        if (ComparePeriods(balancePeriod, incomePeriod) == PeriodComparison::Incomplete)
-            return Fail(sets, errorText, QStringLiteral("资产负债表或利润表的报告期间缺失或不完整，无法可靠配对"));
-        return Fail(sets, errorText,
-                    QStringLiteral("资产负债表与利润表报告期间不匹配：资产负债表 ") + PeriodText(balancePeriod)
-                        + QStringLiteral("；利润表 ") + PeriodText(incomePeriod));
+        const StatementPeriod balancePeriod = BalancePeriod(sets.at(firstBalanceOnly));
+        const StatementPeriod incomePeriod = IncomePeriod(sets.at(firstIncomeOnly).figures);
+        *error = ComparePeriods(balancePeriod, incomePeriod) == PeriodComparison::Incomplete
+                     ? QStringLiteral("资产负债表或利润表的报告期间缺失或不完整，无法可靠配对")
+                     : QStringLiteral("资产负债表与利润表报告期间不匹配：资产负债表 ") + PeriodText(balancePeriod)
+                           + QStringLiteral("；利润表 ") + PeriodText(incomePeriod);
+        return false;
     }
     if (unpaired > 0) {
-        if (sets->size() > 1)
-            return Fail(sets, errorText, StatementProblemMessage(kProblemUnpaired));
-        return Fail(sets, errorText,
-                    StatementProblemMessage(firstBalanceOnly >= 0 ? kProblemIncomeStatementMissing
-                                                                  : kProblemBalanceSheetMissing));
+        *error = sets.size() > 1 ? StatementProblemMessage(kProblemUnpaired)
+                                 : StatementProblemMessage(firstBalanceOnly >= 0 ? kProblemIncomeStatementMissing
+                                                                                 : kProblemBalanceSheetMissing);
+        return false;
     }
+    return true;
+}
+
+} // namespace
+
+bool ImportFinancialStatements(const QStringList &paths, QList<FinancialStatementSet> *sets,
+                               QString *errorText, FinancialWorkbookReader *reader)
+{
+    errorText->clear();
+    sets->clear();
+    QMap<int, QString> companies;  // output index -> company of the file that made the set
+    for (const QString &path : paths) {
+        FileStatements file;
+        QString error;
+        if (!ReadFileStatements(path, reader, &file, &error))
+            return Fail(sets, errorText, error);
+        const bool whole = HasBalance(file.set) && HasIncome(file.set);
+        if (whole ? !PairedWithinFile(file, &error) : !PairAcrossFiles(file, sets, &companies, &error))
+            return Fail(sets, errorText, error);
+        if (whole)
+            sets->append(file.set);
+    }
+    QString error;
+    if (!EverySetWhole(*sets, &error))
+        return Fail(sets, errorText, error);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "vavorari/import/statement_amount_text.h"
 
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
@@ -55,6 +56,12 @@ QString StatementLookalike::Name() const
         return QStringLiteral("民间非营利组织的财务报表") + code;
     case LookalikeKind::GovernmentForm:
         return QStringLiteral("事业单位的财务报表") + code;
+    case LookalikeKind::BankForm:
+        return QStringLiteral("银行的财务报表（金融企业格式）");
+    case LookalikeKind::InsurerForm:
+        return QStringLiteral("保险公司的财务报表（金融企业格式）");
+    case LookalikeKind::SecuritiesForm:
+        return QStringLiteral("证券公司的财务报表（金融企业格式）");
     case LookalikeKind::None:
         break;
     }
@@ -74,6 +81,13 @@ QString StatementSheetPlace(const WorkbookSheet &sheet)
 QString OtherEntityStatementText(const StatementLookalike &lookalike, const WorkbookSheet &sheet,
                                  const QString &asked)
 {
+    if (lookalike.Financial()) {
+        QStringList quoted;
+        for (const QString &line : lookalike.lines)
+            quoted << QStringLiteral("“%1”").arg(line);
+        return QStringLiteral("所选文件是%1，不是一般企业的%2：%3列有%4等金融业务项目，不分流动资产与流动负债")
+            .arg(lookalike.Name(), asked, StatementSheetPlace(sheet), quoted.join(QString()));
+    }
     return QStringLiteral("所选文件是%1，不是企业的%2：%3的净资产不归属于股东或出资人")
         .arg(lookalike.Name(), asked, StatementSheetPlace(sheet));
 }
@@ -88,6 +102,21 @@ StatementLookalike RecognizeStatementLookalike(const WorkbookSheet &sheet)
     static const QStringList trialTitles = {QStringLiteral("余额表"), QStringLiteral("试算平衡表")};
     static const QSet<QString> nonProfitLines = {QStringLiteral("非限定性净资产"), QStringLiteral("限定性净资产")};
     static const QSet<QString> governmentLines = {QStringLiteral("累计盈余"), QStringLiteral("专用基金")};
+    static const QList<QPair<LookalikeKind, QStringList>> trades = {
+        {LookalikeKind::BankForm,
+         {QStringLiteral("现金及存放中央银行款项"), QStringLiteral("存放同业款项"), QStringLiteral("发放贷款和垫款"),
+          QStringLiteral("发放贷款及垫款"), QStringLiteral("吸收存款"), QStringLiteral("同业及其他金融机构存放款项"),
+          QStringLiteral("向中央银行借款"), QStringLiteral("利息净收入")}},
+        {LookalikeKind::InsurerForm,
+         {QStringLiteral("应收保费"), QStringLiteral("应收分保账款"), QStringLiteral("保户质押贷款"),
+          QStringLiteral("未到期责任准备金"), QStringLiteral("已赚保费"), QStringLiteral("保险合同准备金"),
+          QStringLiteral("存出资本保证金"), QStringLiteral("保户储金及投资款")}},
+        {LookalikeKind::SecuritiesForm,
+         {QStringLiteral("融出资金"), QStringLiteral("代理买卖证券款"), QStringLiteral("结算备付金"),
+          QStringLiteral("代理承销证券款"), QStringLiteral("经纪业务手续费净收入")}},
+    };
+    QMap<LookalikeKind, QStringList> tradeLines;
+    bool currentGroups = false;  // 流动资产, 流动负债: a company's form
 
     StatementLookalike found;
     bool ledgerTitle = false;
@@ -104,6 +133,11 @@ StatementLookalike RecognizeStatementLookalike(const WorkbookSheet &sheet)
         if (words.isEmpty())
             continue;
         const QString name = LineName(words);
+        currentGroups = currentGroups || name == QStringLiteral("流动资产") || name == QStringLiteral("流动负债");
+        for (const auto &trade : trades) {
+            if (trade.second.contains(name) && !tradeLines.value(trade.first).contains(name))
+                tradeLines[trade.first] << name;
+        }
         nonProfitLine = nonProfitLine || nonProfitLines.contains(name);
         governmentLine = governmentLine || governmentLines.contains(name);
         if (position.first >= kHeadingRows)
@@ -136,6 +170,11 @@ StatementLookalike RecognizeStatementLookalike(const WorkbookSheet &sheet)
         return {LookalikeKind::NonProfitForm, QString()};
     if (governmentLine)
         return {LookalikeKind::GovernmentForm, QString()};
+    for (const auto &trade : trades) {
+        const QStringList &lines = tradeLines.value(trade.first);
+        if (!currentGroups && lines.size() >= 2)
+            return {trade.first, QString(), lines.mid(0, 2)};
+    }
     if (ledgerTitle || (summaries && debit && credit))
         return {LookalikeKind::Ledger, QString()};
     if (trialTitle || (accounts && debit && credit && balances))

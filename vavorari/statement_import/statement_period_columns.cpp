@@ -5,6 +5,7 @@
 #include "vavorari/statement_import/statement_lookalike.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 
@@ -46,7 +47,8 @@ QStringList PeriodsOf(const WorkbookSheet &sheet)
                 periods << sheet.CellText(row, column).trimmed();
             item = item || IsItemLabel(words);
         }
-        if (periods.size() >= kFewestPeriods && !item)
+        // The same dates again (the group's and the parent's columns) are no more periods.
+        if (QSet<QString>(periods.begin(), periods.end()).size() >= kFewestPeriods && !item)
             return periods;
     }
     return {};

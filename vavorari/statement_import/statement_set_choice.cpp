@@ -3,6 +3,7 @@
 #include "vavorari/statement/statement_print_evidence.h"
 #include "vavorari/statement/statement_problem_message.h"
 #include "vavorari/statement_import/balance_sheet_extraction.h"
+#include "vavorari/statement_import/statement_company_columns.h"
 #include "vavorari/statement_import/income_statement_extraction.h"
 #include "vavorari/statement_import/report_period.h"
 #include "vavorari/statement_import/statement_import.h"
@@ -63,6 +64,8 @@ struct ReadStatement
     StatementSheetKind kind = StatementSheetKind::None;
     Scope scope = Scope::Unsaid;
     QString company;
+    QString columnsOf;               // StatementSheet's
+    bool issuer = false;
     FinancialStatementSet balance;   // a balance sheet's part of a set
     StatementFigures income;
     Span span = Span::Unsaid;        // of an income statement
@@ -139,12 +142,15 @@ bool Read(const StatementSheet &sheet, ReadStatement *out, QString *errorText)
     out->kind = sheet.kind;
     out->scope = StatementSheetScope(sheet.sheet);
     out->company = DetectStatementCompany(sheet.sheet);
+    out->columnsOf = sheet.columnsOf;
+    out->issuer = sheet.issuer;
     QString error;
     if (sheet.kind == StatementSheetKind::BalanceSheet) {
         if (!ExtractBalanceSheet(sheet.sheet, &out->balance, &error) || out->balance.items.isEmpty()) {
             *errorText = error.isEmpty() ? StatementProblemMessage(kProblemNoBalanceItems) : error;
             return false;
         }
+        out->balance.readNotes << sheet.readNotes;
         return true;
     }
     if (!ExtractIncomeStatement(sheet.sheet, &out->income, &error) || StatementFiguresAreZero(out->income)) {
@@ -448,6 +454,59 @@ QString SeveralSetsText(const QStringList &held)
            + QStringLiteral("。请只保留要分析的一套报表后重新导入。");
 }
 
+// The company a statement names, as printed.
+QString PrintedCompany(const ReadStatement &statement)
+{
+    if (!statement.columnsOf.isEmpty())
+        return statement.columnsOf;
+    return statement.kind == StatementSheetKind::BalanceSheet ? statement.balance.companyName
+                                                              : statement.income.companyName;
+}
+
+// The companies the statements name, as printed, each once, in order.
+QStringList CompaniesOf(const QList<ReadStatement> &statements)
+{
+    QStringList out;
+    QSet<QString> seen;
+    for (const ReadStatement &statement : statements) {
+        if (statement.company.isEmpty() || seen.contains(statement.company))
+            continue;
+        seen.insert(statement.company);
+        out << PrintedCompany(statement);
+    }
+    return out;
+}
+
+// One company's statements of a file of several: the file's own where it
+// prints the companies' columns side by side under its 编制单位 (said in
+// *note); else the file is refused naming them. No statement set mixes two
+// companies' statements.
+bool OneCompany(QList<ReadStatement> *statements, QString *note, QString *errorText)
+{
+    const QStringList companies = CompaniesOf(*statements);
+    if (companies.size() < 2)
+        return true;
+    const auto byColumns = [](const ReadStatement &statement) { return !statement.columnsOf.isEmpty(); };
+    const auto own = [](const ReadStatement &statement) { return statement.issuer; };
+    QList<ReadStatement> kept = *statements;
+    if (std::any_of(kept.begin(), kept.end(), own)) {
+        kept.erase(std::remove_if(kept.begin(), kept.end(),
+                                  [&](const ReadStatement &statement) { return byColumns(statement) && !own(statement); }),
+                   kept.end());
+    }
+    const QStringList left = CompaniesOf(kept);
+    if (left.size() != 1) {
+        *errorText = QStringLiteral("所选文件含%1家企业的报表：%2，无法确定分析哪一家，未导入。"
+                                    "请只保留一家企业的资产负债表和利润表后重新导入。")
+                         .arg(companies.size() == 2 ? QStringLiteral("两") : QString::number(companies.size()))
+                         .arg(CompaniesText(companies));
+        return false;
+    }
+    *note = QStringLiteral("文件并列%1的报表，已采用编制单位“%2”的报表").arg(CompaniesText(companies), left.first());
+    *statements = kept;
+    return true;
+}
+
 } // namespace
 
 bool ChooseStatementSet(const QList<StatementSheet> &sheets, FinancialStatementSet *set, QString *balanceCompany,
@@ -461,6 +520,9 @@ bool ChooseStatementSet(const QList<StatementSheet> &sheets, FinancialStatementS
         statements.append(statement);
     }
     if (!OneWayPerKind(sheets, &statements, errorText) || !OneRoundingPerFile(sheets, &statements, errorText))
+        return false;
+    QString companyNote;
+    if (!OneCompany(&statements, &companyNote, errorText))
         return false;
 
     // Each balance sheet with the one income statement that pairs with it
@@ -525,6 +587,8 @@ bool ChooseStatementSet(const QList<StatementSheet> &sheets, FinancialStatementS
 
     // The group's statements before the parent company's own.
     QStringList notes;
+    if (!companyNote.isEmpty())
+        notes << companyNote;
     QList<Pair> taken = found;
     if (std::any_of(found.begin(), found.end(), [](const Pair &p) { return p.scope == Scope::Parent; })
         && std::any_of(found.begin(), found.end(), [](const Pair &p) { return p.scope != Scope::Parent; })) {

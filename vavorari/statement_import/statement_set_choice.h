@@ -7,12 +7,19 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 // One statement sheet of a file and what it was classified as.
 struct StatementSheet
 {
     WorkbookSheet sheet;
     StatementSheetKind kind = StatementSheetKind::None;
+    // Where the file prints several companies' columns side by side: the
+    // company over the sheet's columns, and whether it is the one the
+    // file's title or 编制单位 names (SplitCompanyColumns).
+    QString columnsOf;
+    bool issuer = false;
+    QStringList readNotes;  // what its extent read otherwise than printed (StatementExtent)
 };
 
 // Whose statement a sheet is: the group's (合并), the parent company's own
@@ -33,7 +40,9 @@ StatementScope StatementSheetScope(const WorkbookSheet &sheet);
 // comparison, the month's period; or where one of 本月数 | 本年累计数 stands
 // beside a statement whose figures it repeats. Of the pairs the group's
 // are taken before the parent's, and of those the latest period; the set's
-// choiceNote says what else the file held. False with the user's message
+// choiceNote says what else the file held. Of several companies' statements
+// the one the file names (its 编制单位 over columns side by side) is taken,
+// and said; with none named the refusal names the companies. False with the user's message
 // (naming the sheets) when a statement stays unpaired, when two pairs
 // cannot be told apart, or when a statement cannot be read; *set is then
 // undefined.

@@ -63,11 +63,6 @@ bool IsTableLabel(const QString &words)
     return IsLabelHeader(words) || labels.contains(words);
 }
 
-bool IsClaimsHeading(const QString &words)
-{
-    return words.startsWith(QStringLiteral("负债和所有者权益")) || words.startsWith(QStringLiteral("负债及所有者权益"));
-}
-
 // Sets what a row's cells say it is: a title's, a notes heading's, a
 // heading row's (white space aside).
 void Describe(const WorkbookSheet &sheet, SheetRow &row)
@@ -90,7 +85,7 @@ void Describe(const WorkbookSheet &sheet, SheetRow &row)
         }
         row.notesHeading = row.notesHeading || IsNotesHeading(words);
         label = label || IsTableLabel(words);
-        claims = claims || IsClaimsHeading(words);
+        claims = claims || IsClaimsHeader(words);
         amount = amount || IsAmountHeading(words);
     }
     // A heading row holds no amounts (负债和所有者权益总计 is a line).
@@ -453,7 +448,7 @@ QList<SheetPart> ColumnBlocks(const SheetPart &part)
     const auto claimsLabel = [&](int k) {
         for (const auto &cell : heading->cells) {
             if (cell.first == starts.at(k))
-                return IsClaimsHeading(cell.second);
+                return IsClaimsHeader(cell.second);
         }
         return false;
     };
@@ -467,6 +462,17 @@ QList<SheetPart> ColumnBlocks(const SheetPart &part)
     for (int k = 0; k < starts.size(); ++k) {
         const int end = k + 1 < starts.size() ? starts.at(k + 1) : std::numeric_limits<int>::max();
         out << BlockOf(part, k, starts.size(), starts.at(k), end, starts.at(1));
+    }
+    // One title over the page, printed centred over a later block (a
+    // statement flowing in two column blocks): the first block's.
+    const int titled = int(std::count_if(out.begin(), out.end(),
+                                         [](const SheetPart &block) { return block.title != StatementTitle::None; }));
+    if (titled == 1 && out.first().title == StatementTitle::None) {
+        SheetPart &with = *std::find_if(out.begin(), out.end(),
+                                        [](const SheetPart &block) { return block.title != StatementTitle::None; });
+        std::swap(out.first().title, with.title);
+        std::swap(out.first().continuedTitle, with.continuedTitle);
+        std::swap(out.first().titleWords, with.titleWords);
     }
     return out;
 }

@@ -40,8 +40,10 @@ QString StatementUnitOfText(const QString &text, bool *named)
         UnitPattern("(?:余额|金额|数|发生额|累计|合计|期末|期初|年初|年末)%1(%2)$", kUnits);
     static const QRegularExpression alone = UnitPattern("^%1(%2)$", kAnyUnit);
     static const QRegularExpression larger(QStringLiteral("千万元|百万元|亿元|万元|千元|百元"));
+    // A line's own unit (稀释每股收益（元/股）) is none of the statement's.
+    static const QRegularExpression perShare(QStringLiteral("[(]?元/?每?股[)]?"));
     *named = false;
-    const QString t = text.normalized(QString::NormalizationForm_KC).remove(StatementWhiteSpace());
+    const QString t = text.normalized(QString::NormalizationForm_KC).remove(StatementWhiteSpace()).remove(perShare);
     for (const QRegularExpression *form : {&labelled, &bracketed, &headingEnd, &alone}) {
         const QRegularExpressionMatch match = form->match(t);
         if (match.hasMatch()) {

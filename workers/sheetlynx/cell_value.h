@@ -153,6 +153,9 @@ struct FormulaCell
     uint32_t row = 0;
     uint32_t column = 0;
     std::string formula;
+    // The writer saved its result as an empty text (a header cell copying
+    // a blank one): a result all the same, though no cell holds it.
+    bool emptyText = false;
 };
 
 // Sorts row-major and keeps the last of several cells at one position, so

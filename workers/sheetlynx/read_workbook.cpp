@@ -157,7 +157,7 @@ Failure BuildPresentation(WorkbookSource &source, size_t index, const std::strin
         if (row > kMaxLastRow || column > kMaxLastColumn || row * column > kMaxArea)
             return ResourceLimit(kRangeMessage);
         FormulaEntry entry;
-        entry.cached = HasResultAt(cells, formula.row, formula.column);
+        entry.cached = HasResultAt(cells, formula.row, formula.column) || formula.emptyText;
         entry.row = static_cast<uint32_t>(row);
         entry.column = static_cast<uint32_t>(column);
         entry.formula = std::move(formula.formula);

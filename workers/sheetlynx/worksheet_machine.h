@@ -133,6 +133,7 @@ public:
         case SheetElement::C:
             if (m_inCell) {
                 m_inCell = false;
+                MarkEmptyTextResult();
                 if (m_values)
                     return FinishValue();
             }
@@ -166,6 +167,14 @@ private:
         return Value(m_cellRow, m_cellColumn, m_type, m_style, m_value);
     }
 
+    // A formula cell of type str whose saved value is empty has a result.
+    void MarkEmptyTextResult()
+    {
+        if (m_formulas && !m_formulas->empty() && m_type == 't' && m_hasValue && m_value.empty()
+            && m_formulas->back().row == m_cellRow && m_formulas->back().column == m_cellColumn)
+            m_formulas->back().emptyText = true;
+    }
+
     void FinishFormula()
     {
         std::string text = m_formula;
@@ -181,7 +190,7 @@ private:
             }
         }
         if (!text.empty())
-            m_formulas->push_back({m_cellRow, m_cellColumn, std::move(text)});
+            m_formulas->push_back({m_cellRow, m_cellColumn, std::move(text), false});
     }
 
     struct SharedMaster

@@ -162,6 +162,18 @@ void HeldInvoiceNumbersTest::TellsInvoicesApart_data()
     next.number = QStringLiteral("24332000000012600000");
     Line nextText = asText("24332000000012600001");
     nextText.day = next.day;
+    // A list of a row an invoice beside the other export's goods lines: the
+    // only number a held row's line can be, an invoice of two goods lines,
+    // is its number.
+    Line nextHeld = next;
+    nextHeld.day = QStringLiteral("2025-03-04");
+    Line nextLine = asText("24332000000012600001");
+    QTest::newRow("the only number an invoice of two goods lines")
+        << Case {{{list, true, {Held(QStringLiteral("2025-03-04"), QStringLiteral("浙江华通电子有限公司"), 300), nextHeld}},
+                  {textList, false, {asText("24332000000012500001"), asText("24332000000012500001", 200), nextLine}}},
+                 {{"24332000000012500001", "24332000000012600001"},
+                  {"24332000000012500001", "24332000000012500001", "24332000000012600001"}},
+                 QString()};
     QTest::newRow("written as text, rounded at its 15th digit")
         << Case {{{list, false, {Held(), next}},
                   {textList, false, {asText("24332000000012459999"), nextText}}},

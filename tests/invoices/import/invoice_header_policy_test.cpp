@@ -1,3 +1,4 @@
+#include "invoices/import/invoice_book_sheets.h"
 #include "invoices/import/invoice_header_policy.h"
 #include "tests/vavorari/statement_import/sheet_grid.h"
 #include "vavorari/import/spreadsheet_workbook.h"
@@ -27,6 +28,12 @@ private slots:
     void ListOfTheSide();
     void TwoHeaderRows_data();
     void TwoHeaderRows();
+    void SheetsOfABook_data();
+    void SheetsOfABook();
+    void RowsUnderTheHeader_data();
+    void RowsUnderTheHeader();
+    void AmountsUnderRates();
+    void HeadingRepeatedWithAFieldTwice();
     void RefusalReasons_data();
     void RefusalReasons();
     void HeaderTexts_data();
@@ -231,6 +238,17 @@ void InvoiceHeaderPolicyTest::TwoHeaderRows_data()
     QTest::newRow("named twice below")
         << QList<QStringList> {twice, {"", "", "", "名称", "纳税人识别号", "", "金额", "税额", "金额", "税额"}, data}
         << 1 << QStringList {"sellerName", "sellerTaxId"};
+    // A party's block headed with 信息 (销售方信息 over 名称 and 纳税人识别号).
+    QStringList informed = top;
+    informed[3] = QStringLiteral("销售方信息");
+    QTest::newRow("销售方信息 over 名称 and 纳税人识别号")
+        << QList<QStringList> {informed, {"", "", "", "名称", "纳税人识别号"}, data} << 1
+        << QStringList {"sellerName", "sellerTaxId"};
+    QStringList issuer = top;
+    issuer[3] = QStringLiteral("开票方");
+    QTest::newRow("开票方 over 名称 and 纳税人识别号")
+        << QList<QStringList> {issuer, {"", "", "", "名称", "纳税人识别号"}, data} << 1
+        << QStringList {"sellerName", "sellerTaxId"};
     // A title row above the header has no block of its own.
     QTest::newRow("title above the header")
         << QList<QStringList> {{"销项发票"}, single, data} << 1 << QStringList {"sellerName", "sellerTaxId"};
@@ -250,6 +268,189 @@ void InvoiceHeaderPolicyTest::TwoHeaderRows()
     for (int i = 0; i < keys.size(); ++i)
         QCOMPARE(match.columns.key(3 + i), keys.at(i));
     QCOMPARE(match.columns.value(QStringLiteral("amount")), 6);
+}
+
+namespace {
+
+// A sheet's list with the company (本公司, OWN) renamed, its tax-id columns
+// or every tax id left out.
+QList<QStringList> Renamed(QList<QStringList> list, const QString &name, const QString &id)
+{
+    for (QStringList &row : list)
+        for (QString &cell : row)
+            cell = cell == QStringLiteral("本公司") ? name
+                   : cell.compare(QLatin1String("own"), Qt::CaseInsensitive) == 0 ? id : cell;
+    return list;
+}
+
+QList<QStringList> WithoutIds(QList<QStringList> list)
+{
+    for (QStringList &row : list) {
+        row.removeAt(5);
+        row.removeAt(3);
+    }
+    return list;
+}
+
+}   // namespace
+
+void InvoiceHeaderPolicyTest::SheetsOfABook_data()
+{
+    QTest::addColumn<QList<QList<QStringList>>>("sheets");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QList<int>>("hidden");   // the sheets the book hides
+    QTest::addColumn<int>("side");
+    QTest::addColumn<int>("sheet");
+    QTest::addColumn<QList<int>>("roles");    // BookSheetRole of each sheet
+    const int purchase = int(InvoiceListSide::Purchase);
+    const int sales = int(InvoiceListSide::Sales);
+    const int read = int(BookSheetRole::Read);
+    const int hidden = int(BookSheetRole::Hidden);
+    const int otherSide = int(BookSheetRole::OtherSide);
+    const int otherCompany = int(BookSheetRole::OtherCompany);
+    const QList<QList<QStringList>> both {SideList(false), SideList(true)};
+    // The company by the party each list names alone on one side: its tax
+    // id, one left blank, or its name where no list has tax ids.
+    QTest::newRow("sales and purchases, as sales") << both << QStringList {"Sheet1", "Sheet2"} << QList<int>()
+                                                   << sales << 0 << QList<int> {read, otherSide};
+    QTest::newRow("sales and purchases, as purchases") << both << QStringList {"Sheet1", "Sheet2"} << QList<int>()
+                                                       << purchase << 1 << QList<int> {otherSide, read};
+    QList<QStringList> blank = SideList(true);
+    blank[2][5] = QString();
+    QTest::newRow("a buyer's tax id left blank") << QList<QList<QStringList>> {SideList(false), blank}
+                                                 << QStringList {"Sheet1", "Sheet2"} << QList<int>() << sales << 0
+                                                 << QList<int> {read, otherSide};
+    QTest::newRow("names only, as purchases")
+        << QList<QList<QStringList>> {WithoutIds(SideList(false)), WithoutIds(SideList(true))}
+        << QStringList {"Sheet1", "Sheet2"} << QList<int>() << purchase << 1 << QList<int> {otherSide, read};
+    // By the sheets' names, a kind of invoice in a name aside.
+    QTest::newRow("采购 and 销售") << both << QStringList {"销售台账", "采购台账"} << QList<int>() << purchase << 1
+                                 << QList<int> {otherSide, read};
+    QTest::newRow("机动车销售统一发票 names no side")
+        << QList<QList<QStringList>> {SideList(true), SideList(true)} << QStringList {"机动车销售统一发票", "进项"}
+        << QList<int>() << purchase << 0 << QList<int> {read, read};
+    // Another company's list of the side: the chosen list's company decides.
+    QTest::newRow("a sister company's sales")
+        << QList<QList<QStringList>> {SideList(false), Renamed(SideList(false), "姊妹公司", "SISTER")}
+        << QStringList {"本公司", "姊妹公司"} << QList<int>() << sales << 0 << QList<int> {read, otherCompany};
+    QTest::newRow("a sister company's sales, names only")
+        << QList<QList<QStringList>> {WithoutIds(SideList(false)), WithoutIds(Renamed(SideList(false), "姊妹公司", ""))}
+        << QStringList {"本公司", "姊妹公司"} << QList<int>() << sales << 0 << QList<int> {read, otherCompany};
+    // A hidden sheet is no part of the list; months of one company are.
+    QTest::newRow("a hidden draft") << QList<QList<QStringList>> {SideList(false), SideList(false), SideList(false)}
+                                    << QStringList {"4月", "5月", "草稿"} << QList<int> {2} << sales << 0
+                                    << QList<int> {read, read, hidden};
+    QTest::newRow("the first sheet hidden") << QList<QList<QStringList>> {SideList(false), SideList(false)}
+                                            << QStringList {"草稿", "4月"} << QList<int> {0} << sales << 1
+                                            << QList<int> {hidden, read};
+}
+
+// What each sheet of a book is to the list of a side.
+void InvoiceHeaderPolicyTest::SheetsOfABook()
+{
+    QFETCH(QList<QList<QStringList>>, sheets);
+    QFETCH(QStringList, names);
+    QFETCH(QList<int>, hidden);
+    QFETCH(int, side);
+    QFETCH(int, sheet);
+    QFETCH(QList<int>, roles);
+    SpreadsheetWorkbook workbook;
+    for (int i = 0; i < sheets.size(); ++i) {
+        WorkbookSheet own = SheetFromRows(names.at(i), sheets.at(i));
+        own.SetHidden(hidden.contains(i));
+        workbook.AppendSheet(own);
+    }
+    InvoiceHeaderMatch match;
+    QVector<BookSheet> books;
+    QVERIFY(RecognizeInvoiceHeader(workbook, &match, nullptr, InvoiceListSide(side), &books));
+    QCOMPARE(match.sheetIndex, sheet);
+    QList<int> got;
+    for (const BookSheet &book : qAsConst(books))
+        got << int(book.role);
+    QCOMPARE(got, roles);
+}
+
+void InvoiceHeaderPolicyTest::RowsUnderTheHeader_data()
+{
+    QTest::addColumn<QStringList>("cells");   // under the table's columns
+    QTest::addColumn<QStringList>("row");     // all the row's; empty: the cells
+    QTest::addColumn<int>("kind");
+    const int none = int(InvoiceHeadingRow::None);
+    const int repeated = int(InvoiceHeadingRow::Repeated);
+    const int other = int(InvoiceHeadingRow::OtherTable);
+    // The next month's heading: three titles or more, half the cells or
+    // more, the invoice's number or day among them.
+    QTest::newRow("three titles, a list of three columns") << QStringList {"发票号码", "开票日期", "金额"} << QStringList()
+                                                         << repeated;
+    QTest::newRow("half the cells titles") << QStringList {"数电发票号码", "开票日期", "金额", "购方", "销方", "品名"}
+                                           << QStringList() << repeated;
+    QTest::newRow("fewer than half") << QStringList {"数电发票号码", "开票日期", "金额", "购方", "销方", "品名", "状态"}
+                                     << QStringList() << none;
+    QTest::newRow("two titles") << QStringList {"发票号码", "开票日期", "甲", "乙"} << QStringList() << none;
+    // A summary's heading: what it sums, without the invoices' number or day.
+    QTest::newRow("sums by buyer") << QStringList {"份数", "金额", "税额", "价税合计"}
+                                   << QStringList {"购买方名称", "份数", "金额", "税额", "价税合计"} << other;
+    QTest::newRow("sums by kind, a count") << QStringList {"份数", "", "", "", "金额"}
+                                           << QStringList {"发票票种", "份数", "金额"} << other;
+    QTest::newRow("a summary's title") << QStringList {"", ""} << QStringList {"按购买方汇总"} << other;
+    QTest::newRow("a count with its figure") << QStringList {"7", ""} << QStringList {"发票份数：", "7"} << none;
+    QTest::newRow("an invoice's line") << QStringList {"25332000000090000001", "2025-04-03", "1200", "甲公司"}
+                                       << QStringList() << none;
+    QTest::newRow("a month's title") << QStringList {"", ""} << QStringList {"2025年5月销项发票"} << none;
+}
+
+// What a row below a table's header is by its texts.
+void InvoiceHeaderPolicyTest::RowsUnderTheHeader()
+{
+    QFETCH(QStringList, cells);
+    QFETCH(QStringList, row);
+    QFETCH(int, kind);
+    QCOMPARE(int(ReadInvoiceHeadingRow(cells, row.isEmpty() ? cells : row)), kind);
+}
+
+// A register heading 金额 | 税额 under each rate (免税 too) reads every pair,
+// the rate each names; a block of no rate (原票 | 红冲后) gives none.
+void InvoiceHeaderPolicyTest::AmountsUnderRates()
+{
+    SpreadsheetWorkbook workbook;
+    workbook.AppendSheet(SheetFromRows(
+        QStringLiteral("销项登记簿"),
+        {{"序号", "数电发票号码", "开票日期", "购买方名称", "购买方纳税人识别号", "税率13%", "", "税率（6%）", "", "免税", "", "价税合计",
+          "发票状态"},
+         {"", "", "", "", "", "金额", "税额", "金额", "税额", "金额", "税额", "", ""},
+         {"1", "25332000000090000001", "2025-04-03", "甲", "9133", "100", "13", "", "", "", "", "113", "正常"}}));
+    InvoiceHeaderMatch match;
+    QVERIFY(RecognizeInvoiceHeader(workbook, &match));
+    QCOMPARE(match.lastHeaderRow, 1);
+    QCOMPARE(match.ratePairs.size(), 3);
+    QCOMPARE(match.ratePairs.at(0).rate, QStringLiteral("13%"));
+    QCOMPARE(match.ratePairs.at(0).amount, 5);
+    QCOMPARE(match.ratePairs.at(0).tax, 6);
+    QCOMPARE(match.ratePairs.at(1).rate, QStringLiteral("6%"));
+    QCOMPARE(match.ratePairs.at(1).amount, 7);
+    QCOMPARE(match.ratePairs.at(1).tax, 8);
+    QCOMPARE(match.ratePairs.at(2).rate, QStringLiteral("免税"));
+    QCOMPARE(match.ratePairs.at(2).amount, 9);
+    QCOMPARE(match.columns.value(QStringLiteral("amount")), 5);
+    SpreadsheetWorkbook other;
+    other.AppendSheet(SheetFromRows(
+        QStringLiteral("明细"),
+        {{"发票代码", "发票号码", "开票日期", "销售方", "", "商品名称", "原票", "", "红冲后", ""},
+         {"", "", "", "名称", "纳税人识别号", "", "金额", "税额", "金额", "税额"},
+         {"3300241130", "00007730", "2025-01-05", "甲公司", "9133", "配件", "100", "13", "100", "13"}}));
+    QVERIFY(RecognizeInvoiceHeader(other, &match));
+    QVERIFY(match.ratePairs.isEmpty());
+}
+
+// A repeated heading naming a field twice heads it from the first cell.
+void InvoiceHeaderPolicyTest::HeadingRepeatedWithAFieldTwice()
+{
+    const QMap<QString, int> columns {{"invoiceNumber", 0}, {"issueDate", 1}, {"amount", 2}, {"buyerName", 3}};
+    const QMap<int, QString> cells {{0, "开票日期"}, {1, "发票号码"}, {2, "金额"}, {3, "购方名称"}, {4, "金额"}};
+    const QMap<QString, int> again = RepeatedHeadingColumns(columns, cells);
+    QCOMPARE(again.value(QStringLiteral("amount")), 2);
+    QCOMPARE(again.value(QStringLiteral("issueDate")), 0);
+    QCOMPARE(again.value(QStringLiteral("invoiceNumber")), 1);
 }
 
 void InvoiceHeaderPolicyTest::RefusalReasons_data()

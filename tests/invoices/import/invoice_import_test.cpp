@@ -69,6 +69,8 @@ private slots:
     void ListsOverMonths_data();
     void ListsOverMonths();
     void NegativesAsAccountantsPrintThem();
+    void BooksReadByWhatEachSheetIs_data();
+    void BooksReadByWhatEachSheetIs();
 
 private:
     QString File(const QString &name) const { return m_tree.Path(QStringLiteral("fixtures/") + name); }
@@ -1209,6 +1211,57 @@ void InvoiceImportTest::NegativesAsAccountantsPrintThem()
     QCOMPARE(data.salesStats.negativeRows, 2);
     QVERIFY(data.readNotes.isEmpty());
     QCOMPARE(data.findings.first(), QStringLiteral("共识别 2 条红字、作废或非低风险明细，请逐票复核状态与业务凭证。"));
+}
+
+void InvoiceImportTest::BooksReadByWhatEachSheetIs_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QJsonObject>("truth");
+    QFile json(File("book_sheets.json"));
+    QVERIFY(json.open(QIODevice::ReadOnly));
+    const QJsonObject truths = QJsonDocument::fromJson(json.readAll()).object();
+    for (auto it = truths.begin(); it != truths.end(); ++it)
+        QTest::newRow(qPrintable(it.key())) << it.key().section(QLatin1Char('|'), 0, 0) << it.value().toObject();
+}
+
+// A book's sheets read together only where each is the side's list of the
+// company: never the other side's, another company's, a hidden sheet, an
+// invoice twice (a 全年 or cumulative sheet), each sheet left out named;
+// under a list no summary is an invoice; amounts under rates, wrapped
+// names, party headings over sub-columns and spaced digits read as printed
+// (book_sheet_lists.py's book_sheets.json).
+void InvoiceImportTest::BooksReadByWhatEachSheetIs()
+{
+    QFETCH(QString, file);
+    QFETCH(QJsonObject, truth);
+    const bool purchase = truth.value(QStringLiteral("side")).toString() == QLatin1String("purchase");
+    InvoiceDataSet data;
+    QString error;
+    QVERIFY2(PrepareInvoiceVavorari(purchase ? File(file) : QString(), purchase ? QString() : File(file), QString(),
+                                    data, error),
+             qPrintable(error));
+    const InvoiceDirectionStats &stats = purchase ? data.purchaseStats : data.salesStats;
+    QCOMPARE(stats.rowCount, truth.value(QStringLiteral("rows")).toInt());
+    QCOMPARE(stats.invoiceCount, truth.value(QStringLiteral("invoices")).toInt());
+    QCOMPARE(qRound64(stats.amountTotal * 100), qRound64(truth.value(QStringLiteral("amount")).toDouble() * 100));
+    QCOMPARE(qRound64(stats.taxTotal * 100), qRound64(truth.value(QStringLiteral("tax")).toDouble() * 100));
+    QCOMPARE(qRound64(stats.grossTotal * 100), qRound64(truth.value(QStringLiteral("gross")).toDouble() * 100));
+    QCOMPARE(data.duplicateWarning, QString());
+    const QString notes = data.readNotes.join(QString());
+    for (const QJsonValue &note : truth.value(QStringLiteral("notes")).toArray())
+        QVERIFY2(notes.contains(note.toString()), qPrintable(notes));
+    // Nothing else is said to be left out.
+    if (truth.value(QStringLiteral("notes")).toArray().isEmpty())
+        for (const QString &said : {QStringLiteral("未读取"), QStringLiteral("未重复计入"), QStringLiteral("未计入")})
+            QVERIFY2(!notes.contains(said), qPrintable(notes));
+    // The page's preview lists the same lines.
+    QTemporaryDir reports;
+    LegacyBusinessVavorariAdapter adapter(reports.path());
+    const InvoicePreviewOutcome preview =
+        adapter.PreviewInvoices({purchase ? File(file) : QString(), purchase ? QString() : File(file)});
+    QVERIFY2(preview.passed, qPrintable(preview.message));
+    QCOMPARE(purchase ? preview.preview.purchaseCount : preview.preview.salesCount,
+             truth.value(QStringLiteral("rows")).toInt() + truth.value(QStringLiteral("voidedLines")).toInt());
 }
 
 QTEST_GUILESS_MAIN(InvoiceImportTest)

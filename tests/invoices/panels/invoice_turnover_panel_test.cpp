@@ -11,6 +11,8 @@
 
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
@@ -73,6 +75,8 @@ private slots:
     void DatedListsAndListsPastTheWorkersLimits();
     void EachLayoutTurnsOverAlike_data();
     void EachLayoutTurnsOverAlike();
+    void BooksTurnOverAsTheInvoiceImportReadsThem_data();
+    void BooksTurnOverAsTheInvoiceImportReadsThem();
 
 private:
     void Script(const QStringList &lines);
@@ -95,6 +99,7 @@ private:
     InvoiceTurnoverPanel *m_panel = nullptr;
     QTemporaryDir m_sources;
     QTemporaryDir m_layouts;
+    QTemporaryDir m_books;   // book_sheet_lists.py's books and their truth
     InvoiceLayoutManifest m_manifest;
     QStringList m_platformRows;   // the full exports' turnover, once made
 };
@@ -106,6 +111,11 @@ void InvoiceTurnoverPanelTest::initTestCase()
     QVERIFY2(made.isEmpty(), qPrintable(made));
     QString error;
     QVERIFY2(ReadInvoiceLayoutManifest(m_layouts.path(), &m_manifest, &error), qPrintable(error));
+    QProcess books;
+    books.start(QStringLiteral("/usr/bin/python3"),
+                {QStringLiteral(QRX_SOURCE_ROOT "/tests/invoices/import/scripts/book_sheet_lists.py"), m_books.path()});
+    QVERIFY(WaitForOutsideProgram(books));
+    QVERIFY2(books.exitCode() == 0, books.readAllStandardError().constData());
 }
 
 void InvoiceTurnoverPanelTest::init()
@@ -670,6 +680,50 @@ void InvoiceTurnoverPanelTest::EachLayoutTurnsOverAlike()
                                           QDir(m_layouts.path()).filePath(sales), &failure);
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
     QCOMPARE(rows, m_platformRows);
+}
+
+void InvoiceTurnoverPanelTest::BooksTurnOverAsTheInvoiceImportReadsThem_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QJsonObject>("truth");
+    QFile json(m_books.filePath(QStringLiteral("book_sheets.json")));
+    QVERIFY(json.open(QIODevice::ReadOnly));
+    const QJsonObject truths = QJsonDocument::fromJson(json.readAll()).object();
+    for (auto it = truths.begin(); it != truths.end(); ++it)
+        QTest::newRow(qPrintable(it.key())) << it.key().section(QLatin1Char('|'), 0, 0) << it.value().toObject();
+}
+
+// A book's sheets turn over as the invoice import reads them: the side's
+// lists of the company, no hidden sheet, an invoice once, each sheet left
+// out named in the bar's notice; under a list no summary is goods; amounts
+// under rates, wrapped names, party headings and spaced digits as printed;
+// a sheet's first goods line naming no invoice joins no invoice before it
+// (the voided one there would void it).
+void InvoiceTurnoverPanelTest::BooksTurnOverAsTheInvoiceImportReadsThem()
+{
+    QFETCH(QString, file);
+    QFETCH(QJsonObject, truth);
+    const bool purchase = truth.value(QStringLiteral("side")).toString() == QLatin1String("purchase");
+    const QString path = m_books.filePath(file);
+    QString failure;
+    const QStringList rows = RealTurnover(purchase ? path : QString(), purchase ? QString() : path, &failure);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    double amount = 0;
+    double gross = 0;
+    for (const QString &row : rows) {
+        const QStringList cells = row.split(QLatin1Char('|'));
+        amount += cells.value(purchase ? 8 : 11).toDouble();
+        gross += cells.value(purchase ? 9 : 12).toDouble();
+    }
+    QCOMPARE(qRound64(amount * 100), qRound64(truth.value(QStringLiteral("amount")).toDouble() * 100));
+    QCOMPARE(qRound64(gross * 100), qRound64(truth.value(QStringLiteral("gross")).toDouble() * 100));
+    // Each goods once: no heading, summary or rest of a wrapped name as goods.
+    QCOMPARE(rows.size(), truth.value(QStringLiteral("goods")).toInt());
+    const QString notice = m_panel->StatusText();
+    for (const QJsonValue &note : truth.value(QStringLiteral("notes")).toArray()) {
+        if (!note.toString().contains(QStringLiteral("汇总表")))   // a summary under a list is said by the page
+            QVERIFY2(notice.contains(note.toString()), qPrintable(notice));
+    }
 }
 
 QTEST_MAIN(InvoiceTurnoverPanelTest)

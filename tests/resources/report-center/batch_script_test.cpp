@@ -118,6 +118,8 @@ private slots:
     void ListOfNoKnownSideBesideTheOtherSide();
     void RatesStoredAsNumbers_data();
     void RatesStoredAsNumbers();
+    void BooksReadByWhatEachSheetIs_data();
+    void BooksReadByWhatEachSheetIs();
     void ListFiguresWhateverTheLayout_data();
     void ListFiguresWhateverTheLayout();
     void GoodsLinesJoinTheirInvoice_data();
@@ -831,6 +833,9 @@ void BatchScriptTest::DirectionsOverEveryList_data()
     QTest::newRow("a register of the seller's columns alone, the company written another way")
         << QStringList {"exports/supplier_purchase.xlsx", "exports/ruifeng_sales_seller_other_form.xlsx"}
         << QStringList {"purchase", "unresolved"};
+    QTest::newRow("a register of the seller's columns alone, the company by a longer name")
+        << QStringList {"exports/supplier_purchase.xlsx", "exports/ruifeng_sales_seller_longer_form.xlsx"}
+        << QStringList {"purchase", "unresolved"};
     QTest::newRow("a register naming its seller, nothing beside it naming the company")
         << QStringList {"exports/ledger_purchase_unnamed.xlsx", "exports/ledger_sales_seller_sheet1.xlsx"}
         << QStringList {"purchase", "unresolved"};
@@ -1460,6 +1465,62 @@ void BatchScriptTest::RatesStoredAsNumbers()
     QVERIFY2(ReadLargeInvoiceTable(Fixture(file), m_runtime, &rows, &error, InvoiceListSide::Sales), qPrintable(error));
     QCOMPARE(readRates(rows), rates);
     QCOMPARE(rows.first().taxRate, 13.0);
+}
+
+void BatchScriptTest::BooksReadByWhatEachSheetIs_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QJsonObject>("truth");
+    QFile json(Fixture("exports/book_sheets.json"));
+    QVERIFY(json.open(QIODevice::ReadOnly));
+    const QJsonObject truths = QJsonDocument::fromJson(json.readAll()).object();
+    for (auto it = truths.begin(); it != truths.end(); ++it)
+        QTest::newRow(qPrintable(it.key())) << it.key().section(QLatin1Char('|'), 0, 0) << it.value().toObject();
+}
+
+// A book beside the company's statements, as the report centre reads it:
+// each list placed by the company its columns name, the sheets read those
+// of the side's lists of the company (another company's sheet and a hidden
+// one left out, named), and the copy the selection gives the analysis read
+// to the figures the invoice page reads (book_sheets.json).
+void BatchScriptTest::BooksReadByWhatEachSheetIs()
+{
+    QFETCH(QString, file);
+    QFETCH(QJsonObject, truth);
+    const QString side = truth.value(QStringLiteral("side")).toString();
+    const BatchScriptRun run = Import({QStringLiteral("qinghe-annual.xlsx"), QStringLiteral("exports/") + file});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject selection = run.answer.value(QStringLiteral("selection")).toObject();
+    QVERIFY2(selection.value(QStringLiteral("ready")).toBool(), QJsonDocument(selection).toJson().constData());
+    QStringList copies;
+    for (const QJsonValue &copy : selection.value(QStringLiteral("vavorariPaths")).toObject().value(side).toArray())
+        copies << copy.toString();
+    QCOMPARE(copies.size(), 1);
+    InvoiceDataSet data;
+    QString error;
+    QVERIFY2(PrepareInvoiceVavorari(side == QLatin1String("purchase") ? copies.first() : QString(),
+                                    side == QLatin1String("sales") ? copies.first() : QString(), QString(), data,
+                                    error),
+             qPrintable(error));
+    const InvoiceDirectionStats &stats = side == QLatin1String("purchase") ? data.purchaseStats : data.salesStats;
+    QCOMPARE(stats.rowCount, truth.value(QStringLiteral("rows")).toInt());
+    QCOMPARE(stats.invoiceCount, truth.value(QStringLiteral("invoices")).toInt());
+    QCOMPARE(qRound64(stats.amountTotal * 100), qRound64(truth.value(QStringLiteral("amount")).toDouble() * 100));
+    QCOMPARE(qRound64(stats.grossTotal * 100), qRound64(truth.value(QStringLiteral("gross")).toDouble() * 100));
+    // Every sheet left out is named: a hidden one and another company's on
+    // the selection's notices, a sheet's invoices read already and a summary
+    // by the copy's reading. (The other side's list is read on its side.)
+    QStringList notices;
+    for (const QJsonValue &notice : selection.value(QStringLiteral("invoiceTableNotices")).toArray())
+        notices << notice.toObject().value(QStringLiteral("reason")).toString();
+    for (const QJsonValue &value : truth.value(QStringLiteral("notes")).toArray()) {
+        const QString note = value.toString();
+        if (note.contains(QStringLiteral("隐藏")) || note.contains(QStringLiteral("其他企业")))
+            QVERIFY2(notices.join(QString()).contains(note.section(QStringLiteral("”"), 0, 0) + QStringLiteral("”")),
+                     qPrintable(notices.join(QLatin1Char('\n'))));
+        else if (!note.contains(QStringLiteral("发票清单")))
+            QVERIFY2(data.readNotes.join(QString()).contains(note), qPrintable(data.readNotes.join(QLatin1Char('\n'))));
+    }
 }
 
 void BatchScriptTest::ListFiguresWhateverTheLayout_data()

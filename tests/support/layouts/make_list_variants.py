@@ -10,14 +10,18 @@ variant's name, kind, source, path and writer, one JSON object a line,
 nothing written.) Each variant is written as a workbook (openpyxl) and as
 an Excel 97 .xls (xlwt, of the same cells: its name ends ".xls").
 
-The variants (list_variants.py, corpus_lists.py): of the generators'
-invoices and employees, each optional column left out, the rows marked by
-kind (行类型 发票 | 明细: the sums on the lines, on the invoice's row, on both,
-the invoice's row after its lines), a sheet a month, the months stacked
-under their own headings, the red-letter amounts in every printed form; the
-departments stacked under their own headings; of the corpus's lists and
-books, a few optional columns left out each and a list's red-letter
-amounts printed otherwise.
+The variants (list_variants.py, book_variants.py, corpus_lists.py): of the
+generators' invoices and employees, each optional column left out, the rows
+marked by kind (行类型 发票 | 明细: the sums on the lines, on the invoice's row,
+on both, the invoice's row after its lines), a sheet a month, the months
+stacked under their own headings, the red-letter amounts in every printed
+form; books of the sales and the purchases, a sister company's, a hidden and
+a copy sheet, summaries under a list, a register by rate, wrapped goods
+names, party headings over sub-columns, spaces as thousands separators; the
+departments stacked under their own headings, a pay sheet beside the bank's
+transfer list, department subtotals in 姓名, a table under the pay table; of
+the corpus's lists and books, a few optional columns left out each and a
+list's red-letter amounts printed otherwise.
 
 manifest.json: [{name, kind, source, path, files, truth}], path "invoices"
 (truth: side, rows, invoices, amount, tax, gross, byCounterparty) or
@@ -34,6 +38,7 @@ import openpyxl  # noqa: E402
 import xlwt  # noqa: E402
 from openpyxl.utils import column_index_from_string  # noqa: E402
 
+import book_variants  # noqa: E402
 import corpus_lists  # noqa: E402
 import list_variants  # noqa: E402
 
@@ -43,10 +48,13 @@ def sampled(name, sample):
 
 
 def write_rows(path, sheets):
+    """sheets: [(name, rows)] or [(name, rows, {"hidden": True})]."""
     book = openpyxl.Workbook()
     book.remove(book.active)
-    for name, rows in sheets:
+    for name, rows, *options in sheets:
         ws = book.create_sheet(name)
+        if options and options[0].get("hidden"):
+            ws.sheet_state = "hidden"
         for number, row in enumerate(rows, start=1):
             for column, value in enumerate(row, start=1):
                 number_format = None
@@ -62,12 +70,14 @@ def write_rows(path, sheets):
 
 def xls_copy(source, target):
     """The workbook again as an Excel 97 .xls by xlwt: each cell's value and
-    number format, its merges, widths and hidden rows and columns."""
+    number format, its merges, widths, hidden rows and columns and hidden
+    sheets."""
     book = openpyxl.load_workbook(source)
     out = xlwt.Workbook(encoding="utf-8")
     styles = {}
     for ws in book.worksheets:
         sheet = out.add_sheet(ws.title[:31], cell_overwrite_ok=True)
+        sheet.visibility = {"visible": 0, "hidden": 1, "veryHidden": 2}[ws.sheet_state]
         for row in ws.iter_rows():
             for cell in row:
                 if cell.value is None:
@@ -135,6 +145,12 @@ def main():
         add(kind, label, "invoices", truth, lambda target, sheets=sheets: write_rows(target, sheets),
             "make_invoice_layouts.py")
     for kind, label, sheets, truth in list_variants.payroll_variants():
+        add(kind, label, "payroll", truth, lambda target, sheets=sheets: write_rows(target, sheets),
+            "make_payroll_layouts.py")
+    for kind, label, sheets, truth in book_variants.invoice_book_variants():
+        add(kind, label, "invoices", truth, lambda target, sheets=sheets: write_rows(target, sheets),
+            "make_invoice_layouts.py")
+    for kind, label, sheets, truth in book_variants.payroll_book_variants():
         add(kind, label, "payroll", truth, lambda target, sheets=sheets: write_rows(target, sheets),
             "make_payroll_layouts.py")
     if corpus:

@@ -260,7 +260,8 @@ DEFAULT = {
     "text": False,               # amounts written as text
     "numberLines": False,        # 行次 written as numbers, also where the amounts are text
     "files": "one",              # one | two (balance and income apart) | income-first (apart, the income statement's file first)
-    "rightHeadings": False,      # printed: headings aligned as their column's text, not centred
+    "rightHeadings": False,      # printed: headings aligned as their column's text, not centred ("left": every
+                                 # heading at its cell's left edge, a text cell as a spreadsheet prints it)
     "pageBreak": False,          # printed one-sided: the liabilities and equity from a new page on
     "pack": False,               # a cover, the cash-flow statement and notes beside the two statements
     "sheetNames": "named",       # named | generic (Sheet1, Sheet2, …)
@@ -312,7 +313,8 @@ DEFAULT = {
                                  # English translation (bilingual.translated), the company line 编制单位：Prepared by：…
     "noteMarks": None,           # None | (mark, before | after): each line's name marked (※货币资金, 货币资金(五、1))
     "scopeColumns": None,        # None | under | over | row: the parent company's amounts beside the group's on
-                                 # one sheet (合并及母公司资产负债表, scope_columns.side_by_side)
+                                 # one sheet (合并及母公司资产负债表, scope_columns.side_by_side); companies: a
+                                 # subsidiary's (SUBSIDIARY) beside the company's, each under its name
     "notes": None,               # None | sheet | pages | under | under-headed: an audited report's notes (货币资金,
                                  # 应收账款 by age, 营业收入和营业成本) after the statements: on a sheet of their own
                                  # (财务报表附注), on pages of their own (the second going on without a heading), or
@@ -323,9 +325,23 @@ DEFAULT = {
     "wrapNames": None,           # None | (width, top | center | bottom): printed by LibreOffice with the name columns
                                  # that wide, long names wrapping in their cells (wrapped_cells.wrap_names)
     "amountWidth": None,         # None | the width of the amount columns: as narrow as their amounts
+    "sideHeads": None,           # None | (the assets' name heading, the claims'): two-sided, as printed
+    "ledger": False,             # a 明细账 sheet after the statements, its entries dated 2020.5.27 …
+    "repeatHeading": False,      # the heading row printed again inside the table (before 无形资产, 二、营业利润),
+                                 # as a sheet's second block or a print's repeated titles set it
+    "groupRows": None,           # None | plain | numbered: the groups' names on rows of their own, no figures:
+                                 # one-sided 资产 above 流动资产： and 负债和所有者权益（或股东权益） above 流动负债：
+                                 # (一、资产, 二、…); two-sided both on the row under a heading 项目 | 项目
 }
 
+# The groups' names the rows of groupRows print.
+GROUP_ROWS = {"plain": ("资产", "负债和所有者权益（或股东权益）"),
+              "numbered": ("一、资产", "二、负债和所有者权益（或股东权益）")}
+
 SCALES = {"元": 1, "万元": 10000, "千元": 1000}
+
+# The subsidiary whose amounts scopeColumns="companies" prints beside the company's.
+SUBSIDIARY = "江苏恒远模具有限公司"
 
 # A negative amount's text of its digits, as each style writes it.
 NEGATIVES = {"brackets": "({})", "minus": "-{}", "fullwidth": "\uff0d{}"}
@@ -460,6 +476,8 @@ LAYOUTS = [
     # indented items, headings over two rows, the year by month.
     layout("pack", XL + ["pdf-portrait"], pack=True),
     layout("pack-generic-names", ["openpyxl"], pack=True, sheetNames="generic"),
+    # The ledger's dates beside the statements date no statement.
+    layout("ledger-beside", XL, ledger=True),
     layout("generic-names", XL, sheetNames="generic"),
     layout("indent-fullwidth", XL + ["pdf-landscape"], indent="fullwidth"),
     layout("indent-spaces", XL + ["pdf-landscape"], indent="spaces"),
@@ -616,6 +634,9 @@ LAYOUTS += [
     layout("scope-row", XL + ["reportlab"], scopeColumns="row"),
     layout("scope-under-one-sided", ["openpyxl", "pdf-landscape-pages", "reportlab"], scopeColumns="under", sides="one"),
     layout("scope-over-one-sided", ["pdf-landscape-pages"], scopeColumns="over", sides="one"),
+    # A company's amounts beside its subsidiary's, each under its name.
+    layout("company-columns", XL + ["pdf-landscape"], scopeColumns="companies"),
+    layout("company-columns-one-sided", ["openpyxl"], scopeColumns="companies", sides="one"),
 ]
 
 # An audited report's notes after its statements (note_tables): a 财务报表附注
@@ -647,6 +668,28 @@ LAYOUTS += [
     layout("print-consolidated-wrapped-20", ["pdf-landscape"], consolidated=True, wrapNames=(20, "bottom")),
     layout("print-consolidated-wrapped-16", ["pdf-landscape"], consolidated=True, wrapNames=(16, "center")),
     layout("print-consolidated-wrapped-top", ["pdf-landscape"], consolidated=True, wrapNames=(18, "top")),
+]
+
+# The groups' names on rows of their own: the report form (资产 above 流动资产：, 负债和所有者权益 above 流动负债：,
+# or numbered 一、资产 …) and a two-sided sheet headed 项目 | 项目 whose next row names the sides.
+LAYOUTS += [
+    layout("report-form-group-rows", XL + ["pdf-portrait", "reportlab"], sides="one", groupRows="plain"),
+    layout("report-form-group-rows-numbered", XL + ["pdf-portrait"], sides="one", groupRows="numbered"),
+    layout("two-sided-group-row", XL + ["pdf-landscape", "reportlab"], groupRows="plain"),
+]
+
+# The heading row again inside the table, the statements' lines going on under it.
+LAYOUTS += [
+    layout("heading-repeated", XL + ["pdf-landscape", "reportlab"], repeatHeading=True),
+    layout("heading-repeated-one-sided", ["openpyxl", "pdf-portrait", "reportlab"], repeatHeading=True, sides="one"),
+]
+
+# A two-sided sheet printed as a spreadsheet prints it, every heading at its cell's left edge (the assets' last
+# amounts ending where the claims' names begin), the claims' side headed otherwise than the form heads it.
+LAYOUTS += [
+    layout("two-sided-print-claims-" + name, ["openpyxl", "pdf-landscape"], rightHeadings="left", sideHeads=heads)
+    for name, heads in (("项目", ("资产", "项目")), ("科目", ("科目", "科目")), ("spaced", ("项\u3000\u3000目", "项\u3000\u3000目")),
+                        ("股东权益", ("资产", "负债和股东权益")), ("所有者权益", ("资产", "负债和所有者权益")))
 ]
 
 # The statement forms companies file (form_figures.FORMS), each its own
@@ -1020,9 +1063,14 @@ def balance_sheet(spec):
     if hidden_rows:
         assets, asset_marks = with_hidden_rows(assets, HIDDEN_ASSET_ROWS)
         claims, claim_marks = with_hidden_rows(claims, HIDDEN_CLAIM_ROWS)
+    if spec["groupRows"]:
+        groups = GROUP_ROWS[spec["groupRows"]]
+        assets = [(groups[0], None, None, None)] + assets
+        claims = [(groups[1], None, None, None)] + claims
+        asset_marks, claim_marks = [mark + 1 for mark in asset_marks], [mark + 1 for mark in claim_marks]
     if spec["sides"] == "two":
-        left = side_columns("资产")
-        right = side_columns("负债和所有者权益（或股东权益）")
+        heads = spec["sideHeads"] or (("项目", "项目") if spec["groupRows"] else ("资产", "负债和所有者权益（或股东权益）"))
+        left, right = side_columns(heads[0]), side_columns(heads[1])
         heads = left + right
         bodies = [(0, assets, asset_marks), (len(left), claims, claim_marks)]
     else:
@@ -1305,9 +1353,14 @@ def signatures(spec, sheet, columns):
     sheet.footer_row = row
 
 
+def names_heading(head):
+    """Whether a heading heads the lines' names (资产, 负债和…, 项目, 科　目)."""
+    return "".join(head.split()).startswith(("资产", "负债", "项目", "科目"))
+
+
 def widths(sheet, heads):
     for column, head in enumerate(heads):
-        if head.startswith(("资产", "负债", "项目")):
+        if names_heading(head):
             sheet.widths[column] = 34
         elif head in ("行次", "科目编码", "附注"):
             sheet.widths[column] = 6
@@ -1412,6 +1465,24 @@ def cover_sheet(spec):
             sheet.cells[(row * 2, 1)] = text
     sheet.widths = {0: 6, 1: 40}
     sheet.header_row = 0
+    return sheet
+
+
+def ledger_sheet():
+    """A bookkeeping program's 明细账 beside the statements: a few entries of
+    an account, dated in another year than the statements'."""
+    sheet = Sheet("明细账")
+    rows = [["明细账"], ["科目：1002 银行存款"], ["日期", "凭证字号", "摘要", "借方", "贷方", "余额"],
+            ["2020.5.27", "记-031", "收到货款", 12000.0, None, 58000.0],
+            ["2020.5.29", "记-035", "支付电费", None, 3400.0, 54600.0]]
+    for row, values in enumerate(rows):
+        for column, value in enumerate(values):
+            if value is not None:
+                sheet.cells[(row, column)] = value
+                if isinstance(value, float):
+                    sheet.numbers.add((row, column))
+    sheet.widths = {0: 12, 1: 10, 2: 16, 3: 14, 4: 14, 5: 14}
+    sheet.header_row = 2
     return sheet
 
 
@@ -1631,7 +1702,7 @@ def form_lines_at(sheet, lines):
     """Where a form's manifest lines stand on its sheet: {line index: (row,
     [amount columns])}, the lines in their order down each side's names."""
     labels = sorted(column for (row, column), value in sheet.cells.items() if row == sheet.header_row
-                    and isinstance(value, str) and value.startswith(("资产", "负债", "项目")))
+                    and isinstance(value, str) and names_heading(value))
     rows = [(row, column) for column in labels for row in sorted(
         r for (r, c), value in sheet.cells.items() if c == column and r > sheet.header_row and isinstance(value, str))]
     out = {}
@@ -2086,7 +2157,7 @@ def write_openpyxl(path, sheets, orientation=None, right_headings=False, protect
                 cell.alignment = openpyxl.styles.Alignment(
                     wrap_text=True, horizontal="center" if row == sheet.header_row else None)
             elif row == sheet.header_row and right_headings:
-                side = "right" if column in amount_columns else "left"
+                side = "right" if column in amount_columns and right_headings != "left" else "left"
                 cell.alignment = openpyxl.styles.Alignment(horizontal=side)
             elif row == sheet.header_row or (row, column) == (0, 0) and sheet.merges:
                 cell.alignment = openpyxl.styles.Alignment(horizontal="center")
@@ -2252,7 +2323,7 @@ def reportlab_plan(sheet, right_headings, page_width, page_height):
             elif row in heading_rows and right_headings:
                 # Each heading where its column's text stands: amounts at
                 # the right edge, names at the left.
-                if column in amount_columns:
+                if column in amount_columns and right_headings != "left":
                     plan.append((text, left[column] + width(column) - 4, y, size, "right", width(column)))
                 else:
                     plan.append((text, left[column] + 2, y, size, "left", width(column)))
@@ -2339,6 +2410,15 @@ def write_reportlab(path, sheets, right_headings=False, font_kind="embedded", sp
             draw(x, y, text, charSpace=max(0.0, min(spacing, free / max(len(text) - 1, 1))))
         if sheet.seal:
             draw_seal(c, font, sheet.seal, reportlab_plan(sheet, right_headings, page_width, page_height))
+        if getattr(sheet, "watermark", None):
+            # Drawn last, over the table, as a printer stamps a page.
+            c.saveState()
+            c.setFillGray(0.8)
+            c.translate(page_width / 2, page_height / 2)
+            c.rotate(35)
+            c.setFont(font, 40)
+            c.drawCentredString(0, 0, sheet.watermark)
+            c.restoreState()
         c.showPage()
     c.save()
 
@@ -2470,7 +2550,7 @@ def line_names(spec):
     names = set()
     for sheet in sheets:
         labels = {column for (row, column), value in sheet.cells.items()
-                  if row == sheet.header_row and isinstance(value, str) and value.startswith(("资产", "负债", "项目"))}
+                  if row == sheet.header_row and isinstance(value, str) and names_heading(value)}
         names |= {"".join(value.split()).rstrip("：:") for (row, column), value in sheet.cells.items()
                   if row > sheet.header_row and column in labels and isinstance(value, str)}
     if spec["footerLine"]:
@@ -2524,7 +2604,7 @@ def describe(spec):
                 "consolidated", "unitSuffix", "decimals", "unbalanced", "form", "incomeForm", "letterSpacing",
                 "pageMargins", "figures", "negatives", "comparisonFirst", "offset", "totalNames",
                 "statementForm", "variant", "pageNumber", "below", "footerLine", "seal", "english", "noteMarks",
-                "scopeColumns", "notes", "grandTotal", "wrapNames", "amountWidth"):
+                "scopeColumns", "notes", "grandTotal", "wrapNames", "amountWidth", "sideHeads", "groupRows", "repeatHeading", "ledger"):
         if spec[key] != DEFAULT[key] and not (spec["kind"] == "month" and key in ("incomePeriod", "incomeHeads")
                                               and spec[key] == layout("", [], kind="month")[key]):
             value = spec[key]
@@ -2599,7 +2679,13 @@ def expectation(spec, writer):
         else:
             entry["noted"] = "负债和所有者权益"
         entry["closureNoted"] = "负债和所有者权益"
-    if spec["scopeColumns"]:
+    if spec["scopeColumns"] == "companies":
+        # A parent's columns beside its subsidiary's, each under its name: the
+        # analysis and the company-closure page read the company the file's
+        # 编制单位 names, and say so.
+        entry["notice"] = "已采用编制单位"
+        entry["closureSaid"] = "已按编制单位回填"
+    elif spec["scopeColumns"]:
         # The group's columns beside the parent's: the analysis reads the
         # group's, as a group's report is read, and says so; the
         # company-closure page closes one company, the parent, and says which
@@ -2826,6 +2912,17 @@ SHORT_NAMES = {
 }
 
 
+def repeat_heading(sheet, before):
+    """The heading row again on a row of its own before the line named so."""
+    row = next(r for (r, _), value in sorted(sheet.cells.items())
+               if r > sheet.header_row and isinstance(value, str) and value.strip() == before)
+    shift_rows(sheet, row, 1)
+    for (r, column), value in list(sheet.cells.items()):
+        if r == sheet.header_row:
+            sheet.cells[(row, column)] = value
+    sheet.more_headings.add(row)
+
+
 def renamed(sheet, names):
     """The sheet with its lines so named, their indent kept."""
     for place, value in list(sheet.cells.items()):
@@ -2841,8 +2938,12 @@ def sheet_groups(spec):
         income, _ = income_sheet(spec)
     if spec["scopeColumns"]:
         parent_balance, parent_income = parent_sheets(spec)
-        scope_columns.side_by_side(balance, parent_balance, spec["scopeColumns"])
-        scope_columns.side_by_side(income, parent_income, spec["scopeColumns"])
+        names = (COMPANY_NAME, SUBSIDIARY) if spec["scopeColumns"] == "companies" else None
+        scope_columns.side_by_side(balance, parent_balance, spec["scopeColumns"], names)
+        scope_columns.side_by_side(income, parent_income, spec["scopeColumns"], names)
+    if spec["repeatHeading"]:
+        repeat_heading(balance, "无形资产")
+        repeat_heading(income, "二、营业利润（亏损以“－”号填列）")
     if spec["headerRows"] == 2:
         two_row_header(balance)
         two_row_header(income)
@@ -2869,6 +2970,8 @@ def sheet_groups(spec):
     statements = period_sheets(spec, balance, income, statements)
     if spec["pack"]:
         statements = [cover_sheet(spec)] + statements + [cash_flow_sheet(spec), notes_sheet(spec)]
+    if spec["ledger"]:
+        statements = statements + [ledger_sheet()]
     groups = [("", statements)] if spec["files"] == "one" else [("-balance", [balance]), ("-income", [income])]
     if spec["files"] == "income-first":
         groups.reverse()   # the user picks the income statement's file first

@@ -36,7 +36,15 @@ generator's own sheets and figures, and every such workbook of the corpus
   ocr        as an OCR engine reads it back: a glyph of a total's or an
              item's name read as its look-alike (read right, under the name
              printed), a digit of an amount read as a letter (refused
-             naming the line and the letter) (variant_ocr.py).
+             naming the line and the letter) (variant_ocr.py);
+  arrangements  as other programs arrange it: group rows, the report form,
+             the heading row again, two companies' columns, a grand total
+             one glyph off, a watermark, two column blocks, thousands
+             spaced apart, no unit (variant_arrangements.py);
+  slips      one total printed 1,000 of its unit off its lines, every
+             total of the forms under every name the generators' table
+             gives it: a workbook read with the break noted, a print
+             refused naming the total and the difference (variant_slips.py).
 Each variant's sheets are written by its kind's writer (openpyxl's .xlsx or
 a ReportLab print) and each label also as an .xls by xlwt and, where a print
 shows what its truth rests on, printed by LibreOffice from its workbook set
@@ -66,12 +74,15 @@ import variant_kinds as kinds  # noqa: E402
 import variant_ocr as ocr  # noqa: E402
 import variant_pages as pages  # noqa: E402
 from variant_sheets import write_workbook, write_xls  # noqa: E402
+from variant_slips import as_printed  # noqa: E402
 from variant_sources import corpus_sources, layout_sources  # noqa: E402
 
 KINDS = [("control", kinds.control_makers), ("names", kinds.names_makers), ("notes", kinds.notes_makers),
          ("cash-flow", kinds.cash_flow_makers), ("breaks", pages.breaks_makers), ("beside", pages.beside_makers),
          ("units", kinds.units_makers), ("negatives", kinds.negatives_makers), ("ocr", ocr.ocr_makers)]
 KINDS.append(("reports", __import__("variant_reports").reports_makers))
+KINDS.append(("arrangements", __import__("variant_arrangements").arrangement_makers))
+KINDS.append(("slips", __import__("variant_slips").slips_makers))
 # Of a corpus source, about this many variants of each kind.
 CORPUS_SHARE = 3
 # Of a layout, the variants of this many kinds.
@@ -207,6 +218,7 @@ def main():
         if place % parts != which - 1:
             continue
         sheets, truth = make()
+        truth = as_printed(truth, writer)
         stem = "%s-%s" % (kind, hashlib.sha1(name.encode("utf-8")).hexdigest()[:12])
         file = write_variant(folder, stem, writer, sheets, office)
         if writer == kinds.OFFICE:

@@ -9,6 +9,8 @@ under them:
 - "over": 合并数 over the group's amount columns, then 母公司数 over the same
   headings for the parent's;
 - "row": one heading row, 合并期末余额 | 母公司期末余额 | 合并上年年末余额 | ….
+- "companies": as "over", each company's name over its columns (a parent's
+  beside its subsidiary's), the titles as they were.
 """
 from sheet_moves import shift_columns, shift_rows
 
@@ -28,15 +30,16 @@ def _sides(sheet):
     return sides
 
 
-def side_by_side(group, parent, how):
+def side_by_side(group, parent, how, companies=None):
     """The group's sheet with the parent's amounts beside its own, headed as
-    how says; parent is laid out as group is."""
+    how says; parent is laid out as group is; companies: the two companies'
+    names where how is "companies"."""
     sheet = group
     header = sheet.header_row
     sides = _sides(sheet)
     # Right to left, so that the columns still to do keep their places.
     for side in reversed(sides):
-        if how == "over":
+        if how in ("over", "companies"):
             # The parent's columns after the group's, in the same order.
             after = side[-1] + 1
             shift_columns(sheet, after, len(side))
@@ -71,7 +74,7 @@ def side_by_side(group, parent, how):
         shift_rows(sheet, header, 1)
         for side in sides:
             half = len(side) // 2
-            for scope, columns in (("合并数", side[:half]), ("母公司数", side[half:])):
+            for scope, columns in zip(companies or ("合并数", "母公司数"), (side[:half], side[half:])):
                 sheet.cells[(header, columns[0])] = scope
                 if len(columns) > 1:
                     sheet.merges.append((header, columns[0], header, columns[-1]))
@@ -79,7 +82,7 @@ def side_by_side(group, parent, how):
         sheet.more_headings.add(header)
         sheet.header_row = header + 1
     for (row, column), value in list(sheet.cells.items()):
-        if row < sheet.header_row - 1 and value in TITLES:
+        if row < sheet.header_row - 1 and value in TITLES and how != "companies":
             sheet.cells[(row, column)] = TITLES[value]
     for column in {column for side in sides for column in side}:
         sheet.widths[column] = 18

@@ -10,7 +10,7 @@ import make_statement_layouts as layouts
 from sheet_moves import shift_rows
 from variant_names import COMPANY_NAMES, TOTALS, of_another_form, other_names, renamed_label
 from variant_sheets import Sheet, all_statements, bare, copied, formats_of, texts
-from variant_tables import NOTE_HEADINGS, cash_flow_lines, note_tables
+from variant_tables import NOTE_HEADINGS, cash_flow_lines, note_tables, supplement_lines
 
 WORKBOOK, PRINT = "openpyxl", "reportlab"
 # Every variant is also written by these: an .xls by xlwt, and its workbook
@@ -262,8 +262,19 @@ def notes_makers(source):
 
 # ---------------------------------------------------------------- (c) the cash-flow statement
 
+def flow_sheet(source, sheets, after, titled, rows):
+    """A sheet of the cash-flow statement's rows after the sheet after."""
+    flow = Sheet("现金流量表" if titled else "Sheet%d" % (len(sheets) + 1))
+    flow.formats, flow.title_rows = {}, {0} if titled else set()
+    flow.places = after.places
+    flow.header_row = 1 if titled else 0
+    put_rows(source, flow, 0, 0, [1, 2], rows)
+    flow.widths = {0: 40, 1: 18, 2: 18}
+    sheets.insert(sheets.index(after) + 1, flow)
+
+
 def cash_flow_makers(source):
-    def make(titled, place):
+    def make(titled, place, supplement=False):
         def build():
             sheets, balance, income = pair(source)
             truth = truth_of(source)
@@ -281,18 +292,21 @@ def cash_flow_makers(source):
                 if titled:
                     income.sheet.title_rows.add(at)
             else:
-                flow = Sheet("现金流量表" if titled else "Sheet%d" % (len(sheets) + 1))
-                flow.formats, flow.title_rows = {}, {0} if titled else set()
-                flow.places = income.sheet.places
-                flow.header_row = 1 if titled else 0
-                put_rows(source, flow, 0, 0, [1, 2], rows)
-                flow.widths = {0: 40, 1: 18, 2: 18}
-                sheets.insert(sheets.index(income.sheet) + 1, flow)
+                flow_sheet(source, sheets, income.sheet, titled, rows)
+            if supplement:
+                # On a sheet (page) of its own: the statement's lines above
+                # it hold no line of a form.
+                flow_sheet(source, sheets, sheets[sheets.index(income.sheet) + (place != "same")], False,
+                           head + supplement_lines(truth))
             return sheets, truth
         return build
 
-    return [("%s.%s" % ("titled" if titled else "untitled", place), writer, make(titled, place))
-            for titled in (True, False) for place in ("same", "next") for writer in (WORKBOOK, PRINT)]
+    makers = [("%s.%s" % ("titled" if titled else "untitled", place), writer, make(titled, place))
+              for titled in (True, False) for place in ("same", "next") for writer in (WORKBOOK, PRINT)]
+    # Untitled, with its 补充资料: lines the income statement prints too,
+    # which only a statement ended at its form's last line keeps apart.
+    return makers + [("untitled-supplement.%s" % place, writer, make(False, place, True))
+                     for place in ("same", "next") for writer in (WORKBOOK, PRINT)]
 
 
 # ---------------------------------------------------------------- (f) the unit in a title or a sheet's name

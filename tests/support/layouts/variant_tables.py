@@ -116,6 +116,34 @@ def note_tables(truth, balance_only=False):
     return out
 
 
+def supplement_lines(truth):
+    """The cash-flow statement's 补充资料: the net profit brought to the
+    operating cash flow by lines the income statement prints too (净利润,
+    财务费用), and the change of cash."""
+    lines = dict(cash_flow_lines(truth) or [])
+    if not lines:
+        return None
+    operating, change = lines["经营活动产生的现金流量净额"], lines["五、现金及现金等价物净增加额"]
+    cash = lines["六、期末现金及现金等价物余额"]
+    profit = truth_line(truth, "NetProfit") or (0.0, 0.0)
+    # Its 财务费用 that of the financing and investing alone: a share of the income statement's.
+    finance = [cents(value * 0.6) for value in truth_line(truth, "FinanceExpenses") or (0.0, 0.0)]
+    rest = [cents(operating[n] - profit[n] - finance[n]) for n in (0, 1)]
+    closing, opening = cash
+    return [
+        ("补充资料", None),
+        ("1、将净利润调节为经营活动现金流量：", None),
+        ("净利润", list(profit)),
+        ("加：财务费用（收益以“－”号填列）", list(finance)),
+        ("经营性应付项目的增加（减少以“－”号填列）", rest),
+        ("经营活动产生的现金流量净额", list(operating)),
+        ("2、现金及现金等价物净变动情况：", None),
+        ("现金的期末余额", [closing, opening]),
+        ("减：现金的期初余额", [opening, cents(opening - change[1])]),
+        ("现金及现金等价物净增加额", list(change)),
+    ]
+
+
 def cash_flow_lines(truth):
     """The cash-flow statement's lines: (label, [current, comparison] or
     None); its net increase the year's change of 货币资金."""

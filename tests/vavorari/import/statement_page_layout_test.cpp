@@ -185,6 +185,8 @@ private slots:
     void PiecesJoinAsFarAsTheirPrintSetsThem();
     void AmountsInGlyphRunsJoin_data();
     void AmountsInGlyphRunsJoin();
+    void ThousandsSpacedApart_data();
+    void ThousandsSpacedApart();
     void NamePrintedOverItsAmount_data();
     void NamePrintedOverItsAmount();
     void APrintsPlacesAreItsRuns_data();
@@ -1515,6 +1517,18 @@ void StatementPageLayoutTest::AmountsInGlyphRunsJoin_data()
         << QList<TextBox>{Box("9,390,868", 140, 680, 169, 690), Box("32", 171, 680, 180, 690)} << 0.0;
     QTest::newRow("split inside a group, 9 points apart")
         << QList<TextBox>{Box("9,390,86", 140, 680, 162, 690), Box("8.32", 171, 680, 180, 690)} << 0.0;
+    // A run of the sign or the first digits before the rest of the amount,
+    // whose separators group its thousands, within a digit's width of it.
+    QTest::newRow("the first digit half a digit before the rest")
+        << QList<TextBox>{Box("8", 145, 680, 150, 690), Box("14,760.75", 152.5, 680, 180, 690)} << 814760.75;
+    QTest::newRow("the sign and a digit a digit before the rest")
+        << QList<TextBox>{Box("-1", 137, 680, 143, 690), Box("2,406.75", 149, 680, 180, 690)} << -12406.75;
+    QTest::newRow("the sign and the first group before the rest")
+        << QList<TextBox>{Box("-12", 131, 680, 143, 690), Box(",406.75", 146, 680, 180, 690)} << -12406.75;
+    QTest::newRow("the first digit two digits before the rest")
+        << QList<TextBox>{Box("8", 140, 680, 145, 690), Box("14,760.75", 155, 680, 180, 690)} << 0.0;
+    QTest::newRow("a digit before an amount without separators")
+        << QList<TextBox>{Box("8", 145, 680, 150, 690), Box("14760.75", 152.5, 680, 180, 690)} << 0.0;
     // Full-width glyphs each in a whole em, a separator's mark a sliver of
     // it: their runs stand up to an em apart, across a separator farther.
     QTest::newRow("full-width runs, a separator's em apart")
@@ -1565,6 +1579,43 @@ void StatementPageLayoutTest::AmountsInGlyphRunsJoin()
     else
         QCOMPARE(sheet.CellType(data, 2), 2);
     QCOMPARE(read, amount);
+}
+
+void StatementPageLayoutTest::ThousandsSpacedApart_data()
+{
+    QTest::addColumn<bool>("commas");  // one amount of the page parts its thousands by commas
+    QTest::newRow("every amount spaced") << false;
+    QTest::newRow("a comma among them") << true;
+}
+
+// A print spacing its amounts' thousands apart (a thin or no-break space,
+// each group a glyph run of its own): each amount one, its line number
+// apart; where the page parts its thousands by commas, a space parts
+// figures.
+void StatementPageLayoutTest::ThousandsSpacedApart()
+{
+    QFETCH(bool, commas);
+    QList<TextBox> page = {Box("项目", 20, 700, 40, 710), Box("行次", 100, 700, 115, 710), Box("期末余额", 140, 700, 180, 710),
+                           Box("年初余额", 200, 700, 240, 710), Box("货币资金", 20, 680, 60, 690), Box("1", 105, 680, 110, 690), Box("1", 137, 680, 141, 690),
+                           Box("234", 143.5, 680, 155.5, 690), Box("567.89", 158, 680, 180, 690),
+                           Box("应收账款", 20, 660, 60, 670), Box("2", 105, 660, 110, 670), Box("234", 143.5, 660, 155.5, 670),
+                           Box("500.00", 158, 660, 180, 670), Box("存货", 20, 640, 40, 650), Box("3", 105, 640, 110, 650),
+                           Box("98", 147.5, 640, 155.5, 650), Box("000.00", 158, 640, 180, 650)};
+    if (commas)
+        page << Box("固定资产", 20, 620, 60, 630) << Box("4", 105, 620, 110, 630) << Box("1,000.00", 150, 620, 180, 630);
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    if (commas) {
+        QVERIFY2(problem.contains(QStringLiteral("货币资金")), qPrintable(problem));
+        return;
+    }
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const QList<QPair<QString, double>> lines = {{"货币资金", 1234567.89}, {"应收账款", 234500.0}, {"存货", 98000.0}};
+    for (int k = 0; k < lines.size(); ++k) {
+        const int row = RowOf(sheet, lines.at(k).first);
+        QCOMPARE(sheet.CellNumber(row, 1), double(k + 1));
+        QCOMPARE(sheet.CellNumber(row, 2), lines.at(k).second);
+    }
 }
 
 void StatementPageLayoutTest::NamePrintedOverItsAmount_data()

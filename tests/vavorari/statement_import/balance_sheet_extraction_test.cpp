@@ -105,6 +105,7 @@ private slots:
     void OneSidedSheet();
     void ClosingBalancesAlone_data();
     void ClosingBalancesAlone();
+    void DatedByDateCellsAlone();
     void ShortTotalNames_data();
     void ShortTotalNames();
     void NotesAndNilMarksInAmountColumns();
@@ -216,6 +217,33 @@ void BalanceSheetExtractionTest::OneSidedSheet()
         QCOMPARE(set.Amount(QStringLiteral("资产总计"), opening),
                  set.Amount(QStringLiteral("负债和所有者权益总计"), opening));
     QCOMPARE(Find(set, "短期借款")->firstColumn, 0);
+}
+
+// A balance sheet dated only by date cells under its amount headings
+// (期末余额 | 上年年末余额, as a spreadsheet stores typed dates): read, the
+// closing column's date the report's.
+void BalanceSheetExtractionTest::DatedByDateCellsAlone()
+{
+    Rows rows = StandardRows();
+    rows[1][2].clear();
+    rows[2][3] = rows[2][7] = QStringLiteral("上年年末余额");
+    rows.insert(3, QStringList{"", "", "", "", "", "", "", ""});
+    WorkbookSheet sheet = SheetFromRows(QStringLiteral("资产负债表"), rows);
+    for (const auto &dated : {qMakePair(2, QStringLiteral("2023-12-31")), qMakePair(3, QStringLiteral("2022-12-31")),
+                              qMakePair(6, QStringLiteral("2023-12-31")), qMakePair(7, QStringLiteral("2022-12-31"))}) {
+        WorkbookCell cell;
+        cell.type = WorkbookCell::Number;
+        cell.date = true;
+        cell.text = dated.second;
+        cell.number = QDate(1899, 12, 30).daysTo(QDate::fromString(dated.second, Qt::ISODate));
+        sheet.SetCell(3, dated.first, cell);
+    }
+    FinancialStatementSet set;
+    QString error;
+    QVERIFY2(ExtractBalanceSheet(sheet, &set, &error), qPrintable(error));
+    QCOMPARE(set.reportDate, QDate(2023, 12, 31));
+    QCOMPARE(Find(set, "货币资金")->closing, 1000.0);
+    QCOMPARE(Find(set, "货币资金")->opening, 800.0);
 }
 
 void BalanceSheetExtractionTest::ShortTotalNames_data()

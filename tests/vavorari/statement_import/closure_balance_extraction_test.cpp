@@ -158,6 +158,7 @@ private slots:
     void HeadedByDatesAlone();
     void DatedFieldsAboveTheHeadings_data();
     void DatedFieldsAboveTheHeadings();
+    void DatedFieldsInTheHeadingRows();
     void TwoHalves_data();
     void TwoHalves();
     void WhatIsNoBalanceSheet_data();
@@ -717,6 +718,12 @@ void ClosureBalanceExtractionTest::TextAmounts_data()
     QTest::newRow("yen sign") << "￥ 1,000" << true << 1000.0;
     QTest::newRow("minus sign") << "−5" << true << -5.0;
     QTest::newRow("bad group") << "1,2345" << false << 0.0;
+    // Thousands set apart by a space of any width.
+    QTest::newRow("no-break space") << "300\u00A0501.60" << true << 300501.6;
+    QTest::newRow("thin spaces") << "1\u2009300\u2009501.60" << true << 1300501.6;
+    QTest::newRow("narrow no-break space") << "(12\u202F406.75)" << true << -12406.75;
+    QTest::newRow("a plain space") << "300 501.60" << true << 300501.6;
+    QTest::newRow("a space inside a group") << "30 0501.60" << false << 0.0;
     QTest::newRow("half cent up") << "1.005" << true << 1.01;
     QTest::newRow("a billion") << "1,000,000,000.00" << true << 1000000000.0;
     QTest::newRow("a billion and a cent") << "1,000,000,000.01" << false << 0.0;
@@ -873,6 +880,17 @@ void ClosureBalanceExtractionTest::DatedFieldsAboveTheHeadings()
     QCOMPARE(values, Expected());
 }
 
+// A labelled date among the heading rows (编制日期： | 2024-12-31, under the
+// amounts' headings) is the field's value, no dated column heading.
+void ClosureBalanceExtractionTest::DatedFieldsInTheHeadingRows()
+{
+    Rows rows = SideBySide();
+    rows.insert(3, QStringList{"编制日期：", "2024-12-31", "", "", "报出日期：", "2025-03-20"});
+    QMap<QString, double> values;
+    QString error;
+    QVERIFY2(ExtractClosureBalances(Book({{QStringLiteral("资产负债表"), rows}}), &values, &error), qPrintable(error));
+    QCOMPARE(values, Expected());
+}
 
 void ClosureBalanceExtractionTest::TwoHalves_data()
 {
@@ -941,6 +959,22 @@ void ClosureBalanceExtractionTest::WhatIsNoBalanceSheet_data()
     QTest::newRow("会政财01表 by its lines, printed")
         << Book({{"资产负债表-PDF-3", OtherEntity("", "累计盈余")}})
         << other.arg(QStringLiteral("事业单位的财务报表"), QStringLiteral("PDF第3页"));
+    const Rows bank{{"资产负债表"},
+                    {"编制单位：甲乙农村商业银行股份有限公司", "", "2023年12月31日", "单位：元"},
+                    {"项目", "期末余额", "年初余额"},
+                    {"现金及存放中央银行款项", "#1000", "#800"},
+                    {"发放贷款和垫款", "#5000", "#4200"},
+                    {"资产总计", "#6000", "#5000"},
+                    {"吸收存款", "#5400", "#4500"},
+                    {"负债合计", "#5400", "#4500"},
+                    {"实收资本", "#600", "#500"},
+                    {"负债和所有者权益总计", "#6000", "#5000"}};
+    QTest::newRow("a bank's balance sheet")
+        << Book({{"资产负债表", bank}})
+        << QStringLiteral("所选文件是银行的财务报表（金融企业格式），不是一般企业的资产负债表：工作表“资产负债表”列有"
+                          "“现金及存放中央银行款项”“发放贷款和垫款”等金融业务项目，不分流动资产与流动负债，"
+                          "不适用企业注销清账分析，未回填。")
+               + takes;
     // Another entity's form beside a company's balance sheet: the file is no company's.
     QTest::newRow("会民非01表 beside a balance sheet")
         << Book({{"资产负债表", AssetsLonger()}, {"民非", OtherEntity("会民非01表", "限定性净资产")}})

@@ -889,6 +889,13 @@ void IncomeStatementExtractionTest::WhatTheColumnsAndLinesAre_data()
     Rows generalWithPart = general;
     generalWithPart.insert(9, {"其中：业务招待费", "7", "#6", "#5"});
     QTest::newRow("2019 form: 研发费用 after 其中：业务招待费") << generalWithPart << false << false << 135.0;
+    // 研究费用 printed after 财务费用 and its 其中 lines: a line of its own.
+    Rows researchLast = general;
+    researchLast.removeAt(9);
+    researchLast.insert(10, {"其中：利息费用", "8", "#6", "#5"});
+    researchLast.insert(11, {"利息收入", "9", "#2", "#1"});
+    researchLast.insert(12, {"研究费用", "10", "#12", "#10"});
+    QTest::newRow("研究费用 after 财务费用 and its 其中 lines") << researchLast << false << false << 135.0;
 }
 
 void IncomeStatementExtractionTest::WhatTheColumnsAndLinesAre()

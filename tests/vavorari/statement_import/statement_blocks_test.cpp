@@ -459,7 +459,10 @@ void StatementBlocksTest::TwoCompanies()
     QFETCH(SpreadsheetWorkbook, workbook);
     FinancialStatementSet set;
     const QString refused = Import(workbook, &set);
-    QVERIFY2(refused.startsWith(QStringLiteral("所选文件含多套报表，无法确定采用哪一套")), qPrintable(refused));
+    // Naming both companies.
+    QVERIFY2(refused.startsWith(QStringLiteral("所选文件含两家企业的报表")) && refused.contains(QString::fromUtf8(kCompany))
+                 && refused.contains(QString::fromUtf8(kOther)),
+             qPrintable(refused));
     QStringList companies;
     for (const WorkbookSheet &sheet : StatementSheets(workbook))
         companies << DetectStatementCompany(sheet);
@@ -698,7 +701,9 @@ void StatementBlocksTest::FilesWrittenByRealTools()
     const bool filled = ExtractClosureBalances(workbook, &values, &closureError);
     if (file.startsWith(QStringLiteral("two-companies"))) {
         QVERIFY(!read);
-        QVERIFY2(error.startsWith(QStringLiteral("所选文件含多套报表")), qPrintable(error));
+        QVERIFY2(error.startsWith(QStringLiteral("所选文件含两家企业的报表")) && error.contains(QString::fromUtf8(kCompany))
+                     && error.contains(QString::fromUtf8(kOther)),
+                 qPrintable(error));
         QVERIFY(!filled);
         QVERIFY2(closureError.contains(QString::fromUtf8(kOther)), qPrintable(closureError));
         return;

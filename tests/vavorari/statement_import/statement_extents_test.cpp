@@ -279,6 +279,9 @@ private slots:
     void HeadingRows();
     void GroupRows_data();
     void GroupRows();
+    void AGrandTotalOneGlyphOff_data();
+    void AGrandTotalOneGlyphOff();
+    void TwoColumnBlocksUnderOneTitle();
     void FilesWrittenByRealTools_data();
     void FilesWrittenByRealTools();
 
@@ -1157,6 +1160,86 @@ void StatementExtentsTest::GroupRows()
     const QString refused = Import(workbook, &set);
     QVERIFY2(refused.isEmpty(), qPrintable(refused));
     const QStringList faults = Faults(set, unit) + ClosureFaults(workbook);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+// The assets' grand total printed one glyph off (资产总讦, a scan's text):
+// read as 资产总计 where its figures are the claims' grand total's, and
+// said on both paths; with other figures the balance sheet is not whole.
+void StatementExtentsTest::AGrandTotalOneGlyphOff_data()
+{
+    QTest::addColumn<bool>("twoSided");
+    QTest::addColumn<bool>("holds");
+    QTest::newRow("one-sided") << false << true;
+    QTest::newRow("two-sided") << true << true;
+    QTest::newRow("one-sided, its figures another") << false << false;
+}
+
+void StatementExtentsTest::AGrandTotalOneGlyphOff()
+{
+    QFETCH(bool, twoSided);
+    QFETCH(bool, holds);
+    const Unit yuan{QStringLiteral("元"), 1};
+    Rows balance = twoSided ? TwoSidedBalance(yuan, 0, 1000, true) : Balance(yuan);
+    int row = -1;
+    for (int r = 0; r < balance.size(); ++r) {
+        if (balance.at(r).value(0) == QStringLiteral("资产总计"))
+            row = r;
+    }
+    QVERIFY(row >= 0);
+    balance[row][0] = QStringLiteral("资产总讦");
+    if (!holds)
+        balance[row][1] = QStringLiteral("#4999999.00");
+    const SpreadsheetWorkbook workbook = Book({{"资产负债表", balance}, {"利润表", Income(yuan)}});
+    FinancialStatementSet set;
+    const QString refused = Import(workbook, &set);
+    QMap<QString, double> values;
+    QString error;
+    QStringList notes;
+    QStringList readNotes;
+    const bool filled = ExtractClosureBalances(workbook, &values, &error, &notes, &readNotes);
+    if (!holds) {
+        QVERIFY2(refused.contains(QStringLiteral("资产总讦")), qPrintable(refused));
+        QVERIFY2(!filled && error.contains(QStringLiteral("资产总讦")), qPrintable(error));
+        return;
+    }
+    QVERIFY2(refused.isEmpty(), qPrintable(refused));
+    const QStringList faults = Faults(set, yuan) + ClosureFaults(workbook);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    const QString said = QStringLiteral("工作表“资产负债表”第%1行“资产总讦”按“资产总计”读取").arg(row + 1);
+    QVERIFY2(set.ReadNotes().join(QString()).contains(said), qPrintable(set.ReadNotes().join(QLatin1Char('\n'))));
+    QVERIFY2(filled, qPrintable(error));
+    QVERIFY2(readNotes.join(QString()).contains(said), qPrintable(readNotes.join(QLatin1Char('\n'))));
+}
+
+// A one-sided balance sheet flowing in two column blocks side by side, each
+// under the heading row, the page's one title printed centred over the
+// later block: one statement, read whole.
+void StatementExtentsTest::TwoColumnBlocksUnderOneTitle()
+{
+    const Unit yuan{QStringLiteral("元"), 1};
+    const Rows one = Balance(yuan);
+    const int half = 3 + (one.size() - 3) / 2;
+    Rows flowing;
+    for (int r = 0; r < half; ++r) {
+        QStringList row = one.at(r);
+        while (row.size() < 4)
+            row << QString();
+        if (r == 0)
+            row = QStringList{"", "", "", "", "资产负债表"};
+        if (r == 2)
+            row << one.at(2);
+        else if (r >= 3 && 3 + (r - 3) + (half - 3) < one.size())
+            row << one.at(half + r - 3);
+        flowing << row;
+    }
+    for (int r = half; 3 + (r - 3) + (half - 3) < one.size(); ++r)
+        flowing << QStringList{"", "", "", ""} + one.at(half + r - 3);
+    FinancialStatementSet set;
+    const SpreadsheetWorkbook workbook = Book({{"资产负债表", flowing}, {"利润表", Income(yuan)}});
+    const QString refused = Import(workbook, &set);
+    QVERIFY2(refused.isEmpty(), qPrintable(refused));
+    const QStringList faults = Faults(set, yuan) + ClosureFaults(workbook);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 

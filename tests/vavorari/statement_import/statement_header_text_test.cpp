@@ -147,6 +147,12 @@ void StatementHeaderTextTest::CompanyName_data()
     QTest::newRow("the signers after the name") << "编制单位：甲乙有限公司 单位负责人：陈立新 会计主管：赵敏"
                                                << "甲乙有限公司";
     QTest::newRow("the maker after the name") << "甲乙五金厂制表人：黄磊" << "甲乙五金厂";
+    // A title naming the company: the company without its statement's word.
+    QTest::newRow("a title naming the company") << "甲乙有限公司资产负债表" << "甲乙有限公司";
+    QTest::newRow("a group's title naming it") << "甲乙集团股份有限公司合并利润表" << "甲乙集团股份有限公司";
+    QTest::newRow("a title naming it and the year") << "甲乙有限公司2024年度利润表" << "甲乙有限公司";
+    QTest::newRow("a title naming the scope alone stays") << "母公司利润表" << "母公司利润表";
+    QTest::newRow("a title naming the company and its scope") << "甲乙有限公司母公司利润表" << "甲乙有限公司";
 }
 
 void StatementHeaderTextTest::CompanyName()

@@ -267,6 +267,22 @@ void StatementImportTest::Problems_data()
                            {"资产总计", "2", "#1000", "#800"},
                            {"累计盈余", "3", "#1000", "#800"},
                            {"负债和净资产总计", "4", "#1000", "#800"}};
+    // A bank's statements: the form named by the lines of its trade.
+    const Rows bank{{"资产负债表"},
+                    {"编制单位：甲乙农村商业银行股份有限公司", "", "2023年12月31日", "单位：元"},
+                    {"项目", "行次", "期末余额", "年初余额"},
+                    {"现金及存放中央银行款项", "1", "#1000", "#800"},
+                    {"发放贷款和垫款", "2", "#5000", "#4200"},
+                    {"资产总计", "3", "#6000", "#5000"},
+                    {"吸收存款", "4", "#5400", "#4500"},
+                    {"负债合计", "5", "#5400", "#4500"},
+                    {"实收资本", "6", "#600", "#500"},
+                    {"负债和所有者权益总计", "7", "#6000", "#5000"}};
+    QTest::newRow("a bank's statements")
+        << Files{{"a.xlsx", Book({{"资产负债表", bank}, {"利润表", IncomeRows("2023年度")}})}}
+        << QStringLiteral("所选文件是银行的财务报表（金融企业格式），不是一般企业的财务报表：工作表“资产负债表”列有"
+                          "“现金及存放中央银行款项”“发放贷款和垫款”等金融业务项目，不分流动资产与流动负债，"
+                          "按一般企业报表计算的财务分析不适用，未导入。请选择一般企业的资产负债表和利润表（XLS、XLSX 或 PDF）。");
     QTest::newRow("a 事业单位's balance sheet beside a company's income statement, two files")
         << Files{{"a.xlsx", IncomeBook("2023年度")}, {"b.xlsx", Book({{"单位资产负债表", institution}})}}
         << other.arg(QStringLiteral("事业单位的财务报表"), QStringLiteral("单位资产负债表"));
@@ -743,10 +759,11 @@ void StatementImportTest::SeveralSetsInOneFile_data()
     NamedSheets companies{group("资产负债表", "1000"), group("利润表", "1000")};
     companies << QPair<QString, Rows>{"乙资产负债表", Titled(BalanceRows(end, "编制单位：丙丁有限公司"), "资产负债表", "600")}
               << QPair<QString, Rows>{"乙利润表", Titled(IncomeRows(year, "编制单位：丙丁有限公司"), "利润表", "600")};
+    // Two companies' sets: the refusal names the companies.
     QTest::newRow("two companies' sets of one period")
         << companies << 0.0 << 0.0
-        << "所选文件含多套报表，无法确定采用哪一套：“资产负债表”与“利润表”（2023-12-31）、“乙资产负债表”与“乙利润表”（2023-12-31）。"
-           "请只保留要分析的一套报表后重新导入。";
+        << "所选文件含两家企业的报表：“甲乙有限公司”、“丙丁有限公司”，无法确定分析哪一家，未导入。"
+           "请只保留一家企业的资产负债表和利润表后重新导入。";
     QTest::newRow("a balance sheet without its income statement")
         << NamedSheets{group("合并资产负债表", "1000"), group("母公司资产负债表", "600"),
                                        group("合并利润表", "1000")}
@@ -1026,12 +1043,15 @@ void StatementImportTest::MonthBesideItsYearToDate_data()
     QTest::newRow("the year to date in another unit")
         << NamedSheets{Sheet("资产负债表", balance), Sheet("本月", monthRows), Sheet("本年累计", tenThousand)}
         << Column() << Column() << QStringList() << StatementPeriod() << several.arg("本月", "本年累计");
-    // A balance sheet without a company line pairs with both companies' statements.
+    // A balance sheet without a company line pairs with both companies'
+    // statements: the refusal names the companies.
     QTest::newRow("the month of one company, the year to date of another")
         << NamedSheets{Sheet("资产负债表", BalanceRows(QStringLiteral("2024年11月30日"), QString())), Sheet("本月", monthRows),
                        Sheet("本年累计", SpanRows("利润表（本年累计）", "2024年1-11月", plain, kYearToDate, kYearBefore,
                                                "编制单位：丙丁有限公司"))}
-        << Column() << Column() << QStringList() << StatementPeriod() << several.arg("本月", "本年累计");
+        << Column() << Column() << QStringList() << StatementPeriod()
+        << QStringLiteral("所选文件含两家企业的报表：“甲乙有限公司”、“丙丁有限公司”，无法确定分析哪一家，未导入。"
+                          "请只保留一家企业的资产负债表和利润表后重新导入。");
     QTest::newRow("a month and a year to date of months apart")
         << NamedSheets{Sheet("资产负债表", balance), Sheet("本月", SpanRows("利润表（本月）", "2024年10月", month, kMonth, kMonthBefore)),
                        Sheet("本年累计", yearRows)}

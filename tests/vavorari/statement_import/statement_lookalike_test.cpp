@@ -60,6 +60,24 @@ Rows OtherEntity(const QString &code, const QStringList &netAssets)
     return rows;
 }
 
+// A financial enterprise's balance sheet: the lines of its trade, no
+// current and non-current groups; or, with groups, a company's form that
+// lists a finance company's lines (a group's consolidated form).
+Rows FinancialBalanceSheet(const QStringList &trade, bool groups)
+{
+    Rows rows = {
+        {"资产负债表"},
+        {"编制单位：甲股份有限公司", "", "2023年12月31日", "", "", "单位：元"},
+        {"资产", "期末余额", "年初余额", "负债和所有者权益", "期末余额", "年初余额"},
+    };
+    if (groups)
+        rows << QStringList{"流动资产：", "", "", "流动负债：", "", ""};
+    rows << QStringList{"货币资金", "#100", "#90", trade.at(0), "#40", "#30"}
+         << QStringList{trade.at(1), "#50", "#40", "实收资本", "#110", "#100"}
+         << QStringList{"资产总计", "#150", "#130", "负债和所有者权益总计", "#150", "#130"};
+    return rows;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Rows)
@@ -116,6 +134,14 @@ void StatementLookalikeTest::Recognizes_data()
     // A ledger's account label is no ledger title.
     QTest::newRow("科目：…总账 as a label")
         << Rows{{"资产负债表"}, {"备注：见总账"}, {"资产", "期末余额"}, {"货币资金", "#1"}} << LookalikeKind::None << "";
+    QTest::newRow("a bank's") << FinancialBalanceSheet({"吸收存款", "发放贷款和垫款"}, false) << LookalikeKind::BankForm
+                              << "";
+    QTest::newRow("an insurer's") << FinancialBalanceSheet({"未到期责任准备金", "应收保费"}, false)
+                                  << LookalikeKind::InsurerForm << "";
+    QTest::newRow("a securities company's") << FinancialBalanceSheet({"代理买卖证券款", "融出资金"}, false)
+                                            << LookalikeKind::SecuritiesForm << "";
+    QTest::newRow("a group's form with its finance company's lines")
+        << FinancialBalanceSheet({"吸收存款", "发放贷款和垫款"}, true) << LookalikeKind::None << "";
 }
 
 void StatementLookalikeTest::Recognizes()
@@ -139,6 +165,7 @@ void StatementLookalikeTest::Names_data()
     QTest::newRow("non-profit with its code") << LookalikeKind::NonProfitForm << "会民非01表"
                                               << "民间非营利组织的财务报表（会民非01表）";
     QTest::newRow("government without a code") << LookalikeKind::GovernmentForm << "" << "事业单位的财务报表";
+    QTest::newRow("a bank's") << LookalikeKind::BankForm << "" << "银行的财务报表（金融企业格式）";
     QTest::newRow("none") << LookalikeKind::None << "" << "";
 }
 

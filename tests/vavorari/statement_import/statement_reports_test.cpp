@@ -283,6 +283,9 @@ void StatementReportsTest::WhatReportDatesInColumnsAre_data()
     QTest::newRow("a statement's heading") << QStringList{"项目", "2022年12月31日", "2023年12月31日", "2024年12月31日"}
                                            << 0;
     QTest::newRow("two periods") << QStringList{"报告日期", "2023-12-31", "2022-12-31"} << 0;
+    // The group's columns and the parent's under a row of their own: two periods.
+    QTest::newRow("the group's and the parent's")
+        << QStringList{"", "2023年12月31日", "2022年12月31日", "2023年12月31日", "2022年12月31日"} << 0;
 }
 
 // The row of report dates by its words: three periods or more, headed by no

@@ -169,7 +169,9 @@ void StatementSetChoiceTest::TwoStatementsOfOnePeriod_data()
         QTest::newRow(qPrintable(QStringLiteral("two-months") + suffix))
             << QStringLiteral("two-months") + suffix << several.arg(QStringLiteral("本月"), QStringLiteral("本月（调整后）"));
         QTest::newRow(qPrintable(QStringLiteral("two-companies") + suffix))
-            << QStringLiteral("two-companies") + suffix << several.arg(QStringLiteral("本月"), QStringLiteral("本年累计"));
+            << QStringLiteral("two-companies") + suffix
+            << QStringLiteral("所选文件含两家企业的报表：“丁戊贸易有限公司”、“己庚贸易有限公司”，无法确定分析哪一家，未导入。"
+                              "请只保留一家企业的资产负债表和利润表后重新导入。");
         QTest::newRow(qPrintable(QStringLiteral("quarter-year") + suffix))
             << QStringLiteral("quarter-year") + suffix
             << several.arg(QStringLiteral("利润表（第四季度）"), QStringLiteral("利润表（年度）"));

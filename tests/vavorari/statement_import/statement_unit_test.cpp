@@ -41,6 +41,10 @@ void StatementUnitTest::UnitOfText_data()
     QTest::newRow("an amount in yuan") << "1,234元" << "元" << false;
     QTest::newRow("a note") << "以千元列示" << "千元" << false;
     QTest::newRow("no unit") << "期末余额" << "" << false;
+    // A line's own unit per share is none of the statement's.
+    QTest::newRow("元/股") << "稀释每股收益（元/股）" << "" << false;
+    QTest::newRow("元／股 full-width") << "（二）基本每股收益（元／股）" << "" << false;
+    QTest::newRow("元/股 beside the unit line") << "单位：千元（每股收益：元/股）" << "千元" << true;
     QTest::newRow("empty") << "" << "" << false;
 }
 

@@ -282,6 +282,9 @@ void SheetlynxWorkbookTest::HandmadeParts()
     QCOMPARE(EntryAt(sheet, "formulas", 5, 1).value("formula").toString(), QStringLiteral("B5+$C$1+C5"));
     QCOMPARE(EntryAt(sheet, "formulas", 3, 1).value("cached").toBool(), true);
     QCOMPARE(EntryAt(sheet, "formulas", 5, 1).value("cached").toBool(), false);
+    // An empty text saved is a result; no value saved none.
+    QCOMPARE(EntryAt(sheet, "formulas", 6, 1).value("cached").toBool(), true);
+    QCOMPARE(EntryAt(sheet, "formulas", 6, 2).value("cached").toBool(), false);
     // The workbook counts dates from 1904.
     QCOMPARE(EntryAt(sheet, "dates", 5, 4).value("display").toString(), QStringLiteral("2027-03-16"));
     QCOMPARE(CellAt(sheet, 5, 4).value("number").toDouble(), 46462.0);

@@ -72,9 +72,12 @@ values) and LibreOffice Calc for the .xls copies:
 The lists of number_cell_lists.py (invoice numbers in number cells),
 register_lists.py (signature and span rows, a supplier's list beside a
 register of the other party only), kind_lists.py (a 行类型 column of
-invoices' rows and their goods lines, numbers headed 全电) and book_lists.py
+invoices' rows and their goods lines, numbers headed 全电), book_lists.py
 (a book of a sheet a month, months stacked in one sheet, negatives printed
-after the figure) are written beside them.
+after the figure) and book_sheet_lists.py (books of sheets of other sides,
+companies, hidden and copy sheets, summaries under a list, registers by
+rate, wrapped names, party headings, amounts grouped by spaces; its own
+book_sheets.json) are written beside them.
 
 exports.json beside them records, for each list, its lines and invoices, and
 the lines, invoices, amount, tax and total that count once the voided lines
@@ -98,6 +101,7 @@ import xlsxwriter
 from xlsxwriter.utility import xl_col_to_name
 
 from book_lists import write_book_lists
+from book_sheet_lists import write_book_sheet_lists
 from kind_lists import write_kind_lists
 from number_cell_lists import write_number_cell_lists
 from register_lists import write_register_lists
@@ -1034,6 +1038,7 @@ def write_exports(folder):
     write_register_lists(folder)
     write_kind_lists(folder)
     write_book_lists(folder)
+    write_book_sheet_lists(folder)
     for names, lines, purchases_side in ((("no_total_purchase.xlsx", "no_total_purchase.xls"), full_purchases, True),
                                          (("no_total_sales.xlsx", "no_total_sales.xls"), full_sales, False),
                                          (("goods_purchase.xlsx", "goods_purchase.xls"), goods_purchases, True),

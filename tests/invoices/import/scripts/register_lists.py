@@ -34,6 +34,8 @@ by XlsxWriter.
                             invoices, the company its seller
   ruifeng_sales_seller_other_form.xlsx  the same naming the company written
                             another way (瑞丰新材料有限公司)
+  ruifeng_sales_seller_longer_form.xlsx  the same naming it by a longer name
+                            (浙江瑞丰新材料股份有限公司销售部)
 """
 import os
 
@@ -154,7 +156,8 @@ def write_seller_only(folder):
     (no customer's), naming the company as its exact name or written another
     way."""
     for name, seller in (("ruifeng_sales_seller_only.xlsx", RUIFENG[0]),
-                         ("ruifeng_sales_seller_other_form.xlsx", "瑞丰新材料有限公司")):
+                         ("ruifeng_sales_seller_other_form.xlsx", "瑞丰新材料有限公司"),
+                         ("ruifeng_sales_seller_longer_form.xlsx", RUIFENG[0] + "销售部")):
         book = xlsxwriter.Workbook(os.path.join(folder, name))
         sheet = book.add_worksheet("Sheet1")
         sheet.write_row(0, 0, SELLER_ONLY_HEADER)

@@ -249,6 +249,9 @@ def handmade_cells(path):
         '<row r="4"><c r="A4"><f t="shared" si="0"/><v>2</v></c><c><v>9</v></c><c><v>10</v></c></row>'
         '<row r="5"><c r="A5"><f t="shared" si="0"/></c><c r="D5" s="1"><v>45000</v></c><c r="E5" s="2"><v>1.5</v></c>'
         '<c r="F5" s="1"><v>5000000</v></c><c r="G5" s="1"><v>1E+300</v></c></row>'
+        # A formula copying a blank cell saved its result as an empty text;
+        # another saved none.
+        '<row r="6"><c r="A6" t="str"><f>Z9</f><v></v></c><c r="B6" t="str"><f>Z9</f></c></row>'
     )
     handmade_package(path, [("手工", None, "worksheet", worksheet(body)),
                             ("图表", None, "chartsheet", '<?xml version="1.0"?><chartsheet %s/>' % NS)],

@@ -1,0 +1,257 @@
+"""The variants of one source statement as other programs arrange its rows,
+columns and words, each read right (or refused) for what it is. Makers as
+variant_kinds.py's.
+
+- group-rows: the balance sheet's sides named on rows of their own: 资产
+  above 流动资产： and 负债和所有者权益（或股东权益） above 流动负债： on a
+  one-sided sheet; two-sided, headed 项目 | 项目 with 资产 | 负债和所有者权益
+  on the row under the heading;
+- report-form: a two-sided balance sheet as the report form, its claims
+  under its assets in the same columns;
+- heading-again: the heading row printed again inside the table, above the
+  non-current groups (and 二、营业利润);
+- companies: each statement's amounts beside a subsidiary's (its figures
+  twice the source's), each company's name over its own columns: the
+  company the 编制单位 names read and said, or, where none is named above
+  the heading, a refusal naming both;
+- total-glyph: the assets' grand total one glyph off (资产总讦), as a scan's
+  text gives it: read as 资产总计, its figures holding it, and said;
+- watermark: printed with a diagonal watermark across the table;
+- two-columns: the balance sheet (as the report form) flowing in two column
+  blocks side by side, each under the heading row;
+- spaced-thousands: the amounts as text, their thousands set apart by a
+  no-break, a thin or a narrow no-break space;
+- no-unit: the unit stated nowhere (a 元 source): read as 元, and said.
+"""
+import copy
+
+from sheet_moves import shift_columns
+from variant_kinds import PRINT, WORKBOOK, pair, shift_down, truth_of, view
+from variant_sheets import bare, formats_of, statements
+
+SUBSIDIARY = "湖南湘江精工模具有限公司"
+SIDE_NAMES = ("资产", "负债和所有者权益（或股东权益）")
+WATERMARK = "内部资料 仅供参考"
+SPACES = {"nbsp": "\u00a0", "thin": "\u2009", "narrow": "\u202f"}
+
+
+def moved_cells(sheet, moves):
+    """The cells (with their numbers and formats) moved: {from: to}."""
+    formats = formats_of(sheet)
+    taken = {cell: sheet.cells.pop(cell) for cell in moves if cell in sheet.cells}
+    numbers = {cell for cell in taken if cell in sheet.numbers}
+    shapes = {cell: formats.pop(cell) for cell in taken if cell in formats}
+    sheet.numbers -= numbers
+    for cell, value in taken.items():
+        sheet.cells[moves[cell]] = value
+        if cell in numbers:
+            sheet.numbers.add(moves[cell])
+        if cell in shapes:
+            formats[moves[cell]] = shapes[cell]
+
+
+def side_width(statement):
+    return statement.columns[1] - statement.columns[0]
+
+
+def group_line(statement, starts):
+    """The first line without amounts whose name starts so (流动负债：)."""
+    return next((line for line in statement.lines if not line.amounts and bare(line.name).startswith(starts)), None)
+
+
+# ---------------------------------------------------------------- the rows and columns
+
+def group_rows(sheets, balance):
+    sheet = balance.sheet
+    if len(balance.columns) == 1:
+        claims = group_line(balance, ("流动负债", "负债"))
+        if claims is None:
+            return False
+        shift_down(sheet, claims.row, 1)
+        sheet.cells[(claims.row, balance.columns[0])] = SIDE_NAMES[1]
+        shift_down(sheet, balance.first_line_row, 1)
+        sheet.cells[(balance.first_line_row, balance.columns[0])] = SIDE_NAMES[0]
+        return True
+    shift_down(sheet, balance.header_row + 1, 1)
+    for column, name in zip(balance.columns, SIDE_NAMES):
+        sheet.cells[(balance.header_row, column)] = "项目"
+        sheet.cells[(balance.header_row + 1, column)] = name
+    return True
+
+
+def report_form(balance):
+    """The two-sided balance sheet's claims moved under its assets; False for a one-sided one."""
+    if len(balance.columns) != 2:
+        return False
+    sheet = balance.sheet
+    left, right = balance.columns
+    width = side_width(balance)
+    claims = [line for line in balance.lines if line.column == right]
+    assets_end = max(line.row for line in balance.lines if line.column == left)
+    first = min(line.row for line in claims)
+    below = [row for row, _ in sheet.cells if row > balance.last_row]
+    count = balance.last_row - first + 1
+    if below:
+        shift_down(sheet, balance.last_row + 1, count + 1)
+    span = range(right, right + width)
+    moves = {(row, column): (assets_end + 1 + row - first, column - width)
+             for (row, column) in list(sheet.cells) if column in span and first <= row <= balance.last_row}
+    moved_cells(sheet, moves)
+    for column in span:
+        sheet.cells.pop((balance.header_row, column), None)
+    sheet.cells[(balance.header_row, left)] = "项目"
+    return True
+
+
+def heading_again(statement, before):
+    """The heading row again above the first line named so; False where none is."""
+    line = next((line for line in statement.lines if bare(line.name).startswith(before)), None)
+    if line is None:
+        return False
+    sheet = statement.sheet
+    heading = {column: value for (row, column), value in sheet.cells.items() if row == statement.header_row}
+    shift_down(sheet, line.row, 1)
+    for column, value in heading.items():
+        sheet.cells[(line.row, column)] = value
+    sheet.more_headings = set(getattr(sheet, "more_headings", set())) | {line.row}
+    return True
+
+
+def company_columns(statement, company):
+    """A subsidiary's amounts (twice the statement's) beside each side's,
+    each company's name over its own columns on a row above the heading."""
+    sheet = statement.sheet
+    amounts = sorted({column for line in statement.lines for _, column in line.amounts})
+    sides = []
+    for index, name in enumerate(statement.columns):
+        end = statement.columns[index + 1] if index + 1 < len(statement.columns) else 1 << 30
+        sides.append([column for column in amounts if name < column < end])
+    shift_down(sheet, statement.header_row, 1)
+    header = statement.header_row + 1
+    for side in reversed([side for side in sides if side]):
+        after = side[-1] + 1
+        shift_columns(sheet, after, len(side))
+        for offset, column in enumerate(side):
+            to = after + offset
+            for (row, at), value in list(sheet.cells.items()):
+                if at != column or row < header:
+                    continue
+                if (row, at) in sheet.numbers and isinstance(value, float):
+                    sheet.cells[(row, to)] = value * 2
+                    sheet.numbers.add((row, to))
+                    if (row, at) in formats_of(sheet):
+                        formats_of(sheet)[(row, to)] = formats_of(sheet)[(row, at)]
+                elif row == header:
+                    sheet.cells[(row, to)] = value
+            sheet.widths[to] = sheet.widths.get(column, 18)
+        sheet.cells[(header - 1, side[0])] = company
+        sheet.cells[(header - 1, after)] = SUBSIDIARY
+    return True
+
+
+def flowing(sheet):
+    """The sheet's balance sheet, one-sided, its lines in two column blocks
+    side by side, the second under the heading row again."""
+    balance = next(statement for statement in statements(sheet) if statement.kind == "balance")
+    name = balance.columns[0]
+    right = max(column for (row, column) in sheet.cells if row >= balance.header_row) + 1
+    offset = right + 1 - name
+    rows = sorted({line.row for line in balance.lines})
+    middle = rows[len(rows) // 2]
+    last = max(line.row for line in balance.lines)
+    moves = {(row, column): (row - middle + balance.first_line_row, column + offset)
+             for (row, column) in list(sheet.cells) if middle <= row <= last and column >= name}
+    moved_cells(sheet, moves)
+    for (row, column), value in list(sheet.cells.items()):
+        if row == balance.header_row and column >= name:
+            sheet.cells[(row, column + offset)] = value
+    for column, width in list(sheet.widths.items()):
+        if column >= name:
+            sheet.widths[column + offset] = width
+    sheet.widths[right] = 3
+
+
+# ---------------------------------------------------------------- the words
+
+def named_above(statement, company):
+    """Whether the rows above the heading name the company (编制单位, a title)."""
+    return bool(company) and any(company in "".join(value.split()) for (row, _), value in statement.sheet.cells.items()
+                                 if row < statement.header_row and isinstance(value, str))
+
+
+def spaced(value, places, space):
+    shown = "{:,.{places}f}".format(abs(value), places=places).replace(",", space)
+    return "-" + shown if value < 0 else shown
+
+
+def glyph_off(balance, truth):
+    line = next((line for line in balance.lines if bare(line.name) == "资产总计" and line.amounts), None)
+    if line is None:
+        return False
+    printed = line.name.replace("计", "讦")
+    balance.sheet.cells[(line.row, line.column)] = printed
+    truth.setdefault("readNoted", []).append(printed)
+    return True
+
+
+# ---------------------------------------------------------------- makers
+
+def arrangement_makers(source):
+    _, balance, income = view(source)
+    makers = []
+
+    def add(label, writers, change):
+        def build():
+            sheets, balance, income = pair(source)
+            truth = truth_of(source)
+            change(sheets, balance, income, truth)
+            return sheets, truth
+        for writer in writers:
+            makers.append((label, writer, build))
+
+    both = (WORKBOOK, PRINT)
+    lone = balance.sheet is not income.sheet
+    if lone and (len(balance.columns) == 2 or group_line(balance, ("流动负债", "负债"))):
+        add("group-rows", both, lambda sheets, b, i, t: group_rows(sheets, b))
+    if lone and len(balance.columns) == 2:
+        add("report-form", both, lambda sheets, b, i, t: report_form(b))
+    if group_line(balance, ("非流动资产",)):
+        add("heading-again", both, lambda sheets, b, i, t: (heading_again(b, "非流动资产"),
+                                                             heading_again(i, "营业利润")))
+    if lone and income.sheet is not balance.sheet:
+        def companies(sheets, b, i, truth):
+            company = truth.get("company") or ""
+            for statement in (b, i):
+                company_columns(statement, company or "江苏恒远精密制造有限公司")
+            if named_above(b, company) and named_above(i, company):
+                truth.update(choiceNoted="已采用编制单位", closureSaid="已按编制单位回填")
+            else:
+                truth.update(refuse=True, refusalWords=[word for word in (company, SUBSIDIARY) if word])
+        add("companies", (WORKBOOK,), companies)
+    if balance.line("资产总计") is not None:
+        add("total-glyph", both, lambda sheets, b, i, t: glyph_off(b, t))
+    add("watermark", (PRINT,), lambda sheets, b, i, t: [setattr(sheet, "watermark", WATERMARK) for sheet in sheets])
+    if lone and (len(balance.columns) == 1 or len(balance.columns) == 2):
+        add("two-columns", both, lambda sheets, b, i, t: (report_form(b), flowing(b.sheet)))
+    if not source.text_amounts:
+        for label, space in SPACES.items():
+            def spaced_amounts(sheets, b, i, t, space=space):
+                for statement in (b, i):
+                    sheet = statement.sheet
+                    for line in statement.lines:
+                        for cell in line.amounts:
+                            value = sheet.cells[cell]
+                            if isinstance(value, float):
+                                sheet.cells[cell] = spaced(value, sheet.places, space)
+                                sheet.numbers.discard(cell)
+                                formats_of(sheet).pop(cell, None)
+            # (ReportLab's font sets U+202F a full em wide: no print of it.)
+            add("spaced-thousands-" + label, both if label != "narrow" else (WORKBOOK,), spaced_amounts)
+    if source.scale == 1 and (source.truth.get("unit") or "元") == "元":
+        from variant_kinds import without_unit
+
+        def no_unit(sheets, b, i, truth):
+            without_unit(sheets)
+            truth["readNotedWords"] = truth.get("readNotedWords", []) + ["未注明金额单位"]
+        add("no-unit", both, no_unit)
+    return makers

@@ -1,0 +1,234 @@
+"""The variants of one source statement with one total printed 1,000 of its
+unit off the sum of its lines: every total and subtotal of the generators'
+forms (statement_forms.py, its section and named totals) the source prints,
+under each name the generators' table gives its line (printed_lines.json),
+never the reader's own table. The other lines and totals stay as they were,
+so that every sum the slip breaks names the slipped total: its own lines',
+and a total's that takes it as a term (资产总计 of 流动资产合计, 利润总额 of
+营业利润), or the balance sheet's two sides. Makers as variant_kinds.py's.
+
+Truth: read as printed with the break noted, naming the total (a workbook,
+its cells exact), the company-closure page noting it too where the total
+is the balance sheet's; a print, whose cells are a reader's placing of its
+words, refused naming the total and the difference (as_printed), the
+company-closure page refusing it alike or, an income statement's total,
+reading the balance sheet.
+"""
+import functools
+import re
+
+import form_figures
+import form_table
+from variant_kinds import (PRINT, WORKBOOK, amount_value, formats_of, free_names, note_other_forms, pair, rename,
+                           truth_of, unique_lines, view)
+from variant_sheets import bare
+
+SLIP = 1000.0
+TOTAL_KINDS = ("section", "total")
+# The writers whose files are prints (variant_kinds' and the office suite's).
+PRINTS = (PRINT, "soffice")
+
+
+@functools.lru_cache(maxsize=None)
+def totals():
+    """{statement kind: {bare name: (the names of its line, the line's key)}}
+    of every total of the generators' forms; an income line's key is the
+    truth's (OperatingProfit …)."""
+    out = {"balance": {}, "income": {}}
+    for form, (_, assets, claims, income) in form_figures.FORMS.items():
+        for kind, lines in (("balance", assets + claims), ("income", income)):
+            entries = form_table.matched(form, kind, lines)
+            for line in lines:
+                if line.kind not in TOTAL_KINDS or line.key not in entries:
+                    continue
+                group = [bare(name) for name in form_table.names_of(entries[line.key])]
+                for name in group:
+                    names, _ = out[kind].setdefault(name, ([], line.key))
+                    names += [other for other in group if other not in names]
+    return out
+
+
+@functools.lru_cache(maxsize=None)
+def income_keys():
+    """{bare name: the truth's key} of every income line of the forms."""
+    out = {}
+    for form, (_, _, _, income) in form_figures.FORMS.items():
+        entries = form_table.matched(form, "income", income)
+        for line in income:
+            names = form_table.names_of(entries[line.key]) if line.key in entries else [line.label]
+            for name in names:
+                out.setdefault(bare(name), line.key)
+    return out
+
+
+def truth_pair(truth, kind, name):
+    """The truth's [closing, opening] or [current, comparison] of the line
+    printed under a bare name (an income line's by the name it had)."""
+    if kind == "balance":
+        balance = truth.get("balance") or {}
+        names = totals()["balance"].get(name, ([name], None))[0]
+        return next((pair for key, pair in balance.items() if bare(key) == name), None) or \
+            next((pair for key, pair in balance.items() if bare(key) in names), None)
+    return (truth.get("income") or {}).get(income_keys().get(name))
+
+
+def current_place(source, statement, kind):
+    """The place among a line's amounts of its closing or current figure:
+    where a line the truth knows prints it."""
+    for line in statement.lines:
+        pair = truth_pair(source.truth, kind, bare(line.name))
+        if not pair or not pair[0] or (len(pair) > 1 and pair[1] == pair[0]):
+            continue
+        for place, cell in enumerate(line.amounts):
+            value = amount_value(statement.sheet.cells[cell])
+            if value is not None and abs(value * source.scale - pair[0]) < 0.005 * source.scale:
+                return place
+    return None
+
+
+def places_of(sheet, cell):
+    """The decimals a cell's figure is shown with."""
+    value = sheet.cells[cell]
+    if isinstance(value, str):
+        digits = "".join(value.split()).rstrip(")）-")
+        return len(digits.rpartition(".")[2]) if "." in digits else 0
+    number_format = formats_of(sheet).get(cell)
+    if number_format:
+        first = number_format.split(";")[0]
+        return len(first.partition(".")[2].split('"')[0].rstrip("_)*# ")) if "." in first else 0
+    return sheet.places
+
+
+def shown_like(text, value, places):
+    """A figure as the text it replaces shows its figures."""
+    digits = "{:,.{places}f}".format(abs(value), places=places)
+    if "," not in text:
+        digits = digits.replace(",", "")
+    if value >= 0:
+        return digits
+    flat = "".join(text.split())
+    for opening, closing in (("(", ")"), ("（", "）")):
+        if flat.startswith(opening):
+            return opening + digits + closing
+    if flat.endswith("-"):
+        return digits + "-"
+    return ("△" if flat.startswith("△") else "-") + digits
+
+
+def slipped_lines(source):
+    """[(statement kind, its index among the statement's lines, place)] of
+    the totals the source prints whose figure can be slipped."""
+    _, balance, income = view(source)
+    out = []
+    for number, (kind, statement) in enumerate((("balance", balance), ("income", income))):
+        place = current_place(source, statement, kind)
+        if place is None:
+            continue
+        for index, line in enumerate(unique_lines(statement, totals()[kind])):
+            if kind == "balance" and truth_pair(source.truth, kind, bare(line.name)) is None:
+                continue   # a figure the truth does not hold, that a reading would be held to
+            if len(line.amounts) > place and amount_value(statement.sheet.cells[line.amounts[place]]) is not None:
+                out.append((number, kind, index, place))
+    return out
+
+
+def closure_keys(source, line):
+    """The company-closure page's keys filled from the line: each key's
+    first line the source prints."""
+    printed = {bare(key) for key in source.truth.get("balance") or {}}
+    keys = []
+    for key, names in form_figures.CLOSURE_LINES.items():
+        first = next((bare(name) for name in names if bare(name) in printed), None)
+        if first == bare(line.name):
+            keys.append(key)
+    return keys
+
+
+def slip(source, truth, kind, statement, line, place, name):
+    """The line, printed under name, with its figure SLIP more, and so its
+    truth; the difference as printed."""
+    sheet = statement.sheet
+    cell = line.amounts[place]
+    value = amount_value(sheet.cells[cell])
+    places = places_of(sheet, cell)
+    if isinstance(sheet.cells[cell], str):
+        sheet.cells[cell] = shown_like(sheet.cells[cell], value + SLIP, places)
+    else:
+        sheet.cells[cell] = float(value + SLIP)
+    pair = truth_pair(truth, kind, name if kind == "balance" else bare(line.name))
+    if pair is not None and pair[0] is not None:
+        pair[0] = round(pair[0] + SLIP * source.scale, 2)
+    closure = truth.get("closure") or {}
+    for key in [key for key in closure_keys(source, line) if key in closure] if kind == "balance" else ():
+        closure[key] = round(closure[key] + SLIP * source.scale, 2)
+    return "{:,.{places}f}".format(SLIP, places=places)
+
+
+# A print may cut a long name at its cell's edge: its start names it.
+NAME_START = 16
+
+
+def name_words(label):
+    """A line's bare name as words a message naming it holds whatever the
+    width of its brackets: the words between them, a long one's start."""
+    return [word[:NAME_START] for word in re.split(r"[()]", bare(label)) if word]
+
+
+def slips_makers(source):
+    table = {kind: {name: [other for other in names if other != name] for name, (names, _) in kinds.items()}
+             for kind, kinds in totals().items()}
+    _, *statements = view(source)
+    makers = []
+
+    def one(number, kind, index, place, name):
+        def make():
+            sheets, *found = pair(source)
+            truth = truth_of(source)
+            statement = found[number]
+            line = unique_lines(statement, totals()[kind])[index]
+            label = line.name
+            if name != bare(line.name):
+                label = rename(sheets, truth, statement, line, name)
+                note_other_forms(truth, found, [(statement, line, name, label)])
+            difference = slip(source, truth, kind, statement, line, place, name)
+            words = name_words(label)
+            truth["noted"] = max(words, key=len)
+            if kind == "balance":
+                truth["closureNoted"] = truth["noted"]
+            truth["breakWords"] = words + [difference]
+            return sheets, truth
+        return make
+
+    given = set()
+    shown = {bare(line.name) for statement in statements for line in statement.lines}
+
+    def ambiguous(name):
+        """A name one form gives a line another form prints as two
+        (the small enterprise's 固定资产账面价值, 2001's 净值 and 净额)."""
+        return len(shown.intersection(totals()[kind][name][0])) > 1
+
+    for number, kind, index, place in slipped_lines(source):
+        line = unique_lines(statements[number], totals()[kind])[index]
+        printed = bare(line.name)
+        names = [name for name in [printed] + free_names(statements, printed, table[kind])
+                 if name not in given and (name == printed or not ambiguous(name))]
+        given.update(names)
+        for order, name in enumerate(names):
+            makers.append((name, PRINT if order % 2 else WORKBOOK, one(number, kind, index, place, name)))
+    return makers
+
+
+def as_printed(truth, writer):
+    """The truth of a variant as its writer gives it: a break a workbook is
+    read with and says, a print refuses naming its words, the
+    company-closure page refusing it alike where it is the balance sheet's
+    and reading the balance sheet where it is not."""
+    words = truth.pop("breakWords", None)
+    if not words or writer not in PRINTS:
+        return truth
+    closure = truth.pop("closureNoted", None)
+    truth.pop("noted", None)
+    truth.update(refuse=True, refusalWords=words)
+    if not closure:
+        truth["closurePage"] = "read"
+    return truth

@@ -1,0 +1,176 @@
+// Two companies' statements side by side, each company's name over its own
+// amount columns (a parent's beside its subsidiary's, both sheets alike):
+// the analysis's import and the closure page read the company the file's
+// 编制单位 names, and say so, or refuse naming both; never one company's
+// balance sheet with the other's income statement, never a heading row as
+// a line.
+#include "statement_lines_fixture.h"
+#include "vavorari/statement_import/closure_balance_extraction.h"
+#include "vavorari/statement_import/statement_company_columns.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+const QString kFirst = QStringLiteral("广西桂沣精密材料股份有限公司");
+const QString kSecond = QStringLiteral("柳州桂沣模具有限公司");
+
+QString Printed(double yuan)
+{
+    return std::isnan(yuan) ? QString() : QStringLiteral("#%1").arg(yuan, 0, 'f', 2);
+}
+
+int IndexOf(const QList<Line> &lines, const char *name)
+{
+    for (int i = 0; i < lines.size(); ++i) {
+        if (QString::fromUtf8(lines.at(i).name) == QString::fromUtf8(name))
+            return i;
+    }
+    return -1;
+}
+
+// One statement of the lines, the second company's figures twice the
+// first's; twoSided: the balance sheet's claims beside its assets, each side
+// with both companies' pairs.
+Rows Statement(const QString &title, const QString &issuer, const QString &date, const QStringList &heads,
+               const QList<Line> &lines, bool twoSided)
+{
+    const int claims = twoSided ? IndexOf(lines, "流动负债：") : lines.size();
+    const int sides = twoSided ? 2 : 1;
+    Rows rows{{title}, {issuer.isEmpty() ? QString() : QStringLiteral("编制单位：") + issuer, "", date, "", "单位：元"}};
+    QStringList companies;
+    QStringList amounts;
+    for (int side = 0; side < sides; ++side) {
+        companies << "项目" << "附注" << kFirst << "" << kSecond << "";
+        amounts << "" << "" << heads << heads;
+    }
+    rows << companies << amounts;
+    const int height = twoSided ? std::max(claims, int(lines.size()) - claims) : lines.size();
+    for (int r = 0; r < height; ++r) {
+        QStringList row;
+        for (int side = 0; side < sides; ++side) {
+            const int index = side == 0 ? r : claims + r;
+            if ((side == 0 && index >= claims) || index >= lines.size()) {
+                row << "" << "" << "" << "" << "" << "";
+                continue;
+            }
+            const Line &line = lines.at(index);
+            row << QString::fromUtf8(line.name) << "" << Printed(line.current) << Printed(line.previous)
+                << Printed(2 * line.current) << Printed(2 * line.previous);
+        }
+        rows << row;
+    }
+    return rows;
+}
+
+SpreadsheetWorkbook SideBySide(const QString &issuer, bool twoSided)
+{
+    return Book({{QStringLiteral("资产负债表"), Statement(QStringLiteral("资产负债表"), issuer, QStringLiteral("2024年12月31日"),
+                                                  {"期末余额", "上年年末余额"}, BalanceLines(), twoSided)},
+                 {QStringLiteral("利润表"), Statement(QStringLiteral("利润表"), issuer, QStringLiteral("2024年度"),
+                                                {"本期金额", "上期金额"}, FormIncomeLines(), false)}});
+}
+
+double Current(const QList<Line> &lines, const char *name)
+{
+    for (const Line &line : lines) {
+        if (QString::fromUtf8(line.name) == QString::fromUtf8(name))
+            return line.current;
+    }
+    return NAN;
+}
+
+}   // namespace
+
+class StatementCompanyColumnsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void TheFilesOwnCompany_data();
+    void TheFilesOwnCompany();
+    void NoCompanyNamed_data();
+    void NoCompanyNamed();
+    void OneCompanyIsNoSplit();
+};
+
+void StatementCompanyColumnsTest::TheFilesOwnCompany_data()
+{
+    QTest::addColumn<QString>("issuer");
+    QTest::addColumn<bool>("twoSided");
+    QTest::addColumn<double>("times");  // the figures read, of the first company's
+    QTest::newRow("the first named, one-sided") << kFirst << false << 1.0;
+    QTest::newRow("the second named, one-sided") << kSecond << false << 2.0;
+    QTest::newRow("the first named, two-sided") << kFirst << true << 1.0;
+    QTest::newRow("the second named, two-sided") << kSecond << true << 2.0;
+}
+
+void StatementCompanyColumnsTest::TheFilesOwnCompany()
+{
+    QFETCH(QString, issuer);
+    QFETCH(bool, twoSided);
+    QFETCH(double, times);
+    const SpreadsheetWorkbook workbook = SideBySide(issuer, twoSided);
+    FinancialStatementSet set;
+    const QString refused = Import(workbook, &set);
+    QVERIFY2(refused.isEmpty(), qPrintable(refused));
+    QCOMPARE(set.companyName, issuer);
+    QCOMPARE(set.figures.Line(IncomeLine::Revenue).current, times * Current(FormIncomeLines(), "一、营业收入"));
+    QCOMPARE(set.figures.Line(IncomeLine::NetProfit).current,
+             times * Current(FormIncomeLines(), "四、净利润（净亏损以“－”号填列）"));
+    QCOMPARE(set.Amount(QStringLiteral("货币资金"), false), times * Current(BalanceLines(), "货币资金"));
+    QCOMPARE(set.Amount(QStringLiteral("未分配利润"), false), times * Current(BalanceLines(), "未分配利润"));
+    QVERIFY2(set.choiceNote.contains(kFirst) && set.choiceNote.contains(kSecond)
+                 && set.choiceNote.contains(QStringLiteral("已采用编制单位“%1”").arg(issuer)),
+             qPrintable(set.choiceNote));
+    QVERIFY(set.Notes().isEmpty());
+    for (const StatementLine &line : set.figures.sheetLines)
+        QVERIFY2(!line.name.contains(QStringLiteral("本期金额")), qPrintable(line.name));
+    QVERIFY(set.ReadNotes().join(QString()).indexOf(QStringLiteral("本期金额")) < 0);
+
+    QMap<QString, double> values;
+    QString error;
+    QStringList notes;
+    QStringList readNotes;
+    QVERIFY2(ExtractClosureBalances(workbook, &values, &error, &notes, &readNotes), qPrintable(error));
+    QCOMPARE(values.value(QStringLiteral("cash")), times * Current(BalanceLines(), "货币资金"));
+    QCOMPARE(values.value(QStringLiteral("retainedProfit")), times * Current(BalanceLines(), "未分配利润"));
+    QVERIFY(notes.isEmpty());
+    QVERIFY2(readNotes.join(QString()).contains(QStringLiteral("已按编制单位回填“%1”").arg(issuer)),
+             qPrintable(readNotes.join(QLatin1Char('\n'))));
+}
+
+void StatementCompanyColumnsTest::NoCompanyNamed_data()
+{
+    QTest::addColumn<QString>("issuer");
+    QTest::newRow("编制单位 left out") << QString();
+    QTest::newRow("another company named") << QStringLiteral("桂沣控股集团有限公司");
+}
+
+// The refusal names both companies, on both paths.
+void StatementCompanyColumnsTest::NoCompanyNamed()
+{
+    QFETCH(QString, issuer);
+    const SpreadsheetWorkbook workbook = SideBySide(issuer, false);
+    FinancialStatementSet set;
+    const QString refused = Import(workbook, &set);
+    QVERIFY2(refused.contains(kFirst) && refused.contains(kSecond), qPrintable(refused));
+    QMap<QString, double> values;
+    QString error;
+    QVERIFY(!ExtractClosureBalances(workbook, &values, &error));
+    QVERIFY2(error.contains(kFirst) && error.contains(kSecond), qPrintable(error));
+}
+
+// One company's name over its columns splits nothing.
+void StatementCompanyColumnsTest::OneCompanyIsNoSplit()
+{
+    Rows rows = Statement(QStringLiteral("资产负债表"), kFirst, QStringLiteral("2024年12月31日"),
+                          {"期末余额", "上年年末余额"}, BalanceLines(), false);
+    for (QStringList &row : rows)
+        row = row.mid(0, 4);
+    QVERIFY(SplitCompanyColumns(SheetFromRows(QStringLiteral("资产负债表"), rows)).isEmpty());
+}
+
+QTEST_GUILESS_MAIN(StatementCompanyColumnsTest)
+#include "statement_company_columns_test.moc"
