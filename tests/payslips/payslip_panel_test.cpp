@@ -805,8 +805,13 @@ void PayslipPanelTest::WhatIsNoPayIsNamed_data()
     QTest::newRow("the bank's transfer list first") << "bank_transfer_first.xlsx" << bank;
     QTest::newRow("the bank's transfer list second") << "bank_transfer_second.xlsx" << bank;
     QTest::newRow("the bank's transfer list titled") << "bank_transfer_titled.xlsx" << bank;
-    // A department's subtotal in 姓名 is nobody (its row stays, nameless).
-    QTest::newRow("subtotals in 姓名") << "subtotals_in_name.xlsx" << QString();
+    // A department's subtotal and the total are nobody: left out, said once.
+    QTest::newRow("subtotals in 姓名")
+        << "subtotals_in_name.xlsx" << QStringLiteral("工作表“工资表”的第4、6行是小计或合计行，不是员工，未列出。");
+    QTest::newRow("subtotals in 部门, 合计 in 序号")
+        << "subtotals_in_department.xlsx" << QStringLiteral("工作表“工资表”的第4、6至7行是小计或合计行，不是员工，未列出。");
+    QTest::newRow("subtotals as sums alone")
+        << "subtotals_unlabelled.xlsx" << QStringLiteral("工作表“工资表”的第4、6至7行是小计或合计行，不是员工，未列出。");
     // A table under the pay table with headings of its own lists nobody.
     QTest::newRow("a table under the pay table")
         << "company_part_below.xlsx"
@@ -832,7 +837,9 @@ void PayslipPanelTest::WhatIsNoPayIsNamed()
         if (!payroll::PersonName(table->item(row, 2)->text()).isEmpty())
             people << table->item(row, 2)->text();
     QCOMPARE(people, (QStringList {"张三", "李四", "王五"}));
+    QCOMPARE(table->rowCount(), 3);
     const QString status = m_panel->findChild<QLabel *>("payslipStatus")->text();
+    QVERIFY2(!status.contains(QStringLiteral("缺少姓名")), qPrintable(status));
     QVERIFY2(status.startsWith(QStringLiteral("共3人，")), qPrintable(status));
     QVERIFY2(status.contains(note), qPrintable(status));
     QVERIFY2(!status.contains(QStringLiteral("同名员工")), qPrintable(status));
