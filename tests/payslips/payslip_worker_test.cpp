@@ -931,6 +931,12 @@ void PayslipWorkerTest::TableOf_data()
         << QJsonArray{QJsonArray{"工资表", "", "", ""}, QJsonArray{"序号", "姓名", "", "邮箱"},
                       QJsonArray{"1", "张三", "8000", "z@example.com"}}
         << QJsonArray() << QStringList{badHeader + QStringLiteral("工作表“工资”的C列没有标题。")} << QList<int>();
+    // A subtotal's label in 部门, 姓名 empty, is no person even without sums
+    // (its 序号 the group's number).
+    QTest::newRow("小计 in 部门")
+        << QJsonArray{QJsonArray{"序号", "部门", "姓名", "邮箱"}, QJsonArray{"1", "财务部", "张三", "z@example.com"},
+                      QJsonArray{"(一)", "财务部小计", "", ""}}
+        << QJsonArray() << QStringList{"序号", "部门", "姓名", "邮箱"} << QList<int>{2, -3};
     // Bilingual titles: 姓名 Name is the name column, so a merged 合计 below
     // is a label's.
     QTest::newRow("姓名 Name and a merged 合计")
