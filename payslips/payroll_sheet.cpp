@@ -228,6 +228,17 @@ QString OtherTablesNote(const QJsonObject &sheet)
         .arg(sheet.value(QStringLiteral("name")).toString(), tables.join(QStringLiteral("、")));
 }
 
+QString SumRowsNote(const QJsonObject &sheet)
+{
+    QList<int> rows;
+    for (const QJsonValue &value : sheet.value(QStringLiteral("sumRows")).toArray())
+        rows << value.toObject().value(QStringLiteral("sourceRow")).toInt();
+    if (rows.isEmpty())
+        return QString();
+    return QStringLiteral("工作表“%1”的第%2行是小计或合计行，不是员工，未列出。")
+        .arg(sheet.value(QStringLiteral("name")).toString(), RowRuns(rows));
+}
+
 QString LostDigitsNote(const QStringList &titles, QList<int> sourceRows)
 {
     if (titles.isEmpty() || sourceRows.isEmpty())

@@ -43,6 +43,9 @@ QString UnreadSheetsNote(const QJsonArray &sheets, int reviewed);
 // workbook script left out of the sheet's rows (第15至24行（单位缴纳部分）);
 // empty for none.
 QString OtherTablesNote(const QJsonObject &sheet);
+// The subtotal and total rows the worker left out of a sheet, by their
+// source rows; empty without any.
+QString SumRowsNote(const QJsonObject &sheet);
 // The columns whose numbers lost their last digits and the rows they hold
 // back; empty when there are none.
 QString LostDigitsNote(const QStringList &titles, QList<int> sourceRows);

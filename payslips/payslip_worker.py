@@ -1020,6 +1020,63 @@ def is_row_label(text):
     return any(pattern.match(label) for pattern in row_labels())
 
 
+def is_sum_label(text):
+    """Whether a cell holds only a sum's label (合计, 财务部小计, 总计：…)."""
+    return bool(row_labels()[0].match(compact(unicodedata.normalize("NFKC", text))))
+
+
+def amount_of(text):
+    """A cell's number as the sheet shows it (7,845.51, -35.5), or None."""
+    try:
+        return float(compact(text).replace(",", "").replace("¥", "").replace("￥", ""))
+    except ValueError:
+        return None
+
+
+def sums_rows_above(values, group, name_index):
+    """Whether a row without a name holds, in every cell with a number (two
+    at least), the sum of that column over the rows of its group."""
+    checked = 0
+    for c, text in enumerate(values):
+        if c == name_index or not compact(text):
+            continue
+        value = amount_of(text)
+        if value is None:
+            return False
+        total = sum(amount_of(row[c]) or 0.0 for row in group)
+        if abs(value - total) > 0.005:
+            return False
+        checked += 1
+    return checked >= 2
+
+
+def sum_rows(entries, headers, name_index):
+    """The source rows of the subtotals and totals among the entries: a row
+    whose 姓名 is empty or a sum's label, with a sum's label in its 姓名,
+    部门 or first filled cell, or, 姓名 empty, the sums of its group's rows
+    above (since the previous sum) or of all people above. No row of a
+    person."""
+    if name_index is None:
+        return set()
+    departments = [c for c, title in enumerate(headers) if compact(title.split("-")[-1]) == "部门"]
+    found, group, everyone = set(), [], []
+    for entry in entries:
+        values = entry["values"]
+        name = values[name_index] if name_index < len(values) else ""
+        labelled = [name] + [values[c] for c in departments if c < len(values)] \
+            + [next((text for text in values if compact(text)), "")]
+        if compact(name) and not is_sum_label(name):
+            if not is_row_label(name):
+                group.append(values)
+                everyone.append(values)
+            continue
+        if any(is_sum_label(text) for text in labelled if compact(text)) \
+                or any(rows and sums_rows_above(values, rows, name_index) for rows in (group, everyone)):
+            found.add(entry["sourceRow"])
+            group = []
+    return found
+
+
 def header_row(rows):
     """The index of the table's header row. Exported sheets put a title, a
     unit line or blank rows above the table; its header is the first row
@@ -1275,7 +1332,10 @@ def table_of(name, rows, merges, merged_message, hidden=frozenset()):
             if lost:
                 entry["longNumbers"] = lost
             entries.append(entry)
-    return {"name": name, "headers": headers, "rows": entries,
+    # Subtotals and totals sum the people: no row of anybody, said once.
+    sums = sum_rows(entries, headers, used.index(name_column) if name_column in used else None)
+    return {"name": name, "headers": headers, "rows": [entry for entry in entries if entry["sourceRow"] not in sums],
+            "sumRows": [entry for entry in entries if entry["sourceRow"] in sums],
             "hiddenColumns": [i for i, c in enumerate(used) if c in hidden],
             "otherTables": [{"firstRow": start + 1, "lastRow": end + 1, "title": title} for start, end, title in others]}
 

@@ -28,6 +28,8 @@ bank_transfer_first.xlsx and bank_transfer_second.xlsx hold the pay sheet
 (姓名 | 账号 | 金额 and a column untitled) first or second;
 bank_transfer_titled.xlsx titles that column 用途. subtotals_in_name.xlsx
 writes 财务部小计 and 工程部小计 in the 姓名 column under each department;
+subtotals_in_department.xlsx in the 部门 column, 姓名 empty, and 合计 in
+序号 under them; subtotals_unlabelled.xlsx writes those rows' sums alone;
 company_part_below.xlsx puts the company's share of social insurance
 (单位缴纳部分: 序号 | 姓名 | 部门 | 养老保险 …) under the pay table;
 company_part_below_shared_titles.xlsx heads the pay table's own 养老保险, 医疗保险
@@ -201,9 +203,11 @@ def bank_transfer_list(sheet, titled):
 SHARED_HEADING = PAY_HEADING[:3] + ["养老保险", "医疗保险", "住房公积金"] + PAY_HEADING[3:]
 
 
-def pay_sheet(sheet, subtotals=False, below=False, shared=False):
-    """The pay sheet; subtotals: a 小计 row under each department written in
-    its 姓名 cell; below: the company's share of social insurance as a table
+def pay_sheet(sheet, subtotals=None, below=False, shared=False):
+    """The pay sheet; subtotals: a row of sums under each department and one
+    of all (合计 in 序号) under them, the label 财务部小计 in the 姓名 cell
+    ("name", no 合计 row), in the 部门 cell ("dept") or none ("bare", the sums
+    alone); below: the company's share of social insurance as a table
     of its own under the pay table; shared: the pay table heads the persons'
     own 养老保险, 医疗保险 and 住房公积金 as the company's share does."""
     sheet.append(SHARED_HEADING if shared else PAY_HEADING)
@@ -211,8 +215,16 @@ def pay_sheet(sheet, subtotals=False, below=False, shared=False):
         people = [person for person in PAY_PEOPLE if person[2] == department]
         for person in people:
             sheet.append(person[:3] + [400, 100, 350] + person[3:] if shared else person)
-        if subtotals:
-            sheet.append([None, department + "小计", None] + [sum(p[k] for p in people) for k in (3, 4, 5)])
+        sums = [sum(p[k] for p in people) for k in (3, 4, 5)]
+        if subtotals == "name":
+            sheet.append([None, department + "小计", None] + sums)
+        elif subtotals == "dept":
+            sheet.append([None, None, department + "小计"] + sums)
+        elif subtotals == "bare":
+            sheet.append([None, None, None] + sums)
+    if subtotals in ("dept", "bare"):
+        sheet.append(["合计" if subtotals == "dept" else None, None, None]
+                     + [sum(p[k] for p in PAY_PEOPLE) for k in (3, 4, 5)])
     if below:
         sheet.append([])
         sheet.append(["单位缴纳部分"])
@@ -236,7 +248,9 @@ def books_with_other_sheets(folder):
             else:
                 pay_sheet(book.create_sheet("3月工资"))
         book.save(os.path.join(folder, name))
-    for name, options in (("subtotals_in_name.xlsx", {"subtotals": True}),
+    for name, options in (("subtotals_in_name.xlsx", {"subtotals": "name"}),
+                          ("subtotals_in_department.xlsx", {"subtotals": "dept"}),
+                          ("subtotals_unlabelled.xlsx", {"subtotals": "bare"}),
                           ("company_part_below.xlsx", {"below": True}),
                           ("company_part_below_shared_titles.xlsx", {"below": True, "shared": True})):
         book = openpyxl.Workbook()

@@ -363,19 +363,25 @@ void PayslipPanelTest::ImportsAccountantsSheets_data()
     QTest::addColumn<QString>("summary");
     QTest::addColumn<QString>("gross");   // 张三's 应发合计, 7845.509999999999 in the file
     QTest::addColumn<QString>("net");
-    const QString grouped = QStringLiteral("共8人，可发送8人，附件包含16列。第 14 行缺少姓名，请检查未勾选的 2 行。");
-    const QString flat = QStringLiteral("共8人，可发送8人，附件包含16列。第 11 行缺少姓名，请检查未勾选的 2 行。");
+    // The 合计 row is left out and said; the 制表 row stays, nobody.
+    const QString grouped = QStringLiteral("共8人，可发送8人，附件包含16列。第 16 行缺少姓名，请检查未勾选的 1 行。"
+                                           "工作表“2025年12月”的第14行是小计或合计行，不是员工，未列出。");
+    const QString flat = QStringLiteral("共8人，可发送8人，附件包含16列。第 12 行缺少姓名，请检查未勾选的 1 行。"
+                                        "工作表“2025年12月”的第11行是小计或合计行，不是员工，未列出。");
+    const QString plain = QStringLiteral("共8人，可发送8人，附件包含16列。第 12 行缺少姓名，请检查未勾选的 1 行。"
+                                         "工作表“工资”的第11行是小计或合计行，不是员工，未列出。");
     QTest::newRow("title, two-row header, formulas") << "accounting.xlsx" << grouped << "7845.51" << "6,594.93";
     QTest::newRow("the same as xls") << "accounting.xls" << grouped << "7845.51" << "6,594.93";
     QTest::newRow("one header row, padded format") << "accounting_flat.xlsx" << flat << "7845.51" << "6,594.93";
-    QTest::newRow("plain package") << "accounting_plain.xlsx" << flat << "7845.51" << "6594.93";
+    QTest::newRow("plain package") << "accounting_plain.xlsx" << plain << "7845.51" << "6594.93";
     QTest::newRow("人员姓名") << "accounting_renyuan.xlsx" << grouped << "7845.51" << "6,594.93";
     QTest::newRow("group titles above all others, amounts as text")
         << "accounting_lower_titles.xlsx" << grouped << "7,845.51" << "6,594.93";
 }
 
 // Payroll sheets as accountants export them, through the import button: the
-// 合计 and 制表 rows stay listed with their reason, and are nobody.
+// 合计 row is left out and said, the 制表 row stays listed with its reason;
+// both are nobody.
 void PayslipPanelTest::ImportsAccountantsSheets()
 {
     QFETCH(QString, file);
@@ -384,18 +390,15 @@ void PayslipPanelTest::ImportsAccountantsSheets()
     QFETCH(QString, net);
     LoadThroughDialog(m_files.filePath(file));
     QTableWidget *table = m_panel->findChild<QTableWidget *>("payslipTable");
-    QCOMPARE(table->rowCount(), 10);
+    QCOMPARE(table->rowCount(), 9);
     QCOMPARE(m_panel->findChild<QLabel *>("payslipStatus")->text(), summary);
     QCOMPARE(table->item(0, 2)->text(), QStringLiteral("张三"));
     QCOMPARE(table->item(0, 6 + 7)->text(), gross);
     QCOMPARE(table->item(0, 6 + 14)->text(), net);
     for (int row = 0; row < 8; ++row)
         QCOMPARE(table->item(row, 4)->text(), QStringLiteral("可发送"));
-    for (int row : {8, 9}) {
-        QCOMPARE(table->item(row, 4)->text(), QStringLiteral("缺少姓名"));
-        QCOMPARE(table->item(row, 0)->checkState(), Qt::Unchecked);
-    }
-    QCOMPARE(table->item(8, 6)->text(), QStringLiteral("合计"));
+    QCOMPARE(table->item(8, 4)->text(), QStringLiteral("缺少姓名"));
+    QCOMPARE(table->item(8, 0)->checkState(), Qt::Unchecked);
 }
 
 void PayslipPanelTest::SendsThePeopleOfAnAccountantsSheet_data()
@@ -405,20 +408,20 @@ void PayslipPanelTest::SendsThePeopleOfAnAccountantsSheet_data()
     QTest::addColumn<QString>("excluded");
     QTest::newRow("合计 and 制表人 beside the 姓名 column")
         << "accounting.xlsx" << QStringList{"来源行：5\n员工：张三\n", "应发工资-应发合计：7845.51\n"}
-        << "第14行：缺少姓名\n第16行：缺少姓名";
+        << "第16行：缺少姓名";
     // Both groups end in 合计: each is named by its group.
     QTest::newRow("group titles above all others")
         << "accounting_lower_titles.xlsx"
         << QStringList{"来源行：5\n员工：张三\n", "应发工资-合计：7,845.51\n", "扣款-合计：1,250.58\n"}
-        << "第14行：缺少姓名\n第16行：缺少姓名";
+        << "第16行：缺少姓名";
     QTest::newRow("合计 and 制表人 in the 姓名 column")
         << "accounting_formats.xlsx"
         << QStringList{"来源行：5\n员工：李四\n收件人：lisi@example.com\n", "姓  名：李四\n", "其他补扣：-200.00\n"}
-        << "第12行：缺少姓名\n第14行：缺少姓名";
+        << "第14行：缺少姓名";
     QTest::newRow("合计 and 制表人 in the 员工姓名 column")
         << "accounting_formats_yuangong.xlsx"
         << QStringList{"来源行：5\n员工：李四\n收件人：lisi@example.com\n", "员工姓名：李四\n", "其他补扣：-200.00\n"}
-        << "第12行：缺少姓名\n第14行：缺少姓名";
+        << "第14行：缺少姓名";
 }
 
 void PayslipPanelTest::SendsThePeopleOfAnAccountantsSheet()
@@ -467,9 +470,10 @@ void PayslipPanelTest::ImportsASheetWithoutIndexColumn()
     QVERIFY(!*asked);
     QVERIFY(!QTest::currentTestFailed());
     QTableWidget *table = m_panel->findChild<QTableWidget *>("payslipTable");
-    QCOMPARE(table->rowCount(), 10);
+    QCOMPARE(table->rowCount(), 9);
     QCOMPARE(m_panel->findChild<QLabel *>("payslipStatus")->text(),
-             QStringLiteral("共8人，可发送8人，附件包含17列。第 12 行缺少姓名，请检查未勾选的 2 行。"));
+             QStringLiteral("共8人，可发送8人，附件包含17列。第 14 行缺少姓名，请检查未勾选的 1 行。"
+                            "工作表“2025年12月”的第12行是小计或合计行，不是员工，未列出。"));
     for (int row = 0; row < 8; ++row) {
         QCOMPARE(table->item(row, 4)->text(), QStringLiteral("可发送"));
         QCOMPARE(table->item(row, 0)->checkState(), Qt::Checked);
@@ -481,12 +485,9 @@ void PayslipPanelTest::ImportsASheetWithoutIndexColumn()
     QCOMPARE(table->item(1, 6 + 13)->text(), QStringLiteral("-200.00"));
     QCOMPARE(table->item(3, 6 + 11)->text(), QString());
     QCOMPARE(table->item(0, 6 + 15)->text(), QStringLiteral("6,559.43"));
-    for (int row : {8, 9}) {
-        QCOMPARE(table->item(row, 4)->text(), QStringLiteral("缺少姓名"));
-        QCOMPARE(table->item(row, 0)->checkState(), Qt::Unchecked);
-    }
-    QCOMPARE(table->item(8, 6)->text(), QStringLiteral("合  计"));
-    QCOMPARE(table->item(9, 6)->text(), QStringLiteral("制表人："));
+    QCOMPARE(table->item(8, 4)->text(), QStringLiteral("缺少姓名"));
+    QCOMPARE(table->item(8, 0)->checkState(), Qt::Unchecked);
+    QCOMPARE(table->item(8, 6)->text(), QStringLiteral("制表人："));
 }
 
 void PayslipPanelTest::RowLabelsAreNobody_data()
@@ -785,14 +786,15 @@ void PayslipPanelTest::UnreadSheetsAreNamed()
     QTableWidget *table = m_panel->findChild<QTableWidget *>("payslipTable");
     QCOMPARE(table->item(0, 2)->text(), QStringLiteral("李娜"));
     QCOMPARE(m_panel->findChild<QLabel *>("payslipStatus")->text(),
-             QStringLiteral("共2人，可发送2人，附件包含5列。第 4 行缺少姓名，请检查未勾选的 1 行。另有2张工作表未读取："
+             QStringLiteral("共2人，可发送2人，附件包含5列。另有2张工作表未读取："
                             "“生产部”（3人）、“销售部”（2人）；本页只读取工作表“财务部”，其余工作表的员工请分别另存为"
-                            "工资表后导入。工作表“汇总”不是工资表（没有应发、实发等工资项目，如银行代发清单、汇总表），未读取。"));
+                            "工资表后导入。工作表“汇总”不是工资表（没有应发、实发等工资项目，如银行代发清单、汇总表），未读取。"
+                            "工作表“财务部”的第4行是小计或合计行，不是员工，未列出。"));
     // It stays on the line as the rows are edited.
     table->item(1, 3)->setText(QStringLiteral("sun@"));
     QVERIFY(m_panel->findChild<QLabel *>("payslipStatus")->text().endsWith(
         QStringLiteral("其余工作表的员工请分别另存为工资表后导入。工作表“汇总”不是工资表（没有应发、实发等工资项目，"
-                       "如银行代发清单、汇总表），未读取。")));
+                       "如银行代发清单、汇总表），未读取。工作表“财务部”的第4行是小计或合计行，不是员工，未列出。")));
 }
 
 void PayslipPanelTest::WhatIsNoPayIsNamed_data()
@@ -805,8 +807,13 @@ void PayslipPanelTest::WhatIsNoPayIsNamed_data()
     QTest::newRow("the bank's transfer list first") << "bank_transfer_first.xlsx" << bank;
     QTest::newRow("the bank's transfer list second") << "bank_transfer_second.xlsx" << bank;
     QTest::newRow("the bank's transfer list titled") << "bank_transfer_titled.xlsx" << bank;
-    // A department's subtotal in 姓名 is nobody (its row stays, nameless).
-    QTest::newRow("subtotals in 姓名") << "subtotals_in_name.xlsx" << QString();
+    // A department's subtotal and the total are nobody: left out, said once.
+    QTest::newRow("subtotals in 姓名")
+        << "subtotals_in_name.xlsx" << QStringLiteral("工作表“工资表”的第4、6行是小计或合计行，不是员工，未列出。");
+    QTest::newRow("subtotals in 部门, 合计 in 序号")
+        << "subtotals_in_department.xlsx" << QStringLiteral("工作表“工资表”的第4、6至7行是小计或合计行，不是员工，未列出。");
+    QTest::newRow("subtotals as sums alone")
+        << "subtotals_unlabelled.xlsx" << QStringLiteral("工作表“工资表”的第4、6至7行是小计或合计行，不是员工，未列出。");
     // A table under the pay table with headings of its own lists nobody.
     QTest::newRow("a table under the pay table")
         << "company_part_below.xlsx"
@@ -832,7 +839,9 @@ void PayslipPanelTest::WhatIsNoPayIsNamed()
         if (!payroll::PersonName(table->item(row, 2)->text()).isEmpty())
             people << table->item(row, 2)->text();
     QCOMPARE(people, (QStringList {"张三", "李四", "王五"}));
+    QCOMPARE(table->rowCount(), 3);
     const QString status = m_panel->findChild<QLabel *>("payslipStatus")->text();
+    QVERIFY2(!status.contains(QStringLiteral("缺少姓名")), qPrintable(status));
     QVERIFY2(status.startsWith(QStringLiteral("共3人，")), qPrintable(status));
     QVERIFY2(status.contains(note), qPrintable(status));
     QVERIFY2(!status.contains(QStringLiteral("同名员工")), qPrintable(status));

@@ -654,19 +654,19 @@ void PayslipWorkerTest::AccountantsSheets_data()
     const QStringList plainTotal{"合计", "", "", "", "47800", "5300.4", "13432.26", "66532.66", "3824", "956",
                                  "239", "5736", "1653.96", "12408.96", "54123.7", ""};
     QTest::newRow("xlsx, title and two-row header") << "accounting.xlsx" << grouped
-                                                    << QList<int>{5, 6, 7, 8, 9, 10, 11, 12, 14, 16} << formatted
+                                                    << QList<int>{5, 6, 7, 8, 9, 10, 11, 12, 16} << formatted
                                                     << groupedTotal << "0.3";
     QTest::newRow("group titles merged, the others not")
-        << "accounting_groups.xlsx" << grouped << QList<int>{5, 6, 7, 8, 9, 10, 11, 12, 14, 16} << formatted
+        << "accounting_groups.xlsx" << grouped << QList<int>{5, 6, 7, 8, 9, 10, 11, 12, 16} << formatted
         << groupedTotal << "0.3";
-    QTest::newRow("xls through Calc") << "accounting.xls" << grouped << QList<int>{5, 6, 7, 8, 9, 10, 11, 12, 14, 16}
+    QTest::newRow("xls through Calc") << "accounting.xls" << grouped << QList<int>{5, 6, 7, 8, 9, 10, 11, 12, 16}
                                       << formatted << groupedTotal << "0.3";
-    QTest::newRow("one header row") << "accounting_flat.xlsx" << flat << QList<int>{2, 3, 4, 5, 6, 7, 8, 9, 11, 12}
+    QTest::newRow("one header row") << "accounting_flat.xlsx" << flat << QList<int>{2, 3, 4, 5, 6, 7, 8, 9, 12}
                                     << formatted << plainTotal << "0.3";
     QStringList renyuan = grouped;
     renyuan[1] = QStringLiteral("人员姓名");
     QTest::newRow("人员姓名, 合计 merged over 序号 to 部门")
-        << "accounting_renyuan.xlsx" << renyuan << QList<int>{5, 6, 7, 8, 9, 10, 11, 12, 14, 16} << formatted
+        << "accounting_renyuan.xlsx" << renyuan << QList<int>{5, 6, 7, 8, 9, 10, 11, 12, 16} << formatted
         << groupedTotal << "0.3";
     // The group titles in a row of their own over every other title, both
     // groups ending in 合计; the amounts written as text.
@@ -678,12 +678,12 @@ void PayslipWorkerTest::AccountantsSheets_data()
     lowerTitles[7] = QStringLiteral("应发工资-合计");
     lowerTitles[13] = QStringLiteral("扣款-合计");
     QTest::newRow("group titles above all others, amounts as text")
-        << "accounting_lower_titles.xlsx" << lowerTitles << QList<int>{5, 6, 7, 8, 9, 10, 11, 12, 14, 16} << texts
+        << "accounting_lower_titles.xlsx" << lowerTitles << QList<int>{5, 6, 7, 8, 9, 10, 11, 12, 16} << texts
         << textTotal << "0.30";
     QTest::newRow("the same, xls through Calc")
-        << "accounting_lower_titles.xls" << lowerTitles << QList<int>{5, 6, 7, 8, 9, 10, 11, 12, 14, 16} << texts
+        << "accounting_lower_titles.xls" << lowerTitles << QList<int>{5, 6, 7, 8, 9, 10, 11, 12, 16} << texts
         << textTotal << "0.30";
-    QTest::newRow("plain package") << "accounting_plain.xlsx" << flat << QList<int>{2, 3, 4, 5, 6, 7, 8, 9, 11, 12}
+    QTest::newRow("plain package") << "accounting_plain.xlsx" << flat << QList<int>{2, 3, 4, 5, 6, 7, 8, 9, 12}
                                    << QStringList{"1", "张三", "zhangsan@example.com", "财务部", "5000", "800.4",
                                                   "2045.11", "7845.51", "400", "100", "25", "600", "125.58",
                                                   "1250.58", "6594.93", ""}
@@ -713,8 +713,11 @@ void PayslipWorkerTest::AccountantsSheets()
     QCOMPARE(found, rows);
     QCOMPARE(entries.at(0).toObject().value("values").toVariant().toStringList(), first);
     QCOMPARE(entries.at(3).toObject().value("values").toArray().at(6).toString(), bonus);
-    QCOMPARE(entries.at(8).toObject().value("values").toVariant().toStringList(), total);
-    const QJsonArray footer = entries.at(9).toObject().value("values").toArray();
+    // The 合计 row sums the people: left out of the rows, read as it shows.
+    const QJsonArray sums = sheet.value("sumRows").toArray();
+    QCOMPARE(sums.size(), 1);
+    QCOMPARE(sums.at(0).toObject().value("values").toVariant().toStringList(), total);
+    const QJsonArray footer = entries.at(8).toObject().value("values").toArray();
     QCOMPARE(footer.at(0).toString(), QStringLiteral("制表人：王芳"));
     QCOMPARE(footer.at(8).toString(), QStringLiteral("审核人：李明"));
 }
@@ -760,7 +763,7 @@ void PayslipWorkerTest::SheetWithoutIndexColumn()
         found.append(row.toObject().value("sourceRow").toInt());
         QCOMPARE(row.toObject().value("error").toString(), QString());
     }
-    QCOMPARE(found, QList<int>({4, 5, 6, 7, 8, 9, 10, 11, 12, 14}));
+    QCOMPARE(found, QList<int>({4, 5, 6, 7, 8, 9, 10, 11, 14}));
     const auto values = [&entries](int index) {
         return entries.at(index).toObject().value("values").toVariant().toStringList();
     };
@@ -772,11 +775,13 @@ void PayslipWorkerTest::SheetWithoutIndexColumn()
     QCOMPARE(values(2).at(16), QStringLiteral("含补发"));
     QCOMPARE(values(3).mid(11, 1), QStringList({""}));
     QCOMPARE(values(6).mid(5, 1), QStringList({"-"}));
-    QCOMPARE(values(8), QStringList({"合  计", "", "", "47,800.00", "5,300.40", "12,632.26", "65,732.66",
+    const QJsonArray sums = sheet.value("sumRows").toArray();
+    QCOMPARE(sums.size(), 1);
+    QCOMPARE(sums.at(0).toObject().value("values").toVariant().toStringList(), QStringList({"合  计", "", "", "47,800.00", "5,300.40", "12,632.26", "65,732.66",
                                      "3,824.00", "956.00", "239.00", "5,736.00", "1653.96", "12,408.96", "-288.80",
                                      differences.at(2), "53,011.40", ""}));
-    QCOMPARE(values(9).at(0), QStringLiteral("制表人："));
-    QVERIFY(values(9).contains(QStringLiteral("王芳")));
+    QCOMPARE(values(8).at(0), QStringLiteral("制表人："));
+    QVERIFY(values(8).contains(QStringLiteral("王芳")));
 }
 
 // The sheet's merge rule and the desktop's count of people read one rule
@@ -875,7 +880,7 @@ void PayslipWorkerTest::TableOf_data()
     QTest::addColumn<QJsonArray>("rows");   // cells: a text, or [text, error]
     QTest::addColumn<QJsonArray>("merges");   // [top, left, bottom, right], 0-based, inclusive
     QTest::addColumn<QStringList>("headers");   // or the refusal
-    QTest::addColumn<QList<int>>("sourceRows");
+    QTest::addColumn<QList<int>>("sourceRows");   // a sum row left out negated
     const QString merged = QStringLiteral("工资表含合并单元格，请整理为首行标题、一行一人后导入。");
     const QJsonArray header{"序号", "姓名", "邮箱", "备注", ""};
     const QJsonArray zhang{"1", "张三", "zhang@example.com", "含补发", ""};
@@ -926,20 +931,26 @@ void PayslipWorkerTest::TableOf_data()
         << QJsonArray{QJsonArray{"工资表", "", "", ""}, QJsonArray{"序号", "姓名", "", "邮箱"},
                       QJsonArray{"1", "张三", "8000", "z@example.com"}}
         << QJsonArray() << QStringList{badHeader + QStringLiteral("工作表“工资”的C列没有标题。")} << QList<int>();
+    // A subtotal's label in 部门, 姓名 empty, is no person even without sums
+    // (its 序号 the group's number).
+    QTest::newRow("小计 in 部门")
+        << QJsonArray{QJsonArray{"序号", "部门", "姓名", "邮箱"}, QJsonArray{"1", "财务部", "张三", "z@example.com"},
+                      QJsonArray{"(一)", "财务部小计", "", ""}}
+        << QJsonArray() << QStringList{"序号", "部门", "姓名", "邮箱"} << QList<int>{2, -3};
     // Bilingual titles: 姓名 Name is the name column, so a merged 合计 below
     // is a label's.
     QTest::newRow("姓名 Name and a merged 合计")
         << QJsonArray{QJsonArray{"序号 No.", "姓名 Name", "邮箱 Email", "备注", ""}, zhang, li, total}
         << QJsonArray{QJsonArray{3, 0, 3, 1}} << QStringList{"序号 No.", "姓名 Name", "邮箱 Email", "备注"}
-        << QList<int>{2, 3, 4};
+        << QList<int>{2, 3, -4};
     QTest::newRow("Name/姓名 and a merged 合计")
         << QJsonArray{QJsonArray{"序号", "Name/姓名", "邮箱", "备注", ""}, zhang, li, total}
         << QJsonArray{QJsonArray{3, 0, 3, 1}} << QStringList{"序号", "Name/姓名", "邮箱", "备注"}
-        << QList<int>{2, 3, 4};
+        << QList<int>{2, 3, -4};
     QTest::newRow("员工姓名（Employee Name） and a merged 合计")
         << QJsonArray{QJsonArray{"序号", "员工姓名（Employee Name）", "邮箱", "备注", ""}, zhang, li, total}
         << QJsonArray{QJsonArray{3, 0, 3, 1}} << QStringList{"序号", "员工姓名（Employee Name）", "邮箱", "备注"}
-        << QList<int>{2, 3, 4};
+        << QList<int>{2, 3, -4};
     // English that is no name leaves the column unknown: the merge refused.
     QTest::newRow("姓名 ID and a merged 合计")
         << QJsonArray{QJsonArray{"序号", "姓名 ID", "邮箱", "备注", ""}, zhang, li, total}
@@ -958,7 +969,7 @@ void PayslipWorkerTest::TableOf_data()
         << QJsonArray{header, zhang, li, total} << QJsonArray{QJsonArray{2, 3, 3, 3}} << QStringList{merged}
         << QList<int>();
     QTest::newRow("合计 merged over 序号 and 姓名")
-        << QJsonArray{header, zhang, li, total} << QJsonArray{QJsonArray{3, 0, 3, 1}} << three << QList<int>{2, 3, 4};
+        << QJsonArray{header, zhang, li, total} << QJsonArray{QJsonArray{3, 0, 3, 1}} << three << QList<int>{2, 3, -4};
     // Without one 姓名 column no merge below the header can be told a
     // label's.
     QJsonArray twoNames{"序号", "姓名", "邮箱", "姓名", ""};
@@ -967,22 +978,22 @@ void PayslipWorkerTest::TableOf_data()
         << QList<int>();
     QTest::newRow("员工姓名 and a merged 合计")
         << QJsonArray{QJsonArray{"序号", "员工姓名", "邮箱", "备注", ""}, zhang, li, total}
-        << QJsonArray{QJsonArray{3, 0, 3, 1}} << QStringList{"序号", "员工姓名", "邮箱", "备注"} << QList<int>{2, 3, 4};
+        << QJsonArray{QJsonArray{3, 0, 3, 1}} << QStringList{"序号", "员工姓名", "邮箱", "备注"} << QList<int>{2, 3, -4};
     QTest::newRow("职 工 姓 名 and a merged 合计")
         << QJsonArray{QJsonArray{"序号", "职 工 姓 名", "邮箱", "备注", ""}, zhang, li, total}
-        << QJsonArray{QJsonArray{3, 0, 3, 1}} << QStringList{"序号", "职 工 姓 名", "邮箱", "备注"} << QList<int>{2, 3, 4};
+        << QJsonArray{QJsonArray{3, 0, 3, 1}} << QStringList{"序号", "职 工 姓 名", "邮箱", "备注"} << QList<int>{2, 3, -4};
     // Two name columns: the one titled 姓名, else the first; two of one
     // title leave it open.
     QTest::newRow("姓名 and 员工姓名 and a merged 合计")
         << QJsonArray{QJsonArray{"序号", "姓名", "邮箱", "员工姓名", ""}, zhang, li, total}
-        << QJsonArray{QJsonArray{3, 0, 3, 1}} << QStringList{"序号", "姓名", "邮箱", "员工姓名"} << QList<int>{2, 3, 4};
+        << QJsonArray{QJsonArray{3, 0, 3, 1}} << QStringList{"序号", "姓名", "邮箱", "员工姓名"} << QList<int>{2, 3, -4};
     QTest::newRow("姓名 Name and 姓名 and a merged 合计")
         << QJsonArray{QJsonArray{"序号", "姓名 Name", "邮箱", "姓名", ""}, zhang, li, total}
-        << QJsonArray{QJsonArray{3, 0, 3, 1}} << QStringList{"序号", "姓名 Name", "邮箱", "姓名"} << QList<int>{2, 3, 4};
+        << QJsonArray{QJsonArray{3, 0, 3, 1}} << QStringList{"序号", "姓名 Name", "邮箱", "姓名"} << QList<int>{2, 3, -4};
     QTest::newRow("姓名 Name and 员工姓名 and a merged 合计")
         << QJsonArray{QJsonArray{"序号", "姓名 Name", "邮箱", "员工姓名", ""}, zhang, li, total}
         << QJsonArray{QJsonArray{3, 0, 3, 1}} << QStringList{"序号", "姓名 Name", "邮箱", "员工姓名"}
-        << QList<int>{2, 3, 4};
+        << QList<int>{2, 3, -4};
     QTest::newRow("two 员工姓名 and a merged 合计")
         << QJsonArray{QJsonArray{"序号", "员工姓名", "邮箱", "员工姓名", ""}, zhang, li, total}
         << QJsonArray{QJsonArray{3, 0, 3, 1}} << QStringList{merged} << QList<int>();
@@ -1031,7 +1042,8 @@ void PayslipWorkerTest::TableOf()
                                     "try:\n"
                                     "    table = worker.table_of('工资', rows, merges, worker.XLSX_MERGED)\n"
                                     "    answer = {'headers': table['headers'],\n"
-                                    "              'rows': [row['sourceRow'] for row in table['rows']]}\n"
+                                    "              'rows': [row['sourceRow'] for row in table['rows']]\n"
+                                    "                      + [-row['sourceRow'] for row in table['sumRows']]}\n"
                                     "except worker.Refusal as refusal:\n"
                                     "    answer = {'headers': [str(refusal)], 'rows': []}\n"
                                     "sys.stdout.buffer.write(json.dumps(answer).encode())\n"),
@@ -1597,7 +1609,7 @@ void PayslipWorkerTest::SheetsAndTablesThatAreNoPay_data()
         << "bank_transfer_titled.xlsx" << QStringList {"银行代发*", "3月工资"} << QList<int> {2, 3, 4} << QString();
     // A sheet of sums (部门 | 人数 | 实发工资) names nobody.
     QTest::newRow("a sheet of sums") << "departments.xlsx" << QStringList {"财务部", "生产部", "销售部", "汇总*"}
-                                     << QList<int> {2, 3, 4} << QString();
+                                     << QList<int> {2, 3} << QString();
     // The company's share under the pay table: its heading, its title above
     // it and its rows are no rows of the pay table.
     QTest::newRow("a table under the pay table")

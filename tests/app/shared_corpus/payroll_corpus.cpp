@@ -6,6 +6,7 @@
 // has them, and each payslip go to the truth's address; an address the
 // truth allows to be marked instead may be marked on its row, never sent
 // elsewhere or dropped without a word.
+#include "common/total_row_label.h"
 #include "payslips/payroll_sheet.h"
 #include "payslips/payslip_panel.h"
 #include "tests/app/shared_corpus/shared_corpus.h"
@@ -258,6 +259,17 @@ void PayrollCorpus::PayslipPage()
         if (!name.isEmpty() && !known)
             differences << QStringLiteral("row %1 listed as the person %2 (%3), whom the truth lacks")
                                .arg(table->item(row, 1)->text(), name, dept);
+        // A nameless row labelled as a sum (财务部小计 under 姓名 or 部门, 合计
+        // in its first cell) is a subtotal listed: a row the truth lacks.
+        QStringList labels {table->item(row, kNameColumn)->text(), dept};
+        for (int column = 6; column < table->columnCount(); ++column)
+            if (!table->item(row, column)->text().trimmed().isEmpty()) {
+                labels << table->item(row, column)->text();
+                break;
+            }
+        if (name.isEmpty() && std::any_of(labels.cbegin(), labels.cend(), IsSumLabel))
+            differences << QStringLiteral("row %1 listed, a sum (%2), whom the truth lacks")
+                               .arg(table->item(row, 1)->text(), labels.join(QLatin1Char('|')));
     }
 
     // The payslips the page's send request makes: one a ticked employee, to
