@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QUuid>
 
 namespace {
 
@@ -98,6 +99,24 @@ QByteArray BatchRequestLine(QJsonObject request)
     if (!request.contains(QStringLiteral("invoicePolicy")))
         request.insert(QStringLiteral("invoicePolicy"), BuildInvoiceHeaderPolicy());
     return QJsonDocument(request).toJson(QJsonDocument::Compact) + '\n';
+}
+
+BatchScriptRun ImportBatchSources(const QString &runtimeRoot, const QString &script, const QString &folder,
+                                  const QJsonArray &sources)
+{
+    const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QString staging = QDir(folder).filePath(QStringLiteral("run-") + id);
+    QDir().mkpath(staging);
+    const QJsonObject request{
+        {QStringLiteral("sources"), sources},
+        {QStringLiteral("preserveChoices"), true},
+        {QStringLiteral("vavorariRoles"), QJsonArray::fromStringList({"balance", "profit", "purchase", "sales"})},
+        {QStringLiteral("requestId"), id},
+        {QStringLiteral("stagingParent"), staging},
+        {QStringLiteral("progressPath"), staging + QStringLiteral("/progress-") + id + QStringLiteral(".json")},
+        {QStringLiteral("runtimeRoot"), runtimeRoot},
+    };
+    return RunBatchScript(runtimeRoot, script, BatchRequestLine(request));
 }
 
 const char kLoadBatchScript[] =

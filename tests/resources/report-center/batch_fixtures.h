@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -40,6 +41,10 @@ BatchScriptRun RunBatchScript(const QString &runtimeRoot, const QString &script,
                               qint64 addressSpaceLimit = 0);
 // The request object as one compact line, with the invoice header policy.
 QByteArray BatchRequestLine(QJsonObject request);
+// Imports sources as the report centre's import does (its four roles, the
+// choices kept), staged in a fresh folder below folder.
+BatchScriptRun ImportBatchSources(const QString &runtimeRoot, const QString &script, const QString &folder,
+                                  const QJsonArray &sources);
 // Runs a Python program with the runtime's interpreter as the report centre
 // starts it (-I -B -S -c program arguments…); its standard output, or empty
 // with what it printed on its error output in *error.

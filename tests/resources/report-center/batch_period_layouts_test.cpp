@@ -66,19 +66,7 @@ void BatchPeriodLayoutsTest::initTestCase()
 
 BatchScriptRun BatchPeriodLayoutsTest::Import(const QStringList &paths)
 {
-    const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    const QString staging = m_dir.filePath(QStringLiteral("run-") + id);
-    QDir().mkpath(staging);
-    const QJsonObject request {
-        {QStringLiteral("sources"), QJsonArray::fromStringList(paths)},
-        {QStringLiteral("preserveChoices"), true},
-        {QStringLiteral("vavorariRoles"), QJsonArray::fromStringList({"balance", "profit", "purchase", "sales"})},
-        {QStringLiteral("requestId"), id},
-        {QStringLiteral("stagingParent"), staging},
-        {QStringLiteral("progressPath"), staging + QStringLiteral("/progress-") + id + QStringLiteral(".json")},
-        {QStringLiteral("runtimeRoot"), m_runtime},
-    };
-    return RunBatchScript(m_runtime, m_script, BatchRequestLine(request));
+    return ImportBatchSources(m_runtime, m_script, m_dir.path(), QJsonArray::fromStringList(paths));
 }
 
 void BatchPeriodLayoutsTest::ReadyAndTitled_data()

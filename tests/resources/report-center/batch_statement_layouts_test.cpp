@@ -94,19 +94,7 @@ void BatchStatementLayoutsTest::initTestCase()
 
 BatchScriptRun BatchStatementLayoutsTest::Import(const QStringList &paths)
 {
-    const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    const QString staging = m_dir.filePath(QStringLiteral("run-") + id);
-    QDir().mkpath(staging);
-    const QJsonObject request{
-        {QStringLiteral("sources"), QJsonArray::fromStringList(paths)},
-        {QStringLiteral("preserveChoices"), true},
-        {QStringLiteral("vavorariRoles"), QJsonArray::fromStringList({"balance", "profit", "purchase", "sales"})},
-        {QStringLiteral("requestId"), id},
-        {QStringLiteral("stagingParent"), staging},
-        {QStringLiteral("progressPath"), staging + QStringLiteral("/progress-") + id + QStringLiteral(".json")},
-        {QStringLiteral("runtimeRoot"), m_runtime},
-    };
-    return RunBatchScript(m_runtime, m_script, BatchRequestLine(request));
+    return ImportBatchSources(m_runtime, m_script, m_dir.path(), QJsonArray::fromStringList(paths));
 }
 
 QJsonObject BatchStatementLayoutsTest::Choose(const QJsonObject &imported, const QMap<QString, QString> &sheets,

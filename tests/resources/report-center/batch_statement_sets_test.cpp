@@ -81,19 +81,7 @@ void BatchStatementSetsTest::initTestCase()
 
 BatchScriptRun BatchStatementSetsTest::Import(const QString &file)
 {
-    const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    const QString staging = m_dir.filePath(QStringLiteral("run-") + id);
-    QDir().mkpath(staging);
-    const QJsonObject request{
-        {QStringLiteral("sources"), QJsonArray{m_dir.filePath(QStringLiteral("sets/") + file)}},
-        {QStringLiteral("preserveChoices"), true},
-        {QStringLiteral("vavorariRoles"), QJsonArray::fromStringList({"balance", "profit", "purchase", "sales"})},
-        {QStringLiteral("requestId"), id},
-        {QStringLiteral("stagingParent"), staging},
-        {QStringLiteral("progressPath"), staging + QStringLiteral("/progress-") + id + QStringLiteral(".json")},
-        {QStringLiteral("runtimeRoot"), m_runtime},
-    };
-    return RunBatchScript(m_runtime, m_script, BatchRequestLine(request));
+    return ImportBatchSources(m_runtime, m_script, m_dir.path(), QJsonArray{m_dir.filePath(QStringLiteral("sets/") + file)});
 }
 
 void BatchStatementSetsTest::OneSetOfTheMonthAndTheYear_data()
