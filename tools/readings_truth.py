@@ -165,7 +165,7 @@ def refusal_faults(message, truth, also=()):
 
 # ---------------------------------------------------------------- statements
 
-def find_item(items, key):
+def find_item(items, key, cut=True):
     mark = key.rfind("#")
     skip = int(key[mark + 1:]) - 1 if mark > 0 and key[mark + 1:].isdigit() else 0
     wanted = plain_name(key[:mark] if mark > 0 and key[mark + 1:].isdigit() else key)
@@ -177,7 +177,7 @@ def find_item(items, key):
                 found.append(item)
             walk(item.get("children") or [])
     walk(items)
-    if not found and len(wanted) >= 6:
+    if not found and cut and len(wanted) >= 6:
         # A print may cut a long name at its cell's edge: its start, where
         # no other item starts so.
         walk_starts = []
@@ -221,7 +221,13 @@ def balance_faults(truth, items, unit):
     out = []
     aliases = truth.get("aliases") or {}
     for key, pair in (truth.get("balance") or {}).items():
-        item = find_item(items, key)
+        # The name or its alias in full before a start a print cut it to:
+        # 流动资产合讦 read as 流动资产合计 is no cut 流动资产.
+        item = find_item(items, key, cut=False)
+        if item is None and key in aliases:
+            item = find_item(items, aliases[key], cut=False)
+        if item is None:
+            item = find_item(items, key)
         if item is None and key in aliases:
             item = find_item(items, aliases[key])
         if item is None:

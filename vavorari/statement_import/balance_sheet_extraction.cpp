@@ -6,9 +6,11 @@
 #include "vavorari/statement/statement_problem_message.h"
 #include "vavorari/statement_import/report_period.h"
 #include "vavorari/statement_import/statement_extents.h"
+#include "vavorari/statement_import/statement_glyph_totals.h"
 #include "vavorari/statement_import/statement_grand_totals.h"
 #include "vavorari/statement_import/statement_header_text.h"
 #include "vavorari/statement_import/statement_issuer.h"
+#include "vavorari/statement_import/statement_lookalike.h"
 #include "vavorari/statement_import/statement_pending_figures.h"
 #include "vavorari/statement_import/statement_unit.h"
 #include "vavorari/statement_import/vavorari_log.h"
@@ -155,15 +157,16 @@ private:
     bool m_oneSided;
 };
 
+// A total a scan misread (流动资产合讦) opens no group.
 bool OpensAssets(const QString &text)
 {
-    return text.startsWith(QStringLiteral("流动资产")) && !HasTotalWord(text);
+    return text.startsWith(QStringLiteral("流动资产")) && !HasTotalWord(text) && !IsGlyphOffTotal(text);
 }
 
 bool OpensClaims(const QString &text)
 {
     return (text.startsWith(QStringLiteral("流动负债")) || text.startsWith(QStringLiteral("短期负债")))
-           && !HasTotalWord(text);
+           && !HasTotalWord(text) && !IsGlyphOffTotal(text);
 }
 
 // Keeps the list ordered by name column; equal columns stay in scan order.
@@ -885,9 +888,14 @@ bool CheckAndScale(BalanceSheetReading &in, const QList<StatementCellUnit> &cell
         || !StatementCellUnitsAgree(QStringLiteral("资产负债表"), cellUnits, in.units, errorText))
         return false;
     set->statedUnit = in.units.Unit();
-    const StatementCheck check = StatementIdentityCheck({set->closingLabel, set->openingLabel}, set->ways.fixed,
-                                                        set->statedUnit)
-                                     .CheckBalanceSheet(set->BalanceLines());
+    const auto checkOf = [](const FinancialStatementSet &read) {
+        return StatementIdentityCheck({read.closingLabel, read.openingLabel}, read.ways.fixed, read.statedUnit)
+            .CheckBalanceSheet(read.BalanceLines());
+    };
+    const auto place = [&in](const StatementItem &item) { return StatementRowPlace(in.sheet, item.firstRow); };
+    if (!ReadGlyphOffTotals(set, checkOf, place, errorText))
+        return false;
+    const StatementCheck check = checkOf(*set);
     set->identityBreaks = check.breaks;
     set->ways = check.ways;
     set->readNotes << check.notes;

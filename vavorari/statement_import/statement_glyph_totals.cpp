@@ -1,10 +1,15 @@
 #include "vavorari/statement_import/statement_glyph_totals.h"
 
 #include "vavorari/import/statement_amount_text.h"
+#include "vavorari/statement/statement_form.h"
 #include "vavorari/statement/statement_line_name.h"
 #include "vavorari/statement_import/statement_grand_totals.h"
 #include "vavorari/statement_import/statement_sheet_parts.h"
 
+#include <QPair>
+#include <QSet>
+
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -58,6 +63,41 @@ struct NamedCell
     int column = -1;
     QString words;
 };
+
+// Every name the balance-sheet forms print a total under (canonical), in
+// order.
+const QStringList &BalanceTotalNames()
+{
+    static const QStringList names = [] {
+        QSet<QString> out;
+        for (const StatementForm &form : StatementForms()) {
+            if (form.statement != QStringLiteral("资产负债表"))
+                continue;
+            for (const StatementFormLine &line : form.lines) {
+                if (line.IsTotal())
+                    out.unite(QSet<QString>(line.names.begin(), line.names.end()));
+            }
+        }
+        QStringList sorted(out.begin(), out.end());
+        std::sort(sorted.begin(), sorted.end());
+        return sorted;
+    }();
+    return names;
+}
+
+// The total a name is one glyph off, and that glyph, of the totals the
+// statement prints under no name; empty where it is none's.
+QPair<QString, QString> TotalOneGlyphOff(const QString &canon, const QSet<QString> &read)
+{
+    if (canon.isEmpty() || FormLineKinds().contains(canon))
+        return {};
+    for (const QString &total : BalanceTotalNames()) {
+        const QString off = OneGlyphOff(canon, total);
+        if (!off.isEmpty() && !read.contains(total))
+            return {total, off};
+    }
+    return {};
+}
 
 } // namespace
 
@@ -115,4 +155,46 @@ QString ReadGlyphOffGrandTotal(WorkbookSheet *statement, const std::function<QSt
     return QStringLiteral("%1“%2”按“%3”读取（其金额与“%4”相同，“%5”当为误印）")
         .arg(where.isEmpty() ? QStringLiteral("资产负债表") : where, QString(found.words).remove(StatementWhiteSpace()), name,
              QString(counterpart.words).remove(StatementWhiteSpace()), glyph);
+}
+
+bool ReadGlyphOffTotals(FinancialStatementSet *set,
+                        const std::function<StatementCheck(const FinancialStatementSet &)> &check,
+                        const std::function<QString(const StatementItem &)> &place, QString *errorText)
+{
+    QSet<QString> read;
+    for (const StatementItem &item : set->items)
+        read.insert(ReadStatementLineName(item.name).canon);
+    StatementCheck first;
+    bool checked = false;
+    for (int i = 0; i < set->items.size(); ++i) {
+        const QString printed = set->items.at(i).name;
+        const QPair<QString, QString> total = TotalOneGlyphOff(ReadStatementLineName(printed).canon, read);
+        if (total.first.isEmpty())
+            continue;
+        if (!checked) {
+            first = check(*set);
+            checked = true;
+        }
+        FinancialStatementSet renamed = *set;
+        renamed.items[i].name = total.first;
+        const StatementCheck second = check(renamed);
+        const bool fewer = second.breaks.size() < first.breaks.size() || second.breaks.isEmpty();
+        if (!second.known.value(i) || !fewer) {
+            *errorText = QStringLiteral("%1“%2”与“%3”仅差一字（“%4”），但其金额不是“%3”应有的金额，无法确定其为何项目，"
+                                        "资产负债表未导入。请核对原表或识别结果后重新导入。")
+                             .arg(place(set->items.at(i)), printed, total.first, total.second);
+            return false;
+        }
+        set->items[i].name = total.first;
+        read.insert(total.first);
+        first = second;
+        set->readNotes << QStringLiteral("%1“%2”按“%3”读取（其金额为其上所列项目之和，“%4”当为误印）")
+                              .arg(place(set->items.at(i)), printed, total.first, total.second);
+    }
+    return true;
+}
+
+bool IsGlyphOffTotal(const QString &words)
+{
+    return !TotalOneGlyphOff(ReadStatementLineName(words).canon, {}).first.isEmpty();
 }

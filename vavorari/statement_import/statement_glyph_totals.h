@@ -1,6 +1,8 @@
 #pragma once
 
 #include "vavorari/import/workbook_sheet.h"
+#include "vavorari/statement/financial_statement_set.h"
+#include "vavorari/statement/statement_identity_check.h"
 
 #include <QString>
 
@@ -14,3 +16,20 @@
 // place giving where the printed words stand), empty where no line is read
 // so. Pure; safe from any thread.
 QString ReadGlyphOffGrandTotal(WorkbookSheet *statement, const std::function<QString(const QString &words)> &place);
+
+// A balance sheet's total printed one glyph off a form's total that it
+// prints under no name of its own (流动资产合讦 for 流动资产合计): the item is
+// read as that total where the statement's check then takes it for the
+// form's line and finds fewer breaks (none, where it found none before) —
+// its place among its section's lines and its figure, their sum, leave no
+// doubt — and said in set's read notes ("…“流动资产合讦”按“流动资产合计”读取…",
+// place giving where its name stands). Else false, *errorText naming the
+// item and its glyph: no figure of such a line is a total the user can
+// trust. Pure; safe from any thread.
+bool ReadGlyphOffTotals(FinancialStatementSet *set,
+                        const std::function<StatementCheck(const FinancialStatementSet &)> &check,
+                        const std::function<QString(const StatementItem &)> &place, QString *errorText);
+
+// Whether printed words are a name no form prints, one glyph off a
+// balance-sheet total's (流动资产合讦).
+bool IsGlyphOffTotal(const QString &words);
