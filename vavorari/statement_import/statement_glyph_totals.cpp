@@ -99,6 +99,20 @@ QPair<QString, QString> TotalOneGlyphOff(const QString &canon, const QSet<QStrin
     return {};
 }
 
+// Whether lines with figures stand above an item since the total before
+// it: a section's total adds them up; at a section's head it would add up
+// nothing the check could hold it to.
+bool FiguresAbove(const QList<StatementItem> &items, int at)
+{
+    for (int i = at - 1; i >= 0; --i) {
+        if (BalanceTotalNames().contains(ReadStatementLineName(items.at(i).name).canon))
+            return false;
+        if (items.at(i).closing != 0.0 || items.at(i).opening != 0.0)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 QString ReadGlyphOffGrandTotal(WorkbookSheet *statement, const std::function<QString(const QString &words)> &place)
@@ -179,7 +193,7 @@ bool ReadGlyphOffTotals(FinancialStatementSet *set,
         renamed.items[i].name = total.first;
         const StatementCheck second = check(renamed);
         const bool fewer = second.breaks.size() < first.breaks.size() || second.breaks.isEmpty();
-        if (!second.known.value(i) || !fewer) {
+        if (!second.known.value(i) || !fewer || !FiguresAbove(set->items, i)) {
             *errorText = QStringLiteral("%1“%2”与“%3”仅差一字（“%4”），但其金额不是“%3”应有的金额，无法确定其为何项目，"
                                         "资产负债表未导入。请核对原表或识别结果后重新导入。")
                              .arg(place(set->items.at(i)), printed, total.first, total.second);
