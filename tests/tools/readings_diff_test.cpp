@@ -617,6 +617,20 @@ void ReadingsDiffTest::HeldToTruth_data()
         << Truthful(With(whole, QStringLiteral("import/sets/0/balance/1/reading"), "part"), wholeTruth)
         << QStringLiteral("regressions: variants/names")
         << QStringLiteral("analysis: balance: 负债和权益总计 read as a part of the line above") << 1 << 0;
+    // A name a scan misread (流动资产合讦) is found by its alias in full
+    // before any item its start names (the group's heading 流动资产).
+    const auto line = [](const char *name, const char *closing) {
+        return QJsonObject {{"name", name}, {"closing", closing}, {"opening", "90.00"}, {"reading", "item"}};
+    };
+    QJsonObject aliasTruth = truth;
+    aliasTruth.insert(QStringLiteral("balance"), QJsonObject {{"货币资金", QJsonArray {100.0, 90.0}},
+                                                              {"流动资产合讦", QJsonArray {100.0, 90.0}}});
+    aliasTruth.insert(QStringLiteral("aliases"), QJsonObject {{"流动资产合讦", "流动资产合计"}});
+    const QJsonObject aliased = Truthful(
+        With(read, QStringLiteral("import/sets/0/balance"),
+             QJsonArray {line("流动资产", "(blank)"), line("货币资金", "100.00"), line("流动资产合计", "100.00")}),
+        aliasTruth);
+    QTest::newRow("a misread name by its alias") << aliased << aliased << QString() << QString() << 0 << 0;
     QTest::newRow("an item read as a part")
         << read << With(read, QStringLiteral("import/sets/0/balance/0/reading"), "part") << QString() << QString() << 0 << 0;
     QTest::newRow("an income line") << read << income << QStringLiteral("regressions: variants/names")
