@@ -893,7 +893,7 @@ bool CheckAndScale(BalanceSheetReading &in, const QList<StatementCellUnit> &cell
             .CheckBalanceSheet(read.BalanceLines());
     };
     const auto place = [&in](const StatementItem &item) { return StatementRowPlace(in.sheet, item.firstRow); };
-    if (!ReadGlyphOffTotals(set, checkOf, place, errorText))
+    if (!ReadGlyphOffLines(set, checkOf, place, errorText))
         return false;
     const StatementCheck check = checkOf(*set);
     set->identityBreaks = check.breaks;

@@ -64,39 +64,53 @@ struct NamedCell
     QString words;
 };
 
-// Every name the balance-sheet forms print a total under (canonical), in
-// order.
-const QStringList &BalanceTotalNames()
+// Every name the balance-sheet forms print their totals under, and their
+// items (canonical), each in order.
+struct BalanceNames
 {
-    static const QStringList names = [] {
-        QSet<QString> out;
+    QStringList totals;
+    QStringList items;
+};
+
+const BalanceNames &BalanceLineNames()
+{
+    static const BalanceNames names = [] {
+        QSet<QString> totals;
+        QSet<QString> items;
         for (const StatementForm &form : StatementForms()) {
             if (form.statement != QStringLiteral("资产负债表"))
                 continue;
             for (const StatementFormLine &line : form.lines) {
-                if (line.IsTotal())
-                    out.unite(QSet<QString>(line.names.begin(), line.names.end()));
+                if (line.role != StatementFormLine::Role::Heading)
+                    (line.IsTotal() ? totals : items).unite(QSet<QString>(line.names.begin(), line.names.end()));
             }
         }
-        QStringList sorted(out.begin(), out.end());
-        std::sort(sorted.begin(), sorted.end());
-        return sorted;
+        items.subtract(totals);
+        BalanceNames out{QStringList(totals.begin(), totals.end()), QStringList(items.begin(), items.end())};
+        std::sort(out.totals.begin(), out.totals.end());
+        std::sort(out.items.begin(), out.items.end());
+        return out;
     }();
     return names;
 }
 
-// The total a name is one glyph off, and that glyph, of the totals the
-// statement prints under no name; empty where it is none's.
-QPair<QString, QString> TotalOneGlyphOff(const QString &canon, const QSet<QString> &read)
+// The one name of those a name no form prints is one glyph off, and that
+// glyph, of the names the statement prints no line under; empty where it is
+// none's or several's.
+QPair<QString, QString> OneGlyphOffOf(const QString &canon, const QSet<QString> &read, const QStringList &names)
 {
     if (canon.isEmpty() || FormLineKinds().contains(canon))
         return {};
-    for (const QString &total : BalanceTotalNames()) {
-        const QString off = OneGlyphOff(canon, total);
-        if (!off.isEmpty() && !read.contains(total))
-            return {total, off};
+    QPair<QString, QString> found;
+    for (const QString &name : names) {
+        const QString off = OneGlyphOff(canon, name);
+        if (off.isEmpty() || read.contains(name))
+            continue;
+        if (!found.first.isEmpty())
+            return {};
+        found = {name, off};
     }
-    return {};
+    return found;
 }
 
 // Whether lines with figures stand above an item since the total before
@@ -105,7 +119,7 @@ QPair<QString, QString> TotalOneGlyphOff(const QString &canon, const QSet<QStrin
 bool FiguresAbove(const QList<StatementItem> &items, int at)
 {
     for (int i = at - 1; i >= 0; --i) {
-        if (BalanceTotalNames().contains(ReadStatementLineName(items.at(i).name).canon))
+        if (BalanceLineNames().totals.contains(ReadStatementLineName(items.at(i).name).canon))
             return false;
         if (items.at(i).closing != 0.0 || items.at(i).opening != 0.0)
             return true;
@@ -171,9 +185,9 @@ QString ReadGlyphOffGrandTotal(WorkbookSheet *statement, const std::function<QSt
              QString(counterpart.words).remove(StatementWhiteSpace()), glyph);
 }
 
-bool ReadGlyphOffTotals(FinancialStatementSet *set,
-                        const std::function<StatementCheck(const FinancialStatementSet &)> &check,
-                        const std::function<QString(const StatementItem &)> &place, QString *errorText)
+bool ReadGlyphOffLines(FinancialStatementSet *set,
+                       const std::function<StatementCheck(const FinancialStatementSet &)> &check,
+                       const std::function<QString(const StatementItem &)> &place, QString *errorText)
 {
     QSet<QString> read;
     for (const StatementItem &item : set->items)
@@ -182,33 +196,41 @@ bool ReadGlyphOffTotals(FinancialStatementSet *set,
     bool checked = false;
     for (int i = 0; i < set->items.size(); ++i) {
         const QString printed = set->items.at(i).name;
-        const QPair<QString, QString> total = TotalOneGlyphOff(ReadStatementLineName(printed).canon, read);
-        if (total.first.isEmpty())
+        const QString canon = ReadStatementLineName(printed).canon;
+        QPair<QString, QString> line = OneGlyphOffOf(canon, read, BalanceLineNames().totals);
+        const bool total = !line.first.isEmpty();
+        if (!total)
+            line = OneGlyphOffOf(canon, read, BalanceLineNames().items);
+        if (line.first.isEmpty())
             continue;
         if (!checked) {
             first = check(*set);
             checked = true;
         }
         FinancialStatementSet renamed = *set;
-        renamed.items[i].name = total.first;
+        renamed.items[i].name = line.first;
         const StatementCheck second = check(renamed);
         const bool fewer = second.breaks.size() < first.breaks.size() || second.breaks.isEmpty();
-        if (!second.known.value(i) || !fewer || !FiguresAbove(set->items, i)) {
+        if (!second.known.value(i) || !fewer || (total && !FiguresAbove(set->items, i))) {
+            // An item's figure proves nothing: it stays a line no form knows.
+            if (!total)
+                continue;
             *errorText = QStringLiteral("%1“%2”与“%3”仅差一字（“%4”），但其金额不是“%3”应有的金额，无法确定其为何项目，"
                                         "资产负债表未导入。请核对原表或识别结果后重新导入。")
-                             .arg(place(set->items.at(i)), printed, total.first, total.second);
+                             .arg(place(set->items.at(i)), printed, line.first, line.second);
             return false;
         }
-        set->items[i].name = total.first;
-        read.insert(total.first);
+        set->items[i].name = line.first;
+        read.insert(line.first);
         first = second;
-        set->readNotes << QStringLiteral("%1“%2”按“%3”读取（其金额为其上所列项目之和，“%4”当为误印）")
-                              .arg(place(set->items.at(i)), printed, total.first, total.second);
+        const QString why = total ? QStringLiteral("其金额为其上所列项目之和") : QStringLiteral("报表格式在此列示该项目");
+        set->readNotes << QStringLiteral("%1“%2”按“%3”读取（%4，“%5”当为误印）")
+                              .arg(place(set->items.at(i)), printed, line.first, why, line.second);
     }
     return true;
 }
 
 bool IsGlyphOffTotal(const QString &words)
 {
-    return !TotalOneGlyphOff(ReadStatementLineName(words).canon, {}).first.isEmpty();
+    return !OneGlyphOffOf(ReadStatementLineName(words).canon, {}, BalanceLineNames().totals).first.isEmpty();
 }
