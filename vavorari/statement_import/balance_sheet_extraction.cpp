@@ -888,14 +888,19 @@ bool CheckAndScale(BalanceSheetReading &in, const QList<StatementCellUnit> &cell
         || !StatementCellUnitsAgree(QStringLiteral("资产负债表"), cellUnits, in.units, errorText))
         return false;
     set->statedUnit = in.units.Unit();
-    const auto checkOf = [](const FinancialStatementSet &read) {
-        return StatementIdentityCheck({read.closingLabel, read.openingLabel}, read.ways.fixed, read.statedUnit)
-            .CheckBalanceSheet(read.BalanceLines());
-    };
-    const auto place = [&in](const StatementItem &item) { return StatementRowPlace(in.sheet, item.firstRow); };
-    if (!ReadGlyphOffLines(set, checkOf, place, errorText))
-        return false;
-    const StatementCheck check = checkOf(*set);
+    const StatementIdentityCheck checker({set->closingLabel, set->openingLabel}, set->ways.fixed, set->statedUnit);
+    QList<StatementLine> lines = set->BalanceLines();
+    const auto checkOf = [&checker](const QList<StatementLine> &read) { return checker.CheckBalanceSheet(read); };
+    for (const GlyphOffLine &line : ReadGlyphOffLines(&lines, checkOf)) {
+        const QString place = StatementRowPlace(in.sheet, set->items.at(line.line).firstRow);
+        if (!line.holds) {
+            *errorText = GlyphOffRefusal(line, place);
+            return false;
+        }
+        set->items[line.line].name = line.name;
+        set->readNotes << GlyphOffNote(line, place);
+    }
+    const StatementCheck check = checkOf(lines);
     set->identityBreaks = check.breaks;
     set->ways = check.ways;
     set->readNotes << check.notes;

@@ -116,12 +116,12 @@ QPair<QString, QString> OneGlyphOffOf(const QString &canon, const QSet<QString> 
 // Whether lines with figures stand above an item since the total before
 // it: a section's total adds them up; at a section's head it would add up
 // nothing the check could hold it to.
-bool FiguresAbove(const QList<StatementItem> &items, int at)
+bool FiguresAbove(const QList<StatementLine> &lines, int at)
 {
     for (int i = at - 1; i >= 0; --i) {
-        if (BalanceLineNames().totals.contains(ReadStatementLineName(items.at(i).name).canon))
+        if (BalanceLineNames().totals.contains(ReadStatementLineName(lines.at(i).name).canon))
             return false;
-        if (items.at(i).closing != 0.0 || items.at(i).opening != 0.0)
+        if (lines.at(i).Figured())
             return true;
     }
     return false;
@@ -185,49 +185,61 @@ QString ReadGlyphOffGrandTotal(WorkbookSheet *statement, const std::function<QSt
              QString(counterpart.words).remove(StatementWhiteSpace()), glyph);
 }
 
-bool ReadGlyphOffLines(FinancialStatementSet *set,
-                       const std::function<StatementCheck(const FinancialStatementSet &)> &check,
-                       const std::function<QString(const StatementItem &)> &place, QString *errorText)
+QList<GlyphOffLine> ReadGlyphOffLines(QList<StatementLine> *lines,
+                                      const std::function<StatementCheck(const QList<StatementLine> &)> &check)
 {
+    QList<GlyphOffLine> out;
     QSet<QString> read;
-    for (const StatementItem &item : set->items)
-        read.insert(ReadStatementLineName(item.name).canon);
+    for (const StatementLine &line : *lines)
+        read.insert(ReadStatementLineName(line.name).canon);
     StatementCheck first;
     bool checked = false;
-    for (int i = 0; i < set->items.size(); ++i) {
-        const QString printed = set->items.at(i).name;
-        const QString canon = ReadStatementLineName(printed).canon;
+    for (int i = 0; i < lines->size(); ++i) {
+        GlyphOffLine found;
+        found.line = i;
+        found.printed = lines->at(i).name;
+        const QString canon = ReadStatementLineName(found.printed).canon;
         QPair<QString, QString> line = OneGlyphOffOf(canon, read, BalanceLineNames().totals);
-        const bool total = !line.first.isEmpty();
-        if (!total)
+        found.total = !line.first.isEmpty();
+        if (!found.total)
             line = OneGlyphOffOf(canon, read, BalanceLineNames().items);
         if (line.first.isEmpty())
             continue;
+        found.name = line.first;
+        found.glyph = line.second;
         if (!checked) {
-            first = check(*set);
+            first = check(*lines);
             checked = true;
         }
-        FinancialStatementSet renamed = *set;
-        renamed.items[i].name = line.first;
+        QList<StatementLine> renamed = *lines;
+        renamed[i].name = found.name;
         const StatementCheck second = check(renamed);
         const bool fewer = second.breaks.size() < first.breaks.size() || second.breaks.isEmpty();
-        if (!second.known.value(i) || !fewer || (total && !FiguresAbove(set->items, i))) {
-            // An item's figure proves nothing: it stays a line no form knows.
-            if (!total)
-                continue;
-            *errorText = QStringLiteral("%1“%2”与“%3”仅差一字（“%4”），但其金额不是“%3”应有的金额，无法确定其为何项目，"
-                                        "资产负债表未导入。请核对原表或识别结果后重新导入。")
-                             .arg(place(set->items.at(i)), printed, line.first, line.second);
-            return false;
-        }
-        set->items[i].name = line.first;
-        read.insert(line.first);
+        found.holds = second.known.value(i) && fewer && (!found.total || FiguresAbove(*lines, i));
+        // An item's figure proves nothing: it stays a line no form knows.
+        if (!found.holds && !found.total)
+            continue;
+        out << found;
+        if (!found.holds)
+            break;
+        *lines = renamed;
+        read.insert(found.name);
         first = second;
-        const QString why = total ? QStringLiteral("其金额为其上所列项目之和") : QStringLiteral("报表格式在此列示该项目");
-        set->readNotes << QStringLiteral("%1“%2”按“%3”读取（%4，“%5”当为误印）")
-                              .arg(place(set->items.at(i)), printed, line.first, why, line.second);
     }
-    return true;
+    return out;
+}
+
+QString GlyphOffNote(const GlyphOffLine &line, const QString &place)
+{
+    const QString why = line.total ? QStringLiteral("其金额为其上所列项目之和") : QStringLiteral("报表格式在此列示该项目");
+    return QStringLiteral("%1“%2”按“%3”读取（%4，“%5”当为误印）").arg(place, line.printed, line.name, why, line.glyph);
+}
+
+QString GlyphOffRefusal(const GlyphOffLine &line, const QString &place)
+{
+    return QStringLiteral("%1“%2”与“%3”仅差一字（“%4”），但其金额不是“%3”应有的金额，无法确定其为何项目，"
+                          "资产负债表未导入。请核对原表或识别结果后重新导入。")
+        .arg(place, line.printed, line.name, line.glyph);
 }
 
 bool IsGlyphOffTotal(const QString &words)
