@@ -1284,8 +1284,9 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
             // A bracket opening a remark (（或股东权益）) or closing one before
             // a name's word (the ） of a wrapped rest ）合计) is the name's, as
             // is all after the name's first word; an item number (1.) is
-            // not, nor the figures a name cut at its cell's edge runs into.
-            tail = tail || !LooksNumeric(part.text)
+            // not, nor the figures a name cut at its cell's edge runs into,
+            // nor the next cell's nil dash after a line number (3—).
+            tail = tail || (!LooksNumeric(part.text) && !IsNilMark(part.text))
                    || ((OpensBracket(part.text) || ClosesBracket(part.text)) && i + 1 < box.parts.size()
                        && !LooksNumeric(box.parts.at(i + 1).text));
             part.labelTail = tail && i < box.parts.size() - figures;

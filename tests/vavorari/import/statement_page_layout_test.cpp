@@ -398,6 +398,12 @@ void StatementPageLayoutTest::NumbersLeftOfTheNextHeading_data()
                  << Box("－", 118.3, 660, 123.3, 670) << Box("－", 200, 660, 205, 670);
     QTest::newRow("a line number touching the next cell's dash")
         << dashTouching << QStringLiteral("债权投资") << 0 << 1 << QStringLiteral("15");
+    QList<TextBox> emDashRun = TwoSidedPage();
+    TextBox numberAndEmDash = Box(QStringLiteral("3—"), 113, 660, 125, 670);
+    numberAndEmDash.parts << Box("3", 113, 660, 117.5, 670) << Box("—", 118, 660, 125, 670);
+    emDashRun << Box("衍生金融资产", 20, 660, 80, 670) << numberAndEmDash << Box("—", 200, 660, 207, 670);
+    QTest::newRow("a line number run into the next cell's dash")
+        << emDashRun << QStringLiteral("衍生金融资产") << 0 << 1 << QStringLiteral("3");
 }
 
 // A number that ends well left of the heading after a label column is an
