@@ -144,13 +144,17 @@ StatementFormMatch Align(const QVector<StatementLineName> &names, JoinedNames &j
         take(line, j);
     }
     // A name a print cut at its cell's edge (…其他综合收益的税后净): the form's
-    // only line it begins.
+    // only line it begins that no other line is (…损益的金 of 金融资产 where
+    // 金融负债 is printed whole).
     constexpr int kShortestCut = 6;
     for (int i = 0; i < n; ++i) {
         const QString &canon = match.names.at(i).canon;
         if (match.formLine.at(i) >= 0 || canon.size() < kShortestCut)
             continue;
-        const int j = only(LinesBegun(form, canon));
+        QVector<int> begun = LinesBegun(form, canon);
+        begun.erase(std::remove_if(begun.begin(), begun.end(), [&](int j) { return match.statementLine.at(j) >= 0; }),
+                    begun.end());
+        const int j = only(begun);
         if (j >= 0)
             take(i, j);
     }
