@@ -222,6 +222,12 @@ int TrailingFigures(const QList<TextBox> &parts)
     return parts.size() - first;
 }
 
+bool IsCurrencySign(const QString &text)
+{
+    const QString word = RemoveWhitespace(text);
+    return word == QString(QChar(0x00A5)) || word == QString(QChar(0xFFE5));
+}
+
 bool IsLoneMinus(const QString &text)
 {
     const QString word = RemoveWhitespace(text);
@@ -1255,8 +1261,11 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
             || std::any_of(header.headingPieces.begin(), header.headingPieces.end(),
                            [&box](const TextBox &piece) { return SameTextBox(box, piece); }))
             continue;
-        // An amount with its unit (40元) stays one.
-        if (box.CentreY() >= header.line || box.parts.isEmpty() || ReadsAsAmount(box.text)) {
+        // An amount with its unit (40元) stays one; figures a space before a
+        // dash (行次 15, then the next cell's －) are two cells' text.
+        static const QRegularExpression spacedDash(QStringLiteral("[0-9０-９]\\s+[-－−]$"));
+        if (box.CentreY() >= header.line || box.parts.isEmpty()
+            || (ReadsAsAmount(box.text) && !spacedDash.match(box.text.trimmed()).hasMatch())) {
             layoutBoxes.append(box);
             continue;
         }
@@ -1264,11 +1273,20 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
         const int figures = TrailingFigures(box.parts);
         for (int i = 0; i < box.parts.size(); ++i) {
             TextBox part = box.parts.at(i);
+            // A currency sign a cell's format sets before its amount
+            // (¥150,000.00 after 行次 4) opens the amount.
+            if (IsCurrencySign(part.text) && i + 1 < box.parts.size() && LooksNumeric(box.parts.at(i + 1).text)) {
+                part.text = part.text.trimmed() + box.parts.at(i + 1).text.trimmed();
+                UniteTextBox(part, box.parts.at(++i));
+                layoutBoxes.append(part);
+                continue;
+            }
             // A bracket opening a remark (（或股东权益）) or closing one before
             // a name's word (the ） of a wrapped rest ）合计) is the name's, as
             // is all after the name's first word; an item number (1.) is
-            // not, nor the figures a name cut at its cell's edge runs into.
-            tail = tail || !LooksNumeric(part.text)
+            // not, nor the figures a name cut at its cell's edge runs into,
+            // nor the next cell's nil dash after a line number (3—).
+            tail = tail || (!LooksNumeric(part.text) && !IsNilMark(part.text))
                    || ((OpensBracket(part.text) || ClosesBracket(part.text)) && i + 1 < box.parts.size()
                        && !LooksNumeric(box.parts.at(i + 1).text));
             part.labelTail = tail && i < box.parts.size() - figures;
