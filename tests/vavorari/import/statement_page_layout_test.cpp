@@ -170,6 +170,7 @@ private slots:
     void ACashFlowStatementUnderTheIncomeStatementEndsIt_data();
     void ACashFlowStatementUnderTheIncomeStatementEndsIt();
     void LineNumbersAloneGoOnWithNoStatement();
+    void LineNumbersOfOneWidthStandWhereTheFirstPageSetThem();
     void StatementTitlesOnAPage_data();
     void StatementTitlesOnAPage();
     void NoteColumnHoldsItsReferences_data();
@@ -1040,6 +1041,38 @@ void StatementPageLayoutTest::LineNumbersAloneGoOnWithNoStatement()
                               Box("销售商品、提供劳务收到的现金", 55, 646, 168, 656), Box("2", 328, 646, 332, 656),
                               Box("24,186,420.30", 375, 646, 434, 656), Box("20,864,203.15", 477, 646, 535, 656)};
     QCOMPARE(SplitStackedPage(page).size(), 1);
+}
+
+// An income statement whose current column is empty, its 每股收益 lines
+// going on atop the next page: there its two line numbers share both
+// edges, so nothing of that page tells 行次 from the empty 本期金额 beside
+// it; the first page set its line numbers at that right edge.
+void StatementPageLayoutTest::LineNumbersOfOneWidthStandWhereTheFirstPageSetThem()
+{
+    const QList<TextBox> first{Box("利润表", 190, 790, 220, 800),
+                               Box("项目", 55, 760, 75, 770), Box("行次", 386, 760, 406, 770),
+                               Box("本期金额", 424, 760, 464, 770), Box("上期金额", 539, 760, 579, 770),
+                               Box("一、营业收入", 55, 746, 115, 756), Box("1", 416, 746, 422.5, 756),
+                               Box("16,208,900.00", 588, 746, 662, 756),
+                               Box("减：营业成本", 55, 732, 115, 742), Box("2", 416, 732, 422.5, 742),
+                               Box("11,634,200.00", 588, 732, 662, 742),
+                               Box("七、每股收益：", 55, 718, 125, 728), Box("29", 410, 718, 422.5, 728)};
+    const QList<TextBox> next{Box("（一）基本每股收益（元/股）", 55, 780, 188, 790), Box("30", 410, 780, 422.5, 790),
+                              Box("0.19", 640, 780, 662, 790),
+                              Box("（二）稀释每股收益（元/股）", 55, 766, 188, 776), Box("31", 410, 766, 422.5, 776),
+                              Box("0.19", 640, 766, 662, 776)};
+    StatementHeader carried;
+    QString problem;
+    bool continued = false;
+    RebuildSheetRowsFromTextBoxes(1, TextOf(first), first, &problem, &carried, &continued);
+    QCOMPARE(problem, QString());
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(2, TextOf(next), next, &problem, &carried, &continued);
+    QCOMPARE(problem, QString());
+    QVERIFY(continued);
+    const int basic = RowOf(sheet, QStringLiteral("（一）基本每股收益（元/股）"));
+    QCOMPARE(sheet.CellNumber(basic, 1), 30.0);
+    QCOMPARE(sheet.CellText(basic, 2), QString());
+    QCOMPARE(sheet.CellNumber(basic, 3), 0.19);
 }
 
 void StatementPageLayoutTest::ACashFlowStatementUnderTheIncomeStatementEndsIt_data()
