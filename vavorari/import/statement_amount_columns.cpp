@@ -698,6 +698,32 @@ bool LeaveHeadingsPastTheAmounts(QList<Amount> &amounts, const StatementHeader &
     return changed;
 }
 
+// Undecided amounts of a later page take the column whose figures the
+// table's first page set at their right edge: two line numbers of one
+// width (30, 31) under 行次 and an empty 本期金额 show no alignment of
+// their own.
+bool FollowFirstPagePlaces(QList<Amount> &amounts, const StatementHeader &header)
+{
+    if (header.figureRights.size() != header.boxes.size())
+        return false;
+    bool changed = false;
+    for (Amount &a : amounts) {
+        if (a.columns.size() < 2)
+            continue;
+        const double reach = std::max(kSharedEdge, kAlignedEdgePerHeight * a.box.Height());
+        QList<int> kept;
+        for (const int c : qAsConst(a.columns)) {
+            if (std::fabs(header.figureRights.at(c) - a.box.right) <= reach)
+                kept.append(c);
+        }
+        if (kept.size() == 1) {
+            a.columns = kept;
+            changed = true;
+        }
+    }
+    return changed;
+}
+
 // A number kept with the name it follows (a long name filling its cell)
 // belongs to the next column after all where that column's numbers on two
 // other lines share its left or right edge: 行次 typed as text at its
@@ -882,6 +908,7 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
         changed = FollowTheFirstPagesRuns(amounts, header) || changed;
         // The headings' places decide only what the amounts leave open.
         changed = changed || LeaveHeadingsPastTheAmounts(amounts, header);
+        changed = changed || FollowFirstPagePlaces(amounts, header);
         if (!changed)
             break;
     }
