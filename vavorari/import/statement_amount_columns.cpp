@@ -1,6 +1,7 @@
 #include "vavorari/import/statement_amount_columns.h"
 
 #include "vavorari/import/statement_amount_text.h"
+#include "vavorari/import/statement_chinese_text.h"
 #include "vavorari/import/statement_side_tables.h"
 
 #include <QHash>
@@ -857,6 +858,9 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
     for (int r = 0; r < rows.size(); ++r) {
         QList<TextBox> boxes = rows.at(r).boxes;
         JoinAmountPieces(boxes, rows.at(r).height, &rightEdges, places, &numberEdges, spacedPage);
+        // A title block's company row (编制单位：… | 2024年度 | 单位：元), printed
+        // again inside the table too, holds no amount: its year is a date's.
+        const bool issuerRow = !boxes.isEmpty() && IssuerLabel().match(boxes.first().text).hasMatch();
         for (int j = 0; j < boxes.size(); ++j) {
             const TextBox &box = boxes.at(j);
             const int note = ReferenceColumn(box, header);
@@ -864,7 +868,7 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
                 placed[r][note].append(box);
                 continue;
             }
-            if (!IsAmountPiece(box) || InsideName(boxes, j, rows.at(r).height)
+            if (issuerRow || !IsAmountPiece(box) || InsideName(boxes, j, rows.at(r).height)
                 || ClosesTheName(boxes, j, rows.at(r).height)) {
                 placed[r][TextColumn(box, header)].append(box);
                 continue;

@@ -2,6 +2,7 @@
 
 #include "vavorari/import/statement_amount_columns.h"
 #include "vavorari/import/statement_amount_text.h"
+#include "vavorari/import/statement_chinese_text.h"
 #include "vavorari/import/statement_heading_row.h"
 #include "vavorari/import/statement_label_lines.h"
 #include "vavorari/import/statement_name_lines.h"
@@ -567,8 +568,10 @@ void JoinWrappedNameCells(QVector<QVector<QList<TextBox>>> &placed, const QList<
                 continue;
             const QString first = LabelText(upper);
             const QString second = LabelText(lower);
-            // The signatures under the table (制表人：…) are no rest of a name.
-            if (IsStatementSignature(first) || IsStatementSignature(second))
+            // The signatures under the table (制表人：…) are no rest of a name,
+            // nor a title block's company row printed again (编制单位：…).
+            if (IsStatementSignature(first) || IsStatementSignature(second) || IssuerLabel().match(first).hasMatch()
+                || IssuerLabel().match(second).hasMatch())
                 continue;
             const TextBox &last = *std::max_element(upper.begin(), upper.end(), [](const TextBox &a, const TextBox &b) {
                 return a.right < b.right;

@@ -208,6 +208,8 @@ private slots:
     void FiguresANameRunsIntoAreItsAmount_data();
     void FiguresANameRunsIntoAreItsAmount();
     void AHeadingUnderALinesSeparatorsStaysALine();
+    void ACompanyRowPrintedAgainIsNoLine_data();
+    void ACompanyRowPrintedAgainIsNoLine();
 };
 
 void StatementPageLayoutTest::TwoSidedBalanceSheet()
@@ -2313,6 +2315,55 @@ void StatementPageLayoutTest::AHeadingUnderALinesSeparatorsStaysALine()
     QCOMPARE(sheet.CellNumber(total, 2), 4609026.21);
     QCOMPARE(RowOf(sheet, QStringLiteral("七、每股收益：")), total + 1);
     QCOMPARE(RowOf(sheet, QStringLiteral("（一）基本每股收益")), total + 2);
+}
+
+void StatementPageLayoutTest::ACompanyRowPrintedAgainIsNoLine_data()
+{
+    QTest::addColumn<double>("left");  // where the row printed again begins
+    QTest::newRow("at the table's left") << 20.0;
+    QTest::newRow("moved right, its year between 行次 and the amounts") << 110.0;
+}
+
+// A title block's company row printed again inside the table (编制单位：… |
+// 2024年度 given as 2024 and 年度 | 单位：元), as near the next line as a
+// wrapped name's first line: no amount, nor the first line of that name.
+void StatementPageLayoutTest::ACompanyRowPrintedAgainIsNoLine()
+{
+    QFETCH(double, left);
+    QList<TextBox> page = {
+        Box("利润表", 200, 780, 260, 790),
+        Box("项目", 20, 700, 40, 710),
+        Box("行次", 200, 700, 215, 710),
+        Box("本期金额", 260, 700, 300, 710),
+        Box("上期金额", 340, 700, 380, 710),
+        Box("资产减值损失（损失以“－”号填列）", 20, 680, 190, 690),
+        Box("15", 203, 680, 212, 690),
+        Box("(684,062.15)", 255, 680, 300, 690),
+        Box("(623,864.68)", 335, 680, 380, 690),
+        Box("编制单位：陕西秦岭智能装备股份有限公司", left, 662, left + 110, 672),
+        Box("2024", left + 140, 662, left + 156, 672),
+        Box("年度", left + 156, 662, left + 166, 672),
+        Box("单位：元", 420, 662, 450, 672),
+        Box("资产处置收益（损失以“－”号填列）", 20, 652, 190, 662),
+        Box("16", 203, 652, 212, 662),
+        Box("48,261.30", 265, 652, 300, 662),
+        Box("43,310.08", 345, 652, 380, 662),
+        Box("二、营业利润（亏损以“－”号填列）", 20, 624, 190, 634),
+        Box("17", 203, 624, 212, 634),
+        Box("22,898,695.51", 250, 624, 300, 634),
+        Box("16,982,727.05", 330, 624, 380, 634),
+    };
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("利润表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int line = RowOf(sheet, QStringLiteral("资产处置收益（损失以“－”号填列）"));
+    QVERIFY(line >= 0);
+    QCOMPARE(sheet.CellNumber(line, 2), 48261.30);
+    QCOMPARE(sheet.CellNumber(line, 3), 43310.08);
+    for (int r = 0; r < sheet.LastRow(); ++r) {
+        for (int c = 2; c < 4; ++c)
+            QVERIFY2(sheet.CellText(r, c) != QStringLiteral("2024"), qPrintable(sheet.CellText(r, 0)));
+    }
 }
 
 QTEST_GUILESS_MAIN(StatementPageLayoutTest)
