@@ -668,6 +668,18 @@ void ReadingsDiffTest::HeldToTruth_data()
         << Truthful(ReadRecord(), signs) << With(Truthful(ReadRecord(), signs), QStringLiteral("import/sets/0/readNotes"),
                                                  QJsonArray {readNote})
         << QString() << QString() << 0 << 0;
+    // A line the form it names has not, said so, is due; a line of that
+    // form said so is a misreading.
+    const QString form2019 = QStringLiteral("（一般企业财务报表（2019年修订，已执行新金融准则、新收入准则和新租赁准则））中，"
+                                            "已按计入“二、营业利润（亏损以“－”号填列）”核对");
+    for (const char *line : {"其他业务利润", "信用减值损失"}) {
+        const QString entered = QStringLiteral("利润表“") + QString::fromUtf8(line) + QStringLiteral("”不在所识别的报表格式") + form2019;
+        const bool company = QString::fromUtf8(line) == QStringLiteral("其他业务利润");
+        QTest::newRow(qPrintable(QStringLiteral("a line no line of its form, said: ") + QString::fromUtf8(line)))
+            << read << With(read, QStringLiteral("import/sets/0/readNotes"), QJsonArray {entered})
+            << (company ? QString() : QStringLiteral("regressions: variants/names"))
+            << (company ? QString() : QStringLiteral("analysis: import read notes: ") + entered) << (company ? 0 : 1) << 0;
+    }
     QTest::newRow("a notice of one set")
         << read << With(read, QStringLiteral("check/review/choiceNote"), "文件含合并报表与母公司报表，已采用合并报表")
         << QStringLiteral("regressions: variants/names")

@@ -16,6 +16,7 @@
 #include "vavorari/statement_import/vavorari_log.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 
@@ -877,6 +878,35 @@ void SumGroups(FinancialStatementSet *set)
     }
 }
 
+// The totals the import names by the form's words that the sheet prints
+// otherwise (资产总额 for 资产总计): form name -> the sheet's own.
+QHash<QString, QString> PrintedTotalNames(const WorkbookSheet &sheet, const QList<StatementItem> &items)
+{
+    QHash<QString, QString> out;
+    for (const StatementItem &item : items) {
+        if (item.firstRow != item.lastRow || item.firstColumn != item.lastColumn)
+            continue;
+        QString printed = StatementScanText(sheet, item.firstRow, item.firstColumn);
+        printed.replace(QChar(0xFF08), QLatin1Char('(')).replace(QChar(0xFF09), QLatin1Char(')'));
+        if (printed != item.name && FormTotalName(printed) == item.name)
+            out.insert(item.name, printed);
+    }
+    return out;
+}
+
+// A break names the lines as the sheet prints them.
+void NamePrinted(StatementIdentityBreak *found, const QHash<QString, QString> &printed)
+{
+    for (auto name = printed.cbegin(); name != printed.cend(); ++name) {
+        for (QStringList *lines : {&found->terms, &found->unknown, &found->undecided, &found->twice, &found->once})
+            lines->replaceInStrings(QRegularExpression(QStringLiteral("^%1$").arg(QRegularExpression::escape(name.key()))),
+                                    name.value());
+        if (found->line == name.key())
+            found->line = name.value();
+        found->from.replace(QStringLiteral("“%1”").arg(name.key()), QStringLiteral("“%1”").arg(name.value()));
+    }
+}
+
 // Step 8: the identities the sheet's figures keep, in its own unit; then
 // amounts in 千元 or 亿元 are kept in 元 or 万元.
 bool CheckAndScale(BalanceSheetReading &in, const QList<StatementCellUnit> &cellUnits, FinancialStatementSet *set,
@@ -902,6 +932,9 @@ bool CheckAndScale(BalanceSheetReading &in, const QList<StatementCellUnit> &cell
     }
     const StatementCheck check = checkOf(lines);
     set->identityBreaks = check.breaks;
+    const QHash<QString, QString> printed = PrintedTotalNames(in.sheet, set->items);
+    for (StatementIdentityBreak &found : set->identityBreaks)
+        NamePrinted(&found, printed);
     set->ways = check.ways;
     set->readNotes << check.notes;
     if (!TakeReading(check, in.sheet.Name(), set, errorText))
