@@ -1077,6 +1077,25 @@ def sum_rows(entries, headers, name_index):
     return found
 
 
+def wordy_rows(entries, name_index, left):
+    """The source rows, among the entries not in left, that name nobody and
+    hold nothing of anybody's pay: the 姓名 cell empty or a footer's label,
+    and no cell with a number or an address (a title over the next
+    workshop, 备注：…, 制表人：… 审核人：…, the signing date). A row with
+    figures or an address stays, its missing name said."""
+    if name_index is None:
+        return set()
+    found = set()
+    for entry in entries:
+        values = entry["values"]
+        name = values[name_index] if name_index < len(values) else ""
+        if entry["sourceRow"] in left or (compact(name) and not is_row_label(name)):
+            continue
+        if not any(amount_of(text) is not None or ADDRESS.search(text) for text in values if compact(text)):
+            found.add(entry["sourceRow"])
+    return found
+
+
 def header_row(rows):
     """The index of the table's header row. Exported sheets put a title, a
     unit line or blank rows above the table; its header is the first row
@@ -1333,9 +1352,14 @@ def table_of(name, rows, merges, merged_message, hidden=frozenset()):
                 entry["longNumbers"] = lost
             entries.append(entry)
     # Subtotals and totals sum the people: no row of anybody, said once.
-    sums = sum_rows(entries, headers, used.index(name_column) if name_column in used else None)
-    return {"name": name, "headers": headers, "rows": [entry for entry in entries if entry["sourceRow"] not in sums],
+    name_index = used.index(name_column) if name_column in used else None
+    sums = sum_rows(entries, headers, name_index)
+    # Titles, remarks and signatures between and under the people: nobody.
+    words = wordy_rows(entries, name_index, sums)
+    return {"name": name, "headers": headers,
+            "rows": [entry for entry in entries if entry["sourceRow"] not in sums | words],
             "sumRows": [entry for entry in entries if entry["sourceRow"] in sums],
+            "wordRows": [entry["sourceRow"] for entry in entries if entry["sourceRow"] in words],
             "hiddenColumns": [i for i, c in enumerate(used) if c in hidden],
             "otherTables": [{"firstRow": start + 1, "lastRow": end + 1, "title": title} for start, end, title in others]}
 
