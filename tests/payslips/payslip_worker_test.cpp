@@ -940,6 +940,19 @@ void PayslipWorkerTest::TableOf_data()
         << QJsonArray{QJsonArray{"序号", "部门", "姓名", "邮箱"}, QJsonArray{"1", "财务部", "张三", "z@example.com"},
                       QJsonArray{"(一)", "财务部小计", "", ""}}
         << QJsonArray() << QStringList{"序号", "部门", "姓名", "邮箱"} << QList<int>{2, -3};
+    // A subtotal's label in whatever cell, 姓名 empty, is no person.
+    QTest::newRow("小计 in 备注")
+        << QJsonArray{QJsonArray{"序号", "姓名", "邮箱", "备注"}, QJsonArray{"1", "张三", "z@example.com", ""},
+                      QJsonArray{"(一)", "", "", "财务部小计"}}
+        << QJsonArray() << QStringList{"序号", "姓名", "邮箱", "备注"} << QList<int>{2, -3};
+    // The second workshop's heading worded otherwise almost throughout, its
+    // names' column headed again over the pay: the same table going on.
+    QTest::newRow("a heading again, worded otherwise")
+        << QJsonArray{QJsonArray{"序号", "姓名", "部门", "实发工资", "邮箱"},
+                      QJsonArray{"1", "张三", "一车间", "5000", "z@example.com"},
+                      QJsonArray{"编号", "员工姓名", "所属部门", "实发工资（元）", "电子邮箱"},
+                      QJsonArray{"2", "李四", "二车间", "4000", "l@example.com"}}
+        << QJsonArray() << QStringList{"序号", "姓名", "部门", "实发工资", "邮箱"} << QList<int>{2, 4};
     // Bilingual titles: 姓名 Name is the name column, so a merged 合计 below
     // is a label's.
     QTest::newRow("姓名 Name and a merged 合计")
