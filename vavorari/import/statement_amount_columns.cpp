@@ -197,9 +197,10 @@ bool JoinsAmount(const TextBox &last, const TextBox &next, double rowHeight, int
         return false;
     if (places >= 0 && DecimalPlaces(a + b) > places)
         return false;
-    // A minus after an amount closes it (42,031.80-): after figures short of
-    // the page's places it is the next cell's nil (行次 15, then －).
-    if (places > 0 && IsNilMark(rawNext) && DecimalPlaces(a) != places)
+    // A minus after an amount closes it (42,031.80-): after bare figures on a
+    // page of decimals it is the next cell's nil (行次 15, then －).
+    static const QRegularExpression bare(QStringLiteral("^[0-9]+$"));
+    if (places > 0 && IsNilMark(rawNext) && bare.match(a).hasMatch())
         return false;
     double number = 0.0;
     return prefix.match(a + b).hasMatch() || ReadStatementAmount(a + b, &number) == StatementAmount::Number;
