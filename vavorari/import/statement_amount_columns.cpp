@@ -1,6 +1,7 @@
 #include "vavorari/import/statement_amount_columns.h"
 
 #include "vavorari/import/statement_amount_text.h"
+#include "vavorari/import/statement_chinese_text.h"
 #include "vavorari/import/statement_side_tables.h"
 
 #include <QHash>
@@ -699,6 +700,32 @@ bool LeaveHeadingsPastTheAmounts(QList<Amount> &amounts, const StatementHeader &
     return changed;
 }
 
+// Undecided amounts of a later page take the column whose figures the
+// table's first page set at their right edge: two line numbers of one
+// width (30, 31) under 行次 and an empty 本期金额 show no alignment of
+// their own.
+bool FollowFirstPagePlaces(QList<Amount> &amounts, const StatementHeader &header)
+{
+    if (header.figureRights.size() != header.boxes.size())
+        return false;
+    bool changed = false;
+    for (Amount &a : amounts) {
+        if (a.columns.size() < 2)
+            continue;
+        const double reach = std::max(kSharedEdge, kAlignedEdgePerHeight * a.box.Height());
+        QList<int> kept;
+        for (const int c : qAsConst(a.columns)) {
+            if (std::fabs(header.figureRights.at(c) - a.box.right) <= reach)
+                kept.append(c);
+        }
+        if (kept.size() == 1) {
+            a.columns = kept;
+            changed = true;
+        }
+    }
+    return changed;
+}
+
 // A number kept with the name it follows (a long name filling its cell)
 // belongs to the next column after all where that column's numbers on two
 // other lines share its left or right edge: 行次 typed as text at its
@@ -832,6 +859,9 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
     for (int r = 0; r < rows.size(); ++r) {
         QList<TextBox> boxes = rows.at(r).boxes;
         JoinAmountPieces(boxes, rows.at(r).height, &rightEdges, places, &numberEdges, spacedPage);
+        // A title block's company row (编制单位：… | 2024年度 | 单位：元), printed
+        // again inside the table too, holds no amount: its year is a date's.
+        const bool issuerRow = !boxes.isEmpty() && IssuerLabel().match(boxes.first().text).hasMatch();
         for (int j = 0; j < boxes.size(); ++j) {
             const TextBox &box = boxes.at(j);
             const int note = ReferenceColumn(box, header);
@@ -839,7 +869,7 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
                 placed[r][note].append(box);
                 continue;
             }
-            if (!IsAmountPiece(box) || InsideName(boxes, j, rows.at(r).height)
+            if (issuerRow || !IsAmountPiece(box) || InsideName(boxes, j, rows.at(r).height)
                 || ClosesTheName(boxes, j, rows.at(r).height)) {
                 placed[r][TextColumn(box, header)].append(box);
                 continue;
@@ -883,6 +913,7 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
         changed = FollowTheFirstPagesRuns(amounts, header) || changed;
         // The headings' places decide only what the amounts leave open.
         changed = changed || LeaveHeadingsPastTheAmounts(amounts, header);
+        changed = changed || FollowFirstPagePlaces(amounts, header);
         if (!changed)
             break;
     }

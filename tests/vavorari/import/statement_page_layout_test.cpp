@@ -172,6 +172,8 @@ private slots:
     void ACashFlowStatementUnderTheIncomeStatementEndsIt_data();
     void ACashFlowStatementUnderTheIncomeStatementEndsIt();
     void LineNumbersAloneGoOnWithNoStatement();
+    void LineNumbersOfOneWidthStandWhereTheFirstPageSetThem();
+    void ALaterSheetOfItsOwnWidthsGoesOnUnderItsColumns();
     void StatementTitlesOnAPage_data();
     void StatementTitlesOnAPage();
     void NoteColumnHoldsItsReferences_data();
@@ -206,6 +208,8 @@ private slots:
     void FiguresANameRunsIntoAreItsAmount_data();
     void FiguresANameRunsIntoAreItsAmount();
     void AHeadingUnderALinesSeparatorsStaysALine();
+    void ACompanyRowPrintedAgainIsNoLine_data();
+    void ACompanyRowPrintedAgainIsNoLine();
 };
 
 void StatementPageLayoutTest::TwoSidedBalanceSheet()
@@ -1122,6 +1126,81 @@ void StatementPageLayoutTest::LineNumbersAloneGoOnWithNoStatement()
                               Box("销售商品、提供劳务收到的现金", 55, 646, 168, 656), Box("2", 328, 646, 332, 656),
                               Box("24,186,420.30", 375, 646, 434, 656), Box("20,864,203.15", 477, 646, 535, 656)};
     QCOMPARE(SplitStackedPage(page).size(), 1);
+}
+
+// An income statement whose current column is empty, its 每股收益 lines
+// going on atop the next page: there its two line numbers share both
+// edges, so nothing of that page tells 行次 from the empty 本期金额 beside
+// it; the first page set its line numbers at that right edge.
+void StatementPageLayoutTest::LineNumbersOfOneWidthStandWhereTheFirstPageSetThem()
+{
+    const QList<TextBox> first{Box("利润表", 190, 790, 220, 800),
+                               Box("项目", 55, 760, 75, 770), Box("行次", 386, 760, 406, 770),
+                               Box("本期金额", 424, 760, 464, 770), Box("上期金额", 539, 760, 579, 770),
+                               Box("一、营业收入", 55, 746, 115, 756), Box("1", 416, 746, 422.5, 756),
+                               Box("16,208,900.00", 588, 746, 662, 756),
+                               Box("减：营业成本", 55, 732, 115, 742), Box("2", 416, 732, 422.5, 742),
+                               Box("11,634,200.00", 588, 732, 662, 742),
+                               Box("七、每股收益：", 55, 718, 125, 728), Box("29", 410, 718, 422.5, 728)};
+    const QList<TextBox> next{Box("（一）基本每股收益（元/股）", 55, 780, 188, 790), Box("30", 410, 780, 422.5, 790),
+                              Box("0.19", 640, 780, 662, 790),
+                              Box("（二）稀释每股收益（元/股）", 55, 766, 188, 776), Box("31", 410, 766, 422.5, 776),
+                              Box("0.19", 640, 766, 662, 776)};
+    StatementHeader carried;
+    QString problem;
+    bool continued = false;
+    RebuildSheetRowsFromTextBoxes(1, TextOf(first), first, &problem, &carried, &continued);
+    QCOMPARE(problem, QString());
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(2, TextOf(next), next, &problem, &carried, &continued);
+    QCOMPARE(problem, QString());
+    QVERIFY(continued);
+    const int basic = RowOf(sheet, QStringLiteral("（一）基本每股收益（元/股）"));
+    QCOMPARE(sheet.CellNumber(basic, 1), 30.0);
+    QCOMPARE(sheet.CellText(basic, 2), QString());
+    QCOMPARE(sheet.CellNumber(basic, 3), 0.19);
+}
+
+// An income statement cut over two sheets, the later printed with column
+// widths of its own and no heading row (合并利润表（续）): no scale lays the
+// first page's columns over it, its names where they were and its figures
+// elsewhere; each run of figures is the column it stands nearest. Its
+// references (七、 and 61 apart) and its items' numbers (1.) are no amounts.
+void StatementPageLayoutTest::ALaterSheetOfItsOwnWidthsGoesOnUnderItsColumns()
+{
+    const QList<TextBox> first{Box("合并利润表", 275, 511, 315, 521),
+                               Box("项目", 55, 490, 70, 500), Box("附注", 286, 490, 302, 500),
+                               Box("2024年度", 327, 490, 363, 500), Box("2023年度", 432, 490, 468, 500),
+                               Box("一、营业总收入", 55, 479, 110, 489),
+                               Box("624,863,150.40", 368, 479, 430, 489), Box("568,204,316.75", 472, 479, 535, 489),
+                               Box("其中：营业收入", 55, 468, 110, 478), Box("七、", 286, 468, 303, 478),
+                               Box("61", 303, 468, 312, 478),
+                               Box("624,863,150.40", 368, 468, 430, 478), Box("568,204,316.75", 472, 468, 535, 478),
+                               Box("二、营业总成本", 55, 457, 110, 467),
+                               Box("562,999,156.62", 368, 457, 430, 467), Box("515,220,018.69", 472, 457, 535, 467)};
+    const QList<TextBox> next{Box("合并利润表（续）", 129, 761, 185, 770),
+                              Box("其中：营业成本", 55, 751, 104, 760), Box("七、", 261, 751, 275, 760),
+                              Box("61", 275, 751, 283, 760),
+                              Box("481,206,534.18", 390, 751, 445, 760), Box("439,615,208.62", 483, 751, 538, 760),
+                              Box("税金及附加", 55, 740, 90, 749), Box("七、", 261, 740, 275, 749),
+                              Box("62", 275, 740, 283, 749),
+                              Box("3,962,815.47", 399, 740, 445, 749), Box("3,581,402.36", 492, 740, 538, 749),
+                              Box("1", 55, 729, 58, 738), Box(".持续经营净利润", 58, 729, 110, 738),
+                              Box("57,812,009.10", 395, 729, 445, 738), Box("49,053,317.93", 488, 729, 538, 738)};
+    StatementHeader carried;
+    QString problem;
+    bool continued = false;
+    RebuildSheetRowsFromTextBoxes(1, TextOf(first), first, &problem, &carried, &continued);
+    QCOMPARE(problem, QString());
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(2, TextOf(next), next, &problem, &carried, &continued);
+    QCOMPARE(problem, QString());
+    QVERIFY(continued);
+    const int cost = RowOf(sheet, QStringLiteral("其中：营业成本"));
+    QVERIFY(cost >= 0);
+    QCOMPARE(sheet.CellNumber(cost, 2), 481206534.18);
+    QCOMPARE(sheet.CellNumber(cost, 3), 439615208.62);
+    const int taxes = RowOf(sheet, QStringLiteral("税金及附加"));
+    QCOMPARE(sheet.CellNumber(taxes, 2), 3962815.47);
+    QCOMPARE(sheet.CellNumber(taxes, 3), 3581402.36);
 }
 
 void StatementPageLayoutTest::ACashFlowStatementUnderTheIncomeStatementEndsIt_data()
@@ -2236,6 +2315,55 @@ void StatementPageLayoutTest::AHeadingUnderALinesSeparatorsStaysALine()
     QCOMPARE(sheet.CellNumber(total, 2), 4609026.21);
     QCOMPARE(RowOf(sheet, QStringLiteral("七、每股收益：")), total + 1);
     QCOMPARE(RowOf(sheet, QStringLiteral("（一）基本每股收益")), total + 2);
+}
+
+void StatementPageLayoutTest::ACompanyRowPrintedAgainIsNoLine_data()
+{
+    QTest::addColumn<double>("left");  // where the row printed again begins
+    QTest::newRow("at the table's left") << 20.0;
+    QTest::newRow("moved right, its year between 行次 and the amounts") << 110.0;
+}
+
+// A title block's company row printed again inside the table (编制单位：… |
+// 2024年度 given as 2024 and 年度 | 单位：元), as near the next line as a
+// wrapped name's first line: no amount, nor the first line of that name.
+void StatementPageLayoutTest::ACompanyRowPrintedAgainIsNoLine()
+{
+    QFETCH(double, left);
+    QList<TextBox> page = {
+        Box("利润表", 200, 780, 260, 790),
+        Box("项目", 20, 700, 40, 710),
+        Box("行次", 200, 700, 215, 710),
+        Box("本期金额", 260, 700, 300, 710),
+        Box("上期金额", 340, 700, 380, 710),
+        Box("资产减值损失（损失以“－”号填列）", 20, 680, 190, 690),
+        Box("15", 203, 680, 212, 690),
+        Box("(684,062.15)", 255, 680, 300, 690),
+        Box("(623,864.68)", 335, 680, 380, 690),
+        Box("编制单位：陕西秦岭智能装备股份有限公司", left, 662, left + 110, 672),
+        Box("2024", left + 140, 662, left + 156, 672),
+        Box("年度", left + 156, 662, left + 166, 672),
+        Box("单位：元", 420, 662, 450, 672),
+        Box("资产处置收益（损失以“－”号填列）", 20, 652, 190, 662),
+        Box("16", 203, 652, 212, 662),
+        Box("48,261.30", 265, 652, 300, 662),
+        Box("43,310.08", 345, 652, 380, 662),
+        Box("二、营业利润（亏损以“－”号填列）", 20, 624, 190, 634),
+        Box("17", 203, 624, 212, 634),
+        Box("22,898,695.51", 250, 624, 300, 634),
+        Box("16,982,727.05", 330, 624, 380, 634),
+    };
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("利润表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int line = RowOf(sheet, QStringLiteral("资产处置收益（损失以“－”号填列）"));
+    QVERIFY(line >= 0);
+    QCOMPARE(sheet.CellNumber(line, 2), 48261.30);
+    QCOMPARE(sheet.CellNumber(line, 3), 43310.08);
+    for (int r = 0; r < sheet.LastRow(); ++r) {
+        for (int c = 2; c < 4; ++c)
+            QVERIFY2(sheet.CellText(r, c) != QStringLiteral("2024"), qPrintable(sheet.CellText(r, 0)));
+    }
 }
 
 QTEST_GUILESS_MAIN(StatementPageLayoutTest)
