@@ -1340,7 +1340,7 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
             // is all after the name's first word; an item number (1.) is
             // not, nor the figures a name cut at its cell's edge runs into,
             // nor the next cell's nil dash after a line number (3—).
-            tail = tail || (!LooksNumeric(part.text) && !IsNilMark(part.text))
+            tail = tail || (!LooksNumeric(part.text) && !(i > 0 && IsNilMark(part.text)))
                    || ((OpensBracket(part.text) || ClosesBracket(part.text)) && i + 1 < box.parts.size()
                        && !LooksNumeric(box.parts.at(i + 1).text));
             part.labelTail = tail && i < box.parts.size() - figures;

@@ -256,6 +256,14 @@ NEGATIVE_PRINTS = [
     (layout("loss-hidden-minus", [], figures="loss", negatives="hidden"), ["openpyxl"]),
 ]
 
+# LibreOffice's prints of workbooks: 行次 as numbers at their cells' right
+# edge, the amounts as text at their cells' left (a dash for none), the
+# current period's column empty.
+SPREADSHEET_PRINTS = [
+    (layout("spreadsheet-text-line-numbers", [], text=True, numberLines=True, negatives="fullwidth"), ["soffice"]),
+    (layout("spreadsheet-current-empty", [], text=True, numberLines=True, currentEmpty=True), ["soffice"]),
+]
+
 # Prints that set each glyph run as a text piece of its own, an amount's
 # last four characters one run, the rest another, touching.
 SPLIT_PRINTS = [
@@ -415,6 +423,24 @@ def negatives(folder, manifest):
             manifest.append(entry_of(spec, writer, files))
 
 
+def spreadsheet_prints(folder, manifest):
+    """The prints of SPREADSHEET_PRINTS into folder."""
+    sources = []
+    for spec, writers in SPREADSHEET_PRINTS:
+        with layouts.figures_in(spec):
+            groups = layouts.sheet_groups(spec)
+        for writer in writers:
+            files = []
+            for suffix, sheets in groups:
+                stem = "%s%s.%s" % (spec["name"], suffix, writer)
+                source = os.path.join(folder, stem + ".xlsx")
+                layouts.write_openpyxl(source, sheets, orientation="landscape")
+                sources.append(source)
+                files.append(stem + ".pdf")
+            manifest.append(entry_of(spec, writer, files))
+    to_pdfs(sources, folder)
+
+
 def write_split_amounts(path, sheets, right_headings, font_kind):
     """write_reportlab's print with each amount drawn as two runs that touch."""
     from reportlab.lib.pagesizes import A4, landscape
@@ -456,6 +482,7 @@ def main():
     os.makedirs(folder, exist_ok=True)
     manifest = []
     negatives(folder, manifest)
+    spreadsheet_prints(folder, manifest)
     split_prints(folder, manifest)
     other_prints(folder, manifest)
     paged(folder, manifest)
