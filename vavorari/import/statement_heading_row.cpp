@@ -68,13 +68,14 @@ bool IsHeadingWord(const QString &word)
 }
 
 // Two amount headings run together (期末余额年初余额) are no one heading,
-// though the period headings' pattern takes them.
+// though the period headings' pattern takes them; a heading's bracket a
+// print cut short (上年年末余额(2022年12月) holds no border between two.
 bool IsOneHeading(const QString &word)
 {
     if (!IsHeadingWord(word))
         return false;
     for (int k = 1; k < word.size(); ++k) {
-        if (IsAmountHeading(word.left(k)) && IsAmountHeading(word.mid(k)))
+        if (IsAmountHeading(word.left(k)) && CutHeading(word.left(k)).isEmpty() && IsAmountHeading(word.mid(k)))
             return false;
     }
     return true;

@@ -1577,6 +1577,12 @@ void StatementPageLayoutTest::HeadingsWiderThanTheirColumns_data()
                                   Box("-", 314.9, 663, 316.8, 664), Box("-", 396.8, 663, 398.7, 664)};
     QTest::newRow("centred, past its cell") << names + centred + lines << QStringLiteral("上年年末余额(2022年12月31日)");
     QTest::newRow("cut at its cell's edge") << names + cut + lines << QStringLiteral("上年年末余额");
+    // Cut after its month, the claims' heading over the cut's last glyph:
+    // the month is no column of a year by month.
+    const QList<TextBox> cutAtTheMonth = {Box("上年年末余额(2022年12月", 317, 700, 402, 710),
+                                          Box("负债和所有者权益（或股东权益）", 398.6, 700, 502, 710)};
+    QTest::newRow("cut after its month, the next heading over it")
+        << names + cutAtTheMonth + lines << QStringLiteral("上年年末余额");
     // A scan's words, so near the claims' heading after it that both come
     // as one segment, its text joined between the ideographs only.
     const TextBox runOn = ScannedSegment(
