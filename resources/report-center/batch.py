@@ -746,6 +746,29 @@ def statement_parts(rows, ordered):
     return [ordered[first:last] for first, last in zip([0] + cuts, cuts + [len(ordered)])]
 
 
+def line_labels(rows, part, numbers):
+    """The names of a part's lines with amounts, top first, as compared."""
+    labels = []
+    for row in part:
+        if any((row, column) in numbers for column, _ in rows[row]) and rows[row]:
+            labels.append(re.sub(r"\s", "", unicodedata.normalize("NFKC", str(rows[row][0][1]))))
+    return labels
+
+
+# The lines after which a statement is whole: no later part goes on with it.
+LAST_LINES = {"balance": re.compile(r"^负债(?:和|及)所有者权益.*(?:总计|合计)$"),
+              "profit": re.compile(r"稀释每股收益")}
+
+
+def goes_on(running, role, labels):
+    """Whether an untitled part of a role's lines goes on with the statement
+    above it (running: its role, the lines it read, whether it is whole), as
+    the statement import joins a sheet to the one before: that is of the
+    role and not whole, and the part's first line is one it has not read."""
+    return bool(running and labels and running["role"] == role and not running["whole"]
+                and labels[0] not in running["lines"])
+
+
 def heading_day(text):
     """The day an amount heading that is a date alone names, else None."""
     match = DATE_HEADING.fullmatch(re.sub(r"\s", "", unicodedata.normalize("NFKC", text)))
@@ -1862,6 +1885,7 @@ def describe_workbook(workbook, keep_headers=False):
     record = empty_inspection()
     tables = []
     hidden = []
+    running = None   # the statement the parts read so far belong to
     for index, sheet in enumerate(workbook.get("sheets") or []):
         name = str(sheet.get("name", ""))
         presentation = sheet.get("presentation") or {}
@@ -1882,6 +1906,7 @@ def describe_workbook(workbook, keep_headers=False):
         ordered = sorted(rows)
         roles = []
         spans = []
+        going_on = []   # the roles of a statement this sheet goes on with from the sheet before
         # A PDF page is read as one cell; its period is read from its rows,
         # so that the dates of the columns' headings stay theirs.
         parts = statement_parts(rows, ordered)
@@ -1891,12 +1916,25 @@ def describe_workbook(workbook, keep_headers=False):
         for part in parts:
             heading = "\n".join(" ".join(text for _, text in rows[row]) for row in part[:8])
             found = [role for title, role in STATEMENT_TITLES if title in heading or title in name]
+            titled = bool(found)
             if not found and "科目" in heading and ("期末余额" in heading or "本期发生" in heading):
                 found.append("ledger")
             if not found:
                 lines = sorted((heading.find(word), role) for word, role in STATEMENT_LINES if word in heading)
                 if lines:
                     found.append(lines[0][1])
+            labels = line_labels(rows, part, numbers)
+            # A part of no statement's lines (a balance sheet's 所有者权益 lines)
+            # may go on with one too.
+            if not titled and len(found) <= 1 and running \
+                    and goes_on(running, found[0] if found else running["role"], labels):
+                running["lines"].update(labels)
+                if part is parts[0]:
+                    going_on.append(running["role"])
+            elif found:
+                running = {"role": found[0], "lines": set(labels), "whole": False}
+            if running and running["role"] in LAST_LINES:
+                running["whole"] = any(LAST_LINES[running["role"]].search(label) for label in running["lines"])
             for company in heading_companies(rows, part, "balance" in found or "profit" in found):
                 if company not in record["companies"]:
                     record["companies"].append(company)
@@ -1925,6 +1963,8 @@ def describe_workbook(workbook, keep_headers=False):
                 record["roles"].append(role)
         described = {"name": name, "roles": roles, "rows": sheet.get("lastRow") or 0,
                      "columns": sheet.get("lastColumn") or 0}
+        if going_on:
+            described["goesOn"] = going_on
         if len(spans) == 1:
             described["span"] = spans[0]
         record["sheets"].append(described)
@@ -3173,7 +3213,9 @@ def selection_plan(files, choices, needed):
             if record.get("extension") == ".pdf":
                 continue
             sheets = record["inspection"].get("sheets") or []
-            matching = [position for position, sheet in enumerate(sheets) if role in (sheet.get("roles") or [])]
+            # A sheet going on with the statement of the sheet before is none of its own.
+            matching = [position for position, sheet in enumerate(sheets)
+                        if role in (sheet.get("roles") or []) and role not in (sheet.get("goesOn") or [])]
             role_choices = sheet_choices.get(role) if isinstance(sheet_choices.get(role), dict) else {}
             if str(index) in role_choices:
                 chosen = role_choices[str(index)]
@@ -3539,6 +3581,21 @@ def worker_value_copy(record, runtime_root, target, chosen, scratch):
     write_value_workbook(target, [(str(sheets[index].get("name", "")), rows_of(sheets[index])) for index in chosen])
 
 
+def sheets_gone_on(sheets, selected_sheets, index):
+    """The sheets the chosen statements of a file go on over, after each
+    chosen sheet."""
+    gone_on = []
+    for role in ("balance", "profit"):
+        chosen = selected_sheets[role].get(str(index))
+        if type(chosen) is not int:
+            continue
+        position = chosen + 1
+        while position < len(sheets) and role in (sheets[position].get("goesOn") or []):
+            gone_on.append(position)
+            position += 1
+    return gone_on
+
+
 def vavorari_copies(files, selection, runtime_root, staging_parent):
     paths = {"financial": [], "purchase": [], "sales": []}
     sources = []
@@ -3554,6 +3611,7 @@ def vavorari_copies(files, selection, runtime_root, staging_parent):
                          if str(index) in selection["selectedSheets"][role]}
                         | {sheet for file_key, sheet in (selection.get("besideSheets") or {}).get("profit", {}).items()
                            if file_key == str(index)})
+        chosen = sorted(set(chosen) | set(sheets_gone_on(sheets, selection["selectedSheets"], index)))
         derive = record["extension"] != ".pdf" and any(
             sum(1 for sheet in sheets if role in (sheet.get("roles") or [])) > 1
             for role in ("balance", "profit") if str(index) in selection["selectedSheets"][role])

@@ -2,6 +2,7 @@
 
 #include "vavorari/import/statement_amount_columns.h"
 #include "vavorari/import/statement_amount_text.h"
+#include "vavorari/import/statement_chinese_text.h"
 #include "vavorari/import/statement_heading_row.h"
 #include "vavorari/import/statement_label_lines.h"
 #include "vavorari/import/statement_name_lines.h"
@@ -220,6 +221,12 @@ int TrailingFigures(const QList<TextBox> &parts)
             return 0;
     }
     return parts.size() - first;
+}
+
+bool IsCurrencySign(const QString &text)
+{
+    const QString word = RemoveWhitespace(text);
+    return word == QString(QChar(0x00A5)) || word == QString(QChar(0xFFE5));
 }
 
 bool IsLoneMinus(const QString &text)
@@ -561,8 +568,10 @@ void JoinWrappedNameCells(QVector<QVector<QList<TextBox>>> &placed, const QList<
                 continue;
             const QString first = LabelText(upper);
             const QString second = LabelText(lower);
-            // The signatures under the table (制表人：…) are no rest of a name.
-            if (IsStatementSignature(first) || IsStatementSignature(second))
+            // The signatures under the table (制表人：…) are no rest of a name,
+            // nor a title block's company row printed again (编制单位：…).
+            if (IsStatementSignature(first) || IsStatementSignature(second) || IssuerLabel().match(first).hasMatch()
+                || IssuerLabel().match(second).hasMatch())
                 continue;
             const TextBox &last = *std::max_element(upper.begin(), upper.end(), [](const TextBox &a, const TextBox &b) {
                 return a.right < b.right;
@@ -885,7 +894,8 @@ void NoteWhereLinesStand(StatementHeader *header, const QVector<QVector<QList<Te
             for (const TextBox &box : buckets.at(c))
                 UniteTextBox(figure, box);
             figure.text = ValueText(buckets.at(c));
-            if (FigureOf(figure) != Figure::None) {
+            // A reference column's cells are its references (七、61), all of them.
+            if (FigureOf(figure) != Figure::None || header->referenceColumn.at(c)) {
                 centres.append(figure.CentreX());
                 rights.append(figure.right);
             }
@@ -918,6 +928,13 @@ QList<FigureLine> FigureLines(const QList<TextBox> &boxes, double *glyph)
         FigureLine line;
         for (const TextBox &box : JoinedAmountPieces(row.boxes, row.height))
             (FigureOf(box) != Figure::None ? line.figures : line.names).append(box);
+        // A number before every name of its line numbers the name (1.持续经营净利润).
+        const auto numbersTheName = [&line](const TextBox &figure) {
+            return std::all_of(line.names.begin(), line.names.end(),
+                               [&figure](const TextBox &name) { return figure.right <= name.left + 1; });
+        };
+        line.figures.erase(std::remove_if(line.figures.begin(), line.figures.end(), numbersTheName),
+                           line.figures.end());
         if (line.names.isEmpty() || line.figures.isEmpty())
             continue;
         *glyph = std::max(*glyph, row.height);
@@ -929,6 +946,7 @@ QList<FigureLine> FigureLines(const QList<TextBox> &boxes, double *glyph)
 // Figures down a page that overlap left to right: one column's.
 struct FigureRun
 {
+    double left = std::numeric_limits<double>::infinity();  // the furthest left of its figures
     double right = 0.0;  // the furthest right of its figures
     QVector<double> centres;
     QVector<double> rights;
@@ -955,6 +973,7 @@ QList<FigureRun> FigureRuns(const QList<FigureLine> &lines)
         if (runs.isEmpty() || box.left > runs.last().right)
             runs.append(FigureRun());
         FigureRun &run = runs.last();
+        run.left = std::min(run.left, box.left);
         run.right = std::max(run.right, box.right);
         run.centres.append(box.CentreX());
         run.rights.append(box.right);
@@ -985,6 +1004,15 @@ public:
     }
 
     double Place(int p, int c) const { return m_places.at(p).at(c); }
+
+    // The column each run stands nearest under x → a + k x, and whether
+    // it stands on a place of that column.
+    int ColumnOf(const FigureRun &run, double a, double k, bool *onPlace) const
+    {
+        const int nearest = Nearest(run, a, k);
+        *onPlace = Apart(run, nearest, a, k) <= std::max(1.0, 0.1 * m_glyph);
+        return nearest;
+    }
 
     // A column the first page set figures in; of line numbers (行次, 附注)
     // it takes a run of whole numbers alone.
@@ -1093,6 +1121,36 @@ private:
     QVector<QVector<double>> m_places;
 };
 
+// The header as it stands over a page its runs fit unmoved, each run
+// nearest its own column. Where a run off its column's places reaches under
+// a neighbour's heading (a sheet of the same statement printed with column
+// widths of its own, no scale fitting it), every run off its places is its
+// column's, that column heading it where it stands.
+StatementHeader RunsUnderTheirColumns(const StatementHeader &header, const ColumnFit &fit,
+                                      const QList<FigureRun> &runs)
+{
+    const QList<TextBox> &boxes = header.boxes;
+    StatementHeader laid = header;
+    bool intoNeighbour = false;
+    for (const FigureRun &run : runs) {
+        bool onPlace = false;
+        const int c = fit.ColumnOf(run, 0.0, 1.0, &onPlace);
+        if (onPlace || header.referenceColumn.at(c))
+            continue;
+        intoNeighbour = intoNeighbour || (c + 1 < boxes.size() && run.right > boxes.at(c + 1).left)
+                        || (c > 0 && run.left < boxes.at(c - 1).right);
+        laid.boxes[c].left = run.left;
+        laid.boxes[c].right = run.right;
+    }
+    if (!intoNeighbour)
+        return header;
+    for (int c = 1; c < laid.boxes.size(); ++c) {
+        if (laid.boxes.at(c).left <= laid.boxes.at(c - 1).right)
+            return header;
+    }
+    return laid;
+}
+
 // The header of the table a page goes on with, without a heading row of its
 // own, laid over that page: a print fitting each page to its width sets a
 // page of fewer or narrower lines at a scale of its own, its columns
@@ -1118,8 +1176,10 @@ StatementHeader LaidOverPage(const StatementHeader &header, const QList<TextBox>
     const QList<FigureRun> runs = FigureRuns(lines);
     const ColumnFit fit(header, lines, runs, glyph);
     int onPlace = 0;
-    if (runs.size() < 2 || fit.Misfit(0.0, 1.0, &onPlace) >= 0)
+    if (runs.size() < 2)
         return header;
+    if (fit.Misfit(0.0, 1.0, &onPlace) >= 0)
+        return RunsUnderTheirColumns(header, fit, runs);
     constexpr double kFewest = 0.5;  // the scales a print fits a page to
     constexpr double kMost = 2.5;
     double bestA = 0.0;
@@ -1255,8 +1315,11 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
             || std::any_of(header.headingPieces.begin(), header.headingPieces.end(),
                            [&box](const TextBox &piece) { return SameTextBox(box, piece); }))
             continue;
-        // An amount with its unit (40元) stays one.
-        if (box.CentreY() >= header.line || box.parts.isEmpty() || ReadsAsAmount(box.text)) {
+        // An amount with its unit (40元) stays one; figures a space before a
+        // dash (行次 15, then the next cell's －) are two cells' text.
+        static const QRegularExpression spacedDash(QStringLiteral("[0-9０-９]\\s+[-－−]$"));
+        if (box.CentreY() >= header.line || box.parts.isEmpty()
+            || (ReadsAsAmount(box.text) && !spacedDash.match(box.text.trimmed()).hasMatch())) {
             layoutBoxes.append(box);
             continue;
         }
@@ -1264,11 +1327,20 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
         const int figures = TrailingFigures(box.parts);
         for (int i = 0; i < box.parts.size(); ++i) {
             TextBox part = box.parts.at(i);
+            // A currency sign a cell's format sets before its amount
+            // (¥150,000.00 after 行次 4) opens the amount.
+            if (IsCurrencySign(part.text) && i + 1 < box.parts.size() && LooksNumeric(box.parts.at(i + 1).text)) {
+                part.text = part.text.trimmed() + box.parts.at(i + 1).text.trimmed();
+                UniteTextBox(part, box.parts.at(++i));
+                layoutBoxes.append(part);
+                continue;
+            }
             // A bracket opening a remark (（或股东权益）) or closing one before
             // a name's word (the ） of a wrapped rest ）合计) is the name's, as
             // is all after the name's first word; an item number (1.) is
-            // not, nor the figures a name cut at its cell's edge runs into.
-            tail = tail || !LooksNumeric(part.text)
+            // not, nor the figures a name cut at its cell's edge runs into,
+            // nor the next cell's nil dash after a line number (3—).
+            tail = tail || (!LooksNumeric(part.text) && !IsNilMark(part.text))
                    || ((OpensBracket(part.text) || ClosesBracket(part.text)) && i + 1 < box.parts.size()
                        && !LooksNumeric(box.parts.at(i + 1).text));
             part.labelTail = tail && i < box.parts.size() - figures;

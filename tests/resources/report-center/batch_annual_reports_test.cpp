@@ -87,7 +87,9 @@ BatchScriptRun BatchAnnualReportsTest::Import(const QStringList &paths)
 void BatchAnnualReportsTest::TheIssuerAndItsStatements_data()
 {
     QTest::addColumn<QString>("file");
-    for (const char *file : {"shared-pages.pdf", "wrapped-first.pdf", "long-report.pdf", "group-and-parent.pdf"})
+    for (const char *file :
+         {"shared-pages.pdf", "wrapped-first.pdf", "wrapped-first.xlsx", "wrapped-last.xlsx", "long-report.pdf",
+          "group-and-parent.pdf"})
         QTest::newRow(file) << QString::fromLatin1(file);
 }
 

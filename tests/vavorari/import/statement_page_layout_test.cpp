@@ -155,10 +155,12 @@ private slots:
     void AmountsBesideAnEmptyColumn_data();
     void AmountsBesideAnEmptyColumn();
     void AmountsTypedWithTheirUnit();
+    void AmountsAfterTheirCurrencySign();
     void UnreadableAmountsAreNamed_data();
     void UnreadableAmountsAreNamed();
     void TableContinuedOnTheNextPage_data();
     void TableContinuedOnTheNextPage();
+    void LaterPageKeepsTheFirstPagesRuns();
     void TwoSidedTableGoesOnWithTheClaimsLine_data();
     void TwoSidedTableGoesOnWithTheClaimsLine();
     void LaterPageAtAScaleOfItsOwn_data();
@@ -170,6 +172,8 @@ private slots:
     void ACashFlowStatementUnderTheIncomeStatementEndsIt_data();
     void ACashFlowStatementUnderTheIncomeStatementEndsIt();
     void LineNumbersAloneGoOnWithNoStatement();
+    void LineNumbersOfOneWidthStandWhereTheFirstPageSetThem();
+    void ALaterSheetOfItsOwnWidthsGoesOnUnderItsColumns();
     void StatementTitlesOnAPage_data();
     void StatementTitlesOnAPage();
     void NoteColumnHoldsItsReferences_data();
@@ -204,6 +208,8 @@ private slots:
     void FiguresANameRunsIntoAreItsAmount_data();
     void FiguresANameRunsIntoAreItsAmount();
     void AHeadingUnderALinesSeparatorsStaysALine();
+    void ACompanyRowPrintedAgainIsNoLine_data();
+    void ACompanyRowPrintedAgainIsNoLine();
 };
 
 void StatementPageLayoutTest::TwoSidedBalanceSheet()
@@ -382,6 +388,26 @@ void StatementPageLayoutTest::NumbersLeftOfTheNextHeading_data()
             << Box("315,150.00", 202, 648, 236, 654) << Box("221,525.00", 302, 648, 336, 654);
     QTest::newRow("a name run into the next cell's line number")
         << runInto << QStringLiteral("三、利润总额（亏损总额以“－”号填列）") << 0 << 1 << QStringLiteral("17");
+    // A spreadsheet's print: 行次 at its cell's right edge, the next cell's
+    // nil dash typed as text at its left, a space apart, given as one run,
+    // or as two pieces that touch; the number is no minus amount.
+    QList<TextBox> dashRun = TwoSidedPage();
+    TextBox numberAndDash = Box(QStringLiteral("15 －"), 108.5, 660, 121, 670);
+    numberAndDash.parts << Box("15", 108.5, 660, 113, 670) << Box("－", 116, 660, 121, 670);
+    dashRun << Box("债权投资", 20, 660, 60, 670) << numberAndDash << Box("－", 200, 660, 205, 670);
+    QTest::newRow("a line number a space before the next cell's dash")
+        << dashRun << QStringLiteral("债权投资") << 0 << 1 << QStringLiteral("15");
+    QList<TextBox> dashTouching = TwoSidedPage();
+    dashTouching << Box("债权投资", 20, 660, 60, 670) << Box("15", 113, 660, 117.5, 670)
+                 << Box("－", 118.3, 660, 123.3, 670) << Box("－", 200, 660, 205, 670);
+    QTest::newRow("a line number touching the next cell's dash")
+        << dashTouching << QStringLiteral("债权投资") << 0 << 1 << QStringLiteral("15");
+    QList<TextBox> emDashRun = TwoSidedPage();
+    TextBox numberAndEmDash = Box(QStringLiteral("3—"), 113, 660, 125, 670);
+    numberAndEmDash.parts << Box("3", 113, 660, 117.5, 670) << Box("—", 118, 660, 125, 670);
+    emDashRun << Box("衍生金融资产", 20, 660, 80, 670) << numberAndEmDash << Box("—", 200, 660, 207, 670);
+    QTest::newRow("a line number run into the next cell's dash")
+        << emDashRun << QStringLiteral("衍生金融资产") << 0 << 1 << QStringLiteral("3");
 }
 
 // A number that ends well left of the heading after a label column is an
@@ -590,6 +616,27 @@ void StatementPageLayoutTest::AmountsBesideAnEmptyColumn()
 // Amounts typed with their unit (3,562,480.25元) printed in the pieces the
 // worker gives, the unit in the last one's runs: each stays an amount of its
 // column, its text kept for the statement readers to read it and its unit.
+// A spreadsheet's currency format sets ¥ at its cell's left, right after
+// the line number the cell before ends in: the worker gives them as one run
+// of parts (4, ¥, 1,000.00), and the sign opens the amount, no name's word.
+void StatementPageLayoutTest::AmountsAfterTheirCurrencySign()
+{
+    QList<TextBox> page = TwoSidedPage().mid(0, 9);
+    TextBox run = Box(QStringLiteral("4 ¥1,000.00"), 105, 680, 180, 690);
+    run.parts << Box("4", 105, 680, 110, 690) << Box(QStringLiteral("¥"), 117, 680, 122, 690)
+              << Box("1,000.00", 150, 680, 180, 690);
+    page << Box("应收票据", 20, 680, 60, 690) << run << Box(QStringLiteral("¥800.00"), 205, 680, 240, 690);
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    QCOMPARE(problem, QString());
+    const int row = RowOf(sheet, QStringLiteral("应收票据"));
+    QVERIFY(row > 0);
+    QCOMPARE(sheet.CellText(row, 0), QStringLiteral("应收票据"));
+    QCOMPARE(sheet.CellNumber(row, 1), 4.0);
+    QCOMPARE(sheet.CellText(row, 2), QStringLiteral("¥1,000.00"));
+    QCOMPARE(sheet.CellText(row, 3), QStringLiteral("¥800.00"));
+}
+
 void StatementPageLayoutTest::AmountsTypedWithTheirUnit()
 {
     const auto withUnit = [](const QString &amount, double right, const QString &unit) {
@@ -759,6 +806,45 @@ void StatementPageLayoutTest::TableContinuedOnTheNextPage()
     QList<TextBox> third = OneSidedNextPage().mid(1);
     RebuildSheetRowsFromTextBoxes(3, QString(), third, nullptr, &carried, &continued);
     QCOMPARE(continued, thirdContinues);
+}
+
+// A spreadsheet's print of an income statement whose 本期金额 column is
+// empty: 行次 right-aligned in its cell, its heading at the cell's left, the
+// amounts far right under 上期金额. The later page's line numbers are all of
+// two digits: they line up both ways, and stay the 行次 column's as the
+// first page set it.
+void StatementPageLayoutTest::LaterPageKeepsTheFirstPagesRuns()
+{
+    QList<TextBox> first{Box("利润表", 200, 780, 230, 790), Box("项目", 20, 700, 40, 710),
+                         Box("行次", 100, 700, 110, 710), Box("本期金额", 122, 700, 160, 710),
+                         Box("上期金额", 180, 700, 218, 710)};
+    const QStringList names{QStringLiteral("一、营业收入"), QStringLiteral("减：营业成本"), QStringLiteral("税金及附加"),
+                            QStringLiteral("销售费用"), QStringLiteral("管理费用"), QStringLiteral("研发费用"),
+                            QStringLiteral("财务费用"), QStringLiteral("其中：利息费用"), QStringLiteral("利息收入"),
+                            QStringLiteral("加：其他收益"), QStringLiteral("投资收益")};
+    for (int i = 0; i < names.size(); ++i) {
+        const double bottom = 680 - 12 * i;
+        const QString number = QString::number(i + 1);
+        first << Box(names.at(i), 20, bottom, 20 + 8 * names.at(i).size(), bottom + 10)
+              << Box(number, 120 - 2.5 * number.size(), bottom, 120, bottom + 10)
+              << Box("1,000.00", 240, bottom, 270, bottom + 10);
+    }
+    StatementHeader carried;
+    bool continued = false;
+    QString problem;
+    RebuildSheetRowsFromTextBoxes(1, QStringLiteral("利润表"), first, &problem, &carried, &continued);
+    QCOMPARE(problem, QString());
+    const QList<TextBox> next{Box("五、其他综合收益的税后净额", 20, 780, 124, 790), Box("27", 115, 780, 120, 790),
+                              Box("-", 267, 780, 270, 790), Box("六、综合收益总额", 20, 768, 84, 778),
+                              Box("28", 115, 768, 120, 778), Box("1,140,135.00", 226, 768, 270, 778)};
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(2, QString(), next, &problem, &carried, &continued);
+    QCOMPARE(problem, QString());
+    QVERIFY(continued);
+    const int row = RowOf(sheet, QStringLiteral("六、综合收益总额"));
+    QVERIFY(row >= 0);
+    QCOMPARE(sheet.CellNumber(row, 1), 28.0);
+    QCOMPARE(sheet.CellType(row, 2), 0);
+    QCOMPARE(sheet.CellNumber(row, 3), 1140135.0);
 }
 
 // The income statement printed under the balance sheet on the page above,
@@ -1040,6 +1126,81 @@ void StatementPageLayoutTest::LineNumbersAloneGoOnWithNoStatement()
                               Box("销售商品、提供劳务收到的现金", 55, 646, 168, 656), Box("2", 328, 646, 332, 656),
                               Box("24,186,420.30", 375, 646, 434, 656), Box("20,864,203.15", 477, 646, 535, 656)};
     QCOMPARE(SplitStackedPage(page).size(), 1);
+}
+
+// An income statement whose current column is empty, its 每股收益 lines
+// going on atop the next page: there its two line numbers share both
+// edges, so nothing of that page tells 行次 from the empty 本期金额 beside
+// it; the first page set its line numbers at that right edge.
+void StatementPageLayoutTest::LineNumbersOfOneWidthStandWhereTheFirstPageSetThem()
+{
+    const QList<TextBox> first{Box("利润表", 190, 790, 220, 800),
+                               Box("项目", 55, 760, 75, 770), Box("行次", 386, 760, 406, 770),
+                               Box("本期金额", 424, 760, 464, 770), Box("上期金额", 539, 760, 579, 770),
+                               Box("一、营业收入", 55, 746, 115, 756), Box("1", 416, 746, 422.5, 756),
+                               Box("16,208,900.00", 588, 746, 662, 756),
+                               Box("减：营业成本", 55, 732, 115, 742), Box("2", 416, 732, 422.5, 742),
+                               Box("11,634,200.00", 588, 732, 662, 742),
+                               Box("七、每股收益：", 55, 718, 125, 728), Box("29", 410, 718, 422.5, 728)};
+    const QList<TextBox> next{Box("（一）基本每股收益（元/股）", 55, 780, 188, 790), Box("30", 410, 780, 422.5, 790),
+                              Box("0.19", 640, 780, 662, 790),
+                              Box("（二）稀释每股收益（元/股）", 55, 766, 188, 776), Box("31", 410, 766, 422.5, 776),
+                              Box("0.19", 640, 766, 662, 776)};
+    StatementHeader carried;
+    QString problem;
+    bool continued = false;
+    RebuildSheetRowsFromTextBoxes(1, TextOf(first), first, &problem, &carried, &continued);
+    QCOMPARE(problem, QString());
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(2, TextOf(next), next, &problem, &carried, &continued);
+    QCOMPARE(problem, QString());
+    QVERIFY(continued);
+    const int basic = RowOf(sheet, QStringLiteral("（一）基本每股收益（元/股）"));
+    QCOMPARE(sheet.CellNumber(basic, 1), 30.0);
+    QCOMPARE(sheet.CellText(basic, 2), QString());
+    QCOMPARE(sheet.CellNumber(basic, 3), 0.19);
+}
+
+// An income statement cut over two sheets, the later printed with column
+// widths of its own and no heading row (合并利润表（续）): no scale lays the
+// first page's columns over it, its names where they were and its figures
+// elsewhere; each run of figures is the column it stands nearest. Its
+// references (七、 and 61 apart) and its items' numbers (1.) are no amounts.
+void StatementPageLayoutTest::ALaterSheetOfItsOwnWidthsGoesOnUnderItsColumns()
+{
+    const QList<TextBox> first{Box("合并利润表", 275, 511, 315, 521),
+                               Box("项目", 55, 490, 70, 500), Box("附注", 286, 490, 302, 500),
+                               Box("2024年度", 327, 490, 363, 500), Box("2023年度", 432, 490, 468, 500),
+                               Box("一、营业总收入", 55, 479, 110, 489),
+                               Box("624,863,150.40", 368, 479, 430, 489), Box("568,204,316.75", 472, 479, 535, 489),
+                               Box("其中：营业收入", 55, 468, 110, 478), Box("七、", 286, 468, 303, 478),
+                               Box("61", 303, 468, 312, 478),
+                               Box("624,863,150.40", 368, 468, 430, 478), Box("568,204,316.75", 472, 468, 535, 478),
+                               Box("二、营业总成本", 55, 457, 110, 467),
+                               Box("562,999,156.62", 368, 457, 430, 467), Box("515,220,018.69", 472, 457, 535, 467)};
+    const QList<TextBox> next{Box("合并利润表（续）", 129, 761, 185, 770),
+                              Box("其中：营业成本", 55, 751, 104, 760), Box("七、", 261, 751, 275, 760),
+                              Box("61", 275, 751, 283, 760),
+                              Box("481,206,534.18", 390, 751, 445, 760), Box("439,615,208.62", 483, 751, 538, 760),
+                              Box("税金及附加", 55, 740, 90, 749), Box("七、", 261, 740, 275, 749),
+                              Box("62", 275, 740, 283, 749),
+                              Box("3,962,815.47", 399, 740, 445, 749), Box("3,581,402.36", 492, 740, 538, 749),
+                              Box("1", 55, 729, 58, 738), Box(".持续经营净利润", 58, 729, 110, 738),
+                              Box("57,812,009.10", 395, 729, 445, 738), Box("49,053,317.93", 488, 729, 538, 738)};
+    StatementHeader carried;
+    QString problem;
+    bool continued = false;
+    RebuildSheetRowsFromTextBoxes(1, TextOf(first), first, &problem, &carried, &continued);
+    QCOMPARE(problem, QString());
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(2, TextOf(next), next, &problem, &carried, &continued);
+    QCOMPARE(problem, QString());
+    QVERIFY(continued);
+    const int cost = RowOf(sheet, QStringLiteral("其中：营业成本"));
+    QVERIFY(cost >= 0);
+    QCOMPARE(sheet.CellNumber(cost, 2), 481206534.18);
+    QCOMPARE(sheet.CellNumber(cost, 3), 439615208.62);
+    const int taxes = RowOf(sheet, QStringLiteral("税金及附加"));
+    QCOMPARE(sheet.CellNumber(taxes, 2), 3962815.47);
+    QCOMPARE(sheet.CellNumber(taxes, 3), 3581402.36);
 }
 
 void StatementPageLayoutTest::ACashFlowStatementUnderTheIncomeStatementEndsIt_data()
@@ -2154,6 +2315,55 @@ void StatementPageLayoutTest::AHeadingUnderALinesSeparatorsStaysALine()
     QCOMPARE(sheet.CellNumber(total, 2), 4609026.21);
     QCOMPARE(RowOf(sheet, QStringLiteral("七、每股收益：")), total + 1);
     QCOMPARE(RowOf(sheet, QStringLiteral("（一）基本每股收益")), total + 2);
+}
+
+void StatementPageLayoutTest::ACompanyRowPrintedAgainIsNoLine_data()
+{
+    QTest::addColumn<double>("left");  // where the row printed again begins
+    QTest::newRow("at the table's left") << 20.0;
+    QTest::newRow("moved right, its year between 行次 and the amounts") << 110.0;
+}
+
+// A title block's company row printed again inside the table (编制单位：… |
+// 2024年度 given as 2024 and 年度 | 单位：元), as near the next line as a
+// wrapped name's first line: no amount, nor the first line of that name.
+void StatementPageLayoutTest::ACompanyRowPrintedAgainIsNoLine()
+{
+    QFETCH(double, left);
+    QList<TextBox> page = {
+        Box("利润表", 200, 780, 260, 790),
+        Box("项目", 20, 700, 40, 710),
+        Box("行次", 200, 700, 215, 710),
+        Box("本期金额", 260, 700, 300, 710),
+        Box("上期金额", 340, 700, 380, 710),
+        Box("资产减值损失（损失以“－”号填列）", 20, 680, 190, 690),
+        Box("15", 203, 680, 212, 690),
+        Box("(684,062.15)", 255, 680, 300, 690),
+        Box("(623,864.68)", 335, 680, 380, 690),
+        Box("编制单位：陕西秦岭智能装备股份有限公司", left, 662, left + 110, 672),
+        Box("2024", left + 140, 662, left + 156, 672),
+        Box("年度", left + 156, 662, left + 166, 672),
+        Box("单位：元", 420, 662, 450, 672),
+        Box("资产处置收益（损失以“－”号填列）", 20, 652, 190, 662),
+        Box("16", 203, 652, 212, 662),
+        Box("48,261.30", 265, 652, 300, 662),
+        Box("43,310.08", 345, 652, 380, 662),
+        Box("二、营业利润（亏损以“－”号填列）", 20, 624, 190, 634),
+        Box("17", 203, 624, 212, 634),
+        Box("22,898,695.51", 250, 624, 300, 634),
+        Box("16,982,727.05", 330, 624, 380, 634),
+    };
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("利润表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int line = RowOf(sheet, QStringLiteral("资产处置收益（损失以“－”号填列）"));
+    QVERIFY(line >= 0);
+    QCOMPARE(sheet.CellNumber(line, 2), 48261.30);
+    QCOMPARE(sheet.CellNumber(line, 3), 43310.08);
+    for (int r = 0; r < sheet.LastRow(); ++r) {
+        for (int c = 2; c < 4; ++c)
+            QVERIFY2(sheet.CellText(r, c) != QStringLiteral("2024"), qPrintable(sheet.CellText(r, 0)));
+    }
 }
 
 QTEST_GUILESS_MAIN(StatementPageLayoutTest)
