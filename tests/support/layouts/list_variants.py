@@ -197,5 +197,25 @@ def payroll_variants():
         stacked += pay_rows(columns, group) + [[]]
     out.append(("stacked", "payroll/departments-stacked-with-headings", [("工资表", stacked)],
                 {"people": [person_truth(person) for person in people]}))
+    # The later departments headed in other words throughout, a remark and
+    # the signatures under the last: the same table going on, nobody's rows.
+    worded = []
+    for number, department in enumerate(departments):
+        group = [person for person in people if person["department"] == department]
+        worded += [["%s %d年%d月工资表" % (department, payroll_layout.YEAR, payroll_layout.MONTH)]]
+        rows = pay_rows(columns, group)
+        if number:
+            rows[0] = [WORDED_PAY_TITLES[title] for title in rows[0]]
+        worded += rows + [[]]
+    worded += [["备注：社保、公积金按本年度缴费基数扣缴。"], ["制表：周敏", None, None, "审核：李娜", None, None, "批准：陶明"]]
+    out.append(("stacked", "payroll/departments-stacked-worded-with-remarks", [("工资表", worded)],
+                {"people": [person_truth(person) for person in people]}))
     return out
+
+
+# A pay heading as another program words it.
+WORDED_PAY_TITLES = {"序号": "编号", "姓名": "员工姓名", "身份证号": "证件号码", "邮箱": "电子邮箱", "部门": "所属部门",
+                     "基本工资": "基本薪资", "绩效工资": "绩效", "应发工资": "应发合计", "养老保险": "养老",
+                     "医疗保险": "医疗", "失业保险": "失业", "住房公积金": "公积金", "个人所得税": "个税",
+                     "实发工资": "实发金额"}
 
