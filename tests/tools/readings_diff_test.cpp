@@ -955,20 +955,36 @@ void ReadingsDiffTest::DumpedListAndBook()
         if (!row.toObject().value(QStringLiteral("ticked")).toBool())
             flagged << row.toObject().value(QStringLiteral("name")).toString() + QLatin1Char(' ')
                     + row.toObject().value(QStringLiteral("status")).toString();
-    QCOMPARE(flagged, (QStringList {QStringLiteral("王建华 邮箱无效"), QStringLiteral("李秀英 邮箱无效"),
-                                    QStringLiteral(" 缺少姓名")}));
+    QCOMPARE(flagged, (QStringList {QStringLiteral("王建华 邮箱无效"), QStringLiteral("李秀英 邮箱无效")}));
 
-    // Held to their truth: the list reads right; each book reads right but
-    // for its signature line, which the page lists as a row (flagged 缺少姓名,
-    // counted among the people), a fault of the page the judgement names
-    // and nothing else.
+    // Held to their truth, the list and both books read right (the book's
+    // signature line names nobody and is no row).
     const QString work = folder.filePath(QStringLiteral("records"));
     WriteRecord(work, QStringLiteral("variants/lists-columns/sales"), Truthful(ReadJson(list.out), truth));
     WriteRecord(work, QStringLiteral("variants/lists-stacked/payroll"),
                 Truthful(ReadJson(book.out), truths.value(QStringLiteral("payroll.xlsx")).toObject()));
     WriteRecord(work, QStringLiteral("variants/lists-columns/payroll/without-邮箱"),
                 Truthful(ReadJson(bare.out), truths.value(QStringLiteral("payroll_no_address.xlsx")).toObject()));
-    const Run judged = Execute(Python(), {kTool, QStringLiteral("--judge"), work});
+    Run judged = Execute(Python(), {kTool, QStringLiteral("--judge"), work});
+    QVERIFY2(judged.exitCode == 0, qPrintable(judged.out));
+    QCOMPARE(ParseReport(judged.out).last, LastLine(3, 0, 3, 0, 0));
+
+    // A page that listed the signature line as a row (flagged 缺少姓名,
+    // counted among the people) is named for it and nothing else.
+    const auto withSignatureRow = [](QJsonObject record) {
+        QJsonObject payroll = record.value(QStringLiteral("payroll")).toObject();
+        QJsonArray rows = payroll.value(QStringLiteral("rows")).toArray();
+        rows.append(QJsonObject {{"name", ""}, {"address", ""}, {"ticked", false}, {"status", "缺少姓名"}});
+        payroll.insert(QStringLiteral("rows"), rows);
+        record.insert(QStringLiteral("payroll"), payroll);
+        return record;
+    };
+    WriteRecord(work, QStringLiteral("variants/lists-stacked/payroll"),
+                withSignatureRow(Truthful(ReadJson(book.out), truths.value(QStringLiteral("payroll.xlsx")).toObject())));
+    WriteRecord(work, QStringLiteral("variants/lists-columns/payroll/without-邮箱"),
+                withSignatureRow(
+                    Truthful(ReadJson(bare.out), truths.value(QStringLiteral("payroll_no_address.xlsx")).toObject())));
+    judged = Execute(Python(), {kTool, QStringLiteral("--judge"), work});
     const Report report = ParseReport(judged.out);
     const QString signature = QStringLiteral("payslip page: a row of (no name), whom the truth lacks; 3 rows for 2 people");
     QCOMPARE(report.sections.value(QStringLiteral("regressions: variants/lists-stacked")), QStringList {signature});
