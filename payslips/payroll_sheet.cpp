@@ -239,6 +239,17 @@ QString SumRowsNote(const QJsonObject &sheet)
         .arg(sheet.value(QStringLiteral("name")).toString(), RowRuns(rows));
 }
 
+QString WordRowsNote(const QJsonObject &sheet)
+{
+    QList<int> rows;
+    for (const QJsonValue &value : sheet.value(QStringLiteral("wordRows")).toArray())
+        rows << value.toInt();
+    if (rows.isEmpty())
+        return QString();
+    return QStringLiteral("工作表“%1”的第%2行只有文字（标题、备注或签名），没有姓名和金额，不是员工，未列出。")
+        .arg(sheet.value(QStringLiteral("name")).toString(), RowRuns(rows));
+}
+
 QString LostDigitsNote(const QStringList &titles, QList<int> sourceRows)
 {
     if (titles.isEmpty() || sourceRows.isEmpty())

@@ -46,6 +46,10 @@ QString OtherTablesNote(const QJsonObject &sheet);
 // The subtotal and total rows the worker left out of a sheet, by their
 // source rows; empty without any.
 QString SumRowsNote(const QJsonObject &sheet);
+// The rows of words alone the worker left out of a sheet (a title over
+// the next workshop, 备注：…, 制表人：…), by their source rows; empty without
+// any.
+QString WordRowsNote(const QJsonObject &sheet);
 // The columns whose numbers lost their last digits and the rows they hold
 // back; empty when there are none.
 QString LostDigitsNote(const QStringList &titles, QList<int> sourceRows);

@@ -934,7 +934,8 @@ void PayslipPanel::ChooseRecipientColumns()
     // The other sheets stay unread (the page reviews one); the status says
     // which, with the people they list.
     m_unreadSheets = payroll::UnreadSheetsNote(m_book.value(QStringLiteral("sheets")).toArray(), m_sheet->currentIndex())
-                     + payroll::OtherTablesNote(CurrentSheet()) + payroll::SumRowsNote(CurrentSheet());
+                     + payroll::OtherTablesNote(CurrentSheet()) + payroll::SumRowsNote(CurrentSheet())
+                     + payroll::WordRowsNote(CurrentSheet());
     int name = payroll::NameColumn(headers);
     int email = payroll::MailColumn(headers);
     if (name < 0 || email < 0) {

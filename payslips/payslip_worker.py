@@ -1050,30 +1050,46 @@ def sums_rows_above(values, group, name_index):
     return checked >= 2
 
 
-def sum_rows(entries, headers, name_index):
+def sum_rows(entries, name_index):
     """The source rows of the subtotals and totals among the entries: a row
-    whose 姓名 is empty or a sum's label, with a sum's label in its 姓名,
-    部门 or first filled cell, or, 姓名 empty, the sums of its group's rows
+    whose 姓名 is empty or a sum's label, with a sum's label in whatever
+    cell (姓名, 部门, 序号, 备注), or, 姓名 empty, the sums of its group's rows
     above (since the previous sum) or of all people above. No row of a
     person."""
     if name_index is None:
         return set()
-    departments = [c for c, title in enumerate(headers) if compact(title.split("-")[-1]) == "部门"]
     found, group, everyone = set(), [], []
     for entry in entries:
         values = entry["values"]
         name = values[name_index] if name_index < len(values) else ""
-        labelled = [name] + [values[c] for c in departments if c < len(values)] \
-            + [next((text for text in values if compact(text)), "")]
         if compact(name) and not is_sum_label(name):
             if not is_row_label(name):
                 group.append(values)
                 everyone.append(values)
             continue
-        if any(is_sum_label(text) for text in labelled if compact(text)) \
+        if any(is_sum_label(text) for text in values if compact(text)) \
                 or any(rows and sums_rows_above(values, rows, name_index) for rows in (group, everyone)):
             found.add(entry["sourceRow"])
             group = []
+    return found
+
+
+def wordy_rows(entries, name_index, left):
+    """The source rows, among the entries not in left, that name nobody and
+    hold nothing of anybody's pay: the 姓名 cell empty or a footer's label,
+    and no cell with a number or an address (a title over the next
+    workshop, 备注：…, 制表人：… 审核人：…, the signing date). A row with
+    figures or an address stays, its missing name said."""
+    if name_index is None:
+        return set()
+    found = set()
+    for entry in entries:
+        values = entry["values"]
+        name = values[name_index] if name_index < len(values) else ""
+        if entry["sourceRow"] in left or (compact(name) and not is_row_label(name)):
+            continue
+        if not any(amount_of(text) is not None or ADDRESS.search(text) for text in values if compact(text)):
+            found.add(entry["sourceRow"])
     return found
 
 
@@ -1197,9 +1213,13 @@ def repeated_headings(rows, merges, top, first, name_column=None):
         matched = sum(1 for text in filled if text in titles)
         name = unitless(heading_text(rows[r][name_column][0])) \
             if name_column is not None and name_column < len(rows[r]) else ""
-        named = bool(name) and name not in titles
+        titled = is_name_title(compact(name))
+        named = bool(name) and name not in titles and not titled
         pays = not paid or any(PAY_TOTAL.search(text) for text in filled)
-        if matched >= 2 and matched * 2 > len(filled) and not named and pays:
+        # Its names' column headed again (员工姓名 for 姓名) over the pay's own
+        # titles is the pay table going on, however the rest is worded.
+        if (matched >= 2 and matched * 2 > len(filled) or titled and paid and len(filled) >= 3) \
+                and not named and pays:
             repeated.add(r)
     return repeated
 
@@ -1333,9 +1353,14 @@ def table_of(name, rows, merges, merged_message, hidden=frozenset()):
                 entry["longNumbers"] = lost
             entries.append(entry)
     # Subtotals and totals sum the people: no row of anybody, said once.
-    sums = sum_rows(entries, headers, used.index(name_column) if name_column in used else None)
-    return {"name": name, "headers": headers, "rows": [entry for entry in entries if entry["sourceRow"] not in sums],
+    name_index = used.index(name_column) if name_column in used else None
+    sums = sum_rows(entries, name_index)
+    # Titles, remarks and signatures between and under the people: nobody.
+    words = wordy_rows(entries, name_index, sums)
+    return {"name": name, "headers": headers,
+            "rows": [entry for entry in entries if entry["sourceRow"] not in sums | words],
             "sumRows": [entry for entry in entries if entry["sourceRow"] in sums],
+            "wordRows": [entry["sourceRow"] for entry in entries if entry["sourceRow"] in words],
             "hiddenColumns": [i for i, c in enumerate(used) if c in hidden],
             "otherTables": [{"firstRow": start + 1, "lastRow": end + 1, "title": title} for start, end, title in others]}
 

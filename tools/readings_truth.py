@@ -165,7 +165,7 @@ def refusal_faults(message, truth, also=()):
 
 # ---------------------------------------------------------------- statements
 
-def find_item(items, key):
+def find_item(items, key, cut=True):
     mark = key.rfind("#")
     skip = int(key[mark + 1:]) - 1 if mark > 0 and key[mark + 1:].isdigit() else 0
     wanted = plain_name(key[:mark] if mark > 0 and key[mark + 1:].isdigit() else key)
@@ -177,7 +177,7 @@ def find_item(items, key):
                 found.append(item)
             walk(item.get("children") or [])
     walk(items)
-    if not found and len(wanted) >= 6:
+    if not found and cut and len(wanted) >= 6:
         # A print may cut a long name at its cell's edge: its start, where
         # no other item starts so.
         walk_starts = []
@@ -221,7 +221,13 @@ def balance_faults(truth, items, unit):
     out = []
     aliases = truth.get("aliases") or {}
     for key, pair in (truth.get("balance") or {}).items():
-        item = find_item(items, key)
+        # The name or its alias in full before a start a print cut it to:
+        # 流动资产合讦 read as 流动资产合计 is no cut 流动资产.
+        item = find_item(items, key, cut=False)
+        if item is None and key in aliases:
+            item = find_item(items, aliases[key], cut=False)
+        if item is None:
+            item = find_item(items, key)
         if item is None and key in aliases:
             item = find_item(items, aliases[key])
         if item is None:
@@ -290,18 +296,57 @@ def rounded_print(truth):
     return bool(truth.get("rounded")) or (truth.get("unit") or "").strip() in ("万元", "千元")
 
 
+_form_lines = None
+
+
+def bare_name(name):
+    """A line's plain name without its number (一、 (一) 1.) and its note in
+    brackets (损失以“－”号填列)."""
+    name = plain_name(name)
+    name = re.sub(r"^(?:[一二三四五六七八九十]+、|\([一二三四五六七八九十]+\)|[0-9]+[.、．])", "", name)
+    name = re.sub(r"^(?:加|减|其中)[:：]", "", name)
+    return re.sub(r"\((?:[^()]*(?:填列|以“|以\"|损失|亏损|收益以)[^()]*)\)$", "", name)
+
+
+def form_lines():
+    """form name -> the bare names of its lines, by the generators' table."""
+    global _form_lines
+    if _form_lines is None:
+        with open(PRINTED_LINES, encoding="utf-8") as handle:
+            forms = json.load(handle)["forms"]
+        _form_lines = {}
+        for form in forms:
+            names = _form_lines.setdefault(plain_name(form["name"]), set())
+            for line in form["lines"]:
+                names.update(bare_name(name) for name in [line["name"]] + (line.get("names") or []))
+    return _form_lines
+
+
+def says_no_line_of_its_form(note):
+    """A note that the lines it names first are no lines of the form it
+    names ("“其他业务利润”不在所识别的报表格式（…）中，…"): true of a file
+    where none of them is a line of that form in the generators' table."""
+    said = re.match(r"^(?:资产负债表|利润表)((?:“[^”]*”、?)+)不在所识别的报表格式（(.*?)）中，", note)
+    if not said:
+        return False
+    lines = form_lines().get(plain_name(said.group(2)))
+    names = [bare_name(span) for span in re.findall(r"“([^”]*)”", said.group(1))]
+    return lines is not None and bool(names) and not any(name in lines for name in names)
+
+
 def read_notes_faults(truth, notes, where):
     """What the reader says of its reading (a sign or a role read otherwise,
     a line no form knows, a cell read as 0, a total computed for a formula
     without its result): due only of the lines the truth names, each named
-    in quotes, and of its formulas without results."""
+    in quotes, of lines the form it names has not, and of its formulas
+    without results."""
     due = [plain_name(name) for name in truth.get("readNoted") or []]
     words = (truth.get("readNotedWords") or []) + (["四舍五入"] if rounded_print(truth) else [])
 
     def is_due(note):
         named = [plain_name(span) for span in re.findall(r"“([^”]*)”", note)]
         return any(word in note for word in words) or any(name and name in named for name in due) \
-            or names_pending(note, truth) or names_every_refusal_word(note, truth)
+            or says_no_line_of_its_form(note) or names_pending(note, truth) or names_every_refusal_word(note, truth)
     return ["%s: %s" % (where, note) for note in notes if not is_due(note)]
 
 

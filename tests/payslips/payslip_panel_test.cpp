@@ -363,13 +363,19 @@ void PayslipPanelTest::ImportsAccountantsSheets_data()
     QTest::addColumn<QString>("summary");
     QTest::addColumn<QString>("gross");   // 张三's 应发合计, 7845.509999999999 in the file
     QTest::addColumn<QString>("net");
-    // The 合计 row is left out and said; the 制表 row stays, nobody.
-    const QString grouped = QStringLiteral("共8人，可发送8人，附件包含16列。第 16 行缺少姓名，请检查未勾选的 1 行。"
-                                           "工作表“2025年12月”的第14行是小计或合计行，不是员工，未列出。");
-    const QString flat = QStringLiteral("共8人，可发送8人，附件包含16列。第 12 行缺少姓名，请检查未勾选的 1 行。"
-                                        "工作表“2025年12月”的第11行是小计或合计行，不是员工，未列出。");
-    const QString plain = QStringLiteral("共8人，可发送8人，附件包含16列。第 12 行缺少姓名，请检查未勾选的 1 行。"
-                                         "工作表“工资”的第11行是小计或合计行，不是员工，未列出。");
+    // The 合计 row and the 制表 row are left out, each said.
+    const QString grouped = QStringLiteral("共8人，可发送8人，附件包含16列。"
+                                           "工作表“2025年12月”的第14行是小计或合计行，不是员工，未列出。"
+                                           "工作表“2025年12月”的第16行只有文字（标题、备注或签名），没有姓名和金额，"
+                                           "不是员工，未列出。");
+    const QString flat = QStringLiteral("共8人，可发送8人，附件包含16列。"
+                                        "工作表“2025年12月”的第11行是小计或合计行，不是员工，未列出。"
+                                        "工作表“2025年12月”的第12行只有文字（标题、备注或签名），没有姓名和金额，"
+                                        "不是员工，未列出。");
+    const QString plain = QStringLiteral("共8人，可发送8人，附件包含16列。"
+                                         "工作表“工资”的第11行是小计或合计行，不是员工，未列出。"
+                                         "工作表“工资”的第12行只有文字（标题、备注或签名），没有姓名和金额，"
+                                         "不是员工，未列出。");
     QTest::newRow("title, two-row header, formulas") << "accounting.xlsx" << grouped << "7845.51" << "6,594.93";
     QTest::newRow("the same as xls") << "accounting.xls" << grouped << "7845.51" << "6,594.93";
     QTest::newRow("one header row, padded format") << "accounting_flat.xlsx" << flat << "7845.51" << "6,594.93";
@@ -380,8 +386,7 @@ void PayslipPanelTest::ImportsAccountantsSheets_data()
 }
 
 // Payroll sheets as accountants export them, through the import button: the
-// 合计 row is left out and said, the 制表 row stays listed with its reason;
-// both are nobody.
+// 合计 row and the 制表 row are nobody, left out and said.
 void PayslipPanelTest::ImportsAccountantsSheets()
 {
     QFETCH(QString, file);
@@ -390,15 +395,13 @@ void PayslipPanelTest::ImportsAccountantsSheets()
     QFETCH(QString, net);
     LoadThroughDialog(m_files.filePath(file));
     QTableWidget *table = m_panel->findChild<QTableWidget *>("payslipTable");
-    QCOMPARE(table->rowCount(), 9);
+    QCOMPARE(table->rowCount(), 8);
     QCOMPARE(m_panel->findChild<QLabel *>("payslipStatus")->text(), summary);
     QCOMPARE(table->item(0, 2)->text(), QStringLiteral("张三"));
     QCOMPARE(table->item(0, 6 + 7)->text(), gross);
     QCOMPARE(table->item(0, 6 + 14)->text(), net);
     for (int row = 0; row < 8; ++row)
         QCOMPARE(table->item(row, 4)->text(), QStringLiteral("可发送"));
-    QCOMPARE(table->item(8, 4)->text(), QStringLiteral("缺少姓名"));
-    QCOMPARE(table->item(8, 0)->checkState(), Qt::Unchecked);
 }
 
 void PayslipPanelTest::SendsThePeopleOfAnAccountantsSheet_data()
@@ -408,20 +411,20 @@ void PayslipPanelTest::SendsThePeopleOfAnAccountantsSheet_data()
     QTest::addColumn<QString>("excluded");
     QTest::newRow("合计 and 制表人 beside the 姓名 column")
         << "accounting.xlsx" << QStringList{"来源行：5\n员工：张三\n", "应发工资-应发合计：7845.51\n"}
-        << "第16行：缺少姓名";
+        << "本批没有排除记录。";
     // Both groups end in 合计: each is named by its group.
     QTest::newRow("group titles above all others")
         << "accounting_lower_titles.xlsx"
         << QStringList{"来源行：5\n员工：张三\n", "应发工资-合计：7,845.51\n", "扣款-合计：1,250.58\n"}
-        << "第16行：缺少姓名";
+        << "本批没有排除记录。";
     QTest::newRow("合计 and 制表人 in the 姓名 column")
         << "accounting_formats.xlsx"
         << QStringList{"来源行：5\n员工：李四\n收件人：lisi@example.com\n", "姓  名：李四\n", "其他补扣：-200.00\n"}
-        << "第14行：缺少姓名";
+        << "本批没有排除记录。";
     QTest::newRow("合计 and 制表人 in the 员工姓名 column")
         << "accounting_formats_yuangong.xlsx"
         << QStringList{"来源行：5\n员工：李四\n收件人：lisi@example.com\n", "员工姓名：李四\n", "其他补扣：-200.00\n"}
-        << "第14行：缺少姓名";
+        << "本批没有排除记录。";
 }
 
 void PayslipPanelTest::SendsThePeopleOfAnAccountantsSheet()
@@ -460,7 +463,7 @@ void PayslipPanelTest::ImportsASheetWithoutIndexColumn_data()
 // A sheet without 序号 as Chinese Excel formats it, through the import
 // button: "姓  名" and "邮　箱" are the recipient columns without asking, the
 // amounts show as the sheet shows them, and the 合计 and 制表人 rows whose
-// labels stand in the 姓名 column are listed, unticked and nobody.
+// labels stand in the 姓名 column are nobody, left out and said.
 void PayslipPanelTest::ImportsASheetWithoutIndexColumn()
 {
     QFETCH(QString, file);
@@ -470,10 +473,11 @@ void PayslipPanelTest::ImportsASheetWithoutIndexColumn()
     QVERIFY(!*asked);
     QVERIFY(!QTest::currentTestFailed());
     QTableWidget *table = m_panel->findChild<QTableWidget *>("payslipTable");
-    QCOMPARE(table->rowCount(), 9);
+    QCOMPARE(table->rowCount(), 8);
     QCOMPARE(m_panel->findChild<QLabel *>("payslipStatus")->text(),
-             QStringLiteral("共8人，可发送8人，附件包含17列。第 14 行缺少姓名，请检查未勾选的 1 行。"
-                            "工作表“2025年12月”的第12行是小计或合计行，不是员工，未列出。"));
+             QStringLiteral("共8人，可发送8人，附件包含17列。"
+                            "工作表“2025年12月”的第12行是小计或合计行，不是员工，未列出。"
+                            "工作表“2025年12月”的第14行只有文字（标题、备注或签名），没有姓名和金额，不是员工，未列出。"));
     for (int row = 0; row < 8; ++row) {
         QCOMPARE(table->item(row, 4)->text(), QStringLiteral("可发送"));
         QCOMPARE(table->item(row, 0)->checkState(), Qt::Checked);
@@ -485,9 +489,6 @@ void PayslipPanelTest::ImportsASheetWithoutIndexColumn()
     QCOMPARE(table->item(1, 6 + 13)->text(), QStringLiteral("-200.00"));
     QCOMPARE(table->item(3, 6 + 11)->text(), QString());
     QCOMPARE(table->item(0, 6 + 15)->text(), QStringLiteral("6,559.43"));
-    QCOMPARE(table->item(8, 4)->text(), QStringLiteral("缺少姓名"));
-    QCOMPARE(table->item(8, 0)->checkState(), Qt::Unchecked);
-    QCOMPARE(table->item(8, 6)->text(), QStringLiteral("制表人："));
 }
 
 void PayslipPanelTest::RowLabelsAreNobody_data()
@@ -738,10 +739,11 @@ void PayslipPanelTest::RepeatedHeadingsAreNobody()
     QStringList names;
     for (int row = 0; row < table->rowCount(); ++row)
         names << table->item(row, 2)->text();
-    QCOMPARE(names, (QStringList {"张三", "李四", "", "张三", "李四", "出纳：王芳", "2025年2月28日"}));
-    QVERIFY2(m_panel->findChild<QLabel *>("payslipStatus")->text().startsWith(QStringLiteral("共4人，")),
+    QCOMPARE(names, (QStringList {"张三", "李四", "张三", "李四"}));
+    // The second month's title and the signatures under it are nobody.
+    QVERIFY2(m_panel->findChild<QLabel *>("payslipStatus")->text().endsWith(
+                 QStringLiteral("工作表“工资”的第6、13至14行只有文字（标题、备注或签名），没有姓名和金额，不是员工，未列出。")),
              qPrintable(m_panel->findChild<QLabel *>("payslipStatus")->text()));
-    QCOMPARE(table->item(5, 4)->text(), QStringLiteral("缺少姓名"));
 }
 
 void PayslipPanelTest::HeadingsWordedOtherwiseAreNobody_data()
@@ -765,16 +767,16 @@ void PayslipPanelTest::HeadingsWordedOtherwiseAreNobody()
     QStringList names;
     for (int row = 0; row < table->rowCount(); ++row)
         names << table->item(row, 2)->text();
-    QCOMPARE(names, (QStringList {"张三", "李四", "", "王五", "赵六"}));
+    QCOMPARE(names, (QStringList {"张三", "李四", "王五", "赵六"}));
     QVERIFY2(m_panel->findChild<QLabel *>("payslipStatus")->text().startsWith(QStringLiteral("共4人，可发送4人，")),
              qPrintable(m_panel->findChild<QLabel *>("payslipStatus")->text()));
     QMap<QString, int> columnOf;
     for (int column = 0; column < table->columnCount(); ++column)
         columnOf.insert(table->horizontalHeaderItem(column)->text(), column);
-    QCOMPARE(table->item(3, columnOf.value(QStringLiteral("部门")))->text(), QStringLiteral("二车间"));
-    QCOMPARE(table->item(3, columnOf.value(QStringLiteral("应发工资")))->text(), QStringLiteral("9000"));
-    QCOMPARE(table->item(3, columnOf.value(QStringLiteral("实发工资")))->text(), QStringLiteral("7800"));
-    QCOMPARE(table->item(3, 3)->text(), QStringLiteral("wang@example.com"));
+    QCOMPARE(table->item(2, columnOf.value(QStringLiteral("部门")))->text(), QStringLiteral("二车间"));
+    QCOMPARE(table->item(2, columnOf.value(QStringLiteral("应发工资")))->text(), QStringLiteral("9000"));
+    QCOMPARE(table->item(2, columnOf.value(QStringLiteral("实发工资")))->text(), QStringLiteral("7800"));
+    QCOMPARE(table->item(2, 3)->text(), QStringLiteral("wang@example.com"));
 }
 
 // A book with a sheet per department: the page reviews the first and names

@@ -86,6 +86,8 @@ private slots:
     void HeaderRow();
     void TableOf_data();
     void TableOf();
+    void RowsOfWordsAreNobody_data();
+    void RowsOfWordsAreNobody();
     void NumberFormats_data();
     void NumberFormats();
     void DateFormats_data();
@@ -632,6 +634,7 @@ void PayslipWorkerTest::AccountantsSheets_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QStringList>("headers");
     QTest::addColumn<QList<int>>("rows");
+    QTest::addColumn<int>("footer");   // 制表人：王芳 … 审核人：李明, words alone
     QTest::addColumn<QStringList>("first");
     QTest::addColumn<QStringList>("total");
     QTest::addColumn<QString>("bonus");   // 赵六's 绩效奖金, 0.1 + 0.2
@@ -654,19 +657,19 @@ void PayslipWorkerTest::AccountantsSheets_data()
     const QStringList plainTotal{"合计", "", "", "", "47800", "5300.4", "13432.26", "66532.66", "3824", "956",
                                  "239", "5736", "1653.96", "12408.96", "54123.7", ""};
     QTest::newRow("xlsx, title and two-row header") << "accounting.xlsx" << grouped
-                                                    << QList<int>{5, 6, 7, 8, 9, 10, 11, 12, 16} << formatted
+                                                    << QList<int>{5, 6, 7, 8, 9, 10, 11, 12} << 16 << formatted
                                                     << groupedTotal << "0.3";
     QTest::newRow("group titles merged, the others not")
-        << "accounting_groups.xlsx" << grouped << QList<int>{5, 6, 7, 8, 9, 10, 11, 12, 16} << formatted
+        << "accounting_groups.xlsx" << grouped << QList<int>{5, 6, 7, 8, 9, 10, 11, 12} << 16 << formatted
         << groupedTotal << "0.3";
-    QTest::newRow("xls through Calc") << "accounting.xls" << grouped << QList<int>{5, 6, 7, 8, 9, 10, 11, 12, 16}
+    QTest::newRow("xls through Calc") << "accounting.xls" << grouped << QList<int>{5, 6, 7, 8, 9, 10, 11, 12} << 16
                                       << formatted << groupedTotal << "0.3";
-    QTest::newRow("one header row") << "accounting_flat.xlsx" << flat << QList<int>{2, 3, 4, 5, 6, 7, 8, 9, 12}
+    QTest::newRow("one header row") << "accounting_flat.xlsx" << flat << QList<int>{2, 3, 4, 5, 6, 7, 8, 9} << 12
                                     << formatted << plainTotal << "0.3";
     QStringList renyuan = grouped;
     renyuan[1] = QStringLiteral("人员姓名");
     QTest::newRow("人员姓名, 合计 merged over 序号 to 部门")
-        << "accounting_renyuan.xlsx" << renyuan << QList<int>{5, 6, 7, 8, 9, 10, 11, 12, 16} << formatted
+        << "accounting_renyuan.xlsx" << renyuan << QList<int>{5, 6, 7, 8, 9, 10, 11, 12} << 16 << formatted
         << groupedTotal << "0.3";
     // The group titles in a row of their own over every other title, both
     // groups ending in 合计; the amounts written as text.
@@ -678,12 +681,12 @@ void PayslipWorkerTest::AccountantsSheets_data()
     lowerTitles[7] = QStringLiteral("应发工资-合计");
     lowerTitles[13] = QStringLiteral("扣款-合计");
     QTest::newRow("group titles above all others, amounts as text")
-        << "accounting_lower_titles.xlsx" << lowerTitles << QList<int>{5, 6, 7, 8, 9, 10, 11, 12, 16} << texts
+        << "accounting_lower_titles.xlsx" << lowerTitles << QList<int>{5, 6, 7, 8, 9, 10, 11, 12} << 16 << texts
         << textTotal << "0.30";
     QTest::newRow("the same, xls through Calc")
-        << "accounting_lower_titles.xls" << lowerTitles << QList<int>{5, 6, 7, 8, 9, 10, 11, 12, 16} << texts
+        << "accounting_lower_titles.xls" << lowerTitles << QList<int>{5, 6, 7, 8, 9, 10, 11, 12} << 16 << texts
         << textTotal << "0.30";
-    QTest::newRow("plain package") << "accounting_plain.xlsx" << flat << QList<int>{2, 3, 4, 5, 6, 7, 8, 9, 12}
+    QTest::newRow("plain package") << "accounting_plain.xlsx" << flat << QList<int>{2, 3, 4, 5, 6, 7, 8, 9} << 12
                                    << QStringList{"1", "张三", "zhangsan@example.com", "财务部", "5000", "800.4",
                                                   "2045.11", "7845.51", "400", "100", "25", "600", "125.58",
                                                   "1250.58", "6594.93", ""}
@@ -695,6 +698,7 @@ void PayslipWorkerTest::AccountantsSheets()
     QFETCH(QString, file);
     QFETCH(QStringList, headers);
     QFETCH(QList<int>, rows);
+    QFETCH(int, footer);
     QFETCH(QStringList, first);
     QFETCH(QStringList, total);
     QFETCH(QString, bonus);
@@ -717,9 +721,8 @@ void PayslipWorkerTest::AccountantsSheets()
     const QJsonArray sums = sheet.value("sumRows").toArray();
     QCOMPARE(sums.size(), 1);
     QCOMPARE(sums.at(0).toObject().value("values").toVariant().toStringList(), total);
-    const QJsonArray footer = entries.at(8).toObject().value("values").toArray();
-    QCOMPARE(footer.at(0).toString(), QStringLiteral("制表人：王芳"));
-    QCOMPARE(footer.at(8).toString(), QStringLiteral("审核人：李明"));
+    // The footer names nobody and holds no figure: left out, said by its row.
+    QCOMPARE(sheet.value("wordRows").toArray(), QJsonArray{footer});
 }
 
 void PayslipWorkerTest::SheetWithoutIndexColumn_data()
@@ -763,7 +766,7 @@ void PayslipWorkerTest::SheetWithoutIndexColumn()
         found.append(row.toObject().value("sourceRow").toInt());
         QCOMPARE(row.toObject().value("error").toString(), QString());
     }
-    QCOMPARE(found, QList<int>({4, 5, 6, 7, 8, 9, 10, 11, 14}));
+    QCOMPARE(found, QList<int>({4, 5, 6, 7, 8, 9, 10, 11}));
     const auto values = [&entries](int index) {
         return entries.at(index).toObject().value("values").toVariant().toStringList();
     };
@@ -780,8 +783,8 @@ void PayslipWorkerTest::SheetWithoutIndexColumn()
     QCOMPARE(sums.at(0).toObject().value("values").toVariant().toStringList(), QStringList({"合  计", "", "", "47,800.00", "5,300.40", "12,632.26", "65,732.66",
                                      "3,824.00", "956.00", "239.00", "5,736.00", "1653.96", "12,408.96", "-288.80",
                                      differences.at(2), "53,011.40", ""}));
-    QCOMPARE(values(8).at(0), QStringLiteral("制表人："));
-    QVERIFY(values(8).contains(QStringLiteral("王芳")));
+    // 制表人： in the 姓名 column and 王芳 beside it: words alone, nobody.
+    QCOMPARE(sheet.value("wordRows").toArray(), QJsonArray{14});
 }
 
 // The sheet's merge rule and the desktop's count of people read one rule
@@ -937,6 +940,19 @@ void PayslipWorkerTest::TableOf_data()
         << QJsonArray{QJsonArray{"序号", "部门", "姓名", "邮箱"}, QJsonArray{"1", "财务部", "张三", "z@example.com"},
                       QJsonArray{"(一)", "财务部小计", "", ""}}
         << QJsonArray() << QStringList{"序号", "部门", "姓名", "邮箱"} << QList<int>{2, -3};
+    // A subtotal's label in whatever cell, 姓名 empty, is no person.
+    QTest::newRow("小计 in 备注")
+        << QJsonArray{QJsonArray{"序号", "姓名", "邮箱", "备注"}, QJsonArray{"1", "张三", "z@example.com", ""},
+                      QJsonArray{"(一)", "", "", "财务部小计"}}
+        << QJsonArray() << QStringList{"序号", "姓名", "邮箱", "备注"} << QList<int>{2, -3};
+    // The second workshop's heading worded otherwise almost throughout, its
+    // names' column headed again over the pay: the same table going on.
+    QTest::newRow("a heading again, worded otherwise")
+        << QJsonArray{QJsonArray{"序号", "姓名", "部门", "实发工资", "邮箱"},
+                      QJsonArray{"1", "张三", "一车间", "5000", "z@example.com"},
+                      QJsonArray{"编号", "员工姓名", "所属部门", "实发工资（元）", "电子邮箱"},
+                      QJsonArray{"2", "李四", "二车间", "4000", "l@example.com"}}
+        << QJsonArray() << QStringList{"序号", "姓名", "部门", "实发工资", "邮箱"} << QList<int>{2, 4};
     // Bilingual titles: 姓名 Name is the name column, so a merged 合计 below
     // is a label's.
     QTest::newRow("姓名 Name and a merged 合计")
@@ -1057,6 +1073,62 @@ void PayslipWorkerTest::TableOf()
     for (const QJsonValue &row : answer.value("rows").toArray())
         found.append(row.toInt());
     QCOMPARE(found, sourceRows);
+}
+
+void PayslipWorkerTest::RowsOfWordsAreNobody_data()
+{
+    QTest::addColumn<QJsonArray>("rows");   // under the header 序号 | 姓名 | 部门 | 实发工资 | 邮箱
+    QTest::addColumn<QList<int>>("people");   // source rows listed
+    QTest::addColumn<QList<int>>("words");   // source rows left out as words alone
+    const QJsonArray header{"序号", "姓名", "部门", "实发工资", "邮箱"};
+    const QJsonArray zhang{"1", "张三", "一车间", "5,000.00", "z@example.com"};
+    const QJsonArray li{"2", "李四", "二车间", "4,000.00", "l@example.com"};
+    QTest::newRow("the next workshop's title over its heading")
+        << QJsonArray{header, zhang, QJsonArray{"某公司2025年1月工资表（二车间）", "", "", "", ""}, header, li}
+        << QList<int>{2, 5} << QList<int>{3};
+    QTest::newRow("a remark and the signatures under the table")
+        << QJsonArray{header, zhang, li, QJsonArray{"备注：本月社保按2024年度基数扣缴。", "", "", "", ""},
+                      QJsonArray{"制表：杜娟", "", "审核：郑凯", "", "批准：陶明"}}
+        << QList<int>{2, 3} << QList<int>{4, 5};
+    QTest::newRow("the signing date alone")
+        << QJsonArray{header, zhang, QJsonArray{"", "", "", "2025年1月31日", ""}} << QList<int>{2} << QList<int>{3};
+    QTest::newRow("制表人： in the 姓名 column, who beside it")
+        << QJsonArray{header, zhang, QJsonArray{"", "制表人：", "王芳", "", ""}} << QList<int>{2} << QList<int>{3};
+    // A row with a figure or an address is somebody's, its name missing.
+    QTest::newRow("no name, a figure") << QJsonArray{header, zhang, QJsonArray{"2", "", "二车间", "", ""}}
+                                       << QList<int>{2, 3} << QList<int>();
+    QTest::newRow("no name, an address") << QJsonArray{header, zhang, QJsonArray{"", "", "", "", "l@example.com"}}
+                                         << QList<int>{2, 3} << QList<int>();
+    QTest::newRow("a name alone") << QJsonArray{header, zhang, QJsonArray{"", "王五", "", "", ""}} << QList<int>{2, 3}
+                                  << QList<int>();
+}
+
+// Rows of words alone between and under the people (a title, a remark,
+// the signatures) name nobody: left out of the rows, named by their rows.
+void PayslipWorkerTest::RowsOfWordsAreNobody()
+{
+    QFETCH(QJsonArray, rows);
+    QFETCH(QList<int>, people);
+    QFETCH(QList<int>, words);
+    QProcess python;
+    python.start(kPython, {QStringLiteral("-B"), QStringLiteral("-c"),
+                           AsModule("rows = [[(c, '') for c in row] for row in json.loads(sys.argv[2])]\n"
+                                    "table = worker.table_of('工资', rows, [], worker.XLSX_MERGED)\n"
+                                    "answer = {'rows': [row['sourceRow'] for row in table['rows']],\n"
+                                    "          'words': table['wordRows']}\n"
+                                    "sys.stdout.buffer.write(json.dumps(answer).encode())\n"),
+                           kScript, QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact))});
+    QVERIFY(WaitForOutsideProgram(python));
+    QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
+    const QJsonObject answer = QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+    const auto numbers = [](const QJsonValue &list) {
+        QList<int> out;
+        for (const QJsonValue &value : list.toArray())
+            out << value.toInt();
+        return out;
+    };
+    QCOMPARE(numbers(answer.value("rows")), people);
+    QCOMPARE(numbers(answer.value("words")), words);
 }
 
 void PayslipWorkerTest::NumberFormats_data()

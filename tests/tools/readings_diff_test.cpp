@@ -617,6 +617,20 @@ void ReadingsDiffTest::HeldToTruth_data()
         << Truthful(With(whole, QStringLiteral("import/sets/0/balance/1/reading"), "part"), wholeTruth)
         << QStringLiteral("regressions: variants/names")
         << QStringLiteral("analysis: balance: 负债和权益总计 read as a part of the line above") << 1 << 0;
+    // A name a scan misread (流动资产合讦) is found by its alias in full
+    // before any item its start names (the group's heading 流动资产).
+    const auto line = [](const char *name, const char *closing) {
+        return QJsonObject {{"name", name}, {"closing", closing}, {"opening", "90.00"}, {"reading", "item"}};
+    };
+    QJsonObject aliasTruth = truth;
+    aliasTruth.insert(QStringLiteral("balance"), QJsonObject {{"货币资金", QJsonArray {100.0, 90.0}},
+                                                              {"流动资产合讦", QJsonArray {100.0, 90.0}}});
+    aliasTruth.insert(QStringLiteral("aliases"), QJsonObject {{"流动资产合讦", "流动资产合计"}});
+    const QJsonObject aliased = Truthful(
+        With(read, QStringLiteral("import/sets/0/balance"),
+             QJsonArray {line("流动资产", "(blank)"), line("货币资金", "100.00"), line("流动资产合计", "100.00")}),
+        aliasTruth);
+    QTest::newRow("a misread name by its alias") << aliased << aliased << QString() << QString() << 0 << 0;
     QTest::newRow("an item read as a part")
         << read << With(read, QStringLiteral("import/sets/0/balance/0/reading"), "part") << QString() << QString() << 0 << 0;
     QTest::newRow("an income line") << read << income << QStringLiteral("regressions: variants/names")
@@ -654,6 +668,18 @@ void ReadingsDiffTest::HeldToTruth_data()
         << Truthful(ReadRecord(), signs) << With(Truthful(ReadRecord(), signs), QStringLiteral("import/sets/0/readNotes"),
                                                  QJsonArray {readNote})
         << QString() << QString() << 0 << 0;
+    // A line the form it names has not, said so, is due; a line of that
+    // form said so is a misreading.
+    const QString form2019 = QStringLiteral("（一般企业财务报表（2019年修订，已执行新金融准则、新收入准则和新租赁准则））中，"
+                                            "已按计入“二、营业利润（亏损以“－”号填列）”核对");
+    for (const char *line : {"其他业务利润", "信用减值损失"}) {
+        const QString entered = QStringLiteral("利润表“") + QString::fromUtf8(line) + QStringLiteral("”不在所识别的报表格式") + form2019;
+        const bool company = QString::fromUtf8(line) == QStringLiteral("其他业务利润");
+        QTest::newRow(qPrintable(QStringLiteral("a line no line of its form, said: ") + QString::fromUtf8(line)))
+            << read << With(read, QStringLiteral("import/sets/0/readNotes"), QJsonArray {entered})
+            << (company ? QString() : QStringLiteral("regressions: variants/names"))
+            << (company ? QString() : QStringLiteral("analysis: import read notes: ") + entered) << (company ? 0 : 1) << 0;
+    }
     QTest::newRow("a notice of one set")
         << read << With(read, QStringLiteral("check/review/choiceNote"), "文件含合并报表与母公司报表，已采用合并报表")
         << QStringLiteral("regressions: variants/names")

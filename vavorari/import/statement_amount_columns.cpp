@@ -1,6 +1,7 @@
 #include "vavorari/import/statement_amount_columns.h"
 
 #include "vavorari/import/statement_amount_text.h"
+#include "vavorari/import/statement_chinese_text.h"
 #include "vavorari/import/statement_side_tables.h"
 
 #include <QHash>
@@ -196,6 +197,10 @@ bool JoinsAmount(const TextBox &last, const TextBox &next, double rowHeight, int
     if ((b.front() == QLatin1Char(')') || b.front() == QChar(0xFF09)) && OpenBrackets(a) <= 0)
         return false;
     if (places >= 0 && DecimalPlaces(a + b) > places)
+        return false;
+    // A minus after an amount closes it (42,031.80-): after figures short of
+    // the page's places it is the next cell's nil (行次 15, then －).
+    if (places > 0 && IsNilMark(rawNext) && DecimalPlaces(a) != places)
         return false;
     double number = 0.0;
     return prefix.match(a + b).hasMatch() || ReadStatementAmount(a + b, &number) == StatementAmount::Number;
@@ -616,6 +621,30 @@ bool FollowAlignedAmounts(QList<Amount> &amounts)
     return changed;
 }
 
+// A table's later page: undecided figures take the column whose figures the
+// first page set at their right edge (行次 right-aligned left of an empty
+// 本期金额 column), where the page's own lines line up alike (two-digit
+// numbers all) and show no edge.
+bool FollowTheFirstPagesRuns(QList<Amount> &amounts, const StatementHeader &header)
+{
+    bool changed = false;
+    for (Amount &a : amounts) {
+        if (a.columns.size() < 2)
+            continue;
+        const double reach = std::max(kSharedEdge, kAlignedEdgePerHeight * a.box.Height());
+        QList<int> kept;
+        for (const int c : qAsConst(a.columns)) {
+            if (c < header.figureRights.size() && std::fabs(header.figureRights.at(c) - a.box.right) <= reach)
+                kept.append(c);
+        }
+        if (kept.size() == 1) {
+            a.columns = kept;
+            changed = true;
+        }
+    }
+    return changed;
+}
+
 // How the amounts of a's column stand in it, as the page's other amounts
 // that share an edge with it show: at its right edge where amounts of other
 // widths share its right edge, at its left where they share its left.
@@ -829,6 +858,9 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
     for (int r = 0; r < rows.size(); ++r) {
         QList<TextBox> boxes = rows.at(r).boxes;
         JoinAmountPieces(boxes, rows.at(r).height, &rightEdges, places, &numberEdges, spacedPage);
+        // A title block's company row (编制单位：… | 2024年度 | 单位：元), printed
+        // again inside the table too, holds no amount: its year is a date's.
+        const bool issuerRow = !boxes.isEmpty() && IssuerLabel().match(boxes.first().text).hasMatch();
         for (int j = 0; j < boxes.size(); ++j) {
             const TextBox &box = boxes.at(j);
             const int note = ReferenceColumn(box, header);
@@ -836,7 +868,7 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
                 placed[r][note].append(box);
                 continue;
             }
-            if (!IsAmountPiece(box) || InsideName(boxes, j, rows.at(r).height)
+            if (issuerRow || !IsAmountPiece(box) || InsideName(boxes, j, rows.at(r).height)
                 || ClosesTheName(boxes, j, rows.at(r).height)) {
                 placed[r][TextColumn(box, header)].append(box);
                 continue;
@@ -877,6 +909,7 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
         for (QList<Amount *> &row : byRow)
             changed = KeepRowOrder(row, n) || changed;
         changed = FollowAlignedAmounts(amounts) || changed;
+        changed = FollowTheFirstPagesRuns(amounts, header) || changed;
         // The headings' places decide only what the amounts leave open.
         changed = changed || LeaveHeadingsPastTheAmounts(amounts, header);
         changed = changed || FollowFirstPagePlaces(amounts, header);

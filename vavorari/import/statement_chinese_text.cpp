@@ -311,3 +311,11 @@ void ChineseTextBox(TextBox *box)
     for (TextBox &part : box->parts)
         part.text = WithoutTranslation(part.text);
 }
+
+const QRegularExpression &IssuerLabel()
+{
+    static const QRegularExpression label(
+        QStringLiteral("^\\s*(?:编制单位|企业名称|单位名称|纳税人名称)\\s*(?:[（(]\\s*(?:盖章|公章|签章)\\s*[)）])?\\s*[:：]"),
+        QRegularExpression::UseUnicodePropertiesOption);
+    return label;
+}

@@ -3,6 +3,7 @@
 #include "vavorari/import/text_box.h"
 #include "vavorari/import/workbook_sheet.h"
 
+#include <QRegularExpression>
 #include <QString>
 
 // A statement's words as its Chinese reads them. Bilingual statements print
@@ -35,3 +36,7 @@ WorkbookSheet ChineseStatementSheet(const WorkbookSheet &sheet);
 // translation on the line holding its name's amounts) until the sheet is
 // read. The piece keeps its place on the page.
 void ChineseTextBox(TextBox *box);
+
+// The label an issuer's name follows, at the text's start, with its colon:
+// 编制单位：, 企业名称：, 单位名称：, 纳税人名称：, also 编制单位（盖章）：.
+const QRegularExpression &IssuerLabel();

@@ -2,6 +2,7 @@
 
 #include "vavorari/import/statement_amount_columns.h"
 #include "vavorari/import/statement_amount_text.h"
+#include "vavorari/import/statement_chinese_text.h"
 #include "vavorari/import/statement_heading_row.h"
 #include "vavorari/import/statement_label_lines.h"
 #include "vavorari/import/statement_name_lines.h"
@@ -220,6 +221,12 @@ int TrailingFigures(const QList<TextBox> &parts)
             return 0;
     }
     return parts.size() - first;
+}
+
+bool IsCurrencySign(const QString &text)
+{
+    const QString word = RemoveWhitespace(text);
+    return word == QString(QChar(0x00A5)) || word == QString(QChar(0xFFE5));
 }
 
 bool IsLoneMinus(const QString &text)
@@ -561,8 +568,10 @@ void JoinWrappedNameCells(QVector<QVector<QList<TextBox>>> &placed, const QList<
                 continue;
             const QString first = LabelText(upper);
             const QString second = LabelText(lower);
-            // The signatures under the table (制表人：…) are no rest of a name.
-            if (IsStatementSignature(first) || IsStatementSignature(second))
+            // The signatures under the table (制表人：…) are no rest of a name,
+            // nor a title block's company row printed again (编制单位：…).
+            if (IsStatementSignature(first) || IsStatementSignature(second) || IssuerLabel().match(first).hasMatch()
+                || IssuerLabel().match(second).hasMatch())
                 continue;
             const TextBox &last = *std::max_element(upper.begin(), upper.end(), [](const TextBox &a, const TextBox &b) {
                 return a.right < b.right;
@@ -1306,8 +1315,11 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
             || std::any_of(header.headingPieces.begin(), header.headingPieces.end(),
                            [&box](const TextBox &piece) { return SameTextBox(box, piece); }))
             continue;
-        // An amount with its unit (40元) stays one.
-        if (box.CentreY() >= header.line || box.parts.isEmpty() || ReadsAsAmount(box.text)) {
+        // An amount with its unit (40元) stays one; figures a space before a
+        // dash (行次 15, then the next cell's －) are two cells' text.
+        static const QRegularExpression spacedDash(QStringLiteral("[0-9０-９]\\s+[-－−]$"));
+        if (box.CentreY() >= header.line || box.parts.isEmpty()
+            || (ReadsAsAmount(box.text) && !spacedDash.match(box.text.trimmed()).hasMatch())) {
             layoutBoxes.append(box);
             continue;
         }
@@ -1315,11 +1327,20 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
         const int figures = TrailingFigures(box.parts);
         for (int i = 0; i < box.parts.size(); ++i) {
             TextBox part = box.parts.at(i);
+            // A currency sign a cell's format sets before its amount
+            // (¥150,000.00 after 行次 4) opens the amount.
+            if (IsCurrencySign(part.text) && i + 1 < box.parts.size() && LooksNumeric(box.parts.at(i + 1).text)) {
+                part.text = part.text.trimmed() + box.parts.at(i + 1).text.trimmed();
+                UniteTextBox(part, box.parts.at(++i));
+                layoutBoxes.append(part);
+                continue;
+            }
             // A bracket opening a remark (（或股东权益）) or closing one before
             // a name's word (the ） of a wrapped rest ）合计) is the name's, as
             // is all after the name's first word; an item number (1.) is
-            // not, nor the figures a name cut at its cell's edge runs into.
-            tail = tail || !LooksNumeric(part.text)
+            // not, nor the figures a name cut at its cell's edge runs into,
+            // nor the next cell's nil dash after a line number (3—).
+            tail = tail || (!LooksNumeric(part.text) && !IsNilMark(part.text))
                    || ((OpensBracket(part.text) || ClosesBracket(part.text)) && i + 1 < box.parts.size()
                        && !LooksNumeric(box.parts.at(i + 1).text));
             part.labelTail = tail && i < box.parts.size() - figures;

@@ -144,13 +144,27 @@ StatementFormMatch Align(const QVector<StatementLineName> &names, JoinedNames &j
         take(line, j);
     }
     // A name a print cut at its cell's edge (…其他综合收益的税后净): the form's
-    // only line it begins.
+    // only line it begins that no other line is (…损益的金 of 金融资产 where
+    // 金融负债 is printed whole), else the only one between the lines matched
+    // around it (…损益的金融 above 应收票据 is 金融资产, not the claims' 金融负债).
     constexpr int kShortestCut = 6;
     for (int i = 0; i < n; ++i) {
         const QString &canon = match.names.at(i).canon;
         if (match.formLine.at(i) >= 0 || canon.size() < kShortestCut)
             continue;
-        const int j = only(LinesBegun(form, canon));
+        int after = -1;
+        for (int k = i - 1; k >= 0 && after < 0; --k)
+            after = match.formLine.at(k);
+        int before = m;
+        for (int k = i + 1; k < n && before == m; ++k)
+            before = match.formLine.at(k) >= 0 ? match.formLine.at(k) : m;
+        QVector<int> begun = LinesBegun(form, canon);
+        begun.erase(std::remove_if(begun.begin(), begun.end(), [&](int j) { return match.statementLine.at(j) >= 0; }),
+                    begun.end());
+        if (begun.size() > 1)
+            begun.erase(std::remove_if(begun.begin(), begun.end(), [&](int j) { return j <= after || j >= before; }),
+                        begun.end());
+        const int j = only(begun);
         if (j >= 0)
             take(i, j);
     }

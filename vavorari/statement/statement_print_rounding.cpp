@@ -277,8 +277,15 @@ StatementPrintRounding::StatementPrintRounding(const QVector<ReadingLine> &open,
     // one slip makes its differences, the sums its lines as printed leave a
     // little off among them, its figures were rounded (a month's column of
     // a year's divided), and it is a rounded print.
-    m_shown.books = books && OneSlipAsPrinted(open, sums);
+    const bool slipAsPrinted = OneSlipAsPrinted(open, sums);
+    m_shown.books = books && slipAsPrinted;
     m_shown.differences = !off.isEmpty() && !m_shown.books;
+    // Its differences as printed, a company's total's among them, are what
+    // says it rounds, though its decided sums alone look like one slip.
+    if (books && !slipAsPrinted) {
+        m_shown.decided = m_shown.differences = true;
+        m_shown.oneFigure = false;
+    }
     m_shown.chance = ByChance(sums, decided, slipped);
     m_shown.own = m_shown.books ? PrintRounding::Exact : PrintRoundingOf({m_shown});
     m_read = given == Given::Unsaid || m_shown.books ? m_shown.own

@@ -6,14 +6,17 @@
 #include "vavorari/statement/statement_problem_message.h"
 #include "vavorari/statement_import/report_period.h"
 #include "vavorari/statement_import/statement_extents.h"
+#include "vavorari/statement_import/statement_glyph_totals.h"
 #include "vavorari/statement_import/statement_grand_totals.h"
 #include "vavorari/statement_import/statement_header_text.h"
 #include "vavorari/statement_import/statement_issuer.h"
+#include "vavorari/statement_import/statement_lookalike.h"
 #include "vavorari/statement_import/statement_pending_figures.h"
 #include "vavorari/statement_import/statement_unit.h"
 #include "vavorari/statement_import/vavorari_log.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 
@@ -155,15 +158,16 @@ private:
     bool m_oneSided;
 };
 
+// A total a scan misread (流动资产合讦) opens no group.
 bool OpensAssets(const QString &text)
 {
-    return text.startsWith(QStringLiteral("流动资产")) && !HasTotalWord(text);
+    return text.startsWith(QStringLiteral("流动资产")) && !HasTotalWord(text) && !IsGlyphOffTotal(text);
 }
 
 bool OpensClaims(const QString &text)
 {
     return (text.startsWith(QStringLiteral("流动负债")) || text.startsWith(QStringLiteral("短期负债")))
-           && !HasTotalWord(text);
+           && !HasTotalWord(text) && !IsGlyphOffTotal(text);
 }
 
 // Keeps the list ordered by name column; equal columns stay in scan order.
@@ -874,6 +878,35 @@ void SumGroups(FinancialStatementSet *set)
     }
 }
 
+// The totals the import names by the form's words that the sheet prints
+// otherwise (资产总额 for 资产总计): form name -> the sheet's own.
+QHash<QString, QString> PrintedTotalNames(const WorkbookSheet &sheet, const QList<StatementItem> &items)
+{
+    QHash<QString, QString> out;
+    for (const StatementItem &item : items) {
+        if (item.firstRow != item.lastRow || item.firstColumn != item.lastColumn)
+            continue;
+        QString printed = StatementScanText(sheet, item.firstRow, item.firstColumn);
+        printed.replace(QChar(0xFF08), QLatin1Char('(')).replace(QChar(0xFF09), QLatin1Char(')'));
+        if (printed != item.name && FormTotalName(printed) == item.name)
+            out.insert(item.name, printed);
+    }
+    return out;
+}
+
+// A break names the lines as the sheet prints them.
+void NamePrinted(StatementIdentityBreak *found, const QHash<QString, QString> &printed)
+{
+    for (auto name = printed.cbegin(); name != printed.cend(); ++name) {
+        for (QStringList *lines : {&found->terms, &found->unknown, &found->undecided, &found->twice, &found->once})
+            lines->replaceInStrings(QRegularExpression(QStringLiteral("^%1$").arg(QRegularExpression::escape(name.key()))),
+                                    name.value());
+        if (found->line == name.key())
+            found->line = name.value();
+        found->from.replace(QStringLiteral("“%1”").arg(name.key()), QStringLiteral("“%1”").arg(name.value()));
+    }
+}
+
 // Step 8: the identities the sheet's figures keep, in its own unit; then
 // amounts in 千元 or 亿元 are kept in 元 or 万元.
 bool CheckAndScale(BalanceSheetReading &in, const QList<StatementCellUnit> &cellUnits, FinancialStatementSet *set,
@@ -885,10 +918,23 @@ bool CheckAndScale(BalanceSheetReading &in, const QList<StatementCellUnit> &cell
         || !StatementCellUnitsAgree(QStringLiteral("资产负债表"), cellUnits, in.units, errorText))
         return false;
     set->statedUnit = in.units.Unit();
-    const StatementCheck check = StatementIdentityCheck({set->closingLabel, set->openingLabel}, set->ways.fixed,
-                                                        set->statedUnit)
-                                     .CheckBalanceSheet(set->BalanceLines());
+    const StatementIdentityCheck checker({set->closingLabel, set->openingLabel}, set->ways.fixed, set->statedUnit);
+    QList<StatementLine> lines = set->BalanceLines();
+    const auto checkOf = [&checker](const QList<StatementLine> &read) { return checker.CheckBalanceSheet(read); };
+    for (const GlyphOffLine &line : ReadGlyphOffLines(&lines, checkOf)) {
+        const QString place = StatementRowPlace(in.sheet, set->items.at(line.line).firstRow);
+        if (!line.holds) {
+            *errorText = GlyphOffRefusal(line, place);
+            return false;
+        }
+        set->items[line.line].name = line.name;
+        set->readNotes << GlyphOffNote(line, place);
+    }
+    const StatementCheck check = checkOf(lines);
     set->identityBreaks = check.breaks;
+    const QHash<QString, QString> printed = PrintedTotalNames(in.sheet, set->items);
+    for (StatementIdentityBreak &found : set->identityBreaks)
+        NamePrinted(&found, printed);
     set->ways = check.ways;
     set->readNotes << check.notes;
     if (!TakeReading(check, in.sheet.Name(), set, errorText))

@@ -14,6 +14,8 @@
 #include "vavorari/statement_import/statement_company_columns.h"
 #include "vavorari/statement_import/statement_period_columns.h"
 #include "vavorari/statement_import/statement_extents.h"
+#include "vavorari/statement_import/statement_glyph_totals.h"
+#include "vavorari/statement_import/statement_lookalike.h"
 #include "vavorari/statement_import/statement_set_choice.h"
 #include "vavorari/statement_import/statement_import.h"
 #include "vavorari/statement_import/statement_grand_totals.h"
@@ -107,6 +109,22 @@ QList<StatementLine> StatementLines(const WorkbookSheet &sheet, const QList<Clos
 
 // The refusal of a file holding another entity's form, or empty: the
 // closure of a company is no question for it, whatever else the file holds.
+// The check of a sheet's lines, a line a scan misread one glyph off a
+// form's read as that line where the check then holds, and said.
+StatementCheck CheckSheetLines(const WorkbookSheet &sheet, const QList<ClosureSheetAnalysis::Line> &ordered,
+                               const StatementIdentityCheck &checker)
+{
+    QList<StatementLine> lines = StatementLines(sheet, ordered);
+    const QList<GlyphOffLine> misread = ReadGlyphOffLines(
+        &lines, [&checker](const QList<StatementLine> &read) { return checker.CheckBalanceSheet(read); });
+    StatementCheck check = checker.CheckBalanceSheet(lines);
+    for (const GlyphOffLine &line : misread) {
+        if (line.holds)
+            check.notes.prepend(GlyphOffNote(line, StatementRowPlace(sheet, ordered.at(line.line).row)));
+    }
+    return check;
+}
+
 QString OtherEntityRefusal(const SpreadsheetWorkbook &workbook, const QVector<ClosureSheetAnalysis> &analyses)
 {
     for (int i = 0; i < analyses.size(); ++i) {
@@ -395,8 +413,7 @@ bool FillFromSheet(const ClosureSheets &sheets, int i, StatementCheck check, con
     if (ReadsOtherwise(check.ways, fileWays) || ReadAgainByFile(check.ways.rounding, rounding)) {
         QHash<QString, int> fixed = fileWays;
         fixed.insert(PrintRoundingWay(), int(rounding));
-        check = StatementIdentityCheck(columns, fixed, SheetUnits(sheet).NamedUnit())
-                    .CheckBalanceSheet(StatementLines(sheet, ordered));
+        check = CheckSheetLines(sheet, ordered, StatementIdentityCheck(columns, fixed, SheetUnits(sheet).NamedUnit()));
     }
     // The page fills closing balances: the opening column's breaks are the analysis's to say.
     check.breaks.erase(std::remove_if(check.breaks.begin(), check.breaks.end(),
@@ -526,8 +543,8 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &file, QMap<QString, doubl
         if (!TakesFiguresFrom(sheets.analyses.at(i), sheets.anyBalanceSheet))
             continue;
         const WorkbookSheet &sheet = *sheets.workbook.SheetAt(i);
-        checks.insert(i, StatementIdentityCheck(columns, {}, SheetUnits(sheet).NamedUnit())
-                             .CheckBalanceSheet(StatementLines(sheet, OrderedClosureLines(sheets.analyses.at(i)))));
+        checks.insert(i, CheckSheetLines(sheet, OrderedClosureLines(sheets.analyses.at(i)),
+                                         StatementIdentityCheck(columns, {}, SheetUnits(sheet).NamedUnit())));
         ways << checks.value(i).ways;
     }
     QSet<QString> twoWays;

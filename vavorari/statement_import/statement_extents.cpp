@@ -326,11 +326,9 @@ QString WhereWordsStand(const QList<WorkbookSheet> &sheets, const QString &sheet
     for (const WorkbookSheet &sheet : sheets) {
         if (sheet.Name() != sheetName)
             continue;
-        if (sheet.Name().contains(QStringLiteral("-PDF-")))
-            return StatementSheetPlace(sheet);
         for (const auto &position : sheet.CellPositions()) {
             if (sheet.CellText(position.first, position.second) == words)
-                return StatementSheetPlace(sheet) + QStringLiteral("第%1行").arg(position.first + 1);
+                return StatementRowPlace(sheet, position.first);
         }
         return StatementSheetPlace(sheet);
     }

@@ -1,10 +1,15 @@
 #include "vavorari/statement_import/statement_glyph_totals.h"
 
 #include "vavorari/import/statement_amount_text.h"
+#include "vavorari/statement/statement_form.h"
 #include "vavorari/statement/statement_line_name.h"
 #include "vavorari/statement_import/statement_grand_totals.h"
 #include "vavorari/statement_import/statement_sheet_parts.h"
 
+#include <QPair>
+#include <QSet>
+
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -58,6 +63,69 @@ struct NamedCell
     int column = -1;
     QString words;
 };
+
+// Every name the balance-sheet forms print their totals under, and their
+// items (canonical), each in order.
+struct BalanceNames
+{
+    QStringList totals;
+    QStringList items;
+};
+
+const BalanceNames &BalanceLineNames()
+{
+    static const BalanceNames names = [] {
+        QSet<QString> totals;
+        QSet<QString> items;
+        for (const StatementForm &form : StatementForms()) {
+            if (form.statement != QStringLiteral("资产负债表"))
+                continue;
+            for (const StatementFormLine &line : form.lines) {
+                if (line.role != StatementFormLine::Role::Heading)
+                    (line.IsTotal() ? totals : items).unite(QSet<QString>(line.names.begin(), line.names.end()));
+            }
+        }
+        items.subtract(totals);
+        BalanceNames out{QStringList(totals.begin(), totals.end()), QStringList(items.begin(), items.end())};
+        std::sort(out.totals.begin(), out.totals.end());
+        std::sort(out.items.begin(), out.items.end());
+        return out;
+    }();
+    return names;
+}
+
+// The one name of those a name no form prints is one glyph off, and that
+// glyph, of the names the statement prints no line under; empty where it is
+// none's or several's.
+QPair<QString, QString> OneGlyphOffOf(const QString &canon, const QSet<QString> &read, const QStringList &names)
+{
+    if (canon.isEmpty() || FormLineKinds().contains(canon))
+        return {};
+    QPair<QString, QString> found;
+    for (const QString &name : names) {
+        const QString off = OneGlyphOff(canon, name);
+        if (off.isEmpty() || read.contains(name))
+            continue;
+        if (!found.first.isEmpty())
+            return {};
+        found = {name, off};
+    }
+    return found;
+}
+
+// Whether lines with figures stand above an item since the total before
+// it: a section's total adds them up; at a section's head it would add up
+// nothing the check could hold it to.
+bool FiguresAbove(const QList<StatementLine> &lines, int at)
+{
+    for (int i = at - 1; i >= 0; --i) {
+        if (BalanceLineNames().totals.contains(ReadStatementLineName(lines.at(i).name).canon))
+            return false;
+        if (lines.at(i).Figured())
+            return true;
+    }
+    return false;
+}
 
 } // namespace
 
@@ -115,4 +183,66 @@ QString ReadGlyphOffGrandTotal(WorkbookSheet *statement, const std::function<QSt
     return QStringLiteral("%1“%2”按“%3”读取（其金额与“%4”相同，“%5”当为误印）")
         .arg(where.isEmpty() ? QStringLiteral("资产负债表") : where, QString(found.words).remove(StatementWhiteSpace()), name,
              QString(counterpart.words).remove(StatementWhiteSpace()), glyph);
+}
+
+QList<GlyphOffLine> ReadGlyphOffLines(QList<StatementLine> *lines,
+                                      const std::function<StatementCheck(const QList<StatementLine> &)> &check)
+{
+    QList<GlyphOffLine> out;
+    QSet<QString> read;
+    for (const StatementLine &line : *lines)
+        read.insert(ReadStatementLineName(line.name).canon);
+    StatementCheck first;
+    bool checked = false;
+    for (int i = 0; i < lines->size(); ++i) {
+        GlyphOffLine found;
+        found.line = i;
+        found.printed = lines->at(i).name;
+        const QString canon = ReadStatementLineName(found.printed).canon;
+        QPair<QString, QString> line = OneGlyphOffOf(canon, read, BalanceLineNames().totals);
+        found.total = !line.first.isEmpty();
+        if (!found.total)
+            line = OneGlyphOffOf(canon, read, BalanceLineNames().items);
+        if (line.first.isEmpty())
+            continue;
+        found.name = line.first;
+        found.glyph = line.second;
+        if (!checked) {
+            first = check(*lines);
+            checked = true;
+        }
+        QList<StatementLine> renamed = *lines;
+        renamed[i].name = found.name;
+        const StatementCheck second = check(renamed);
+        const bool fewer = second.breaks.size() < first.breaks.size() || second.breaks.isEmpty();
+        found.holds = second.known.value(i) && fewer && (!found.total || FiguresAbove(*lines, i));
+        // An item's figure proves nothing: it stays a line no form knows.
+        if (!found.holds && !found.total)
+            continue;
+        out << found;
+        if (!found.holds)
+            break;
+        *lines = renamed;
+        read.insert(found.name);
+        first = second;
+    }
+    return out;
+}
+
+QString GlyphOffNote(const GlyphOffLine &line, const QString &place)
+{
+    const QString why = line.total ? QStringLiteral("其金额为其上所列项目之和") : QStringLiteral("报表格式在此列示该项目");
+    return QStringLiteral("%1“%2”按“%3”读取（%4，“%5”当为误印）").arg(place, line.printed, line.name, why, line.glyph);
+}
+
+QString GlyphOffRefusal(const GlyphOffLine &line, const QString &place)
+{
+    return QStringLiteral("%1“%2”与“%3”仅差一字（“%4”），但其金额不是“%3”应有的金额，无法确定其为何项目，"
+                          "资产负债表未导入。请核对原表或识别结果后重新导入。")
+        .arg(place, line.printed, line.name, line.glyph);
+}
+
+bool IsGlyphOffTotal(const QString &words)
+{
+    return !OneGlyphOffOf(ReadStatementLineName(words).canon, {}, BalanceLineNames().totals).first.isEmpty();
 }

@@ -284,14 +284,6 @@ QString CleanCompanyName(const QString &text)
     return name.trimmed();
 }
 
-const QRegularExpression &IssuerLabel()
-{
-    static const QRegularExpression label(
-        QStringLiteral("^\\s*(?:编制单位|企业名称|单位名称|纳税人名称)\\s*(?:[（(]\\s*(?:盖章|公章|签章)\\s*[)）])?\\s*[:：]"),
-        QRegularExpression::UseUnicodePropertiesOption);
-    return label;
-}
-
 QString WithIssuerColon(const QString &text)
 {
     // The label, then white space and no colon: 编制单位    甲乙有限公司.

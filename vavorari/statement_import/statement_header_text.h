@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vavorari/import/statement_amount_text.h"
+#include "vavorari/import/statement_chinese_text.h"
 #include "vavorari/import/workbook_sheet.h"
 
 #include <QDate>
@@ -59,10 +60,6 @@ StatementSheetKind ClassifyStatementSheet(const WorkbookSheet &sheet);
 // another header field (单位：, 所属期：, 编制日期：, 会计主管： …), and the
 // label of a period cut off goes with it.
 QString CleanCompanyName(const QString &text);
-
-// The label an issuer's name follows, at the text's start, with its colon:
-// 编制单位：, 企业名称：, 单位名称：, 纳税人名称：, also 编制单位（盖章）：.
-const QRegularExpression &IssuerLabel();
 
 // A name label written without its colon, white space after it
 // (编制单位    甲乙有限公司, also with U+3000), with the colon put in

@@ -78,6 +78,13 @@ QString StatementSheetPlace(const WorkbookSheet &sheet)
     return QStringLiteral("工作表“%1”").arg(sheet.Name());
 }
 
+QString StatementRowPlace(const WorkbookSheet &sheet, int row)
+{
+    if (sheet.Name().contains(QStringLiteral("-PDF-")))
+        return StatementSheetPlace(sheet);
+    return StatementSheetPlace(sheet) + QStringLiteral("第%1行").arg(row + 1);
+}
+
 QString OtherEntityStatementText(const StatementLookalike &lookalike, const WorkbookSheet &sheet,
                                  const QString &asked)
 {

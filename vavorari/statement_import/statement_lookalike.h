@@ -45,6 +45,9 @@ struct StatementLookalike
 // Where a sheet is, in the user's words: 工作表“资产负债表”, or PDF第2页 for a
 // page of a print.
 QString StatementSheetPlace(const WorkbookSheet &sheet);
+// Where a row of a sheet is: 工作表“资产负债表”第38行, or PDF第2页 alone (a
+// page's rows are no lines the user sees).
+QString StatementRowPlace(const WorkbookSheet &sheet, int row);
 
 // The start of the refusal of another entity's statements, one wording for
 // every page that asks for a company's: "所选文件是民间非营利组织的财务报表

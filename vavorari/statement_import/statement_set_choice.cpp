@@ -477,41 +477,48 @@ QStringList CompaniesOf(const QList<ReadStatement> &statements)
     return out;
 }
 
-// One company's statements of a file of several: the file's own where it
-// prints the companies' columns side by side under its 编制单位 (said in
-// *note); else the file is refused naming them. No statement set mixes two
-// companies' statements.
-bool OneCompany(QList<ReadStatement> *statements, QString *note, QString *errorText)
+// The statements of a file that prints several companies' columns side by
+// side under its 编制单位: the file's own company's, the others' left unread
+// (their columns may stand empty), every company named in *note.
+QList<StatementSheet> OwnCompanyColumns(const QList<StatementSheet> &sheets, QString *note)
 {
-    const QStringList companies = CompaniesOf(*statements);
+    const auto own = [](const StatementSheet &sheet) { return sheet.issuer; };
+    const auto issuer = std::find_if(sheets.begin(), sheets.end(), own);
+    if (issuer == sheets.end())
+        return sheets;
+    QList<StatementSheet> kept;
+    QStringList companies;
+    for (const StatementSheet &sheet : sheets) {
+        if (!sheet.columnsOf.isEmpty() && !companies.contains(sheet.columnsOf))
+            companies << sheet.columnsOf;
+        if (sheet.columnsOf.isEmpty() || sheet.issuer)
+            kept << sheet;
+    }
+    *note = QStringLiteral("文件并列%1的报表，已采用编制单位“%2”的报表").arg(CompaniesText(companies), issuer->columnsOf);
+    return kept;
+}
+
+// No statement set mixes two companies' statements: a file of several
+// companies' is refused naming them.
+bool OneCompany(const QList<ReadStatement> &statements, QString *errorText)
+{
+    const QStringList companies = CompaniesOf(statements);
     if (companies.size() < 2)
         return true;
-    const auto byColumns = [](const ReadStatement &statement) { return !statement.columnsOf.isEmpty(); };
-    const auto own = [](const ReadStatement &statement) { return statement.issuer; };
-    QList<ReadStatement> kept = *statements;
-    if (std::any_of(kept.begin(), kept.end(), own)) {
-        kept.erase(std::remove_if(kept.begin(), kept.end(),
-                                  [&](const ReadStatement &statement) { return byColumns(statement) && !own(statement); }),
-                   kept.end());
-    }
-    const QStringList left = CompaniesOf(kept);
-    if (left.size() != 1) {
-        *errorText = QStringLiteral("所选文件含%1家企业的报表：%2，无法确定分析哪一家，未导入。"
-                                    "请只保留一家企业的资产负债表和利润表后重新导入。")
-                         .arg(companies.size() == 2 ? QStringLiteral("两") : QString::number(companies.size()))
-                         .arg(CompaniesText(companies));
-        return false;
-    }
-    *note = QStringLiteral("文件并列%1的报表，已采用编制单位“%2”的报表").arg(CompaniesText(companies), left.first());
-    *statements = kept;
-    return true;
+    *errorText = QStringLiteral("所选文件含%1家企业的报表：%2，无法确定分析哪一家，未导入。"
+                                "请只保留一家企业的资产负债表和利润表后重新导入。")
+                     .arg(companies.size() == 2 ? QStringLiteral("两") : QString::number(companies.size()))
+                     .arg(CompaniesText(companies));
+    return false;
 }
 
 } // namespace
 
-bool ChooseStatementSet(const QList<StatementSheet> &sheets, FinancialStatementSet *set, QString *balanceCompany,
+bool ChooseStatementSet(const QList<StatementSheet> &given, FinancialStatementSet *set, QString *balanceCompany,
                         QString *incomeCompany, QString *errorText)
 {
+    QString companyNote;
+    const QList<StatementSheet> sheets = OwnCompanyColumns(given, &companyNote);
     QList<ReadStatement> statements;
     for (const StatementSheet &sheet : sheets) {
         ReadStatement statement;
@@ -521,8 +528,7 @@ bool ChooseStatementSet(const QList<StatementSheet> &sheets, FinancialStatementS
     }
     if (!OneWayPerKind(sheets, &statements, errorText) || !OneRoundingPerFile(sheets, &statements, errorText))
         return false;
-    QString companyNote;
-    if (!OneCompany(&statements, &companyNote, errorText))
+    if (!OneCompany(statements, errorText))
         return false;
 
     // Each balance sheet with the one income statement that pairs with it

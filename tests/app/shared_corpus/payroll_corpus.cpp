@@ -259,18 +259,23 @@ void PayrollCorpus::PayslipPage()
         if (!name.isEmpty() && !known)
             differences << QStringLiteral("row %1 listed as the person %2 (%3), whom the truth lacks")
                                .arg(table->item(row, 1)->text(), name, dept);
-        // A nameless row labelled as a sum (财务部小计 under 姓名 or 部门, 合计
-        // in its first cell) is a subtotal listed: a row the truth lacks.
+        // A nameless row (a subtotal, a workshop's title, 制表人：…) is
+        // listed as one more row the truth lacks.
         QStringList labels {table->item(row, kNameColumn)->text(), dept};
         for (int column = 6; column < table->columnCount(); ++column)
             if (!table->item(row, column)->text().trimmed().isEmpty()) {
                 labels << table->item(row, column)->text();
                 break;
             }
-        if (name.isEmpty() && std::any_of(labels.cbegin(), labels.cend(), IsSumLabel))
-            differences << QStringLiteral("row %1 listed, a sum (%2), whom the truth lacks")
-                               .arg(table->item(row, 1)->text(), labels.join(QLatin1Char('|')));
+        if (name.isEmpty())
+            differences << QStringLiteral("row %1 listed, %2 (%3), whom the truth lacks")
+                               .arg(table->item(row, 1)->text(),
+                                    std::any_of(labels.cbegin(), labels.cend(), IsSumLabel) ? QStringLiteral("a sum")
+                                                                                            : QStringLiteral("nobody"),
+                                    labels.join(QLatin1Char('|')));
     }
+    if (table->rowCount() != people.size())
+        differences << QStringLiteral("%1 rows for %2 people").arg(table->rowCount()).arg(people.size());
 
     // The payslips the page's send request makes: one a ticked employee, to
     // the truth's address, with the sheet's figures.

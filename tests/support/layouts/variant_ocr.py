@@ -14,6 +14,8 @@ letter. Makers as variant_kinds.py's.
   takes the balance sheet alone, reads it or refuses the same way (a
   print's pages are laid out whole before its balance sheet is found).
 """
+import re
+
 from variant_kinds import PRINT, WORKBOOK, formats_of, pair, truth_of, view
 from variant_sheets import bare
 
@@ -82,6 +84,13 @@ def letter_line(income):
     return None
 
 
+def own_words(name):
+    """A line's name as a refusal quotes it: a bilingual print's Chinese
+    words alone (Less: Cost of sales 减：营业成本 is 营业成本)."""
+    chinese = re.sub(r"[A-Za-z][A-Za-z .,:;'&()/-]*", "", name)
+    return bare(chinese) or bare(name)
+
+
 def amount_letter(source):
     sheets, _, income = pair(source)
     truth = truth_of(source)
@@ -90,7 +99,7 @@ def amount_letter(source):
     text, letter = misread(shown(income.sheet, income.sheet.cells[cell]))
     income.sheet.cells[cell] = text
     formats_of(income.sheet).pop(cell, None)
-    truth.update(refuse=True, refusalWords=[bare(line.name), letter], closurePage="either")
+    truth.update(refuse=True, refusalWords=[own_words(line.name), letter], closurePage="either")
     return sheets, truth
 
 

@@ -30,7 +30,7 @@ import statement_forms as forms
 from make_statement_layouts import Sheet
 import variant_kinds as kinds
 from variant_kinds import PRINT, WORKBOOK, in_unit, truth_of, view
-from variant_sheets import OTHER_HEADS, plain, texts
+from variant_sheets import other_head, plain, texts
 from variant_tables import cash_flow_lines
 
 # The printed lines a page holds below its running header.
@@ -101,7 +101,7 @@ def side_columns(statement, side):
     start = statement.columns[side]
     end = statement.columns[side + 1] if side + 1 < len(statement.columns) else 10 ** 6
     return [column for column, text in sorted(heads.items())
-            if start < column < end and plain(text) and not plain(text).startswith(OTHER_HEADS)]
+            if start < column < end and plain(text) and not other_head(text)]
 
 
 def block_of(source, statement, title, factor=1.0):

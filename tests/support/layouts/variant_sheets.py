@@ -23,6 +23,13 @@ AMOUNT_TEXT = re.compile(r"^[\(（\-－△]?[¥￥]?[0-9][0-9,，]*(\.[0-9]+)?[\
 TITLES = ("资产负债表", "利润表", "损益表", "现金流量表", "所有者权益变动表")
 
 
+def other_head(text):
+    """Whether a heading is of no amounts (行次, 附注 …), its English words
+    before it aside (Line 行次)."""
+    head = plain(text)
+    return head.startswith(OTHER_HEADS) or re.sub(r"^[\x00-\x7f]+", "", head).startswith(OTHER_HEADS)
+
+
 def plain(text):
     """A name as a reader compares it: white space and a closing colon aside,
     full-width brackets as half-width ones."""
@@ -83,7 +90,7 @@ def header_columns(sheet, row):
     cells = texts(sheet, row)
     names = sorted(column for column, text in cells.items() if plain(text).startswith(NAME_HEADS))
     heads = [column for column, text in cells.items() if column not in names
-             and AMOUNT_HEAD.search(plain(text)) and not plain(text).startswith(OTHER_HEADS)]
+             and AMOUNT_HEAD.search(plain(text)) and not other_head(text)]
     return names if names and heads else []
 
 
@@ -100,11 +107,10 @@ def statements(sheet):
         found.append(Statement(sheet, row, columns))
     for number, statement in enumerate(found):
         end = found[number + 1].header_row if number + 1 < len(found) else max(rows) + 1
-        skip = {column for column, text in texts(sheet, statement.header_row).items()
-                if plain(text).startswith(OTHER_HEADS)}
+        skip = {column for column, text in texts(sheet, statement.header_row).items() if other_head(text)}
         # A second heading row (金额 over 期末 | 年初) names no line.
         second = texts(sheet, statement.header_row + 1)
-        if second and all(AMOUNT_HEAD.search(plain(text)) or plain(text).startswith(OTHER_HEADS)
+        if second and all(AMOUNT_HEAD.search(plain(text)) or other_head(text)
                           for text in second.values()):
             statement.first_line_row += 1
         for row in rows:

@@ -155,10 +155,12 @@ private slots:
     void AmountsBesideAnEmptyColumn_data();
     void AmountsBesideAnEmptyColumn();
     void AmountsTypedWithTheirUnit();
+    void AmountsAfterTheirCurrencySign();
     void UnreadableAmountsAreNamed_data();
     void UnreadableAmountsAreNamed();
     void TableContinuedOnTheNextPage_data();
     void TableContinuedOnTheNextPage();
+    void LaterPageKeepsTheFirstPagesRuns();
     void TwoSidedTableGoesOnWithTheClaimsLine_data();
     void TwoSidedTableGoesOnWithTheClaimsLine();
     void LaterPageAtAScaleOfItsOwn_data();
@@ -206,6 +208,8 @@ private slots:
     void FiguresANameRunsIntoAreItsAmount_data();
     void FiguresANameRunsIntoAreItsAmount();
     void AHeadingUnderALinesSeparatorsStaysALine();
+    void ACompanyRowPrintedAgainIsNoLine_data();
+    void ACompanyRowPrintedAgainIsNoLine();
 };
 
 void StatementPageLayoutTest::TwoSidedBalanceSheet()
@@ -384,6 +388,26 @@ void StatementPageLayoutTest::NumbersLeftOfTheNextHeading_data()
             << Box("315,150.00", 202, 648, 236, 654) << Box("221,525.00", 302, 648, 336, 654);
     QTest::newRow("a name run into the next cell's line number")
         << runInto << QStringLiteral("三、利润总额（亏损总额以“－”号填列）") << 0 << 1 << QStringLiteral("17");
+    // A spreadsheet's print: 行次 at its cell's right edge, the next cell's
+    // nil dash typed as text at its left, a space apart, given as one run,
+    // or as two pieces that touch; the number is no minus amount.
+    QList<TextBox> dashRun = TwoSidedPage();
+    TextBox numberAndDash = Box(QStringLiteral("15 －"), 108.5, 660, 121, 670);
+    numberAndDash.parts << Box("15", 108.5, 660, 113, 670) << Box("－", 116, 660, 121, 670);
+    dashRun << Box("债权投资", 20, 660, 60, 670) << numberAndDash << Box("－", 200, 660, 205, 670);
+    QTest::newRow("a line number a space before the next cell's dash")
+        << dashRun << QStringLiteral("债权投资") << 0 << 1 << QStringLiteral("15");
+    QList<TextBox> dashTouching = TwoSidedPage();
+    dashTouching << Box("债权投资", 20, 660, 60, 670) << Box("15", 113, 660, 117.5, 670)
+                 << Box("－", 118.3, 660, 123.3, 670) << Box("－", 200, 660, 205, 670);
+    QTest::newRow("a line number touching the next cell's dash")
+        << dashTouching << QStringLiteral("债权投资") << 0 << 1 << QStringLiteral("15");
+    QList<TextBox> emDashRun = TwoSidedPage();
+    TextBox numberAndEmDash = Box(QStringLiteral("3—"), 113, 660, 125, 670);
+    numberAndEmDash.parts << Box("3", 113, 660, 117.5, 670) << Box("—", 118, 660, 125, 670);
+    emDashRun << Box("衍生金融资产", 20, 660, 80, 670) << numberAndEmDash << Box("—", 200, 660, 207, 670);
+    QTest::newRow("a line number run into the next cell's dash")
+        << emDashRun << QStringLiteral("衍生金融资产") << 0 << 1 << QStringLiteral("3");
 }
 
 // A number that ends well left of the heading after a label column is an
@@ -592,6 +616,27 @@ void StatementPageLayoutTest::AmountsBesideAnEmptyColumn()
 // Amounts typed with their unit (3,562,480.25元) printed in the pieces the
 // worker gives, the unit in the last one's runs: each stays an amount of its
 // column, its text kept for the statement readers to read it and its unit.
+// A spreadsheet's currency format sets ¥ at its cell's left, right after
+// the line number the cell before ends in: the worker gives them as one run
+// of parts (4, ¥, 1,000.00), and the sign opens the amount, no name's word.
+void StatementPageLayoutTest::AmountsAfterTheirCurrencySign()
+{
+    QList<TextBox> page = TwoSidedPage().mid(0, 9);
+    TextBox run = Box(QStringLiteral("4 ¥1,000.00"), 105, 680, 180, 690);
+    run.parts << Box("4", 105, 680, 110, 690) << Box(QStringLiteral("¥"), 117, 680, 122, 690)
+              << Box("1,000.00", 150, 680, 180, 690);
+    page << Box("应收票据", 20, 680, 60, 690) << run << Box(QStringLiteral("¥800.00"), 205, 680, 240, 690);
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    QCOMPARE(problem, QString());
+    const int row = RowOf(sheet, QStringLiteral("应收票据"));
+    QVERIFY(row > 0);
+    QCOMPARE(sheet.CellText(row, 0), QStringLiteral("应收票据"));
+    QCOMPARE(sheet.CellNumber(row, 1), 4.0);
+    QCOMPARE(sheet.CellText(row, 2), QStringLiteral("¥1,000.00"));
+    QCOMPARE(sheet.CellText(row, 3), QStringLiteral("¥800.00"));
+}
+
 void StatementPageLayoutTest::AmountsTypedWithTheirUnit()
 {
     const auto withUnit = [](const QString &amount, double right, const QString &unit) {
@@ -761,6 +806,45 @@ void StatementPageLayoutTest::TableContinuedOnTheNextPage()
     QList<TextBox> third = OneSidedNextPage().mid(1);
     RebuildSheetRowsFromTextBoxes(3, QString(), third, nullptr, &carried, &continued);
     QCOMPARE(continued, thirdContinues);
+}
+
+// A spreadsheet's print of an income statement whose 本期金额 column is
+// empty: 行次 right-aligned in its cell, its heading at the cell's left, the
+// amounts far right under 上期金额. The later page's line numbers are all of
+// two digits: they line up both ways, and stay the 行次 column's as the
+// first page set it.
+void StatementPageLayoutTest::LaterPageKeepsTheFirstPagesRuns()
+{
+    QList<TextBox> first{Box("利润表", 200, 780, 230, 790), Box("项目", 20, 700, 40, 710),
+                         Box("行次", 100, 700, 110, 710), Box("本期金额", 122, 700, 160, 710),
+                         Box("上期金额", 180, 700, 218, 710)};
+    const QStringList names{QStringLiteral("一、营业收入"), QStringLiteral("减：营业成本"), QStringLiteral("税金及附加"),
+                            QStringLiteral("销售费用"), QStringLiteral("管理费用"), QStringLiteral("研发费用"),
+                            QStringLiteral("财务费用"), QStringLiteral("其中：利息费用"), QStringLiteral("利息收入"),
+                            QStringLiteral("加：其他收益"), QStringLiteral("投资收益")};
+    for (int i = 0; i < names.size(); ++i) {
+        const double bottom = 680 - 12 * i;
+        const QString number = QString::number(i + 1);
+        first << Box(names.at(i), 20, bottom, 20 + 8 * names.at(i).size(), bottom + 10)
+              << Box(number, 120 - 2.5 * number.size(), bottom, 120, bottom + 10)
+              << Box("1,000.00", 240, bottom, 270, bottom + 10);
+    }
+    StatementHeader carried;
+    bool continued = false;
+    QString problem;
+    RebuildSheetRowsFromTextBoxes(1, QStringLiteral("利润表"), first, &problem, &carried, &continued);
+    QCOMPARE(problem, QString());
+    const QList<TextBox> next{Box("五、其他综合收益的税后净额", 20, 780, 124, 790), Box("27", 115, 780, 120, 790),
+                              Box("-", 267, 780, 270, 790), Box("六、综合收益总额", 20, 768, 84, 778),
+                              Box("28", 115, 768, 120, 778), Box("1,140,135.00", 226, 768, 270, 778)};
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(2, QString(), next, &problem, &carried, &continued);
+    QCOMPARE(problem, QString());
+    QVERIFY(continued);
+    const int row = RowOf(sheet, QStringLiteral("六、综合收益总额"));
+    QVERIFY(row >= 0);
+    QCOMPARE(sheet.CellNumber(row, 1), 28.0);
+    QCOMPARE(sheet.CellType(row, 2), 0);
+    QCOMPARE(sheet.CellNumber(row, 3), 1140135.0);
 }
 
 // The income statement printed under the balance sheet on the page above,
@@ -2231,6 +2315,55 @@ void StatementPageLayoutTest::AHeadingUnderALinesSeparatorsStaysALine()
     QCOMPARE(sheet.CellNumber(total, 2), 4609026.21);
     QCOMPARE(RowOf(sheet, QStringLiteral("七、每股收益：")), total + 1);
     QCOMPARE(RowOf(sheet, QStringLiteral("（一）基本每股收益")), total + 2);
+}
+
+void StatementPageLayoutTest::ACompanyRowPrintedAgainIsNoLine_data()
+{
+    QTest::addColumn<double>("left");  // where the row printed again begins
+    QTest::newRow("at the table's left") << 20.0;
+    QTest::newRow("moved right, its year between 行次 and the amounts") << 110.0;
+}
+
+// A title block's company row printed again inside the table (编制单位：… |
+// 2024年度 given as 2024 and 年度 | 单位：元), as near the next line as a
+// wrapped name's first line: no amount, nor the first line of that name.
+void StatementPageLayoutTest::ACompanyRowPrintedAgainIsNoLine()
+{
+    QFETCH(double, left);
+    QList<TextBox> page = {
+        Box("利润表", 200, 780, 260, 790),
+        Box("项目", 20, 700, 40, 710),
+        Box("行次", 200, 700, 215, 710),
+        Box("本期金额", 260, 700, 300, 710),
+        Box("上期金额", 340, 700, 380, 710),
+        Box("资产减值损失（损失以“－”号填列）", 20, 680, 190, 690),
+        Box("15", 203, 680, 212, 690),
+        Box("(684,062.15)", 255, 680, 300, 690),
+        Box("(623,864.68)", 335, 680, 380, 690),
+        Box("编制单位：陕西秦岭智能装备股份有限公司", left, 662, left + 110, 672),
+        Box("2024", left + 140, 662, left + 156, 672),
+        Box("年度", left + 156, 662, left + 166, 672),
+        Box("单位：元", 420, 662, 450, 672),
+        Box("资产处置收益（损失以“－”号填列）", 20, 652, 190, 662),
+        Box("16", 203, 652, 212, 662),
+        Box("48,261.30", 265, 652, 300, 662),
+        Box("43,310.08", 345, 652, 380, 662),
+        Box("二、营业利润（亏损以“－”号填列）", 20, 624, 190, 634),
+        Box("17", 203, 624, 212, 634),
+        Box("22,898,695.51", 250, 624, 300, 634),
+        Box("16,982,727.05", 330, 624, 380, 634),
+    };
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("利润表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int line = RowOf(sheet, QStringLiteral("资产处置收益（损失以“－”号填列）"));
+    QVERIFY(line >= 0);
+    QCOMPARE(sheet.CellNumber(line, 2), 48261.30);
+    QCOMPARE(sheet.CellNumber(line, 3), 43310.08);
+    for (int r = 0; r < sheet.LastRow(); ++r) {
+        for (int c = 2; c < 4; ++c)
+            QVERIFY2(sheet.CellText(r, c) != QStringLiteral("2024"), qPrintable(sheet.CellText(r, 0)));
+    }
 }
 
 QTEST_GUILESS_MAIN(StatementPageLayoutTest)

@@ -114,6 +114,11 @@ void StatementFormTest::NamesCompaniesPrint_data()
     QTest::newRow("补贴收入 on the 2001 form") << old << income << "补贴收入" << "补贴收入";
     QTest::newRow("a note mark before the number") << general << income << "一、营业收入" << "（注1）一、营业收入";
     QTest::newRow("an 附注 mark") << general << income << "减：营业成本" << "(附注五、32)减：营业成本";
+    // A spreadsheet's print cuts a long name at its cell's edge: the line it
+    // begins that the statement prints nowhere else.
+    QTest::newRow("a name cut short, its liabilities' twin printed")
+        << general << balance << "交易性金融资产" << "以公允价值计量且其变动计入当期损益的金";
+    QTest::newRow("a total cut short") << general << balance << "所有者权益（或股东权益）合计" << "所有者权益（或股东权益）合";
 }
 
 // The names companies print are their form's lines: each printed in place

@@ -620,6 +620,12 @@ void StatementIdentityCheckTest::Readings_data()
     QTest::newRow("其中：应收利息 a part, a total that counts it")
         << Reading{Renamed(receivables, "应收利息", "其中：应收利息"), false, {"流动资产合计@期末余额", "流动资产合计@期初余额"}, {},
                    {{"其中：应收利息", true}, {"应收股利", true}}};
+    // A print cuts a name that begins two lines of the form, one on each
+    // side: the one between the lines matched around it.
+    QTest::newRow("a name cut at its cell's edge, two lines begun")
+        << Reading{Inserted(Changed(Changed(Balance2019(), "应收账款", 0, 45), "应收账款", 1, 35), "应收账款",
+                            L("一年内到期的非流动", 5, 5)),
+                   false, {}};
     QTest::newRow("a name repeated below the statement")
         << Reading{Inserted(Inserted(Balance2019(), "负债和所有者权益（或股东权益）总计", L("补充资料：", 0, 0)), "补充资料：",
                             L("货币资金", 999.99, 0)),

@@ -170,6 +170,23 @@ double TieChanceOf(StatementPrintRounding::Sum sum)
     return StatementPrintRounding({}, {sum}).Evidence().chance;
 }
 
+// A sum of a print in 元 with cents: its total (figure 0 of ids) and its
+// terms, each a figure of ids with its printed half-units, off by so many
+// half-units; company: a line no form knows moves it.
+StatementPrintRounding::Sum CentsSum(const QVector<qint64> &ids, const QVector<qint64> &terms, qint64 off, bool company)
+{
+    StatementPrintRounding::Sum sum;
+    sum.sum.figure = off;
+    sum.printed = ids.size();
+    sum.sum.tolerance = sum.printed;
+    sum.company = company;
+    sum.figures << qMakePair(ids.first(), 1);
+    for (int t = 1; t < ids.size(); ++t)
+        sum.figures << qMakePair(ids.at(t), -1);
+    sum.terms = terms;
+    return sum;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(QList<StatementPrintEvidence>)
@@ -183,6 +200,8 @@ private slots:
     void PrintRoundingOf();
     void OneFigureAgainstEveryFigure();
     void ChanceOfTiesAgainstRoundedPrints();
+    void CentsPrintsRead_data();
+    void CentsPrintsRead();
 };
 
 // Rounding each figure on its own leaves a sum of many figures a few units
@@ -350,6 +369,54 @@ void StatementPrintRoundingTest::ChanceOfTiesAgainstRoundedPrints()
     }
     QVERIFY2(std::fabs(tied - expected) <= 0.05 * expected,
              qPrintable(QStringLiteral("%1 tied, %2 expected").arg(tied).arg(expected)));
+}
+
+// A print in 元 with cents is exact by its books: a cent off is a slip, in
+// a company's total too. But a column whose every figure was rounded on its
+// own (a month's column of a year's divided) leaves cents off in sums no
+// one figure is in; where a company's total is one of them its decided sums
+// alone look like one slip, and the print is still a rounded one, for its
+// file too, so that its own rounding is neither said nor accused.
+void StatementPrintRoundingTest::CentsPrintsRead_data()
+{
+    QTest::addColumn<bool>("company");  // 营业利润's sum moved by a company's line
+    QTest::addColumn<qint64>("operating");
+    QTest::addColumn<qint64>("total");
+    QTest::addColumn<qint64>("net");
+    QTest::addColumn<int>("rounding");
+    const int exact = int(PrintRounding::Exact);
+    const int rounded = int(PrintRounding::Rounded);
+    QTest::newRow("every sum ties") << false << qint64(0) << qint64(0) << qint64(0) << exact;
+    QTest::newRow("营业利润 a cent low") << false << qint64(-2) << qint64(2) << qint64(0) << exact;
+    QTest::newRow("a company's 营业利润 a cent low") << true << qint64(-2) << qint64(2) << qint64(0) << exact;
+    QTest::newRow("净利润 a cent low") << true << qint64(0) << qint64(0) << qint64(-2) << exact;
+    QTest::newRow("a month's column divided") << false << qint64(-2) << qint64(0) << qint64(-2) << rounded;
+    QTest::newRow("a month's column divided, a company's 营业利润") << true << qint64(-2) << qint64(0) << qint64(-2) << rounded;
+}
+
+void StatementPrintRoundingTest::CentsPrintsRead()
+{
+    QFETCH(bool, company);
+    QFETCH(qint64, operating);
+    QFETCH(qint64, total);
+    QFETCH(qint64, net);
+    QFETCH(int, rounding);
+    // 营业利润 (0) of five lines, 利润总额 (6) of it and two more, 净利润 (9)
+    // of 利润总额 and the tax (10); figures in half-units of a cent.
+    const QVector<StatementPrintRounding::Sum> sums{
+        CentsSum({0, 1, 2, 3, 4, 5}, {35133334, 24970002, 21080, 286666, 403002}, operating, company),
+        CentsSum({6, 0, 7, 8}, {2845866, 133334, 41666}, total, false),
+        CentsSum({9, 6, 10}, {2937534, 146878}, net, false)};
+    const StatementPrintRounding read({}, sums, StatementPrintRounding::Given::Unsaid, true);
+    QCOMPARE(int(read.Rounding()), rounding);
+    const bool tolerant = rounding == int(PrintRounding::Rounded);
+    for (int s = 0; s < sums.size(); ++s)
+        QCOMPARE(read.Tolerance(s) >= std::llabs(sums.at(s).sum.figure) && read.Tolerance(s) > 0, tolerant);
+    // Beside a balance sheet in cents whose sums tie, the file reads alike.
+    StatementPrintEvidence balance;
+    balance.decided = balance.books = true;
+    balance.chance = 1e-6;
+    QCOMPARE(int(::PrintRoundingOf({balance, read.Evidence()})), rounding);
 }
 
 QTEST_GUILESS_MAIN(StatementPrintRoundingTest)

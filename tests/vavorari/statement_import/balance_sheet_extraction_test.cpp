@@ -108,6 +108,8 @@ private slots:
     void DatedByDateCellsAlone();
     void ShortTotalNames_data();
     void ShortTotalNames();
+    void ShortTotalNamesInBreaks_data();
+    void ShortTotalNamesInBreaks();
     void NotesAndNilMarksInAmountColumns();
     void AmountsNoReaderTakes_data();
     void AmountsNoReaderTakes();
@@ -282,6 +284,48 @@ void BalanceSheetExtractionTest::ShortTotalNames()
     for (const char *assets : {"资产总计", "资产合计"})
         QCOMPARE(set.Amount(QString::fromUtf8(assets), false), 2534.5);
     QCOMPARE(set.Amount(QStringLiteral("负债和所有者权益(或股东权益)总计"), true), 1200.0);
+}
+
+void BalanceSheetExtractionTest::ShortTotalNamesInBreaks_data()
+{
+    QTest::addColumn<QStringList>("names");  // as ShortTotalNames
+    QTest::addColumn<int>("slipped");        // the total printed 1,000.00 over its lines, of names
+    QTest::newRow("资产总额") << QStringList{"资产总额", "所有者权益（或股东权益）", "负债和所有者权益总计"} << 0;
+    QTest::newRow("资产合计 beside 负债及所有者权益合计")
+        << QStringList{"资产合计", "所有者权益合计", "负债及所有者权益合计"} << 0;
+    QTest::newRow("股东权益合计") << QStringList{"资产总额", "股东权益合计", "负债和股东权益总计"} << 1;
+    QTest::newRow("负债和股东权益总计") << QStringList{"资产总计", "股东权益合计", "负债和股东权益总计"} << 2;
+}
+
+// A break names a total as the sheet prints it, though the analysis reads
+// it by the form's name: the user finds the line by its words.
+void BalanceSheetExtractionTest::ShortTotalNamesInBreaks()
+{
+    QFETCH(QStringList, names);
+    QFETCH(int, slipped);
+    const QStringList forms{"资产总计", "所有者权益（或股东权益）", "负债和所有者权益总计"};
+    Rows rows = StandardRows();
+    for (QStringList &cells : rows) {
+        for (int t = 0; t < forms.size(); ++t) {
+            const int column = t == 0 ? 0 : 4;
+            if (cells.value(column) != forms.at(t))
+                continue;
+            cells[column] = names.at(t);
+            if (t == slipped)
+                cells[column + 2] = QStringLiteral("#%1").arg(cells.at(column + 2).mid(1).toDouble() + 1000.0);
+        }
+    }
+    FinancialStatementSet set;
+    QString error;
+    QVERIFY2(ExtractBalanceSheet(SheetFromRows(QStringLiteral("资产负债表"), rows), &set, &error), qPrintable(error));
+    QVERIFY(!set.identityBreaks.isEmpty());
+    const QString said = StatementIdentityCheck::Summary(set.identityBreaks);
+    QVERIFY2(said.contains(QStringLiteral("“%1”").arg(QString(names.at(slipped)).replace(QStringLiteral("（"), "(").replace(QStringLiteral("）"), ")"))),
+             qPrintable(said));
+    for (const char *form : {"资产总计", "所有者权益(或股东权益)合计", "负债和所有者权益(或股东权益)总计"}) {
+        if (!names.contains(QString::fromUtf8(form)))
+            QVERIFY2(!said.contains(QStringLiteral("“%1”").arg(QString::fromUtf8(form))), qPrintable(said));
+    }
 }
 
 void BalanceSheetExtractionTest::ClosingBalancesAlone_data()

@@ -33,10 +33,14 @@ int IndexOf(const QList<Line> &lines, const char *name)
 
 // One statement of the lines, the second company's figures twice the
 // first's; twoSided: the balance sheet's claims beside its assets, each side
-// with both companies' pairs.
+// with both companies' pairs; the columns of the company named blank left
+// empty.
 Rows Statement(const QString &title, const QString &issuer, const QString &date, const QStringList &heads,
-               const QList<Line> &lines, bool twoSided)
+               const QList<Line> &lines, bool twoSided, const QString &blank = QString())
 {
+    const auto printed = [&blank](const QString &company, double yuan) {
+        return company == blank ? QString() : Printed(yuan);
+    };
     const int claims = twoSided ? IndexOf(lines, "流动负债：") : lines.size();
     const int sides = twoSided ? 2 : 1;
     Rows rows{{title}, {issuer.isEmpty() ? QString() : QStringLiteral("编制单位：") + issuer, "", date, "", "单位：元"}};
@@ -57,20 +61,21 @@ Rows Statement(const QString &title, const QString &issuer, const QString &date,
                 continue;
             }
             const Line &line = lines.at(index);
-            row << QString::fromUtf8(line.name) << "" << Printed(line.current) << Printed(line.previous)
-                << Printed(2 * line.current) << Printed(2 * line.previous);
+            row << QString::fromUtf8(line.name) << "" << printed(kFirst, line.current)
+                << printed(kFirst, line.previous) << printed(kSecond, 2 * line.current)
+                << printed(kSecond, 2 * line.previous);
         }
         rows << row;
     }
     return rows;
 }
 
-SpreadsheetWorkbook SideBySide(const QString &issuer, bool twoSided)
+SpreadsheetWorkbook SideBySide(const QString &issuer, bool twoSided, const QString &blank = QString())
 {
     return Book({{QStringLiteral("资产负债表"), Statement(QStringLiteral("资产负债表"), issuer, QStringLiteral("2024年12月31日"),
-                                                  {"期末余额", "上年年末余额"}, BalanceLines(), twoSided)},
+                                                  {"期末余额", "上年年末余额"}, BalanceLines(), twoSided, blank)},
                  {QStringLiteral("利润表"), Statement(QStringLiteral("利润表"), issuer, QStringLiteral("2024年度"),
-                                                {"本期金额", "上期金额"}, FormIncomeLines(), false)}});
+                                                {"本期金额", "上期金额"}, FormIncomeLines(), false, blank)}});
 }
 
 double Current(const QList<Line> &lines, const char *name)
@@ -100,10 +105,14 @@ void StatementCompanyColumnsTest::TheFilesOwnCompany_data()
     QTest::addColumn<QString>("issuer");
     QTest::addColumn<bool>("twoSided");
     QTest::addColumn<double>("times");  // the figures read, of the first company's
-    QTest::newRow("the first named, one-sided") << kFirst << false << 1.0;
-    QTest::newRow("the second named, one-sided") << kSecond << false << 2.0;
-    QTest::newRow("the first named, two-sided") << kFirst << true << 1.0;
-    QTest::newRow("the second named, two-sided") << kSecond << true << 2.0;
+    QTest::addColumn<QString>("blank");  // the company whose columns stand empty
+    QTest::newRow("the first named, one-sided") << kFirst << false << 1.0 << QString();
+    QTest::newRow("the second named, one-sided") << kSecond << false << 2.0 << QString();
+    QTest::newRow("the first named, two-sided") << kFirst << true << 1.0 << QString();
+    QTest::newRow("the second named, two-sided") << kSecond << true << 2.0 << QString();
+    // The other company's columns printed empty are no statement to read.
+    QTest::newRow("the first named, the second's empty") << kFirst << false << 1.0 << kSecond;
+    QTest::newRow("the second named, the first's empty, two-sided") << kSecond << true << 2.0 << kFirst;
 }
 
 void StatementCompanyColumnsTest::TheFilesOwnCompany()
@@ -111,7 +120,8 @@ void StatementCompanyColumnsTest::TheFilesOwnCompany()
     QFETCH(QString, issuer);
     QFETCH(bool, twoSided);
     QFETCH(double, times);
-    const SpreadsheetWorkbook workbook = SideBySide(issuer, twoSided);
+    QFETCH(QString, blank);
+    const SpreadsheetWorkbook workbook = SideBySide(issuer, twoSided, blank);
     FinancialStatementSet set;
     const QString refused = Import(workbook, &set);
     QVERIFY2(refused.isEmpty(), qPrintable(refused));

@@ -284,6 +284,8 @@ private slots:
     void GroupRows();
     void AGrandTotalOneGlyphOff_data();
     void AGrandTotalOneGlyphOff();
+    void ALineOneGlyphOff_data();
+    void ALineOneGlyphOff();
     void TwoColumnBlocksUnderOneTitle();
     void FilesWrittenByRealTools_data();
     void FilesWrittenByRealTools();
@@ -1277,6 +1279,86 @@ void StatementExtentsTest::AGrandTotalOneGlyphOff()
     QVERIFY2(set.ReadNotes().join(QString()).contains(said), qPrintable(set.ReadNotes().join(QLatin1Char('\n'))));
     QVERIFY2(filled, qPrintable(error));
     QVERIFY2(readNotes.join(QString()).contains(said), qPrintable(readNotes.join(QLatin1Char('\n'))));
+}
+
+// A line printed one glyph off (流动资产合讦, 无形姿产: a scan's text): read
+// as the form's line where its place and, a total's, its figures, its
+// lines' sum, leave no doubt, every figure of its group read and said on
+// both pages; a total with other figures refuses the file naming the line
+// and the glyph.
+void StatementExtentsTest::ALineOneGlyphOff_data()
+{
+    QTest::addColumn<bool>("twoSided");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("misread");
+    QTest::addColumn<bool>("holds");
+    for (const bool twoSided : {false, true}) {
+        const QByteArray sides = twoSided ? "two-sided, " : "one-sided, ";
+        for (const char *total : {"流动资产合计", "非流动资产合计", "流动负债合计", "非流动负债合计"}) {
+            const QString name = QString::fromUtf8(total);
+            QTest::newRow(sides + total) << twoSided << name << QString(name).replace(QStringLiteral("合计"), QStringLiteral("合讦"))
+                                         << true;
+        }
+        QTest::newRow(sides + "无形资产") << twoSided << QStringLiteral("无形资产") << QStringLiteral("无形姿产") << true;
+        QTest::newRow(sides + "流动资产合计, its figures another")
+            << twoSided << QStringLiteral("流动资产合计") << QStringLiteral("流动资产合讦") << false;
+    }
+}
+
+void StatementExtentsTest::ALineOneGlyphOff()
+{
+    QFETCH(bool, twoSided);
+    QFETCH(QString, line);
+    QFETCH(QString, misread);
+    QFETCH(bool, holds);
+    const Unit yuan{QStringLiteral("元"), 1};
+    Rows balance = twoSided ? TwoSidedBalance(yuan, 0, 1000, true) : Balance(yuan);
+    FinancialStatementSet printed;
+    const QString printedRefused = Import(Book({{"资产负债表", balance}, {"利润表", Income(yuan)}}), &printed);
+    QVERIFY2(printedRefused.isEmpty(), qPrintable(printedRefused));
+    const StatementItem *right = FindItem(printed.items, line);
+    QVERIFY(right && right->closing != 0.0);
+    int row = -1;
+    int column = -1;
+    for (int r = 0; r < balance.size(); ++r) {
+        for (int c = 0; c < balance.at(r).size(); ++c) {
+            if (balance.at(r).at(c) == line) {
+                row = r;
+                column = c;
+            }
+        }
+    }
+    QVERIFY(row >= 0);
+    balance[row][column] = misread;
+    if (!holds)
+        balance[row][column + 1] = QStringLiteral("#4999999.00");
+    const SpreadsheetWorkbook workbook = Book({{"资产负债表", balance}, {"利润表", Income(yuan)}});
+    FinancialStatementSet set;
+    const QString refused = Import(workbook, &set);
+    const QString said = QStringLiteral("工作表“资产负债表”第%1行“%2”按“%3”读取").arg(row + 1).arg(misread, line);
+    const QString readNotes = set.ReadNotes().join(QLatin1Char('\n'));
+    if (!holds) {
+        QVERIFY2(!readNotes.contains(said), qPrintable(readNotes));
+        QVERIFY2(!FindItem(set.items, line), qPrintable(line));
+        QVERIFY2(refused.contains(misread) && refused.contains(QStringLiteral("“讦”")), qPrintable(refused));
+        return;
+    }
+    QVERIFY2(refused.isEmpty(), qPrintable(refused));
+    const QStringList faults = Faults(set, yuan) + ClosureFaults(workbook);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    QVERIFY2(set.Notes().isEmpty(), qPrintable(set.Notes().join(QLatin1Char('\n'))));
+    QVERIFY2(readNotes.contains(said), qPrintable(readNotes));
+    const StatementItem *read = FindItem(set.items, line);
+    QVERIFY2(read, qPrintable(line));
+    QCOMPARE(read->closing, right->closing);
+    QCOMPARE(read->opening, right->opening);
+    QMap<QString, double> values;
+    QString error;
+    QStringList notes;
+    QStringList closureReadNotes;
+    QVERIFY2(ExtractClosureBalances(workbook, &values, &error, &notes, &closureReadNotes), qPrintable(error));
+    QVERIFY2(notes.isEmpty(), qPrintable(notes.join(QLatin1Char('\n'))));
+    QVERIFY2(closureReadNotes.join(QString()).contains(said), qPrintable(closureReadNotes.join(QLatin1Char('\n'))));
 }
 
 // A one-sided balance sheet flowing in two column blocks side by side, each
