@@ -215,6 +215,7 @@ QList<int> StackedStatementStarts(const QList<int> &titleRows, const QList<int> 
 bool IsReferenceHeader(const QString &text)
 {
     static const QStringList headings = {QStringLiteral("附注"),     QStringLiteral("附注号"),   QStringLiteral("注释"),
+                                         QStringLiteral("注"),
                                          QStringLiteral("科目编码"), QStringLiteral("科目代码"), QStringLiteral("编码"),
                                          QStringLiteral("代码")};
     return headings.contains(text);

@@ -67,7 +67,7 @@ bool HoldsStatementLines(const QString &pageText);
 // of a statement going on from the page before, without its heading row).
 QList<int> StackedStatementStarts(const QList<int> &titleRows, const QList<int> &headingRows,
                                   const QList<int> &lineRows = {});
-// A column of references rather than names or amounts: 附注, 附注号 or 注释,
+// A column of references rather than names or amounts: 附注, 附注号, 注释 or 注,
 // the note references (五、1) audited reports print after the item names,
 // or 科目编码, 科目代码, 编码 or 代码, the account codes (1001) some exports
 // print beside them.

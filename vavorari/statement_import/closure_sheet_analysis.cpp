@@ -57,9 +57,14 @@ const QStringList &ItemColumnWords()
 
 const QStringList &LineNumberWords()
 {
-    static const QStringList words = {QStringLiteral("行次"), QStringLiteral("行号"), QStringLiteral("序号"),
-                                      QStringLiteral("附注")};
+    static const QStringList words = {QStringLiteral("行次"), QStringLiteral("行号"), QStringLiteral("序号")};
     return words;
+}
+
+// A column of line numbers or of note references (附注, 注释), by its heading.
+bool IsLineNumberHeading(const QString &word)
+{
+    return LineNumberWords().contains(word) || IsReferenceHeader(word);
 }
 
 bool HasIdeograph(const QString &text)
@@ -350,7 +355,7 @@ void ReadColumnHeadings(ClosureScan &scan, int r)
             scan.kinds[c] = kind;
         if (ItemColumnWords().contains(w))
             scan.itemColumns.insert(c);
-        if (LineNumberWords().contains(w))
+        if (IsLineNumberHeading(w))
             scan.lineNumbers.insert(c);
         if (scan.pdf && w == QStringLiteral("行")) {
             for (int next = r + 1; next <= r + 2 && next < rows; ++next) {
@@ -381,11 +386,14 @@ void ScanLine(ClosureScan &scan, int r, int label)
 {
     const WorkbookSheet &sheet = scan.sheet;
     const int columns = sheet.LastColumn();
+    // A note reference (五、1) names no line.
+    if (scan.lineNumbers.contains(label))
+        return;
     const QString text = NormalizeClosureText(sheet.CellText(r, label));
     const ClosureBalanceKey *key = text.isEmpty() ? nullptr : KeyOfLabel(text);
     // Any other line's amount is found as a key's is, for the identities.
     const bool line = key || (HasIdeograph(text) && !scan.kinds.contains(label) && ClassifyPeriodHeader(text) == 0
-                              && !ItemColumnWords().contains(text) && !LineNumberWords().contains(text));
+                              && !ItemColumnWords().contains(text) && !IsLineNumberHeading(text));
     if (!line)
         return;
     if (key)

@@ -138,6 +138,8 @@ private slots:
     void ParentColumnsSaidOfWhatFilled();
     void WhatTheIdentitiesTake_data();
     void WhatTheIdentitiesTake();
+    void NoteReferencesAreNoLines_data();
+    void NoteReferencesAreNoLines();
     void SideBySideSheet();
     void Failures_data();
     void Failures();
@@ -663,6 +665,38 @@ void ClosureBalanceExtractionTest::WhatTheIdentitiesTake()
         QCOMPARE(notes.size(), 1);
         QVERIFY2(notes.first().contains(QStringLiteral("“") + noted + QStringLiteral("”")), qPrintable(notes.first()));
     }
+}
+
+void ClosureBalanceExtractionTest::NoteReferencesAreNoLines_data()
+{
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("附注") << QStringLiteral("附注");
+    QTest::newRow("注释") << QStringLiteral("注释");
+    QTest::newRow("注") << QStringLiteral("注");
+    QTest::newRow("附注 spaced") << QStringLiteral("附 注");
+}
+
+// An audited report's column of note references after the names, found by
+// its heading: a reference (五、1) is no line of its own beside its amount.
+void ClosureBalanceExtractionTest::NoteReferencesAreNoLines()
+{
+    QFETCH(QString, heading);
+    const Rows rows = {
+        {"资产", heading, "期末余额", "负债和所有者权益", heading, "期末余额"},
+        {"货币资金", "五、1", "#100", "短期借款", "五、4", "#50"},
+        {"存货", "五、2", "#50", "流动负债合计", "", "#50"},
+        {"流动资产合计", "", "#150", "负债合计", "", "#50"},
+        {"固定资产", "五、3", "#200", "实收资本", "五、5", "#300"},
+        {"非流动资产合计", "", "#200", "所有者权益合计", "", "#300"},
+        {"资产总计", "", "#350", "负债和所有者权益总计", "", "#350"},
+    };
+    QMap<QString, double> values;
+    QString error;
+    QStringList notes;
+    QVERIFY2(ExtractClosureBalances(Book({{"资产负债表", rows}}), &values, &error, &notes), qPrintable(error));
+    QVERIFY2(notes.isEmpty(), qPrintable(notes.join(QLatin1Char('\n'))));
+    QCOMPARE(values.value("cash"), 100.0);
+    QCOMPARE(values.value("shortLoans"), 50.0);
 }
 
 void ClosureBalanceExtractionTest::SheetChoice()
