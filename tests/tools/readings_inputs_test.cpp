@@ -107,6 +107,7 @@ private slots:
     void StatementWriters();
     void ListWriters();
     void OcrTruth();
+    void OcrKeptDeal();
 };
 
 // Each table row a listing and how many it chooses, with the names that
@@ -334,6 +335,21 @@ void ReadingsInputsTest::OcrTruth()
             QVERIFY(cells.contains(QStringLiteral("流动资产合讦")));
         }
     }
+}
+
+// A layout's OCR variants of the deal before the reports kind joined it are
+// written still beside those of the deal now: the inputs whose faults the
+// known list holds stay read.
+void ReadingsInputsTest::OcrKeptDeal()
+{
+    const Run listed = Execute({kLayouts + "make_statement_variants.py", QStringLiteral("--list")});
+    QVERIFY2(listed.exitCode == 0, qPrintable(listed.err));
+    QSet<QString> names;
+    for (const QString &line : Lines(listed.out))
+        names.insert(QJsonDocument::fromJson(line.toUtf8()).object().value(QStringLiteral("name")).toString());
+    for (const char *name : {"ocr/forms-2019-yuan/subtotal-glyph.openpyxl", "ocr/forms-2019-yuan/amount-letter.openpyxl",
+                             "ocr/forms-2018-zero/subtotal-glyph.soffice", "ocr/unit-人民币/item-glyph.xlwt"})
+        QVERIFY2(names.contains(QString::fromUtf8(name)), name);
 }
 
 QTEST_GUILESS_MAIN(ReadingsInputsTest)

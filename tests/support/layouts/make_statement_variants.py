@@ -88,6 +88,11 @@ KINDS.append(("reports", __import__("variant_reports").reports_makers))
 # A layout's kinds are dealt out among these; a kind added after them is
 # dealt on its own, so that it leaves every other's variants as they were.
 DEALT_KINDS = len(KINDS)
+# The reports kind joined the deal after these kinds' variants were read:
+# their layouts dealt among the kinds before it are written still, so that
+# the faults those inputs hold stay read.
+KEPT_DEAL = DEALT_KINDS - 1
+KEPT_DEAL_KINDS = ("ocr",)
 KINDS.append(("arrangements", __import__("variant_arrangements").arrangement_makers))
 KINDS.append(("slips", __import__("variant_slips").slips_makers))
 KINDS.append(("supplement", kinds.supplement_makers))
@@ -120,10 +125,22 @@ def dealt(source, kind_number, makers):
         return []
     if kind_number >= DEALT_KINDS:
         return [makers[number % len(makers)]]
-    chosen = {1 + (number + step * 3) % (DEALT_KINDS - 1) for step in range(LAYOUT_KINDS)}
+    deals = [DEALT_KINDS] + ([KEPT_DEAL] if KINDS[kind_number][0] in KEPT_DEAL_KINDS else [])
+    out = []
+    for deal in deals:
+        maker = dealt_in(number, kind_number, makers, deal)
+        if maker is not None and maker not in out:
+            out.append(maker)
+    return out
+
+
+def dealt_in(number, kind_number, makers, deal):
+    """The maker a layout writes of one kind when its kinds are dealt
+    among the first deal, or None."""
+    chosen = {1 + (number + step * 3) % (deal - 1) for step in range(LAYOUT_KINDS)}
     if kind_number not in chosen:
-        return []
-    return [makers[(number // DEALT_KINDS) % len(makers)]]
+        return None
+    return makers[(number // deal) % len(makers)]
 
 
 def other_writers(makers):
