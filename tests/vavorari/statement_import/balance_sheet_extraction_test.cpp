@@ -257,6 +257,9 @@ void BalanceSheetExtractionTest::ShortTotalNames_data()
         << QStringList{"资产总额", "股东权益合计", "负债和股东权益总计"};
     QTest::newRow("所有者（股东）权益合计, 负债及股东权益总计")
         << QStringList{"资产总计", "所有者（股东）权益合计", "负债及股东权益总计"};
+    // A print cuts them at their cells' edge, past the headings they begin as.
+    QTest::newRow("所有者权益（或股东权益）合, 负债和所有者权益（或股东权 cut")
+        << QStringList{"资产总计", "所有者权益（或股东权益）合", "负债和所有者权益（或股东权"};
 }
 
 // Totals named short are read by the form's names, which the analysis
