@@ -878,6 +878,17 @@ QString TextOf(const QList<TextBox> &boxes)
     return lines.join(QLatin1Char('\n'));
 }
 
+// next read as the page after first, its table going on; *problem says what
+// either page could not read (the first's, where it could not).
+WorkbookSheet NextPageRead(const QList<TextBox> &first, const QList<TextBox> &next, QString *problem, bool *continued)
+{
+    StatementHeader carried;
+    RebuildSheetRowsFromTextBoxes(1, TextOf(first), first, problem, &carried, continued);
+    if (!problem->isEmpty())
+        return {};
+    return RebuildSheetRowsFromTextBoxes(2, TextOf(next), next, problem, &carried, continued);
+}
+
 } // namespace
 
 void StatementPageLayoutTest::TwoSidedTableGoesOnWithTheClaimsLine_data()
@@ -1146,12 +1157,9 @@ void StatementPageLayoutTest::LineNumbersOfOneWidthStandWhereTheFirstPageSetThem
                               Box("0.19", 640, 780, 662, 790),
                               Box("（二）稀释每股收益（元/股）", 55, 766, 188, 776), Box("31", 410, 766, 422.5, 776),
                               Box("0.19", 640, 766, 662, 776)};
-    StatementHeader carried;
     QString problem;
     bool continued = false;
-    RebuildSheetRowsFromTextBoxes(1, TextOf(first), first, &problem, &carried, &continued);
-    QCOMPARE(problem, QString());
-    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(2, TextOf(next), next, &problem, &carried, &continued);
+    const WorkbookSheet sheet = NextPageRead(first, next, &problem, &continued);
     QCOMPARE(problem, QString());
     QVERIFY(continued);
     const int basic = RowOf(sheet, QStringLiteral("（一）基本每股收益（元/股）"));
@@ -1186,12 +1194,9 @@ void StatementPageLayoutTest::ALaterSheetOfItsOwnWidthsGoesOnUnderItsColumns()
                               Box("3,962,815.47", 399, 740, 445, 749), Box("3,581,402.36", 492, 740, 538, 749),
                               Box("1", 55, 729, 58, 738), Box(".持续经营净利润", 58, 729, 110, 738),
                               Box("57,812,009.10", 395, 729, 445, 738), Box("49,053,317.93", 488, 729, 538, 738)};
-    StatementHeader carried;
     QString problem;
     bool continued = false;
-    RebuildSheetRowsFromTextBoxes(1, TextOf(first), first, &problem, &carried, &continued);
-    QCOMPARE(problem, QString());
-    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(2, TextOf(next), next, &problem, &carried, &continued);
+    const WorkbookSheet sheet = NextPageRead(first, next, &problem, &continued);
     QCOMPARE(problem, QString());
     QVERIFY(continued);
     const int cost = RowOf(sheet, QStringLiteral("其中：营业成本"));
