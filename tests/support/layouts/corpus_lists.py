@@ -66,7 +66,7 @@ def corpus_variants(folder, part, words, optional, truth_allows):
         for place, (column, text) in enumerate(columns):
             if place % max(1, len(columns) // PER_FILE) == number % max(1, len(columns) // PER_FILE):
                 out.append(("columns", "%s/%s/without-%s" % (part, name, text), truth,
-                            lambda target, path=path, column=column: left_out(path, column, target)))
+                            lambda target, path=path, column=column, row=row: left_out(path, column, target, row)))
         negative = any(isinstance(cell.value, (int, float)) and cell.value < 0 and cell.row > row
                        for line in book.active.iter_rows() for cell in line)
         if part == "invoice_lists" and negative:
@@ -77,17 +77,28 @@ def corpus_variants(folder, part, words, optional, truth_allows):
     return out
 
 
-def left_out(path, column, target):
-    """The workbook without one column, the columns after it moved left
-    with their widths and hidden marks (openpyxl's delete_cols moves the
-    cells alone: a hidden column's mark would fall on its right neighbour)."""
+def left_out(path, column, target, heading):
+    """The workbook without one column of its table, the columns after it
+    moved left with their widths and hidden marks (openpyxl's delete_cols
+    moves the cells alone: a hidden column's mark would fall on its right
+    neighbour). The table is the heading row and the rows under it up to
+    the first empty one: a title above it or a summary block below it (发票份数：
+    | 7 in columns A:B) is written by the exporting program where it
+    stands whatever columns the table has, so it stays where it is."""
     book = openpyxl.load_workbook(path)
     ws = book.active
     marks = {}
     for dimension in ws.column_dimensions.values():
         for index in range(dimension.min or 1, (dimension.max or dimension.min or 1) + 1):
             marks[index] = (dimension.hidden, dimension.width if dimension.customWidth else None)
-    ws.delete_cols(column)
+    last = heading
+    while last < ws.max_row and any(cell.value is not None for cell in ws[last + 1]):
+        last += 1
+    for row in range(heading, last + 1):
+        ws.cell(row=row, column=column).value = None
+    if column < ws.max_column:
+        ws.move_range("%s%d:%s%d" % (get_column_letter(column + 1), heading, get_column_letter(ws.max_column), last),
+                      cols=-1)
     for key in list(ws.column_dimensions):
         del ws.column_dimensions[key]
     for index, (hidden, width) in sorted(marks.items()):
