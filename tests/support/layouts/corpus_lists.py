@@ -81,24 +81,23 @@ def left_out(path, column, target, heading):
     """The workbook without one column of its table, the columns after it
     moved left with their widths and hidden marks (openpyxl's delete_cols
     moves the cells alone: a hidden column's mark would fall on its right
-    neighbour). The table is the heading row and the rows under it up to
-    the first empty one: a title above it or a summary block below it (发票份数：
-    | 7 in columns A:B) is written by the exporting program where it
-    stands whatever columns the table has, so it stays where it is."""
+    neighbour). Only the table's rows move: a title above the heading and
+    the labelled lines an exporting program writes under a list (发票份数：
+    | 7, 制表人： | …, in columns A:B whatever columns the table has) stay
+    where they stand."""
     book = openpyxl.load_workbook(path)
     ws = book.active
     marks = {}
     for dimension in ws.column_dimensions.values():
         for index in range(dimension.min or 1, (dimension.max or dimension.min or 1) + 1):
             marks[index] = (dimension.hidden, dimension.width if dimension.customWidth else None)
-    last = heading
-    while last < ws.max_row and any(cell.value is not None for cell in ws[last + 1]):
-        last += 1
-    for row in range(heading, last + 1):
+    width = ws.max_column
+    for row in range(heading, ws.max_row + 1):
+        if any(isinstance(cell.value, str) and cell.value.strip().endswith(("：", ":")) for cell in ws[row]):
+            continue
         ws.cell(row=row, column=column).value = None
-    if column < ws.max_column:
-        ws.move_range("%s%d:%s%d" % (get_column_letter(column + 1), heading, get_column_letter(ws.max_column), last),
-                      cols=-1)
+        if column < width:
+            ws.move_range("%s%d:%s%d" % (get_column_letter(column + 1), row, get_column_letter(width), row), cols=-1)
     for key in list(ws.column_dimensions):
         del ws.column_dimensions[key]
     for index, (hidden, width) in sorted(marks.items()):
