@@ -77,21 +77,6 @@ QString FormTotalName(const QString &name)
     return names.value(name, name);
 }
 
-// A total a print cut at its cell's edge (所有者权益(或股东权益)合): the
-// total it begins past its group's heading; empty when it begins none so.
-QString CutTotalName(const QString &name)
-{
-    static const QList<QPair<QString, QString>> totals = {
-        {QStringLiteral("所有者权益(或股东权益)"), QStringLiteral("所有者权益(或股东权益)合计")},
-        {QStringLiteral("负债和所有者权益"), QStringLiteral("负债和所有者权益(或股东权益)总计")},
-    };
-    for (const auto &total : totals) {
-        if (name.size() > total.first.size() && name.size() < total.second.size() && total.second.startsWith(name))
-            return total.second;
-    }
-    return QString();
-}
-
 bool StartsWithAny(const QString &text, const QStringList &words)
 {
     for (const QString &word : words) {

@@ -174,8 +174,11 @@ QString IncompleteClosureSheet(const WorkbookSheet &sheet, const QList<ClosureSh
     const ClosureSheetAnalysis::Line *lastAssets = nullptr;
     const ClosureSheetAnalysis::Line *lastClaims = nullptr;
     for (const ClosureSheetAnalysis::Line &line : lines) {
-        read.insert(ReadStatementLineName(line.name).canon);
-        const ClosureSheetAnalysis::Line *&last = halves.InClaims(line.row, line.nameColumn) ? lastClaims : lastAssets;
+        const bool claims = halves.InClaims(line.row, line.nameColumn);
+        // Each line holds its figure: a cut name is its total's.
+        const QString cut = claims ? CutTotalName(line.name) : QString();
+        read.insert(ReadStatementLineName(cut.isEmpty() ? line.name : cut).canon);
+        const ClosureSheetAnalysis::Line *&last = claims ? lastClaims : lastAssets;
         if (!last || line.row > last->row)
             last = &line;
     }

@@ -93,6 +93,21 @@ const QSet<QString> &ClaimsGrandTotalNames()
     return BalanceNames().claims;
 }
 
+QString CutTotalName(const QString &printed)
+{
+    static const QList<QPair<QString, QString>> totals = {
+        {QStringLiteral("所有者权益(或股东权益)"), QStringLiteral("所有者权益(或股东权益)合计")},
+        {QStringLiteral("负债和所有者权益"), QStringLiteral("负债和所有者权益(或股东权益)总计")},
+    };
+    QString name = printed.trimmed();
+    name.replace(QChar(0xFF08), QLatin1Char('(')).replace(QChar(0xFF09), QLatin1Char(')'));
+    for (const auto &total : totals) {
+        if (name.size() > total.first.size() && name.size() < total.second.size() && total.second.startsWith(name))
+            return total.second;
+    }
+    return QString();
+}
+
 bool IsGrandTotalFormName(const QString &canon)
 {
     static const QSet<QString> keys = [] {

@@ -21,6 +21,11 @@ BalanceGrandTotals BalanceGrandTotalsRead(const QSet<QString> &read);
 // grand total itself (负债和所有者权益总计 …).
 const QSet<QString> &AssetsGrandTotalNames();
 const QSet<QString> &ClaimsGrandTotalNames();
+// The total a name a print cut at its cell's edge begins past its group's
+// heading (负债和所有者权益（或股东 of 负债和所有者权益（或股东权益）总计), with
+// ASCII parentheses; empty when it begins none so. Only a line with figures
+// is read so: the heading itself holds none.
+QString CutTotalName(const QString &printed);
 // Whether a grand total's name is its form's own (资产总计, not 资产总额).
 bool IsGrandTotalFormName(const QString &canon);
 
