@@ -45,15 +45,6 @@ const QStringList &OpeningWords()
     return words;
 }
 
-const QStringList &EquityComponents()
-{
-    static const QStringList names = {
-        QStringLiteral("实收资本"), QStringLiteral("实收资本(或股本)"), QStringLiteral("股本"),
-        QStringLiteral("资本公积"), QStringLiteral("盈余公积"),         QStringLiteral("未分配利润"),
-    };
-    return names;
-}
-
 // The form's name of a total that statements name short (资产合计,
 // 所有者权益合计, 负债及所有者权益合计): the analysis finds the totals by the
 // form's names, and an equity total it cannot find is 0 in every report.
@@ -75,21 +66,6 @@ QString FormTotalName(const QString &name)
         return out;
     }();
     return names.value(name, name);
-}
-
-// A total a print cut at its cell's edge (所有者权益(或股东权益)合): the
-// total it begins past its group's heading; empty when it begins none so.
-QString CutTotalName(const QString &name)
-{
-    static const QList<QPair<QString, QString>> totals = {
-        {QStringLiteral("所有者权益(或股东权益)"), QStringLiteral("所有者权益(或股东权益)合计")},
-        {QStringLiteral("负债和所有者权益"), QStringLiteral("负债和所有者权益(或股东权益)总计")},
-    };
-    for (const auto &total : totals) {
-        if (name.size() > total.first.size() && name.size() < total.second.size() && total.second.startsWith(name))
-            return total.second;
-    }
-    return QString();
 }
 
 bool StartsWithAny(const QString &text, const QStringList &words)
@@ -652,10 +628,7 @@ bool ReadColumnsAndItems(BalanceSheetReading &in, QString *errorText)
     }
     const int assetColumn = in.assets.column;
     const int liabilityColumn = in.liabilities.column;
-    int liabilitiesTotalRow = kNone;
-    bool equitySeen = false;
-    bool ownersTotalSeen = false;
-    const QString ownersTotal = QStringLiteral("所有者权益(或股东权益)合计");
+    CutClaimsTotals claimsTotals;
     for (const auto &position : in.positions) {
         const int row = position.first;
         const int column = position.second;
@@ -691,33 +664,14 @@ bool ReadColumnsAndItems(BalanceSheetReading &in, QString *errorText)
         name = FormTotalName(name);
         const Side side = in.sides.OfItem(row, column);
         if (side == Side::Claims) {
-            if (name == QStringLiteral("负债合计")) {
-                liabilitiesTotalRow = row;
-            } else {
-                if (liabilitiesTotalRow != kNone && liabilitiesTotalRow < row && EquityComponents().contains(name))
-                    equitySeen = true;
-                // Without an opening column (closing balances alone), or with
-                // a first year's empty one, the closing one tells.
-                const int openingColumn = in.sides.ClaimsColumn(in.opening);
-                if ((openingColumn == kNone || CellIsNumeric(sheet, row, openingColumn)
-                     || StatementScanText(sheet, row, openingColumn).isEmpty())
-                    && CellIsNumeric(sheet, row, in.sides.ClaimsColumn(in.closing))) {
-                    if (name == QStringLiteral("所有者权益(或股东权益)")) {
-                        if (equitySeen)
-                            name = ownersTotal;
-                    } else if ((name == QStringLiteral("负债和所有者者权益")
-                                || name == QStringLiteral("负债和所有者权益"))
-                               && ownersTotalSeen) {
-                        name = QStringLiteral("负债和所有者权益合计");
-                    } else if (!CutTotalName(name).isEmpty()) {
-                        // Figures on its row: the total, never the heading it begins as.
-                        name = CutTotalName(name);
-                    }
-                }
-            }
+            // Without an opening column (closing balances alone), or with
+            // a first year's empty one, the closing one tells.
+            const int openingColumn = in.sides.ClaimsColumn(in.opening);
+            const bool figured = (openingColumn == kNone || CellIsNumeric(sheet, row, openingColumn)
+                                  || StatementScanText(sheet, row, openingColumn).isEmpty())
+                                 && CellIsNumeric(sheet, row, in.sides.ClaimsColumn(in.closing));
+            name = claimsTotals.Read(name, figured);
         }
-        if (name == ownersTotal)
-            ownersTotalSeen = true;
         InsertByColumn(side == Side::Claims ? in.right : in.left, RawItem(name, row, column));
     }
     return true;

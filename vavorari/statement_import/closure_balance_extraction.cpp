@@ -163,6 +163,22 @@ bool TakesFiguresFrom(const ClosureSheetAnalysis &analysis, bool anyBalanceSheet
     return anyBalanceSheet ? analysis.namedBalanceSheet : analysis.located.size() >= 2;
 }
 
+// The sheet's lines as the statement check takes them, a claims' total a
+// print cut short named as its total (each line holds its figure).
+QList<ClosureSheetAnalysis::Line> ClosureStatementLines(const WorkbookSheet &sheet, const ClosureSheetAnalysis &analysis)
+{
+    QList<ClosureSheetAnalysis::Line> lines = OrderedClosureLines(analysis);
+    const BalanceSheetHalves halves = FindBalanceSheetHalves(sheet);
+    if (!halves.Found())
+        return lines;
+    CutClaimsTotals totals;
+    for (ClosureSheetAnalysis::Line &line : lines) {
+        if (halves.InClaims(line.row, line.nameColumn))
+            line.name = totals.Read(line.name, true);
+    }
+    return lines;
+}
+
 // Why a balance sheet's lines are not the whole statement, empty when they
 // are or the sheet has no sides to tell (a list of balances).
 QString IncompleteClosureSheet(const WorkbookSheet &sheet, const QList<ClosureSheetAnalysis::Line> &lines)
@@ -402,7 +418,7 @@ bool FillFromSheet(const ClosureSheets &sheets, int i, StatementCheck check, con
         *errorText = message;
         return false;
     }
-    const QList<ClosureSheetAnalysis::Line> ordered = OrderedClosureLines(analysis);
+    const QList<ClosureSheetAnalysis::Line> ordered = ClosureStatementLines(sheet, analysis);
     const QString incomplete = IncompleteClosureSheet(sheet, ordered);
     if (!incomplete.isEmpty()) {
         *errorText = incomplete + QStringLiteral("，报表不完整，未回填。请选择包含完整资产负债表的文件（PDF 须含报表的全部页）。");
@@ -543,7 +559,7 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &file, QMap<QString, doubl
         if (!TakesFiguresFrom(sheets.analyses.at(i), sheets.anyBalanceSheet))
             continue;
         const WorkbookSheet &sheet = *sheets.workbook.SheetAt(i);
-        checks.insert(i, CheckSheetLines(sheet, OrderedClosureLines(sheets.analyses.at(i)),
+        checks.insert(i, CheckSheetLines(sheet, ClosureStatementLines(sheet, sheets.analyses.at(i)),
                                          StatementIdentityCheck(columns, {}, SheetUnits(sheet).NamedUnit())));
         ways << checks.value(i).ways;
     }

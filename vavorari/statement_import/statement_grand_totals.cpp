@@ -1,6 +1,7 @@
 #include "vavorari/statement_import/statement_grand_totals.h"
 
 #include "vavorari/statement/statement_form.h"
+#include "vavorari/statement/statement_line_name.h"
 
 #include <QList>
 
@@ -91,6 +92,44 @@ const QSet<QString> &AssetsGrandTotalNames()
 const QSet<QString> &ClaimsGrandTotalNames()
 {
     return BalanceNames().claims;
+}
+
+QString CutClaimsTotals::Read(const QString &printed, bool figured)
+{
+    static const QList<QPair<QString, QString>> totals = {
+        {QStringLiteral("所有者权益(或股东权益)"), QStringLiteral("所有者权益(或股东权益)合计")},
+        {QStringLiteral("负债和所有者权益"), QStringLiteral("负债和所有者权益(或股东权益)总计")},
+    };
+    static const QSet<QString> equityItems = {QStringLiteral("实收资本"), QStringLiteral("股本"),
+                                              QStringLiteral("资本公积"), QStringLiteral("盈余公积"),
+                                              QStringLiteral("未分配利润")};
+    QString name = printed.trimmed();
+    name.replace(QChar(0xFF08), QLatin1Char('(')).replace(QChar(0xFF09), QLatin1Char(')'));
+    const QString canon = ReadStatementLineName(name).canon;
+    if (canon == QStringLiteral("负债合计")) {
+        liabilitiesTotal_ = true;
+    } else {
+        if (liabilitiesTotal_ && equityItems.contains(canon))
+            equityItems_ = true;
+        if (figured) {
+            if (name == totals.at(0).first) {
+                if (equityItems_)
+                    name = totals.at(0).second;
+            } else if (name == QStringLiteral("负债和所有者者权益") || name == totals.at(1).first) {
+                if (ownersTotal_)
+                    name = QStringLiteral("负债和所有者权益合计");
+            } else {
+                for (const auto &total : totals) {
+                    if (name.size() > total.first.size() && name.size() < total.second.size()
+                        && total.second.startsWith(name))
+                        name = total.second;
+                }
+            }
+        }
+    }
+    if (ReadStatementLineName(name).canon == QStringLiteral("所有者权益合计"))
+        ownersTotal_ = true;
+    return name;
 }
 
 bool IsGrandTotalFormName(const QString &canon)

@@ -21,6 +21,24 @@ BalanceGrandTotals BalanceGrandTotalsRead(const QSet<QString> &read);
 // grand total itself (负债和所有者权益总计 …).
 const QSet<QString> &AssetsGrandTotalNames();
 const QSet<QString> &ClaimsGrandTotalNames();
+// The claims' totals a print cut at its cell's edge, read over the claims'
+// lines in their order: a line of figures named as its group's heading
+// past the equity's items (所有者权益（或股东权益） under 实收资本 …) or past
+// that total (负债和所有者权益) is the total, as is one that begins a total
+// past its heading (负债和所有者权益（或股东 of 负债和所有者权益（或股东权益）总计).
+class CutClaimsTotals
+{
+public:
+    // The name the line is read by (parentheses ASCII): the total's when it
+    // is one cut short, else its own. figured: figures on its row; the
+    // heading itself holds none.
+    QString Read(const QString &printed, bool figured);
+
+private:
+    bool liabilitiesTotal_ = false;
+    bool equityItems_ = false;
+    bool ownersTotal_ = false;
+};
 // Whether a grand total's name is its form's own (资产总计, not 资产总额).
 bool IsGrandTotalFormName(const QString &canon);
 
