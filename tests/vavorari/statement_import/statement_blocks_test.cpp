@@ -367,6 +367,16 @@ void StatementBlocksTest::SideBySide_data()
                                                                                                       {}, false, true), unit))},
                      {"利润表", income}})
             << unit;
+        // One balance sheet flowing in two column blocks under one title,
+        // the unit printed at the page's right edge, over the later block.
+        const int flow = IndexOf(BalanceLines(), "非流动资产：");
+        Table flowingFirst = BalanceTable();
+        flowingFirst.to = flow;
+        Rows flowing = Beside(RowsOf(flowingFirst, unit), Rows{{""}, {""}} + RowsOf(Part(BalanceTable(), flow, 1000, {}, false, true), unit));
+        flowing[1] = QStringList{QStringLiteral("编制单位：") + QString::fromUtf8(kCompany), "2024年12月31日", "", "", "", "",
+                                 "单位：" + unit.word};
+        QTest::newRow(in + ", the balance sheet flowing in two column blocks, its unit over the later one")
+            << Book({{"资产负债表", flowing}, {"利润表", income}}) << unit;
         // Both going on onto a later sheet, each under its title again.
         const int cut = IndexOf(IncomeLines(), "财务费用");
         const int flowCut = IndexOf(CashFlowLines(), "二、投资活动产生的现金流量：");
@@ -679,6 +689,8 @@ void StatementBlocksTest::FilesWrittenByRealTools_data()
     QTest::newRow("pages going on without their heading row, the first line centred in its cells")
         << "continued-centred.pdf" << yuan << false;
     QTest::newRow("the title again atop each page, the unit on the first alone") << "retitled-wanyuan.pdf" << wan << false;
+    QTest::newRow("the balance sheet flowing in two column blocks, the unit over the later one")
+        << "flowing-wanyuan.pdf" << wan << false;
     QTest::newRow("the group's print, going on from the lines printed again") << "group.pdf" << yuan << true;
     QTest::newRow("the group's workbook, going on from the lines printed again") << "group.xlsx" << yuan << true;
     QTest::newRow("two companies side by side") << "two-companies.pdf" << yuan << false;
