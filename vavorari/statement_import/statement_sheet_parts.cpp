@@ -364,12 +364,13 @@ QList<SheetRow> RowsIn(const SheetPart &part, int first, int end, int firstEnd)
     return out;
 }
 
-// The part as one block of columns [first, end) of blocks.
+// The part as one block of columns [first, end) of blocks; firstEnd as
+// RowsIn's.
 SheetPart BlockOf(const SheetPart &part, int block, int blocks, int first, int end, int firstEnd)
 {
     SheetPart out;
     out.sheet = part.sheet;
-    out.rows = RowsIn(part, first, end, block == 0 ? 0 : firstEnd);
+    out.rows = RowsIn(part, first, end, firstEnd);
     out.firstRow = part.firstRow;
     out.endRow = part.endRow;
     out.block = block;
@@ -461,12 +462,16 @@ QList<SheetPart> ColumnBlocks(const SheetPart &part)
     QList<SheetPart> out;
     for (int k = 0; k < starts.size(); ++k) {
         const int end = k + 1 < starts.size() ? starts.at(k + 1) : std::numeric_limits<int>::max();
-        out << BlockOf(part, k, starts.size(), starts.at(k), end, starts.at(1));
+        out << BlockOf(part, k, starts.size(), starts.at(k), end, k == 0 ? 0 : starts.at(1));
     }
     // One title over the page, printed centred over a later block (a
     // statement flowing in two column blocks): the first block's.
     const int titled = int(std::count_if(out.begin(), out.end(),
                                          [](const SheetPart &block) { return block.title != StatementTitle::None; }));
+    // Its head over the later blocks (the unit at the page's right edge)
+    // is the first block's too.
+    if (titled == 1)
+        out.first() = BlockOf(part, 0, starts.size(), starts.at(0), starts.at(1), std::numeric_limits<int>::max());
     if (titled == 1 && out.first().title == StatementTitle::None) {
         SheetPart &with = *std::find_if(out.begin(), out.end(),
                                         [](const SheetPart &block) { return block.title != StatementTitle::None; });

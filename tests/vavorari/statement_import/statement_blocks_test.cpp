@@ -309,6 +309,8 @@ private slots:
     void AFormulaOnTheLaterPart();
     void UnitNotStated_data();
     void UnitNotStated();
+    void UnitNamedOnce_data();
+    void UnitNamedOnce();
     void FilesWrittenByRealTools_data();
     void FilesWrittenByRealTools();
 
@@ -367,6 +369,16 @@ void StatementBlocksTest::SideBySide_data()
                                                                                                       {}, false, true), unit))},
                      {"利润表", income}})
             << unit;
+        // One balance sheet flowing in two column blocks under one title,
+        // the unit printed at the page's right edge, over the later block.
+        const int flow = IndexOf(BalanceLines(), "非流动资产：");
+        Table flowingFirst = BalanceTable();
+        flowingFirst.to = flow;
+        Rows flowing = Beside(RowsOf(flowingFirst, unit), Rows{{""}, {""}} + RowsOf(Part(BalanceTable(), flow, 1000, {}, false, true), unit));
+        flowing[1] = QStringList{QStringLiteral("编制单位：") + QString::fromUtf8(kCompany), "2024年12月31日", "", "", "", "",
+                                 "单位：" + unit.word};
+        QTest::newRow(in + ", the balance sheet flowing in two column blocks, its unit over the later one")
+            << Book({{"资产负债表", flowing}, {"利润表", income}}) << unit;
         // Both going on onto a later sheet, each under its title again.
         const int cut = IndexOf(IncomeLines(), "财务费用");
         const int flowCut = IndexOf(CashFlowLines(), "二、投资活动产生的现金流量：");
@@ -663,6 +675,44 @@ void StatementBlocksTest::UnitNotStated()
     QCOMPARE(values.value(QStringLiteral("cash")), 1250000.0);
 }
 
+// A workbook that names its unit over one statement alone: the other is
+// read in it too, never taken as 元.
+void StatementBlocksTest::UnitNamedOnce_data()
+{
+    QTest::addColumn<SpreadsheetWorkbook>("workbook");
+    QTest::addColumn<Unit>("unit");
+    const auto withoutUnit = [](Rows rows) {
+        for (QStringList &row : rows) {
+            for (QString &cell : row) {
+                if (cell.startsWith(QStringLiteral("单位")))
+                    cell.clear();
+            }
+        }
+        return rows;
+    };
+    for (const Unit &unit : Units()) {
+        const QByteArray in = unit.word.toUtf8();
+        QTest::newRow(in + ", over the balance sheet")
+            << Book({{"资产负债表", RowsOf(BalanceTable(), unit)}, {"利润表", withoutUnit(RowsOf(IncomeTable(), unit))}})
+            << unit;
+        QTest::newRow(in + ", over the income statement")
+            << Book({{"资产负债表", withoutUnit(RowsOf(BalanceTable(), unit))}, {"利润表", RowsOf(IncomeTable(), unit)}})
+            << unit;
+    }
+}
+
+void StatementBlocksTest::UnitNamedOnce()
+{
+    QFETCH(SpreadsheetWorkbook, workbook);
+    QFETCH(Unit, unit);
+    FinancialStatementSet set;
+    const QString refused = Import(workbook, &set);
+    QVERIFY2(refused.isEmpty(), qPrintable(refused));
+    const QStringList faults = LineFaults(set, BalanceLines(), IncomeLines(), unit);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    QCOMPARE(set.figures.unit, set.unit);
+}
+
 // The prints and workbooks of make_statement_blocks.py, read through the
 // real PDF and spreadsheet workers.
 void StatementBlocksTest::FilesWrittenByRealTools_data()
@@ -679,6 +729,8 @@ void StatementBlocksTest::FilesWrittenByRealTools_data()
     QTest::newRow("pages going on without their heading row, the first line centred in its cells")
         << "continued-centred.pdf" << yuan << false;
     QTest::newRow("the title again atop each page, the unit on the first alone") << "retitled-wanyuan.pdf" << wan << false;
+    QTest::newRow("the balance sheet flowing in two column blocks, the unit over the later one")
+        << "flowing-wanyuan.pdf" << wan << false;
     QTest::newRow("the group's print, going on from the lines printed again") << "group.pdf" << yuan << true;
     QTest::newRow("the group's workbook, going on from the lines printed again") << "group.xlsx" << yuan << true;
     QTest::newRow("two companies side by side") << "two-companies.pdf" << yuan << false;

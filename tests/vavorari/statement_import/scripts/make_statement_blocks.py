@@ -27,6 +27,11 @@ tables side by side and as statements going on over pages:
   retitled-wanyuan.pdf     ReportLab, in 万元: each statement's title and
                            heading row atop each of its pages, the unit only
                            in the first page's company line
+  flowing-wanyuan.pdf      ReportLab, landscape, in 万元: the balance sheet
+                           flowing in two column blocks under one title, the
+                           later block from 非流动资产： under the heading row
+                           again, the unit over it alone; then the income
+                           statement
   group.xlsx / group.pdf   openpyxl and ReportLab: a group's statements (其中：
                            优先股 and 永续债 under 应付债券 and under 其他权益工具,
                            利息收入 under 营业总收入 and under 财务费用), each
@@ -217,6 +222,12 @@ def main():
               [[(60, 480, wan_balance[:claims])], [(60, 480, heads_again("资产负债表", BALANCE_HEADS) + wan_balance[claims:])],
                [(60, 480, wan_income[:oci])], [(60, 480, heads_again("利润表", INCOME_HEADS) + wan_income[oci:])]],
               font, per=per, header=HEADER)
+    flow = at(BALANCE, "非流动资产：") + 3
+    wan_company = [wan_balance[1][0].replace("    单位：万元", "")]
+    write_pdf(os.path.join(folder, "flowing-wanyuan.pdf"),
+              [[(30, 380, [wan_balance[0], wan_company] + wan_balance[2:flow]),
+                (430, 380, [[""], ["单位：万元"], list(BALANCE_HEADS)] + wan_balance[flow:])],
+               [(60, 480, wan_income)]], font, wide=True, per=per)
     group_balance = table("合并资产负债表", COMPANY, "2024年12月31日", "元", BALANCE_HEADS, GROUP_BALANCE)
     group_income = table("合并利润表", COMPANY, "2024年度", "元", INCOME_HEADS, GROUP_INCOME)
     again = at(GROUP_BALANCE, "永续债", 2) + 3
