@@ -44,6 +44,8 @@ constexpr int kSpacedLines = 3;
 constexpr double kLinePerHeight = 0.45;
 // The glyphs of a name stand closer than half a line.
 constexpr double kNameGapPerHeight = 0.5;
+// A word's space between two words of one cell, measured from ink to ink.
+constexpr double kWordSpacePerHeight = 0.8;
 
 // Amounts and nil marks stand in the value columns, read as a sheet's text
 // amounts are (3,562,480.25元); an amount in brackets may carry the space a
@@ -300,9 +302,10 @@ void JoinAmountPieces(QList<TextBox> &boxes, double rowHeight, const QVector<dou
 
 // Whether box follows before on its line a glyph's gap away, as the pieces
 // of one name do: marks set high or low (“ －) lie within half a line.
-bool FollowsOnItsLine(const TextBox &before, const TextBox &box, double rowHeight)
+bool FollowsOnItsLine(const TextBox &before, const TextBox &box, double rowHeight,
+                      double gapPerHeight = kNameGapPerHeight)
 {
-    const double reach = kNameGapPerHeight * rowHeight;
+    const double reach = gapPerHeight * rowHeight;
     const double gap = box.left - before.right;
     return gap >= -1 && gap <= reach
            && std::fabs(before.CentreY() - box.CentreY()) <= std::max({before.Height(), box.Height(), reach});
@@ -357,9 +360,10 @@ bool ClosesTheName(const QList<TextBox> &boxes, int j, double rowHeight)
     return OpenBrackets(name) > 0;
 }
 
-// A line's number in brackets or with its stop ((1), 1., （一）) a glyph's gap
+// A line's number in brackets or with its stop ((1), 1., （一）) a word's space
 // before the words of a name on its line numbers them (a translation's
-// (1) Net profit …): no amount.
+// (1) Net profit …): no amount. The space is set in the letters' own width,
+// wider than the gap between a name's glyphs.
 bool NumbersTheName(const QList<TextBox> &boxes, int j, double rowHeight)
 {
     static const QRegularExpression number(
@@ -368,7 +372,8 @@ bool NumbersTheName(const QList<TextBox> &boxes, int j, double rowHeight)
         return false;
     const TextBox &after = boxes.at(j + 1);
     const QString word = RemoveWhitespace(after.text);
-    return !IsAmountPiece(after) && !word.isEmpty() && word.front().isLetter() && FollowsOnItsLine(boxes.at(j), after, rowHeight);
+    return !IsAmountPiece(after) && !word.isEmpty() && word.front().isLetter()
+           && FollowsOnItsLine(boxes.at(j), after, rowHeight, kWordSpacePerHeight);
 }
 
 // The reference column a box stands under: it starts right of the heading

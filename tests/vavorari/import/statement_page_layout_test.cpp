@@ -197,6 +197,7 @@ private slots:
     void APrintsPlacesAreItsRuns_data();
     void APrintsPlacesAreItsRuns();
     void LongNameNearTheNoteHeadingStaysTheName();
+    void ATranslationsNumberIsNoAmount_data();
     void ATranslationsNumberIsNoAmount();
     void AMinusWrappedOverItsDigitsSignsThem_data();
     void AMinusWrappedOverItsDigitsSignsThem();
@@ -1903,13 +1904,22 @@ void StatementPageLayoutTest::APrintsPlacesAreItsRuns()
 
 // A bilingual print's translation numbered as its line is ((1) Net profit
 // …), set nearer the amounts than the name: the number is the
-// translation's, not an amount of the line.
+// translation's, not an amount of the line, whether its words follow a
+// glyph's gap on or a word's space (an office suite's print, ink to ink).
+void StatementPageLayoutTest::ATranslationsNumberIsNoAmount_data()
+{
+    QTest::addColumn<double>("wordLeft");
+    QTest::newRow("a glyph's gap") << 211.0;
+    QTest::newRow("a word's space") << 214.0;
+}
+
 void StatementPageLayoutTest::ATranslationsNumberIsNoAmount()
 {
+    QFETCH(double, wordLeft);
     const QList<TextBox> page{Box("利润表", 200, 760, 240, 770),         Box("项目", 20, 700, 40, 710),
                               Box("本期金额", 300, 700, 340, 710),       Box("上期金额", 400, 700, 440, 710),
                               Box("持续经营净利润", 20, 680, 90, 690),   Box("(1)", 200, 680, 208, 690),
-                              Box("Net profit", 211, 680, 260, 690),    Box("1,000.00", 310, 680, 340, 690),
+                              Box("Net profit", wordLeft, 680, wordLeft + 49, 690), Box("1,000.00", 310, 680, 340, 690),
                               Box("900.00", 415, 680, 440, 690)};
     QString problem;
     const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("利润表"), page, &problem);
