@@ -171,6 +171,8 @@ private slots:
     void StatementsOneBelowTheOther();
     void ACashFlowStatementUnderTheIncomeStatementEndsIt_data();
     void ACashFlowStatementUnderTheIncomeStatementEndsIt();
+    void AnEquityStatementUnderAnotherEndsIt_data();
+    void AnEquityStatementUnderAnotherEndsIt();
     void LineNumbersAloneGoOnWithNoStatement();
     void LineNumbersOfOneWidthStandWhereTheFirstPageSetThem();
     void ALaterSheetOfItsOwnWidthsGoesOnUnderItsColumns();
@@ -1066,6 +1068,7 @@ void StatementPageLayoutTest::StatementTitlesOnAPage_data()
     QTest::newRow("合并及母公司资产负债表") << "合并及母公司资产负债表" << true;
     QTest::newRow("母公司利润表") << "母公司利润表" << true;
     QTest::newRow("合并现金流量表") << "合并现金流量表" << false;
+    QTest::newRow("所有者权益变动表") << "所有者权益变动表" << false;
     // A contents page names the statements with their pages.
     QTest::newRow("a contents line") << "合并及母公司资产负债表……………5" << false;
 }
@@ -1245,6 +1248,44 @@ void StatementPageLayoutTest::ACashFlowStatementUnderTheIncomeStatementEndsIt()
     const WorkbookSheet income = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("利润表"), split.first());
     QCOMPARE(RowOf(income, QStringLiteral("财务费用")), -1);
     QCOMPARE(income.CellNumber(RowOf(income, QStringLiteral("一、营业收入")), 1), 5000.0);
+}
+
+void StatementPageLayoutTest::AnEquityStatementUnderAnotherEndsIt_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::newRow("所有者权益变动表") << "所有者权益变动表";
+    QTest::newRow("合并所有者权益变动表") << "合并所有者权益变动表";
+    QTest::newRow("母公司股东权益变动表") << "母公司股东权益变动表";
+    QTest::newRow("spaced") << "所 有 者 权 益 变 动 表";
+}
+
+// Its heading row names its equity columns, not the periods: laid under
+// the statement above's two columns, its lines' five amounts would crowd
+// under them. Its title ends the statement above.
+void StatementPageLayoutTest::AnEquityStatementUnderAnotherEndsIt()
+{
+    QFETCH(QString, title);
+    QList<TextBox> page = IncomeBelow(700);
+    page << Box(title, 20, 590, 20 + 10 * title.size(), 600) << Box("编制单位：甲乙有限公司", 20, 575, 140, 585)
+         << Box("项目", 20, 560, 40, 570) << Box("实收资本（或股本）", 90, 560, 140, 570)
+         << Box("资本公积", 150, 560, 180, 570) << Box("盈余公积", 190, 560, 220, 570)
+         << Box("所有者权益合计", 230, 560, 280, 570) << Box("一、上年年末余额", 20, 540, 80, 550)
+         << Box("60,000.00", 100, 540, 140, 550) << Box("18,406.30", 150, 540, 180, 550)
+         << Box("6,294.43", 190, 540, 220, 550) << Box("84,700.73", 240, 540, 280, 550);
+    const QList<QList<TextBox>> split = SplitStackedPage(page);
+    QCOMPARE(split.size(), 2);
+    QCOMPARE(split.first().size() + split.last().size(), page.size());
+    const auto holds = [](const QList<TextBox> &part, const QString &text) {
+        return std::any_of(part.begin(), part.end(), [&text](const TextBox &box) { return box.text == text; });
+    };
+    QVERIFY(holds(split.first(), QStringLiteral("一、营业收入")));
+    QVERIFY(!holds(split.first(), QStringLiteral("一、上年年末余额")));
+    QVERIFY(holds(split.last(), title));
+    QString problem;
+    const WorkbookSheet income = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("利润表"), split.first(), &problem);
+    QCOMPARE(problem, QString());
+    QCOMPARE(RowOf(income, QStringLiteral("一、上年年末余额")), -1);
+    QCOMPARE(income.CellNumber(RowOf(income, QStringLiteral("一、营业收入")), 2), 4000.0);
 }
 
 void StatementPageLayoutTest::NoteColumnHoldsItsReferences_data()
