@@ -1500,6 +1500,20 @@ QList<QList<TextBox>> SplitStackedPage(const QList<TextBox> &boxes)
         }
     }
     QList<int> starts = StackedStatementStarts(titleRows, headingRows, lineRows);
+    // A statement going on from the page before without its heading row
+    // ends where a heading row stands under its lines: another table's (an
+    // untitled cash-flow statement, the notes' first table). The claims'
+    // heading of a one-sided balance sheet goes on with its assets.
+    if (!headingRows.isEmpty()) {
+        const int heading = headingRows.first();
+        const QList<TextBox> &words = rows.at(heading).boxes;
+        const bool claims = std::any_of(words.begin(), words.end(), [](const TextBox &box) {
+            return IsClaimsHeader(RemoveWhitespace(box.text));
+        });
+        if (!lineRows.isEmpty() && lineRows.first() < heading && (titleRows.isEmpty() || titleRows.first() > heading)
+            && !claims)
+            starts.insert(1, heading);
+    }
     // The cash-flow statement printed right under another ends it where its
     // title stands, with or without a heading row of its own: its 补充资料
     // name lines of the income statement (净利润, 财务费用, 信用减值损失).

@@ -173,6 +173,8 @@ private slots:
     void ACashFlowStatementUnderTheIncomeStatementEndsIt();
     void AnEquityStatementUnderAnotherEndsIt_data();
     void AnEquityStatementUnderAnotherEndsIt();
+    void AHeadingRowUnderLinesGoingOnEndsThem_data();
+    void AHeadingRowUnderLinesGoingOnEndsThem();
     void LineNumbersAloneGoOnWithNoStatement();
     void LineNumbersOfOneWidthStandWhereTheFirstPageSetThem();
     void ALaterSheetOfItsOwnWidthsGoesOnUnderItsColumns();
@@ -1286,6 +1288,57 @@ void StatementPageLayoutTest::AnEquityStatementUnderAnotherEndsIt()
     QCOMPARE(problem, QString());
     QCOMPARE(RowOf(income, QStringLiteral("一、上年年末余额")), -1);
     QCOMPARE(income.CellNumber(RowOf(income, QStringLiteral("一、营业收入")), 2), 4000.0);
+}
+
+void StatementPageLayoutTest::AHeadingRowUnderLinesGoingOnEndsThem_data()
+{
+    QTest::addColumn<QStringList>("heading");  // the heading row under the lines going on
+    QTest::addColumn<QString>("line");         // the line under it
+    QTest::addColumn<QString>("title");        // printed over the heading row
+    QTest::addColumn<int>("parts");
+    QTest::newRow("an untitled cash-flow statement")
+        << QStringList{"项目", "本期金额", "上期金额"} << "销售商品、提供劳务收到的现金" << QString() << 2;
+    QTest::newRow("a titled one") << QStringList{"项目", "本期金额", "上期金额"} << "销售商品、提供劳务收到的现金"
+                                  << "现金流量表" << 2;
+    QTest::newRow("the notes' first table")
+        << QStringList{"项目", "期末余额", "期初余额"} << "银行存款" << QString() << 2;
+    QTest::newRow("a one-sided balance sheet's claims")
+        << QStringList{"负债和所有者权益", "期末余额", "年初余额"} << "短期借款" << QString() << 1;
+}
+
+// A page going on with the income statement, without its heading row, and
+// another table under its last lines: the lines above that table's heading
+// row are the statement's still, read under the columns it had.
+void StatementPageLayoutTest::AHeadingRowUnderLinesGoingOnEndsThem()
+{
+    QFETCH(QStringList, heading);
+    QFETCH(QString, line);
+    QFETCH(QString, title);
+    QFETCH(int, parts);
+    const QList<TextBox> first = IncomeBelow(700);
+    QList<TextBox> next{Box("五、净利润", 20, 760, 60, 770), Box("6,835.36", 120, 760, 160, 770),
+                        Box("5,120.18", 180, 760, 220, 770), Box("六、综合收益总额", 20, 740, 80, 750),
+                        Box("6,835.36", 120, 740, 160, 750), Box("5,120.18", 180, 740, 220, 750)};
+    next << Box(heading.at(0), 20, 700, 20 + 10 * heading.at(0).size(), 710) << Box(heading.at(1), 120, 700, 160, 710)
+         << Box(heading.at(2), 180, 700, 220, 710) << Box(line, 20, 680, 20 + 10 * line.size(), 690)
+         << Box("642,031.50", 110, 680, 160, 690) << Box("567,675.38", 170, 680, 220, 690);
+    if (!title.isEmpty())
+        next << Box(title, 20, 720, 20 + 10 * title.size(), 730);
+    const QList<QList<TextBox>> split = SplitStackedPage(next);
+    QCOMPARE(split.size(), parts);
+    if (parts == 1)
+        return;
+    QCOMPARE(split.first().size(), 6);
+    QCOMPARE(split.last().first().text, title.isEmpty() ? heading.at(0) : title);
+    QString problem;
+    bool continued = false;
+    const WorkbookSheet sheet = NextPageRead(first, split.first(), &problem, &continued);
+    QCOMPARE(problem, QString());
+    QVERIFY(continued);
+    const int total = RowOf(sheet, QStringLiteral("六、综合收益总额"));
+    QVERIFY(total >= 0);
+    QCOMPARE(sheet.CellNumber(total, 1), 6835.36);
+    QCOMPARE(sheet.CellNumber(total, 2), 5120.18);
 }
 
 void StatementPageLayoutTest::NoteColumnHoldsItsReferences_data()
