@@ -82,11 +82,12 @@ bool JoinSplitPeriodHeaders(QList<TextBox> &working)
 // The statement a title names as a page prints it on a line of its own
 // (资产负债表, 合并利润表, 母公司现金流量表, 合并及母公司资产负债表), its unit
 // perhaps in brackets after it (利润表（单位：元）, 资产负债表(万元)) where the
-// page states it nowhere else; empty for no title.
+// page states it nowhere else; empty for no title. The equity statement's
+// (所有者权益变动表) too: printed under another, it ends that one.
 QString TitleOnAPage(const QString &words)
 {
-    static const QRegularExpression title(
-        QStringLiteral("^(?:合并|母公司|公司|合并及母公司|合并及公司)?(资产负债表|利润表|损益表|现金流量表)$"));
+    static const QRegularExpression title(QStringLiteral(
+        "^(?:合并|母公司|公司|合并及母公司|合并及公司)?(资产负债表|利润表|损益表|现金流量表|所有者权益变动表|股东权益变动表)$"));
     return title.match(WithoutStatementUnitRemark(words)).captured(1);
 }
 
@@ -767,7 +768,7 @@ bool IsStatementTable(const QList<TextBox> &boxes, const QString &pageText)
         return false;
     const auto read = [](const QString &words) {
         const QString title = TitleOnAPage(words);
-        return !title.isEmpty() && title != QStringLiteral("现金流量表");
+        return title == QStringLiteral("资产负债表") || title == QStringLiteral("利润表") || title == QStringLiteral("损益表");
     };
     for (const TextRow &row : GroupTextBoxRows(boxes, false)) {
         QString line;
@@ -1499,6 +1500,20 @@ QList<QList<TextBox>> SplitStackedPage(const QList<TextBox> &boxes)
         }
     }
     QList<int> starts = StackedStatementStarts(titleRows, headingRows, lineRows);
+    // A statement going on from the page before without its heading row
+    // ends where a heading row stands under its lines: another table's (an
+    // untitled cash-flow statement, the notes' first table). The claims'
+    // heading of a one-sided balance sheet goes on with its assets.
+    if (!headingRows.isEmpty()) {
+        const int heading = headingRows.first();
+        const QList<TextBox> &words = rows.at(heading).boxes;
+        const bool claims = std::any_of(words.begin(), words.end(), [](const TextBox &box) {
+            return IsClaimsHeader(RemoveWhitespace(box.text));
+        });
+        if (!lineRows.isEmpty() && lineRows.first() < heading && (titleRows.isEmpty() || titleRows.first() > heading)
+            && !claims)
+            starts.insert(1, heading);
+    }
     // The cash-flow statement printed right under another ends it where its
     // title stands, with or without a heading row of its own: its 补充资料
     // name lines of the income statement (净利润, 财务费用, 信用减值损失).

@@ -171,6 +171,10 @@ private slots:
     void StatementsOneBelowTheOther();
     void ACashFlowStatementUnderTheIncomeStatementEndsIt_data();
     void ACashFlowStatementUnderTheIncomeStatementEndsIt();
+    void AnEquityStatementUnderAnotherEndsIt_data();
+    void AnEquityStatementUnderAnotherEndsIt();
+    void AHeadingRowUnderLinesGoingOnEndsThem_data();
+    void AHeadingRowUnderLinesGoingOnEndsThem();
     void LineNumbersAloneGoOnWithNoStatement();
     void LineNumbersOfOneWidthStandWhereTheFirstPageSetThem();
     void ALaterSheetOfItsOwnWidthsGoesOnUnderItsColumns();
@@ -1067,6 +1071,7 @@ void StatementPageLayoutTest::StatementTitlesOnAPage_data()
     QTest::newRow("合并及母公司资产负债表") << "合并及母公司资产负债表" << true;
     QTest::newRow("母公司利润表") << "母公司利润表" << true;
     QTest::newRow("合并现金流量表") << "合并现金流量表" << false;
+    QTest::newRow("所有者权益变动表") << "所有者权益变动表" << false;
     // A contents page names the statements with their pages.
     QTest::newRow("a contents line") << "合并及母公司资产负债表……………5" << false;
 }
@@ -1246,6 +1251,95 @@ void StatementPageLayoutTest::ACashFlowStatementUnderTheIncomeStatementEndsIt()
     const WorkbookSheet income = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("利润表"), split.first());
     QCOMPARE(RowOf(income, QStringLiteral("财务费用")), -1);
     QCOMPARE(income.CellNumber(RowOf(income, QStringLiteral("一、营业收入")), 1), 5000.0);
+}
+
+void StatementPageLayoutTest::AnEquityStatementUnderAnotherEndsIt_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::newRow("所有者权益变动表") << "所有者权益变动表";
+    QTest::newRow("合并所有者权益变动表") << "合并所有者权益变动表";
+    QTest::newRow("母公司股东权益变动表") << "母公司股东权益变动表";
+    QTest::newRow("spaced") << "所 有 者 权 益 变 动 表";
+}
+
+// Its heading row names its equity columns, not the periods: laid under
+// the statement above's two columns, its lines' five amounts would crowd
+// under them. Its title ends the statement above.
+void StatementPageLayoutTest::AnEquityStatementUnderAnotherEndsIt()
+{
+    QFETCH(QString, title);
+    QList<TextBox> page = IncomeBelow(700);
+    page << Box(title, 20, 590, 20 + 10 * title.size(), 600) << Box("编制单位：甲乙有限公司", 20, 575, 140, 585)
+         << Box("项目", 20, 560, 40, 570) << Box("实收资本（或股本）", 90, 560, 140, 570)
+         << Box("资本公积", 150, 560, 180, 570) << Box("盈余公积", 190, 560, 220, 570)
+         << Box("所有者权益合计", 230, 560, 280, 570) << Box("一、上年年末余额", 20, 540, 80, 550)
+         << Box("60,000.00", 100, 540, 140, 550) << Box("18,406.30", 150, 540, 180, 550)
+         << Box("6,294.43", 190, 540, 220, 550) << Box("84,700.73", 240, 540, 280, 550);
+    const QList<QList<TextBox>> split = SplitStackedPage(page);
+    QCOMPARE(split.size(), 2);
+    QCOMPARE(split.first().size() + split.last().size(), page.size());
+    const auto holds = [](const QList<TextBox> &part, const QString &text) {
+        return std::any_of(part.begin(), part.end(), [&text](const TextBox &box) { return box.text == text; });
+    };
+    QVERIFY(holds(split.first(), QStringLiteral("一、营业收入")));
+    QVERIFY(!holds(split.first(), QStringLiteral("一、上年年末余额")));
+    QVERIFY(holds(split.last(), title));
+    QString problem;
+    const WorkbookSheet income = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("利润表"), split.first(), &problem);
+    QCOMPARE(problem, QString());
+    QCOMPARE(RowOf(income, QStringLiteral("一、上年年末余额")), -1);
+    QCOMPARE(income.CellNumber(RowOf(income, QStringLiteral("一、营业收入")), 2), 4000.0);
+}
+
+void StatementPageLayoutTest::AHeadingRowUnderLinesGoingOnEndsThem_data()
+{
+    QTest::addColumn<QStringList>("heading");  // the heading row under the lines going on
+    QTest::addColumn<QString>("line");         // the line under it
+    QTest::addColumn<QString>("title");        // printed over the heading row
+    QTest::addColumn<int>("parts");
+    QTest::newRow("an untitled cash-flow statement")
+        << QStringList{"项目", "本期金额", "上期金额"} << "销售商品、提供劳务收到的现金" << QString() << 2;
+    QTest::newRow("a titled one") << QStringList{"项目", "本期金额", "上期金额"} << "销售商品、提供劳务收到的现金"
+                                  << "现金流量表" << 2;
+    QTest::newRow("the notes' first table")
+        << QStringList{"项目", "期末余额", "期初余额"} << "银行存款" << QString() << 2;
+    QTest::newRow("a one-sided balance sheet's claims")
+        << QStringList{"负债和所有者权益", "期末余额", "年初余额"} << "短期借款" << QString() << 1;
+}
+
+// A page going on with the income statement, without its heading row, and
+// another table under its last lines: the lines above that table's heading
+// row are the statement's still, read under the columns it had.
+void StatementPageLayoutTest::AHeadingRowUnderLinesGoingOnEndsThem()
+{
+    QFETCH(QStringList, heading);
+    QFETCH(QString, line);
+    QFETCH(QString, title);
+    QFETCH(int, parts);
+    const QList<TextBox> first = IncomeBelow(700);
+    QList<TextBox> next{Box("五、净利润", 20, 760, 60, 770), Box("6,835.36", 120, 760, 160, 770),
+                        Box("5,120.18", 180, 760, 220, 770), Box("六、综合收益总额", 20, 740, 80, 750),
+                        Box("6,835.36", 120, 740, 160, 750), Box("5,120.18", 180, 740, 220, 750)};
+    next << Box(heading.at(0), 20, 700, 20 + 10 * heading.at(0).size(), 710) << Box(heading.at(1), 120, 700, 160, 710)
+         << Box(heading.at(2), 180, 700, 220, 710) << Box(line, 20, 680, 20 + 10 * line.size(), 690)
+         << Box("642,031.50", 110, 680, 160, 690) << Box("567,675.38", 170, 680, 220, 690);
+    if (!title.isEmpty())
+        next << Box(title, 20, 720, 20 + 10 * title.size(), 730);
+    const QList<QList<TextBox>> split = SplitStackedPage(next);
+    QCOMPARE(split.size(), parts);
+    if (parts == 1)
+        return;
+    QCOMPARE(split.first().size(), 6);
+    QCOMPARE(split.last().first().text, title.isEmpty() ? heading.at(0) : title);
+    QString problem;
+    bool continued = false;
+    const WorkbookSheet sheet = NextPageRead(first, split.first(), &problem, &continued);
+    QCOMPARE(problem, QString());
+    QVERIFY(continued);
+    const int total = RowOf(sheet, QStringLiteral("六、综合收益总额"));
+    QVERIFY(total >= 0);
+    QCOMPARE(sheet.CellNumber(total, 1), 6835.36);
+    QCOMPARE(sheet.CellNumber(total, 2), 5120.18);
 }
 
 void StatementPageLayoutTest::NoteColumnHoldsItsReferences_data()
