@@ -11,6 +11,7 @@
 #include "vavorari/statement_import/statement_company_columns.h"
 #include "vavorari/statement_import/statement_extents.h"
 #include "vavorari/statement_import/statement_header_text.h"
+#include "vavorari/statement_import/statement_issuer.h"
 #include "vavorari/statement_import/statement_lookalike.h"
 #include "vavorari/statement_import/statement_period_columns.h"
 #include "vavorari/statement_import/statement_scope_columns.h"
@@ -67,11 +68,6 @@ bool HasIncome(const FinancialStatementSet &set)
 bool Paired(PeriodComparison comparison)
 {
     return comparison == PeriodComparison::SameRange || comparison == PeriodComparison::SameMonth;
-}
-
-bool Differ(const QString &a, const QString &b)
-{
-    return !a.isEmpty() && !b.isEmpty() && a != b;
 }
 
 // What one file contributed while its sheets are read.
@@ -199,7 +195,7 @@ bool CheckSheet(const WorkbookSheet &sheet, StatementSheetKind kind, bool pdf, F
     }
     const QString company = DetectStatementCompany(sheet);
     QString &known = kind == StatementSheetKind::BalanceSheet ? file.balanceCompany : file.incomeCompany;
-    if (Differ(known, company)) {
+    if (CompaniesDiffer(known, company)) {
         *error = StatementProblemMessage(kProblemCompanyMismatch);
         return false;
     }
@@ -443,6 +439,8 @@ bool ReadFileStatements(const QString &path, FinancialWorkbookReader *reader, Fi
     }
     if (pdf && balance && income)
         TakePrintUnit(file->set);
+    if (balance && income)
+        NameCompanyWhole(&file->set.companyName, &file->set.figures.companyName);
     // A file that names no unit anywhere is read as 元, and says so.
     if (!WorkbookStatesUnit(workbook)) {
         if (balance)
@@ -466,7 +464,7 @@ bool PairedWithinFile(const FileStatements &file, QString *error)
                  + QStringLiteral("；") + PeriodText(incomePeriod);
     else if (comparison == PeriodComparison::Incomplete)
         *error = QStringLiteral("资产负债表或利润表的报告期间缺失或不完整，无法可靠配对");
-    else if (Differ(file.balanceCompany, file.incomeCompany))
+    else if (CompaniesDiffer(file.balanceCompany, file.incomeCompany))
         *error = StatementProblemMessage(kProblemCompanyMismatch);
     return error->isEmpty();
 }
@@ -502,7 +500,7 @@ bool PairAcrossFiles(const FileStatements &file, QList<FinancialStatementSet> *s
         return true;
     }
     const int partner = partners.first();
-    if (Differ(companies->value(partner), company)) {
+    if (CompaniesDiffer(companies->value(partner), company)) {
         *error = StatementProblemMessage(kProblemCompanyMismatch);
         return false;
     }
