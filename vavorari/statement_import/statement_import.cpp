@@ -11,6 +11,7 @@
 #include "vavorari/statement_import/statement_company_columns.h"
 #include "vavorari/statement_import/statement_extents.h"
 #include "vavorari/statement_import/statement_header_text.h"
+#include "vavorari/statement_import/statement_hidden_date.h"
 #include "vavorari/statement_import/statement_issuer.h"
 #include "vavorari/statement_import/statement_lookalike.h"
 #include "vavorari/statement_import/statement_period_columns.h"
@@ -179,6 +180,32 @@ bool ReadOneSet(const QList<StatementSheet> &statements, FileStatements &file, Q
         fixed.insert(PrintRoundingWay(), int(rounding));
         if (!ExtractSheet(statement, fixed, &file.set, error))
             return false;
+    }
+    return true;
+}
+
+// A print that hid its income statement's date (###) beside its balance
+// sheet's: the income statement read as dated that day, and said.
+bool ReadHiddenIncomeDate(const QList<StatementSheet> &statements, FileStatements &file, QString *error)
+{
+    const StatementPeriod income = IncomePeriod(file.set.figures);
+    if (!HasBalance(file.set) || !HasIncome(file.set) || income.HasCompleteRange() || income.reportDate.isValid())
+        return true;
+    const StatementPeriod balance = BalancePeriod(file.set);
+    const QDate day = balance.HasCompleteRange() ? balance.periodEnd : balance.reportDate;
+    for (const StatementSheet &statement : statements) {
+        if (statement.kind != StatementSheetKind::IncomeStatement)
+            continue;
+        bool hidden = false;
+        StatementSheet dated = statement;
+        dated.sheet = WithHiddenHeadingDate(statement.sheet, day, &hidden);
+        if (!hidden)
+            continue;
+        if (!ExtractSheet(dated, file.set.figures.ways.fixed, &file.set, error))
+            return false;
+        file.set.figures.readNotes << QStringLiteral("利润表表头的日期打印为“###”（单元格过窄，日期未打印出来），"
+                                                     "已按同一文件资产负债表的日期%1读取报告期间")
+                                          .arg(day.toString(QStringLiteral("yyyy年M月d日")));
     }
     return true;
 }
@@ -420,6 +447,8 @@ bool ReadFileStatements(const QString &path, FinancialWorkbookReader *reader, Fi
         file->extracted = true;
     } else {
         if (!ReadOneSet(statements, *file, error))
+            return false;
+        if (!ReadHiddenIncomeDate(statements, *file, error))
             return false;
         for (const StatementSheet &statement : statements) {
             if (!CheckSheet(statement.sheet, statement.kind, pdf, *file, error))
