@@ -11,6 +11,8 @@
 #include "vavorari/statement_import/statement_company_columns.h"
 #include "vavorari/statement_import/statement_extents.h"
 #include "vavorari/statement_import/statement_header_text.h"
+#include "vavorari/statement_import/statement_hidden_date.h"
+#include "vavorari/statement_import/statement_issuer.h"
 #include "vavorari/statement_import/statement_lookalike.h"
 #include "vavorari/statement_import/statement_period_columns.h"
 #include "vavorari/statement_import/statement_scope_columns.h"
@@ -67,11 +69,6 @@ bool HasIncome(const FinancialStatementSet &set)
 bool Paired(PeriodComparison comparison)
 {
     return comparison == PeriodComparison::SameRange || comparison == PeriodComparison::SameMonth;
-}
-
-bool Differ(const QString &a, const QString &b)
-{
-    return !a.isEmpty() && !b.isEmpty() && a != b;
 }
 
 // What one file contributed while its sheets are read.
@@ -187,6 +184,32 @@ bool ReadOneSet(const QList<StatementSheet> &statements, FileStatements &file, Q
     return true;
 }
 
+// A print that hid its income statement's date (###) beside its balance
+// sheet's: the income statement read as dated that day, and said.
+bool ReadHiddenIncomeDate(const QList<StatementSheet> &statements, FileStatements &file, QString *error)
+{
+    const StatementPeriod income = IncomePeriod(file.set.figures);
+    if (!HasBalance(file.set) || !HasIncome(file.set) || income.HasCompleteRange() || income.reportDate.isValid())
+        return true;
+    const StatementPeriod balance = BalancePeriod(file.set);
+    const QDate day = balance.HasCompleteRange() ? balance.periodEnd : balance.reportDate;
+    for (const StatementSheet &statement : statements) {
+        if (statement.kind != StatementSheetKind::IncomeStatement)
+            continue;
+        bool hidden = false;
+        StatementSheet dated = statement;
+        dated.sheet = WithHiddenHeadingDate(statement.sheet, day, &hidden);
+        if (!hidden)
+            continue;
+        if (!ExtractSheet(dated, file.set.figures.ways.fixed, &file.set, error))
+            return false;
+        file.set.figures.readNotes << QStringLiteral("利润表表头的日期打印为“###”（单元格过窄，日期未打印出来），"
+                                                     "已按同一文件资产负债表的日期%1读取报告期间")
+                                          .arg(day.toString(QStringLiteral("yyyy年M月d日")));
+    }
+    return true;
+}
+
 // What a file's statement read says against taking it: a PDF's breaks, or
 // a company other than its other statement's.
 bool CheckSheet(const WorkbookSheet &sheet, StatementSheetKind kind, bool pdf, FileStatements &file, QString *error)
@@ -199,7 +222,7 @@ bool CheckSheet(const WorkbookSheet &sheet, StatementSheetKind kind, bool pdf, F
     }
     const QString company = DetectStatementCompany(sheet);
     QString &known = kind == StatementSheetKind::BalanceSheet ? file.balanceCompany : file.incomeCompany;
-    if (Differ(known, company)) {
+    if (CompaniesDiffer(known, company)) {
         *error = StatementProblemMessage(kProblemCompanyMismatch);
         return false;
     }
@@ -425,6 +448,8 @@ bool ReadFileStatements(const QString &path, FinancialWorkbookReader *reader, Fi
     } else {
         if (!ReadOneSet(statements, *file, error))
             return false;
+        if (!ReadHiddenIncomeDate(statements, *file, error))
+            return false;
         for (const StatementSheet &statement : statements) {
             if (!CheckSheet(statement.sheet, statement.kind, pdf, *file, error))
                 return false;
@@ -443,6 +468,8 @@ bool ReadFileStatements(const QString &path, FinancialWorkbookReader *reader, Fi
     }
     if (balance && income)
         TakePrintUnit(file->set);
+    if (balance && income)
+        NameCompanyWhole(&file->set.companyName, &file->set.figures.companyName);
     // A file that names no unit anywhere is read as 元, and says so.
     if (!WorkbookStatesUnit(workbook)) {
         if (balance)
@@ -466,7 +493,7 @@ bool PairedWithinFile(const FileStatements &file, QString *error)
                  + QStringLiteral("；") + PeriodText(incomePeriod);
     else if (comparison == PeriodComparison::Incomplete)
         *error = QStringLiteral("资产负债表或利润表的报告期间缺失或不完整，无法可靠配对");
-    else if (Differ(file.balanceCompany, file.incomeCompany))
+    else if (CompaniesDiffer(file.balanceCompany, file.incomeCompany))
         *error = StatementProblemMessage(kProblemCompanyMismatch);
     return error->isEmpty();
 }
@@ -502,7 +529,7 @@ bool PairAcrossFiles(const FileStatements &file, QList<FinancialStatementSet> *s
         return true;
     }
     const int partner = partners.first();
-    if (Differ(companies->value(partner), company)) {
+    if (CompaniesDiffer(companies->value(partner), company)) {
         *error = StatementProblemMessage(kProblemCompanyMismatch);
         return false;
     }

@@ -100,3 +100,25 @@ bool StatementIssuer::FromLabelOrPlace(int row, const QString &raw, const QStrin
     m_found = true;
     return true;
 }
+
+bool CompaniesDiffer(const QString &a, const QString &b)
+{
+    if (a.isEmpty() || b.isEmpty() || a == b)
+        return false;
+    // An issuer's name ends as one (…有限公司, …五金厂, …事务所特殊普通合伙).
+    static const QRegularExpression whole(
+        QStringLiteral("(?:公司|厂|店|行|社|所|院|中心|学校|集团|合伙)$"));
+    const QString &shorter = a.size() < b.size() ? a : b;
+    const QString &longer = a.size() < b.size() ? b : a;
+    return !longer.startsWith(shorter) || whole.match(shorter).hasMatch();
+}
+
+void NameCompanyWhole(QString *a, QString *b)
+{
+    if (a->isEmpty() || b->isEmpty())
+        return;
+    if (a->startsWith(*b))
+        *b = *a;
+    else if (b->startsWith(*a))
+        *a = *b;
+}

@@ -33,3 +33,12 @@ private:
     int m_lastRow = -1;   // the cell before, as the sheet holds it
     QString m_lastText;
 };
+
+// Whether two statements' companies, as DetectStatementCompany gives them,
+// name two companies: both named and not one name. A print cuts a long
+// name at its cell's edge (编制单位：杭州禾 of 杭州禾木文化创意有限公司): the
+// other's start that no whole name's ending closes is that name.
+bool CompaniesDiffer(const QString &a, const QString &b);
+// Two statements' companies that do not differ, each named whole: where one
+// is the other cut short, both become the other.
+void NameCompanyWhole(QString *a, QString *b);

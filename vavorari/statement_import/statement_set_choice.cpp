@@ -7,6 +7,7 @@
 #include "vavorari/statement_import/income_statement_extraction.h"
 #include "vavorari/statement_import/report_period.h"
 #include "vavorari/statement_import/statement_import.h"
+#include "vavorari/statement_import/statement_issuer.h"
 #include "vavorari/statement_import/statement_unit.h"
 
 #include <QHash>
@@ -396,7 +397,7 @@ StatementFigures MonthBesideYear(const StatementFigures &month, const StatementF
 // repeats. Of one company and unit; false for two periods or two companies.
 bool OneIncomeStatement(const ReadStatement &a, const ReadStatement &b, StatementFigures *figures)
 {
-    if (a.income.unit != b.income.unit || (!a.company.isEmpty() && !b.company.isEmpty() && a.company != b.company))
+    if (a.income.unit != b.income.unit || CompaniesDiffer(a.company, b.company))
         return false;
     if (a.span == Span::MonthBesideYear || b.span == Span::MonthBesideYear) {
         const ReadStatement &both = a.span == Span::MonthBesideYear ? a : b;
@@ -467,11 +468,12 @@ QString PrintedCompany(const ReadStatement &statement)
 QStringList CompaniesOf(const QList<ReadStatement> &statements)
 {
     QStringList out;
-    QSet<QString> seen;
+    QStringList seen;
     for (const ReadStatement &statement : statements) {
-        if (statement.company.isEmpty() || seen.contains(statement.company))
+        const auto same = [&statement](const QString &one) { return !CompaniesDiffer(one, statement.company); };
+        if (statement.company.isEmpty() || std::any_of(seen.begin(), seen.end(), same))
             continue;
-        seen.insert(statement.company);
+        seen << statement.company;
         out << PrintedCompany(statement);
     }
     return out;
@@ -538,7 +540,7 @@ bool ChooseStatementSet(const QList<StatementSheet> &given, FinancialStatementSe
         const ReadStatement &b = statements.at(balance);
         const ReadStatement &i = statements.at(income);
         const PeriodComparison comparison = ComparePeriods(PeriodOf(b), PeriodOf(i));
-        return b.scope == i.scope && !(!b.company.isEmpty() && !i.company.isEmpty() && b.company != i.company)
+        return b.scope == i.scope && !CompaniesDiffer(b.company, i.company)
                && (comparison == PeriodComparison::SameRange || comparison == PeriodComparison::SameMonth);
     };
     const auto severalSets = [&statements, errorText] {

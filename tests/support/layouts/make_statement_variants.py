@@ -70,6 +70,7 @@ import hashlib
 import json
 import os
 import shutil
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -225,6 +226,13 @@ def write_variant(folder, stem, writer, sheets, office):
     return stem + ".pdf"
 
 
+def hides_a_value(pdf):
+    """Whether a print shows a cell's value as ### (too wide for its cell)."""
+    text = subprocess.run(["pdftotext", "-layout", pdf, "-"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                          universal_newlines=True, check=True).stdout
+    return "###" in text
+
+
 def main():
     folder, corpus, (which, parts), sample, names, listing = arguments(sys.argv[1:])
     sources = layout_sources() + (corpus_sources(os.path.abspath(corpus)) if corpus else [])
@@ -260,6 +268,11 @@ def main():
         stem = os.path.splitext(os.path.basename(path))[0]
         os.replace(os.path.join(office, stem + ".pdf"), os.path.join(folder, stem + ".pdf"))
     shutil.rmtree(office)
+    # The office suite prints a value too wide for its cell as ###: the
+    # reader may say what it read in its place.
+    for entry in manifest:
+        if entry["writer"] == kinds.OFFICE and hides_a_value(os.path.join(folder, entry["files"][0])):
+            entry["truth"].setdefault("readNotedWords", []).append("###")
     with open(os.path.join(folder, "manifest.json"), "w", encoding="utf-8") as out:
         json.dump(manifest, out, ensure_ascii=False, indent=1)
     print("%d variants of %d sources" % (len(manifest), len(sources)))

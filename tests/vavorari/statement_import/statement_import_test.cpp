@@ -112,6 +112,10 @@ private slots:
     void CompanyLines();
     void CompanyRows_data();
     void CompanyRows();
+    void CompanyCutByThePrint_data();
+    void CompanyCutByThePrint();
+    void DateHiddenByThePrint_data();
+    void DateHiddenByThePrint();
     void PeriodTexts_data();
     void PeriodTexts();
     void StatementsOfOnePeriodPair_data();
@@ -1165,6 +1169,122 @@ void StatementImportTest::FullWidthSpacesInNames()
     QCOMPARE(sets.first().Amount(QStringLiteral("短期借款"), true), 400.0);
     QCOMPARE(sets.first().figures.Line(IncomeLine::CostOfRevenue).current, 600.0);
     QCOMPARE(sets.first().figures.Line(IncomeLine::NetProfit).comparison, 280.0);
+}
+
+void StatementImportTest::CompanyCutByThePrint_data()
+{
+    QTest::addColumn<QString>("balance");   // each statement's company line as printed
+    QTest::addColumn<QString>("income");
+    QTest::addColumn<QString>("company");   // the set's; empty: refused as two companies
+    const QString whole = QStringLiteral("杭州禾木文化创意有限公司");
+    const QString label = QStringLiteral("编制单位：");
+    QTest::newRow("the income statement's name cut") << label + whole << label + "杭州禾" << whole;
+    QTest::newRow("cut inside its ending") << label + whole << label + "杭州禾木文化创意有限公" << whole;
+    QTest::newRow("the balance sheet's name cut") << label + "杭州禾木文化" << label + whole << whole;
+    // A whole name is no other's cut: the company's branch, or another
+    // company of the same start, is another company.
+    QTest::newRow("its branch") << label + whole << label + whole + "北京分公司" << QString();
+    QTest::newRow("another company") << label + whole << label + "杭州禾苗文化有限公司" << QString();
+    QTest::newRow("another company's name cut") << label + whole << label + "杭州禾苗" << QString();
+}
+
+// An office suite's print cuts a long company line at the next filled
+// cell's edge (编制单位：杭州禾 | 2024年): the statements of one company pair,
+// in one file, in two and among the group's and the parent's, named whole.
+void StatementImportTest::CompanyCutByThePrint()
+{
+    QFETCH(QString, balance);
+    QFETCH(QString, income);
+    QFETCH(QString, company);
+    const Rows balanceRows = BalanceRows(QStringLiteral("2023年12月31日"), balance);
+    const Rows incomeRows = IncomeRows(QStringLiteral("2023年度"), income);
+    MemoryReader reader;
+    reader.files.insert("a.xlsx", Book({{"资产负债表", balanceRows}, {"利润表", incomeRows}}));
+    reader.files.insert("bs.xlsx", Book({{"资产负债表", balanceRows}}));
+    reader.files.insert("is.xlsx", Book({{"利润表", incomeRows}}));
+    reader.files.insert("group.xlsx", Book({{"合并资产负债表", Titled(balanceRows, "合并资产负债表", "1000")},
+                                            {"母公司资产负债表", Titled(balanceRows, "母公司资产负债表", "600")},
+                                            {"合并利润表", Titled(incomeRows, "合并利润表", "1000")},
+                                            {"母公司利润表", Titled(incomeRows, "母公司利润表", "600")}}));
+    for (const QStringList &paths : {QStringList{"a.xlsx"}, QStringList{"bs.xlsx", "is.xlsx"},
+                                     QStringList{"is.xlsx", "bs.xlsx"}, QStringList{"group.xlsx"}}) {
+        QList<FinancialStatementSet> sets;
+        QString error;
+        const bool read = ImportFinancialStatements(paths, &sets, &error, &reader);
+        QVERIFY2(read == !company.isEmpty(), qPrintable(paths.join(QLatin1Char(' ')) + QStringLiteral(": ") + error));
+        if (!read)
+            continue;
+        QCOMPARE(sets.size(), 1);
+        QCOMPARE(sets.first().figures.Line(IncomeLine::NetProfit).current, 300.0);
+        if (paths.size() == 1 && paths.first() == QLatin1String("a.xlsx"))
+            QCOMPARE(sets.first().companyName, company);
+    }
+}
+
+void StatementImportTest::DateHiddenByThePrint_data()
+{
+    QTest::addColumn<QStringList>("heading");   // the income statement's cells beside its company
+    QTest::addColumn<QString>("balanceDay");
+    QTest::addColumn<bool>("read");
+    const QString day = QStringLiteral("2024年12月31日");
+    QTest::newRow("### beside 本年累计") << QStringList{"###", "本年累计"} << day << true;
+    QTest::newRow("#### alone") << QStringList{"####"} << day << true;
+    QTest::newRow("the date written") << QStringList{day, "本年累计"} << day << true;
+    // Nothing hidden, or two values hidden, or no day beside: no period.
+    QTest::newRow("no date at all") << QStringList{"本年累计"} << day << false;
+    QTest::newRow("two values hidden") << QStringList{"###", "###"} << day << false;
+    QTest::newRow("no balance-sheet day") << QStringList{"###", "本年累计"} << QString() << false;
+}
+
+// An office suite prints a date too wide for its cell as ###: the income
+// statement beside its file's balance sheet is read as of that sheet's day,
+// as the date written reads, and said; otherwise its period is missing.
+void StatementImportTest::DateHiddenByThePrint()
+{
+    QFETCH(QStringList, heading);
+    QFETCH(QString, balanceDay);
+    QFETCH(bool, read);
+    const auto book = [&balanceDay](const QStringList &cells) {
+        Rows income = IncomeRows(QString());
+        income[1] = QStringList{"编制单位：甲乙有限公司"} + cells + QStringList{"单位：元"};
+        income[2] = QStringList{"项目", "行次", "本年金额", "上年金额"};
+        WorkbookSheet sheet = SheetFromRows(QStringLiteral("利润表"), income);
+        for (int column = 0; column < cells.size(); ++column) {
+            // The rows' # marks a number: the print's ### is a text.
+            WorkbookCell cell;
+            cell.type = WorkbookCell::Text;
+            cell.text = cells.at(column);
+            sheet.SetCell(1, column + 1, cell);
+        }
+        SpreadsheetWorkbook workbook = Book({{"资产负债表", BalanceRows(balanceDay)}});
+        workbook.AppendSheet(sheet);
+        return workbook;
+    };
+    QStringList written = heading;
+    for (QString &cell : written)
+        if (cell.startsWith(QLatin1Char('#')))
+            cell = balanceDay;
+    MemoryReader reader;
+    reader.files.insert("printed.xlsx", book(heading));
+    reader.files.insert("written.xlsx", book(written));
+    QList<FinancialStatementSet> sets;
+    QString error;
+    const bool imported = ImportFinancialStatements({"printed.xlsx"}, &sets, &error, &reader);
+    QVERIFY2(imported == read, qPrintable(error));
+    if (!read) {
+        QCOMPARE(error, QStringLiteral("资产负债表或利润表的报告期间缺失或不完整，无法可靠配对"));
+        return;
+    }
+    const StatementFigures figures = sets.first().figures;
+    QCOMPARE(figures.Line(IncomeLine::Revenue).current, 1000.0);
+    QCOMPARE(figures.readNotes.join(QString()).contains(QStringLiteral("###")), written != heading);
+    QVERIFY2(ImportFinancialStatements({"written.xlsx"}, &sets, &error, &reader), qPrintable(error));
+    const StatementFigures &asWritten = sets.first().figures;
+    QVERIFY(figures.periodEnd.isValid() || figures.reportDate.isValid());
+    QCOMPARE(figures.periodStart, asWritten.periodStart);
+    QCOMPARE(figures.periodEnd, asWritten.periodEnd);
+    QCOMPARE(figures.reportDate, asWritten.reportDate);
+    QCOMPARE(figures.fullYear, asWritten.fullYear);
 }
 
 QTEST_GUILESS_MAIN(StatementImportTest)
