@@ -904,6 +904,13 @@ void StatementImportTest::MonthBesideItsYearToDate_data()
     QTest::newRow("利润表（本月） and 利润表（本年累计）")
         << NamedSheets{Sheet("资产负债表", balance), Sheet("利润表（本月）", monthRows), Sheet("利润表（本年累计）", yearRows)}
         << kMonth << kYearToDate << named << novemberDated << "";
+    // A print cuts the month's company line at the date beside it.
+    QTest::newRow("the month's company line cut")
+        << NamedSheets{Sheet("资产负债表", balance),
+                       Sheet("利润表（本月）", SpanRows("利润表（本月）", "2024年11月", month, kMonth, kMonthBefore,
+                                                    QStringLiteral("编制单位：甲乙有"))),
+                       Sheet("利润表（本年累计）", yearRows)}
+        << kMonth << kYearToDate << named << novemberDated << "";
     QTest::newRow("the year to date first")
         << NamedSheets{Sheet("利润表（本年累计）", yearRows), Sheet("资产负债表", balance), Sheet("利润表（本月）", monthRows)}
         << kMonth << kYearToDate << named << novemberDated << "";
