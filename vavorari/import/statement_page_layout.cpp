@@ -1152,6 +1152,30 @@ StatementHeader RunsUnderTheirColumns(const StatementHeader &header, const Colum
     return laid;
 }
 
+// The header over a page no scale fits, its columns printed at widths of
+// their own (its names' column wider, its figures further right): where
+// its runs are as many as the columns the first page set figures in, each
+// of the kind its column takes, each run in their order is its column's.
+// The header as it is otherwise.
+StatementHeader RunsInColumnOrder(const StatementHeader &header, const ColumnFit &fit, const QList<FigureRun> &runs)
+{
+    QList<int> columns;
+    for (int c = 0; c < header.boxes.size(); ++c) {
+        if (!header.labelColumn.at(c) && !std::isnan(header.figureCentres.at(c)))
+            columns.append(c);
+    }
+    if (columns.size() != runs.size())
+        return header;
+    StatementHeader laid = header;
+    for (int i = 0; i < runs.size(); ++i) {
+        if (!fit.Takes(columns.at(i), runs.at(i)))
+            return header;
+        laid.boxes[columns.at(i)].left = runs.at(i).left;
+        laid.boxes[columns.at(i)].right = runs.at(i).right;
+    }
+    return laid;
+}
+
 // The header of the table a page goes on with, without a heading row of its
 // own, laid over that page: a print fitting each page to its width sets a
 // page of fewer or narrower lines at a scale of its own, its columns
@@ -1216,7 +1240,7 @@ StatementHeader LaidOverPage(const StatementHeader &header, const QList<TextBox>
         }
     }
     if (best < 0)
-        return header;
+        return RunsInColumnOrder(header, fit, runs);
     StatementHeader laid = header;
     for (TextBox &box : laid.boxes) {
         box.left = bestA + bestK * box.left;

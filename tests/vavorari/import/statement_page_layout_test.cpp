@@ -178,6 +178,7 @@ private slots:
     void LineNumbersAloneGoOnWithNoStatement();
     void LineNumbersOfOneWidthStandWhereTheFirstPageSetThem();
     void ALaterSheetOfItsOwnWidthsGoesOnUnderItsColumns();
+    void ALaterPageOfAWiderNameColumnGoesOnUnderItsColumns();
     void StatementTitlesOnAPage_data();
     void StatementTitlesOnAPage();
     void NoteColumnHoldsItsReferences_data();
@@ -1212,6 +1213,42 @@ void StatementPageLayoutTest::ALaterSheetOfItsOwnWidthsGoesOnUnderItsColumns()
     const int taxes = RowOf(sheet, QStringLiteral("税金及附加"));
     QCOMPARE(sheet.CellNumber(taxes, 2), 3962815.47);
     QCOMPARE(sheet.CellNumber(taxes, 3), 3581402.36);
+}
+
+// A balance sheet's page going on without its heading row, printed with a
+// wider name column: its line numbers, then both amounts, stand further
+// right by unequal steps, the names where they were, so no one scale lays
+// the first page's columns over it; its runs of figures are its columns
+// in their order, its line numbers no amount.
+void StatementPageLayoutTest::ALaterPageOfAWiderNameColumnGoesOnUnderItsColumns()
+{
+    const QList<TextBox> first{Box("资产负债表", 250, 790, 300, 800),
+                               Box("项目", 55, 760, 75, 770), Box("行次", 286, 760, 302, 770),
+                               Box("期末余额", 327, 760, 358, 770), Box("上年年末余额", 431, 760, 479, 770),
+                               Box("短期借款", 55, 746, 86, 756), Box("20", 315, 746, 325, 756),
+                               Box("18,406,150.00", 372, 746, 430, 756), Box("16,719,263.16", 477, 746, 535, 756),
+                               Box("负债合计", 55, 732, 86, 742), Box("33", 315, 732, 325, 742),
+                               Box("80,487,067.01", 372, 732, 430, 742), Box("73,456,747.20", 477, 732, 535, 742)};
+    const QList<TextBox> next{Box("实收资本（或股本）", 55, 780, 125, 790), Box("34", 369, 780, 379, 790),
+                              Box("60,000,000.00", 425, 780, 482, 790), Box("60,000,000.00", 528, 780, 586, 790),
+                              Box("盈余公积", 55, 766, 86, 776), Box("36", 369, 766, 379, 776),
+                              Box("6,820,415.36", 430, 766, 482, 776), Box("6,294,861.43", 533, 766, 586, 776)};
+    QString problem;
+    bool continued = false;
+    const WorkbookSheet sheet = NextPageRead(first, next, &problem, &continued);
+    QCOMPARE(problem, QString());
+    QVERIFY(continued);
+    const int reserve = RowOf(sheet, QStringLiteral("盈余公积"));
+    QVERIFY(reserve >= 0);
+    QCOMPARE(sheet.CellNumber(reserve, 1), 36.0);
+    QCOMPARE(sheet.CellNumber(reserve, 2), 6820415.36);
+    QCOMPARE(sheet.CellNumber(reserve, 3), 6294861.43);
+    // A run of amounts where the line numbers stood is no line number.
+    QList<TextBox> amounts = next;
+    amounts[1] = Box("1,034.50", 340, 780, 379, 790);
+    amounts[5] = Box("1,036.50", 340, 766, 379, 776);
+    const WorkbookSheet third = NextPageRead(first, amounts, &problem, &continued);
+    QVERIFY(third.CellNumber(RowOf(third, QStringLiteral("盈余公积")), 1) != 1036.5);
 }
 
 void StatementPageLayoutTest::ACashFlowStatementUnderTheIncomeStatementEndsIt_data()
