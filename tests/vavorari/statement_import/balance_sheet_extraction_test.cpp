@@ -260,6 +260,8 @@ void BalanceSheetExtractionTest::ShortTotalNames_data()
     // A print cuts them at their cells' edge, past the headings they begin as.
     QTest::newRow("所有者权益（或股东权益）合, 负债和所有者权益（或股东权 cut")
         << QStringList{"资产总计", "所有者权益（或股东权益）合", "负债和所有者权益（或股东权"};
+    QTest::newRow("所有者权益（或股东权益）, 负债和所有者权益（或股东 cut")
+        << QStringList{"资产总计", "所有者权益（或股东权益）", "负债和所有者权益（或股东"};
 }
 
 // Totals named short are read by the form's names, which the analysis
