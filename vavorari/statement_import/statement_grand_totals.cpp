@@ -102,6 +102,7 @@ const QList<QPair<QString, QString>> &CutTotals()
     static const QList<QPair<QString, QString>> totals = {
         {QStringLiteral("所有者权益(或股东权益)"), QStringLiteral("所有者权益(或股东权益)合计")},
         {QStringLiteral("负债和所有者权益"), QStringLiteral("负债和所有者权益(或股东权益)总计")},
+        {QStringLiteral("所有者权益(或股东权益)"), QStringLiteral("所有者权益(或股东权益)总计")},
     };
     return totals;
 }
@@ -149,7 +150,8 @@ QString CutClaimsTotals::Read(const QString &printed, bool figured)
             }
         }
     }
-    if (ReadStatementLineName(name).canon == QStringLiteral("所有者权益合计"))
+    const QString read = ReadStatementLineName(name).canon;
+    if (read == QStringLiteral("所有者权益合计") || read == QStringLiteral("所有者权益总计"))
         ownersTotal_ = true;
     return name;
 }

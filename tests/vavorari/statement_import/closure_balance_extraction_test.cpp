@@ -1106,7 +1106,8 @@ void ClosureBalanceExtractionTest::AsTheStatementReadsIt_data()
              {"所有者权益（或股东权益）", "负债和所有者权益（或股东权"},
              {"所有者权益（或股东权益）合", "负债和所有者权益（或股东权益）总"},
              {"所有者权益(或股东权益)合", "负债及所有者权益"},
-             {"所有者权益（或股东权益）", "负债和所有者权益"}}) {
+             {"所有者权益（或股东权益）", "负债和所有者权益"},
+             {"所有者权益（或股东权益）总", "负债和所有者权益（或股东权"}}) {
         Rows printed = PrintedSpellings();
         printed[19][4] = cut.first;
         printed[20][4] = cut.second;
