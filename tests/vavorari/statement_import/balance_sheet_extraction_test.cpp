@@ -306,6 +306,14 @@ void BalanceSheetExtractionTest::GrandTotalCutAtItsRemark()
     QVERIFY2(ExtractBalanceSheet(SheetFromRows(QStringLiteral("资产负债表"), rows), &set, &error), qPrintable(error));
     QVERIFY(Find(set, "负债和所有者权益合计"));
     QCOMPARE(Find(set, "负债和所有者权益合计")->closing, 2534.5);
+    // The equity's total printed 总计, cut inside its last word.
+    for (QStringList &cells : rows) {
+        if (cells.value(4) == QStringLiteral("所有者权益（或股东权益）"))
+            cells[4] = QStringLiteral("所有者权益（或股东权益）总");
+    }
+    QVERIFY2(ExtractBalanceSheet(SheetFromRows(QStringLiteral("资产负债表"), rows), &set, &error), qPrintable(error));
+    QVERIFY(Find(set, "所有者权益(或股东权益)总计"));
+    QCOMPARE(Find(set, "所有者权益(或股东权益)总计")->closing, 1734.5);
 }
 
 void BalanceSheetExtractionTest::ShortTotalNamesInBreaks_data()
