@@ -133,9 +133,19 @@ QString ReadGlyphOffGrandTotal(WorkbookSheet *statement, const std::function<QSt
 {
     const QList<SheetRow> rows = RowsOf(*statement);
     QSet<QString> read;
+    // A claims' total a print cut short reads as that total on a row of figures.
+    const auto canonOf = [statement](const SheetRow &row, const QPair<int, QString> &cell) {
+        const QString cut = CutTotalName(cell.second);
+        const bool total = !cut.isEmpty() && SideFigure(*statement, row, cell.first) != 0.0;
+        return ReadStatementLineName(total ? cut : cell.second).canon;
+    };
     for (const SheetRow &row : rows) {
         for (const QString &name : LineNames(row))
             read.insert(name);
+        for (const auto &cell : row.cells) {
+            if (!CutTotalName(cell.second).isEmpty())
+                read.insert(canonOf(row, cell));
+        }
     }
     const BalanceGrandTotals totals = BalanceGrandTotalsRead(read);
     if (totals.assets == totals.claimsTotal)
@@ -150,7 +160,7 @@ QString ReadGlyphOffGrandTotal(WorkbookSheet *statement, const std::function<QSt
         for (const auto &cell : row.cells) {
             if (!HasHan(cell.second))
                 continue;
-            const QString canon = ReadStatementLineName(cell.second).canon;
+            const QString canon = canonOf(row, cell);
             if (other.contains(canon) && !counterpart.row)
                 counterpart = {&row, cell.first, cell.second};
             if (FormLineKinds().contains(canon))

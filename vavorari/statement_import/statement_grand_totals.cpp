@@ -94,17 +94,44 @@ const QSet<QString> &ClaimsGrandTotalNames()
     return BalanceNames().claims;
 }
 
-QString CutClaimsTotals::Read(const QString &printed, bool figured)
+namespace {
+
+// The claims' totals a print cuts short, each past the heading it begins as.
+const QList<QPair<QString, QString>> &CutTotals()
 {
     static const QList<QPair<QString, QString>> totals = {
         {QStringLiteral("所有者权益(或股东权益)"), QStringLiteral("所有者权益(或股东权益)合计")},
         {QStringLiteral("负债和所有者权益"), QStringLiteral("负债和所有者权益(或股东权益)总计")},
+        {QStringLiteral("所有者权益(或股东权益)"), QStringLiteral("所有者权益(或股东权益)总计")},
     };
+    return totals;
+}
+
+QString AsciiParentheses(const QString &printed)
+{
+    QString name = printed.trimmed();
+    return name.replace(QChar(0xFF08), QLatin1Char('(')).replace(QChar(0xFF09), QLatin1Char(')'));
+}
+
+} // namespace
+
+QString CutTotalName(const QString &printed)
+{
+    const QString name = AsciiParentheses(printed);
+    for (const auto &total : CutTotals()) {
+        if (name.size() > total.first.size() && name.size() < total.second.size() && total.second.startsWith(name))
+            return total.second;
+    }
+    return QString();
+}
+
+QString CutClaimsTotals::Read(const QString &printed, bool figured)
+{
+    const QList<QPair<QString, QString>> &totals = CutTotals();
     static const QSet<QString> equityItems = {QStringLiteral("实收资本"), QStringLiteral("股本"),
                                               QStringLiteral("资本公积"), QStringLiteral("盈余公积"),
                                               QStringLiteral("未分配利润")};
-    QString name = printed.trimmed();
-    name.replace(QChar(0xFF08), QLatin1Char('(')).replace(QChar(0xFF09), QLatin1Char(')'));
+    QString name = AsciiParentheses(printed);
     const QString canon = ReadStatementLineName(name).canon;
     if (canon == QStringLiteral("负债合计")) {
         liabilitiesTotal_ = true;
@@ -118,16 +145,13 @@ QString CutClaimsTotals::Read(const QString &printed, bool figured)
             } else if (name == QStringLiteral("负债和所有者者权益") || name == totals.at(1).first) {
                 if (ownersTotal_)
                     name = QStringLiteral("负债和所有者权益合计");
-            } else {
-                for (const auto &total : totals) {
-                    if (name.size() > total.first.size() && name.size() < total.second.size()
-                        && total.second.startsWith(name))
-                        name = total.second;
-                }
+            } else if (!CutTotalName(name).isEmpty()) {
+                name = CutTotalName(name);
             }
         }
     }
-    if (ReadStatementLineName(name).canon == QStringLiteral("所有者权益合计"))
+    const QString read = ReadStatementLineName(name).canon;
+    if (read == QStringLiteral("所有者权益合计") || read == QStringLiteral("所有者权益总计"))
         ownersTotal_ = true;
     return name;
 }

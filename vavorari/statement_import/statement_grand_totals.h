@@ -21,6 +21,10 @@ BalanceGrandTotals BalanceGrandTotalsRead(const QSet<QString> &read);
 // grand total itself (负债和所有者权益总计 …).
 const QSet<QString> &AssetsGrandTotalNames();
 const QSet<QString> &ClaimsGrandTotalNames();
+// The claims' total a name a print cut at its cell's edge begins past its
+// heading (负债和所有者权益（或股东), parentheses ASCII; empty when it begins
+// none so. Only a line of figures is read so: the heading holds none.
+QString CutTotalName(const QString &printed);
 // The claims' totals a print cut at its cell's edge, read over the claims'
 // lines in their order: a line of figures named as its group's heading
 // past the equity's items (所有者权益（或股东权益） under 实收资本 …) or past

@@ -108,6 +108,7 @@ private slots:
     void DatedByDateCellsAlone();
     void ShortTotalNames_data();
     void ShortTotalNames();
+    void GrandTotalCutAtItsRemark();
     void ShortTotalNamesInBreaks_data();
     void ShortTotalNamesInBreaks();
     void NotesAndNilMarksInAmountColumns();
@@ -260,6 +261,8 @@ void BalanceSheetExtractionTest::ShortTotalNames_data()
     // A print cuts them at their cells' edge, past the headings they begin as.
     QTest::newRow("所有者权益（或股东权益）合, 负债和所有者权益（或股东权 cut")
         << QStringList{"资产总计", "所有者权益（或股东权益）合", "负债和所有者权益（或股东权"};
+    QTest::newRow("所有者权益（或股东权益）, 负债和所有者权益（或股东 cut")
+        << QStringList{"资产总计", "所有者权益（或股东权益）", "负债和所有者权益（或股东"};
 }
 
 // Totals named short are read by the form's names, which the analysis
@@ -287,6 +290,30 @@ void BalanceSheetExtractionTest::ShortTotalNames()
     for (const char *assets : {"资产总计", "资产合计"})
         QCOMPARE(set.Amount(QString::fromUtf8(assets), false), 2534.5);
     QCOMPARE(set.Amount(QStringLiteral("负债和所有者权益(或股东权益)总计"), true), 1200.0);
+}
+
+// A print cuts the claims' total at its remark, under the equity's total
+// cut so too: read as the claims' total, never as the heading it prints as.
+void BalanceSheetExtractionTest::GrandTotalCutAtItsRemark()
+{
+    Rows rows = StandardRows();
+    for (QStringList &cells : rows) {
+        if (cells.value(4) == QStringLiteral("负债和所有者权益总计"))
+            cells[4] = QStringLiteral("负债和所有者权益");
+    }
+    FinancialStatementSet set;
+    QString error;
+    QVERIFY2(ExtractBalanceSheet(SheetFromRows(QStringLiteral("资产负债表"), rows), &set, &error), qPrintable(error));
+    QVERIFY(Find(set, "负债和所有者权益合计"));
+    QCOMPARE(Find(set, "负债和所有者权益合计")->closing, 2534.5);
+    // The equity's total printed 总计, cut inside its last word.
+    for (QStringList &cells : rows) {
+        if (cells.value(4) == QStringLiteral("所有者权益（或股东权益）"))
+            cells[4] = QStringLiteral("所有者权益（或股东权益）总");
+    }
+    QVERIFY2(ExtractBalanceSheet(SheetFromRows(QStringLiteral("资产负债表"), rows), &set, &error), qPrintable(error));
+    QVERIFY(Find(set, "所有者权益(或股东权益)总计"));
+    QCOMPARE(Find(set, "所有者权益(或股东权益)总计")->closing, 1734.5);
 }
 
 void BalanceSheetExtractionTest::ShortTotalNamesInBreaks_data()

@@ -1099,16 +1099,20 @@ void ClosureBalanceExtractionTest::AsTheStatementReadsIt_data()
         renamed[total.first.y()][total.first.x()] = total.second;
         QTest::newRow(qPrintable(total.second)) << renamed << values << QString();
     }
-    // An office suite's print cuts a long total at its cell's edge, inside its remark.
-    for (const char *cut : {"负债和所有者权益（或股东", "负债和所有者权益（或股东权", "负债和所有者权益(或股东权益)总",
-                            "负债及所有者权益（或股东"}) {
+    // An office suite's print cuts a long total at its cell's edge: the
+    // equity's at its remark's end or inside it, the grand total inside it.
+    for (const auto &cut : QList<QPair<QString, QString>>{
+             {"所有者权益（或股东权益）", "负债和所有者权益（或股东"},
+             {"所有者权益（或股东权益）", "负债和所有者权益（或股东权"},
+             {"所有者权益（或股东权益）合", "负债和所有者权益（或股东权益）总"},
+             {"所有者权益(或股东权益)合", "负债及所有者权益"},
+             {"所有者权益（或股东权益）", "负债和所有者权益"},
+             {"所有者权益（或股东权益）总", "负债和所有者权益（或股东权"}}) {
         Rows printed = PrintedSpellings();
-        printed[20][4] = QString::fromUtf8(cut);
-        QTest::newRow(cut) << printed << values << QString();
+        printed[19][4] = cut.first;
+        printed[20][4] = cut.second;
+        QTest::newRow(qPrintable(cut.first + " | " + cut.second)) << printed << values << QString();
     }
-    Rows equityCut = PrintedSpellings();
-    equityCut[19][4] = QStringLiteral("所有者权益（或股东权益）合");
-    QTest::newRow("所有者权益（或股东权益）合") << equityCut << values << QString();
     // 库存股 printed -50.00 without 减, and added by 所有者权益合计.
     Rows treasury = PrintedSpellings();
     treasury.insert(19, {"", "", "", "", "库存股", "", "#-50", "#0"});

@@ -1239,17 +1239,24 @@ void StatementExtentsTest::AGrandTotalOneGlyphOff_data()
 {
     QTest::addColumn<bool>("twoSided");
     QTest::addColumn<bool>("holds");
-    QTest::newRow("one-sided") << false << true;
-    QTest::newRow("two-sided") << true << true;
-    QTest::newRow("one-sided, its figures another") << false << false;
+    QTest::addColumn<QString>("claims");  // the claims' grand total as printed, empty: whole
+    QTest::newRow("one-sided") << false << true << QString();
+    QTest::newRow("two-sided") << true << true << QString();
+    QTest::newRow("one-sided, its figures another") << false << false << QString();
+    // An office suite's print cuts the claims' total at its cell's edge too.
+    QTest::newRow("one-sided, 负债和所有者权益（或股东") << false << true << "负债和所有者权益（或股东";
+    QTest::newRow("two-sided, 负债和所有者权益（或股东权") << true << true << "负债和所有者权益（或股东权";
 }
 
 void StatementExtentsTest::AGrandTotalOneGlyphOff()
 {
     QFETCH(bool, twoSided);
     QFETCH(bool, holds);
+    QFETCH(QString, claims);
     const Unit yuan{QStringLiteral("元"), 1};
     Rows balance = twoSided ? TwoSidedBalance(yuan, 0, 1000, true) : Balance(yuan);
+    if (!claims.isEmpty())
+        balance = Renamed(balance, {{QStringLiteral("负债和所有者权益（或股东权益）总计"), claims}});
     int row = -1;
     for (int r = 0; r < balance.size(); ++r) {
         if (balance.at(r).value(0) == QStringLiteral("资产总计"))
