@@ -441,7 +441,7 @@ bool ReadFileStatements(const QString &path, FinancialWorkbookReader *reader, Fi
         *error = StatementProblemMessage(kProblemNoStatement);
         return false;
     }
-    if (balance && income)
+    if (pdf && balance && income)
         TakePrintUnit(file->set);
     // A file that names no unit anywhere is read as 元, and says so.
     if (!WorkbookStatesUnit(workbook)) {
