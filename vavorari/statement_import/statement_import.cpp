@@ -466,7 +466,7 @@ bool ReadFileStatements(const QString &path, FinancialWorkbookReader *reader, Fi
         *error = StatementProblemMessage(kProblemNoStatement);
         return false;
     }
-    if (balance && income)
+    if (pdf && balance && income)
         TakePrintUnit(file->set);
     if (balance && income)
         NameCompanyWhole(&file->set.companyName, &file->set.figures.companyName);

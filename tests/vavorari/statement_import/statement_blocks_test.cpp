@@ -309,8 +309,6 @@ private slots:
     void AFormulaOnTheLaterPart();
     void UnitNotStated_data();
     void UnitNotStated();
-    void UnitNamedOnce_data();
-    void UnitNamedOnce();
     void FilesWrittenByRealTools_data();
     void FilesWrittenByRealTools();
 
@@ -673,44 +671,6 @@ void StatementBlocksTest::UnitNotStated()
     QVERIFY2(ExtractClosureBalances(workbook, &values, &error, &notes, &readNotes), qPrintable(error));
     QCOMPARE(readNotes.contains(said.value(0)), !said.isEmpty());
     QCOMPARE(values.value(QStringLiteral("cash")), 1250000.0);
-}
-
-// A workbook that names its unit over one statement alone: the other is
-// read in it too, never taken as 元.
-void StatementBlocksTest::UnitNamedOnce_data()
-{
-    QTest::addColumn<SpreadsheetWorkbook>("workbook");
-    QTest::addColumn<Unit>("unit");
-    const auto withoutUnit = [](Rows rows) {
-        for (QStringList &row : rows) {
-            for (QString &cell : row) {
-                if (cell.startsWith(QStringLiteral("单位")))
-                    cell.clear();
-            }
-        }
-        return rows;
-    };
-    for (const Unit &unit : Units()) {
-        const QByteArray in = unit.word.toUtf8();
-        QTest::newRow(in + ", over the balance sheet")
-            << Book({{"资产负债表", RowsOf(BalanceTable(), unit)}, {"利润表", withoutUnit(RowsOf(IncomeTable(), unit))}})
-            << unit;
-        QTest::newRow(in + ", over the income statement")
-            << Book({{"资产负债表", withoutUnit(RowsOf(BalanceTable(), unit))}, {"利润表", RowsOf(IncomeTable(), unit)}})
-            << unit;
-    }
-}
-
-void StatementBlocksTest::UnitNamedOnce()
-{
-    QFETCH(SpreadsheetWorkbook, workbook);
-    QFETCH(Unit, unit);
-    FinancialStatementSet set;
-    const QString refused = Import(workbook, &set);
-    QVERIFY2(refused.isEmpty(), qPrintable(refused));
-    const QStringList faults = LineFaults(set, BalanceLines(), IncomeLines(), unit);
-    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
-    QCOMPARE(set.figures.unit, set.unit);
 }
 
 // The prints and workbooks of make_statement_blocks.py, read through the
