@@ -1775,8 +1775,11 @@ void StatementPageLayoutTest::AmountsInGlyphRunsJoin()
 void StatementPageLayoutTest::ThousandsSpacedApart_data()
 {
     QTest::addColumn<bool>("commas");  // one amount of the page parts its thousands by commas
-    QTest::newRow("every amount spaced") << false;
-    QTest::newRow("a comma among them") << true;
+    QTest::addColumn<bool>("nils");    // lines of 0.00 printed at the column's left, split at the stop
+    QTest::newRow("every amount spaced") << false << false;
+    QTest::newRow("a comma among them") << true << false;
+    // Their cents end where the other lines' first groups end.
+    QTest::newRow("nils split at their stop") << false << true;
 }
 
 // A print spacing its amounts' thousands apart (a thin or no-break space,
@@ -1786,6 +1789,7 @@ void StatementPageLayoutTest::ThousandsSpacedApart_data()
 void StatementPageLayoutTest::ThousandsSpacedApart()
 {
     QFETCH(bool, commas);
+    QFETCH(bool, nils);
     QList<TextBox> page = {Box("项目", 20, 700, 40, 710), Box("行次", 100, 700, 115, 710), Box("期末余额", 140, 700, 180, 710),
                            Box("年初余额", 200, 700, 240, 710), Box("货币资金", 20, 680, 60, 690), Box("1", 105, 680, 110, 690), Box("1", 137, 680, 141, 690),
                            Box("234", 143.5, 680, 155.5, 690), Box("567.89", 158, 680, 180, 690),
@@ -1794,6 +1798,12 @@ void StatementPageLayoutTest::ThousandsSpacedApart()
                            Box("98", 147.5, 640, 155.5, 650), Box("000.00", 158, 640, 180, 650)};
     if (commas)
         page << Box("固定资产", 20, 620, 60, 630) << Box("4", 105, 620, 110, 630) << Box("1,000.00", 150, 620, 180, 630);
+    const QStringList nilNames = {QStringLiteral("应收票据"), QStringLiteral("预付款项"), QStringLiteral("其他应收款")};
+    for (int k = 0; nils && k < nilNames.size(); ++k) {
+        const double y = 620 - 20 * k;
+        page << Box(nilNames.at(k), 20, y, 60, y + 10) << Box(QString::number(4 + k), 105, y, 110, y + 10)
+             << Box("0", 143.5, y, 147.5, y + 10) << Box(".", 148, y, 149, y + 2) << Box("00", 150, y, 155.5, y + 10);
+    }
     QString problem;
     const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
     if (commas) {
@@ -1801,7 +1811,9 @@ void StatementPageLayoutTest::ThousandsSpacedApart()
         return;
     }
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    const QList<QPair<QString, double>> lines = {{"货币资金", 1234567.89}, {"应收账款", 234500.0}, {"存货", 98000.0}};
+    QList<QPair<QString, double>> lines = {{"货币资金", 1234567.89}, {"应收账款", 234500.0}, {"存货", 98000.0}};
+    for (int k = 0; nils && k < nilNames.size(); ++k)
+        lines.append({nilNames.at(k), 0.0});
     for (int k = 0; k < lines.size(); ++k) {
         const int row = RowOf(sheet, lines.at(k).first);
         QCOMPARE(sheet.CellNumber(row, 1), double(k + 1));
