@@ -435,12 +435,14 @@ void StatementPageLayoutTest::NumbersLeftOfTheNextHeading()
 void StatementPageLayoutTest::HeadingsPrintedCloseAreToldApart_data()
 {
     QTest::addColumn<QList<TextBox>>("headings");  // the liabilities' name heading to their 期末余额
+    QTest::addColumn<QString>("names");            // the liabilities' name heading read
+    const QString names = QStringLiteral("负债和所有者权益（或股东权益）");
     TextBox both = Box("年初余额 负债和所有者权益（或股东权益）", 200, 700, 346, 710);
     both.parts << Box("年初余额", 200, 700, 240, 710) << Box("负债和所有者权益", 246, 700, 326, 710)
                << Box("（", 327, 700, 330, 710) << Box("或股东权益", 330, 700, 343, 710)
                << Box("）", 343, 700, 346, 710);
     QTest::newRow("年初余额 before the names' heading")
-        << QList<TextBox>{both, Box("行次", 380, 700, 395, 710), Box("期末余额", 420, 700, 460, 710)};
+        << QList<TextBox>{both, Box("行次", 380, 700, 395, 710), Box("期末余额", 420, 700, 460, 710)} << names;
     // The names' heading takes any words after its own: the narrow print's
     // 行次 run into it is still a heading of its own.
     TextBox lineNumbers = Box("负债和所有者权益（或股东权益） 行次", 246, 700, 395, 710);
@@ -448,12 +450,21 @@ void StatementPageLayoutTest::HeadingsPrintedCloseAreToldApart_data()
                       << Box("或股东权益", 330, 700, 343, 710) << Box("）", 343, 700, 346, 710)
                       << Box("行次", 380, 700, 395, 710);
     QTest::newRow("行次 after the names' heading")
-        << QList<TextBox>{Box("年初余额", 200, 700, 240, 710), lineNumbers, Box("期末余额", 420, 700, 460, 710)};
+        << QList<TextBox>{Box("年初余额", 200, 700, 240, 710), lineNumbers, Box("期末余额", 420, 700, 460, 710)} << names;
+    // The names' heading cut inside its bracket at its cell's edge, the next
+    // heading set on in the same run: no white space between them.
+    TextBox cut = Box("负债和所有者权益（或股东权行次", 246, 700, 395, 710);
+    cut.parts << Box("负债和所有者权益", 246, 700, 326, 710) << Box("（", 327, 700, 330, 710)
+              << Box("或股东权行次", 330, 700, 395, 710);
+    QTest::newRow("行次 run into the names' heading cut in its bracket")
+        << QList<TextBox>{Box("年初余额", 200, 700, 240, 710), cut, Box("期末余额", 420, 700, 460, 710)}
+        << QStringLiteral("负债和所有者权益（或股东权");
 }
 
 void StatementPageLayoutTest::HeadingsPrintedCloseAreToldApart()
 {
     QFETCH(QList<TextBox>, headings);
+    QFETCH(QString, names);
     const QList<TextBox> page = QList<TextBox>{Box("资产", 20, 700, 40, 710), Box("行次", 100, 700, 115, 710),
                                                Box("期末余额", 140, 700, 180, 710)}
                                 + headings
@@ -467,7 +478,7 @@ void StatementPageLayoutTest::HeadingsPrintedCloseAreToldApart()
     const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
     QCOMPARE(problem, QString());
     const int header = RowOf(sheet, QStringLiteral("资产"));
-    const QStringList heads = {"资产", "行次", "期末余额", "年初余额", "负债和所有者权益（或股东权益）", "行次", "期末余额", "年初余额"};
+    const QStringList heads = {"资产", "行次", "期末余额", "年初余额", names, "行次", "期末余额", "年初余额"};
     for (int c = 0; c < heads.size(); ++c)
         QCOMPARE(sheet.CellText(header, c), heads.at(c));
     const int data = RowOf(sheet, QStringLiteral("货币资金"));
