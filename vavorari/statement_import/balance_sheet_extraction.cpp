@@ -77,8 +77,8 @@ QString FormTotalName(const QString &name)
     return names.value(name, name);
 }
 
-// A total a print cut at its cell's edge (所有者权益(或股东权益)合): the
-// total it begins past its group's heading; empty when it begins none so.
+} // namespace
+
 QString CutTotalName(const QString &name)
 {
     static const QList<QPair<QString, QString>> totals = {
@@ -91,6 +91,8 @@ QString CutTotalName(const QString &name)
     }
     return QString();
 }
+
+namespace {
 
 bool StartsWithAny(const QString &text, const QStringList &words)
 {

@@ -59,3 +59,7 @@ void AssignBalanceValue(FinancialStatementSet *set, const QList<StatementItem> &
 bool CellIsNumeric(const WorkbookSheet &sheet, int row, int column);
 // Not empty and free of digits and of ",", "，", "." and "-".
 bool IsLabelText(const QString &text);
+// A total a print cut at its cell's edge (所有者权益(或股东权益)合, brackets
+// half-width): the total it begins past its group's heading; empty when it
+// begins none so. Only a line with figures on its row is read so.
+QString CutTotalName(const QString &name);

@@ -174,7 +174,11 @@ QString IncompleteClosureSheet(const WorkbookSheet &sheet, const QList<ClosureSh
     const ClosureSheetAnalysis::Line *lastAssets = nullptr;
     const ClosureSheetAnalysis::Line *lastClaims = nullptr;
     for (const ClosureSheetAnalysis::Line &line : lines) {
-        read.insert(ReadStatementLineName(line.name).canon);
+        // With figures on its row a total its cell cut short is that total.
+        QString name = line.name;
+        name.replace(QChar(0xFF08), QLatin1Char('(')).replace(QChar(0xFF09), QLatin1Char(')'));
+        const QString cut = CellIsNumeric(sheet, line.row, line.column) ? CutTotalName(name) : QString();
+        read.insert(ReadStatementLineName(cut.isEmpty() ? line.name : cut).canon);
         const ClosureSheetAnalysis::Line *&last = halves.InClaims(line.row, line.nameColumn) ? lastClaims : lastAssets;
         if (!last || line.row > last->row)
             last = &line;
