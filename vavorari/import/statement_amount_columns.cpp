@@ -229,6 +229,14 @@ bool FollowedClose(const QList<TextBox> &boxes, int i, const QRegularExpression 
            && next.match(boxes.at(i + 1).text.trimmed()).hasMatch();
 }
 
+// Whether the box before boxes[i] (left to right) is such a piece, a
+// digit's width before it at most.
+bool PrecededClose(const QList<TextBox> &boxes, int i, const QRegularExpression &before)
+{
+    return i > 0 && boxes.at(i).left - boxes.at(i - 1).right <= DigitWidth(boxes.at(i))
+           && before.match(boxes.at(i - 1).text.trimmed()).hasMatch();
+}
+
 // Of the sorted edges, how many lie within reach of edge.
 int EdgesNear(const QVector<double> &edges, double edge, double reach)
 {
@@ -810,13 +818,15 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
     const int places = PrintedPlaces(rows);
     // The short figures of the page not followed a digit's width on by a
     // group of thousands (a print spacing its thousands apart) or by their
-    // amount's separator: its 行次 and codes, where they line up.
+    // amount's separator, nor just after one (its cents, 0. then 00): its
+    // 行次 and codes, where they line up.
     QVector<double> numberEdges;
     static const QRegularExpression group(QStringLiteral("^(?:[0-9]{3}(?:[.][0-9]+)?[)）-]?|[.,，．][0-9]*)$"));
+    static const QRegularExpression separator(QStringLiteral("[.,，．]$"));
     for (const TextRow &row : rows) {
         const QList<TextBox> boxes = LeftToRight(row.boxes);
         for (int i = 0; i < boxes.size(); ++i) {
-            if (IsShortFigure(boxes.at(i)) && !FollowedClose(boxes, i, group))
+            if (IsShortFigure(boxes.at(i)) && !FollowedClose(boxes, i, group) && !PrecededClose(boxes, i, separator))
                 numberEdges.append(boxes.at(i).right);
         }
     }

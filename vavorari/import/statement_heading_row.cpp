@@ -96,6 +96,40 @@ bool RunsIntoTheNextHeading(const QString &word)
     return false;
 }
 
+// A names' heading cut inside its bracket at its cell's edge (负债和所有者权益
+// （或股东权) with the next column's heading set on in its last run
+// (或股东权期末余额): the two, that run's width shared out by its glyphs;
+// empty unless the rest is one heading.
+QList<TextBox> CutNamesAndNextHeading(const TextBox &box)
+{
+    const QString whole = RemoveWhitespace(box.text);
+    if (!IsLabelHeader(whole) || OpenBrackets(whole) <= 0)
+        return {};
+    int k = 1;
+    while (k < whole.size()
+           && !(IsLabelHeader(whole.left(k)) && !IsLabelHeader(whole.mid(k)) && IsOneHeading(whole.mid(k))))
+        ++k;
+    if (k >= whole.size())
+        return {};
+    TextBox names = box;
+    names.parts.clear();
+    names.text = whole.left(k);
+    TextBox next = names;
+    next.text = whole.mid(k);
+    int start = 0;
+    for (const TextBox &part : box.parts.isEmpty() ? QList<TextBox>{box} : box.parts) {
+        const int size = RemoveWhitespace(part.text).size();
+        if (start + size > k) {
+            const double cut = part.left + (part.right - part.left) * (k - start) / size;
+            names.right = cut;
+            next.left = cut;
+            break;
+        }
+        start += size;
+    }
+    return {names, next};
+}
+
 // The heading words of one row, and how many of each kind.
 struct HeadingRow
 {
@@ -146,6 +180,8 @@ HeadingRow ReadHeadingRow(const TextRow &row)
             const QList<TextBox> apart = HeadingWords(box);
             if (!apart.isEmpty())
                 words = apart;
+        } else if (!CutNamesAndNextHeading(box).isEmpty()) {
+            words = CutNamesAndNextHeading(box);
         }
         for (TextBox word : qAsConst(words)) {
             const QString text = RemoveWhitespace(word.text);

@@ -441,12 +441,14 @@ void StatementPageLayoutTest::NumbersLeftOfTheNextHeading()
 void StatementPageLayoutTest::HeadingsPrintedCloseAreToldApart_data()
 {
     QTest::addColumn<QList<TextBox>>("headings");  // the liabilities' name heading to their 期末余额
+    QTest::addColumn<QString>("names");            // the liabilities' name heading read
+    const QString names = QStringLiteral("负债和所有者权益（或股东权益）");
     TextBox both = Box("年初余额 负债和所有者权益（或股东权益）", 200, 700, 346, 710);
     both.parts << Box("年初余额", 200, 700, 240, 710) << Box("负债和所有者权益", 246, 700, 326, 710)
                << Box("（", 327, 700, 330, 710) << Box("或股东权益", 330, 700, 343, 710)
                << Box("）", 343, 700, 346, 710);
     QTest::newRow("年初余额 before the names' heading")
-        << QList<TextBox>{both, Box("行次", 380, 700, 395, 710), Box("期末余额", 420, 700, 460, 710)};
+        << QList<TextBox>{both, Box("行次", 380, 700, 395, 710), Box("期末余额", 420, 700, 460, 710)} << names;
     // The names' heading takes any words after its own: the narrow print's
     // 行次 run into it is still a heading of its own.
     TextBox lineNumbers = Box("负债和所有者权益（或股东权益） 行次", 246, 700, 395, 710);
@@ -454,12 +456,21 @@ void StatementPageLayoutTest::HeadingsPrintedCloseAreToldApart_data()
                       << Box("或股东权益", 330, 700, 343, 710) << Box("）", 343, 700, 346, 710)
                       << Box("行次", 380, 700, 395, 710);
     QTest::newRow("行次 after the names' heading")
-        << QList<TextBox>{Box("年初余额", 200, 700, 240, 710), lineNumbers, Box("期末余额", 420, 700, 460, 710)};
+        << QList<TextBox>{Box("年初余额", 200, 700, 240, 710), lineNumbers, Box("期末余额", 420, 700, 460, 710)} << names;
+    // The names' heading cut inside its bracket at its cell's edge, the next
+    // heading set on in the same run: no white space between them.
+    TextBox cut = Box("负债和所有者权益（或股东权行次", 246, 700, 395, 710);
+    cut.parts << Box("负债和所有者权益", 246, 700, 326, 710) << Box("（", 327, 700, 330, 710)
+              << Box("或股东权行次", 330, 700, 395, 710);
+    QTest::newRow("行次 run into the names' heading cut in its bracket")
+        << QList<TextBox>{Box("年初余额", 200, 700, 240, 710), cut, Box("期末余额", 420, 700, 460, 710)}
+        << QStringLiteral("负债和所有者权益（或股东权");
 }
 
 void StatementPageLayoutTest::HeadingsPrintedCloseAreToldApart()
 {
     QFETCH(QList<TextBox>, headings);
+    QFETCH(QString, names);
     const QList<TextBox> page = QList<TextBox>{Box("资产", 20, 700, 40, 710), Box("行次", 100, 700, 115, 710),
                                                Box("期末余额", 140, 700, 180, 710)}
                                 + headings
@@ -473,7 +484,7 @@ void StatementPageLayoutTest::HeadingsPrintedCloseAreToldApart()
     const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
     QCOMPARE(problem, QString());
     const int header = RowOf(sheet, QStringLiteral("资产"));
-    const QStringList heads = {"资产", "行次", "期末余额", "年初余额", "负债和所有者权益（或股东权益）", "行次", "期末余额", "年初余额"};
+    const QStringList heads = {"资产", "行次", "期末余额", "年初余额", names, "行次", "期末余额", "年初余额"};
     for (int c = 0; c < heads.size(); ++c)
         QCOMPARE(sheet.CellText(header, c), heads.at(c));
     const int data = RowOf(sheet, QStringLiteral("货币资金"));
@@ -1907,8 +1918,11 @@ void StatementPageLayoutTest::AmountsInGlyphRunsJoin()
 void StatementPageLayoutTest::ThousandsSpacedApart_data()
 {
     QTest::addColumn<bool>("commas");  // one amount of the page parts its thousands by commas
-    QTest::newRow("every amount spaced") << false;
-    QTest::newRow("a comma among them") << true;
+    QTest::addColumn<bool>("nils");    // lines of 0.00 printed at the column's left, split at the stop
+    QTest::newRow("every amount spaced") << false << false;
+    QTest::newRow("a comma among them") << true << false;
+    // Their cents end where the other lines' first groups end.
+    QTest::newRow("nils split at their stop") << false << true;
 }
 
 // A print spacing its amounts' thousands apart (a thin or no-break space,
@@ -1918,6 +1932,7 @@ void StatementPageLayoutTest::ThousandsSpacedApart_data()
 void StatementPageLayoutTest::ThousandsSpacedApart()
 {
     QFETCH(bool, commas);
+    QFETCH(bool, nils);
     QList<TextBox> page = {Box("项目", 20, 700, 40, 710), Box("行次", 100, 700, 115, 710), Box("期末余额", 140, 700, 180, 710),
                            Box("年初余额", 200, 700, 240, 710), Box("货币资金", 20, 680, 60, 690), Box("1", 105, 680, 110, 690), Box("1", 137, 680, 141, 690),
                            Box("234", 143.5, 680, 155.5, 690), Box("567.89", 158, 680, 180, 690),
@@ -1926,6 +1941,12 @@ void StatementPageLayoutTest::ThousandsSpacedApart()
                            Box("98", 147.5, 640, 155.5, 650), Box("000.00", 158, 640, 180, 650)};
     if (commas)
         page << Box("固定资产", 20, 620, 60, 630) << Box("4", 105, 620, 110, 630) << Box("1,000.00", 150, 620, 180, 630);
+    const QStringList nilNames = {QStringLiteral("应收票据"), QStringLiteral("预付款项"), QStringLiteral("其他应收款")};
+    for (int k = 0; nils && k < nilNames.size(); ++k) {
+        const double y = 620 - 20 * k;
+        page << Box(nilNames.at(k), 20, y, 60, y + 10) << Box(QString::number(4 + k), 105, y, 110, y + 10)
+             << Box("0", 143.5, y, 147.5, y + 10) << Box(".", 148, y, 149, y + 2) << Box("00", 150, y, 155.5, y + 10);
+    }
     QString problem;
     const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
     if (commas) {
@@ -1933,7 +1954,9 @@ void StatementPageLayoutTest::ThousandsSpacedApart()
         return;
     }
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    const QList<QPair<QString, double>> lines = {{"货币资金", 1234567.89}, {"应收账款", 234500.0}, {"存货", 98000.0}};
+    QList<QPair<QString, double>> lines = {{"货币资金", 1234567.89}, {"应收账款", 234500.0}, {"存货", 98000.0}};
+    for (int k = 0; nils && k < nilNames.size(); ++k)
+        lines.append({nilNames.at(k), 0.0});
     for (int k = 0; k < lines.size(); ++k) {
         const int row = RowOf(sheet, lines.at(k).first);
         QCOMPARE(sheet.CellNumber(row, 1), double(k + 1));

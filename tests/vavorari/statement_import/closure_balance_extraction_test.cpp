@@ -149,6 +149,8 @@ private slots:
     void PriorityOfNetValues();
     void NamesOfTheFormsTable_data();
     void NamesOfTheFormsTable();
+    void TotalsCutAtTheirCellsEdge_data();
+    void TotalsCutAtTheirCellsEdge();
     void SheetChoice();
     void PreviousYearEndColumn();
     void TextAmounts_data();
@@ -412,6 +414,43 @@ void ClosureBalanceExtractionTest::NamesOfTheFormsTable()
     QVERIFY2(ExtractClosureBalances(Book({{"资产负债表", rows}}), &values, &error), qPrintable(error));
     QCOMPARE(values.value(key), 7.0);
     QCOMPARE(values.value("inventory"), 3.0);
+}
+
+void ClosureBalanceExtractionTest::TotalsCutAtTheirCellsEdge_data()
+{
+    QTest::addColumn<QString>("equity");  // the equity total as printed
+    QTest::addColumn<QString>("claims");  // the claims' grand total as printed
+    QTest::addColumn<bool>("figures");    // the claims' total's row holds its figures
+    QTest::newRow("the claims' total cut") << QStringLiteral("所有者权益合计") << QStringLiteral("负债和所有者权益（或股东权")
+                                           << true;
+    QTest::newRow("both cut") << QStringLiteral("所有者权益（或股东权益）合") << QStringLiteral("负债和所有者权益（或股东权")
+                              << true;
+    // Without figures it is the heading it begins as: no total read.
+    QTest::newRow("the headings alone") << QStringLiteral("所有者权益（或股东权益）合")
+                                        << QStringLiteral("负债和所有者权益（或股东权益）") << false;
+}
+
+// A print cuts the totals' names at their cells' edge: with their figures
+// they are still the totals, and the balance sheet is whole.
+void ClosureBalanceExtractionTest::TotalsCutAtTheirCellsEdge()
+{
+    QFETCH(QString, equity);
+    QFETCH(QString, claims);
+    QFETCH(bool, figures);
+    Rows rows = ClaimsLonger();
+    rows[8][3] = equity;
+    rows[9][3] = claims;
+    for (int r = 8; !figures && r <= 9; ++r)
+        rows[r][4] = rows[r][5] = QString();
+    QMap<QString, double> values;
+    QString error;
+    const bool read = ExtractClosureBalances(Book({{"资产负债表", rows}}), &values, &error);
+    if (!figures) {
+        QVERIFY2(!read && error.contains(QStringLiteral("未读到其后的负债和所有者权益项目")), qPrintable(error));
+        return;
+    }
+    QVERIFY2(read, qPrintable(error));
+    QCOMPARE(values.value("inventory"), 60.0);
 }
 
 // The 2001 form: the capital net of what was returned, and the fixed
