@@ -164,7 +164,8 @@ bool TakesFiguresFrom(const ClosureSheetAnalysis &analysis, bool anyBalanceSheet
 }
 
 // The sheet's lines as the statement check takes them, a claims' total a
-// print cut short named as its total (each line holds its figure).
+// print cut short named as its total where its row holds its figure (a
+// heading's words alone name no total).
 QList<ClosureSheetAnalysis::Line> ClosureStatementLines(const WorkbookSheet &sheet, const ClosureSheetAnalysis &analysis)
 {
     QList<ClosureSheetAnalysis::Line> lines = OrderedClosureLines(analysis);
@@ -174,7 +175,7 @@ QList<ClosureSheetAnalysis::Line> ClosureStatementLines(const WorkbookSheet &she
     CutClaimsTotals totals;
     for (ClosureSheetAnalysis::Line &line : lines) {
         if (halves.InClaims(line.row, line.nameColumn))
-            line.name = totals.Read(line.name, true);
+            line.name = totals.Read(line.name, CellIsNumeric(sheet, line.row, line.column));
     }
     return lines;
 }
