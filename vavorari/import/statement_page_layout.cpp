@@ -573,25 +573,12 @@ void JoinWrappedNameCells(QVector<QVector<QList<TextBox>>> &placed, const QList<
             if (IsStatementSignature(first) || IsStatementSignature(second) || IssuerLabel().match(first).hasMatch()
                 || IssuerLabel().match(second).hasMatch())
                 continue;
-            // A translation printed beside the name (its own cell, cut at
-            // that cell's edge) ends no cell of the name's: the name's cell
-            // ends where the translation starts.
-            QList<TextBox> named;
-            std::copy_if(upper.begin(), upper.end(), std::back_inserter(named),
-                         [](const TextBox &box) { return !IsEnglishWords(box.text); });
-            if (named.isEmpty())
-                named = upper;
-            const TextBox &last = *std::max_element(named.begin(), named.end(), [](const TextBox &a, const TextBox &b) {
+            const TextBox &last = *std::max_element(upper.begin(), upper.end(), [](const TextBox &a, const TextBox &b) {
                 return a.right < b.right;
             });
-            double nameEnd = cellEnd;
-            for (const TextBox &box : upper) {
-                if (IsEnglishWords(box.text) && box.left >= last.right - 1)
-                    nameEnd = std::min(nameEnd, box.left);
-            }
             constexpr double kFillingGlyphs = 1.5;
             const double gap = rows.at(d - 1).centre - rows.at(d).centre;
-            const bool fills = last.right >= nameEnd - kFillingGlyphs * std::max(last.Height(), 1.0)
+            const bool fills = last.right >= cellEnd - kFillingGlyphs * std::max(last.Height(), 1.0)
                                && !lineStart.match(second).hasMatch() && !first.endsWith(QChar(0xFF1A))
                                && !first.endsWith(QLatin1Char(':'));
             const bool said = rest.match(second).hasMatch() || open.match(first).hasMatch();

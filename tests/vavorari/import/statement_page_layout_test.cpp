@@ -199,8 +199,6 @@ private slots:
     void LongNameNearTheNoteHeadingStaysTheName();
     void ATranslationsNumberIsNoAmount_data();
     void ATranslationsNumberIsNoAmount();
-    void ATranslationBesideTheNameEndsItsCell_data();
-    void ATranslationBesideTheNameEndsItsCell();
     void CellLinesPrintedOverTheNextCellsKeepTheirAmounts();
     void AMinusWrappedOverItsDigitsSignsThem_data();
     void AMinusWrappedOverItsDigitsSignsThem();
@@ -1931,58 +1929,6 @@ void StatementPageLayoutTest::ATranslationsNumberIsNoAmount()
     QVERIFY2(data >= 0, qPrintable(sheet.CellText(1, 0) + QLatin1Char('|') + sheet.CellText(2, 0)));
     QCOMPARE(sheet.CellNumber(data, 1), 1000.0);
     QCOMPARE(sheet.CellNumber(data, 2), 900.0);
-}
-
-// A translation printed in a column of its own beside the names, cut at
-// that column's edge, fills its own cell, not the name's: a section's
-// heading under a total (流动负债：) is a line of its own, however close an
-// office suite's print sets it; a name filling its cell up to the
-// translation goes on on the line under it.
-void StatementPageLayoutTest::ATranslationBesideTheNameEndsItsCell_data()
-{
-    QTest::addColumn<QString>("upper");
-    QTest::addColumn<double>("upperRight");
-    QTest::addColumn<QString>("lower");
-    QTest::addColumn<QString>("amountsName");
-    QTest::addColumn<QString>("lineOfItsOwn");
-    QTest::newRow("a heading under a total") << "资产总计" << 60.0 << "流动负债："
-                                             << "资产总计Total asse" << "流动负债：Current liabilities:";
-    QTest::newRow("a name's rest") << "长期应收款及其他长" << 98.0 << "期资产"
-                                   << "长期应收款及其他长Total asse期资产" << QString();
-}
-
-void StatementPageLayoutTest::ATranslationBesideTheNameEndsItsCell()
-{
-    QFETCH(QString, upper);
-    QFETCH(double, upperRight);
-    QFETCH(QString, lower);
-    QFETCH(QString, amountsName);
-    QFETCH(QString, lineOfItsOwn);
-    QList<TextBox> page{Box("资产负债表", 200, 760, 250, 770), Box("项目", 20, 700, 40, 710),
-                        Box("期末余额", 150, 700, 190, 710),   Box("上年年末余额", 250, 700, 310, 710)};
-    const QStringList items{"货币资金", "应收账款", "存货"};
-    for (int i = 0; i < items.size(); ++i) {
-        const double y = 680 - 20 * i;
-        page << Box(items.at(i), 20, y, 60, y + 10) << Box("Cash and", 100, y, 140, y + 10)
-             << Box("1,000.00", 160, y, 190, y + 10) << Box("800.00", 285, y, 310, y + 10);
-    }
-    // The separators set low bring the rows of amounts' middles down: the
-    // line under the total stands a little nearer it than the rows do.
-    page << Box(upper, 20, 620, upperRight, 630) << Box("Total asse", 100, 620, 148, 630)
-         << Box("3,000.00", 160, 620, 190, 630) << Box("2,400.00", 280, 620, 310, 630)
-         << Box(lower, 20, 602, 60, 612);
-    if (!lineOfItsOwn.isEmpty())
-        page << Box("Current liabilities:", 100, 602, 170, 612);
-    page << Box("短期借款", 20, 582, 60, 592) << Box("Short-term", 100, 582, 148, 592)
-         << Box("500.00", 165, 582, 190, 592) << Box("400.00", 285, 582, 310, 592);
-    QString problem;
-    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    const int total = RowOf(sheet, amountsName);
-    QVERIFY(total >= 0);
-    QCOMPARE(sheet.CellNumber(total, 1), 3000.0);
-    if (!lineOfItsOwn.isEmpty())
-        QVERIFY(RowOf(sheet, lineOfItsOwn) > total);
 }
 
 // A sheet's rows too low for their cells' two lines (the Chinese name, a
