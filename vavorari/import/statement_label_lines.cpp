@@ -32,6 +32,24 @@ bool HasHan(const QString &text)
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Han; });
 }
 
+// A piece written in Chinese: its ideographs or full-width marks, no
+// ASCII letter or digit.
+bool InChineseScript(const QString &text)
+{
+    return std::none_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80 && c.isLetterOrNumber(); })
+           && std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x2000; });
+}
+
+// A piece of a translation: Latin words (I. Revenue, Less:) or its line's
+// number in brackets ((1) Net profit …), no ideograph.
+bool InLatinScript(const QString &text)
+{
+    static const QRegularExpression number(QStringLiteral("^\\([0-9]{1,2}\\)$"));
+    return !HasHan(text)
+           && (std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80 && c.isLetter(); })
+               || number.match(RemoveWhitespace(text)).hasMatch());
+}
+
 // A bilingual print sets a name's translation on a line of its own in the
 // name's cell, under the Chinese, the cell's amounts beside the line they
 // align with: a line of amounts whose words are all English takes the
@@ -55,6 +73,48 @@ void JoinTranslationLines(QList<TextRow> &rows, double headerLine)
             return HasHan(box.text) && !IsStatementSignature(box.text);
         });
     };
+    // A sheet's row too low for its cell's two lines sets the next cell's
+    // Chinese line over this cell's translation, both from the column's
+    // left: two names over each other on one row are two lines, the
+    // Chinese the first of the next cell's, whose translation (and its
+    // amounts) the row under it holds.
+    QVector<bool> cut(rows.size());
+    for (int i = 0; i < rows.size(); ++i) {
+        if (rows.at(i).centre >= headerLine)
+            continue;
+        const QList<TextBox> &boxes = rows.at(i).boxes;
+        const bool over = std::any_of(boxes.begin(), boxes.end(), [&boxes](const TextBox &box) {
+            return HasHan(box.text) && std::any_of(boxes.begin(), boxes.end(), [&box](const TextBox &other) {
+                       return InLatinScript(other.text)
+                              && std::fabs(other.left - box.left) <= std::max(box.Height(), other.Height());
+                   });
+        });
+        if (!over)
+            continue;
+        // The Chinese line's pieces are written in its script and its
+        // full-width marks (（或股东权益）：), the translation's and the
+        // amounts' in ASCII.
+        TextRow next;
+        QList<TextBox> own;
+        for (const TextBox &box : boxes)
+            (InChineseScript(box.text) ? next.boxes : own).append(box);
+        if (next.boxes.isEmpty())
+            continue;
+        for (const TextBox &box : qAsConst(next.boxes))
+            next.height = std::max({next.height, box.Height(), 1.0});
+        next.centre = std::min(rows.at(i).centre, next.boxes.first().CentreY());
+        rows[i].boxes = own;
+        rows.insert(++i, next);
+        cut.insert(i, true);
+    }
+    for (int i = 0; i + 1 < rows.size(); ++i) {
+        if (cut.at(i) && translated(rows.at(i + 1))
+            && rows.at(i).centre - rows.at(i + 1).centre
+                   <= kTranslationReach * std::max(rows.at(i).height, rows.at(i + 1).height)) {
+            rows[i + 1].boxes = rows.at(i).boxes + rows.at(i + 1).boxes;
+            rows[i].boxes.clear();
+        }
+    }
     for (int i = 0; i < rows.size(); ++i) {
         if (rows.at(i).centre >= headerLine || !HoldsAmount(rows.at(i)) || !translated(rows.at(i)))
             continue;

@@ -204,6 +204,7 @@ private slots:
     void LongNameNearTheNoteHeadingStaysTheName();
     void ATranslationsNumberIsNoAmount_data();
     void ATranslationsNumberIsNoAmount();
+    void CellLinesPrintedOverTheNextCellsKeepTheirAmounts();
     void AMinusWrappedOverItsDigitsSignsThem_data();
     void AMinusWrappedOverItsDigitsSignsThem();
     void RowsApartAreNoWrappedAmount();
@@ -2082,6 +2083,57 @@ void StatementPageLayoutTest::ATranslationsNumberIsNoAmount()
     QVERIFY2(data >= 0, qPrintable(sheet.CellText(1, 0) + QLatin1Char('|') + sheet.CellText(2, 0)));
     QCOMPARE(sheet.CellNumber(data, 1), 1000.0);
     QCOMPARE(sheet.CellNumber(data, 2), 900.0);
+}
+
+// A sheet's rows too low for their cells' two lines (the Chinese name, a
+// line break, its translation), printed by an office suite with the
+// amounts at the cell's foot: each cell's Chinese line stands over the
+// translation of the cell above, on the line of that cell's amounts. Each
+// name keeps its own amounts, a name's marks in brackets with it, and a
+// section's heading its own translation.
+void StatementPageLayoutTest::CellLinesPrintedOverTheNextCellsKeepTheirAmounts()
+{
+    struct Item {
+        QStringList chinese;
+        QString english;
+        QString closing;
+        QString opening;
+    };
+    const QList<Item> items{{{"货币资金"}, "Cash and bank balances", "1,000.00", "800.00"},
+                            {{"应收账款"}, "Accounts receivable", "2,000.00", "1,500.00"},
+                            {{"存货", "（", "净额", "）"}, "Inventories", "3,000.00", "2,000.00"},
+                            {{"流动资产合计"}, "Total current assets", "6,000.00", "4,300.00"},
+                            {{"非流动资产："}, "Non-current assets:", QString(), QString()},
+                            {{"固定资产"}, "Fixed assets", "5,000.00", "4,000.00"}};
+    QList<TextBox> page{Box("资产负债表", 200, 780, 250, 787), Box("项目", 55, 741.4, 68, 748),
+                        Box("期末余额", 264, 741.4, 292, 748), Box("上年年末余额", 359, 741.4, 401, 748),
+                        Box("流动资产：", 55, 731.6, 85, 738.2)};
+    for (int i = 0; i < items.size(); ++i) {
+        const double foot = 713.7 - 9.8 * i;  // the cell's translation and amounts
+        double left = 55;
+        for (const QString &piece : items.at(i).chinese) {
+            const double width = 7 * piece.size();
+            page << Box(piece, left, foot + 8.2, left + width, foot + 14.8);
+            left += width + 0.5;
+        }
+        page << Box(items.at(i).english, 55, foot, 55 + 4 * items.at(i).english.size(), foot + 5.5);
+        if (!items.at(i).closing.isEmpty())
+            page << Box(items.at(i).closing, 320, foot, 357, foot + 5.4) << Box(items.at(i).opening, 420, foot, 451, foot + 5.4);
+    }
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    for (const Item &item : items) {
+        const int row = RowOf(sheet, item.chinese.join(QString()) + item.english);
+        QVERIFY2(row >= 0, qPrintable(item.english));
+        if (item.closing.isEmpty())
+            continue;
+        double closing = 0.0;
+        double opening = 0.0;
+        QVERIFY(ParseTextAmount(item.closing, &closing) && ParseTextAmount(item.opening, &opening));
+        QCOMPARE(sheet.CellNumber(row, 1), closing);
+        QCOMPARE(sheet.CellNumber(row, 2), opening);
+    }
 }
 
 // The pieces of one amount join as far apart as a print sets its letters;
