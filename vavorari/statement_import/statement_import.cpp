@@ -268,12 +268,14 @@ QList<WorkbookSheet> SheetsOf(const QList<StatementSheet> &statements)
 
 QList<WorkbookSheet> StatementSheets(const SpreadsheetWorkbook &workbook)
 {
-    return SheetsOf(ImportedStatements(FindStatementExtents(workbook)));
+    QString note;
+    return SheetsOf(OwnCompanyColumns(ImportedStatements(FindStatementExtents(workbook)), &note));
 }
 
 QList<WorkbookSheet> SheetStatements(const WorkbookSheet &sheet)
 {
-    return SheetsOf(ImportedStatements(FindStatementExtents(sheet)));
+    QString note;
+    return SheetsOf(OwnCompanyColumns(ImportedStatements(FindStatementExtents(sheet)), &note));
 }
 
 bool IsQuarterComparisonPage(const WorkbookSheet &sheet)

@@ -23,12 +23,13 @@ QString OtherEntityStatementsRefusal(const SpreadsheetWorkbook &workbook);
 
 // The workbook's statements in order, each as one sheet from its title to
 // its last line (FindStatementExtents), the group's and the parent's
-// columns side by side as two.
+// columns side by side as two, of several companies' columns side by side
+// the file's own company's (OwnCompanyColumns).
 QList<WorkbookSheet> StatementSheets(const SpreadsheetWorkbook &workbook);
 
 // One sheet's statements as the import reads them: those one below the other
 // apart, the group's columns beside the parent company's as two statements,
-// the group's first.
+// the group's first, of several companies' the file's own company's.
 QList<WorkbookSheet> SheetStatements(const WorkbookSheet &sheet);
 
 // The company a sheet names in its first rows, lower case, or empty; used

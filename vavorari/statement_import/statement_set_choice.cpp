@@ -479,9 +479,8 @@ QStringList CompaniesOf(const QList<ReadStatement> &statements)
     return out;
 }
 
-// The statements of a file that prints several companies' columns side by
-// side under its 编制单位: the file's own company's, the others' left unread
-// (their columns may stand empty), every company named in *note.
+} // namespace
+
 QList<StatementSheet> OwnCompanyColumns(const QList<StatementSheet> &sheets, QString *note)
 {
     const auto own = [](const StatementSheet &sheet) { return sheet.issuer; };
@@ -499,6 +498,8 @@ QList<StatementSheet> OwnCompanyColumns(const QList<StatementSheet> &sheets, QSt
     *note = QStringLiteral("文件并列%1的报表，已采用编制单位“%2”的报表").arg(CompaniesText(companies), issuer->columnsOf);
     return kept;
 }
+
+namespace {
 
 // No statement set mixes two companies' statements: a file of several
 // companies' is refused naming them.

@@ -22,6 +22,14 @@ struct StatementSheet
     QStringList readNotes;  // what its extent read otherwise than printed (StatementExtent)
 };
 
+// The statements of a file that prints several companies' columns side by
+// side under its 编制单位: the file's own company's, the others' left unread
+// (their columns may stand empty), every company named in *note; the
+// statements as given where no company's columns are the file's own. Every
+// reader of a file's statements (the import, the report centre's check)
+// keeps these.
+QList<StatementSheet> OwnCompanyColumns(const QList<StatementSheet> &sheets, QString *note);
+
 // Whose statement a sheet is: the group's (合并), the parent company's own
 // (母公司, 本公司, 公司资产负债表), or unsaid; by the statement's title above
 // its table, else the sheet's name.

@@ -82,6 +82,21 @@ void UnreadableStatementsTest::JudgesAsTheReportReads_data()
     // Tables side by side: each its own statement, the one of the role.
     QTest::newRow("beside the income statement, its balance sheet chosen") << "beside.xlsx" << 0 << QString() << balance;
     QTest::newRow("beside the balance sheet, its income statement chosen") << "beside.xlsx" << 0 << QString() << profit;
+    // Two companies' columns side by side: the file's own company's are the
+    // statement, wherever they stand, as the import takes them.
+    const QStringList companies = {"companies-own-left.xlsx", "companies-own-right.xlsx"};
+    for (const QString &companyFile : companies) {
+        for (const int chosen : {-1, 0})
+            QTest::newRow(qPrintable(QStringLiteral("%1, sheet %2").arg(companyFile).arg(chosen)))
+                << companyFile << chosen << QString() << balance;
+    }
+    const QString misread = QStringLiteral("资产负债表“短期借款”一行的期末余额“5,OOO.00”不是可读的金额");
+    for (const int chosen : {-1, 0}) {
+        QTest::newRow(qPrintable(QStringLiteral("the own company's misread beside a whole one, sheet %1").arg(chosen)))
+            << "companies-own-right-misread.xlsx" << chosen << misread << balance;
+        QTest::newRow(qPrintable(QStringLiteral("one company's name over its columns, misread, sheet %1").arg(chosen)))
+            << "companies-one-misread.xlsx" << chosen << misread << balance;
+    }
     const QString npo = QStringLiteral("民间非营利组织");
     QTest::newRow("a 民间非营利组织's statements") << "npo.xlsx" << -1 << npo << balance;
     QTest::newRow("a 民间非营利组织's statements, chosen") << "npo.xlsx" << 0 << npo << balance;

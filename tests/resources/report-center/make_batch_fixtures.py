@@ -85,6 +85,13 @@ Company A is 甲乙科技有限公司 (tax id 91110000MA01AAAA1X), company B
                        on one sheet, each under its own title and heading row
       continued-bare.xlsx  full.xlsx over two sheets, the second titled
                        资产负债表（续） without the heading row
+      companies-*.xlsx  full.xlsx one-sided, two companies' pairs of amount
+                       columns side by side, each under its company's name,
+                       编制单位 naming one: own-left (the other's columns
+                       empty), own-right (the other's empty),
+                       own-right-misread (its 短期借款 read 5,OOO.00, the
+                       other's whole); one-misread: one company's name over
+                       its own pair so misread
   large.xlsx          (with "large") 60,000 invoice rows of A, over the
                       spreadsheet worker's cell limit
   large-register.xlsx (with "large") register-times.xlsx's layout without
@@ -371,6 +378,36 @@ def write_statement_versions(folder):
     xlsx(os.path.join(folder, "continued-bare.xlsx"),
          [("资产负债表", version_rows("2024年12月31日", VERSION_LINES[:cut])),
           ("资产负债表（续）", [["资产负债表（续）"]] + [list(line) for line in VERSION_LINES[cut:]])])
+    write_companies(folder)
+
+
+# Two companies' balance sheets side by side, each company's name over its
+# own pair of amount columns; lines maps a company's column to its lines.
+def companies_sheet(issuer, companies):
+    rows = [["资产负债表"], ["编制单位：" + issuer, None, "2024年12月31日", None, "单位：元"],
+            ["项目"] + sum(([name, None] for name, _ in companies), []),
+            [None] + ["期末余额", "年初余额"] * len(companies)]
+    for index in range(len(companies[0][1])):
+        row = [companies[0][1][index][0]]
+        for _, lines in companies:
+            row += list(lines[index][1:])
+        rows.append(row)
+    return [("资产负债表", rows)]
+
+
+def write_companies(folder):
+    whole = [(line[0], line[2], line[3]) for line in VERSION_LINES if line[0]] + \
+        [(line[4], line[6], line[7]) for line in VERSION_LINES if line[4]]
+    # One amount no reader can take (an O for a 0), in its company's columns alone.
+    cut = [(name, "5,OOO.00", opening) if name == "短期借款" else (name, closing, opening)
+           for name, closing, opening in whole]
+    empty = [(name, None, None) for name, _, _ in whole]
+    other = C[0]
+    xlsx(os.path.join(folder, "companies-own-left.xlsx"), companies_sheet(A[0], [(A[0], whole), (other, empty)]))
+    xlsx(os.path.join(folder, "companies-own-right.xlsx"), companies_sheet(other, [(A[0], empty), (other, whole)]))
+    xlsx(os.path.join(folder, "companies-own-right-misread.xlsx"),
+         companies_sheet(other, [(A[0], whole), (other, cut)]))
+    xlsx(os.path.join(folder, "companies-one-misread.xlsx"), companies_sheet(A[0], [(A[0], cut)]))
 
 
 def write_large(folder, count=60000):

@@ -5,6 +5,7 @@
 // balance sheet with the other's income statement, never a heading row as
 // a line.
 #include "statement_lines_fixture.h"
+#include "vavorari/statement_import/balance_sheet_extraction.h"
 #include "vavorari/statement_import/closure_balance_extraction.h"
 #include "vavorari/statement_import/statement_company_columns.h"
 
@@ -138,6 +139,19 @@ void StatementCompanyColumnsTest::TheFilesOwnCompany()
     for (const StatementLine &line : set.figures.sheetLines)
         QVERIFY2(!line.name.contains(QStringLiteral("本期金额")), qPrintable(line.name));
     QVERIFY(set.ReadNotes().join(QString()).indexOf(QStringLiteral("本期金额")) < 0);
+
+    // The statements the file's other readers take (the report centre's
+    // check) are the same company's: one of each kind, of its figures.
+    const QList<WorkbookSheet> sheets = StatementSheets(workbook);
+    QCOMPARE(sheets.size(), 2);
+    const QList<WorkbookSheet> ofTheSheet = SheetStatements(*workbook.SheetAt(0));
+    QCOMPARE(ofTheSheet.size(), 1);
+    for (const WorkbookSheet &sheet : {sheets.first(), ofTheSheet.first()}) {
+        FinancialStatementSet balance;
+        QString balanceError;
+        QVERIFY2(ExtractBalanceSheet(sheet, &balance, &balanceError), qPrintable(balanceError));
+        QCOMPARE(balance.Amount(QStringLiteral("货币资金"), false), times * Current(BalanceLines(), "货币资金"));
+    }
 
     QMap<QString, double> values;
     QString error;
