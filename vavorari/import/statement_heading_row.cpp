@@ -180,8 +180,10 @@ HeadingRow ReadHeadingRow(const TextRow &row)
             const QList<TextBox> apart = HeadingWords(box);
             if (!apart.isEmpty())
                 words = apart;
-        } else if (!CutNamesAndNextHeading(box).isEmpty()) {
-            words = CutNamesAndNextHeading(box);
+        } else {
+            const QList<TextBox> cut = CutNamesAndNextHeading(box);
+            if (!cut.isEmpty())
+                words = cut;
         }
         for (TextBox word : qAsConst(words)) {
             const QString text = RemoveWhitespace(word.text);

@@ -1536,7 +1536,7 @@ QList<QList<TextBox>> SplitStackedPage(const QList<TextBox> &boxes)
         });
         if (!lineRows.isEmpty() && lineRows.first() < heading && (titleRows.isEmpty() || titleRows.first() > heading)
             && !claims)
-            starts.insert(1, heading);
+            starts.insert(std::upper_bound(starts.begin(), starts.end(), heading), heading);
     }
     // The cash-flow statement printed right under another ends it where its
     // title stands, with or without a heading row of its own: its 补充资料
