@@ -48,7 +48,10 @@ void ReportReadinessTask::run()
                 break;
             }
             SpreadsheetWorkbook one;
-            if (!reader.ReadWorkbook(path, &one, &error)) {
+            // A file of a kind never read names its own suffix, as the
+            // closure page says it, not the spreadsheet worker's two.
+            error = ClosureUnreadFileMessage(path);
+            if (!error.isEmpty() || !reader.ReadWorkbook(path, &one, &error)) {
                 read = false;
                 break;
             }

@@ -24,6 +24,7 @@
 #include "vavorari/statement_import/statement_scope_columns.h"
 #include "vavorari/statement_import/statement_unit.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -232,6 +233,16 @@ int OwnCompanyColumns(const QList<CompanyStatement> &statements)
 QString ClosurePageTakes()
 {
     return QStringLiteral("请选择企业的资产负债表（XLS、XLSX 或 PDF）。");
+}
+
+QString ClosureUnreadFileMessage(const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("xls") || suffix == QLatin1String("xlsx") || suffix == QLatin1String("pdf"))
+        return QString();
+    const QString what = suffix.isEmpty() ? QStringLiteral("所选文件没有扩展名")
+                                          : QStringLiteral("所选文件（.%1）").arg(suffix);
+    return what + QStringLiteral("不是本页可读取的格式。") + ClosurePageTakes();
 }
 
 namespace {

@@ -35,3 +35,8 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &workbook, QMap<QString, d
 
 // What the page takes, as each refusal of a file that is none ends.
 QString ClosurePageTakes();
+
+// The refusal of a file whose kind the closure balances are never read from,
+// naming its suffix, or empty. The spreadsheet worker would refuse any suffix
+// but xls and xlsx naming those two alone, though PDF is read too.
+QString ClosureUnreadFileMessage(const QString &path);

@@ -12,6 +12,7 @@
 #include "tests/support/test_install_tree.h"
 #include "vavorari/vavorari_types.h"
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QtTest>
@@ -138,6 +139,8 @@ void ReportReadinessTaskTest::initTestCase()
         RunFixtureScript(QStringLiteral(QRX_SOURCE_ROOT "/tests/support/layouts/make_closure_layouts.py"),
                          {m_tree.Path(QStringLiteral("fixtures/closure"))});
     QVERIFY2(closure.isEmpty(), qPrintable(closure));
+    // A balance sheet saved under a suffix the page never reads.
+    QVERIFY(QFile::copy(Fixture("closure/claims-longer.xlsx"), Fixture("closure/claims-longer.ods")));
 }
 
 void ReportReadinessTaskTest::MergeSides()
@@ -560,6 +563,9 @@ void ReportReadinessTaskTest::ClosureOfWhatIsNoCompanysBalanceSheet_data()
         << QStringLiteral("所选文件是科目余额表，不是资产负债表：工作表“科目余额表”按会计科目列示借贷方余额（如银行存款、累计折旧），"
                           "与资产负债表的项目不一一对应，未回填。")
                + takes;
+    QTest::newRow("an OpenDocument sheet")
+        << QStringList{"closure/claims-longer.ods"} << false
+        << QStringLiteral("所选文件（.ods）不是本页可读取的格式。") + takes;
     // A trial balance beside the balance sheet leaves it to the balance sheet.
     QTest::newRow("trial balance beside a balance sheet")
         << QStringList{"closure/trial-balance.xlsx", "closure/claims-longer.xlsx"} << true << QString();
