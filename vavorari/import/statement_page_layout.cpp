@@ -732,6 +732,25 @@ void FillOverValueColumns(WorkbookSheet &sheet, int r, const TextRow &row, const
     }
 }
 
+// The title block's words a print set on the heading row (编制单位, its
+// date and unit, their cell's lines running up over the headings' row):
+// the row's boxes that hold no heading and no heading holds, left to right.
+QList<TextBox> TitleWordsOnHeadings(const TextRow &row, const StatementHeader &header)
+{
+    QList<TextBox> words;
+    for (const TextBox &box : row.boxes) {
+        const QString text = RemoveWhitespace(box.text);
+        const bool heading = std::any_of(header.boxes.begin(), header.boxes.end(), [&](const TextBox &word) {
+            const QString held = RemoveWhitespace(word.text);
+            return word.left < box.right && box.left < word.right && (held.contains(text) || text.contains(held));
+        });
+        if (!heading && !text.isEmpty())
+            words.append(box);
+    }
+    std::stable_sort(words.begin(), words.end(), [](const TextBox &a, const TextBox &b) { return a.left < b.left; });
+    return words;
+}
+
 bool HeadsAssetsAlone(const StatementHeader &header)
 {
     QStringList labels;
@@ -1462,7 +1481,13 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
     int data = 0;
     // Tables side by side: the words above each its own, by their columns.
     const StatementSideTables sides(header, placed);
-    WorkbookSheet sheet(PdfSheetName(pageText, pageNumber), continuing ? dataRows.size() : rows.size(), columns);
+    QList<TextBox> titleWords;
+    for (const TextRow &row : qAsConst(rows)) {
+        if (!continuing && std::fabs(row.centre - header.line) <= 1)
+            titleWords = TitleWordsOnHeadings(row, header);
+    }
+    WorkbookSheet sheet(PdfSheetName(pageText, pageNumber),
+                        continuing ? dataRows.size() : rows.size() + (titleWords.isEmpty() ? 0 : 1), columns);
     int r = 0;
     for (const TextRow &row : qAsConst(rows)) {
         if (row.boxes.isEmpty() || (continuing && row.centre >= header.line - 1))
@@ -1482,6 +1507,13 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
                 break;
             }
         } else if (std::fabs(row.centre - header.line) <= 1) {
+            for (int c = 0; c < titleWords.size(); ++c) {
+                WorkbookCell cell;
+                cell.type = WorkbookCell::Text;
+                cell.text = titleWords.at(c).text.trimmed();
+                sheet.SetCell(r, std::min(c, columns - 1), cell);
+            }
+            r += titleWords.isEmpty() ? 0 : 1;
             for (int c = 0; c < header.boxes.size(); ++c) {
                 WorkbookCell cell;
                 cell.type = WorkbookCell::Text;
