@@ -191,6 +191,7 @@ private slots:
     void HeadingsWiderThanTheirColumns();
     void TitleBlockOnTheHeadingRow_data();
     void TitleBlockOnTheHeadingRow();
+    void AHeadingRowAgainKeepsTheAmountsOnItsRow();
     void AStatementWithoutItsHeadingRowIsNotRead_data();
     void AStatementWithoutItsHeadingRowIsNotRead();
     void PiecesJoinAsFarAsTheirPrintSetsThem_data();
@@ -1746,6 +1747,39 @@ void StatementPageLayoutTest::TitleBlockOnTheHeadingRow()
     const int data = RowOf(sheet, QStringLiteral("货币资金"));
     QCOMPARE(sheet.CellNumber(data, 1), 1000.0);
     QCOMPARE(sheet.CellNumber(data, 2), 800.0);
+}
+
+// The heading row printed again under the table's lines, a line's amounts
+// half a glyph above it (its name a row higher, as a cell's wrapped lines
+// set it): the headings go, the line keeps its amounts.
+void StatementPageLayoutTest::AHeadingRowAgainKeepsTheAmountsOnItsRow()
+{
+    const auto heading = [](double bottom) {
+        return QList<TextBox>{Box("项目", 20, bottom, 40, bottom + 6.6), Box("行次", 200, bottom, 215, bottom + 6.6),
+                              Box("期末余额", 260, bottom, 300, bottom + 6.6),
+                              Box("年初余额", 340, bottom, 380, bottom + 6.6)};
+    };
+    const QList<TextBox> page = QList<TextBox>{Box("资产负债表", 200, 780, 260, 790)} + heading(700)
+                                + QList<TextBox>{Box("货币资金", 20, 680, 60, 686.6), Box("1", 205, 680, 210, 686.6),
+                                                 Box("1,000.00", 270, 680, 300, 686.6),
+                                                 Box("800.00", 355, 680, 380, 686.6),
+                                                 Box("流动资产合计", 20, 660.9, 80, 667.5),
+                                                 Box("3", 205, 654.8, 210, 661.4),
+                                                 Box("1,500.00", 270, 654.8, 300, 661.4),
+                                                 Box("1,200.00", 350, 654.8, 380, 661.4)}
+                                + heading(654.0)
+                                + QList<TextBox>{Box("固定资产", 20, 630, 60, 636.6), Box("4", 205, 630, 210, 636.6),
+                                                 Box("300.00", 275, 630, 300, 636.6),
+                                                 Box("200.00", 355, 630, 380, 636.6)};
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int total = RowOf(sheet, QStringLiteral("流动资产合计"));
+    QVERIFY(total > 0);
+    QCOMPARE(sheet.CellNumber(total, 2), 1500.0);
+    QCOMPARE(sheet.CellNumber(total, 3), 1200.0);
+    const int fixed = RowOf(sheet, QStringLiteral("固定资产"));
+    QCOMPARE(sheet.CellNumber(fixed, 2), 300.0);
 }
 
 void StatementPageLayoutTest::HeadingsWiderThanTheirColumns_data()
