@@ -162,6 +162,27 @@ TextBox SpreadHeading(const QList<TextBox> &boxes, int i, int *last)
     return boxes.at(i);
 }
 
+// A date alone standing over another amount heading's place is no column
+// of its own: the title block's date a print set over the heading row (a
+// cell's wrapped text running up into the row above), or a heading's date.
+void DropDatesOverHeadings(HeadingRow *heading)
+{
+    const auto isDate = [](const TextBox &word) { return DateOnlyHeading(RemoveWhitespace(word.text)).isValid(); };
+    QList<TextBox> kept;
+    for (const TextBox &word : qAsConst(heading->words)) {
+        const bool over = isDate(word) && std::any_of(heading->words.begin(), heading->words.end(),
+                                                      [&](const TextBox &other) {
+            return !isDate(other) && IsAmountHeading(RemoveWhitespace(other.text)) && word.left < other.right
+                   && other.left < word.right;
+        });
+        if (over)
+            --heading->periods;
+        else
+            kept.append(word);
+    }
+    heading->words = kept;
+}
+
 HeadingRow ReadHeadingRow(const TextRow &row)
 {
     HeadingRow heading;
@@ -206,6 +227,7 @@ HeadingRow ReadHeadingRow(const TextRow &row)
         heading.periods += months + totals.size();
         heading.words.append(totals);
     }
+    DropDatesOverHeadings(&heading);
     return heading;
 }
 

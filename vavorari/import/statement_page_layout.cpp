@@ -705,6 +705,19 @@ int AmountColumnUnder(const TextBox &box, const StatementHeader &header)
     return -1;
 }
 
+// Whether a box is a word of a heading row printed again (or a piece of
+// one): inside one of its words, and no amount with its decimals.
+bool InHeadingWord(const TextBox &box, const TextRow &heading)
+{
+    static const QRegularExpression amount(QStringLiteral("^[(（-]?[0-9][0-9,]*[.][0-9]+[)）]?$"));
+    if (amount.match(RemoveWhitespace(box.text)).hasMatch())
+        return false;
+    return std::any_of(heading.boxes.begin(), heading.boxes.end(), [&box](const TextBox &word) {
+        return !LooksNumeric(word.text) && box.left >= word.left - 0.5 && box.right <= word.right + 0.5
+               && box.bottom < word.top && word.bottom < box.top;
+    });
+}
+
 // Whether a row right above the heading row heads its amount columns alone:
 // words over them, two at least, none over a label column.
 bool HeadsValueColumns(const TextRow &row, const QList<TextRow> &rows, const StatementHeader &header)
@@ -730,6 +743,25 @@ void FillOverValueColumns(WorkbookSheet &sheet, int r, const TextRow &row, const
         cell.text = (sheet.CellText(r, c) + box.text).trimmed();
         sheet.SetCell(r, c, cell);
     }
+}
+
+// The title block's words a print set on the heading row (编制单位, its
+// date and unit, their cell's lines running up over the headings' row):
+// the row's boxes that hold no heading and no heading holds, left to right.
+QList<TextBox> TitleWordsOnHeadings(const TextRow &row, const StatementHeader &header)
+{
+    QList<TextBox> words;
+    for (const TextBox &box : row.boxes) {
+        const QString text = RemoveWhitespace(box.text);
+        const bool heading = std::any_of(header.boxes.begin(), header.boxes.end(), [&](const TextBox &word) {
+            const QString held = RemoveWhitespace(word.text);
+            return word.left < box.right && box.left < word.right && (held.contains(text) || text.contains(held));
+        });
+        if (!heading && !text.isEmpty())
+            words.append(box);
+    }
+    std::stable_sort(words.begin(), words.end(), [](const TextBox &a, const TextBox &b) { return a.left < b.left; });
+    return words;
 }
 
 bool HeadsAssetsAlone(const StatementHeader &header)
@@ -1379,13 +1411,15 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
     // 5.2 and 5.3: rows, with label lines that wrapped moved to their amounts.
     QList<TextRow> rows = GroupTextBoxRows(layoutBoxes, headerMerged);
     // The heading row repeated under the table's lines is no line, nor the
-    // rest of a name.
+    // rest of a name; a line's amounts and names printed on its row stay.
     for (const TextRow &again : genericRows) {
         if (again.centre >= header.line - 1 || !RepeatsHeading(again, header.amountColumns))
             continue;
         for (TextRow &row : rows) {
             if (std::fabs(row.centre - again.centre) <= std::max(1.0, again.height / 2))
-                row.boxes.clear();
+                row.boxes.erase(std::remove_if(row.boxes.begin(), row.boxes.end(),
+                                               [&again](const TextBox &box) { return InHeadingWord(box, again); }),
+                                row.boxes.end());
         }
     }
     SeatSeparators(rows, header.line);
@@ -1462,7 +1496,13 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
     int data = 0;
     // Tables side by side: the words above each its own, by their columns.
     const StatementSideTables sides(header, placed);
-    WorkbookSheet sheet(PdfSheetName(pageText, pageNumber), continuing ? dataRows.size() : rows.size(), columns);
+    QList<TextBox> titleWords;
+    for (const TextRow &row : qAsConst(rows)) {
+        if (!continuing && std::fabs(row.centre - header.line) <= 1)
+            titleWords = TitleWordsOnHeadings(row, header);
+    }
+    WorkbookSheet sheet(PdfSheetName(pageText, pageNumber),
+                        continuing ? dataRows.size() : rows.size() + (titleWords.isEmpty() ? 0 : 1), columns);
     int r = 0;
     for (const TextRow &row : qAsConst(rows)) {
         if (row.boxes.isEmpty() || (continuing && row.centre >= header.line - 1))
@@ -1482,6 +1522,13 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
                 break;
             }
         } else if (std::fabs(row.centre - header.line) <= 1) {
+            for (int c = 0; c < titleWords.size(); ++c) {
+                WorkbookCell cell;
+                cell.type = WorkbookCell::Text;
+                cell.text = titleWords.at(c).text.trimmed();
+                sheet.SetCell(r, std::min(c, columns - 1), cell);
+            }
+            r += titleWords.isEmpty() ? 0 : 1;
             for (int c = 0; c < header.boxes.size(); ++c) {
                 WorkbookCell cell;
                 cell.type = WorkbookCell::Text;

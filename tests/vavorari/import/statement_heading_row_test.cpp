@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+Q_DECLARE_METATYPE(QList<TextBox>)
+
 namespace {
 
 TextBox Box(const QString &text, double left, double right, double bottom = 700)
@@ -38,6 +40,8 @@ private slots:
     void InterimHeadings_data();
     void InterimHeadings();
     void TwoHeadingsInOneBox();
+    void DatesOverHeadings_data();
+    void DatesOverHeadings();
 };
 
 void StatementHeadingRowTest::InterimHeadings_data()
@@ -75,6 +79,45 @@ void StatementHeadingRowTest::TwoHeadingsInOneBox()
     for (const TextBox &box : header.boxes)
         words << box.text;
     QCOMPARE(words, QStringList({"项目", "本报告期", "上年年初至报告期末", "上年同期累计数"}));
+}
+
+void StatementHeadingRowTest::DatesOverHeadings_data()
+{
+    QTest::addColumn<QList<TextBox>>("amountHeadings");
+    QTest::addColumn<QStringList>("words");
+    const TextBox closing = Box(QStringLiteral("期末余额"), 200, 240);
+    const TextBox opening = Box(QStringLiteral("上年年末余额"), 330, 390);
+    // The title block's date, its cell's line a glyph's fraction above the
+    // headings, over the opening column's heading or the closing one's.
+    QTest::newRow("over the opening heading")
+        << QList<TextBox>{closing, Box(QStringLiteral("2024年12月31日"), 330, 400, 701.4), opening}
+        << QStringList({"项目", "期末余额", "上年年末余额"});
+    QTest::newRow("over the closing heading")
+        << QList<TextBox>{Box(QStringLiteral("2024年12月31日"), 200, 270, 701.4), closing, opening}
+        << QStringList({"项目", "期末余额", "上年年末余额"});
+    // Dates alone, each over a column of its own, head their columns.
+    QTest::newRow("dates heading their columns")
+        << QList<TextBox>{Box(QStringLiteral("2024年12月31日"), 200, 270), Box(QStringLiteral("2023年12月31日"), 330, 400)}
+        << QStringList({"项目", "2024年12月31日", "2023年12月31日"});
+    QTest::newRow("a date beside a heading")
+        << QList<TextBox>{closing, Box(QStringLiteral("2023年12月31日"), 330, 400)}
+        << QStringList({"项目", "期末余额", "2023年12月31日"});
+}
+
+// A date printed over an amount heading's place heads no column of its
+// own: the statement keeps its two amount columns.
+void StatementHeadingRowTest::DatesOverHeadings()
+{
+    QFETCH(QList<TextBox>, amountHeadings);
+    QFETCH(QStringList, words);
+    const QList<TextBox> boxes = QList<TextBox>{Box(QStringLiteral("项目"), 20, 40)} + amountHeadings;
+    const StatementHeader header = FindStatementHeader(boxes, boxes);
+    QVERIFY(header.Found());
+    QCOMPARE(header.amountColumns, 2);
+    QStringList read;
+    for (const TextBox &box : header.boxes)
+        read << box.text;
+    QCOMPARE(read, words);
 }
 
 QTEST_GUILESS_MAIN(StatementHeadingRowTest)

@@ -189,6 +189,9 @@ private slots:
     void HeadingRowsAsFormsPrintThem();
     void HeadingsWiderThanTheirColumns_data();
     void HeadingsWiderThanTheirColumns();
+    void TitleBlockOnTheHeadingRow_data();
+    void TitleBlockOnTheHeadingRow();
+    void AHeadingRowAgainKeepsTheAmountsOnItsRow();
     void AStatementWithoutItsHeadingRowIsNotRead_data();
     void AStatementWithoutItsHeadingRowIsNotRead();
     void PiecesJoinAsFarAsTheirPrintSetsThem_data();
@@ -1704,6 +1707,79 @@ void StatementPageLayoutTest::HeadingRowsAsFormsPrintThem()
         QCOMPARE(sheet.CellType(data, 2 + i), int(WorkbookCell::Number));
         QCOMPARE(sheet.CellNumber(data, 2 + i), amounts.at(i));
     }
+}
+
+void StatementPageLayoutTest::TitleBlockOnTheHeadingRow_data()
+{
+    QTest::addColumn<QList<TextBox>>("page");
+    const QList<TextBox> table = {Box("资产负债表", 200, 780, 260, 790), Box("项目", 20, 700, 40, 710),
+                                  Box("期末余额", 260, 700, 300, 710), Box("上年年末余额", 340, 700, 385, 710),
+                                  Box("货币资金", 20, 680, 60, 690), Box("1,000.00", 270, 680, 300, 690),
+                                  Box("800.00", 355, 680, 385, 690)};
+    // A workbook's print whose cells' wrapped lines run up out of their
+    // rows: the title block's row a glyph's fraction above the headings,
+    // 编制单位 over 项目, the date over the opening heading.
+    QTest::newRow("over the headings, the date over the opening one")
+        << table + QList<TextBox>{Box("编制单位：甲乙有限公司", 20, 701.4, 140, 711.4),
+                                  Box("2024年12月31日", 340, 701.4, 400, 711.4), Box("单位：元", 420, 701.4, 450, 711.4)};
+    QTest::newRow("under the headings, the date over the closing one")
+        << table + QList<TextBox>{Box("编制单位：甲乙有限公司", 20, 699, 140, 709),
+                                  Box("2024年12月31日", 260, 699, 320, 709), Box("单位：元", 420, 699, 450, 709)};
+}
+
+// The title block's words a print set on the heading row are read as the
+// title block, above the headings, and its date heads no column: the
+// opening amounts stay in their own column.
+void StatementPageLayoutTest::TitleBlockOnTheHeadingRow()
+{
+    QFETCH(QList<TextBox>, page);
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int header = RowOf(sheet, QStringLiteral("项目"));
+    QVERIFY(header > 0);
+    QCOMPARE(sheet.CellText(header - 1, 0), QStringLiteral("编制单位：甲乙有限公司"));
+    QCOMPARE(sheet.CellText(header - 1, 1), QStringLiteral("2024年12月31日"));
+    QCOMPARE(sheet.CellText(header - 1, 2), QStringLiteral("单位：元"));
+    QCOMPARE(sheet.CellText(header, 1), QStringLiteral("期末余额"));
+    QCOMPARE(sheet.CellText(header, 2), QStringLiteral("上年年末余额"));
+    QCOMPARE(sheet.CellText(header, 3), QString());
+    const int data = RowOf(sheet, QStringLiteral("货币资金"));
+    QCOMPARE(sheet.CellNumber(data, 1), 1000.0);
+    QCOMPARE(sheet.CellNumber(data, 2), 800.0);
+}
+
+// The heading row printed again under the table's lines, a line's amounts
+// half a glyph above it (its name a row higher, as a cell's wrapped lines
+// set it): the headings go, the line keeps its amounts.
+void StatementPageLayoutTest::AHeadingRowAgainKeepsTheAmountsOnItsRow()
+{
+    const auto heading = [](double bottom) {
+        return QList<TextBox>{Box("项目", 20, bottom, 40, bottom + 6.6), Box("行次", 200, bottom, 215, bottom + 6.6),
+                              Box("期末余额", 260, bottom, 300, bottom + 6.6),
+                              Box("年初余额", 340, bottom, 380, bottom + 6.6)};
+    };
+    const QList<TextBox> page = QList<TextBox>{Box("资产负债表", 200, 780, 260, 790)} + heading(700)
+                                + QList<TextBox>{Box("货币资金", 20, 680, 60, 686.6), Box("1", 205, 680, 210, 686.6),
+                                                 Box("1,000.00", 270, 680, 300, 686.6),
+                                                 Box("800.00", 355, 680, 380, 686.6),
+                                                 Box("流动资产合计", 20, 660.9, 80, 667.5),
+                                                 Box("3", 205, 654.8, 210, 661.4),
+                                                 Box("1,500.00", 270, 654.8, 300, 661.4),
+                                                 Box("1,200.00", 350, 654.8, 380, 661.4)}
+                                + heading(654.0)
+                                + QList<TextBox>{Box("固定资产", 20, 630, 60, 636.6), Box("4", 205, 630, 210, 636.6),
+                                                 Box("300.00", 275, 630, 300, 636.6),
+                                                 Box("200.00", 355, 630, 380, 636.6)};
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int total = RowOf(sheet, QStringLiteral("流动资产合计"));
+    QVERIFY(total > 0);
+    QCOMPARE(sheet.CellNumber(total, 2), 1500.0);
+    QCOMPARE(sheet.CellNumber(total, 3), 1200.0);
+    const int fixed = RowOf(sheet, QStringLiteral("固定资产"));
+    QCOMPARE(sheet.CellNumber(fixed, 2), 300.0);
 }
 
 void StatementPageLayoutTest::HeadingsWiderThanTheirColumns_data()
