@@ -527,7 +527,10 @@ double HeadingRight(const StatementHeader &header, int i)
     const TextBox &box = header.boxes.at(i);
     const bool overflows = i + 1 < header.boxes.size()
                            && box.right > (box.CentreX() + header.boxes.at(i + 1).CentreX()) / 2;
-    return overflows ? box.CentreX() : box.right;
+    if (overflows)
+        return box.CentreX();
+    // Its words run on over the next heading's first glyph (行次 Line over 期末余额): it ends where that begins.
+    return i + 1 < header.boxes.size() ? std::min(box.right, header.boxes.at(i + 1).left) : box.right;
 }
 
 // The value columns that can hold the amount whole: it reaches into neither

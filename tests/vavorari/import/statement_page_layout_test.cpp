@@ -192,6 +192,9 @@ private slots:
     void TitleBlockOnTheHeadingRow_data();
     void TitleBlockOnTheHeadingRow();
     void AHeadingRowAgainKeepsTheAmountsOnItsRow();
+    void TitleBlockOnTheHeadingRowsLine_data();
+    void HeadingRunOnOverTheNextOne();
+    void TitleBlockOnTheHeadingRowsLine();
     void AStatementWithoutItsHeadingRowIsNotRead_data();
     void AStatementWithoutItsHeadingRowIsNotRead();
     void PiecesJoinAsFarAsTheirPrintSetsThem_data();
@@ -1835,6 +1838,101 @@ void StatementPageLayoutTest::HeadingsWiderThanTheirColumns()
     const int nil = RowOf(sheet, QStringLiteral("交易性金融资产"));
     QCOMPARE(sheet.CellText(nil, 2), QStringLiteral("-"));
     QCOMPARE(sheet.CellText(nil, 3), QStringLiteral("-"));
+}
+
+void StatementPageLayoutTest::TitleBlockOnTheHeadingRowsLine_data()
+{
+    QTest::addColumn<QList<TextBox>>("page");
+    QTest::addColumn<QString>("names");
+    QTest::addColumn<QString>("unit");
+    // An office suite's print of a sheet whose rows are lower than their
+    // wrapped cells: the title block's last line (编制单位 | the date | 单位：元)
+    // set 2 points above the heading row's, each word across a heading.
+    const auto page = [](const QString &names, double dateLeft, double dateRight, const QList<TextBox> &unit) {
+        return unit
+               + QList<TextBox>{Box("Prepared by：江苏恒远精密制造有限公司", 55, 700, 250, 713.3),
+                              Box("2023年12月31日", dateLeft, 700, dateRight, 713.3),
+                              Box(names, 55, 698.1, 75.3, 711.4),
+                              Box("行次", 497.5, 698.1, 518, 711.4),
+                              Box("期末余额", 536.6, 698.1, 577.4, 711.4),
+                              Box("年初余额", 664, 698.1, 705, 711.4),
+                              Box("货币资金", 55, 670, 96, 683.3),
+                              Box("1", 528, 670, 534.7, 683.3),
+                              Box("1,901,560.40", 594, 670, 662.2, 683.3),
+                              Box("986,210.40", 723.7, 670, 782, 683.3),
+                              Box("应收账款", 55, 656, 96, 669.3),
+                              Box("2", 528, 656, 534.7, 669.3),
+                              Box("2,180,000.00", 594, 656, 662.2, 669.3),
+                              Box("2,143,000.00", 714, 656, 782, 669.3)};
+    };
+    QTest::newRow("the date over 行次 and 期末余额")
+        << page("项目", 497.5, 580.3, {Box("资产负债表", 390, 730, 444, 743), Box("单位：元", 664, 700, 705, 713.3)})
+        << QStringLiteral("项目") << QStringLiteral("单位：元");
+    QTest::newRow("the date over 年初余额, the report form's 资产")
+        << page("资产", 664, 706.8, {Box("资产负债表（单位：元）", 390, 730, 470, 743)}) << QStringLiteral("资产")
+        << QStringLiteral("资产负债表（单位：元）");
+}
+
+// The title block's words a print sets on the heading row's line are no
+// headings: the amounts stay in their columns, the date and the unit above.
+void StatementPageLayoutTest::TitleBlockOnTheHeadingRowsLine()
+{
+    QFETCH(QList<TextBox>, page);
+    QFETCH(QString, names);
+    QFETCH(QString, unit);
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int heading = RowOf(sheet, names);
+    QVERIFY(heading > 0);
+    const QStringList heads = {names, QStringLiteral("行次"), QStringLiteral("期末余额"), QStringLiteral("年初余额")};
+    for (int c = 0; c < heads.size(); ++c)
+        QCOMPARE(sheet.CellText(heading, c), heads.at(c));
+    QVERIFY(RowOf(sheet, QStringLiteral("2023年12月31日")) >= 0);
+    QVERIFY(RowOf(sheet, QStringLiteral("2023年12月31日")) < heading);
+    QVERIFY(RowOf(sheet, unit) >= 0);
+    QVERIFY(RowOf(sheet, unit) < heading);
+    QVERIFY(RowOf(sheet, QStringLiteral("Prepared by：江苏恒远精密制造有限公司")) < heading);
+    const int cash = RowOf(sheet, QStringLiteral("货币资金"));
+    QCOMPARE(cash, heading + 1);
+    QCOMPARE(sheet.CellNumber(cash, 1), 1.0);
+    QCOMPARE(sheet.CellNumber(cash, 2), 1901560.40);
+    QCOMPARE(sheet.CellNumber(cash, 3), 986210.40);
+    const int receivable = RowOf(sheet, QStringLiteral("应收账款"));
+    QCOMPARE(sheet.CellNumber(receivable, 3), 2143000.00);
+}
+
+// A bilingual heading run on over the next one's first glyph (行次 Line
+// over 期末余额, as an office suite prints a narrow cell, the English gone
+// from the text, not from the box) ends where the next begins: the
+// amounts set at that heading's left edge are its own.
+void StatementPageLayoutTest::HeadingRunOnOverTheNextOne()
+{
+    const QList<TextBox> page = {Box("资产负债表", 200, 780, 260, 790),
+                                 Box("项目", 20, 700, 62, 710),
+                                 Box("行次", 200, 700, 236, 710),
+                                 Box("期末余额", 232, 700, 330, 710),
+                                 Box("年初余额", 400, 700, 500, 710),
+                                 Box("货币资金", 20, 680, 60, 690),
+                                 Box("1", 214, 680, 219, 690),
+                                 Box("1,901,560.40", 232, 680, 280, 690),
+                                 Box("986,210.40", 400, 680, 440, 690),
+                                 Box("交易性金融资产", 20, 665, 80, 675),
+                                 Box("2", 222, 665, 227, 675),
+                                 Box("0.00", 232, 665, 250, 675),
+                                 Box("0.00", 400, 665, 418, 675)};
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int cash = RowOf(sheet, QStringLiteral("货币资金"));
+    QVERIFY(cash > 0);
+    QCOMPARE(sheet.CellNumber(cash, 1), 1.0);
+    QCOMPARE(sheet.CellNumber(cash, 2), 1901560.40);
+    QCOMPARE(sheet.CellNumber(cash, 3), 986210.40);
+    const int nil = RowOf(sheet, QStringLiteral("交易性金融资产"));
+    QCOMPARE(sheet.CellNumber(nil, 1), 2.0);
+    QCOMPARE(sheet.CellType(nil, 2), int(WorkbookCell::Number));
+    QCOMPARE(sheet.CellNumber(nil, 2), 0.0);
 }
 
 void StatementPageLayoutTest::AStatementWithoutItsHeadingRowIsNotRead_data()
