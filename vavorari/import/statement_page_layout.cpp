@@ -1122,21 +1122,22 @@ private:
     QVector<QVector<double>> m_places;
 };
 
-// The header as it stands over a page its runs fit unmoved, each run
-// nearest its own column. Where a run off its column's places reaches under
-// a neighbour's heading (a sheet of the same statement printed with column
-// widths of its own, no scale fitting it), every run off its places is its
-// column's, that column heading it where it stands.
+// The header as it stands over a page its runs fit under x → a + k x, each
+// run nearest its own column. Where a run reaches under a neighbour's
+// heading (a sheet of the same statement printed with column widths of its
+// own, no scale fitting it; an office suite's headings at their cells' left
+// edges, a page at a scale of its own), every run is its column's, that
+// column heading it where it stands, and a side's names begin past it.
 StatementHeader RunsUnderTheirColumns(const StatementHeader &header, const ColumnFit &fit,
-                                      const QList<FigureRun> &runs)
+                                      const QList<FigureRun> &runs, double a = 0.0, double k = 1.0)
 {
     const QList<TextBox> &boxes = header.boxes;
     StatementHeader laid = header;
     bool intoNeighbour = false;
     for (const FigureRun &run : runs) {
         bool onPlace = false;
-        const int c = fit.ColumnOf(run, 0.0, 1.0, &onPlace);
-        if (onPlace || header.referenceColumn.at(c))
+        const int c = fit.ColumnOf(run, a, k, &onPlace);
+        if (header.referenceColumn.at(c))
             continue;
         intoNeighbour = intoNeighbour || (c + 1 < boxes.size() && run.right > boxes.at(c + 1).left)
                         || (c > 0 && run.left < boxes.at(c - 1).right);
@@ -1145,6 +1146,11 @@ StatementHeader RunsUnderTheirColumns(const StatementHeader &header, const Colum
     }
     if (!intoNeighbour)
         return header;
+    for (int c = 1; c < laid.boxes.size(); ++c) {
+        TextBox &names = laid.boxes[c];
+        if (laid.labelColumn.at(c) && names.left <= laid.boxes.at(c - 1).right)
+            names.left = std::min(names.right, laid.boxes.at(c - 1).right + 1);
+    }
     for (int c = 1; c < laid.boxes.size(); ++c) {
         if (laid.boxes.at(c).left <= laid.boxes.at(c - 1).right)
             return header;
@@ -1252,7 +1258,7 @@ StatementHeader LaidOverPage(const StatementHeader &header, const QList<TextBox>
         place = bestA + bestK * place;
     laid.linesLeft = bestA + bestK * header.linesLeft;
     laid.linesRight = bestA + bestK * header.linesRight;
-    return laid;
+    return RunsUnderTheirColumns(laid, fit, runs, bestA, bestK);
 }
 
 } // namespace
