@@ -1310,6 +1310,15 @@ void StatementPageLayoutTest::ALaterPageGoesOnUnderItsRunsOfFigures_data()
                                Box("40,458,169.29", 464.3, 780, 539, 793.5)};
     QTest::newRow("a page at a scale of its own")
         << twoSided << total << "资产总计" << QList<double>{46668764.32, 40458169.29, 0, 0, 0};
+    // The claims' total alone on the page after, its name where the
+    // claims' names stood, its columns wider: the assets' columns shifted
+    // as far would take its figures as well, but not its name.
+    const QList<TextBox> claimsTotal{Box("负债和所有者权益（或股东权益）总计", 417, 780, 551, 790),
+                                     Box("184,162,888.58", 643, 780, 700, 790),
+                                     Box("152,916,121.46", 753, 780, 810, 790)};
+    QTest::newRow("the claims' total alone, its columns wider")
+        << twoSided << claimsTotal << "负债和所有者权益（或股东权益）总计"
+        << QList<double>{0, 0, qQNaN(), 184162888.58, 152916121.46};
     // Its line numbers further right on the later page, into the next
     // column's heading.
     QList<TextBox> numbered{Box("资产负债表", 380, 790, 430, 800),
@@ -1352,8 +1361,10 @@ void StatementPageLayoutTest::ALaterPageGoesOnUnderItsRunsOfFigures()
     QVERIFY(continued);
     const int row = RowOf(sheet, line);
     QVERIFY(row >= 0);
-    for (int c = 0; c < amounts.size(); ++c)
-        QCOMPARE(sheet.CellNumber(row, c + 1), amounts.at(c));
+    for (int c = 0; c < amounts.size(); ++c) {
+        if (!qIsNaN(amounts.at(c)))  // a name's column
+            QCOMPARE(sheet.CellNumber(row, c + 1), amounts.at(c));
+    }
 }
 
 void StatementPageLayoutTest::ACashFlowStatementUnderTheIncomeStatementEndsIt_data()
