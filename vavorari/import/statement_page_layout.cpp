@@ -1092,7 +1092,43 @@ public:
         return off;
     }
 
+    // How many figures follow, unmoved, a name nearer the label column of
+    // the side the fit puts them on than any other: a print sets each
+    // page's names at the margin and the sides' name columns where they
+    // were, whatever it does to the figures' columns.
+    int NamesAtHome(double a, double k) const
+    {
+        int home = 0;
+        for (const FigureRun &run : m_runs) {
+            int side = Nearest(run, a, k);
+            while (side > 0 && !m_header.labelColumn.at(side))
+                --side;
+            for (const QPair<int, int> &at : run.figures) {
+                const TextBox &figure = m_lines.at(at.first).figures.at(at.second);
+                const TextBox *name = nullptr;
+                for (const TextBox &before : m_lines.at(at.first).names) {
+                    if (before.left < figure.left && (!name || before.left > name->left))
+                        name = &before;
+                }
+                home += name && NearestLabel(name->left) == side;
+            }
+        }
+        return home;
+    }
+
 private:
+    int NearestLabel(double left) const
+    {
+        int nearest = -1;
+        for (int c = 0; c < m_header.boxes.size(); ++c) {
+            if (m_header.labelColumn.at(c)
+                && (nearest < 0
+                    || std::fabs(m_header.boxes.at(c).left - left) < std::fabs(m_header.boxes.at(nearest).left - left)))
+                nearest = c;
+        }
+        return nearest;
+    }
+
     bool HoldsFigures(int c) const { return !m_header.labelColumn.at(c) && !std::isnan(m_header.figureCentres.at(c)); }
 
     double Apart(const FigureRun &run, int c, double a, double k) const
@@ -1154,21 +1190,22 @@ private:
     QVector<QVector<double>> m_places;
 };
 
-// The header as it stands over a page its runs fit unmoved, each run
-// nearest its own column. Where a run off its column's places reaches under
-// a neighbour's heading (a sheet of the same statement printed with column
-// widths of its own, no scale fitting it), every run off its places is its
-// column's, that column heading it where it stands.
+// The header as it stands over a page its runs fit under x → a + k x, each
+// run nearest its own column. Where a run reaches under a neighbour's
+// heading (a sheet of the same statement printed with column widths of its
+// own, no scale fitting it; an office suite's headings at their cells' left
+// edges, a page at a scale of its own), every run is its column's, that
+// column heading it where it stands, and a side's names begin past it.
 StatementHeader RunsUnderTheirColumns(const StatementHeader &header, const ColumnFit &fit,
-                                      const QList<FigureRun> &runs)
+                                      const QList<FigureRun> &runs, double a = 0.0, double k = 1.0)
 {
     const QList<TextBox> &boxes = header.boxes;
     StatementHeader laid = header;
     bool intoNeighbour = false;
     for (const FigureRun &run : runs) {
         bool onPlace = false;
-        const int c = fit.ColumnOf(run, 0.0, 1.0, &onPlace);
-        if (onPlace || header.referenceColumn.at(c))
+        const int c = fit.ColumnOf(run, a, k, &onPlace);
+        if (header.referenceColumn.at(c))
             continue;
         intoNeighbour = intoNeighbour || (c + 1 < boxes.size() && run.right > boxes.at(c + 1).left)
                         || (c > 0 && run.left < boxes.at(c - 1).right);
@@ -1177,6 +1214,11 @@ StatementHeader RunsUnderTheirColumns(const StatementHeader &header, const Colum
     }
     if (!intoNeighbour)
         return header;
+    for (int c = 1; c < laid.boxes.size(); ++c) {
+        TextBox &names = laid.boxes[c];
+        if (laid.labelColumn.at(c) && names.left <= laid.boxes.at(c - 1).right)
+            names.left = std::min(names.right, laid.boxes.at(c - 1).right + 1);
+    }
     for (int c = 1; c < laid.boxes.size(); ++c) {
         if (laid.boxes.at(c).left <= laid.boxes.at(c - 1).right)
             return header;
@@ -1243,10 +1285,12 @@ StatementHeader LaidOverPage(const StatementHeader &header, const QList<TextBox>
     double bestK = 1.0;
     double best = -1.0;
     int bestOnPlace = 0;
+    int bestHome = 0;
     // Each two runs under each two columns give a scale and a shift; the
     // most runs where a place of their column falls (a print sets a few
     // lines otherwise: centred, or right with a margin that does not
-    // scale), then the nearest.
+    // scale), then the most after names where their side's stood, then the
+    // nearest.
     for (int i = 0; i < runs.size(); ++i) {
         for (int j = i + 1; j < runs.size(); ++j) {
             for (int c = 0; c < n; ++c) {
@@ -1259,10 +1303,13 @@ StatementHeader LaidOverPage(const StatementHeader &header, const QList<TextBox>
                             continue;
                         const double a = runs.at(i).at[p] - k * fit.Place(p, c);
                         const double off = fit.Misfit(a, k, &onPlace);
+                        const int home = off >= 0 ? fit.NamesAtHome(a, k) : 0;
                         if (off >= 0
-                            && (best < 0 || onPlace > bestOnPlace || (onPlace == bestOnPlace && off < best))) {
+                            && (best < 0 || onPlace > bestOnPlace
+                                || (onPlace == bestOnPlace && (home > bestHome || (home == bestHome && off < best))))) {
                             best = off;
                             bestOnPlace = onPlace;
+                            bestHome = home;
                             bestA = a;
                             bestK = k;
                         }
@@ -1284,7 +1331,7 @@ StatementHeader LaidOverPage(const StatementHeader &header, const QList<TextBox>
         place = bestA + bestK * place;
     laid.linesLeft = bestA + bestK * header.linesLeft;
     laid.linesRight = bestA + bestK * header.linesRight;
-    return laid;
+    return RunsUnderTheirColumns(laid, fit, runs, bestA, bestK);
 }
 
 } // namespace

@@ -179,6 +179,8 @@ private slots:
     void LineNumbersOfOneWidthStandWhereTheFirstPageSetThem();
     void ALaterSheetOfItsOwnWidthsGoesOnUnderItsColumns();
     void ALaterPageOfAWiderNameColumnGoesOnUnderItsColumns();
+    void ALaterPageGoesOnUnderItsRunsOfFigures_data();
+    void ALaterPageGoesOnUnderItsRunsOfFigures();
     void StatementTitlesOnAPage_data();
     void StatementTitlesOnAPage();
     void NoteColumnHoldsItsReferences_data();
@@ -1267,6 +1269,108 @@ void StatementPageLayoutTest::ALaterPageOfAWiderNameColumnGoesOnUnderItsColumns(
     amounts[5] = Box("1,036.50", 340, 766, 379, 776);
     const WorkbookSheet third = NextPageRead(first, amounts, &problem, &continued);
     QVERIFY(third.CellNumber(RowOf(third, QStringLiteral("盈余公积")), 1) != 1036.5);
+}
+
+void StatementPageLayoutTest::ALaterPageGoesOnUnderItsRunsOfFigures_data()
+{
+    QTest::addColumn<QList<TextBox>>("first");
+    QTest::addColumn<QList<TextBox>>("next");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QList<double>>("amounts");  // its cells from column 1 on
+    // An office suite's print: each heading at its cell's left edge, the
+    // amounts at the cell's right, reaching to the next heading's edge.
+    const QList<TextBox> years{Box("利润表", 250, 790, 300, 800),
+                               Box("项目", 55, 760, 68, 770), Box("2022年度", 261, 760, 292, 770),
+                               Box("2023年度", 354, 760, 386, 770), Box("2024年度", 447, 760, 479, 770),
+                               Box("一、营业收入", 55, 746, 100, 756), Box("113,042,475.10", 296, 746, 352, 756),
+                               Box("119,649,699.74", 389, 746, 445, 756), Box("132,805,849.96", 482, 746, 538, 756),
+                               Box("减：营业成本", 55, 732, 100, 742), Box("36,648,712.42", 301, 732, 352, 742),
+                               Box("38,570,887.20", 394, 732, 445, 742), Box("42,806,315.26", 487, 732, 538, 742)};
+    // Its later page's first column a few points wider: those amounts
+    // reach under the next column's heading, the others where they were.
+    const QList<TextBox> laterYears{Box("加：营业外收入", 55, 780, 106, 790), Box("240,368.89", 315, 780, 356.4, 790),
+                                    Box("264,345.28", 405, 780, 445.5, 790), Box("286,415.30", 496, 780, 537.5, 790),
+                                    Box("三、利润总额", 55, 766, 100, 776), Box("21,734,294.81", 303.5, 766, 356.4, 776),
+                                    Box("17,118,024.44", 394, 766, 445.5, 776),
+                                    Box("23,043,042.66", 484.6, 766, 537.5, 776)};
+    QTest::newRow("a column wider on the later page")
+        << years << laterYears << "加：营业外收入" << QList<double>{240368.89, 264345.28, 286415.30};
+    // A two-sided sheet; its last line alone on a portrait page, at a
+    // scale of its own.
+    QList<TextBox> twoSided{Box("资产负债表", 380, 790, 430, 800),
+                            Box("资产", 55, 760, 70, 770), Box("期末余额", 224, 760, 255, 770),
+                            Box("年初余额", 321.5, 760, 352, 770), Box("负债和所有者权益（或股东权益）", 419, 760, 530, 770),
+                            Box("期末余额", 588, 760, 618.5, 770), Box("年初余额", 685, 760, 716, 770)};
+    const QStringList assets{"货币资金", "交易性金融资产", "应收票据"};
+    const QStringList claims{"短期借款", "交易性金融负债", "应付票据"};
+    const QList<double> lefts{267, 278, 280};
+    for (int i = 0; i < 3; ++i) {
+        const double bottom = 746 - 14 * i;
+        twoSided << Box(assets.at(i), 55, bottom, 55 + 15.6 * assets.at(i).size(), bottom + 10)
+                 << Box("3,762,226.51", lefts.at(i), bottom, 319.5, bottom + 10)
+                 << Box("3,342,978.74", lefts.at(i) + 97.5, bottom, 417, bottom + 10)
+                 << Box(claims.at(i), 419, bottom, 419 + 15.6 * claims.at(i).size(), bottom + 10)
+                 << Box("4,204,736.58", 626, bottom, 683, bottom + 10) << Box("3,529,824.88", 723, bottom, 780, bottom + 10);
+    }
+    const QList<TextBox> total{Box("资产总计", 55, 780, 96.5, 793.5), Box("46,668,764.32", 334, 780, 408.4, 793.5),
+                               Box("40,458,169.29", 464.3, 780, 539, 793.5)};
+    QTest::newRow("a page at a scale of its own")
+        << twoSided << total << "资产总计" << QList<double>{46668764.32, 40458169.29, 0, 0, 0};
+    // The claims' total alone on the page after, its name where the
+    // claims' names stood, its columns wider: the assets' columns shifted
+    // as far would take its figures as well, but not its name.
+    const QList<TextBox> claimsTotal{Box("负债和所有者权益（或股东权益）总计", 417, 780, 551, 790),
+                                     Box("184,162,888.58", 643, 780, 700, 790),
+                                     Box("152,916,121.46", 753, 780, 810, 790)};
+    QTest::newRow("the claims' total alone, its columns wider")
+        << twoSided << claimsTotal << "负债和所有者权益（或股东权益）总计"
+        << QList<double>{0, 0, qQNaN(), 184162888.58, 152916121.46};
+    // Its line numbers further right on the later page, into the next
+    // column's heading.
+    QList<TextBox> numbered{Box("资产负债表", 380, 790, 430, 800),
+                            Box("资产", 55, 760, 69, 770), Box("行次", 193.4, 760, 207.5, 770),
+                            Box("期末余额", 221, 760, 250, 770), Box("上年年末余额", 312, 760, 355, 770),
+                            Box("负债和所有者权益（或股东权益）", 402, 760, 506, 770), Box("行次", 568.6, 760, 582.7, 770),
+                            Box("期末余额", 596, 760, 625, 770), Box("上年年末余额", 687, 760, 730, 770),
+                            Box("货币资金", 55, 746, 86, 756), Box("1", 214, 746, 219, 756),
+                            Box("18,406,150.00", 260, 746, 309.6, 756), Box("16,719,263.16", 350.6, 746, 400.2, 756),
+                            Box("短期借款", 402, 746, 433, 756), Box("20", 586, 746, 594.2, 756),
+                            Box("18,406,150.00", 635, 746, 684.8, 756), Box("16,719,263.16", 731.3, 746, 780.9, 756),
+                            Box("存货", 55, 732, 70, 742), Box("7", 214, 732, 219, 742),
+                            Box("5,000.00", 280, 732, 309.6, 742), Box("4,000.00", 370.6, 732, 400.2, 742),
+                            Box("应付账款", 402, 732, 433, 742), Box("24", 586, 732, 594.2, 742),
+                            Box("3,000.00", 655, 732, 684.8, 742), Box("2,000.00", 751, 732, 780.9, 742)};
+    const QList<TextBox> totals{
+        Box("资产总计", 55, 780, 84, 790), Box("34", 212.7, 780, 222.1, 790), Box("42,044,390.82", 259.8, 780, 314, 790),
+        Box("39,151,475.56", 351.7, 780, 405.9, 790), Box("所有者权益（或股东权益）合计", 407.3, 780, 511, 790),
+        Box("33", 593.5, 780, 602.9, 790), Box("25,450,011.35", 640.6, 780, 694.8, 790),
+        Box("22,019,398.56", 732.5, 780, 786.7, 790), Box("负债和所有者权益（或股东权益）总计", 407.3, 766, 533.2, 776),
+        Box("34", 593.5, 766, 602.9, 776), Box("42,044,390.82", 640.6, 766, 694.8, 776),
+        Box("39,151,475.56", 732.5, 766, 786.7, 776)};
+    QTest::newRow("line numbers further right")
+        << numbered << totals << "资产总计" << QList<double>{34, 42044390.82, 39151475.56};
+}
+
+// A later page without its heading row, its columns placed otherwise by
+// the print: each run of figures down it is the column the fit puts it in,
+// wherever the first page's headings' edges fall.
+void StatementPageLayoutTest::ALaterPageGoesOnUnderItsRunsOfFigures()
+{
+    QFETCH(QList<TextBox>, first);
+    QFETCH(QList<TextBox>, next);
+    QFETCH(QString, line);
+    QFETCH(QList<double>, amounts);
+    QString problem;
+    bool continued = false;
+    const WorkbookSheet sheet = NextPageRead(first, next, &problem, &continued);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY(continued);
+    const int row = RowOf(sheet, line);
+    QVERIFY(row >= 0);
+    for (int c = 0; c < amounts.size(); ++c) {
+        if (!qIsNaN(amounts.at(c)))  // a name's column
+            QCOMPARE(sheet.CellNumber(row, c + 1), amounts.at(c));
+    }
 }
 
 void StatementPageLayoutTest::ACashFlowStatementUnderTheIncomeStatementEndsIt_data()
