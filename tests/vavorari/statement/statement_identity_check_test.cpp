@@ -1075,6 +1075,10 @@ void StatementIdentityCheckTest::Slips_data()
     QTest::newRow("a print to four places, a total 0.0004 off")
         << Reading{Changed(fourPlaces, "流动资产合计", 0, 150.1238), false, {"流动资产合计@期末余额", "资产总计@期末余额"}, {}, {}, {}, {}, 0,
                    {}, "为 150.1238，而“货币资金”与“应收账款”之和为 150.1234，相差 0.0004"};
+    // Its difference is said to the print's fourth place, as it writes a figure.
+    QTest::newRow("a print to four places, a total 1,000 off")
+        << Reading{Changed(fourPlaces, "流动资产合计", 0, 1150.1234), false, {"流动资产合计@期末余额", "资产总计@期末余额"}, {}, {}, {}, {}, 0,
+                   {}, "为 1,150.1234，而“货币资金”与“应收账款”之和为 150.1234，相差 1,000.0000"};
     // A difference that is each of three lines names all three.
     Lines three = Inserted(Inserted(Inserted(both(Balance2019(), "流动资产合计", 180, 150), "应收账款", L("预付款项", 10, 10)), "预付款项", L("存货", 10, 10)),
                            "存货", L("合同资产", 10, 10));
