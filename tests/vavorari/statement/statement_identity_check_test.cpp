@@ -119,6 +119,11 @@ void StatementIdentityCheckTest::BalanceSheets_data()
     QTest::newRow("2001 form: 长期投资 left out of 资产总计")
         << Changed(Balance2001(), "资产总计", 1, 390)
         << QStringList{"资产总计@期初余额", "资产总计@期初余额"};
+    // Software that prints the 2001 form under the newer form's names.
+    const Lines newerName = Renamed(Balance2001(), "长期负债合计", "非流动负债合计");
+    QTest::newRow("2001 form, 长期负债合计 printed 非流动负债合计") << newerName << QStringList();
+    QTest::newRow("2001 form, 非流动负债合计 1,000 off")
+        << Changed(newerName, "非流动负债合计", 0, 1080) << QStringList{"非流动负债合计@期末余额", "负债合计@期末余额"};
     QTest::newRow("small-enterprise form: depreciation off")
         << Changed(BalanceSmallEnterprise(), "减：累计折旧", 0, 80) << QStringList{"固定资产账面价值@期末余额"};
     QTest::newRow("租赁负债 after 应付债券's 其中 lines") << BalanceBonds() << QStringList();
