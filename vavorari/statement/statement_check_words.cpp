@@ -31,12 +31,12 @@ QString Way(const QString &total, bool added)
 
 } // namespace
 
-QString CheckFigure(double value, int places)
+QString CheckFigure(double value, int places, bool trimmed)
 {
     static const QLocale english(QLocale::English, QLocale::UnitedStates);
     QString text = english.toString(value, 'f', std::max(2, places));
     // Places past the cents only where the print's figure has them.
-    while (text.endsWith(QLatin1Char('0')) && text.indexOf(QLatin1Char('.')) < text.size() - 3)
+    while (trimmed && text.endsWith(QLatin1Char('0')) && text.indexOf(QLatin1Char('.')) < text.size() - 3)
         text.chop(1);
     // No −0.00 for a figure that rounds to nothing.
     static const QRegularExpression digit(QStringLiteral("[1-9]"));
@@ -157,7 +157,7 @@ QString StatementIdentityBreak::Text() const
                                                : QStringLiteral("为 %1").arg(CheckFigure(expected, places));
     QString text = QStringLiteral("%1%2（%3）%4，而%5%6，相差 %7")
                        .arg(statement, Quoted(line), column, readWords, from, expectedWords,
-                            CheckFigure(std::fabs(Difference()), places));
+                            CheckFigure(std::fabs(Difference()), places, false));
     QStringList exactly;
     if (!twice.isEmpty())
         exactly << QuotedNames(WithoutWords(twice), QStringLiteral("或")) + QStringLiteral("的两倍");

@@ -7,8 +7,9 @@
 // each line read otherwise than its form's letter. Pure.
 
 // 9,700,000.00, as the check's sentences print a figure: to the print's
-// places, two at least.
-QString CheckFigure(double value, int places = 2);
+// places, two at least; trimmed, past the cents to the figure's own. A
+// difference, worked out in the print's last place, is said to it untrimmed.
+QString CheckFigure(double value, int places = 2, bool trimmed = true);
 // A line's name without the 加：/减： that says how it enters (the words
 // around it say that): 减：所得税费用 → 所得税费用.
 QString WithoutWord(const QString &name);

@@ -468,7 +468,9 @@ bool ReadFileStatements(const QString &path, FinancialWorkbookReader *reader, Fi
         *error = StatementProblemMessage(kProblemNoStatement);
         return false;
     }
-    if (pdf && balance && income)
+    // One company's set in one file, a workbook's sheets too: the preview
+    // and the analysis take its figures in one unit.
+    if (balance && income)
         TakePrintUnit(file->set);
     if (balance && income)
         NameCompanyWhole(&file->set.companyName, &file->set.figures.companyName);

@@ -85,7 +85,8 @@ bool StatementCellUnitsAgree(const QString &statement, const QList<StatementCell
 void ScaleStatementAmounts(QList<StatementItem> &items, double factor, const QString &unit);
 void ScaleStatementAmounts(StatementFigures &figures, double factor, const QString &unit);
 
-// A print names its unit once for all its statements (its first page's
-// title): the statement that states none is read in the unit the other
-// states, scaled as its own would be. Nothing where both or neither state one.
+// A file names its unit once for all its statements (a print's first page's
+// title, a workbook's first sheet): the statement that states none is read in
+// the unit the other states, scaled as its own would be. Nothing where both or
+// neither state one.
 void TakePrintUnit(FinancialStatementSet &set);

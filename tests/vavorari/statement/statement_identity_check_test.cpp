@@ -119,6 +119,11 @@ void StatementIdentityCheckTest::BalanceSheets_data()
     QTest::newRow("2001 form: 长期投资 left out of 资产总计")
         << Changed(Balance2001(), "资产总计", 1, 390)
         << QStringList{"资产总计@期初余额", "资产总计@期初余额"};
+    // Software that prints the 2001 form under the newer form's names.
+    const Lines newerName = Renamed(Balance2001(), "长期负债合计", "非流动负债合计");
+    QTest::newRow("2001 form, 长期负债合计 printed 非流动负债合计") << newerName << QStringList();
+    QTest::newRow("2001 form, 非流动负债合计 1,000 off")
+        << Changed(newerName, "非流动负债合计", 0, 1080) << QStringList{"非流动负债合计@期末余额", "负债合计@期末余额"};
     QTest::newRow("small-enterprise form: depreciation off")
         << Changed(BalanceSmallEnterprise(), "减：累计折旧", 0, 80) << QStringList{"固定资产账面价值@期末余额"};
     QTest::newRow("租赁负债 after 应付债券's 其中 lines") << BalanceBonds() << QStringList();
@@ -1075,6 +1080,10 @@ void StatementIdentityCheckTest::Slips_data()
     QTest::newRow("a print to four places, a total 0.0004 off")
         << Reading{Changed(fourPlaces, "流动资产合计", 0, 150.1238), false, {"流动资产合计@期末余额", "资产总计@期末余额"}, {}, {}, {}, {}, 0,
                    {}, "为 150.1238，而“货币资金”与“应收账款”之和为 150.1234，相差 0.0004"};
+    // Its difference is said to the print's fourth place, as it writes a figure.
+    QTest::newRow("a print to four places, a total 1,000 off")
+        << Reading{Changed(fourPlaces, "流动资产合计", 0, 1150.1234), false, {"流动资产合计@期末余额", "资产总计@期末余额"}, {}, {}, {}, {}, 0,
+                   {}, "为 1,150.1234，而“货币资金”与“应收账款”之和为 150.1234，相差 1,000.0000"};
     // A difference that is each of three lines names all three.
     Lines three = Inserted(Inserted(Inserted(both(Balance2019(), "流动资产合计", 180, 150), "应收账款", L("预付款项", 10, 10)), "预付款项", L("存货", 10, 10)),
                            "存货", L("合同资产", 10, 10));

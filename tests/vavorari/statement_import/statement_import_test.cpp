@@ -326,13 +326,17 @@ void StatementImportTest::UnitStatedOnce_data()
     QTest::newRow("print, 千元 on the income statement's page alone")
         << "a.pdf" << "" << "单位：千元" << "元" << "元" << 1000000.0 << 1000000.0;
     QTest::newRow("print, each page its own") << "a.pdf" << "单位：万元" << "单位：元" << "万元" << "元" << 1000.0 << 1000.0;
-    // A workbook's sheet states its own unit or none.
+    // A workbook's sheets are one set too: a sheet that states no unit is in
+    // the one its other sheet states; each sheet that states one keeps it.
     QTest::newRow("workbook, 万元 on the balance sheet alone")
-        << "a.xlsx" << "单位：万元" << "" << "万元" << "元" << 1000.0 << 1000.0;
+        << "a.xlsx" << "单位：万元" << "" << "万元" << "万元" << 1000.0 << 1000.0;
+    QTest::newRow("workbook, 千元 on the income statement alone")
+        << "a.xlsx" << "" << "单位：千元" << "元" << "元" << 1000000.0 << 1000000.0;
+    QTest::newRow("workbook, each sheet its own") << "a.xlsx" << "单位：万元" << "单位：元" << "万元" << "元" << 1000.0 << 1000.0;
 }
 
-// A print states its unit once, on its first page's title or heading, for
-// every statement it holds.
+// A file states its unit once, on a print's first page's title or heading or
+// a workbook's sheet, for every statement it holds.
 void StatementImportTest::UnitStatedOnce()
 {
     QFETCH(QString, file);
