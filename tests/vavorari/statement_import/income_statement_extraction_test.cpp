@@ -1,6 +1,7 @@
 #include "heading_forms.h"
 #include "sheet_grid.h"
 #include "tests/support/test_install_tree.h"
+#include "vavorari/import/statement_chinese_text.h"
 #include "vavorari/import/text_box.h"
 #include "vavorari/statement/financial_statement_set.h"
 #include "vavorari/statement/statement_period_label.h"
@@ -108,6 +109,8 @@ private slots:
     void ColumnsThatHoldNoAmounts();
     void TheGroupsNetProfit();
     void AmountsNoReaderTakes();
+    void UnreadableAmountNamesTheLineAsPrinted_data();
+    void UnreadableAmountNamesTheLineAsPrinted();
     void NumberCellsAsStored();
     void WhatTheColumnsAndLinesAre_data();
     void WhatTheColumnsAndLinesAre();
@@ -818,6 +821,34 @@ void IncomeStatementExtractionTest::TheGroupsNetProfit()
 
 // An amount written as a number no reader takes refuses by the line's name;
 // a word is read as 0 and told of.
+// An amount no reader takes (a scan's letter for a digit) is refused
+// naming the line as the sheet prints it, its note mark with it; the
+// English of a bilingual name is none of it.
+void IncomeStatementExtractionTest::UnreadableAmountNamesTheLineAsPrinted_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("quoted");
+    QTest::newRow("a mark after") << "减：营业成本※" << "利润表“减：营业成本※”一行的本期金额“9,O56.00”";
+    QTest::newRow("a mark before") << "*减：营业成本" << "利润表“*减：营业成本”一行的本期金额“9,O56.00”";
+    QTest::newRow("a note reference") << "减：营业成本(五、30)" << "利润表“减：营业成本(五、30)”一行的本期金额“9,O56.00”";
+    QTest::newRow("bilingual") << "▲减：营业成本 Cost of sales" << "利润表“▲减：营业成本”一行的本期金额“9,O56.00”";
+    QTest::newRow("plain") << "减：营业成本" << "利润表“减：营业成本”一行的本期金额“9,O56.00”";
+}
+
+void IncomeStatementExtractionTest::UnreadableAmountNamesTheLineAsPrinted()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, quoted);
+    Rows rows = AnnualRows("2023年度");
+    rows[4][0] = name;
+    rows[4][2] = QStringLiteral("9,O56.00");
+    StatementFigures figures;
+    QString error;
+    QVERIFY(!ExtractIncomeStatement(ChineseStatementSheet(SheetFromRows(QStringLiteral("利润表"), rows)), &figures,
+                                    &error));
+    QVERIFY2(error.startsWith(quoted + QStringLiteral("不是可读的金额")), qPrintable(error));
+}
+
 void IncomeStatementExtractionTest::AmountsNoReaderTakes()
 {
     Rows rows = AnnualRows("2023年度");
