@@ -276,6 +276,27 @@ void TakeFixedLines(const StatementCheck &check, const LinePlaces &places, State
 
 } // namespace
 
+bool CheckUnreadColumns(const WorkbookSheet &sheet, const IncomeLineRows &rows, const QList<int> &columns,
+                        const QVector<QString> &headings, int firstAmountColumn, QString *errorText)
+{
+    const LineSpan span = LinesSpan(sheet, rows);
+    for (int row = span.first; row <= span.last; ++row) {
+        const QString name = RowName(sheet, row, firstAmountColumn);
+        for (const int column : columns) {
+            double amount = 0.0;
+            const QString text = StatementScanText(sheet, row, column);
+            if (name.isEmpty() || text.isEmpty() || !LooksLikeAmount(text)
+                || ReadStatementCell(sheet, row, column, &amount) != StatementAmount::NotAmount)
+                continue;
+            *errorText = UnreadableStatementAmount(QStringLiteral("利润表"),
+                                                   PrintedRowName(sheet, row, firstAmountColumn, name),
+                                                   headings.value(column), text);
+            return false;
+        }
+    }
+    return true;
+}
+
 bool ReadIncomeAmounts(const WorkbookSheet &sheet, const IncomeLineRows &rows, int current, int comparison,
                        StatementFigures *figures, QList<StatementCellUnit> *cellUnits, QString *errorText)
 {
