@@ -57,7 +57,8 @@ bool IsAmountPiece(const TextBox &box)
     static const QRegularExpression brackets(QStringLiteral("^[()（）]+$"));
     double number = 0.0;
     return !box.labelTail && !brackets.match(RemoveWhitespace(box.text)).hasMatch()
-           && (LooksNumeric(box.text) || ReadStatementAmount(box.text, &number) != StatementAmount::NotAmount);
+           && (LooksNumeric(box.text) || ReadStatementAmount(box.text, &number) != StatementAmount::NotAmount
+               || IsMisreadAmount(box.text));
 }
 
 // An amount piece's full-width digits, commas, stops, signs and brackets

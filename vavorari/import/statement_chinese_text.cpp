@@ -275,6 +275,12 @@ QString StatementChineseText(const QString &text)
     return HasHan(out) ? out : text;
 }
 
+QString StatementPrintedName(const QString &text)
+{
+    const QString out = WithoutTranslation(text).trimmed();
+    return HasHan(out) ? out : text;
+}
+
 bool IsEnglishWords(const QString &text)
 {
     if (HasHan(text) || std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }))
@@ -298,6 +304,7 @@ WorkbookSheet ChineseStatementSheet(const WorkbookSheet &sheet)
         if (cell.type == WorkbookCell::Text) {
             if (IsEnglishWords(cell.text))
                 continue;
+            cell.printed = cell.text;
             cell.text = StatementChineseText(cell.text);
         }
         out.SetCell(position.first, position.second, cell);

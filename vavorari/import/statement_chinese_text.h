@@ -22,6 +22,10 @@
 // its English label. A text without Chinese comes back as it is.
 QString StatementChineseText(const QString &text);
 
+// The text without its English, its note marks kept: a line's name as a
+// message quotes it (营业成本※).
+QString StatementPrintedName(const QString &text);
+
 // English words alone, no Chinese and no figure (Cash and cash equivalents,
 // Closing balance): a translation in a column or on a line of its own.
 bool IsEnglishWords(const QString &text);

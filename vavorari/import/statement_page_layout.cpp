@@ -1423,7 +1423,8 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
         // dash (行次 15, then the next cell's －) are two cells' text.
         static const QRegularExpression spacedDash(QStringLiteral("[0-9０-９]\\s+[-－−]$"));
         if (box.CentreY() >= header.line || box.parts.isEmpty()
-            || (ReadsAsAmount(box.text) && !spacedDash.match(box.text.trimmed()).hasMatch())) {
+            || (ReadsAsAmount(box.text) && !spacedDash.match(box.text.trimmed()).hasMatch())
+            || IsMisreadAmount(box.text)) {
             layoutBoxes.append(box);
             continue;
         }

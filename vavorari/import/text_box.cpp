@@ -78,6 +78,15 @@ bool LooksNumeric(const QString &text)
     return true;
 }
 
+bool IsMisreadAmount(const QString &text)
+{
+    static const QRegularExpression amount(
+        QStringLiteral("^[(（+-]?[0-9A-Za-z]{1,3}(?:,[0-9A-Za-z]{3})+(?:\\.[0-9A-Za-z]{2})?[)）]?$"));
+    const QString word = RemoveWhitespace(text);
+    return amount.match(word).hasMatch() && std::any_of(word.begin(), word.end(), [](QChar c) { return c.isDigit(); })
+           && std::any_of(word.begin(), word.end(), [](QChar c) { return c.isLetter(); });
+}
+
 bool IsNilMark(const QString &text)
 {
     const QString word = RemoveWhitespace(text);

@@ -35,6 +35,11 @@ QString JoinSpacedIdeographs(const QString &text);
 // An amount or a line number: digits, "," "(" ")" "+" "-" "." and the
 // full-width "，" "（" "）" "－", and a print's △ or ▲ minus, only.
 bool LooksNumeric(const QString &text);
+// An amount a scan's text layer misread a glyph of (57B,589,038.51,
+// 9,O56,000.00): one word of digits in thousands' groups with a letter
+// among them. It stands where its amount does, for the statement to refuse
+// by its line, never a word of the name.
+bool IsMisreadAmount(const QString &text);
 // A dash printed where a line has no amount (-, —, －, --, the figure and
 // en dashes too), white space aside.
 bool IsNilMark(const QString &text);

@@ -15,4 +15,5 @@ struct WorkbookCell
     bool date = false;    // a number cell shown as a date by its format; text holds the date
     double number = 0.0;
     bool boolean = false;
+    QString printed;      // a text cell's words as the file printed them, where a reader reads them otherwise
 };

@@ -273,6 +273,17 @@ QString RawRowName(const QList<StatementItem> &raw, int row)
     return WithoutTrailingColon(name);
 }
 
+// The row's name as printed, for a refusal to quote.
+QString PrintedRowName(const WorkbookSheet &sheet, const QList<StatementItem> &raw, int row)
+{
+    for (const StatementItem &item : raw) {
+        const QString printed = item.nameRow == row ? StatementPrintedText(sheet, row, item.nameColumn) : QString();
+        if (!printed.isEmpty())
+            return WithoutTrailingColon(printed);
+    }
+    return RawRowName(raw, row);
+}
+
 // The first item of the claims' side: the first that names 负债.
 int ClaimsStart(const QList<StatementItem> &items)
 {
@@ -813,7 +824,8 @@ bool ReadAmounts(BalanceSheetReading &in, FinancialStatementSet *set, QList<Stat
                 || StartsWithAny(text, OpeningWords()))
                 continue;
             if (LooksLikeAmount(text)) {
-                *errorText = UnreadableStatementAmount(QStringLiteral("资产负债表"), name, heading, text);
+                *errorText = UnreadableStatementAmount(QStringLiteral("资产负债表"), PrintedRowName(sheet, raw, row),
+                                                       heading, text);
                 return false;
             }
             set->readNotes << StatementReadAsZero(QStringLiteral("资产负债表"), name, heading, text);

@@ -14,14 +14,27 @@ constexpr int kNone = -1;
 
 // The name of the line on a row: its leftmost text with a Chinese word,
 // left of the amounts.
-QString RowName(const WorkbookSheet &sheet, int row, int firstAmountColumn)
+int NameColumn(const WorkbookSheet &sheet, int row, int firstAmountColumn)
 {
     for (int column = 0; column < firstAmountColumn; ++column) {
         const QString text = StatementScanText(sheet, row, column);
         if (std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Han; }))
-            return text;
+            return column;
     }
-    return QString();
+    return kNone;
+}
+
+QString RowName(const WorkbookSheet &sheet, int row, int firstAmountColumn)
+{
+    const int column = NameColumn(sheet, row, firstAmountColumn);
+    return column == kNone ? QString() : StatementScanText(sheet, row, column);
+}
+
+// The line's name as printed, for a refusal to quote.
+QString PrintedRowName(const WorkbookSheet &sheet, int row, int firstAmountColumn, const QString &name)
+{
+    const QString printed = StatementPrintedText(sheet, row, NameColumn(sheet, row, firstAmountColumn));
+    return printed.isEmpty() ? name : printed;
 }
 
 // Whether the research line is listed within 管理费用, as the small-
@@ -138,7 +151,8 @@ bool ReadLineCell(const WorkbookSheet &sheet, int row, int c, const AmountColumn
             return true;
         }
         if (LooksLikeAmount(text)) {
-            *errorText = UnreadableStatementAmount(QStringLiteral("利润表"), line->name, columns.labels[c], text);
+            *errorText = UnreadableStatementAmount(
+                QStringLiteral("利润表"), PrintedRowName(sheet, row, columns.First(), line->name), columns.labels[c], text);
             return false;
         }
         figures->readNotes << StatementReadAsZero(QStringLiteral("利润表"), line->name, columns.labels[c], text);
@@ -261,6 +275,27 @@ void TakeFixedLines(const StatementCheck &check, const LinePlaces &places, State
 }
 
 } // namespace
+
+bool CheckUnreadColumns(const WorkbookSheet &sheet, const IncomeLineRows &rows, const QList<int> &columns,
+                        const QVector<QString> &headings, int firstAmountColumn, QString *errorText)
+{
+    const LineSpan span = LinesSpan(sheet, rows);
+    for (int row = span.first; row <= span.last; ++row) {
+        const QString name = RowName(sheet, row, firstAmountColumn);
+        for (const int column : columns) {
+            double amount = 0.0;
+            const QString text = StatementScanText(sheet, row, column);
+            if (name.isEmpty() || text.isEmpty() || !LooksLikeAmount(text)
+                || ReadStatementCell(sheet, row, column, &amount) != StatementAmount::NotAmount)
+                continue;
+            *errorText = UnreadableStatementAmount(QStringLiteral("利润表"),
+                                                   PrintedRowName(sheet, row, firstAmountColumn, name),
+                                                   headings.value(column), text);
+            return false;
+        }
+    }
+    return true;
+}
 
 bool ReadIncomeAmounts(const WorkbookSheet &sheet, const IncomeLineRows &rows, int current, int comparison,
                        StatementFigures *figures, QList<StatementCellUnit> *cellUnits, QString *errorText)

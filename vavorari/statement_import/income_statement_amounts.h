@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVector>
 
 #include <array>
 
@@ -21,3 +22,9 @@ using IncomeLineRows = std::array<int, kIncomeLineCount>;
 // statement of its current amounts alone). False with the user's message.
 bool ReadIncomeAmounts(const WorkbookSheet &sheet, const IncomeLineRows &rows, int current, int comparison,
                        StatementFigures *figures, QList<StatementCellUnit> *cellUnits, QString *errorText);
+
+// The amount columns no line is read from (a third year's beside the two
+// read) hold amounts the file still prints: one no reader takes refuses as
+// in a read column, naming its line and the column's heading.
+bool CheckUnreadColumns(const WorkbookSheet &sheet, const IncomeLineRows &rows, const QList<int> &columns,
+                        const QVector<QString> &headings, int firstAmountColumn, QString *errorText);

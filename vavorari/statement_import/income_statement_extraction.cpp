@@ -692,6 +692,16 @@ bool ExtractIncomeStatement(const WorkbookSheet &sheet, StatementFigures *figure
     const StatementUnitCollector units = ReadHead(in, figures);
     if (!ReadAmounts(in, headedCurrent, headedComparison, units, figures, errorText))
         return false;
+    QList<int> unread;
+    int firstAmountColumn = in.comparison == kNone ? in.current : std::min(in.current, in.comparison);
+    for (const int column : qAsConst(in.datedOlder)) {
+        if (column != in.current && column != in.comparison) {
+            unread << column;
+            firstAmountColumn = std::min(firstAmountColumn, column);
+        }
+    }
+    if (!CheckUnreadColumns(in.sheet, in.rows, unread, in.headings, firstAmountColumn, errorText))
+        return false;
     // One without figures is the caller's to say.
     if (in.Row(IncomeLine::NetProfit) == kNone && !StatementFiguresAreZero(*figures)) {
         *errorText = HalfReadRefusal(in);

@@ -181,6 +181,16 @@ QString StatementScanText(const WorkbookSheet &sheet, int row, int column)
     return StatementCellText(sheet, row, column).remove(StatementWhiteSpace());
 }
 
+QString StatementPrintedText(const WorkbookSheet &sheet, int row, int column)
+{
+    const WorkbookCell *cell = sheet.FindCell(row, column);
+    // A cell whose words a later reading changed (a wrapped name joined) is
+    // quoted as read.
+    if (!cell || cell->printed.isEmpty() || StatementChineseText(cell->printed) != cell->text)
+        return QString();
+    return StatementPrintedName(cell->printed).remove(StatementWhiteSpace());
+}
+
 QString StatementPeriodWords(const WorkbookSheet &sheet, int row, int column)
 {
     const WorkbookCell *cell = sheet.FindCell(row, column);

@@ -23,6 +23,11 @@ QString StatementCellText(const WorkbookSheet &sheet, int row, int column);
 // A number cell its format shows as a date reads as that date (2023-12-31).
 QString StatementScanText(const WorkbookSheet &sheet, int row, int column);
 
+// A name cell's words as the file printed them (营业成本※ where the scan
+// reads 营业成本), for a message to quote; empty where the scan's are the
+// file's own.
+QString StatementPrintedText(const WorkbookSheet &sheet, int row, int column);
+
 // The words a period is read from: the scan's text, but nothing of a number
 // cell that is no date (12,064.00 is an amount, never a day's serial).
 QString StatementPeriodWords(const WorkbookSheet &sheet, int row, int column);

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 Q_DECLARE_METATYPE(QList<TextBox>)
+Q_DECLARE_METATYPE(TextBox)
 
 namespace {
 
@@ -146,6 +147,8 @@ private slots:
     void NameWrappedOverThreeLines();
     void WrappedNameClosesItsBracket();
     void ItemNumberRunStaysInTheLabel();
+    void MisreadAmountsStandInTheirColumn_data();
+    void MisreadAmountsStandInTheirColumn();
     void NumbersLeftOfTheNextHeading_data();
     void NumbersLeftOfTheNextHeading();
     void HeadingsPrintedCloseAreToldApart_data();
@@ -344,6 +347,38 @@ void StatementPageLayoutTest::ItemNumberRunStaysInTheLabel()
     QVERIFY(row > 0);
     QCOMPARE(sheet.CellType(row, 0), 1);
     QCOMPARE(sheet.CellNumber(row, 2), 2000.0);
+}
+
+// An amount a scan misread a glyph of stands in its column whole, however
+// the worker pieced it, for the statement to refuse by its line; its
+// letter is no word of the name.
+void StatementPageLayoutTest::MisreadAmountsStandInTheirColumn_data()
+{
+    QTest::addColumn<TextBox>("amount");
+    TextBox letterInFirstGroup = Box("57B,589,038.51", 130, 660, 180, 670);
+    letterInFirstGroup.parts << Box("57", 130, 660, 137, 670) << Box("B", 137, 660, 141, 670)
+                             << Box(",589,038.51", 141, 660, 180, 670);
+    QTest::newRow("a letter in the first group, in pieces") << letterInFirstGroup;
+    TextBox letterInSecondGroup = Box("9,O56,000.00", 135, 660, 180, 670);
+    letterInSecondGroup.parts << Box("9,", 135, 660, 141, 670) << Box("O", 141, 660, 145, 670)
+                              << Box("56,000.00", 145, 660, 180, 670);
+    QTest::newRow("a letter in a later group, in pieces") << letterInSecondGroup;
+    QTest::newRow("one word") << Box("1,l00.00", 150, 660, 180, 670);
+}
+
+void StatementPageLayoutTest::MisreadAmountsStandInTheirColumn()
+{
+    QFETCH(TextBox, amount);
+    QList<TextBox> page = TwoSidedPage();
+    page << Box("应收账款", 20, 660, 60, 670) << Box("2", 105, 660, 110, 670) << amount
+         << Box("700.00", 215, 660, 240, 670);
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    QCOMPARE(problem, QString());
+    const int row = RowOf(sheet, QStringLiteral("应收账款"));
+    QVERIFY(row > 0);
+    QCOMPARE(sheet.CellText(row, 2), amount.text);
+    QCOMPARE(sheet.CellNumber(row, 3), 700.0);
 }
 
 void StatementPageLayoutTest::NumbersLeftOfTheNextHeading_data()

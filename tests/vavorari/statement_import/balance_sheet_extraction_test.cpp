@@ -1,6 +1,7 @@
 #include "heading_forms.h"
 #include "sheet_grid.h"
 #include "tests/support/test_install_tree.h"
+#include "vavorari/import/statement_chinese_text.h"
 #include "vavorari/import/text_box.h"
 #include "vavorari/statement/statement_problem_message.h"
 #include "vavorari/statement_import/balance_sheet_extraction.h"
@@ -114,6 +115,8 @@ private slots:
     void NotesAndNilMarksInAmountColumns();
     void AmountsNoReaderTakes_data();
     void AmountsNoReaderTakes();
+    void UnreadableAmountNamesTheLineAsPrinted_data();
+    void UnreadableAmountNamesTheLineAsPrinted();
     void Failures_data();
     void Failures();
     void AmountTexts();
@@ -450,6 +453,33 @@ void BalanceSheetExtractionTest::AmountsNoReaderTakes()
     QVERIFY(read.readNotes.isEmpty());
     for (const StatementItem &item : read.items)
         QVERIFY2(!item.name.startsWith(QStringLiteral("单位负责人")), qPrintable(item.name));
+}
+
+// An amount no reader takes is refused naming the line as the sheet prints
+// it, on either side, its note mark with it.
+void BalanceSheetExtractionTest::UnreadableAmountNamesTheLineAsPrinted_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("quoted");
+    QTest::newRow("an asset, a mark after") << 0 << "货币资金※" << "资产负债表“货币资金※”一行的期末余额“1,O00.00”";
+    QTest::newRow("an asset, a mark before") << 0 << "▲货币资金" << "资产负债表“▲货币资金”一行的期末余额“1,O00.00”";
+    QTest::newRow("a claim, a mark before") << 4 << "*短期借款" << "资产负债表“*短期借款”一行的期末余额“1,O00.00”";
+    QTest::newRow("a claim, plain") << 4 << "短期借款" << "资产负债表“短期借款”一行的期末余额“1,O00.00”";
+}
+
+void BalanceSheetExtractionTest::UnreadableAmountNamesTheLineAsPrinted()
+{
+    QFETCH(int, column);
+    QFETCH(QString, name);
+    QFETCH(QString, quoted);
+    Rows rows = StandardRows();
+    rows[4][column] = name;
+    rows[4][column + 2] = QStringLiteral("1,O00.00");
+    FinancialStatementSet set;
+    QString error;
+    QVERIFY(!ExtractBalanceSheet(ChineseStatementSheet(SheetFromRows(QStringLiteral("资产负债表"), rows)), &set, &error));
+    QVERIFY2(error.startsWith(quoted + QStringLiteral("不是可读的金额")), qPrintable(error));
 }
 
 void BalanceSheetExtractionTest::Failures_data()

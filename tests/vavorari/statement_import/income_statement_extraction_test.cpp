@@ -1,6 +1,7 @@
 #include "heading_forms.h"
 #include "sheet_grid.h"
 #include "tests/support/test_install_tree.h"
+#include "vavorari/import/statement_chinese_text.h"
 #include "vavorari/import/text_box.h"
 #include "vavorari/statement/financial_statement_set.h"
 #include "vavorari/statement/statement_period_label.h"
@@ -108,6 +109,10 @@ private slots:
     void ColumnsThatHoldNoAmounts();
     void TheGroupsNetProfit();
     void AmountsNoReaderTakes();
+    void UnreadableAmountInAnOlderYear_data();
+    void UnreadableAmountInAnOlderYear();
+    void UnreadableAmountNamesTheLineAsPrinted_data();
+    void UnreadableAmountNamesTheLineAsPrinted();
     void NumberCellsAsStored();
     void WhatTheColumnsAndLinesAre_data();
     void WhatTheColumnsAndLinesAre();
@@ -818,6 +823,74 @@ void IncomeStatementExtractionTest::TheGroupsNetProfit()
 
 // An amount written as a number no reader takes refuses by the line's name;
 // a word is read as 0 and told of.
+// A third year printed beside the two read is read by no line, but an
+// amount in it no reader takes is refused all the same, naming its line and
+// its year; a word there is no amount, and the years read as before.
+void IncomeStatementExtractionTest::UnreadableAmountInAnOlderYear_data()
+{
+    QTest::addColumn<bool>("oldestFirst");
+    QTest::addColumn<QString>("older");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("oldest first, a letter") << true << "5l1.00" << "利润表“减：营业成本”一行的2021年度“5l1.00”不是可读的金额";
+    QTest::newRow("newest first, a letter") << false << "5l1.00" << "利润表“减：营业成本”一行的2021年度“5l1.00”不是可读的金额";
+    QTest::newRow("oldest first, a word") << true << "见附注" << "";
+    QTest::newRow("newest first, an amount") << false << "511.00" << "";
+}
+
+void IncomeStatementExtractionTest::UnreadableAmountInAnOlderYear()
+{
+    QFETCH(bool, oldestFirst);
+    QFETCH(QString, older);
+    QFETCH(QString, refusal);
+    Rows rows = AnnualRows("2023年度", "2023年度", "2022年度");
+    for (int r = 2; r < rows.size(); ++r) {
+        const QString third = r == 2 ? QStringLiteral("2021年度") : r == 4 ? older : QStringLiteral("#1");
+        if (oldestFirst)
+            rows[r] = QStringList{rows[r][0], rows[r][1], third, rows[r][3], rows[r][2]};
+        else
+            rows[r].append(third);
+    }
+    StatementFigures figures;
+    QString error;
+    const bool read = ExtractIncomeStatement(SheetFromRows(QStringLiteral("利润表"), rows), &figures, &error);
+    if (!refusal.isEmpty()) {
+        QVERIFY(!read);
+        QVERIFY2(error.startsWith(refusal), qPrintable(error));
+        return;
+    }
+    QVERIFY2(read, qPrintable(error));
+    QCOMPARE(Current(figures, IncomeLine::CostOfRevenue), 600.0);
+    QCOMPARE(figures.Line(IncomeLine::CostOfRevenue).comparison, 500.0);
+}
+
+// An amount no reader takes (a scan's letter for a digit) is refused
+// naming the line as the sheet prints it, its note mark with it; the
+// English of a bilingual name is none of it.
+void IncomeStatementExtractionTest::UnreadableAmountNamesTheLineAsPrinted_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("quoted");
+    QTest::newRow("a mark after") << "减：营业成本※" << "利润表“减：营业成本※”一行的本期金额“9,O56.00”";
+    QTest::newRow("a mark before") << "*减：营业成本" << "利润表“*减：营业成本”一行的本期金额“9,O56.00”";
+    QTest::newRow("a note reference") << "减：营业成本(五、30)" << "利润表“减：营业成本(五、30)”一行的本期金额“9,O56.00”";
+    QTest::newRow("bilingual") << "▲减：营业成本 Cost of sales" << "利润表“▲减：营业成本”一行的本期金额“9,O56.00”";
+    QTest::newRow("plain") << "减：营业成本" << "利润表“减：营业成本”一行的本期金额“9,O56.00”";
+}
+
+void IncomeStatementExtractionTest::UnreadableAmountNamesTheLineAsPrinted()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, quoted);
+    Rows rows = AnnualRows("2023年度");
+    rows[4][0] = name;
+    rows[4][2] = QStringLiteral("9,O56.00");
+    StatementFigures figures;
+    QString error;
+    QVERIFY(!ExtractIncomeStatement(ChineseStatementSheet(SheetFromRows(QStringLiteral("利润表"), rows)), &figures,
+                                    &error));
+    QVERIFY2(error.startsWith(quoted + QStringLiteral("不是可读的金额")), qPrintable(error));
+}
+
 void IncomeStatementExtractionTest::AmountsNoReaderTakes()
 {
     Rows rows = AnnualRows("2023年度");
