@@ -771,18 +771,24 @@ QString HeadingText(const StatementHeader &header, int column)
 bool SpacesThousandsApart(const QList<TextRow> &rows)
 {
     static const QRegularExpression thousands(QStringLiteral("^[0-9]{3}(?:[.][0-9]+)?[)）-]?$"));
+    static const QRegularExpression unparted(QStringLiteral("^[(（]?[+-]?[0-9]{4}"));
     int spacedLines = 0;
+    bool unpartedThousands = false;
     for (const TextRow &row : rows) {
         const QList<TextBox> boxes = LeftToRight(row.boxes);
         bool spaced = false;
         for (int i = 0; i < boxes.size(); ++i) {
             if (IsAmountPiece(boxes.at(i)) && boxes.at(i).text.contains(QLatin1Char(',')))
                 return false;
+            unpartedThousands = unpartedThousands
+                                || (IsAmountPiece(boxes.at(i)) && unparted.match(boxes.at(i).text.trimmed()).hasMatch());
             spaced = spaced || (IsShortFigure(boxes.at(i)) && FollowedClose(boxes, i, thousands));
         }
         spacedLines += spaced;
     }
-    return spacedLines >= kSpacedLines;
+    // A page whose figures reach thousands on a line or two (万元) shows its
+    // way there alone.
+    return spacedLines >= kSpacedLines || (spacedLines > 0 && !unpartedThousands);
 }
 
 QList<TextBox> JoinedAmountPieces(QList<TextBox> boxes, double rowHeight)
@@ -816,6 +822,7 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
     }
     std::sort(rightEdges.begin(), rightEdges.end());
     const int places = PrintedPlaces(rows);
+    const bool spacedPage = header.spacedThousands || SpacesThousandsApart(rows);
     // The short figures of the page not followed a digit's width on by a
     // group of thousands (a print spacing its thousands apart) or by their
     // amount's separator, nor just after one (its cents, 0. then 00): its
@@ -823,15 +830,19 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
     QVector<double> numberEdges;
     static const QRegularExpression group(QStringLiteral("^(?:[0-9]{3}(?:[.][0-9]+)?[)）-]?|[.,，．][0-9]*)$"));
     static const QRegularExpression separator(QStringLiteral("[.,，．]$"));
+    static const QRegularExpression shortFigure(QStringLiteral("^[(（]?[+-]?[0-9]{1,3}$"));
     for (const TextRow &row : rows) {
         const QList<TextBox> boxes = LeftToRight(row.boxes);
         for (int i = 0; i < boxes.size(); ++i) {
-            if (IsShortFigure(boxes.at(i)) && !FollowedClose(boxes, i, group) && !PrecededClose(boxes, i, separator))
+            // Nor, where the page spaces its thousands apart, an amount's
+            // later group (its middle one ends where shorter amounts end).
+            const bool laterGroup = spacedPage && PrecededClose(boxes, i, shortFigure);
+            if (IsShortFigure(boxes.at(i)) && !FollowedClose(boxes, i, group) && !PrecededClose(boxes, i, separator)
+                && !laterGroup)
                 numberEdges.append(boxes.at(i).right);
         }
     }
     std::sort(numberEdges.begin(), numberEdges.end());
-    const bool spacedPage = header.spacedThousands || SpacesThousandsApart(rows);
     // The right edges of the page's amounts with the print's decimals: a
     // column's run down the page, which no item number stands in.
     QVector<double> runEdges;
