@@ -384,11 +384,22 @@ bool NumbersTheName(const QList<TextBox> &boxes, int j, double rowHeight)
            && FollowsOnItsLine(boxes.at(j), after, rowHeight, kWordSpacePerHeight);
 }
 
+// An amount whose thousands are parted is no reference (七、1, 61): a text
+// amount set at its cell's left edge, under a centred heading, may stand as
+// near the 附注 heading before it.
+bool ThousandsParted(const TextBox &box)
+{
+    static const QRegularExpression parted(QStringLiteral("^[(（]?[+-]?[0-9]{1,3}(?:[, ][0-9]{3})+(?:[.][0-9]*)?[)）]?$"));
+    return parted.match(box.text.trimmed()).hasMatch();
+}
+
 // The reference column a box stands under: it starts right of the heading
 // before the reference heading and is nearest that heading of all. -1 for
 // none.
 int ReferenceColumn(const TextBox &box, const StatementHeader &header)
 {
+    if (ThousandsParted(box))
+        return -1;
     int nearest = -1;
     double best = 0.0;
     for (int i = 0; i < header.boxes.size(); ++i) {

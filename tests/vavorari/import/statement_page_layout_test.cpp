@@ -199,6 +199,8 @@ private slots:
     void ThousandsSpacedApart();
     void SpacedThousandsWhereverTheyEnd_data();
     void SpacedThousandsWhereverTheyEnd();
+    void TextAmountsAtTheirCellsLeftEdge_data();
+    void TextAmountsAtTheirCellsLeftEdge();
     void NamePrintedOverItsAmount_data();
     void NamePrintedOverItsAmount();
     void APrintsPlacesAreItsRuns_data();
@@ -2042,6 +2044,48 @@ void StatementPageLayoutTest::SpacedThousandsWhereverTheyEnd()
     // The first amount column: after the 行次 where the page has one.
     const int column = RowOf(sheet, QStringLiteral("行次")) >= 0 ? 2 : 1;
     QCOMPARE(sheet.CellNumber(row, column), amount);
+}
+
+void StatementPageLayoutTest::TextAmountsAtTheirCellsLeftEdge_data()
+{
+    QTest::addColumn<QString>("separator");
+    QTest::newRow("thousands spaced") << " ";
+    QTest::newRow("thousands by commas") << ",";
+}
+
+// A print of text amounts sets each at its cell's left edge, under centred
+// headings: a short one stands nearer the 附注 heading before its column,
+// a long one reaches under both. Its thousands parted, it is no reference.
+void StatementPageLayoutTest::TextAmountsAtTheirCellsLeftEdge()
+{
+    QFETCH(QString, separator);
+    const auto amount = [&separator](const char *text) { return QString::fromLatin1(text).replace(' ', separator); };
+    QList<TextBox> page = {Box("项目", 20, 700, 40, 710), Box("附注", 458, 700, 466, 710), Box("2024年度", 564, 700, 590, 710),
+                           Box("2023年度", 720, 700, 746, 710)};
+    const QList<std::tuple<QString, QString, QString, double, double>> lines = {
+        {"一、营业总收入", "", "624 863 150.40", 501, 543}, {"其中：营业成本", "61", "481 206 534.18", 501, 543},
+        {"税金及附加", "62", "3 962 815.47", 501, 536}, {"销售费用", "63", "18 204 635.29", 501, 540}};
+    for (int k = 0; k < lines.size(); ++k) {
+        const double y = 680 - 20 * k;
+        const auto &[name, note, text, left, right] = lines.at(k);
+        page << Box(name, 20, y, 70, y + 10) << Box(amount(qPrintable(text)), left, y, right, y + 10)
+             << Box(amount("1 000 000.00"), 657, y, 692, y + 10);
+        if (!note.isEmpty())
+            page << Box(note, 432, y, 438, y + 10);
+    }
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("利润表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const QList<double> amounts = {624863150.40, 481206534.18, 3962815.47, 18204635.29};
+    for (int k = 0; k < lines.size(); ++k) {
+        const int row = RowOf(sheet, std::get<0>(lines.at(k)));
+        QVERIFY(row >= 0);
+        double read = sheet.CellNumber(row, 2);
+        if (sheet.CellType(row, 2) == 1)
+            QCOMPARE(ReadStatementAmount(sheet.CellText(row, 2), &read), StatementAmount::Number);
+        QCOMPARE(read, amounts.at(k));
+        QCOMPARE(sheet.CellText(row, 1), std::get<1>(lines.at(k)));
+    }
 }
 
 void StatementPageLayoutTest::NamePrintedOverItsAmount_data()
