@@ -788,9 +788,13 @@ bool SpacesThousandsApart(const QList<TextRow> &rows)
     for (const TextRow &row : rows) {
         const QList<TextBox> boxes = LeftToRight(row.boxes);
         bool spaced = false;
-        for (int i = 0; i < boxes.size(); ++i) {
-            if (IsAmountPiece(boxes.at(i)) && boxes.at(i).text.contains(QLatin1Char(',')))
+        // A figure inside a sentence (…其他货币资金640,000.00元为…) is no table's.
+        const QList<TextBox> joined = JoinedAmountPieces(boxes, row.height);
+        for (int k = 0; k < joined.size(); ++k) {
+            if (IsAmountPiece(joined.at(k)) && joined.at(k).text.contains(QLatin1Char(',')) && !InsideName(joined, k, row.height))
                 return false;
+        }
+        for (int i = 0; i < boxes.size(); ++i) {
             unpartedThousands = unpartedThousands
                                 || (IsAmountPiece(boxes.at(i)) && unparted.match(boxes.at(i).text.trimmed()).hasMatch());
             spaced = spaced || (IsShortFigure(boxes.at(i)) && FollowedClose(boxes, i, thousands));

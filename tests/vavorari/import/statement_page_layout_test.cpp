@@ -2005,6 +2005,12 @@ void StatementPageLayoutTest::SpacedThousandsWhereverTheyEnd_data()
              << SpacedAmount({"42", QString::number(109 + k)}, 240, y);
     }
     QTest::newRow("a middle group where the last ones end") << left << "营业收入" << 77601388.0;
+    // A figure inside a sentence under the table parts its thousands by
+    // commas: the table's way stays its own.
+    QList<TextBox> sentence = left;
+    sentence << Box("其他货币资金中", 20, 580, 90, 590) << Box("640", 90.5, 580, 102, 590) << Box(",", 102.5, 580, 103.5, 582)
+             << Box("000.00", 104, 580, 126, 590) << Box("元为保证金", 126.5, 580, 170, 590);
+    QTest::newRow("commas inside a sentence") << sentence << "营业收入" << 77601388.0;
     // A page in 万元 reaching thousands on one line: spaced there alone.
     QList<TextBox> tenThousands = {Box("项目", 20, 700, 40, 710), Box("行次", 100, 700, 115, 710),
                                    Box("期末余额", 140, 700, 180, 710), Box("年初余额", 240, 700, 280, 710)};
