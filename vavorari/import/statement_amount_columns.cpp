@@ -347,10 +347,14 @@ bool InsideName(const QList<TextBox> &boxes, int j, double rowHeight)
 // Figures closing the bracket the name before them opened (…（注 then 12）,
 // its note's number) a glyph's gap after it are the name's, whatever
 // column they stand over; the line's number may be printed under the name.
+// The print may cut the bracket at its cell's edge (…（注 then 17).
 bool ClosesTheName(const QList<TextBox> &boxes, int j, double rowHeight)
 {
     static const QRegularExpression closingFigures(QStringLiteral("^[0-9０-９]{1,3}[)）]$"));
-    if (!closingFigures.match(RemoveWhitespace(boxes.at(j).text)).hasMatch())
+    static const QRegularExpression figures(QStringLiteral("^[0-9０-９]{1,3}$"));
+    const QString text = RemoveWhitespace(boxes.at(j).text);
+    const bool cut = j > 0 && figures.match(text).hasMatch() && RemoveWhitespace(boxes.at(j - 1).text).endsWith(QStringLiteral("注"));
+    if (!closingFigures.match(text).hasMatch() && !cut)
         return false;
     int before = j - 1;
     while (before >= 1 && IsAmountPiece(boxes.at(before))

@@ -2128,6 +2128,11 @@ void StatementPageLayoutTest::NamePrintedOverItsAmount_data()
         << QList<TextBox>{Box("其他收益（", 20, 680, 99, 690), Box("12", 100, 680, 106, 690), Box("注", 101, 680, 107, 690),
                           Box("12）", 108, 680, 118, 690), Box("110,739.12", 140, 680, 180, 690)}
         << QStringLiteral("其他收益（注12）");
+    // The print cut the name at its cell's edge, its bracket with it.
+    QTest::newRow("its note's number, the bracket cut")
+        << QList<TextBox>{Box("其他收益（注", 20, 680, 99, 690), Box("12", 100.3, 680, 106, 690), Box("12", 109, 680, 115, 690),
+                          Box("110,739.12", 140, 680, 180, 690)}
+        << QStringLiteral("其他收益（注12");
 }
 
 // The pieces of an amount a name's remark is printed over are one amount,
