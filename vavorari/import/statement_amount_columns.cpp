@@ -348,10 +348,14 @@ bool InsideName(const QList<TextBox> &boxes, int j, double rowHeight)
 // Figures closing the bracket the name before them opened (…（注 then 12）,
 // its note's number) a glyph's gap after it are the name's, whatever
 // column they stand over; the line's number may be printed under the name.
+// The print may cut the bracket at its cell's edge (…（注 then 17).
 bool ClosesTheName(const QList<TextBox> &boxes, int j, double rowHeight)
 {
     static const QRegularExpression closingFigures(QStringLiteral("^[0-9０-９]{1,3}[)）]$"));
-    if (!closingFigures.match(RemoveWhitespace(boxes.at(j).text)).hasMatch())
+    static const QRegularExpression figures(QStringLiteral("^[0-9０-９]{1,3}$"));
+    const QString text = RemoveWhitespace(boxes.at(j).text);
+    const bool cut = j > 0 && figures.match(text).hasMatch() && RemoveWhitespace(boxes.at(j - 1).text).endsWith(QStringLiteral("注"));
+    if (!closingFigures.match(text).hasMatch() && !cut)
         return false;
     int before = j - 1;
     while (before >= 1 && IsAmountPiece(boxes.at(before))
@@ -385,11 +389,22 @@ bool NumbersTheName(const QList<TextBox> &boxes, int j, double rowHeight)
            && FollowsOnItsLine(boxes.at(j), after, rowHeight, kWordSpacePerHeight);
 }
 
+// An amount whose thousands are parted is no reference (七、1, 61): a text
+// amount set at its cell's left edge, under a centred heading, may stand as
+// near the 附注 heading before it.
+bool ThousandsParted(const TextBox &box)
+{
+    static const QRegularExpression parted(QStringLiteral("^[(（]?[+-]?[0-9]{1,3}(?:[, ][0-9]{3})+(?:[.][0-9]*)?[)）]?$"));
+    return parted.match(box.text.trimmed()).hasMatch();
+}
+
 // The reference column a box stands under: it starts right of the heading
 // before the reference heading and is nearest that heading of all. -1 for
 // none.
 int ReferenceColumn(const TextBox &box, const StatementHeader &header)
 {
+    if (ThousandsParted(box))
+        return -1;
     int nearest = -1;
     double best = 0.0;
     for (int i = 0; i < header.boxes.size(); ++i) {
@@ -775,18 +790,28 @@ QString HeadingText(const StatementHeader &header, int column)
 bool SpacesThousandsApart(const QList<TextRow> &rows)
 {
     static const QRegularExpression thousands(QStringLiteral("^[0-9]{3}(?:[.][0-9]+)?[)）-]?$"));
+    static const QRegularExpression unparted(QStringLiteral("^[(（]?[+-]?[0-9]{4}"));
     int spacedLines = 0;
+    bool unpartedThousands = false;
     for (const TextRow &row : rows) {
         const QList<TextBox> boxes = LeftToRight(row.boxes);
         bool spaced = false;
-        for (int i = 0; i < boxes.size(); ++i) {
-            if (IsAmountPiece(boxes.at(i)) && boxes.at(i).text.contains(QLatin1Char(',')))
+        // A figure inside a sentence (…其他货币资金640,000.00元为…) is no table's.
+        const QList<TextBox> joined = JoinedAmountPieces(boxes, row.height);
+        for (int k = 0; k < joined.size(); ++k) {
+            if (IsAmountPiece(joined.at(k)) && joined.at(k).text.contains(QLatin1Char(',')) && !InsideName(joined, k, row.height))
                 return false;
+        }
+        for (int i = 0; i < boxes.size(); ++i) {
+            unpartedThousands = unpartedThousands
+                                || (IsAmountPiece(boxes.at(i)) && unparted.match(boxes.at(i).text.trimmed()).hasMatch());
             spaced = spaced || (IsShortFigure(boxes.at(i)) && FollowedClose(boxes, i, thousands));
         }
         spacedLines += spaced;
     }
-    return spacedLines >= kSpacedLines;
+    // A page whose figures reach thousands on a line or two (万元) shows its
+    // way there alone.
+    return spacedLines >= kSpacedLines || (spacedLines > 0 && !unpartedThousands);
 }
 
 QList<TextBox> JoinedAmountPieces(QList<TextBox> boxes, double rowHeight)
@@ -820,6 +845,7 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
     }
     std::sort(rightEdges.begin(), rightEdges.end());
     const int places = PrintedPlaces(rows);
+    const bool spacedPage = header.spacedThousands || SpacesThousandsApart(rows);
     // The short figures of the page not followed a digit's width on by a
     // group of thousands (a print spacing its thousands apart) or by their
     // amount's separator, nor just after one (its cents, 0. then 00): its
@@ -827,15 +853,19 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
     QVector<double> numberEdges;
     static const QRegularExpression group(QStringLiteral("^(?:[0-9]{3}(?:[.][0-9]+)?[)）-]?|[.,，．][0-9]*)$"));
     static const QRegularExpression separator(QStringLiteral("[.,，．]$"));
+    static const QRegularExpression shortFigure(QStringLiteral("^[(（]?[+-]?[0-9]{1,3}$"));
     for (const TextRow &row : rows) {
         const QList<TextBox> boxes = LeftToRight(row.boxes);
         for (int i = 0; i < boxes.size(); ++i) {
-            if (IsShortFigure(boxes.at(i)) && !FollowedClose(boxes, i, group) && !PrecededClose(boxes, i, separator))
+            // Nor, where the page spaces its thousands apart, an amount's
+            // later group (its middle one ends where shorter amounts end).
+            const bool laterGroup = spacedPage && PrecededClose(boxes, i, shortFigure);
+            if (IsShortFigure(boxes.at(i)) && !FollowedClose(boxes, i, group) && !PrecededClose(boxes, i, separator)
+                && !laterGroup)
                 numberEdges.append(boxes.at(i).right);
         }
     }
     std::sort(numberEdges.begin(), numberEdges.end());
-    const bool spacedPage = header.spacedThousands || SpacesThousandsApart(rows);
     // The right edges of the page's amounts with the print's decimals: a
     // column's run down the page, which no item number stands in.
     QVector<double> runEdges;

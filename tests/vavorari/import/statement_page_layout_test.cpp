@@ -208,6 +208,10 @@ private slots:
     void AmountsInGlyphRunsJoin();
     void ThousandsSpacedApart_data();
     void ThousandsSpacedApart();
+    void SpacedThousandsWhereverTheyEnd_data();
+    void SpacedThousandsWhereverTheyEnd();
+    void TextAmountsAtTheirCellsLeftEdge_data();
+    void TextAmountsAtTheirCellsLeftEdge();
     void NamePrintedOverItsAmount_data();
     void NamePrintedOverItsAmount();
     void APrintsPlacesAreItsRuns_data();
@@ -2278,6 +2282,131 @@ void StatementPageLayoutTest::ThousandsSpacedApart()
     }
 }
 
+namespace {
+
+// A line of spaced groups from left on, each group 12 wide, 2 apart (a
+// one- or two-digit first group as wide as its digits).
+QList<TextBox> SpacedAmount(const QStringList &groups, double left, double y)
+{
+    QList<TextBox> boxes;
+    for (const QString &group : groups) {
+        const double width = group.startsWith(QLatin1Char('.')) ? 12 : 4.0 * group.count(QRegularExpression("[0-9]"));
+        boxes << Box(group, left, y, left + width, y + 10);
+        left += width + 2;
+    }
+    return boxes;
+}
+
+} // namespace
+
+void StatementPageLayoutTest::SpacedThousandsWhereverTheyEnd_data()
+{
+    QTest::addColumn<QList<TextBox>>("page");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("amount");  // in the first amount column; 0 for a refusal
+    const QList<TextBox> headings = {Box("项目", 20, 700, 40, 710), Box("本期金额", 140, 700, 180, 710),
+                                     Box("上期金额", 240, 700, 280, 710)};
+    // Text amounts set at their cells' left edge: the middle group of the
+    // millions ends where the other lines' last groups end.
+    QList<TextBox> left = headings;
+    left << Box("营业收入", 20, 680, 60, 690) << SpacedAmount({"77", "601", "388"}, 140, 680)
+         << SpacedAmount({"72", "673", "928"}, 240, 680);
+    const QStringList names = {"营业成本", "税金及附加", "销售费用"};
+    for (int k = 0; k < names.size(); ++k) {
+        const double y = 660 - 20 * k;
+        left << Box(names.at(k), 20, y, 60, y + 10) << SpacedAmount({"45", QString::number(949 - k)}, 140, y)
+             << SpacedAmount({"42", QString::number(109 + k)}, 240, y);
+    }
+    QTest::newRow("a middle group where the last ones end") << left << "营业收入" << 77601388.0;
+    // A figure inside a sentence under the table parts its thousands by
+    // commas: the table's way stays its own.
+    QList<TextBox> sentence = left;
+    sentence << Box("其他货币资金中", 20, 580, 90, 590) << Box("640", 90.5, 580, 102, 590) << Box(",", 102.5, 580, 103.5, 582)
+             << Box("000.00", 104, 580, 126, 590) << Box("元为保证金", 126.5, 580, 170, 590);
+    QTest::newRow("commas inside a sentence") << sentence << "营业收入" << 77601388.0;
+    // A page in 万元 reaching thousands on one line: spaced there alone.
+    QList<TextBox> tenThousands = {Box("项目", 20, 700, 40, 710), Box("行次", 100, 700, 115, 710),
+                                   Box("期末余额", 140, 700, 180, 710), Box("年初余额", 240, 700, 280, 710)};
+    const QStringList items = {"货币资金", "应收账款", "存货"};
+    for (int k = 0; k < items.size(); ++k) {
+        const double y = 680 - 20 * k;
+        tenThousands << Box(items.at(k), 20, y, 60, y + 10) << Box(QString::number(k + 1), 105, y, 110, y + 10)
+                     << Box(QString::number(190 + k) + ".16", 150, y, 176, y + 10)
+                     << Box(QString::number(98 + k) + ".62", 254, y, 276, y + 10);
+    }
+    tenThousands << Box("资产总计", 20, 620, 60, 630) << Box("24", 102, 620, 110, 630)
+                 << SpacedAmount({"1", "036", ".02"}, 142, 620) << Box("970.66", 250, 620, 276, 630);
+    QTest::newRow("thousands on one line of a 万元 page") << tenThousands << "资产总计" << 1036.02;
+    // Where another line prints its thousands unparted, a space parts figures.
+    QList<TextBox> unparted = tenThousands;
+    unparted << Box("负债和所有者权益总计", 20, 600, 100, 610) << Box("48", 102, 600, 110, 610)
+             << Box("1036.02", 148, 600, 176, 610) << Box("970.66", 250, 600, 276, 610);
+    QTest::newRow("another line's thousands unparted") << unparted << "资产总计" << 0.0;
+}
+
+// However a print spacing its thousands apart sets an amount's groups
+// (where they end, on how many lines of the page), they are one amount.
+void StatementPageLayoutTest::SpacedThousandsWhereverTheyEnd()
+{
+    QFETCH(QList<TextBox>, page);
+    QFETCH(QString, name);
+    QFETCH(double, amount);
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("利润表"), page, &problem);
+    if (amount == 0.0) {
+        QVERIFY2(problem.contains(name), qPrintable(problem));
+        return;
+    }
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int row = RowOf(sheet, name);
+    QVERIFY(row >= 0);
+    // The first amount column: after the 行次 where the page has one.
+    const int column = RowOf(sheet, QStringLiteral("行次")) >= 0 ? 2 : 1;
+    QCOMPARE(sheet.CellNumber(row, column), amount);
+}
+
+void StatementPageLayoutTest::TextAmountsAtTheirCellsLeftEdge_data()
+{
+    QTest::addColumn<QString>("separator");
+    QTest::newRow("thousands spaced") << " ";
+    QTest::newRow("thousands by commas") << ",";
+}
+
+// A print of text amounts sets each at its cell's left edge, under centred
+// headings: a short one stands nearer the 附注 heading before its column,
+// a long one reaches under both. Its thousands parted, it is no reference.
+void StatementPageLayoutTest::TextAmountsAtTheirCellsLeftEdge()
+{
+    QFETCH(QString, separator);
+    const auto amount = [&separator](const char *text) { return QString::fromLatin1(text).replace(' ', separator); };
+    QList<TextBox> page = {Box("项目", 20, 700, 40, 710), Box("附注", 458, 700, 466, 710), Box("2024年度", 564, 700, 590, 710),
+                           Box("2023年度", 720, 700, 746, 710)};
+    const QList<std::tuple<QString, QString, QString, double, double>> lines = {
+        {"一、营业总收入", "", "624 863 150.40", 501, 543}, {"其中：营业成本", "61", "481 206 534.18", 501, 543},
+        {"税金及附加", "62", "3 962 815.47", 501, 536}, {"销售费用", "63", "18 204 635.29", 501, 540}};
+    for (int k = 0; k < lines.size(); ++k) {
+        const double y = 680 - 20 * k;
+        const auto &[name, note, text, left, right] = lines.at(k);
+        page << Box(name, 20, y, 70, y + 10) << Box(amount(qPrintable(text)), left, y, right, y + 10)
+             << Box(amount("1 000 000.00"), 657, y, 692, y + 10);
+        if (!note.isEmpty())
+            page << Box(note, 432, y, 438, y + 10);
+    }
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("利润表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const QList<double> amounts = {624863150.40, 481206534.18, 3962815.47, 18204635.29};
+    for (int k = 0; k < lines.size(); ++k) {
+        const int row = RowOf(sheet, std::get<0>(lines.at(k)));
+        QVERIFY(row >= 0);
+        double read = sheet.CellNumber(row, 2);
+        if (sheet.CellType(row, 2) == 1)
+            QCOMPARE(ReadStatementAmount(sheet.CellText(row, 2), &read), StatementAmount::Number);
+        QCOMPARE(read, amounts.at(k));
+        QCOMPARE(sheet.CellText(row, 1), std::get<1>(lines.at(k)));
+    }
+}
+
 void StatementPageLayoutTest::NamePrintedOverItsAmount_data()
 {
     QTest::addColumn<QList<TextBox>>("over");  // the name's remark and the amount's pieces, left to right
@@ -2312,6 +2441,11 @@ void StatementPageLayoutTest::NamePrintedOverItsAmount_data()
         << QList<TextBox>{Box("其他收益（", 20, 680, 99, 690), Box("12", 100, 680, 106, 690), Box("注", 101, 680, 107, 690),
                           Box("12）", 108, 680, 118, 690), Box("110,739.12", 140, 680, 180, 690)}
         << QStringLiteral("其他收益（注12）");
+    // The print cut the name at its cell's edge, its bracket with it.
+    QTest::newRow("its note's number, the bracket cut")
+        << QList<TextBox>{Box("其他收益（注", 20, 680, 99, 690), Box("12", 100.3, 680, 106, 690), Box("12", 109, 680, 115, 690),
+                          Box("110,739.12", 140, 680, 180, 690)}
+        << QStringLiteral("其他收益（注12");
 }
 
 // The pieces of an amount a name's remark is printed over are one amount,
