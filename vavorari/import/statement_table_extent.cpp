@@ -532,9 +532,10 @@ void ClearRowsBelowTheTable(QList<TextRow> &rows, const StatementHeader &header)
         const QList<TextBox> heads = NameHeads(boxes, header);
         for (const TextBox &head : heads) {
             const int side = sideOf(head);
-            const bool translation = IsEnglishWords(head.text) && std::any_of(heads.begin(), heads.end(), [&](const TextBox &other) {
-                                         return sideOf(other) == side && !IsEnglishWords(other.text);
-                                     });
+            const bool translation = IsEnglishWords(head.text)
+                                     && std::any_of(heads.begin(), heads.end(), [&](const TextBox &other) {
+                                            return sideOf(other) == side && !IsEnglishWords(other.text);
+                                        });
             if (last.at(side) >= 0 && r > last.at(side) && !translation)
                 line[side] = line.at(side) && StartsAt(head, starts.at(side));
         }
