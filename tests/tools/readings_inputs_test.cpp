@@ -107,6 +107,7 @@ private slots:
     void StatementWriters();
     void ListWriters();
     void OcrTruth();
+    void OcrTruthBesideAnEnglishColumn();
     void OcrKeptDeal();
 };
 
@@ -335,6 +336,50 @@ void ReadingsInputsTest::OcrTruth()
             QVERIFY(cells.contains(QStringLiteral("流动资产合讦")));
         }
     }
+}
+
+// A statement whose English names stand in a column of their own, the
+// amounts beside them: the misread amount's refusal is held to name its
+// row's Chinese words, as the import quotes a line, not the English.
+void ReadingsInputsTest::OcrTruthBesideAnEnglishColumn()
+{
+    QTemporaryDir folder;
+    const QString corpus = folder.filePath(QStringLiteral("corpus"));
+    QVERIFY(QDir().mkpath(corpus));
+    const Run book = Execute({QStringLiteral("-c"), QStringLiteral(
+        "import json, os, sys, openpyxl\n"
+        "book = openpyxl.Workbook()\n"
+        "sheet = book.active\n"
+        "rows = [['资产负债表'], ['项目', 'Items', '期末余额', '年初余额'],\n"
+        "        ['货币资金', 'Cash and', 1865000.0, 1500000.0], ['资产总计', 'Total asse', 1865000.0, 1500000.0],\n"
+        "        ['利润表'], ['项目', 'Items', '本期金额', '上期金额'],\n"
+        "        ['一、营业收入', 'I. Revenue', 1865000.0, 1600000.0], ['减：营业成本', 'Less: Cost', 1200000.0, 1000000.0],\n"
+        "        ['四、净利润', 'IV. Net pro', 665000.0, 600000.0]]\n"
+        "for row in rows:\n"
+        "    sheet.append(row)\n"
+        "book.save(os.path.join(sys.argv[1], 'E01.xlsx'))\n"
+        "truth = {'E01.xlsx': {'company': '甲乙有限公司', 'reportDate': '2024-12-31', 'unit': '元',\n"
+        "         'balance': {'货币资金': [1865000.0, 1500000.0], '资产总计': [1865000.0, 1500000.0]},\n"
+        "         'income': {'Revenue': [1865000.0, 1600000.0], 'CostOfRevenue': [1200000.0, 1000000.0],\n"
+        "                    'NetProfit': [665000.0, 600000.0]}}}\n"
+        "json.dump(truth, open(os.path.join(sys.argv[1], 'truth.json'), 'w', encoding='utf-8'), ensure_ascii=False)\n"),
+        corpus});
+    QVERIFY2(book.exitCode == 0, qPrintable(book.err));
+    QFile wanted(folder.filePath(QStringLiteral("names.txt")));
+    QVERIFY(wanted.open(QIODevice::WriteOnly));
+    wanted.write("ocr/E01.xlsx/amount-letter.openpyxl\n");
+    wanted.close();
+    const QString out = folder.filePath(QStringLiteral("variants"));
+    const Run made = Execute({kLayouts + "make_statement_variants.py", out, QStringLiteral("--names"), wanted.fileName(),
+                              QStringLiteral("--corpus"), corpus});
+    QVERIFY2(made.exitCode == 0, qPrintable(made.err));
+    const QJsonArray manifest = Manifest(out);
+    QCOMPARE(manifest.size(), 1);
+    const QJsonObject truth = manifest.at(0).toObject().value(QStringLiteral("truth")).toObject();
+    QVERIFY(truth.value(QStringLiteral("refuse")).toBool());
+    const QJsonArray words = truth.value(QStringLiteral("refusalWords")).toArray();
+    QCOMPARE(words.size(), 2);
+    QCOMPARE(words.at(0).toString(), QStringLiteral("营业收入"));
 }
 
 // A layout's OCR variants of the deal before the reports kind joined it are

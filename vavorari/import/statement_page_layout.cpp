@@ -10,6 +10,8 @@
 #include "vavorari/import/statement_side_tables.h"
 #include "vavorari/import/statement_table_extent.h"
 #include "vavorari/import/text_box_rows.h"
+#include "vavorari/statement/statement_form_run.h"
+#include "vavorari/statement/statement_line_name.h"
 
 #include <QRegularExpression>
 
@@ -488,6 +490,15 @@ QString LabelText(const QList<TextBox> &bucket)
     return text;
 }
 
+// Whether a line is a form's heading (流动负债：, with its translation or
+// without): no rest of the name above it, however near the print sets it
+// (an office suite's, its line without figures nearer the line above than
+// the rows of figures stand).
+bool IsFormHeading(const QString &line)
+{
+    return PrintedAsAFormHeading(ReadStatementLineName(StatementChineseText(line)).canon);
+}
+
 // A name its cell wrapped, one side of a two-sided sheet at a time: its
 // lines on two data rows (the other side's lines keep those rows), one of
 // them without the side's amounts, are one name: where the rest closes a
@@ -572,7 +583,7 @@ void JoinWrappedNameCells(QVector<QVector<QList<TextBox>>> &placed, const QList<
             // The signatures under the table (制表人：…) are no rest of a name,
             // nor a title block's company row printed again (编制单位：…).
             if (IsStatementSignature(first) || IsStatementSignature(second) || IssuerLabel().match(first).hasMatch()
-                || IssuerLabel().match(second).hasMatch())
+                || IssuerLabel().match(second).hasMatch() || IsFormHeading(second))
                 continue;
             const TextBox &last = *std::max_element(upper.begin(), upper.end(), [](const TextBox &a, const TextBox &b) {
                 return a.right < b.right;

@@ -1,6 +1,7 @@
 #include "vavorari/import/statement_table_extent.h"
 
 #include "vavorari/import/statement_amount_text.h"
+#include "vavorari/import/statement_chinese_text.h"
 #include "vavorari/import/statement_name_lines.h"
 
 #include <QHash>
@@ -525,10 +526,17 @@ void ClearRowsBelowTheTable(QList<TextRow> &rows, const StatementHeader &header)
         QList<TextBox> &boxes = rows[r].boxes;
         // What the row holds of each side under its last line is a line:
         // each of its names starts where the side's names start.
+        // A name's translation in a column of its own (流动负债： Current
+        // liabilities:) starts no name.
         QVector<bool> line(sides, true);
-        for (const TextBox &head : NameHeads(boxes, header)) {
+        const QList<TextBox> heads = NameHeads(boxes, header);
+        for (const TextBox &head : heads) {
             const int side = sideOf(head);
-            if (last.at(side) >= 0 && r > last.at(side))
+            const bool translation = IsEnglishWords(head.text)
+                                     && std::any_of(heads.begin(), heads.end(), [&](const TextBox &other) {
+                                            return sideOf(other) == side && !IsEnglishWords(other.text);
+                                        });
+            if (last.at(side) >= 0 && r > last.at(side) && !translation)
                 line[side] = line.at(side) && StartsAt(head, starts.at(side));
         }
         boxes.erase(std::remove_if(boxes.begin(), boxes.end(),

@@ -37,6 +37,17 @@ bool PrintedByAForm(const QString &statement, const QString &name)
     return false;
 }
 
+bool PrintedAsAFormHeading(const QString &name)
+{
+    for (const StatementForm &form : StatementForms()) {
+        for (const int line : form.named.value(name)) {
+            if (form.lines.at(line).role == StatementFormLine::Role::Heading)
+                return true;
+        }
+    }
+    return false;
+}
+
 bool HoldsFormRun(const QString &statement, const QStringList &names)
 {
     QStringList lines;  // the names of the statement's form lines, in order

@@ -16,3 +16,7 @@ bool HoldsFormRun(const QString &statement, const QStringList &names);
 
 // Whether a form of the statement prints a line of that name (canonical).
 bool PrintedByAForm(const QString &statement, const QString &name);
+
+// Whether a form prints a heading of that name (canonical): a line without
+// figures over its section's or its side's lines (流动负债, 所有者权益).
+bool PrintedAsAFormHeading(const QString &name);

@@ -17,7 +17,7 @@ letter. Makers as variant_kinds.py's.
 import re
 
 from variant_kinds import PRINT, WORKBOOK, formats_of, pair, truth_of, view
-from variant_sheets import bare
+from variant_sheets import bare, is_amount
 
 # Group totals whose name an OCR engine misreads, none of them a figure
 # the company-closure page takes.
@@ -91,6 +91,22 @@ def own_words(name):
     return bare(chinese) or bare(name)
 
 
+def row_names(statement, line):
+    """The names a line's row prints in its statement's name columns up to
+    the line's own, past any amount: a bilingual print's Chinese beside the
+    English column holding its amounts."""
+    cells = statement.sheet.cells
+    names = []
+    for column in statement.columns:
+        if column > line.column:
+            break
+        if any(is_amount(cells.get((line.row, k))) for k in range(column + 1, line.column)):
+            continue
+        if isinstance(cells.get((line.row, column)), str):
+            names.append(cells[(line.row, column)])
+    return " ".join(names)
+
+
 def amount_letter(source):
     sheets, _, income = pair(source)
     truth = truth_of(source)
@@ -99,7 +115,7 @@ def amount_letter(source):
     text, letter = misread(shown(income.sheet, income.sheet.cells[cell]))
     income.sheet.cells[cell] = text
     formats_of(income.sheet).pop(cell, None)
-    truth.update(refuse=True, refusalWords=[own_words(line.name), letter], closurePage="either")
+    truth.update(refuse=True, refusalWords=[own_words(row_names(income, line)), letter], closurePage="either")
     return sheets, truth
 
 

@@ -220,6 +220,8 @@ private slots:
     void ATranslationsNumberIsNoAmount_data();
     void ATranslationsNumberIsNoAmount();
     void CellLinesPrintedOverTheNextCellsKeepTheirAmounts();
+    void ASectionHeadingUnderALineIsALine_data();
+    void ASectionHeadingUnderALineIsALine();
     void AMinusWrappedOverItsDigitsSignsThem_data();
     void AMinusWrappedOverItsDigitsSignsThem();
     void RowsApartAreNoWrappedAmount();
@@ -2581,6 +2583,70 @@ void StatementPageLayoutTest::CellLinesPrintedOverTheNextCellsKeepTheirAmounts()
         QCOMPARE(sheet.CellNumber(row, 1), closing);
         QCOMPARE(sheet.CellNumber(row, 2), opening);
     }
+}
+
+// An office suite's print of names beside a column of their translations,
+// each cut at its cell's edge (Total curre over the amounts' heading), sets
+// a section's heading without figures nearer the line above than the rows
+// of figures stand: the heading, with its translation or without, is a
+// line of its own under any line; a name's rest that reads as a heading
+// but makes a form's line with the first (一年内到期的非 over 流动负债) goes
+// on the name.
+void StatementPageLayoutTest::ASectionHeadingUnderALineIsALine_data()
+{
+    QTest::addColumn<QString>("upper");
+    QTest::addColumn<QString>("lower");
+    QTest::addColumn<QString>("translation");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("a section under a total") << "流动负债合计" << "非流动负债：" << "Non-current liabilities:" << QString();
+    QTest::newRow("owners' equity under the liabilities")
+        << "负债合计" << "所有者权益（或股东权益）：" << "Shareholders' equity:" << QString();
+    QTest::newRow("untranslated") << "资产总计" << "流动负债：" << QString() << QString();
+    QTest::newRow("the rest of a form's line") << "一年内到期的非" << "流动负债" << QString()
+                                               << "一年内到期的非Total curre流动负债";
+    QTest::newRow("a side's heading goes on a name") << "长期应收款及其他长期" << "资产" << QString()
+                                                      << "长期应收款及其他长期Total curre资产";
+}
+
+void StatementPageLayoutTest::ASectionHeadingUnderALineIsALine()
+{
+    QFETCH(QString, upper);
+    QFETCH(QString, lower);
+    QFETCH(QString, translation);
+    QFETCH(QString, named);
+    QList<TextBox> page{Box("资产负债表", 275, 760, 315, 770), Box("项目", 55, 700, 70, 710),
+                        Box("Items", 286.5, 700, 308, 710), Box("期末余额", 326.8, 700, 358, 710),
+                        Box("上年年末余额", 431.7, 700, 479, 710)};
+    const QStringList items{"货币资金", "应收账款", "存货"};
+    for (int i = 0; i < items.size(); ++i) {
+        const double y = 680 - 10.8 * i;
+        page << Box(items.at(i), 55, y, 86, y + 7.3) << Box("Cash and", 286.5, y, 320, y + 7.3)
+             << Box("1,000.00", 400, y, 430, y + 7.3) << Box("800.00", 512, y, 535, y + 7.3);
+    }
+    const double y = 680 - 10.8 * items.size();
+    page << Box(upper, 55, y, 55 + 7.9 * upper.size(), y + 7.3) << Box("Total curre", 286.5, y, 328.8, y + 7.3)
+         << Box("3,000.00", 400, y, 430, y + 7.3) << Box("2,400.00", 500, y, 535, y + 7.3);
+    // The heading's line stands nearer the line above than the rows do.
+    const double below = y - 9.8;
+    page << Box(lower, 55, below, 55 + 7.9 * lower.size(), below + 7.3);
+    if (!translation.isEmpty())
+        page << Box(translation, 286.5, below, 286.5 + 4 * translation.size(), below + 7.3);
+    const double next = below - 11.8;
+    page << Box("长期借款", 55, next, 86, next + 7.3) << Box("Long-term", 286.5, next, 327, next + 7.3)
+         << Box("500.00", 405, next, 430, next + 7.3) << Box("400.00", 512, next, 535, next + 7.3);
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    if (!named.isEmpty()) {
+        const int row = RowOf(sheet, named);
+        QVERIFY2(row >= 0, qPrintable(named));
+        QCOMPARE(sheet.CellNumber(row, 1), 3000.0);
+        return;
+    }
+    const int total = RowOf(sheet, upper + QStringLiteral("Total curre"));
+    QVERIFY2(total >= 0, qPrintable(upper));
+    QCOMPARE(sheet.CellNumber(total, 1), 3000.0);
+    QVERIFY(RowOf(sheet, lower + translation) > total);
 }
 
 // The pieces of one amount join as far apart as a print sets its letters;

@@ -105,6 +105,8 @@ private slots:
     void AnAmountInsideTheTableOnNoLineIsRefused_data();
     void AnAmountInsideTheTableOnNoLineIsRefused();
     void AHeadingUnderTheLastLineStays();
+    void ATranslatedHeadingUnderTheLastLineStays_data();
+    void ATranslatedHeadingUnderTheLastLineStays();
     void TheLastLineKeepsItsFigures_data();
     void TheLastLineKeepsItsFigures();
     void ACentredTotalKeepsItsFigures_data();
@@ -225,6 +227,38 @@ void StatementTableExtentTest::AHeadingUnderTheLastLineStays()
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QVERIFY(Texts(sheet).contains(QStringLiteral("流动负债：")));
     QVERIFY(!Figures(sheet).contains(1.0));
+}
+
+// A bilingual print's translations stand in a column of their own: a
+// heading's translation there, at a page's foot, starts no name of its own,
+// and the heading stays with it; English words alone there are no line.
+void StatementTableExtentTest::ATranslatedHeadingUnderTheLastLineStays_data()
+{
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("a translated heading") << "流动负债：" << "流动负债：Current liabilities:";
+    QTest::newRow("a translation alone") << QString() << QString();
+}
+
+void StatementTableExtentTest::ATranslatedHeadingUnderTheLastLineStays()
+{
+    QFETCH(QString, heading);
+    QFETCH(QString, kept);
+    QList<TextBox> page = {Box("资产负债表", 200, 780, 260, 790),    Box("项目", 20, 700, 40, 710),
+                           Box("Items", 150, 700, 175, 710),         Box("期末余额", 260, 700, 300, 710),
+                           Box("年初余额", 340, 700, 380, 710),      Box("货币资金", 20, 680, 60, 690),
+                           Box("Cash and", 150, 680, 190, 690),      Box("1,000.00", 270, 680, 300, 690),
+                           Box("800.00", 355, 680, 380, 690),        Box("资产总计", 20, 665, 60, 675),
+                           Box("Total assets", 150, 665, 210, 675),  Box("1,000.00", 270, 665, 300, 675),
+                           Box("800.00", 355, 665, 380, 675),        Box("Current liabilities:", 151, 650, 240, 660)};
+    if (!heading.isEmpty())
+        page << Box(heading, 20, 650, 70, 660);
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const QStringList texts = Texts(sheet);
+    QVERIFY2(texts.contains(kept) == !kept.isEmpty(), qPrintable(texts.join(QLatin1Char('|'))));
+    QVERIFY2(!texts.contains(QStringLiteral("Current liabilities:")), qPrintable(texts.join(QLatin1Char('|'))));
 }
 
 void StatementTableExtentTest::TheLastLineKeepsItsFigures_data()
