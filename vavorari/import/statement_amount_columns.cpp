@@ -659,6 +659,27 @@ Alignment ColumnAlignment(const Amount &a, const QList<Amount> &amounts)
     return right ? Alignment::Right : Alignment::Left;
 }
 
+// The alignment the page's figures of a's kind (its decimals: line numbers,
+// amounts) show where a's column cannot (its line numbers all of two
+// digits): the one every column showing one shares. A sheet's text amounts
+// stand at the left, its numbers at the right.
+Alignment PageAlignment(const Amount &a, const QList<Amount> &amounts)
+{
+    const int places = DecimalPlaces(AsciiAmountText(a.box.text.trimmed()));
+    bool right = false;
+    bool left = false;
+    for (const Amount &other : amounts) {
+        if (DecimalPlaces(AsciiAmountText(other.box.text.trimmed())) != places)
+            continue;
+        const Alignment alignment = ColumnAlignment(other, amounts);
+        right = right || alignment == Alignment::Right;
+        left = left || alignment == Alignment::Left;
+    }
+    if (right == left)
+        return Alignment::Unknown;
+    return right ? Alignment::Right : Alignment::Left;
+}
+
 // Where an amount could stand under two headings, as where a first year's
 // comparison column is empty, a heading printed wholly past the edge its
 // column's amounts are aligned to heads another column: a column's heading
@@ -670,7 +691,9 @@ bool LeaveHeadingsPastTheAmounts(QList<Amount> &amounts, const StatementHeader &
     for (Amount &a : amounts) {
         if (a.columns.size() < 2)
             continue;
-        const Alignment alignment = ColumnAlignment(a, amounts);
+        Alignment alignment = ColumnAlignment(a, amounts);
+        if (alignment == Alignment::Unknown)
+            alignment = PageAlignment(a, amounts);
         if (alignment == Alignment::Unknown)
             continue;
         QList<int> kept;

@@ -154,6 +154,8 @@ private slots:
     void AnAmountAloneTakesTheColumnThatHoldsIt();
     void AmountsBesideAnEmptyColumn_data();
     void AmountsBesideAnEmptyColumn();
+    void LineNumbersOfOneWidthFollowThePagesFigures_data();
+    void LineNumbersOfOneWidthFollowThePagesFigures();
     void AmountsTypedWithTheirUnit();
     void AmountsAfterTheirCurrencySign();
     void UnreadableAmountsAreNamed_data();
@@ -628,6 +630,72 @@ void StatementPageLayoutTest::AmountsBesideAnEmptyColumn()
         QCOMPARE(sheet.CellNumber(row, 1), double(i + 1));
         QCOMPARE(sheet.CellNumber(row, column), amounts.at(i));
         QCOMPARE(sheet.CellType(row, empty), 0);
+    }
+}
+
+namespace {
+
+// A spreadsheet's print of a first year's two-sided balance sheet: each
+// heading at its cell's left, 年初数 empty, the line numbers at their cells'
+// right edge a little short of 年初数's heading, the claims side's all of two
+// digits; the amounts under 期末数 at its cells' right (numbers) or left
+// (text amounts), the claims' names starting where the assets' cells end.
+QList<TextBox> FirstYearTwoSidedPrint(bool textAmounts)
+{
+    QList<TextBox> page{Box("资产负债表", 399, 780, 436, 790), Box("项目", 55, 700, 68, 710),
+                        Box("行次", 214, 700, 229, 710),     Box("年初数", 242.6, 700, 264, 710),
+                        Box("期末数", 327, 700, 349, 710),   Box("项目", 418, 700, 433, 710),
+                        Box("行次", 578, 700, 593, 710),     Box("年初数", 606.5, 700, 628, 710),
+                        Box("期末数", 691, 700, 713, 710)};
+    const QStringList assets{"货币资金", "短期投资", "应收票据", "应收股利", "应收利息", "应收账款",
+                             "其他应收款", "预付账款", "应收补贴款", "存货", "待摊费用", "其他流动资产"};
+    const QStringList claims{"短期借款", "应付票据", "应付账款", "预收账款", "应付工资", "应付福利费",
+                             "应付股利", "应交税金", "其他应交款", "其他应付款", "预提费用", "预计负债"};
+    for (int i = 0; i < assets.size(); ++i) {
+        const double bottom = 688 - 10 * i;
+        const QString number = QString::number(i + 1);
+        const QString amount = QStringLiteral("%1,%2.25").arg(i % 3 == 0 ? 1 + i : 100 + i).arg(100 + i);
+        const double width = 4.7 * amount.size();
+        page << Box(assets.at(i), 55, bottom, 55 + 7.4 * assets.at(i).size(), bottom + 9)
+             << Box(number, 241 - 4.7 * number.size(), bottom, 241, bottom + 9)
+             << (textAmounts ? Box(amount, 327, bottom, 327 + width, bottom + 9)
+                             : Box(amount, 417 - width, bottom, 417, bottom + 9))
+             << Box(claims.at(i), 418.5, bottom, 418.5 + 7.4 * claims.at(i).size(), bottom + 9)
+             << Box(QString::number(33 + i), 595.4, bottom, 604.8, bottom + 9)
+             << (textAmounts ? Box(amount, 691, bottom, 691 + width, bottom + 9)
+                             : Box(amount, 781 - width, bottom, 781, bottom + 9));
+    }
+    return page;
+}
+
+} // namespace
+
+void StatementPageLayoutTest::LineNumbersOfOneWidthFollowThePagesFigures_data()
+{
+    QTest::addColumn<bool>("textAmounts");
+    QTest::newRow("numbers at their cells' right") << false;
+    QTest::newRow("text amounts at their cells' left") << true;
+}
+
+// Line numbers all of one width show no alignment of their own: the page's
+// other line numbers show it (the assets' 1 to 12, at their right edge),
+// and the claims' stay under their 行次, never the empty 年初数, whichever
+// way the page's amounts stand.
+void StatementPageLayoutTest::LineNumbersOfOneWidthFollowThePagesFigures()
+{
+    QFETCH(bool, textAmounts);
+    QString problem;
+    const WorkbookSheet sheet =
+        RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), FirstYearTwoSidedPrint(textAmounts), &problem);
+    QCOMPARE(problem, QString());
+    for (const int i : {0, 5, 11}) {
+        const int row = RowOf(sheet, QStringLiteral("货币资金")) + i;
+        QCOMPARE(sheet.CellNumber(row, 1), double(i + 1));
+        QCOMPARE(sheet.CellType(row, 2), 0);
+        QCOMPARE(sheet.CellNumber(row, 5), double(33 + i));
+        QCOMPARE(sheet.CellType(row, 6), 0);
+        QVERIFY(sheet.CellType(row, 3) != 0);
+        QVERIFY(sheet.CellType(row, 7) != 0);
     }
 }
 
