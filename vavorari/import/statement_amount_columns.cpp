@@ -308,6 +308,12 @@ void JoinAmountPieces(QList<TextBox> &boxes, double rowHeight, const QVector<dou
     boxes = joined;
 }
 
+bool GroupsThousands(const QString &text)
+{
+    static const QRegularExpression grouped(QStringLiteral("[0-9０-９][,，][0-9０-９]{3}"));
+    return grouped.match(text).hasMatch();
+}
+
 // Whether box follows before on its line a glyph's gap away, as the pieces
 // of one name do: marks set high or low (“ －) lie within half a line.
 bool FollowsOnItsLine(const TextBox &before, const TextBox &box, double rowHeight,
@@ -893,8 +899,10 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
             // number: the nearest amounts may be the table's to its left.
             // An amount in its column's run down the page is none, however
             // close the next column's names begin (a spreadsheet's print).
+            // Nor is one that groups its thousands (141,181): no item
+            // number runs to a thousand, whatever decimals the print sets.
             const bool run = inRun(box, rows.at(r).height);
-            if ((sideTables && !run && j + 1 < boxes.size() && !IsAmountPiece(boxes.at(j + 1))
+            if ((sideTables && !run && !GroupsThousands(box.text) && j + 1 < boxes.size() && !IsAmountPiece(boxes.at(j + 1))
                  && FollowsOnItsLine(box, boxes.at(j + 1), rows.at(r).height))
                 || NumbersTheName(boxes, j, rows.at(r).height)) {
                 placed[r][TextColumn(boxes.at(j + 1), header)].append(box);

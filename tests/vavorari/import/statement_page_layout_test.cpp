@@ -156,6 +156,7 @@ private slots:
     void AmountsBesideAnEmptyColumn();
     void LineNumbersOfOneWidthFollowThePagesFigures_data();
     void LineNumbersOfOneWidthFollowThePagesFigures();
+    void AnAmountGroupingItsThousandsNumbersNoName();
     void AmountsTypedWithTheirUnit();
     void AmountsAfterTheirCurrencySign();
     void UnreadableAmountsAreNamed_data();
@@ -696,6 +697,45 @@ void StatementPageLayoutTest::LineNumbersOfOneWidthFollowThePagesFigures()
         QCOMPARE(sheet.CellType(row, 6), 0);
         QVERIFY(sheet.CellType(row, 3) != 0);
         QVERIFY(sheet.CellType(row, 7) != 0);
+    }
+}
+
+// A spreadsheet's print in whole yuan of a two-sided balance sheet headed
+// 项目 … 项目 (a group row 资产 | 负债和所有者权益 under it): the assets'
+// 期末数 end a glyph's gap before the claims' names begin. An amount that
+// groups its thousands is its column's, never an item number of the name
+// after it.
+void StatementPageLayoutTest::AnAmountGroupingItsThousandsNumbersNoName()
+{
+    QList<TextBox> page{Box("资产负债表", 399, 780, 436, 790),  Box("项目", 54.7, 688, 69.7, 697),
+                        Box("行次", 216.5, 688, 231.5, 697),    Box("年初数", 245.1, 688, 267.6, 697),
+                        Box("期末数", 330.7, 688, 353.2, 697),  Box("项目", 416.4, 688, 431.4, 697),
+                        Box("行次", 578.2, 688, 593.2, 697),    Box("年初数", 606.8, 688, 629.3, 697),
+                        Box("期末数", 692.5, 688, 715, 697),    Box("资产", 54.7, 678, 69.7, 687),
+                        Box("负债和所有者权益（或股东权益）", 416.4, 678, 528.9, 687)};
+    const QList<QStringList> lines{{"货币资金", "1", "2,913,314", "3,082,420", "短期借款", "33", "2,748,754", "3,027,499"},
+                                   {"递延税款借项", "31", "130,884", "141,181", "负债和所有者权益（或股东权益）总计",
+                                    "64", "30,714,893", "33,319,562"}};
+    for (int i = 0; i < lines.size(); ++i) {
+        const QStringList &line = lines.at(i);
+        const double bottom = 668 - 10 * i;
+        const auto figure = [&](int k, double right) {
+            return Box(line.at(k), right - 4.8 * line.at(k).size(), bottom, right, bottom + 9);
+        };
+        page << Box(line.at(0), 54.7, bottom, 54.7 + 7.5 * line.at(0).size(), bottom + 9) << figure(1, 243.7)
+             << figure(2, 329.3) << figure(3, 414.9)
+             << Box(line.at(4), 416.4, bottom, 416.4 + 7.5 * line.at(4).size(), bottom + 9) << figure(5, 605.4)
+             << figure(6, 691) << figure(7, 776.7);
+    }
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    QCOMPARE(problem, QString());
+    for (int i = 0; i < lines.size(); ++i) {
+        const int row = RowOf(sheet, lines.at(i).at(0));
+        QVERIFY(row >= 0);
+        QCOMPARE(sheet.CellNumber(row, 3), QString(lines.at(i).at(3)).remove(QLatin1Char(',')).toDouble());
+        QCOMPARE(sheet.CellText(row, 4), lines.at(i).at(4));
+        QCOMPARE(sheet.CellNumber(row, 5), lines.at(i).at(5).toDouble());
     }
 }
 
