@@ -175,6 +175,12 @@ def flowing(sheet):
         if column >= name:
             sheet.widths[column + offset] = width
     sheet.widths[right] = 3
+    # The second block's columns hidden as the first's; a hidden column
+    # past the first block (the claims' before) hides none of them.
+    hidden = set(getattr(sheet, "hidden_columns", set()))
+    if hidden:
+        sheet.hidden_columns = {column for column in hidden if column < right} | {
+            column + offset for column in hidden if name <= column < right}
 
 
 # ---------------------------------------------------------------- the words
