@@ -861,19 +861,22 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
     }
     std::sort(numberEdges.begin(), numberEdges.end());
     const bool spacedPage = header.spacedThousands || SpacesThousandsApart(rows);
-    // The right edges of the page's amounts with the print's decimals: a
-    // column's run down the page, which no item number stands in.
+    // The right edges of the page's amounts with the print's decimals (of
+    // a print in whole yuan, those grouping their thousands): a column's
+    // run down the page, which no item number stands in.
     QVector<double> runEdges;
     for (const TextRow &row : rows) {
         for (const TextBox &box : JoinedAmountPieces(row.boxes, row.height)) {
-            if (places > 0 && IsAmountPiece(box) && DecimalPlaces(AsciiAmountText(box.text.trimmed())) == places)
+            const QString text = box.text.trimmed();
+            if (IsAmountPiece(box)
+                && (places > 0 ? DecimalPlaces(AsciiAmountText(text)) == places : GroupsThousands(text)))
                 runEdges.append(box.right);
         }
     }
     std::sort(runEdges.begin(), runEdges.end());
     const auto inRun = [&](const TextBox &box, double rowHeight) {
         const QString text = box.text.trimmed();
-        return places > 0 && (DecimalPlaces(AsciiAmountText(text)) == places || IsNilMark(text))
+        return (places <= 0 || DecimalPlaces(AsciiAmountText(text)) == places || IsNilMark(text))
                && EdgesNear(runEdges, box.right, std::max(kSharedEdge, kAlignedEdgePerHeight * rowHeight)) > kRunLines;
     };
     for (int r = 0; r < rows.size(); ++r) {
