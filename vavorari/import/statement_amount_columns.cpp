@@ -861,23 +861,31 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
     }
     std::sort(numberEdges.begin(), numberEdges.end());
     const bool spacedPage = header.spacedThousands || SpacesThousandsApart(rows);
-    // The right edges of the page's amounts with the print's decimals (of
-    // a print in whole yuan, those grouping their thousands): a column's
-    // run down the page, which no item number stands in.
+    // The right edges of the page's amounts with the print's decimals: a
+    // column's run down the page, which no item number stands in. A print
+    // in whole yuan's runs are of whole figures, one at least grouping its
+    // thousands (no line number nor item number does).
     QVector<double> runEdges;
+    QVector<double> groupedEdges;
     for (const TextRow &row : rows) {
         for (const TextBox &box : JoinedAmountPieces(row.boxes, row.height)) {
             const QString text = box.text.trimmed();
-            if (IsAmountPiece(box)
-                && (places > 0 ? DecimalPlaces(AsciiAmountText(text)) == places : GroupsThousands(text)))
+            const int own = DecimalPlaces(AsciiAmountText(text));
+            if (IsAmountPiece(box) && (places > 0 ? own == places : own < 0))
                 runEdges.append(box.right);
+            if (places <= 0 && IsAmountPiece(box) && GroupsThousands(text))
+                groupedEdges.append(box.right);
         }
     }
     std::sort(runEdges.begin(), runEdges.end());
+    std::sort(groupedEdges.begin(), groupedEdges.end());
     const auto inRun = [&](const TextBox &box, double rowHeight) {
         const QString text = box.text.trimmed();
-        return (places <= 0 || DecimalPlaces(AsciiAmountText(text)) == places || IsNilMark(text))
-               && EdgesNear(runEdges, box.right, std::max(kSharedEdge, kAlignedEdgePerHeight * rowHeight)) > kRunLines;
+        const double reach = std::max(kSharedEdge, kAlignedEdgePerHeight * rowHeight);
+        if (places <= 0)
+            return EdgesNear(groupedEdges, box.right, reach) > 0 && EdgesNear(runEdges, box.right, reach) > kRunLines;
+        return (DecimalPlaces(AsciiAmountText(text)) == places || IsNilMark(text))
+               && EdgesNear(runEdges, box.right, reach) > kRunLines;
     };
     for (int r = 0; r < rows.size(); ++r) {
         QList<TextBox> boxes = rows.at(r).boxes;

@@ -702,10 +702,10 @@ void StatementPageLayoutTest::LineNumbersOfOneWidthFollowThePagesFigures()
 
 // A spreadsheet's print in whole yuan of a two-sided balance sheet headed
 // 项目 … 项目 (a group row 资产 | 负债和所有者权益 under it): the assets'
-// 期末数 end a glyph's gap before the claims' names begin. An amount that
-// groups its thousands, or ends where its column's grouped amounts end
-// down the page (881), is its column's, never an item number of the name
-// after it.
+// 期末数 end a glyph's gap before the claims' names begin, one of them
+// grouping its thousands. An amount that groups its thousands, or ends
+// where its column's whole figures end down the page (881), is its
+// column's, never an item number of the name after it.
 void StatementPageLayoutTest::AnAmountGroupingItsThousandsNumbersNoName()
 {
     QList<TextBox> page{Box("资产负债表", 399, 780, 436, 790),  Box("项目", 54.7, 688, 69.7, 697),
@@ -714,10 +714,10 @@ void StatementPageLayoutTest::AnAmountGroupingItsThousandsNumbersNoName()
                         Box("行次", 578.2, 688, 593.2, 697),    Box("年初数", 606.8, 688, 629.3, 697),
                         Box("期末数", 692.5, 688, 715, 697),    Box("资产", 54.7, 678, 69.7, 687),
                         Box("负债和所有者权益（或股东权益）", 416.4, 678, 528.9, 687)};
-    const QList<QStringList> lines{{"货币资金", "1", "2,913,314", "3,082,420", "短期借款", "33", "2,748,754", "3,027,499"},
-                                   {"短期投资", "2", "1,040", "1,196", "应付票据", "34", "1,568", "1,782"},
+    const QList<QStringList> lines{{"货币资金", "1", "913", "420", "短期借款", "33", "2,748,754", "3,027,499"},
+                                   {"短期投资", "2", "1,040", "196", "应付票据", "34", "1,568", "1,782"},
                                    {"应收票据", "3", "741", "881", "应付账款", "35", "5,952", "6,889"},
-                                   {"应收账款", "6", "6,559", "7,672", "应付工资", "38", "757", "903"},
+                                   {"应收账款", "6", "559", "672", "应付工资", "38", "757", "903"},
                                    {"递延税款借项", "31", "130,884", "141,181", "负债和所有者权益（或股东权益）总计",
                                     "64", "30,714,893", "33,319,562"}};
     for (int i = 0; i < lines.size(); ++i) {
