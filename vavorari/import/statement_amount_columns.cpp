@@ -309,6 +309,12 @@ void JoinAmountPieces(QList<TextBox> &boxes, double rowHeight, const QVector<dou
     boxes = joined;
 }
 
+bool GroupsThousands(const QString &text)
+{
+    static const QRegularExpression grouped(QStringLiteral("[0-9０-９][,，][0-9０-９]{3}"));
+    return grouped.match(text).hasMatch();
+}
+
 // Whether box follows before on its line a glyph's gap away, as the pieces
 // of one name do: marks set high or low (“ －) lie within half a line.
 bool FollowsOnItsLine(const TextBox &before, const TextBox &box, double rowHeight,
@@ -678,6 +684,27 @@ Alignment ColumnAlignment(const Amount &a, const QList<Amount> &amounts)
     return right ? Alignment::Right : Alignment::Left;
 }
 
+// The alignment the page's figures of a's kind (its decimals: line numbers,
+// amounts) show where a's column cannot (its line numbers all of two
+// digits): the one every column showing one shares. A sheet's text amounts
+// stand at the left, its numbers at the right.
+Alignment PageAlignment(const Amount &a, const QList<Amount> &amounts)
+{
+    const int places = DecimalPlaces(AsciiAmountText(a.box.text.trimmed()));
+    bool right = false;
+    bool left = false;
+    for (const Amount &other : amounts) {
+        if (DecimalPlaces(AsciiAmountText(other.box.text.trimmed())) != places)
+            continue;
+        const Alignment alignment = ColumnAlignment(other, amounts);
+        right = right || alignment == Alignment::Right;
+        left = left || alignment == Alignment::Left;
+    }
+    if (right == left)
+        return Alignment::Unknown;
+    return right ? Alignment::Right : Alignment::Left;
+}
+
 // Where an amount could stand under two headings, as where a first year's
 // comparison column is empty, a heading printed wholly past the edge its
 // column's amounts are aligned to heads another column: a column's heading
@@ -689,7 +716,9 @@ bool LeaveHeadingsPastTheAmounts(QList<Amount> &amounts, const StatementHeader &
     for (Amount &a : amounts) {
         if (a.columns.size() < 2)
             continue;
-        const Alignment alignment = ColumnAlignment(a, amounts);
+        Alignment alignment = ColumnAlignment(a, amounts);
+        if (alignment == Alignment::Unknown)
+            alignment = PageAlignment(a, amounts);
         if (alignment == Alignment::Unknown)
             continue;
         QList<int> kept;
@@ -867,19 +896,30 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
     }
     std::sort(numberEdges.begin(), numberEdges.end());
     // The right edges of the page's amounts with the print's decimals: a
-    // column's run down the page, which no item number stands in.
+    // column's run down the page, which no item number stands in. A print
+    // in whole yuan's runs are of whole figures, one at least grouping its
+    // thousands (no line number nor item number does).
     QVector<double> runEdges;
+    QVector<double> groupedEdges;
     for (const TextRow &row : rows) {
         for (const TextBox &box : JoinedAmountPieces(row.boxes, row.height)) {
-            if (places > 0 && IsAmountPiece(box) && DecimalPlaces(AsciiAmountText(box.text.trimmed())) == places)
+            const QString text = box.text.trimmed();
+            const int own = DecimalPlaces(AsciiAmountText(text));
+            if (IsAmountPiece(box) && (places > 0 ? own == places : own < 0))
                 runEdges.append(box.right);
+            if (places <= 0 && IsAmountPiece(box) && GroupsThousands(text))
+                groupedEdges.append(box.right);
         }
     }
     std::sort(runEdges.begin(), runEdges.end());
+    std::sort(groupedEdges.begin(), groupedEdges.end());
     const auto inRun = [&](const TextBox &box, double rowHeight) {
         const QString text = box.text.trimmed();
-        return places > 0 && (DecimalPlaces(AsciiAmountText(text)) == places || IsNilMark(text))
-               && EdgesNear(runEdges, box.right, std::max(kSharedEdge, kAlignedEdgePerHeight * rowHeight)) > kRunLines;
+        const double reach = std::max(kSharedEdge, kAlignedEdgePerHeight * rowHeight);
+        if (places <= 0)
+            return EdgesNear(groupedEdges, box.right, reach) > 0 && EdgesNear(runEdges, box.right, reach) > kRunLines;
+        return (DecimalPlaces(AsciiAmountText(text)) == places || IsNilMark(text))
+               && EdgesNear(runEdges, box.right, reach) > kRunLines;
     };
     for (int r = 0; r < rows.size(); ++r) {
         QList<TextBox> boxes = rows.at(r).boxes;
@@ -904,8 +944,10 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
             // number: the nearest amounts may be the table's to its left.
             // An amount in its column's run down the page is none, however
             // close the next column's names begin (a spreadsheet's print).
+            // Nor is one that groups its thousands (141,181): no item
+            // number runs to a thousand, whatever decimals the print sets.
             const bool run = inRun(box, rows.at(r).height);
-            if ((sideTables && !run && j + 1 < boxes.size() && !IsAmountPiece(boxes.at(j + 1))
+            if ((sideTables && !run && !GroupsThousands(box.text) && j + 1 < boxes.size() && !IsAmountPiece(boxes.at(j + 1))
                  && FollowsOnItsLine(box, boxes.at(j + 1), rows.at(r).height))
                 || NumbersTheName(boxes, j, rows.at(r).height)) {
                 placed[r][TextColumn(boxes.at(j + 1), header)].append(box);

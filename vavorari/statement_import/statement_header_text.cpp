@@ -309,11 +309,14 @@ QString WithIssuerColon(const QString &text)
 
 QString IssuerLabelSplit(const QString &label, const QString &next)
 {
-    static const QRegularExpression word(QStringLiteral("^(?:编制单位|企业名称|单位名称|纳税人名称)$"));
+    // Split before its seal's remark or before its colon alone.
+    static const QRegularExpression word(
+        QStringLiteral("^(?:编制单位|企业名称|单位名称|纳税人名称)(?:[（(](?:盖章|公章|签章)[)）])?$"));
     static const QRegularExpression rest(QStringLiteral("^(?:[（(](?:盖章|公章|签章)[)）])?[:：]$"));
     const QString first = QString(label).remove(StatementWhiteSpace());
     const QString second = QString(next).remove(StatementWhiteSpace());
-    if (!word.match(first).hasMatch() || !rest.match(second).hasMatch())
+    if (!word.match(first).hasMatch() || !rest.match(second).hasMatch()
+        || IssuerLabel().match(first + second).capturedLength() != first.size() + second.size())
         return QString();
     return first + second;
 }

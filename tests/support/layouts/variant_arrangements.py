@@ -161,7 +161,13 @@ def flowing(sheet):
     last = max(line.row for line in balance.lines)
     moves = {(row, column): (row - middle + balance.first_line_row, column + offset)
              for (row, column) in list(sheet.cells) if middle <= row <= last and column >= name}
+    # A row stays hidden only where every cell it holds now came from a
+    # hidden row: the second block's lines land on the first's rows.
+    hidden = set(getattr(sheet, "hidden_rows", set()))
+    shown = {moves.get(cell, cell)[0] for cell in sheet.cells if cell[0] not in hidden}
     moved_cells(sheet, moves)
+    if hidden:
+        sheet.hidden_rows = ({to_row for (row, _), (to_row, _) in moves.items() if row in hidden} | hidden) - shown
     for (row, column), value in list(sheet.cells.items()):
         if row == balance.header_row and column >= name:
             sheet.cells[(row, column + offset)] = value
@@ -169,6 +175,12 @@ def flowing(sheet):
         if column >= name:
             sheet.widths[column + offset] = width
     sheet.widths[right] = 3
+    # The second block's columns hidden as the first's; a hidden column
+    # past the first block (the claims' before) hides none of them.
+    hidden = set(getattr(sheet, "hidden_columns", set()))
+    if hidden:
+        sheet.hidden_columns = {column for column in hidden if column < right} | {
+            column + offset for column in hidden if name <= column < right}
 
 
 # ---------------------------------------------------------------- the words

@@ -19,7 +19,8 @@ NAME_HEADS = ("项目", "资产", "负债", "Item")
 AMOUNT_HEAD = re.compile(r"余额|金额|期末|期初|年初|年末|本期|上期|本年|上年|本月|累计|发生额|[0-9]{4}年|数$")
 # Columns beside the names that are no amounts.
 OTHER_HEADS = ("行次", "附注", "注释", "科目编码", "栏次", "Note")
-AMOUNT_TEXT = re.compile(r"^[\(（\-－△]?[¥￥]?[0-9][0-9,，]*(\.[0-9]+)?[\)）\-]?$|^[\-－—]$")
+# An amount typed with its unit (190.16万元) is one too.
+AMOUNT_TEXT = re.compile(r"^[\(（\-－△]?[¥￥]?[0-9][0-9,，]*(\.[0-9]+)?[\)）\-]?(?:元|万元|千元|百万元|亿元)?$|^[\-－—]$")
 TITLES = ("资产负债表", "利润表", "损益表", "现金流量表", "所有者权益变动表")
 
 

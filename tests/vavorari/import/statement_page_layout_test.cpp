@@ -157,6 +157,9 @@ private slots:
     void AnAmountAloneTakesTheColumnThatHoldsIt();
     void AmountsBesideAnEmptyColumn_data();
     void AmountsBesideAnEmptyColumn();
+    void LineNumbersOfOneWidthFollowThePagesFigures_data();
+    void LineNumbersOfOneWidthFollowThePagesFigures();
+    void AnAmountGroupingItsThousandsNumbersNoName();
     void AmountsTypedWithTheirUnit();
     void AmountsAfterTheirCurrencySign();
     void UnreadableAmountsAreNamed_data();
@@ -677,6 +680,115 @@ void StatementPageLayoutTest::AmountsBesideAnEmptyColumn()
         QCOMPARE(sheet.CellNumber(row, 1), double(i + 1));
         QCOMPARE(sheet.CellNumber(row, column), amounts.at(i));
         QCOMPARE(sheet.CellType(row, empty), 0);
+    }
+}
+
+namespace {
+
+// A spreadsheet's print of a first year's two-sided balance sheet: each
+// heading at its cell's left, 年初数 empty, the line numbers at their cells'
+// right edge a little short of 年初数's heading, the claims side's all of two
+// digits; the amounts under 期末数 at its cells' right (numbers) or left
+// (text amounts), the claims' names starting where the assets' cells end.
+QList<TextBox> FirstYearTwoSidedPrint(bool textAmounts)
+{
+    QList<TextBox> page{Box("资产负债表", 399, 780, 436, 790), Box("项目", 55, 700, 68, 710),
+                        Box("行次", 214, 700, 229, 710),     Box("年初数", 242.6, 700, 264, 710),
+                        Box("期末数", 327, 700, 349, 710),   Box("项目", 418, 700, 433, 710),
+                        Box("行次", 578, 700, 593, 710),     Box("年初数", 606.5, 700, 628, 710),
+                        Box("期末数", 691, 700, 713, 710)};
+    const QStringList assets{"货币资金", "短期投资", "应收票据", "应收股利", "应收利息", "应收账款",
+                             "其他应收款", "预付账款", "应收补贴款", "存货", "待摊费用", "其他流动资产"};
+    const QStringList claims{"短期借款", "应付票据", "应付账款", "预收账款", "应付工资", "应付福利费",
+                             "应付股利", "应交税金", "其他应交款", "其他应付款", "预提费用", "预计负债"};
+    for (int i = 0; i < assets.size(); ++i) {
+        const double bottom = 688 - 10 * i;
+        const QString number = QString::number(i + 1);
+        const QString amount = QStringLiteral("%1,%2.25").arg(i % 3 == 0 ? 1 + i : 100 + i).arg(100 + i);
+        const double width = 4.7 * amount.size();
+        page << Box(assets.at(i), 55, bottom, 55 + 7.4 * assets.at(i).size(), bottom + 9)
+             << Box(number, 241 - 4.7 * number.size(), bottom, 241, bottom + 9)
+             << (textAmounts ? Box(amount, 327, bottom, 327 + width, bottom + 9)
+                             : Box(amount, 417 - width, bottom, 417, bottom + 9))
+             << Box(claims.at(i), 418.5, bottom, 418.5 + 7.4 * claims.at(i).size(), bottom + 9)
+             << Box(QString::number(33 + i), 595.4, bottom, 604.8, bottom + 9)
+             << (textAmounts ? Box(amount, 691, bottom, 691 + width, bottom + 9)
+                             : Box(amount, 781 - width, bottom, 781, bottom + 9));
+    }
+    return page;
+}
+
+} // namespace
+
+void StatementPageLayoutTest::LineNumbersOfOneWidthFollowThePagesFigures_data()
+{
+    QTest::addColumn<bool>("textAmounts");
+    QTest::newRow("numbers at their cells' right") << false;
+    QTest::newRow("text amounts at their cells' left") << true;
+}
+
+// Line numbers all of one width show no alignment of their own: the page's
+// other line numbers show it (the assets' 1 to 12, at their right edge),
+// and the claims' stay under their 行次, never the empty 年初数, whichever
+// way the page's amounts stand.
+void StatementPageLayoutTest::LineNumbersOfOneWidthFollowThePagesFigures()
+{
+    QFETCH(bool, textAmounts);
+    QString problem;
+    const WorkbookSheet sheet =
+        RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), FirstYearTwoSidedPrint(textAmounts), &problem);
+    QCOMPARE(problem, QString());
+    for (const int i : {0, 5, 11}) {
+        const int row = RowOf(sheet, QStringLiteral("货币资金")) + i;
+        QCOMPARE(sheet.CellNumber(row, 1), double(i + 1));
+        QCOMPARE(sheet.CellType(row, 2), 0);
+        QCOMPARE(sheet.CellNumber(row, 5), double(33 + i));
+        QCOMPARE(sheet.CellType(row, 6), 0);
+        QVERIFY(sheet.CellType(row, 3) != 0);
+        QVERIFY(sheet.CellType(row, 7) != 0);
+    }
+}
+
+// A spreadsheet's print in whole yuan of a two-sided balance sheet headed
+// 项目 … 项目 (a group row 资产 | 负债和所有者权益 under it): the assets'
+// 期末数 end a glyph's gap before the claims' names begin, one of them
+// grouping its thousands. An amount that groups its thousands, or ends
+// where its column's whole figures end down the page (881), is its
+// column's, never an item number of the name after it.
+void StatementPageLayoutTest::AnAmountGroupingItsThousandsNumbersNoName()
+{
+    QList<TextBox> page{Box("资产负债表", 399, 780, 436, 790),  Box("项目", 54.7, 688, 69.7, 697),
+                        Box("行次", 216.5, 688, 231.5, 697),    Box("年初数", 245.1, 688, 267.6, 697),
+                        Box("期末数", 330.7, 688, 353.2, 697),  Box("项目", 416.4, 688, 431.4, 697),
+                        Box("行次", 578.2, 688, 593.2, 697),    Box("年初数", 606.8, 688, 629.3, 697),
+                        Box("期末数", 692.5, 688, 715, 697),    Box("资产", 54.7, 678, 69.7, 687),
+                        Box("负债和所有者权益（或股东权益）", 416.4, 678, 528.9, 687)};
+    const QList<QStringList> lines{{"货币资金", "1", "913", "420", "短期借款", "33", "2,748,754", "3,027,499"},
+                                   {"短期投资", "2", "1,040", "196", "应付票据", "34", "1,568", "1,782"},
+                                   {"应收票据", "3", "741", "881", "应付账款", "35", "5,952", "6,889"},
+                                   {"应收账款", "6", "559", "672", "应付工资", "38", "757", "903"},
+                                   {"递延税款借项", "31", "130,884", "141,181", "负债和所有者权益（或股东权益）总计",
+                                    "64", "30,714,893", "33,319,562"}};
+    for (int i = 0; i < lines.size(); ++i) {
+        const QStringList &line = lines.at(i);
+        const double bottom = 668 - 10 * i;
+        const auto figure = [&](int k, double right) {
+            return Box(line.at(k), right - 4.8 * line.at(k).size(), bottom, right, bottom + 9);
+        };
+        page << Box(line.at(0), 54.7, bottom, 54.7 + 7.5 * line.at(0).size(), bottom + 9) << figure(1, 243.7)
+             << figure(2, 329.3) << figure(3, 414.9)
+             << Box(line.at(4), 416.4, bottom, 416.4 + 7.5 * line.at(4).size(), bottom + 9) << figure(5, 605.4)
+             << figure(6, 691) << figure(7, 776.7);
+    }
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    QCOMPARE(problem, QString());
+    for (int i = 0; i < lines.size(); ++i) {
+        const int row = RowOf(sheet, lines.at(i).at(0));
+        QVERIFY(row >= 0);
+        QCOMPARE(sheet.CellNumber(row, 3), QString(lines.at(i).at(3)).remove(QLatin1Char(',')).toDouble());
+        QCOMPARE(sheet.CellText(row, 4), lines.at(i).at(4));
+        QCOMPARE(sheet.CellNumber(row, 5), lines.at(i).at(5).toDouble());
     }
 }
 
