@@ -652,9 +652,11 @@ COMPANY_CUT_PERIOD_LABEL = re.compile(
 FORM_CODE = re.compile(r"(?:会小企|小企会|会企|企会)\d+表")
 # The label of a header field, at a text's start.
 FIELD_LABEL = re.compile(r"[^:：]{1,8}[:：]")
-# A name label split over two cells by a scan's text layer: 编制单位 | （盖章）：.
-SPLIT_LABEL_WORD = re.compile(r"编制单位|企业名称|单位名称|纳税人名称")
+# A name label split over two cells by a scan's text layer or a print:
+# 编制单位 | （盖章）：, or before its colon alone, 编制单位（盖章） | ：.
+SPLIT_LABEL_WORD = re.compile(r"(?:编制单位|企业名称|单位名称|纳税人名称)(?:[（(](?:盖章|公章|签章)[)）])?")
 SPLIT_LABEL_REST = re.compile(r"(?:[（(](?:盖章|公章|签章)[)）])?[:：]")
+SPLIT_LABEL_WHOLE = re.compile(r"(?:编制单位|企业名称|单位名称|纳税人名称)(?:[（(](?:盖章|公章|签章)[)）])?[:：]")
 # A name's bracketed end alone (（特殊普通合伙）, （集团）, （苏州）), not the
 # statement's scope, a seal's or an audit's note, a unit or a period in brackets.
 NAME_REMARK = re.compile(r"[（(]([^()（）:：]{1,12})[)）]")
@@ -965,12 +967,13 @@ def company_name(value):
 
 
 def joined_label_cells(cells):
-    """A row's cells, a name label that a scan's text layer split over two
-    cells (编制单位 | （盖章）：) joined into the first."""
+    """A row's cells, a name label that a scan's text layer or a print split
+    over two cells (编制单位 | （盖章）：, 编制单位（盖章） | ：) joined into the first."""
     joined = []
     for column, text in cells:
         if (joined and SPLIT_LABEL_WORD.fullmatch(re.sub(r"\s", "", joined[-1][1]))
-                and SPLIT_LABEL_REST.fullmatch(re.sub(r"\s", "", text))):
+                and SPLIT_LABEL_REST.fullmatch(re.sub(r"\s", "", text))
+                and SPLIT_LABEL_WHOLE.fullmatch(re.sub(r"\s", "", joined[-1][1] + text))):
             joined[-1] = (joined[-1][0], re.sub(r"\s", "", joined[-1][1]) + re.sub(r"\s", "", text))
         else:
             joined.append((column, text))
