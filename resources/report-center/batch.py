@@ -654,9 +654,8 @@ FORM_CODE = re.compile(r"(?:会小企|小企会|会企|企会)\d+表")
 FIELD_LABEL = re.compile(r"[^:：]{1,8}[:：]")
 # A name label split over two cells by a scan's text layer or a print:
 # 编制单位 | （盖章）：, or before its colon alone, 编制单位（盖章） | ：.
-SPLIT_LABEL_WORD = re.compile(r"(?:编制单位|企业名称|单位名称|纳税人名称)(?:[（(](?:盖章|公章|签章)[)）])?")
-SPLIT_LABEL_REST = re.compile(r"(?:[（(](?:盖章|公章|签章)[)）])?[:：]")
-SPLIT_LABEL_WHOLE = re.compile(r"(?:编制单位|企业名称|单位名称|纳税人名称)(?:[（(](?:盖章|公章|签章)[)）])?[:：]")
+SPLIT_LABEL_WORD = re.compile(r"(?:编制单位|企业名称|单位名称|纳税人名称)" + COMPANY_SEAL)
+SPLIT_LABEL_REST = re.compile(COMPANY_SEAL + r"[:：]")
 # A name's bracketed end alone (（特殊普通合伙）, （集团）, （苏州）), not the
 # statement's scope, a seal's or an audit's note, a unit or a period in brackets.
 NAME_REMARK = re.compile(r"[（(]([^()（）:：]{1,12})[)）]")
@@ -973,7 +972,7 @@ def joined_label_cells(cells):
     for column, text in cells:
         if (joined and SPLIT_LABEL_WORD.fullmatch(re.sub(r"\s", "", joined[-1][1]))
                 and SPLIT_LABEL_REST.fullmatch(re.sub(r"\s", "", text))
-                and SPLIT_LABEL_WHOLE.fullmatch(re.sub(r"\s", "", joined[-1][1] + text))):
+                and COMPANY_LABEL.fullmatch(re.sub(r"\s", "", joined[-1][1] + text))):
             joined[-1] = (joined[-1][0], re.sub(r"\s", "", joined[-1][1]) + re.sub(r"\s", "", text))
         else:
             joined.append((column, text))
