@@ -894,6 +894,13 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
                 numberEdges.append(boxes.at(i).right);
         }
     }
+    // A later page's line numbers end where the first page set its 行次
+    // column's, however few of them stand alone there (the rest each a
+    // thin space before a first group of three).
+    for (int c = 0; c < n && header.figureRights.size() == n; ++c) {
+        if (RemoveWhitespace(header.boxes.at(c).text) == QStringLiteral("行次") && std::isfinite(header.figureRights.at(c)))
+            numberEdges.insert(numberEdges.size(), kRunLines + 1, header.figureRights.at(c));
+    }
     std::sort(numberEdges.begin(), numberEdges.end());
     // The right edges of the page's amounts with the print's decimals: a
     // column's run down the page, which no item number stands in. A print

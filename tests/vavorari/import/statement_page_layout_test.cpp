@@ -213,6 +213,7 @@ private slots:
     void ThousandsSpacedApart();
     void SpacedThousandsWhereverTheyEnd_data();
     void SpacedThousandsWhereverTheyEnd();
+    void LaterPageKeepsItsLineNumbersOffSpacedAmounts();
     void TextAmountsAtTheirCellsLeftEdge_data();
     void TextAmountsAtTheirCellsLeftEdge();
     void NamePrintedOverItsAmount_data();
@@ -2477,6 +2478,57 @@ void StatementPageLayoutTest::SpacedThousandsWhereverTheyEnd()
     // The first amount column: after the 行次 where the page has one.
     const int column = RowOf(sheet, QStringLiteral("行次")) >= 0 ? 2 : 1;
     QCOMPARE(sheet.CellNumber(row, column), amount);
+}
+
+// An office suite's print of text amounts spacing their thousands: each
+// amount at its cell's left edge, a thin space after the 行次 right-aligned
+// in the cell before it. A later page holding few lines, each of them a
+// first group of three, keeps each 行次 apart from its amount as the first
+// page did.
+void StatementPageLayoutTest::LaterPageKeepsItsLineNumbersOffSpacedAmounts()
+{
+    QList<TextBox> first = {Box("利润表", 200, 780, 230, 790), Box("项目", 20, 700, 40, 710),
+                            Box("行次", 100, 700, 120, 710), Box("本期金额", 122, 700, 160, 710),
+                            Box("上期金额", 222, 700, 260, 710)};
+    const QList<QPair<QString, QStringList>> firstLines = {
+        {"一、营业收入", {"12", "580", "000.00"}}, {"减：营业成本", {"9", "056", "000.00"}},
+        {"税金及附加", {"86", "500.00"}},          {"销售费用", {"612", "300.00"}},
+        {"管理费用", {"1", "045", "600.00"}},      {"研发费用", {"38", "900.00"}},
+        {"财务费用", {"26", "400.00"}},            {"加：其他收益", {"42", "000.00"}}};
+    for (int i = 0; i < firstLines.size(); ++i) {
+        const double y = 680 - 12 * i;
+        const QString number = QString::number(i + 1);
+        first << Box(firstLines.at(i).first, 20, y, 20 + 8 * firstLines.at(i).first.size(), y + 10)
+              << Box(number, 120 - 4 * number.size(), y, 120, y + 10) << SpacedAmount(firstLines.at(i).second, 122, y)
+              << SpacedAmount(firstLines.at(i).second, 222, y);
+    }
+    StatementHeader carried;
+    bool continued = false;
+    QString problem;
+    RebuildSheetRowsFromTextBoxes(1, QStringLiteral("利润表"), first, &problem, &carried, &continued);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const QList<QPair<QString, QStringList>> nextLines = {{"三、利润总额", {"260", "600.00"}},
+                                                          {"减：所得税费用", {"315", "150.00"}},
+                                                          {"四、净利润", {"945", "450.00"}}};
+    QList<TextBox> next;
+    for (int i = 0; i < nextLines.size(); ++i) {
+        const double y = 780 - 12 * i;
+        const QString number = QString::number(i + 17);
+        next << Box(nextLines.at(i).first, 20, y, 20 + 8 * nextLines.at(i).first.size(), y + 10)
+             << Box(number, 112, y, 120, y + 10) << SpacedAmount(nextLines.at(i).second, 122, y)
+             << SpacedAmount(nextLines.at(i).second, 222, y);
+    }
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(2, QString(), next, &problem, &carried, &continued);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY(continued);
+    const QList<QPair<QString, double>> read = {{"三、利润总额", 260600.0}, {"减：所得税费用", 315150.0}, {"四、净利润", 945450.0}};
+    for (int i = 0; i < read.size(); ++i) {
+        const int row = RowOf(sheet, read.at(i).first);
+        QVERIFY2(row >= 0, qPrintable(read.at(i).first));
+        QCOMPARE(sheet.CellNumber(row, 1), double(i + 17));
+        QCOMPARE(sheet.CellNumber(row, 2), read.at(i).second);
+        QCOMPARE(sheet.CellNumber(row, 3), read.at(i).second);
+    }
 }
 
 void StatementPageLayoutTest::TextAmountsAtTheirCellsLeftEdge_data()
