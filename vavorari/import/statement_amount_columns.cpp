@@ -271,6 +271,17 @@ bool PrintedOver(const TextBox &amount, const TextBox &box)
 // lines is a column's number (行次 printed close before an amount), no
 // amount's first group; with none given, no first group joins from afar.
 // spacedPage: the page spaces its amounts' thousands apart.
+// The sign a remark quotes (损失以“－”号填列) is the name's, however close
+// the amount after it stands (a long name printed over a narrow column).
+bool QuotedSign(const QList<TextBox> &joined)
+{
+    static const QRegularExpression sign(QStringLiteral("^[+\\-－＋]$"));
+    if (joined.size() < 2 || !sign.match(joined.last().text.trimmed()).hasMatch())
+        return false;
+    const QString before = joined.at(joined.size() - 2).text.trimmed();
+    return before.endsWith(QChar(0x201C)) || before.endsWith(QLatin1Char('"'));
+}
+
 void JoinAmountPieces(QList<TextBox> &boxes, double rowHeight, const QVector<double> *rightEdges = nullptr,
                       int places = -1, const QVector<double> *numberEdges = nullptr, bool spacedPage = false)
 {
@@ -281,11 +292,12 @@ void JoinAmountPieces(QList<TextBox> &boxes, double rowHeight, const QVector<dou
             joined.insert(joined.size() - 1, box);
         over.clear();
     };
-    for (const TextBox &box : qAsConst(boxes)) {
+    for (int k = 0; k < boxes.size(); ++k) {
+        const TextBox &box = boxes.at(k);
         const bool nilAtEdge = rightEdges && !joined.isEmpty() && IsNilMark(joined.last().text)
                                && HoldsEdge(*rightEdges, joined.last().right,
                                             std::max(kSharedEdge, kAlignedEdgePerHeight * rowHeight));
-        const bool amount = !joined.isEmpty() && !nilAtEdge && IsAmountPiece(joined.last());
+        const bool amount = !joined.isEmpty() && !nilAtEdge && IsAmountPiece(joined.last()) && !QuotedSign(joined);
         GroupsApart apart;
         apart.first = numberEdges && !joined.isEmpty()
                       && EdgesNear(*numberEdges, joined.last().right, std::max(kSharedEdge, kAlignedEdgePerHeight * rowHeight))
@@ -299,6 +311,14 @@ void JoinAmountPieces(QList<TextBox> &boxes, double rowHeight, const QVector<dou
             continue;
         }
         if (amount && PrintedOver(joined.last(), box)) {
+            over.append(box);
+            continue;
+        }
+        // A name's last glyphs printed just past the amount's pieces so far
+        // with its next piece inside them (总计 over .07) are over it too.
+        if (amount && !IsAmountPiece(box) && k + 1 < boxes.size() && IsAmountPiece(boxes.at(k + 1))
+            && boxes.at(k + 1).left >= box.left && boxes.at(k + 1).left < box.right - kOverprint
+            && JoinsAmount(joined.last(), boxes.at(k + 1), rowHeight, places)) {
             over.append(box);
             continue;
         }

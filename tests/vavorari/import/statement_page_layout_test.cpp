@@ -2591,6 +2591,21 @@ void StatementPageLayoutTest::NamePrintedOverItsAmount_data()
                           Box("”", 156, 686, 158, 690),  Box(",", 159.5, 680, 160.5, 682), Box("739", 161, 680, 170, 690),
                           Box("号填列）", 163, 680, 183, 690), Box(".", 170.5, 680, 171.5, 682), Box("12", 172, 680, 180, 690)}
         << name;
+    // The quoted sign set just before the digits, a glyph's gap off them:
+    // the name's, not the amount's minus.
+    QTest::newRow("the quoted sign touching the digits")
+        << QList<TextBox>{Box("其他收益（损失以", 20, 680, 140, 690), Box("“", 141, 686, 143, 690), Box("－", 144, 684, 149.8, 685),
+                          Box("110", 150, 680, 159, 690), Box("”", 152, 686, 154, 690), Box("号填列）", 157, 680, 177, 690),
+                          Box(",", 159.5, 680, 160.5, 682), Box("739", 161, 680, 170, 690), Box(".", 170.5, 680, 171.5, 682),
+                          Box("12", 172, 680, 180, 690)}
+        << name;
+    // The name's last glyph set just past the digits so far, the amount's
+    // stop inside it.
+    QTest::newRow("the bracket just past the digits")
+        << QList<TextBox>{Box("其他收益（损失以“－”号填列", 20, 680, 148, 690), Box("110", 150, 680, 159, 690),
+                          Box(",", 159.5, 680, 160.5, 682), Box("739", 161, 680, 170, 690), Box("）", 170.8, 680, 174, 690),
+                          Box(".", 171.5, 680, 172.5, 682), Box("12", 173, 680, 180, 690)}
+        << name;
     // Its line number under the sign: the sign between the quotes.
     QTest::newRow("the sign over the line number")
         << QList<TextBox>{Box("其他收益（损失以", 20, 680, 97, 690), Box("13", 100, 680, 108, 690), Box("“", 100.5, 686, 103, 690),
