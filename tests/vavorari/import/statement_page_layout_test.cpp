@@ -234,6 +234,8 @@ private slots:
     void AmountsOffTheirLineGoOnIt();
     void FiguresANameRunsIntoAreItsAmount_data();
     void FiguresANameRunsIntoAreItsAmount();
+    void AHyphenOfACutNameSignsNoAmount_data();
+    void AHyphenOfACutNameSignsNoAmount();
     void AHeadingUnderALinesSeparatorsStaysALine();
     void ACompanyRowPrintedAgainIsNoLine_data();
     void ACompanyRowPrintedAgainIsNoLine();
@@ -3133,6 +3135,69 @@ void StatementPageLayoutTest::FiguresANameRunsIntoAreItsAmount()
     QCOMPARE(sheet.CellType(row, 1), int(WorkbookCell::Number));
     QCOMPARE(sheet.CellNumber(row, 1), amount);
     QCOMPARE(sheet.CellNumber(row, 2), comparison);
+}
+
+namespace {
+
+// A bilingual balance sheet as LibreOffice prints amounts typed as text:
+// the English names cut at their cell's edge, the amounts at their cells'
+// left (346 down the 期末余额 column), and the line given.
+QList<TextBox> CutEnglishNamesPage(const QList<TextBox> &line)
+{
+    return QList<TextBox>{
+               Box("资产负债表", 275.6, 761.0, 317.4, 769.0),   Box("项目", 54.9, 727.0, 70.3, 733.5),
+               Box("Items", 303.5, 727.0, 326.0, 733.5),       Box("期末余额", 346.1, 727.0, 379.5, 733.5),
+               Box("上年年末余额", 443.2, 727.0, 493.5, 733.5),
+               Box("货币资金", 55.0, 704.0, 88.4, 710.5),       Box("Cash and", 303.2, 704.0, 341.5, 710.5),
+               Box("42,806,315.26", 346.2, 704.0, 404.0, 710.5), Box("38,570,887.20", 443.5, 704.0, 501.0, 710.5),
+               Box("存货", 55.0, 692.5, 71.2, 699.0),           Box("Inventorie", 303.2, 692.5, 345.0, 699.0),
+               Box("31,648,205.47", 346.4, 692.5, 404.2, 699.0), Box("28,285,900.12", 443.5, 692.5, 501.2, 699.0),
+               Box("长期待摊费用", 55.2, 681.0, 104.7, 687.5),  Box("Long-term", 303.5, 681.0, 345.9, 687.5),
+               Box("862,041.50", 346.4, 681.0, 393.8, 687.5),   Box("773,602.94", 443.5, 681.0, 490.9, 687.5)}
+           + line;
+}
+
+}   // namespace
+
+// A name cut at its cell's edge after a hyphen (Total non-current) runs
+// into the amount of the next cell: the hyphen, a sign's width before the
+// edge the column's amounts begin at, is the name's; a minus typed at that
+// edge is the amount's.
+void StatementPageLayoutTest::AHyphenOfACutNameSignsNoAmount_data()
+{
+    QTest::addColumn<QList<TextBox>>("page");
+    QTest::addColumn<double>("amount");
+    const QList<TextBox> rest = {Box(",", 357.2, 669.5, 358.5, 671.0), Box("803", 359.9, 669.5, 374.8, 676.0),
+                                 Box(",", 376.1, 669.5, 377.3, 671.0), Box("143", 379.1, 669.5, 393.7, 676.0),
+                                 Box(".", 395.2, 669.5, 396.1, 671.0), Box("11", 397.9, 669.5, 407.0, 676.0),
+                                 Box("78,564,072.90", 443.5, 669.5, 504.2, 676.0),
+                                 Box("非流动资产合计", 55.2, 669.5, 113.8, 676.0)};
+    QTest::newRow("the cut name's hyphen")
+        << CutEnglishNamesPage(QList<TextBox>{Runs({Box("Totalnon", 302.7, 669.5, 341.9, 676.0),
+                                                    Box("-85", 343.0, 669.5, 355.9, 676.0)})}
+                               + rest)
+        << 85803143.11;
+    QTest::newRow("a minus typed at the column's edge")
+        << CutEnglishNamesPage(QList<TextBox>{Runs({Box("Totalnon", 302.7, 669.5, 344.5, 676.0),
+                                                    Box("-85", 345.4, 669.5, 356.0, 676.0)})}
+                               + rest)
+        << -85803143.11;
+}
+
+void StatementPageLayoutTest::AHyphenOfACutNameSignsNoAmount()
+{
+    QFETCH(QList<TextBox>, page);
+    QFETCH(double, amount);
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    int row = -1;
+    for (int r = 0; r < sheet.LastRow() && row < 0; ++r)
+        row = sheet.CellText(r, 0).startsWith(QStringLiteral("非流动资产合计")) ? r : -1;
+    QVERIFY(row > 0);
+    QCOMPARE(sheet.CellType(row, 1), int(WorkbookCell::Number));
+    QCOMPARE(sheet.CellNumber(row, 1), amount);
+    QCOMPARE(sheet.CellNumber(row, 2), 78564072.90);
 }
 
 // A scan's text layer sets a line's separators so low that they make a row
