@@ -1592,6 +1592,10 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
         NoteWhereLinesStand(carried, placed, dataRows);
     JoinWrappedSigns(placed, dataRows, header);
     JoinWrappedNameCells(placed, dataRows, header);
+    // Amounts printed cut off, whatever columns the heading row shows.
+    const QString cutOff = AmountPrintedCutOffProblem(dataRows);
+    if (problem && problem->isEmpty() && !cutOff.isEmpty())
+        *problem = PageProblem(pageNumber, cutOff);
     // One amount column, and lines with amounts it cannot take: the table
     // goes on past it.
     if (problem && problem->isEmpty() && !pageProblem.isEmpty())

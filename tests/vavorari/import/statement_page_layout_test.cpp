@@ -236,6 +236,8 @@ private slots:
     void FiguresANameRunsIntoAreItsAmount();
     void AHyphenOfACutNameSignsNoAmount_data();
     void AHyphenOfACutNameSignsNoAmount();
+    void AmountsPrintedCutOffAreRefused_data();
+    void AmountsPrintedCutOffAreRefused();
     void AHeadingUnderALinesSeparatorsStaysALine();
     void ACompanyRowPrintedAgainIsNoLine_data();
     void ACompanyRowPrintedAgainIsNoLine();
@@ -3198,6 +3200,78 @@ void StatementPageLayoutTest::AHyphenOfACutNameSignsNoAmount()
     QCOMPARE(sheet.CellType(row, 1), int(WorkbookCell::Number));
     QCOMPARE(sheet.CellNumber(row, 1), amount);
     QCOMPARE(sheet.CellNumber(row, 2), 78564072.90);
+}
+
+namespace {
+
+// A line's figures as LibreOffice prints an amount typed as text: each run
+// of digits a box, its separators low beside them; texts and lefts alike,
+// a digit 5 wide, a separator 1.2.
+QList<TextBox> PrintedFigures(const QStringList &texts, const QList<double> &lefts, double bottom)
+{
+    QList<TextBox> boxes;
+    for (int i = 0; i < texts.size(); ++i) {
+        const bool separator = texts.at(i) == QStringLiteral(",") || texts.at(i) == QStringLiteral(".");
+        boxes << (separator ? Box(texts.at(i), lefts.at(i), bottom - 0.9, lefts.at(i) + 1.2, bottom + 1.1)
+                            : Box(texts.at(i), lefts.at(i), bottom, lefts.at(i) + 5.0 * texts.at(i).size(), bottom + 6.3));
+    }
+    return boxes;
+}
+
+// A balance sheet whose 期末余额 column is narrower than its amounts typed
+// as text at the cells' left: what runs past 346 is cut off and the next
+// cell's amount printed on after it; the first line given.
+QList<TextBox> NarrowFirstColumnPage(const QList<TextBox> &first)
+{
+    return QList<TextBox>{Box("资产负债表", 227.1, 761.0, 268.9, 769.0), Box("项目", 55.1, 737.0, 70.4, 743.5),
+                          Box("期末余额", 303.0, 737.0, 336.3, 743.5),  Box("上年年末余额", 346.2, 737.0, 396.3, 743.5),
+                          Box("流动资产：", 55.1, 725.0, 91.4, 731.5),   Box("货币资金", 55.1, 703.3, 88.4, 709.7)}
+           + first
+           + QList<TextBox>{Box("存货", 55.0, 691.8, 71.2, 698.2), Box("9,600.00", 303.1, 691.8, 339.0, 698.2),
+                            Box("8,400.00", 346.3, 691.8, 382.0, 698.2)};
+}
+
+}   // namespace
+
+// An amount a print cut off at its cell's edge, the next cell's amount run
+// on after it, is no figure of either column: the page is refused, saying
+// which line's amount is printed so; whole amounts side by side read.
+void StatementPageLayoutTest::AmountsPrintedCutOffAreRefused_data()
+{
+    QTest::addColumn<QList<TextBox>>("page");
+    QTest::addColumn<QString>("printed");  // empty: read
+    QTest::newRow("cut in its thousands")
+        << NarrowFirstColumnPage(PrintedFigures({"42", ",", "806", ",", "3138", ",", "570", ",", "887", ".", "20"},
+                                                {303.1, 314.1, 316.7, 333.0, 335.7, 357.2, 359.9, 376.1, 378.7, 395.2, 397.6},
+                                                703.3))
+        << QStringLiteral("42,806,3138,570,887.20");
+    QTest::newRow("cut in its cents")
+        << NarrowFirstColumnPage(PrintedFigures({"862", ",", "041", ".", "5773", ",", "602", ".", "94"},
+                                                {303.3, 319.5, 322.1, 338.6, 341.1, 362.6, 365.3, 381.8, 384.1}, 703.3))
+        << QStringLiteral("862,041.5773,602");
+    QTest::newRow("whole amounts")
+        << NarrowFirstColumnPage(PrintedFigures({"42", ",", "806", ".", "31", "38", ",", "570", ".", "20"},
+                                                {303.1, 314.1, 316.7, 333.0, 335.7, 346.3, 357.2, 359.9, 376.1, 378.7},
+                                                703.3))
+        << QString();
+}
+
+void StatementPageLayoutTest::AmountsPrintedCutOffAreRefused()
+{
+    QFETCH(QList<TextBox>, page);
+    QFETCH(QString, printed);
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    if (printed.isEmpty()) {
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        const int row = RowOf(sheet, QStringLiteral("货币资金"));
+        QVERIFY(row > 0);
+        QCOMPARE(sheet.CellNumber(row, 1), 42806.31);
+        QCOMPARE(sheet.CellNumber(row, 2), 38570.20);
+        return;
+    }
+    QVERIFY2(problem.startsWith(QStringLiteral("PDF第1页“货币资金”一行的金额印成了“%1”").arg(printed)), qPrintable(problem));
+    QVERIFY2(problem.contains(QStringLiteral("数字未全部印出")), qPrintable(problem));
 }
 
 // A scan's text layer sets a line's separators so low that they make a row
