@@ -1042,3 +1042,32 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
     }
     return placed;
 }
+
+QString AmountPrintedCutOff(const QString &line, const QString &printed)
+{
+    return QStringLiteral("“%1”一行的金额印成了“%2”，是前一列的金额在单元格边上被截断、与后一列的金额连在了一起"
+                          "（打印时金额列太窄，数字未全部印出）")
+        .arg(line, printed);
+}
+
+QString AmountPrintedCutOffProblem(const QList<TextRow> &rows)
+{
+    // No amount groups four digits after a separator, nor goes on to a
+    // separator after its decimals.
+    static const QRegularExpression runOn(QStringLiteral("[0-9],[0-9]{4}|\\.[0-9]*,"));
+    const int places = PrintedPlaces(rows);
+    for (const TextRow &row : rows) {
+        QList<TextBox> boxes = LeftToRight(row.boxes);
+        JoinAmountPieces(boxes, row.height, nullptr, places);
+        QString line;
+        for (const TextBox &box : qAsConst(boxes)) {
+            if (!IsAmountPiece(box)) {
+                line += RemoveWhitespace(box.text);
+                continue;
+            }
+            if (runOn.match(AsciiAmountText(RemoveWhitespace(box.text))).hasMatch())
+                return AmountPrintedCutOff(line, box.text.trimmed());
+        }
+    }
+    return QString();
+}

@@ -67,3 +67,13 @@ bool SpacesThousandsApart(const QList<TextRow> &rows);
 // column; it stays empty otherwise.
 QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, const StatementHeader &header,
                                                     QString *problem);
+
+// The words a refusal says of an amount a print cut off: the line, and the
+// amount as printed.
+QString AmountPrintedCutOff(const QString &line, const QString &printed);
+
+// The first amount of the rows a print cut off at its cell's edge, the next
+// cell's amount run on after it: a narrow column's amount typed as text
+// (36,648,71 of 36,648,713.50, then 38,570,887.20 printed as
+// 36,648,7138,570,887.20), said by AmountPrintedCutOff; empty for none.
+QString AmountPrintedCutOffProblem(const QList<TextRow> &rows);

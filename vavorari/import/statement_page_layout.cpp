@@ -226,6 +226,56 @@ int TrailingFigures(const QList<TextBox> &parts)
     return parts.size() - first;
 }
 
+// The left edges of the page's figures below its header (boxes or their
+// runs that begin with a digit), sorted: a left-aligned column's amounts
+// begin at one edge down the page.
+QVector<double> FigureLefts(const QList<TextBox> &boxes, double headerLine)
+{
+    QVector<double> lefts;
+    for (const TextBox &box : boxes) {
+        if (box.CentreY() >= headerLine)
+            continue;
+        for (const TextBox &run : box.parts.isEmpty() ? QList<TextBox>{box} : box.parts) {
+            const QString text = RemoveWhitespace(run.text);
+            if (!text.isEmpty() && text.front().isDigit() && LooksNumeric(text))
+                lefts.append(run.left);
+        }
+    }
+    std::sort(lefts.begin(), lefts.end());
+    return lefts;
+}
+
+// A name cut at its cell's edge that ends in a hyphen (Total non-current
+// cut to Total non-) runs into the next cell's amount: the worker gives
+// "-85" as one run. Its dash is the name's where it stands a sign's width
+// before the edge the column's amounts begin at down the page, not at it.
+// Moves the dash onto the run before it; true where it did.
+bool TakeHyphenOffFigures(TextBox *name, TextBox *figures, const QVector<double> &figureLefts)
+{
+    static const QRegularExpression signed_(QStringLiteral("^-[0-9]"));
+    if (!signed_.match(RemoveWhitespace(figures->text)).hasMatch() || name->text.isEmpty()
+        || name->text.back().toLatin1() == 0 || !name->text.back().isLetter())
+        return false;
+    constexpr double kSignPerHeight = 0.6;
+    constexpr int kColumnLines = 3;
+    const double reach = kSignPerHeight * figures->Height();
+    for (int i = 0; i < figureLefts.size();) {
+        int j = i;
+        while (j < figureLefts.size() && figureLefts.at(j) - figureLefts.at(i) <= 1.0)
+            ++j;
+        const double edge = figureLefts.at(i);
+        if (j - i >= kColumnLines && figures->left < edge - 1.0 && edge - figures->left <= reach) {
+            name->text += QLatin1Char('-');
+            name->right = edge;
+            figures->text = RemoveWhitespace(figures->text).mid(1);
+            figures->left = edge;
+            return true;
+        }
+        i = j;
+    }
+    return false;
+}
+
 bool IsCurrencySign(const QString &text)
 {
     const QString word = RemoveWhitespace(text);
@@ -1423,6 +1473,11 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
     }
     const QList<TextRow> genericRows = GroupTextBoxRows(working, true);
 
+    const QVector<double> figureLefts = FigureLefts(working, header.line);
+    for (TextBox &box : working) {
+        if (box.CentreY() < header.line && box.parts.size() > 1)
+            TakeHyphenOffFigures(&box.parts[box.parts.size() - 2], &box.parts.last(), figureLefts);
+    }
     // 5.1: runs of segments below the header, minus the 行/次 pieces of 行次.
     QList<TextBox> layoutBoxes;
     for (const TextBox &box : qAsConst(working)) {
@@ -1537,6 +1592,10 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
         NoteWhereLinesStand(carried, placed, dataRows);
     JoinWrappedSigns(placed, dataRows, header);
     JoinWrappedNameCells(placed, dataRows, header);
+    // Amounts printed cut off, whatever columns the heading row shows.
+    const QString cutOff = AmountPrintedCutOffProblem(dataRows);
+    if (problem && problem->isEmpty() && !cutOff.isEmpty())
+        *problem = PageProblem(pageNumber, cutOff);
     // One amount column, and lines with amounts it cannot take: the table
     // goes on past it.
     if (problem && problem->isEmpty() && !pageProblem.isEmpty())

@@ -235,6 +235,10 @@ private slots:
     void AmountsOffTheirLineGoOnIt();
     void FiguresANameRunsIntoAreItsAmount_data();
     void FiguresANameRunsIntoAreItsAmount();
+    void AHyphenOfACutNameSignsNoAmount_data();
+    void AHyphenOfACutNameSignsNoAmount();
+    void AmountsPrintedCutOffAreRefused_data();
+    void AmountsPrintedCutOffAreRefused();
     void AHeadingUnderALinesSeparatorsStaysALine();
     void ACompanyRowPrintedAgainIsNoLine_data();
     void ACompanyRowPrintedAgainIsNoLine();
@@ -3200,6 +3204,141 @@ void StatementPageLayoutTest::FiguresANameRunsIntoAreItsAmount()
     QCOMPARE(sheet.CellType(row, 1), int(WorkbookCell::Number));
     QCOMPARE(sheet.CellNumber(row, 1), amount);
     QCOMPARE(sheet.CellNumber(row, 2), comparison);
+}
+
+namespace {
+
+// A bilingual balance sheet as LibreOffice prints amounts typed as text:
+// the English names cut at their cell's edge, the amounts at their cells'
+// left (346 down the 期末余额 column), and the line given.
+QList<TextBox> CutEnglishNamesPage(const QList<TextBox> &line)
+{
+    return QList<TextBox>{
+               Box("资产负债表", 275.6, 761.0, 317.4, 769.0),   Box("项目", 54.9, 727.0, 70.3, 733.5),
+               Box("Items", 303.5, 727.0, 326.0, 733.5),       Box("期末余额", 346.1, 727.0, 379.5, 733.5),
+               Box("上年年末余额", 443.2, 727.0, 493.5, 733.5),
+               Box("货币资金", 55.0, 704.0, 88.4, 710.5),       Box("Cash and", 303.2, 704.0, 341.5, 710.5),
+               Box("42,806,315.26", 346.2, 704.0, 404.0, 710.5), Box("38,570,887.20", 443.5, 704.0, 501.0, 710.5),
+               Box("存货", 55.0, 692.5, 71.2, 699.0),           Box("Inventorie", 303.2, 692.5, 345.0, 699.0),
+               Box("31,648,205.47", 346.4, 692.5, 404.2, 699.0), Box("28,285,900.12", 443.5, 692.5, 501.2, 699.0),
+               Box("长期待摊费用", 55.2, 681.0, 104.7, 687.5),  Box("Long-term", 303.5, 681.0, 345.9, 687.5),
+               Box("862,041.50", 346.4, 681.0, 393.8, 687.5),   Box("773,602.94", 443.5, 681.0, 490.9, 687.5)}
+           + line;
+}
+
+}   // namespace
+
+// A name cut at its cell's edge after a hyphen (Total non-current) runs
+// into the amount of the next cell: the hyphen, a sign's width before the
+// edge the column's amounts begin at, is the name's; a minus typed at that
+// edge is the amount's.
+void StatementPageLayoutTest::AHyphenOfACutNameSignsNoAmount_data()
+{
+    QTest::addColumn<QList<TextBox>>("page");
+    QTest::addColumn<double>("amount");
+    const QList<TextBox> rest = {Box(",", 357.2, 669.5, 358.5, 671.0), Box("803", 359.9, 669.5, 374.8, 676.0),
+                                 Box(",", 376.1, 669.5, 377.3, 671.0), Box("143", 379.1, 669.5, 393.7, 676.0),
+                                 Box(".", 395.2, 669.5, 396.1, 671.0), Box("11", 397.9, 669.5, 407.0, 676.0),
+                                 Box("78,564,072.90", 443.5, 669.5, 504.2, 676.0),
+                                 Box("非流动资产合计", 55.2, 669.5, 113.8, 676.0)};
+    QTest::newRow("the cut name's hyphen")
+        << CutEnglishNamesPage(QList<TextBox>{Runs({Box("Totalnon", 302.7, 669.5, 341.9, 676.0),
+                                                    Box("-85", 343.0, 669.5, 355.9, 676.0)})}
+                               + rest)
+        << 85803143.11;
+    QTest::newRow("a minus typed at the column's edge")
+        << CutEnglishNamesPage(QList<TextBox>{Runs({Box("Totalnon", 302.7, 669.5, 344.5, 676.0),
+                                                    Box("-85", 345.4, 669.5, 356.0, 676.0)})}
+                               + rest)
+        << -85803143.11;
+}
+
+void StatementPageLayoutTest::AHyphenOfACutNameSignsNoAmount()
+{
+    QFETCH(QList<TextBox>, page);
+    QFETCH(double, amount);
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    int row = -1;
+    for (int r = 0; r < sheet.LastRow() && row < 0; ++r)
+        row = sheet.CellText(r, 0).startsWith(QStringLiteral("非流动资产合计")) ? r : -1;
+    QVERIFY(row > 0);
+    QCOMPARE(sheet.CellType(row, 1), int(WorkbookCell::Number));
+    QCOMPARE(sheet.CellNumber(row, 1), amount);
+    QCOMPARE(sheet.CellNumber(row, 2), 78564072.90);
+}
+
+namespace {
+
+// A line's figures as LibreOffice prints an amount typed as text: each run
+// of digits a box, its separators low beside them; texts and lefts alike,
+// a digit 5 wide, a separator 1.2.
+QList<TextBox> PrintedFigures(const QStringList &texts, const QList<double> &lefts, double bottom)
+{
+    QList<TextBox> boxes;
+    for (int i = 0; i < texts.size(); ++i) {
+        const bool separator = texts.at(i) == QStringLiteral(",") || texts.at(i) == QStringLiteral(".");
+        boxes << (separator ? Box(texts.at(i), lefts.at(i), bottom - 0.9, lefts.at(i) + 1.2, bottom + 1.1)
+                            : Box(texts.at(i), lefts.at(i), bottom, lefts.at(i) + 5.0 * texts.at(i).size(), bottom + 6.3));
+    }
+    return boxes;
+}
+
+// A balance sheet whose 期末余额 column is narrower than its amounts typed
+// as text at the cells' left: what runs past 346 is cut off and the next
+// cell's amount printed on after it; the first line given.
+QList<TextBox> NarrowFirstColumnPage(const QList<TextBox> &first)
+{
+    return QList<TextBox>{Box("资产负债表", 227.1, 761.0, 268.9, 769.0), Box("项目", 55.1, 737.0, 70.4, 743.5),
+                          Box("期末余额", 303.0, 737.0, 336.3, 743.5),  Box("上年年末余额", 346.2, 737.0, 396.3, 743.5),
+                          Box("流动资产：", 55.1, 725.0, 91.4, 731.5),   Box("货币资金", 55.1, 703.3, 88.4, 709.7)}
+           + first
+           + QList<TextBox>{Box("存货", 55.0, 691.8, 71.2, 698.2), Box("9,600.00", 303.1, 691.8, 339.0, 698.2),
+                            Box("8,400.00", 346.3, 691.8, 382.0, 698.2)};
+}
+
+}   // namespace
+
+// An amount a print cut off at its cell's edge, the next cell's amount run
+// on after it, is no figure of either column: the page is refused, saying
+// which line's amount is printed so; whole amounts side by side read.
+void StatementPageLayoutTest::AmountsPrintedCutOffAreRefused_data()
+{
+    QTest::addColumn<QList<TextBox>>("page");
+    QTest::addColumn<QString>("printed");  // empty: read
+    QTest::newRow("cut in its thousands")
+        << NarrowFirstColumnPage(PrintedFigures({"42", ",", "806", ",", "3138", ",", "570", ",", "887", ".", "20"},
+                                                {303.1, 314.1, 316.7, 333.0, 335.7, 357.2, 359.9, 376.1, 378.7, 395.2, 397.6},
+                                                703.3))
+        << QStringLiteral("42,806,3138,570,887.20");
+    QTest::newRow("cut in its cents")
+        << NarrowFirstColumnPage(PrintedFigures({"862", ",", "041", ".", "5773", ",", "602", ".", "94"},
+                                                {303.3, 319.5, 322.1, 338.6, 341.1, 362.6, 365.3, 381.8, 384.1}, 703.3))
+        << QStringLiteral("862,041.5773,602");
+    QTest::newRow("whole amounts")
+        << NarrowFirstColumnPage(PrintedFigures({"42", ",", "806", ".", "31", "38", ",", "570", ".", "20"},
+                                                {303.1, 314.1, 316.7, 333.0, 335.7, 346.3, 357.2, 359.9, 376.1, 378.7},
+                                                703.3))
+        << QString();
+}
+
+void StatementPageLayoutTest::AmountsPrintedCutOffAreRefused()
+{
+    QFETCH(QList<TextBox>, page);
+    QFETCH(QString, printed);
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    if (printed.isEmpty()) {
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        const int row = RowOf(sheet, QStringLiteral("货币资金"));
+        QVERIFY(row > 0);
+        QCOMPARE(sheet.CellNumber(row, 1), 42806.31);
+        QCOMPARE(sheet.CellNumber(row, 2), 38570.20);
+        return;
+    }
+    QVERIFY2(problem.startsWith(QStringLiteral("PDF第1页“货币资金”一行的金额印成了“%1”").arg(printed)), qPrintable(problem));
+    QVERIFY2(problem.contains(QStringLiteral("数字未全部印出")), qPrintable(problem));
 }
 
 // A scan's text layer sets a line's separators so low that they make a row
