@@ -188,7 +188,13 @@ WorkbookSheet GenericPdfLayout(const QList<TextBox> &boxes, const QString &pageT
                 cell.type = WorkbookCell::Text;
                 cell.text = text;
             }
-            sheet.SetCell(r, NearestCluster(clusters, ColumnAnchor(box)), cell);
+            // Two texts of a row in one column (a label and its colon, set
+            // apart) are both the cell's, left to right.
+            const int column = NearestCluster(clusters, ColumnAnchor(box));
+            const WorkbookCell *held = sheet.FindCell(r, column);
+            if (held && held->type == WorkbookCell::Text && cell.type == WorkbookCell::Text)
+                cell.text = held->text + QLatin1Char(' ') + cell.text;
+            sheet.SetCell(r, column, cell);
         }
     }
     return sheet;

@@ -233,6 +233,21 @@ def hides_a_value(pdf):
     return "###" in text
 
 
+def named_as_printed(pdf, words, companies):
+    """A refusal's words as an office print holds them: a company's name its
+    cell cut after the label (编制单位：湖南湘 of 湖南湘江精工机械有限公司) is
+    named by the start the print shows, the file holding no more of it."""
+    text = subprocess.run(["pdftotext", pdf, "-"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                          universal_newlines=True, check=True).stdout
+    text = "".join(text.split())
+    named = []
+    for word in words:
+        if word in companies and word not in text:
+            word = next((word[:end] for end in range(len(word) - 1, 1, -1) if "：" + word[:end] in text), word)
+        named.append(word)
+    return named
+
+
 def main():
     folder, corpus, (which, parts), sample, names, listing = arguments(sys.argv[1:])
     sources = layout_sources() + (corpus_sources(os.path.abspath(corpus)) if corpus else [])
@@ -273,6 +288,10 @@ def main():
     for entry in manifest:
         if entry["writer"] == kinds.OFFICE and hides_a_value(os.path.join(folder, entry["files"][0])):
             entry["truth"].setdefault("readNotedWords", []).append("###")
+        if entry["writer"] == kinds.OFFICE and entry["truth"].get("refusalWords"):
+            entry["truth"]["refusalWords"] = named_as_printed(os.path.join(folder, entry["files"][0]),
+                                                              entry["truth"]["refusalWords"],
+                                                              (entry["truth"].get("company"), pages.OTHER_COMPANY))
     with open(os.path.join(folder, "manifest.json"), "w", encoding="utf-8") as out:
         json.dump(manifest, out, ensure_ascii=False, indent=1)
     print("%d variants of %d sources" % (len(manifest), len(sources)))

@@ -29,6 +29,7 @@ private slots:
     void AmountsAfterTheirCurrencySign_data();
     void AmountsAfterTheirCurrencySign();
     void GenericClusters();
+    void GenericClusterKeepsEveryText();
     void TooManyClusters();
 };
 
@@ -337,6 +338,21 @@ void TextBoxTest::GenericClusters()
     QCOMPARE(sheet.CellNumber(2, 1), 2000.0);
     // A number keeps the text it was printed as.
     QCOMPARE(sheet.FindCell(1, 0)->text, QStringLiteral("1,000"));
+}
+
+// An office suite's print sets an issuer's label and its colon apart, their
+// right edges a cluster's width from each other: both stay the cell's.
+void TextBoxTest::GenericClusterKeepsEveryText()
+{
+    const WorkbookSheet sheet = GenericPdfLayout({Box("编制单位（盖章）", 54, 700, 110, 710), Box("：", 110, 700, 118, 710),
+                                                  Box("恒远精密机械厂", 214, 700, 266, 710),
+                                                  Box("货币资金", 54, 680, 98, 690), Box("1,000.00", 230, 680, 270, 690)},
+                                                 QStringLiteral("资产负债表"), 1);
+    QCOMPARE(sheet.LastColumn(), 2);
+    QCOMPARE(sheet.CellText(0, 0), QStringLiteral("编制单位（盖章） ："));
+    QCOMPARE(sheet.CellText(0, 1), QStringLiteral("恒远精密机械厂"));
+    QCOMPARE(sheet.CellText(1, 0), QStringLiteral("货币资金"));
+    QCOMPARE(sheet.CellNumber(1, 1), 1000.0);
 }
 
 void TextBoxTest::TooManyClusters()
