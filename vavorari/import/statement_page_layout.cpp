@@ -1602,6 +1602,25 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
     return sheet;
 }
 
+namespace {
+
+// Where a statement's title stands on its row when other words stand left
+// of it on that row (another statement's line); NaN for a title alone.
+double TitleEdgeBesideLines(const TextRow &row)
+{
+    const auto title = std::find_if(row.boxes.begin(), row.boxes.end(),
+                                    [](const TextBox &box) { return IsTitleOnAPage(RemoveWhitespace(box.text)); });
+    if (title == row.boxes.end())
+        return std::numeric_limits<double>::quiet_NaN();
+    const double edge = title->left;
+    const bool besideLines = std::any_of(row.boxes.begin(), row.boxes.end(), [edge](const TextBox &box) {
+        return box.right < edge && !box.text.trimmed().isEmpty();
+    });
+    return besideLines ? edge : std::numeric_limits<double>::quiet_NaN();
+}
+
+} // namespace
+
 QList<QList<TextBox>> SplitStackedPage(const QList<TextBox> &boxes)
 {
     const QList<TextRow> rows = GroupTextBoxRows(boxes, false);
@@ -1658,12 +1677,22 @@ QList<QList<TextBox>> SplitStackedPage(const QList<TextBox> &boxes)
         return {boxes};
     QList<QList<TextBox>> parts;
     int next = 0;  // the next part's first row in starts
+    // A title beside another statement's lines (the cash-flow statement
+    // under the income statement, beside the balance sheet's claims) starts
+    // a statement of the columns from its left edge on: the lines beside
+    // it, left of that edge, go on with the statement they belong to.
+    int beside = -1;   // the part those lines go on with
+    double cut = 0.0;  // the edge
     for (int r = 0; r < rows.size(); ++r) {
         if (next < starts.size() && starts.at(next) == r) {
+            const double edge = TitleEdgeBesideLines(rows.at(r));
+            beside = std::isnan(edge) ? -1 : (beside >= 0 ? beside : parts.size() - 1);
+            cut = edge;
             parts.append(QList<TextBox>());
             ++next;
         }
-        parts.last().append(rows.at(r).boxes);
+        for (const TextBox &box : rows.at(r).boxes)
+            (beside >= 0 && box.right <= cut ? parts[beside] : parts.last()).append(box);
     }
     return parts;
 }
