@@ -1604,19 +1604,40 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
 
 namespace {
 
-// Where a statement's title stands on its row when other words stand left
-// of it on that row (another statement's line); NaN for a title alone.
-double TitleEdgeBesideLines(const TextRow &row)
+// Where a statement's title stands beside another statement's lines: at
+// the left edge of a later label heading (项目 of the table beside) of a
+// heading row above, words left of it on its row; NaN for none (a title
+// alone on its row, or over the page's first column).
+double TitleEdgeBesideLines(const QList<TextRow> &rows, int r, const QList<int> &headingRows)
 {
-    const auto title = std::find_if(row.boxes.begin(), row.boxes.end(),
+    const QList<TextBox> &row = rows.at(r).boxes;
+    const auto title = std::find_if(row.begin(), row.end(),
                                     [](const TextBox &box) { return IsTitleOnAPage(RemoveWhitespace(box.text)); });
-    if (title == row.boxes.end())
-        return std::numeric_limits<double>::quiet_NaN();
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    if (title == row.end())
+        return none;
     const double edge = title->left;
-    const bool besideLines = std::any_of(row.boxes.begin(), row.boxes.end(), [edge](const TextBox &box) {
+    const double reach = title->Height();
+    const bool besideWords = std::any_of(row.begin(), row.end(), [edge](const TextBox &box) {
         return box.right < edge && !box.text.trimmed().isEmpty();
     });
-    return besideLines ? edge : std::numeric_limits<double>::quiet_NaN();
+    const bool underLaterLabel = std::any_of(headingRows.begin(), headingRows.end(), [&](int h) {
+        if (h >= r)
+            return false;
+        QList<TextBox> labels;
+        for (const TextBox &box : rows.at(h).boxes) {
+            const QList<TextBox> words = HeadingWords(box);
+            for (const TextBox &word : words.isEmpty() ? QList<TextBox>{box} : words) {
+                if (IsLabelBox(word))
+                    labels << word;
+            }
+        }
+        return std::any_of(labels.begin(), labels.end(), [&](const TextBox &label) {
+            return std::fabs(label.left - edge) <= reach
+                   && std::any_of(labels.begin(), labels.end(), [&](const TextBox &other) { return other.right < edge; });
+        });
+    });
+    return besideWords && underLaterLabel ? edge : none;
 }
 
 } // namespace
@@ -1685,7 +1706,7 @@ QList<QList<TextBox>> SplitStackedPage(const QList<TextBox> &boxes)
     double cut = 0.0;  // the edge
     for (int r = 0; r < rows.size(); ++r) {
         if (next < starts.size() && starts.at(next) == r) {
-            const double edge = TitleEdgeBesideLines(rows.at(r));
+            const double edge = TitleEdgeBesideLines(rows, r, headingRows);
             beside = std::isnan(edge) ? -1 : (beside >= 0 ? beside : parts.size() - 1);
             cut = edge;
             parts.append(QList<TextBox>());

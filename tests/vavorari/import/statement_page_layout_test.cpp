@@ -1268,6 +1268,11 @@ void StatementPageLayoutTest::StatementsOneBelowTheOther_data()
     QTest::addColumn<int>("parts");
     QTest::addColumn<int>("incomeLines");   // the rows of the income statement's part
     QTest::newRow("income statement under the balance sheet") << OneSidedFirstPage() + IncomeBelow(500) << 2 << 4;
+    // A word left of its centred title on its row: no table beside it.
+    QList<TextBox> centred = IncomeBelow(500);
+    centred.removeAt(2);
+    centred << Box("利润表", 200, 490, 230, 500) << Box("2023年度", 20, 490, 60, 500);
+    QTest::newRow("its title centred beside a word") << OneSidedFirstPage() + centred << 2 << 4;
     QTest::newRow("its heading printed close") << OneSidedFirstPage() + IncomeBelow(500, true) << 2 << 4;
     QTest::newRow("spaced title") << OneSidedFirstPage() + IncomeBelow(500, false, QStringLiteral("利 润 表")) << 2 << 4;
     QTest::newRow("one statement") << OneSidedFirstPage() << 1 << 0;
