@@ -106,6 +106,7 @@ private slots:
     void QuickChoiceStable();
     void StatementWriters();
     void ListWriters();
+    void BesideStatementShowsItsLines();
     void OcrTruth();
     void OcrTruthBesideAnEnglishColumn();
     void OcrKeptDeal();
@@ -289,6 +290,39 @@ void ReadingsInputsTest::ListWriters()
 // letter is refused naming the line and the letter (the closure page may
 // read the balance sheet); a glyph of a group's total read as its
 // look-alike reads right under the name printed.
+// The income statement set beside a balance sheet that hides rows: the
+// rows stay hidden, and none of the income statement's lines is on them
+// (a print would leave those lines out that its truth holds).
+void ReadingsInputsTest::BesideStatementShowsItsLines()
+{
+    QTemporaryDir folder;
+    QFile wanted(folder.filePath(QStringLiteral("names.txt")));
+    QVERIFY(wanted.open(QIODevice::WriteOnly));
+    wanted.write("beside/hidden-rows/statements.openpyxl\n");
+    wanted.close();
+    const QString out = folder.filePath(QStringLiteral("variants"));
+    const Run made = Execute({kLayouts + "make_statement_variants.py", out, QStringLiteral("--names"), wanted.fileName()});
+    QVERIFY2(made.exitCode == 0, qPrintable(made.err));
+    const QJsonArray manifest = Manifest(out);
+    QCOMPARE(manifest.size(), 1);
+    const QString file =
+        QDir(out).filePath(manifest.first().toObject().value(QStringLiteral("files")).toArray().first().toString());
+    // The hidden rows' cells, and those of them from the income statement's
+    // title's column on.
+    const Run cells = Execute({QStringLiteral("-c"), QStringLiteral(
+        "import sys, openpyxl\n"
+        "ws = openpyxl.load_workbook(sys.argv[1]).worksheets[0]\n"
+        "title = min(c.column for row in ws.iter_rows() for c in row if c.value == '利润表')\n"
+        "hidden = [r for r, d in ws.row_dimensions.items() if d.hidden]\n"
+        "held = [c for r in hidden for c in ws[r] if c.value not in (None, '')]\n"
+        "print(len(held), len([c for c in held if c.column >= title]))"), file});
+    QVERIFY2(cells.exitCode == 0, qPrintable(cells.err));
+    const QStringList counts = cells.out.simplified().split(QLatin1Char(' '));
+    QCOMPARE(counts.size(), 2);
+    QVERIFY(counts.at(0).toInt() > 0);
+    QCOMPARE(counts.at(1), QStringLiteral("0"));
+}
+
 void ReadingsInputsTest::OcrTruth()
 {
     QTemporaryDir folder;

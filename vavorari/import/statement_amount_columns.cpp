@@ -44,6 +44,8 @@ constexpr int kSpacedLines = 3;
 constexpr double kLinePerHeight = 0.45;
 // The glyphs of a name stand closer than half a line.
 constexpr double kNameGapPerHeight = 0.5;
+// A full-width glyph's advance, its ink narrower (、).
+constexpr double kGlyphAdvancePerHeight = 1.0;
 // A word's space between two words of one cell, measured from ink to ink.
 constexpr double kWordSpacePerHeight = 0.8;
 
@@ -389,7 +391,9 @@ bool ClosesTheName(const QList<TextBox> &boxes, int j, double rowHeight)
                       - std::max(boxes.at(before).left, boxes.at(before - 1).left)
                   > kOverprint)
         --before;
-    if (before < 0 || IsAmountPiece(boxes.at(before)) || !FollowsOnItsLine(boxes.at(before), boxes.at(j), rowHeight))
+    // A mark before them (五、) leaves most of its advance blank.
+    if (before < 0 || IsAmountPiece(boxes.at(before))
+        || !FollowsOnItsLine(boxes.at(before), boxes.at(j), rowHeight, kGlyphAdvancePerHeight))
         return false;
     QString name;
     for (int k = 0; k < j; ++k) {
@@ -973,8 +977,14 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
             // close the next column's names begin (a spreadsheet's print).
             // Nor is one that groups its thousands (141,181): no item
             // number runs to a thousand, whatever decimals the print sets.
+            // A number a long name runs over (its line's 行次 under 负债和所有者权益
+            // （或股东权益）总计) numbers no name: the name began before it.
             const bool run = inRun(box, rows.at(r).height);
-            if ((sideTables && !run && !GroupsThousands(box.text) && j + 1 < boxes.size() && !IsAmountPiece(boxes.at(j + 1))
+            const bool underName = std::any_of(boxes.begin(), boxes.begin() + j, [&box](const TextBox &before) {
+                return !IsAmountPiece(before) && box.left < before.right - kOverprint;
+            });
+            if ((sideTables && !run && !underName && !GroupsThousands(box.text) && j + 1 < boxes.size()
+                 && !IsAmountPiece(boxes.at(j + 1))
                  && FollowsOnItsLine(box, boxes.at(j + 1), rows.at(r).height))
                 || NumbersTheName(boxes, j, rows.at(r).height)) {
                 placed[r][TextColumn(boxes.at(j + 1), header)].append(box);

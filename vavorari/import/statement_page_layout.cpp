@@ -1661,6 +1661,46 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
     return sheet;
 }
 
+namespace {
+
+// Where a statement's title stands beside another statement's lines: at
+// the left edge of a later label heading (项目 of the table beside) of a
+// heading row above, words left of it on its row; NaN for none (a title
+// alone on its row, or over the page's first column).
+double TitleEdgeBesideLines(const QList<TextRow> &rows, int r, const QList<int> &headingRows)
+{
+    const QList<TextBox> &row = rows.at(r).boxes;
+    const auto title = std::find_if(row.begin(), row.end(),
+                                    [](const TextBox &box) { return IsTitleOnAPage(RemoveWhitespace(box.text)); });
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    if (title == row.end())
+        return none;
+    const double edge = title->left;
+    const double reach = title->Height();
+    const bool besideWords = std::any_of(row.begin(), row.end(), [edge](const TextBox &box) {
+        return box.right < edge && !box.text.trimmed().isEmpty();
+    });
+    const bool underLaterLabel = std::any_of(headingRows.begin(), headingRows.end(), [&](int h) {
+        if (h >= r)
+            return false;
+        QList<TextBox> labels;
+        for (const TextBox &box : rows.at(h).boxes) {
+            const QList<TextBox> words = HeadingWords(box);
+            for (const TextBox &word : words.isEmpty() ? QList<TextBox>{box} : words) {
+                if (IsLabelBox(word))
+                    labels << word;
+            }
+        }
+        return std::any_of(labels.begin(), labels.end(), [&](const TextBox &label) {
+            return std::fabs(label.left - edge) <= reach
+                   && std::any_of(labels.begin(), labels.end(), [&](const TextBox &other) { return other.right < edge; });
+        });
+    });
+    return besideWords && underLaterLabel ? edge : none;
+}
+
+} // namespace
+
 QList<QList<TextBox>> SplitStackedPage(const QList<TextBox> &boxes)
 {
     const QList<TextRow> rows = GroupTextBoxRows(boxes, false);
@@ -1717,12 +1757,22 @@ QList<QList<TextBox>> SplitStackedPage(const QList<TextBox> &boxes)
         return {boxes};
     QList<QList<TextBox>> parts;
     int next = 0;  // the next part's first row in starts
+    // A title beside another statement's lines (the cash-flow statement
+    // under the income statement, beside the balance sheet's claims) starts
+    // a statement of the columns from its left edge on: the lines beside
+    // it, left of that edge, go on with the statement they belong to.
+    int beside = -1;   // the part those lines go on with
+    double cut = 0.0;  // the edge
     for (int r = 0; r < rows.size(); ++r) {
         if (next < starts.size() && starts.at(next) == r) {
+            const double edge = TitleEdgeBesideLines(rows, r, headingRows);
+            beside = std::isnan(edge) ? -1 : (beside >= 0 ? beside : parts.size() - 1);
+            cut = edge;
             parts.append(QList<TextBox>());
             ++next;
         }
-        parts.last().append(rows.at(r).boxes);
+        for (const TextBox &box : rows.at(r).boxes)
+            (beside >= 0 && box.right <= cut ? parts[beside] : parts.last()).append(box);
     }
     return parts;
 }

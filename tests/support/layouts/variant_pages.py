@@ -105,16 +105,25 @@ def beside(sheet, other, gap=1):
     """The cells of other to the right of sheet's, their heading rows level."""
     offset = sheet.last_column + 1 + gap
     shift = sheet.header_row - other.header_row
+    # A row the sheet hides would hide the other's line on it as well: the
+    # other's rows under its heading go on the sheet's shown rows.
+    below = max([r for r, _ in other.cells] + [other.header_row]) - other.header_row
+    shown = [r for r in range(sheet.header_row + 1, sheet.header_row + 2 + below + len(sheet.hidden_rows))
+             if r not in sheet.hidden_rows]
+
+    def at(row):
+        return row + shift if row <= other.header_row else shown[row - other.header_row - 1]
+
     formats = formats_of(other)
     for (row, column), value in other.cells.items():
         if row + shift < 0:
             continue
-        sheet.cells[(row + shift, column + offset)] = value
+        sheet.cells[(at(row), column + offset)] = value
         if (row, column) in other.numbers:
-            sheet.numbers.add((row + shift, column + offset))
+            sheet.numbers.add((at(row), column + offset))
         if (row, column) in formats:
-            formats_of(sheet)[(row + shift, column + offset)] = formats[(row, column)]
-    sheet.merges += [(top + shift, left + offset, bottom + shift, right + offset)
+            formats_of(sheet)[(at(row), column + offset)] = formats[(row, column)]
+    sheet.merges += [(at(top), left + offset, at(bottom), right + offset)
                      for top, left, bottom, right in other.merges if top + shift >= 0]
     # Each title over its own block, not over the page.
     sheet.title_rows = set()

@@ -177,6 +177,7 @@ private slots:
     void StatementsOneBelowTheOther();
     void ACashFlowStatementUnderTheIncomeStatementEndsIt_data();
     void ACashFlowStatementUnderTheIncomeStatementEndsIt();
+    void ACashFlowStatementBesideTheBalanceSheetTakesItsColumns();
     void AnEquityStatementUnderAnotherEndsIt_data();
     void AnEquityStatementUnderAnotherEndsIt();
     void AHeadingRowUnderLinesGoingOnEndsThem_data();
@@ -191,6 +192,8 @@ private slots:
     void StatementTitlesOnAPage();
     void NoteColumnHoldsItsReferences_data();
     void NoteColumnHoldsItsReferences();
+    void FiguresByNamesOfTablesSideBySide_data();
+    void FiguresByNamesOfTablesSideBySide();
     void SignsAndBracketsInNamesStayInTheName_data();
     void SignsAndBracketsInNamesStayInTheName();
     void HeadingRowsAsFormsPrintThem_data();
@@ -1270,6 +1273,11 @@ void StatementPageLayoutTest::StatementsOneBelowTheOther_data()
     QTest::addColumn<int>("parts");
     QTest::addColumn<int>("incomeLines");   // the rows of the income statement's part
     QTest::newRow("income statement under the balance sheet") << OneSidedFirstPage() + IncomeBelow(500) << 2 << 4;
+    // A word left of its centred title on its row: no table beside it.
+    QList<TextBox> centred = IncomeBelow(500);
+    centred.removeAt(2);
+    centred << Box("利润表", 200, 490, 230, 500) << Box("2023年度", 20, 490, 60, 500);
+    QTest::newRow("its title centred beside a word") << OneSidedFirstPage() + centred << 2 << 4;
     QTest::newRow("its heading printed close") << OneSidedFirstPage() + IncomeBelow(500, true) << 2 << 4;
     QTest::newRow("spaced title") << OneSidedFirstPage() + IncomeBelow(500, false, QStringLiteral("利 润 表")) << 2 << 4;
     QTest::newRow("one statement") << OneSidedFirstPage() << 1 << 0;
@@ -1570,6 +1578,41 @@ void StatementPageLayoutTest::ACashFlowStatementUnderTheIncomeStatementEndsIt()
     QCOMPARE(income.CellNumber(RowOf(income, QStringLiteral("一、营业收入")), 1), 5000.0);
 }
 
+// The balance sheet's claims beside the income statement go on below the
+// cash-flow statement's title printed under the income statement: the
+// lines left of the title are the balance sheet's, down to its total.
+void StatementPageLayoutTest::ACashFlowStatementBesideTheBalanceSheetTakesItsColumns()
+{
+    const QList<TextBox> page{
+        Box("资产负债表", 20, 740, 70, 750), Box("利润表", 300, 740, 330, 750),
+        Box("负债和所有者权益", 20, 700, 100, 710), Box("期末余额", 120, 700, 160, 710),
+        Box("年初余额", 180, 700, 220, 710), Box("项目", 300, 700, 320, 710), Box("本期金额", 400, 700, 440, 710),
+        Box("上期金额", 460, 700, 500, 710), Box("实收资本", 20, 680, 60, 690), Box("3,000.00", 130, 680, 160, 690),
+        Box("3,000.00", 190, 680, 220, 690), Box("一、营业收入", 300, 680, 360, 690),
+        Box("5,000.00", 410, 680, 440, 690), Box("4,000.00", 470, 680, 500, 690), Box("未分配利润", 20, 660, 70, 670),
+        Box("1,200.00", 130, 660, 160, 670), Box("800.00", 195, 660, 220, 670), Box("四、净利润", 300, 660, 350, 670),
+        Box("900.00", 415, 660, 440, 670), Box("700.00", 475, 660, 500, 670), Box("负债合计", 20, 640, 60, 650),
+        Box("500.00", 135, 640, 160, 650), Box("400.00", 195, 640, 220, 650), Box("现金流量表", 300, 640, 350, 650),
+        Box("负债和所有者权益总计", 20, 620, 120, 630), Box("4,700.00", 130, 620, 160, 630),
+        Box("4,200.00", 190, 620, 220, 630), Box("项目", 300, 620, 320, 630), Box("本期金额", 400, 620, 440, 630),
+        Box("上期金额", 460, 620, 500, 630), Box("净利润", 300, 600, 330, 610), Box("900.00", 415, 600, 440, 610),
+        Box("700.00", 475, 600, 500, 610)};
+    const QList<QList<TextBox>> split = SplitStackedPage(page);
+    QCOMPARE(split.size(), 2);
+    QCOMPARE(split.first().size() + split.last().size(), page.size());
+    const auto holds = [](const QList<TextBox> &part, const QString &text) {
+        return std::any_of(part.begin(), part.end(), [&text](const TextBox &box) { return box.text == text; });
+    };
+    for (const QString &claim : {QStringLiteral("负债合计"), QStringLiteral("负债和所有者权益总计"),
+                                 QStringLiteral("4,700.00"), QStringLiteral("4,200.00")}) {
+        QVERIFY2(holds(split.first(), claim), qPrintable(claim));
+        QVERIFY2(!holds(split.last(), claim), qPrintable(claim));
+    }
+    QVERIFY(holds(split.first(), QStringLiteral("四、净利润")));
+    QVERIFY(holds(split.last(), QStringLiteral("现金流量表")));
+    QVERIFY(holds(split.last(), QStringLiteral("净利润")));
+}
+
 void StatementPageLayoutTest::AnEquityStatementUnderAnotherEndsIt_data()
 {
     QTest::addColumn<QString>("title");
@@ -1846,6 +1889,70 @@ QList<TextBox> NumberedSignInNamePage()
 }
 
 } // namespace
+
+namespace {
+
+// A balance sheet's claims beside the income statement, as a statement
+// printer draws them (no cell clips a name): the grand total's name runs
+// over its line number, glyph run by glyph run; the note mark after
+// 投资收益's name (五、 then 11), its mark leaving most of its advance
+// blank, ends where the line number 11 begins.
+QList<TextBox> FiguresByNamesPage()
+{
+    QList<TextBox> page = {Box("资产负债表", 20, 760, 70, 770), Box("利润表", 300, 760, 330, 770),
+                           Box("负债和所有者权益", 20, 700, 100, 710), Box("行次", 105, 700, 115, 710),
+                           Box("期末余额", 130, 700, 170, 710), Box("年初余额", 190, 700, 230, 710),
+                           Box("项目", 300, 700, 320, 710), Box("行次", 380, 700, 392, 710),
+                           Box("本期金额", 410, 700, 450, 710), Box("上期金额", 470, 700, 510, 710),
+                           Box("负债合计", 20, 680, 60, 690), Box("45", 105, 680, 115, 690),
+                           Box("5,000.00", 135, 680, 170, 690), Box("4,000.00", 195, 680, 230, 690),
+                           Box("一、营业收入", 300, 680, 360, 690), Box("1", 384, 680, 389, 690),
+                           Box("9,000.00", 415, 680, 450, 690), Box("8,000.00", 475, 680, 510, 690),
+                           Box("46", 105.9, 660, 115.8, 670), Box("5,000.00", 135, 660, 170, 670),
+                           Box("4,000.00", 195, 660, 230, 670), Box("11)", 380, 660, 388.5, 670),
+                           Box("11", 386.5, 660, 392, 670), Box("350.00", 425, 660, 450, 670),
+                           Box("280.00", 485, 660, 510, 670)};
+    TextBox total = Box("负债和所有者权益（或股东权益）总计", 20, 660, 143, 670);
+    total.parts << Box("负债和所有者权益（或股东权", 20, 660, 105, 670) << Box("益", 105, 660, 114, 670)
+                << Box("）总计", 116, 660, 143, 670);
+    TextBox investment = Box("投资收益(五、", 300, 660, 372, 670);
+    investment.parts << Box("投资收益", 300, 660, 340, 670) << Box("(", 341, 660, 343, 670)
+                     << Box("五、", 344, 660, 372, 670);
+    page << total << investment;
+    return page;
+}
+
+} // namespace
+
+void StatementPageLayoutTest::FiguresByNamesOfTablesSideBySide_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("nameColumn");
+    QTest::addColumn<QString>("lineNumber");
+    QTest::addColumn<double>("amount");
+    QTest::newRow("a line number under a long name") << QStringLiteral("负债和所有者权益（或股东权益）总计") << 0
+                                                     << QStringLiteral("46") << 5000.0;
+    QTest::newRow("a note mark's figures before the line number")
+        << QStringLiteral("投资收益(五、11)") << 4 << QStringLiteral("11") << 350.0;
+}
+
+// Each table's names, line numbers and amounts in its own columns.
+void StatementPageLayoutTest::FiguresByNamesOfTablesSideBySide()
+{
+    QFETCH(QString, name);
+    QFETCH(int, nameColumn);
+    QFETCH(QString, lineNumber);
+    QFETCH(double, amount);
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表 利润表"),
+                                                              FiguresByNamesPage(), &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int row = RowOf(sheet, name);
+    QVERIFY2(row > 0, qPrintable(name));
+    QCOMPARE(sheet.CellText(row, nameColumn), name);
+    QCOMPARE(sheet.CellText(row, nameColumn + 1), lineNumber);
+    QCOMPARE(sheet.CellNumber(row, nameColumn + 2), amount);
+}
 
 void StatementPageLayoutTest::SignsAndBracketsInNamesStayInTheName_data()
 {
