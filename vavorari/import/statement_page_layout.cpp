@@ -98,6 +98,14 @@ bool IsTitleOnAPage(const QString &words)
     return !TitleOnAPage(words).isEmpty();
 }
 
+// The title atop a page going on with its statement, perhaps saying so
+// (资产负债表（续）, a continued sheet's print).
+bool IsTitleGoingOn(const QString &words)
+{
+    static const QRegularExpression goesOn(QStringLiteral("[(（]续[)）]$"));
+    return IsTitleOnAPage(QString(words).remove(goesOn));
+}
+
 bool InsideLineNumberHeader(const TextBox &box, const StatementHeader &header)
 {
     const QString word = RemoveWhitespace(box.text);
@@ -1490,7 +1498,7 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
         for (const TextBox &box : qAsConst(row.boxes))
             line += RemoveWhitespace(box.text);
         if (row.centre < header.line
-            && (IsPageNumber(line) || (continuing && (IsTitleOnAPage(line) || IsRunningHeader(line)))))
+            && (IsPageNumber(line) || (continuing && (IsTitleGoingOn(line) || IsRunningHeader(line)))))
             row.boxes.clear();
     }
     ClearLonePageNumbers(rows);

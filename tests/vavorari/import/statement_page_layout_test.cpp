@@ -169,6 +169,8 @@ private slots:
     void LaterPageKeepsTheFirstPagesRuns();
     void TwoSidedTableGoesOnWithTheClaimsLine_data();
     void TwoSidedTableGoesOnWithTheClaimsLine();
+    void TwoSidedTableGoesOnWithBothTotals_data();
+    void TwoSidedTableGoesOnWithBothTotals();
     void LaterPageAtAScaleOfItsOwn_data();
     void LaterPageAtAScaleOfItsOwn();
     void OneAmountColumnReadsUnlessThePrintCutIt_data();
@@ -1105,6 +1107,92 @@ void StatementPageLayoutTest::TwoSidedTableGoesOnWithTheClaimsLine()
     QCOMPARE(sheet.CellType(0, 6), int(WorkbookCell::Number));
     QCOMPARE(sheet.CellNumber(0, 6), 1000.0);
     QCOMPARE(sheet.CellNumber(0, 7), 800.0);
+}
+
+namespace {
+
+// A two-sided line as a spreadsheet prints it: each side's figures at the
+// right of their wide cells, the assets' opening amount a glyph's gap before
+// the claims' name.
+QList<TextBox> WideTwoSidedLine(const QString &asset, const QString &closing, const QString &opening,
+                                const QString &claim, const QString &claimClosing, const QString &claimOpening,
+                                double bottom)
+{
+    const auto right = [bottom](const QString &text, double edge) {
+        return Box(text, edge - 5.2 * text.size(), bottom, edge, bottom + 12.4);
+    };
+    QList<TextBox> line;
+    if (!asset.isEmpty())
+        line << Box(asset, 54.8, bottom, 54.8 + 9.8 * asset.size(), bottom + 12.4) << right(closing, 308.4)
+             << right(opening, 419.1);
+    if (!claim.isEmpty())
+        line << Box(claim, 420.8, bottom, 420.8 + 9.8 * claim.size(), bottom + 12.4) << right(claimClosing, 674.4)
+             << right(claimOpening, 785.1);
+    return line;
+}
+
+QList<TextBox> WideTwoSidedHeading(double bottom)
+{
+    return {Box("资产", 54.8, bottom, 73.8, bottom + 12.4),          Box("行次", 127.0, bottom, 146.0, bottom + 12.4),
+            Box("期末余额", 199.3, bottom, 237.3, bottom + 12.4),    Box("年初余额", 310.0, bottom, 348.0, bottom + 12.4),
+            Box("负债和所有者权益", 420.8, bottom, 496.4, bottom + 12.4), Box("行次", 497.2, bottom, 512.0, bottom + 12.4),
+            Box("期末余额", 565.2, bottom, 603.2, bottom + 12.4),    Box("年初余额", 676.0, bottom, 714.0, bottom + 12.4)};
+}
+
+QList<TextBox> WideTwoSidedFirstPage()
+{
+    QList<TextBox> page = {Box("资产负债表", 66.8, 510.3, 115.8, 523.0),
+                           Box("编制单位：甲乙有限公司", 54.8, 483.6, 221.2, 496.3)};
+    page += WideTwoSidedHeading(470.2);
+    page += WideTwoSidedLine("货币资金", "865,200.40", "702,300.00", "短期借款", "200,000.00", "300,000.00", 443.6);
+    page += WideTwoSidedLine("存货", "412,300.00", "388,000.00", QString(), QString(), QString(), 430.2);
+    page += WideTwoSidedLine("流动资产合计", "1,277,500.40", "1,090,300.00", "负债合计", "200,000.00", "300,000.00",
+                             416.9);
+    page += WideTwoSidedLine("固定资产账面价值", "360,000.00", "395,000.00", "实收资本", "1,000,000.00",
+                             "1,000,000.00", 403.5);
+    return page;
+}
+
+} // namespace
+
+void StatementPageLayoutTest::TwoSidedTableGoesOnWithBothTotals_data()
+{
+    QTest::addColumn<QList<TextBox>>("next");
+    const QList<TextBox> totals = WideTwoSidedLine("资产总计", "1,637,500.40", "1,485,300.00", "负债和所有者权益总计",
+                                                   "1,637,500.40", "1,485,300.00", 459.1);
+    QList<TextBox> equity = WideTwoSidedLine(QString(), QString(), QString(), "所有者权益合计", "1,437,500.40",
+                                             "1,185,300.00", 472.0);
+    QTest::newRow("without a heading row") << totals + equity;
+    QList<TextBox> titled = totals + equity;
+    titled << Box("资产负债表（续）", 52.0, 497.8, 128.1, 510.1);
+    QTest::newRow("under its title saying it goes on") << titled;
+    QTest::newRow("under the heading row again") << WideTwoSidedHeading(497.8) + totals + equity;
+}
+
+// A two-sided balance sheet whose last page holds the assets' total alone
+// on its side: a line of a column is no run of it, yet its amounts are the
+// column's, never the number of the claims' name after them; a title saying
+// the table goes on is no rest of the first page's last name.
+void StatementPageLayoutTest::TwoSidedTableGoesOnWithBothTotals()
+{
+    QFETCH(QList<TextBox>, next);
+    StatementHeader carried;
+    bool continued = false;
+    RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), WideTwoSidedFirstPage(), nullptr, &carried,
+                                  &continued);
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(2, TextOf(next), next, &problem, &carried, &continued);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY(continued);
+    QVERIFY2(carried.restOfNames.join(QString()).isEmpty(), qPrintable(carried.restOfNames.join(QLatin1Char('|'))));
+    QCOMPARE(sheet.LastRow(), 2);
+    QCOMPARE(sheet.CellText(0, 4), QStringLiteral("所有者权益合计"));
+    QCOMPARE(sheet.CellText(1, 0), QStringLiteral("资产总计"));
+    QCOMPARE(sheet.CellNumber(1, 2), 1637500.40);
+    QCOMPARE(sheet.CellNumber(1, 3), 1485300.0);
+    QCOMPARE(sheet.CellText(1, 4), QStringLiteral("负债和所有者权益总计"));
+    QCOMPARE(sheet.CellNumber(1, 6), 1637500.40);
+    QCOMPARE(sheet.CellNumber(1, 7), 1485300.0);
 }
 
 void StatementPageLayoutTest::LaterPageAtAScaleOfItsOwn_data()
