@@ -1237,6 +1237,13 @@ StatementHeader RunsUnderTheirColumns(const StatementHeader &header, const Colum
         TextBox &names = laid.boxes[c];
         if (laid.labelColumn.at(c) && names.left <= laid.boxes.at(c - 1).right)
             names.left = std::min(names.right, laid.boxes.at(c - 1).right + 1);
+        // A column the first page set no figure in (a first year's blank
+        // prior balances) moves on past the run before it, as wide.
+        const double past = laid.boxes.at(c - 1).right + 1 - names.left;
+        if (!laid.labelColumn.at(c) && std::isnan(header.figureCentres.at(c)) && past > 0) {
+            names.left += past;
+            names.right += past;
+        }
     }
     for (int c = 1; c < laid.boxes.size(); ++c) {
         if (laid.boxes.at(c).left <= laid.boxes.at(c - 1).right)
