@@ -991,7 +991,11 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
                 continue;
             }
             bool afterName = false;
-            const int item = run ? -1 : ItemNumberColumn(box, boxes, header, &afterName);
+            int item = run ? -1 : ItemNumberColumn(box, boxes, header, &afterName);
+            // Before a name, one grouping its thousands numbers no item: a
+            // later page holding one line of its column makes no run of it.
+            if (item >= 0 && !afterName && GroupsThousands(box.text))
+                item = -1;
             if (item >= 0) {
                 placed[r][item].append(box);
                 if (afterName)

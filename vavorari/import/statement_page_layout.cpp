@@ -98,6 +98,14 @@ bool IsTitleOnAPage(const QString &words)
     return !TitleOnAPage(words).isEmpty();
 }
 
+// The title atop a page going on with its statement, perhaps saying so
+// (资产负债表（续）, a continued sheet's print).
+bool IsTitleGoingOn(const QString &words)
+{
+    static const QRegularExpression goesOn(QStringLiteral("[(（]续[)）]$"));
+    return IsTitleOnAPage(QString(words).remove(goesOn));
+}
+
 bool InsideLineNumberHeader(const TextBox &box, const StatementHeader &header)
 {
     const QString word = RemoveWhitespace(box.text);
@@ -1279,6 +1287,13 @@ StatementHeader RunsUnderTheirColumns(const StatementHeader &header, const Colum
         TextBox &names = laid.boxes[c];
         if (laid.labelColumn.at(c) && names.left <= laid.boxes.at(c - 1).right)
             names.left = std::min(names.right, laid.boxes.at(c - 1).right + 1);
+        // A column the first page set no figure in (a first year's blank
+        // prior balances) moves on past the run before it, as wide.
+        const double past = laid.boxes.at(c - 1).right + 1 - names.left;
+        if (!laid.labelColumn.at(c) && std::isnan(header.figureCentres.at(c)) && past > 0) {
+            names.left += past;
+            names.right += past;
+        }
     }
     for (int c = 1; c < laid.boxes.size(); ++c) {
         if (laid.boxes.at(c).left <= laid.boxes.at(c - 1).right)
@@ -1545,7 +1560,7 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
         for (const TextBox &box : qAsConst(row.boxes))
             line += RemoveWhitespace(box.text);
         if (row.centre < header.line
-            && (IsPageNumber(line) || (continuing && (IsTitleOnAPage(line) || IsRunningHeader(line)))))
+            && (IsPageNumber(line) || (continuing && (IsTitleGoingOn(line) || IsRunningHeader(line)))))
             row.boxes.clear();
     }
     ClearLonePageNumbers(rows);

@@ -37,10 +37,11 @@ bool IsNameText(const TextBox &box)
     return !LooksNumeric(box.text) && !IsNilMark(box.text) && !IsRaisedOrLoweredMark(box.text);
 }
 
-// The digits after an amount's decimal point (1,234.56: 2; 2023: 0).
+// The digits after an amount's decimal point (1,234.56: 2; 2023: 0), in
+// full-width digits too (１８６，０００．００, a text amount's).
 int Places(const QString &text)
 {
-    const QString word = RemoveWhitespace(text);
+    const QString word = RemoveWhitespace(text).normalized(QString::NormalizationForm_KC);
     const int point = word.lastIndexOf(QLatin1Char('.'));
     if (point < 0)
         return 0;

@@ -169,6 +169,8 @@ private slots:
     void LaterPageKeepsTheFirstPagesRuns();
     void TwoSidedTableGoesOnWithTheClaimsLine_data();
     void TwoSidedTableGoesOnWithTheClaimsLine();
+    void TwoSidedTableGoesOnWithBothTotals_data();
+    void TwoSidedTableGoesOnWithBothTotals();
     void LaterPageAtAScaleOfItsOwn_data();
     void LaterPageAtAScaleOfItsOwn();
     void OneAmountColumnReadsUnlessThePrintCutIt_data();
@@ -186,6 +188,7 @@ private slots:
     void LineNumbersOfOneWidthStandWhereTheFirstPageSetThem();
     void ALaterSheetOfItsOwnWidthsGoesOnUnderItsColumns();
     void ALaterPageOfAWiderNameColumnGoesOnUnderItsColumns();
+    void AFirstYearsLaterPageAtAScaleOfItsOwn();
     void ALaterPageGoesOnUnderItsRunsOfFigures_data();
     void ALaterPageGoesOnUnderItsRunsOfFigures();
     void StatementTitlesOnAPage_data();
@@ -1115,6 +1118,92 @@ void StatementPageLayoutTest::TwoSidedTableGoesOnWithTheClaimsLine()
     QCOMPARE(sheet.CellNumber(0, 7), 800.0);
 }
 
+namespace {
+
+// A two-sided line as a spreadsheet prints it: each side's figures at the
+// right of their wide cells, the assets' opening amount a glyph's gap before
+// the claims' name.
+QList<TextBox> WideTwoSidedLine(const QString &asset, const QString &closing, const QString &opening,
+                                const QString &claim, const QString &claimClosing, const QString &claimOpening,
+                                double bottom)
+{
+    const auto right = [bottom](const QString &text, double edge) {
+        return Box(text, edge - 5.2 * text.size(), bottom, edge, bottom + 12.4);
+    };
+    QList<TextBox> line;
+    if (!asset.isEmpty())
+        line << Box(asset, 54.8, bottom, 54.8 + 9.8 * asset.size(), bottom + 12.4) << right(closing, 308.4)
+             << right(opening, 419.1);
+    if (!claim.isEmpty())
+        line << Box(claim, 420.8, bottom, 420.8 + 9.8 * claim.size(), bottom + 12.4) << right(claimClosing, 674.4)
+             << right(claimOpening, 785.1);
+    return line;
+}
+
+QList<TextBox> WideTwoSidedHeading(double bottom)
+{
+    return {Box("资产", 54.8, bottom, 73.8, bottom + 12.4),          Box("行次", 127.0, bottom, 146.0, bottom + 12.4),
+            Box("期末余额", 199.3, bottom, 237.3, bottom + 12.4),    Box("年初余额", 310.0, bottom, 348.0, bottom + 12.4),
+            Box("负债和所有者权益", 420.8, bottom, 496.4, bottom + 12.4), Box("行次", 497.2, bottom, 512.0, bottom + 12.4),
+            Box("期末余额", 565.2, bottom, 603.2, bottom + 12.4),    Box("年初余额", 676.0, bottom, 714.0, bottom + 12.4)};
+}
+
+QList<TextBox> WideTwoSidedFirstPage()
+{
+    QList<TextBox> page = {Box("资产负债表", 66.8, 510.3, 115.8, 523.0),
+                           Box("编制单位：甲乙有限公司", 54.8, 483.6, 221.2, 496.3)};
+    page += WideTwoSidedHeading(470.2);
+    page += WideTwoSidedLine("货币资金", "865,200.40", "702,300.00", "短期借款", "200,000.00", "300,000.00", 443.6);
+    page += WideTwoSidedLine("存货", "412,300.00", "388,000.00", QString(), QString(), QString(), 430.2);
+    page += WideTwoSidedLine("流动资产合计", "1,277,500.40", "1,090,300.00", "负债合计", "200,000.00", "300,000.00",
+                             416.9);
+    page += WideTwoSidedLine("固定资产账面价值", "360,000.00", "395,000.00", "实收资本", "1,000,000.00",
+                             "1,000,000.00", 403.5);
+    return page;
+}
+
+} // namespace
+
+void StatementPageLayoutTest::TwoSidedTableGoesOnWithBothTotals_data()
+{
+    QTest::addColumn<QList<TextBox>>("next");
+    const QList<TextBox> totals = WideTwoSidedLine("资产总计", "1,637,500.40", "1,485,300.00", "负债和所有者权益总计",
+                                                   "1,637,500.40", "1,485,300.00", 459.1);
+    QList<TextBox> equity = WideTwoSidedLine(QString(), QString(), QString(), "所有者权益合计", "1,437,500.40",
+                                             "1,185,300.00", 472.0);
+    QTest::newRow("without a heading row") << totals + equity;
+    QList<TextBox> titled = totals + equity;
+    titled << Box("资产负债表（续）", 52.0, 497.8, 128.1, 510.1);
+    QTest::newRow("under its title saying it goes on") << titled;
+    QTest::newRow("under the heading row again") << WideTwoSidedHeading(497.8) + totals + equity;
+}
+
+// A two-sided balance sheet whose last page holds the assets' total alone
+// on its side: a line of a column is no run of it, yet its amounts are the
+// column's, never the number of the claims' name after them; a title saying
+// the table goes on is no rest of the first page's last name.
+void StatementPageLayoutTest::TwoSidedTableGoesOnWithBothTotals()
+{
+    QFETCH(QList<TextBox>, next);
+    StatementHeader carried;
+    bool continued = false;
+    RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), WideTwoSidedFirstPage(), nullptr, &carried,
+                                  &continued);
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(2, TextOf(next), next, &problem, &carried, &continued);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY(continued);
+    QVERIFY2(carried.restOfNames.join(QString()).isEmpty(), qPrintable(carried.restOfNames.join(QLatin1Char('|'))));
+    QCOMPARE(sheet.LastRow(), 2);
+    QCOMPARE(sheet.CellText(0, 4), QStringLiteral("所有者权益合计"));
+    QCOMPARE(sheet.CellText(1, 0), QStringLiteral("资产总计"));
+    QCOMPARE(sheet.CellNumber(1, 2), 1637500.40);
+    QCOMPARE(sheet.CellNumber(1, 3), 1485300.0);
+    QCOMPARE(sheet.CellText(1, 4), QStringLiteral("负债和所有者权益总计"));
+    QCOMPARE(sheet.CellNumber(1, 6), 1637500.40);
+    QCOMPARE(sheet.CellNumber(1, 7), 1485300.0);
+}
+
 void StatementPageLayoutTest::LaterPageAtAScaleOfItsOwn_data()
 {
     QTest::addColumn<QList<TextBox>>("next");
@@ -1399,6 +1488,55 @@ void StatementPageLayoutTest::ALaterSheetOfItsOwnWidthsGoesOnUnderItsColumns()
     const int taxes = RowOf(sheet, QStringLiteral("税金及附加"));
     QCOMPARE(sheet.CellNumber(taxes, 2), 3962815.47);
     QCOMPARE(sheet.CellNumber(taxes, 3), 3581402.36);
+}
+
+// A first year's two-sided balance sheet, its prior balances blank, going on
+// on a sheet printed at a scale of its own without its heading row: its
+// figures run on past where the blank columns' headings stood, yet are the
+// closing balances; the blank columns stand past them.
+void StatementPageLayoutTest::AFirstYearsLaterPageAtAScaleOfItsOwn()
+{
+    QList<TextBox> first{Box("资产负债表", 300, 510, 350, 522),
+                         Box("资产", 55.1, 483.4, 69.2, 493.1), Box("行次", 197.7, 483.4, 212.2, 493.1),
+                         Box("期末余额", 226.3, 483.4, 255.8, 493.1), Box("上年年末余额", 319.7, 483.4, 364.1, 493.1),
+                         Box("负债和所有者权益（或股东权益）", 405.4, 483.4, 512.3, 493.1),
+                         Box("行次", 576.5, 483.4, 591.0, 493.1), Box("期末余额", 605.2, 483.4, 634.7, 493.1),
+                         Box("上年年末余额", 692.9, 483.4, 737.3, 493.1)};
+    const QStringList assets{"货币资金", "应收票据", "应收账款", "预付款项", "存货", "合同资产", "其他流动资产",
+                             "流动资产合计", "债权投资", "固定资产", "在建工程", "无形资产"};
+    const QStringList claims{"短期借款", "应付票据", "应付账款", "合同负债", "应交税费", "其他应付款", "其他流动负债",
+                             "流动负债合计", "长期借款", "租赁负债", "递延收益", "负债合计"};
+    for (int i = 0; i < assets.size(); ++i) {
+        const double bottom = 463 - 12.9 * i;
+        first << Box(assets.at(i), 55.0, bottom, 84.5, bottom + 9.7)
+              << Box(QString::number(i + 8), i < 2 ? 220.6 : 215.5, bottom, 223.9, bottom + 9.7)
+              << (i == 7 ? Box("12,129,180.25", 254.5, bottom, 317.1, bottom + 9.7)
+                         : Box(QStringLiteral("562,48%1.25").arg(i), 275.5, bottom, 317.1, bottom + 9.7))
+              << Box(claims.at(i), 405.3, bottom, 434.8, bottom + 9.7)
+              << Box(QString::number(i + 8), i < 2 ? 599.5 : 594.4, bottom, 602.8, bottom + 9.7)
+              << (i == 7 ? Box("16,090,790.00", 627.9, bottom, 690.5, bottom + 9.7)
+                         : Box(QStringLiteral("500,00%1.00").arg(i), 648.2, bottom, 690.5, bottom + 9.7));
+    }
+    const QList<TextBox> next{Box("资产总计", 55.1, 501.8, 88.3, 511.5), Box("34", 237.1, 501.8, 246.7, 511.5),
+                              Box("20,484,580.25", 291.3, 501.8, 352.0, 511.5),
+                              Box("所有者权益（或股东权益）合计", 451.6, 501.8, 569.9, 511.5),
+                              Box("33", 666.0, 501.8, 675.5, 511.5), Box("12,485,790.25", 720.7, 501.8, 781.1, 511.5),
+                              Box("负债和所有者权益（或股东权益）总计", 451.9, 490.2, 595.4, 499.9),
+                              Box("34", 666.0, 490.2, 675.7, 499.9), Box("20,484,580.25", 720.4, 490.2, 781.1, 499.9)};
+    QString problem;
+    bool continued = false;
+    const WorkbookSheet sheet = NextPageRead(first, next, &problem, &continued);
+    QCOMPARE(problem, QString());
+    QVERIFY(continued);
+    QCOMPARE(sheet.CellText(0, 0), QStringLiteral("资产总计"));
+    QCOMPARE(sheet.CellNumber(0, 2), 20484580.25);
+    QVERIFY2(sheet.CellText(0, 3).isEmpty(), qPrintable(sheet.CellText(0, 3)));
+    QCOMPARE(sheet.CellText(0, 4), QStringLiteral("所有者权益（或股东权益）合计"));
+    QCOMPARE(sheet.CellNumber(0, 6), 12485790.25);
+    QCOMPARE(sheet.CellText(1, 4), QStringLiteral("负债和所有者权益（或股东权益）总计"));
+    QCOMPARE(sheet.CellNumber(1, 6), 20484580.25);
+    for (int r = 0; r < 2; ++r)
+        QVERIFY2(sheet.CellText(r, 7).isEmpty(), qPrintable(sheet.CellText(r, 7)));
 }
 
 // A balance sheet's page going on without its heading row, printed with a

@@ -114,6 +114,7 @@ private slots:
     void ASidesOnlyLineOnAPageKeepsItsFigures();
     void ACentredFirstLineOnAPageKeepsItsFigures_data();
     void ACentredFirstLineOnAPageKeepsItsFigures();
+    void ACentredFirstLineInFullWidthDigitsKeepsThem();
     void ACentredFigureIsWrittenAsItsColumnsAre();
 };
 
@@ -389,6 +390,26 @@ void StatementTableExtentTest::ACentredFirstLineOnAPageKeepsItsFigures()
     const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(2, QString(), next, nullptr, &carried, &continued);
     QVERIFY(continued);
     QCOMPARE(Figures(sheet), figures);
+}
+
+// The same first line with its amounts in full-width digits, as a text
+// amount prints them: written with the table's two places all the same.
+void StatementTableExtentTest::ACentredFirstLineInFullWidthDigitsKeepsThem()
+{
+    StatementHeader carried;
+    bool continued = false;
+    RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), BalancePage(), nullptr, &carried, &continued);
+    const QList<TextBox> next = QList<TextBox> {Box("固定资产", 75, 780, 115, 788),
+                                                Box("１２，０００．００", 137.5, 780, 182.5, 788),
+                                                Box("１１，９００．００", 197.5, 780, 242.5, 788),
+                                                Box("非流动负债：", 300, 780, 360, 788)}
+                                + Assets("无形资产", 765, "300.00", "250.00")
+                                + Assets("资产总计", 750, "12,300.00", "12,150.00");
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(2, QString(), next, nullptr, &carried, &continued);
+    QVERIFY(continued);
+    const QStringList texts = Texts(sheet);
+    QVERIFY2(texts.contains(QStringLiteral("１２，０００．００")), qPrintable(texts.join(QLatin1Char(' '))));
+    QVERIFY2(texts.contains(QStringLiteral("１１，９００．００")), qPrintable(texts.join(QLatin1Char(' '))));
 }
 
 // An income statement whose current column is empty, its 行次 column's
