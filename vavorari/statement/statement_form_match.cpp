@@ -35,6 +35,14 @@ QVector<int> LinesBegun(const StatementForm &form, const QString &start)
     return lines;
 }
 
+// The form's spelling of one of a line's names: as it prints it where the
+// name is its key.
+QString FormSpelling(const StatementForm &form, int line, const QString &canon)
+{
+    const StatementFormLine &named = form.lines.at(line);
+    return canon == named.key && !named.printed.isEmpty() ? named.printed : canon;
+}
+
 // The names of two lines a print may have wrapped one into the other,
 // read once for every form.
 class JoinedNames
@@ -97,6 +105,7 @@ StatementFormMatch Align(const QVector<StatementLineName> &names, JoinedNames &j
     match.names = names;
     match.formLine.fill(-1, names.size());
     match.statementLine.fill(-1, m);
+    match.whole.fill(QString(), names.size());
     for (int k = 0, j = 0; k < r && j < m;) {
         const int i = rows.at(k);
         if (hits.at(i).contains(j) && best[at(k, j)] == best[at(k + 1, j + 1)] + 1) {
@@ -141,6 +150,7 @@ StatementFormMatch Align(const QVector<StatementLineName> &names, JoinedNames &j
         const int line = !figured.at(i - 1) && figured.at(i) ? i : i - 1;
         match.names[line] = joined;
         match.names[line == i ? i - 1 : i].canon.clear();  // nothing of its own
+        match.whole[line] = FormSpelling(form, j, joined.canon);
         take(line, j);
     }
     // A name a print cut at its cell's edge (…其他综合收益的税后净): the form's
@@ -165,8 +175,14 @@ StatementFormMatch Align(const QVector<StatementLineName> &names, JoinedNames &j
             begun.erase(std::remove_if(begun.begin(), begun.end(), [&](int j) { return j <= after || j >= before; }),
                         begun.end());
         const int j = only(begun);
-        if (j >= 0)
-            take(i, j);
+        if (j < 0)
+            continue;
+        const QStringList &spelled = form.lines.at(j).names;
+        const auto full = std::find_if(spelled.cbegin(), spelled.cend(),
+                                       [&](const QString &name) { return name.startsWith(canon) && name != canon; });
+        if (full != spelled.cend())
+            match.whole[i] = FormSpelling(form, j, *full);
+        take(i, j);
     }
     return match;
 }

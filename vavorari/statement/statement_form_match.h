@@ -19,6 +19,10 @@ struct StatementFormMatch
     QVector<StatementLineName> names;     // per statement line
     QVector<int> formLine;                // per statement line: its line of the form, or -1
     QVector<int> statementLine;           // per line of the form: the statement line, or -1
+    // Per statement line: the form's whole name of a line whose print cut
+    // its name at the cell's edge or wrapped it onto a line of its own
+    // (以公允价值计量且其变动计 of …计入当期损益的金融资产); else empty.
+    QVector<QString> whole;
 
     // The statement line of the form's line of that key, or -1.
     int LineOf(const QString &key) const;

@@ -76,6 +76,7 @@ public:
         m_result.known.resize(lines.size());
         for (int i = 0; i < lines.size(); ++i)
             m_result.known[i] = m_match.formLine.value(i, -1) >= 0;
+        m_result.whole = m_match.whole;
         m_result.impairmentSign = m_form.lossPrinted == QStringLiteral("positive") ? -1 : 1;
     }
 

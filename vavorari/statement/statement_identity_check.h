@@ -144,6 +144,9 @@ struct StatementCheck
     QVector<int> signs;
     // Per line: whether it is a line of the matched form.
     QVector<bool> known;
+    // Per line: the form's whole name of a line its print cut short or
+    // wrapped (StatementFormMatch::whole); else empty.
+    QVector<QString> whole;
     // The figures of lines pending in the file (StatementLine::pending) that
     // their terms give, by the reading.
     QList<StatementDerivedFigure> derived;

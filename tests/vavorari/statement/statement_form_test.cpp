@@ -14,6 +14,8 @@ private slots:
     void ASheetOfVeryManyLines();
     void NamesCompaniesPrint_data();
     void NamesCompaniesPrint();
+    void WrappedOrCutNamesWhole_data();
+    void WrappedOrCutNamesWhole();
 };
 
 // Every line a form names (the lines of a total, what a part belongs to, the
@@ -147,6 +149,64 @@ void StatementFormTest::NamesCompaniesPrint()
     QVERIFY(match.form);
     QCOMPARE(match.form->name, form);
     QCOMPARE(match.formLine.at(at), at);
+}
+
+void StatementFormTest::WrappedOrCutNamesWhole_data()
+{
+    QTest::addColumn<QString>("line");     // as the form prints it
+    QTest::addColumn<QStringList>("printed");  // the line's name as printed, over one line or two
+    QTest::addColumn<int>("figured");      // which of them holds the figures
+    QTest::addColumn<QString>("whole");    // the name the line is read by
+    // A wrapped name whose rest starts the next page, the heading row
+    // between them no line: the two make the line.
+    QTest::newRow("the rest under the figures")
+        << "一年内到期的非流动资产" << QStringList{"一年内到期的非流", "动资产"} << 0 << "一年内到期的非流动资产";
+    QTest::newRow("the figures on the rest")
+        << "一年内到期的非流动负债" << QStringList{"一年内到期的非流", "动负债"} << 1 << "一年内到期的非流动负债";
+    QTest::newRow("a name cut at its cell's edge")
+        << "交易性金融资产" << QStringList{"以公允价值计量且其变动计入当期损益的金"} << 0
+        << "以公允价值计量且其变动计入当期损益的金融资产";
+    QTest::newRow("a line printed whole keeps its name") << "交易性金融资产" << QStringList{"交易性金融资产"} << 0 << "";
+}
+
+// A line whose name a print wrapped over two lines, or cut short, is read
+// by the form's whole name of it.
+void StatementFormTest::WrappedOrCutNamesWhole()
+{
+    QFETCH(QString, line);
+    QFETCH(QStringList, printed);
+    QFETCH(int, figured);
+    QFETCH(QString, whole);
+    const QString general = QStringLiteral("一般企业财务报表（2019年修订，已执行新金融准则、新收入准则和新租赁准则）");
+    const StatementForm *found = nullptr;
+    for (const StatementForm &candidate : StatementForms()) {
+        if (candidate.name == general && candidate.statement == QStringLiteral("资产负债表"))
+            found = &candidate;
+    }
+    QVERIFY(found);
+    QList<StatementLine> lines;
+    int at = -1;
+    for (const StatementFormLine &formLine : found->lines) {
+        if (formLine.printed != line) {
+            lines.append({formLine.printed, {{1.0, 1.0}}, {{true, true}}});
+            continue;
+        }
+        for (int k = 0; k < printed.size(); ++k) {
+            if (k == figured)
+                at = lines.size();
+            lines.append({printed.at(k), {{k == figured ? 1.0 : 0.0, k == figured ? 1.0 : 0.0}}, {{true, true}}});
+        }
+    }
+    QVERIFY(at >= 0);
+    const StatementFormMatch match = MatchStatementForm(lines, QStringLiteral("资产负债表"));
+    QVERIFY(match.form);
+    QCOMPARE(match.form->name, general);
+    QCOMPARE(match.formLine.at(at), found->Find(ReadStatementLineName(line).canon));
+    QCOMPARE(match.whole.at(at), whole);
+    for (int i = 0; i < lines.size(); ++i) {
+        if (i != at)
+            QVERIFY2(match.whole.at(i).isEmpty(), qPrintable(lines.at(i).name));
+    }
 }
 
 QTEST_GUILESS_MAIN(StatementFormTest)

@@ -110,6 +110,8 @@ private slots:
     void ShortTotalNames_data();
     void ShortTotalNames();
     void GrandTotalCutAtItsRemark();
+    void CutNamesReadWhole_data();
+    void CutNamesReadWhole();
     void ShortTotalNamesInBreaks_data();
     void ShortTotalNamesInBreaks();
     void NotesAndNilMarksInAmountColumns();
@@ -317,6 +319,51 @@ void BalanceSheetExtractionTest::GrandTotalCutAtItsRemark()
     QVERIFY2(ExtractBalanceSheet(SheetFromRows(QStringLiteral("资产负债表"), rows), &set, &error), qPrintable(error));
     QVERIFY(Find(set, "所有者权益(或股东权益)总计"));
     QCOMPARE(Find(set, "所有者权益(或股东权益)总计")->closing, 1734.5);
+}
+
+void BalanceSheetExtractionTest::CutNamesReadWhole_data()
+{
+    QTest::addColumn<Rows>("printed");       // the rows printed in place of 应收账款 | 应付账款
+    QTest::addColumn<QStringList>("items");  // the asset and the claim read, by their whole names
+    const auto row = [](const char *asset, const char *claim) {
+        return QStringList{QString::fromUtf8(asset), "2", "1,234.50", "#100", QString::fromUtf8(claim), "32", "#300", "#200"};
+    };
+    // A print cuts a long name at its cell's edge, on both sides alike: each
+    // is the line of its side, by the lines around it.
+    QTest::newRow("both sides cut alike")
+        << Rows{row("以公允价值计量且其变动计入当期损益的金", "以公允价值计量且其变动计入当期损益的金")}
+        << QStringList{"以公允价值计量且其变动计入当期损益的金融资产", "以公允价值计量且其变动计入当期损益的金融负债"};
+    QTest::newRow("cut shorter on the claims' side")
+        << Rows{row("以公允价值计量且其变动计", "以公允价值计量且其变动计入")}
+        << QStringList{"以公允价值计量且其变动计入当期损益的金融资产", "以公允价值计量且其变动计入当期损益的金融负债"};
+    QTest::newRow("一年内到期的非流 on both sides")
+        << Rows{row("一年内到期的非流", "一年内到期的非流")}
+        << QStringList{"一年内到期的非流动资产", "一年内到期的非流动负债"};
+}
+
+// A name a print cut or wrapped is read by its form's whole name: two
+// items of one cut name are the asset and the claim, each findable.
+void BalanceSheetExtractionTest::CutNamesReadWhole()
+{
+    QFETCH(Rows, printed);
+    QFETCH(QStringList, items);
+    Rows rows = StandardRows();
+    for (int r = 0; r < rows.size(); ++r) {
+        if (rows.at(r).value(0) == QStringLiteral("应收账款")) {
+            rows.removeAt(r);
+            for (int k = printed.size() - 1; k >= 0; --k)
+                rows.insert(r, printed.at(k));
+            break;
+        }
+    }
+    FinancialStatementSet set;
+    QString error;
+    QVERIFY2(ExtractBalanceSheet(SheetFromRows(QStringLiteral("资产负债表"), rows), &set, &error), qPrintable(error));
+    QVERIFY2(Find(set, items.at(0)), qPrintable(ItemsText(set.items)));
+    QCOMPARE(Find(set, items.at(0))->closing, 1234.5);
+    QVERIFY2(Find(set, items.at(1)), qPrintable(ItemsText(set.items)));
+    QCOMPARE(Find(set, items.at(1))->closing, 300.0);
+    QVERIFY(set.identityBreaks.isEmpty());
 }
 
 void BalanceSheetExtractionTest::ShortTotalNamesInBreaks_data()
