@@ -78,7 +78,7 @@ RuleTextFigures DeriveRuleTextFigures(const FinancialStatementSet &statements, I
     f.undistributedProfitClosing = closing("未分配利润");
     f.surplusReserveClosing = closing("盈余公积");
 
-    f.totalLiabilitiesClosing = closing("负债总计");
+    f.totalLiabilitiesClosing = RuleFigures::PrintedTotalLiabilities(statements, false);
     if (f.totalLiabilitiesClosing == 0.0)
         f.totalLiabilitiesClosing =
             f.currentLiabilitiesClosing + FirstNonZero(statements, {"非流动负债合计", "长期负债合计"}, false);

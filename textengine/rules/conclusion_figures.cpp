@@ -53,7 +53,7 @@ ConclusionFigures::ConclusionFigures(const FinancialStatementSet &s, IndustryInd
         const auto amount = [&s, opening](const char *name) { return s.Amount(QString::fromUtf8(name), opening); };
         const auto set = [opening](Both &figure, double value) { (opening ? figure.opening : figure.closing) = value; };
         const double current = amount("流动负债合计");
-        const double total = amount("负债总计");
+        const double total = PrintedTotalLiabilities(s, opening);
         double nonCurrent = FirstNonZero(s, {"非流动负债合计", "长期负债合计"}, opening);
         if (nonCurrent == 0.0 && total != 0.0)
             nonCurrent = total - current;

@@ -24,6 +24,11 @@ double FirstNonZero(const FinancialStatementSet &statements, std::initializer_li
     return 0.0;
 }
 
+double PrintedTotalLiabilities(const FinancialStatementSet &statements, bool opening)
+{
+    return FirstNonZero(statements, {"负债合计", "负债总计"}, opening);
+}
+
 QList<StatementItem> CleanedEquityItems(const FinancialStatementSet &statements)
 {
     QList<StatementItem> items;

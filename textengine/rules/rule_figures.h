@@ -25,6 +25,11 @@ double UnitAmount(const FinancialStatementSet &statements, double yuan, double t
 double FirstNonZero(const FinancialStatementSet &statements, std::initializer_list<const char *> names,
                     bool opening);
 
+// The printed total liabilities of one column, 负债合计 or 负债总计, each by
+// its exact name first: a balance sheet heading its claims side
+// 负债和所有者权益 above its lines shares the total's stem; 0 when neither.
+double PrintedTotalLiabilities(const FinancialStatementSet &statements, bool opening);
+
 // The owners'-equity items for the equity-total fallback: a name that begins
 // a later item's name gives way to that item; items whose opening and
 // closing are both exactly 0 are dropped.

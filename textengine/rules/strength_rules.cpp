@@ -48,7 +48,7 @@ void FinancialTexts::EvaluateStrengthRules(const FinancialStatementSet &statemen
 
     // Balance-sheet figures.
     const double currentLiabilities = s.Amount(QStringLiteral("流动负债合计"), false);
-    double totalLiabilities = s.Amount(QStringLiteral("负债总计"), false);
+    double totalLiabilities = PrintedTotalLiabilities(s, false);
     if (totalLiabilities == 0.0)
         totalLiabilities = currentLiabilities + FirstNonZero(s, {"非流动负债合计", "长期负债合计"}, false);
     const double currentAssets = s.Amount(QStringLiteral("流动资产合计"), false);

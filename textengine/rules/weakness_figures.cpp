@@ -8,7 +8,7 @@ namespace {
 
 double TotalLiabilities(const FinancialStatementSet &s, bool opening)
 {
-    const double total = s.Amount(QStringLiteral("负债总计"), opening);
+    const double total = PrintedTotalLiabilities(s, opening);
     if (total != 0.0)
         return total;
     return s.Amount(QStringLiteral("流动负债合计"), opening) + FirstNonZero(s, {"非流动负债合计", "长期负债合计"}, opening);

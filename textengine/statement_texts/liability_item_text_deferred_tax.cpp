@@ -1,6 +1,7 @@
 #include "textengine/phrases/financial_texts.h"
 
 #include "textengine/asset_texts/item_text_support.h"
+#include "textengine/rules/rule_figures.h"
 #include "vavorari/statement/financial_statement_set.h"
 
 using namespace ItemTextSupport;
@@ -15,7 +16,7 @@ double NonCurrentLiabilities(const FinancialStatementSet &statements)
     if (value == 0.0)
         value = statements.Amount(QStringLiteral("长期负债合计"), false);
     if (value == 0.0) {
-        const double total = statements.Amount(QStringLiteral("负债总计"), false);
+        const double total = RuleFigures::PrintedTotalLiabilities(statements, false);
         if (total != 0.0)
             value = total - statements.Amount(QStringLiteral("流动负债合计"), false);
     }

@@ -1,10 +1,11 @@
 #include "textengine/statement_texts/liability_totals.h"
 
+#include "textengine/rules/rule_figures.h"
 #include "vavorari/statement/financial_statement_set.h"
 
 double ClosingTotalLiabilities(const FinancialStatementSet &statements)
 {
-    const double total = statements.Amount(QStringLiteral("负债总计"), false);
+    const double total = RuleFigures::PrintedTotalLiabilities(statements, false);
     if (total != 0.0)
         return total;
     double nonCurrent = statements.Amount(QStringLiteral("非流动负债合计"), false);

@@ -277,6 +277,12 @@ QString PdfSheetName(const QString &pageText, int pageNumber)
     return QStringLiteral("PDF第%1页").arg(pageNumber);
 }
 
+bool IsPdfSheetName(const QString &name)
+{
+    static const QRegularExpression page(QStringLiteral("^PDF第[0-9]+页$"));
+    return name.contains(QStringLiteral("-PDF-")) || page.match(name).hasMatch();
+}
+
 bool RowOrder(const TextBox &a, const TextBox &b)
 {
     if (std::fabs(a.CentreY() - b.CentreY()) > 1)

@@ -88,6 +88,9 @@ void UniteTextBox(TextBox &box, const TextBox &other);
 double ColumnAnchor(const TextBox &box);
 // "资产负债表-PDF-3", "利润表-PDF-3", "现金流量表-PDF-3" or "PDF第3页".
 QString PdfSheetName(const QString &pageText, int pageNumber);
+// Whether a sheet is a PDF's page by the name PdfSheetName (or the notes'
+// reader) gives it, the pages of no statement's title included.
+bool IsPdfSheetName(const QString &name);
 
 // Higher rows first; within 1 unit of height, left first.
 bool RowOrder(const TextBox &a, const TextBox &b);

@@ -515,7 +515,7 @@ bool FillFromSheet(const ClosureSheets &sheets, int i, StatementCheck check, con
         fill.values.insert(key.key, amount);
         fill.givenBy.insert(key.key, i);
     }
-    if (!check.breaks.isEmpty() && sheet.Name().contains(QStringLiteral("-PDF-"))) {
+    if (!check.breaks.isEmpty() && IsPdfSheetName(sheet.Name())) {
         *errorText = QStringLiteral("从PDF读出的%1，与报表自身的勾稽关系不符，可能未能正确读出PDF中的金额列，未回填。"
                                     "请核对原表，或导入原始 Excel 报表。")
                          .arg(StatementIdentityCheck::Summary(check.breaks));

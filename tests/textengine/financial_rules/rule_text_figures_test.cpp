@@ -12,6 +12,8 @@ class RuleTextFiguresTest : public QObject
 private slots:
     void TotalLiabilities_data();
     void TotalLiabilities();
+    void TotalLiabilitiesBelowTheClaimsHeading_data();
+    void TotalLiabilitiesBelowTheClaimsHeading();
     void AliasesAndChains();
     void OwnersEquityFromCleanedItems_data();
     void OwnersEquityFromCleanedItems();
@@ -45,6 +47,42 @@ void RuleTextFiguresTest::TotalLiabilities()
     QFETCH(StatementFixture, statements);
     QFETCH(double, expected);
     QCOMPARE(DeriveRuleTextFigures(statements, 0).totalLiabilitiesClosing, expected);
+}
+
+void RuleTextFiguresTest::TotalLiabilitiesBelowTheClaimsHeading_data()
+{
+    QTest::addColumn<QString>("total");
+    QTest::newRow("负债合计") << QStringLiteral("负债合计");
+    QTest::newRow("负债总计") << QStringLiteral("负债总计");
+}
+
+// The import's flat set of a print heading its claims side 负债和所有者权益
+// above its lines, 流动负债合计 printed 1,000 over its lines: the ratio is
+// the printed total's, never its parts' sum.
+void RuleTextFiguresTest::TotalLiabilitiesBelowTheClaimsHeading()
+{
+    QFETCH(QString, total);
+    FinancialStatementSet set;
+    set.unit = QStringLiteral("元");
+    const QList<QPair<QString, double>> lines = {
+        {QStringLiteral("资产总计"), 10360160.40},
+        {QStringLiteral("负债和所有者权益(或股东权益)"), 0.0},
+        {QStringLiteral("流动负债"), 0.0},
+        {QStringLiteral("短期借款"), 3663600.0},
+        {QStringLiteral("流动负债合计"), 3664600.0},
+        {QStringLiteral("长期借款"), 1000000.0},
+        {QStringLiteral("非流动负债合计"), 1000000.0},
+        {total, 4663600.0},
+        {QStringLiteral("负债和所有者权益(或股东权益)总计"), 10360160.40},
+    };
+    for (const auto &line : lines) {
+        StatementItem item;
+        item.name = line.first;
+        item.closing = line.second;
+        item.closingGiven = line.second != 0.0;
+        set.items.append(item);
+    }
+    QCOMPARE(DeriveRuleTextFigures(set, 0).totalLiabilitiesClosing, 4663600.0);
 }
 
 void RuleTextFiguresTest::AliasesAndChains()

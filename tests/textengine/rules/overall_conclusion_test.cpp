@@ -85,6 +85,7 @@ class ConclusionTest : public QObject
 
 private slots:
     void TagPools();
+    void DebtRatioOfThePrintedTotal();
     void TagsWithoutWordingDrawNothing();
     void Focus_data();
     void Focus();
@@ -561,6 +562,34 @@ void ConclusionTest::NoIndustryStillGivesAParagraph()
         WithPicker(picker, [](const FinancialTexts &texts) { return texts.OverallConclusion(Established(), 10); });
     QVERIFY2(drawn.text.startsWith(Utf8("企业当前财务状况呈现“")), qPrintable(drawn.text));
     QVERIFY(drawn.text.contains(Utf8("”的特点，")));
+}
+
+// A print heading its claims side 负债和所有者权益 above its lines, as the
+// import's flat set holds it, 流动负债合计 printed 1,000 over its lines: the
+// ratio is the printed 负债合计's.
+void ConclusionTest::DebtRatioOfThePrintedTotal()
+{
+    FinancialStatementSet set;
+    set.unit = QStringLiteral("元");
+    const QList<QPair<QString, double>> lines = {
+        {QStringLiteral("资产总计"), 10360160.40},
+        {QStringLiteral("负债和所有者权益(或股东权益)"), 0.0},
+        {QStringLiteral("流动负债"), 0.0},
+        {QStringLiteral("短期借款"), 3663600.0},
+        {QStringLiteral("流动负债合计"), 3664600.0},
+        {QStringLiteral("非流动负债合计"), 1000000.0},
+        {QStringLiteral("负债合计"), 4663600.0},
+        {QStringLiteral("负债和所有者权益(或股东权益)总计"), 10360160.40},
+    };
+    for (const auto &line : lines) {
+        StatementItem item;
+        item.name = line.first;
+        item.closing = line.second;
+        set.items.append(item);
+    }
+    const ConclusionFigures figures(set, 0);
+    QCOMPARE(figures.totalLiabilities.closing, 4663600.0);
+    QCOMPARE(figures.debtRatio, 4663600.0 / 10360160.40);
 }
 
 QTEST_GUILESS_MAIN(ConclusionTest)

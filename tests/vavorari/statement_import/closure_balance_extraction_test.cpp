@@ -169,6 +169,8 @@ private slots:
     void WhatIsNoBalanceSheet();
     void AsTheStatementReadsIt_data();
     void AsTheStatementReadsIt();
+    void BreaksOfAPdfPage_data();
+    void BreaksOfAPdfPage();
 };
 
 void ClosureBalanceExtractionTest::KeysInTextOrder()
@@ -1196,6 +1198,58 @@ void ClosureBalanceExtractionTest::AsTheStatementReadsIt()
     QVERIFY2(notes.isEmpty(), qPrintable(notes.join(QLatin1Char('\n'))));
     QCOMPARE(read, values);
     QCOMPARE(readNotes, said.isEmpty() ? QStringList() : QStringList{said});
+}
+
+void ClosureBalanceExtractionTest::BreaksOfAPdfPage_data()
+{
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("workbook's sheet") << "资产负债表" << false;
+    QTest::newRow("titled page") << "资产负债表-PDF-1" << true;
+    QTest::newRow("page of no title") << "PDF第1页" << true;
+    QTest::newRow("tenth page of no title") << "PDF第10页" << true;
+}
+
+// A PDF's cells are the reader's placing of its words: a balance sheet read
+// from one that breaks its own sums fills nothing, whether or not its page
+// names the statement; a workbook's breaks are said beside its figures.
+void ClosureBalanceExtractionTest::BreaksOfAPdfPage()
+{
+    QFETCH(QString, sheet);
+    QFETCH(bool, refused);
+    // 非流动资产合计 slipped 1,000 over its lines' sum, its closing column only.
+    const Rows rows = {
+        {"编制单位：甲有限公司", "", "", "单位：元"},
+        {"资产", "行次", "期末余额", "年初余额"},
+        {"货币资金", "1", "#50000.40", "#40000.40"},
+        {"应收账款", "4", "#30000", "#30000"},
+        {"存货", "9", "#20000", "#30000"},
+        {"流动资产合计", "15", "#100000.40", "#100000.40"},
+        {"固定资产", "20", "#70000", "#80000"},
+        {"无形资产", "21", "#12000", "#13000"},
+        {"非流动资产合计", "29", "#83000", "#93000"},
+        {"资产总计", "30", "#182000.40", "#193000.40"},
+        {"短期借款", "31", "#30000", "#30000"},
+        {"流动负债合计", "41", "#30000", "#30000"},
+        {"负债合计", "47", "#30000", "#30000"},
+        {"实收资本（或股本）", "48", "#100000", "#100000"},
+        {"未分配利润", "51", "#52000.40", "#63000.40"},
+        {"所有者权益（或股东权益）合计", "52", "#152000.40", "#163000.40"},
+        {"负债和所有者权益（或股东权益）总计", "53", "#182000.40", "#193000.40"},
+    };
+    QMap<QString, double> values;
+    QString error;
+    QStringList notes;
+    const bool ok = ExtractClosureBalances(Book({{sheet, rows}}), &values, &error, &notes);
+    const QString said = refused ? error : notes.join(QLatin1Char('\n'));
+    QCOMPARE(ok, !refused);
+    QVERIFY2(said.contains(QStringLiteral("“非流动资产合计”（期末余额）为 83,000.00，而“固定资产”与“无形资产”之和为 82,000.00，"
+                                          "相差 1,000.00")),
+             qPrintable(said));
+    if (refused)
+        QVERIFY2(error.startsWith(QStringLiteral("从PDF读出的资产负债表")) && values.isEmpty(), qPrintable(error));
+    else
+        QCOMPARE(values.value("totalAssets"), 182000.40);
 }
 
 QTEST_GUILESS_MAIN(ClosureBalanceExtractionTest)
