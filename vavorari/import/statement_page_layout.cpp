@@ -14,6 +14,7 @@
 #include "vavorari/statement/statement_line_name.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -282,6 +283,116 @@ bool TakeHyphenOffFigures(TextBox *name, TextBox *figures, const QVector<double>
         i = j;
     }
     return false;
+}
+
+// A glyph's share of a run's width: an ideograph's twice a digit's.
+double GlyphWidth(QChar c)
+{
+    return c.unicode() > 0x2E80 ? 2.0 : 1.0;
+}
+
+// The first glyphs of a run up to count glyphs that are no white space, as
+// a box of its share of the run's width.
+TextBox RunStart(const TextBox &run, int count)
+{
+    TextBox start = run;
+    start.text.clear();
+    double width = 0.0;
+    double all = 0.0;
+    int taken = 0;
+    for (const QChar c : run.text) {
+        all += GlyphWidth(c);
+        if (taken == count)
+            continue;
+        start.text += c;
+        width += GlyphWidth(c);
+        taken += c.isSpace() ? 0 : 1;
+    }
+    start.text = start.text.trimmed();
+    start.right = run.left + (all > 0 ? (run.right - run.left) * width / all : 0.0);
+    return start;
+}
+
+// The pieces of figures after run on its line a glyph's gap apart (a scan's
+// , 420 , 530 . 60 after 6), left to right; their indices in boxes.
+QList<int> FiguresAfter(const QList<TextBox> &boxes, const TextBox &run)
+{
+    QList<int> pieces;
+    TextBox reach = run;
+    for (bool more = true; more;) {
+        more = false;
+        for (int j = 0; j < boxes.size(); ++j) {
+            const TextBox &box = boxes.at(j);
+            if (pieces.contains(j) || !LooksNumeric(box.text) || box.left < reach.right - 1
+                || box.left > reach.right + run.Height() / 2 || box.bottom >= run.top || box.top <= run.bottom)
+                continue;
+            pieces << j;
+            reach.right = box.right;
+            more = true;
+            break;
+        }
+    }
+    return pieces;
+}
+
+// A scan's amount a glyph of its first group misread, run into by a name
+// cut at its cell's edge (Revenue1B6,420,530.60: Revenue, then 186,420,530.60
+// with B for 8), in one word or the worker's pieces: the group's glyphs
+// before the figures are the amount's. The name goes on as its own box and
+// the amount stands apart, as a misread amount printed on its own does; a
+// name's letters alone before the figures (Cost then 1,234.00) are the name's.
+QList<TextBox> MisreadAmountsApart(const QList<TextBox> &boxes)
+{
+    static const QRegularExpression figures(QStringLiteral("([0-9]{1,2})((?:,[0-9]{3})+(?:\\.[0-9]{2})?)$"));
+    static const QRegularExpression glyph(QStringLiteral("^[0-9A-Za-z]$"));
+    static const QRegularExpression misreadStart(QStringLiteral("[A-Za-z][0-9]{1,2}$"));
+    QSet<int> taken;
+    QList<TextBox> out;
+    for (int i = 0; i < boxes.size(); ++i) {
+        if (taken.contains(i))
+            continue;
+        const TextBox &box = boxes.at(i);
+        QString word = RemoveWhitespace(box.text);
+        TextBox whole = box;
+        const QList<int> pieces = misreadStart.match(word).hasMatch() ? FiguresAfter(boxes, box) : QList<int>();
+        for (const int j : pieces) {
+            word += RemoveWhitespace(boxes.at(j).text);
+            UniteTextBox(whole, boxes.at(j));
+        }
+        const QRegularExpressionMatch match = figures.match(word);
+        int group = 0;  // the glyphs before the figures the first group holds
+        for (int k = 1; match.hasMatch() && k <= 3 - match.captured(1).size(); ++k) {
+            const int at = match.capturedStart() - k;
+            if (at < 1 || !glyph.match(word.mid(at, 1)).hasMatch())
+                break;
+            const QString start = word.mid(at, k);
+            if (std::any_of(start.begin(), start.end(), [](QChar c) { return c.isDigit(); })
+                && !word.at(at - 1).isDigit() && IsMisreadAmount(word.mid(at)))
+                group = k;
+        }
+        const int nameGlyphs = match.capturedStart() - group;
+        if (group == 0 || nameGlyphs > RemoveWhitespace(box.text).size()) {
+            out.append(box);
+            continue;
+        }
+        for (const int j : pieces)
+            taken.insert(j);
+        TextBox name = RunStart(box, nameGlyphs);
+        TextBox amount = whole;
+        amount.text = word.mid(nameGlyphs);
+        amount.parts.clear();
+        amount.left = name.right;
+        name.parts.clear();
+        int counted = 0;
+        for (const TextBox &part : box.parts) {
+            const int glyphs = RemoveWhitespace(part.text).size();
+            if (counted < nameGlyphs)
+                name.parts.append(counted + glyphs <= nameGlyphs ? part : RunStart(part, nameGlyphs - counted));
+            counted += glyphs;
+        }
+        out << name << amount;
+    }
+    return out;
 }
 
 bool IsCurrencySign(const QString &text)
@@ -1495,7 +1606,7 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
     }
     // 5.1: runs of segments below the header, minus the 行/次 pieces of 行次.
     QList<TextBox> layoutBoxes;
-    for (const TextBox &box : qAsConst(working)) {
+    for (const TextBox &box : MisreadAmountsApart(working)) {
         if (InsideLineNumberHeader(box, header)
             || std::any_of(header.headingPieces.begin(), header.headingPieces.end(),
                            [&box](const TextBox &piece) { return SameTextBox(box, piece); }))

@@ -36,14 +36,29 @@ struct CompanyColumns
     }
 };
 
+// Whether a row holds no words the statement reads outside its label
+// columns: a blank row, or the label column's heading on a line of its own
+// (Items between the companies and 项目 in a bilingual print).
+bool NoWordsBesideLabels(const WorkbookSheet &sheet, int row, const StatementHeadingRows &heading)
+{
+    for (int column = 0; column < sheet.LastColumn(); ++column) {
+        if (!heading.labelColumns.contains(column) && !StatementScanText(sheet, row, column).isEmpty())
+            return false;
+    }
+    return true;
+}
+
 // The companies heading the statement's amount columns, left to right by
 // their first column; a company whose name heads no amount heading of its
 // own left out.
 // The companies' names may stand on a row of their own right above the
-// heading rows, each merged over its columns: a row of names alone.
+// heading rows (or over such a row), each merged over its columns: a row of
+// names alone.
 int CompaniesRow(const WorkbookSheet &sheet, const StatementHeadingRows &heading)
 {
-    const int above = heading.first - 1;
+    int above = heading.first - 1;
+    while (heading.Found() && above >= 0 && NoWordsBesideLabels(sheet, above, heading))
+        --above;
     if (!heading.Found() || above < 0)
         return heading.first;
     int names = 0;

@@ -140,9 +140,11 @@ StatementLookalike RecognizeStatementLookalike(const WorkbookSheet &sheet)
         if (words.isEmpty())
             continue;
         const QString name = LineName(words);
-        // A page of a print may hold a group's total without its heading.
+        // A page of a print may hold a group's total without its heading, or
+        // the non-current group alone (a balance sheet's second page).
         currentGroups = currentGroups || name == QStringLiteral("流动资产") || name == QStringLiteral("流动负债")
-                        || name == QStringLiteral("流动资产合计") || name == QStringLiteral("流动负债合计");
+                        || name == QStringLiteral("流动资产合计") || name == QStringLiteral("流动负债合计")
+                        || name == QStringLiteral("非流动资产合计") || name == QStringLiteral("非流动负债合计");
         for (const auto &trade : trades) {
             if (trade.second.contains(name) && !tradeLines.value(trade.first).contains(name))
                 tradeLines[trade.first] << name;

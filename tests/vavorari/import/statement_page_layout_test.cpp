@@ -149,6 +149,8 @@ private slots:
     void ItemNumberRunStaysInTheLabel();
     void MisreadAmountsStandInTheirColumn_data();
     void MisreadAmountsStandInTheirColumn();
+    void MisreadAmountANameRunsInto_data();
+    void MisreadAmountANameRunsInto();
     void NumbersLeftOfTheNextHeading_data();
     void NumbersLeftOfTheNextHeading();
     void HeadingsPrintedCloseAreToldApart_data();
@@ -398,6 +400,59 @@ void StatementPageLayoutTest::MisreadAmountsStandInTheirColumn()
     const int row = RowOf(sheet, QStringLiteral("应收账款"));
     QVERIFY(row > 0);
     QCOMPARE(sheet.CellText(row, 2), amount.text);
+    QCOMPARE(sheet.CellNumber(row, 3), 700.0);
+}
+
+// A bilingual print's English name cut at its cell's edge runs into the
+// amount beside it; a scan misread a glyph of the amount's first group
+// (Rec1B6,420.50 for 16,420.50): the amount stands in its column whole, the
+// misread glyphs no word of the name; a name's letters before an amount
+// read right stay the name's.
+void StatementPageLayoutTest::MisreadAmountANameRunsInto_data()
+{
+    QTest::addColumn<QList<TextBox>>("run");
+    QTest::addColumn<QString>("cell");  // the amount column's text
+    QTest::addColumn<double>("amount"); // its number, 0 for a misread one
+    QTest::newRow("one word") << QList<TextBox>{Box("Rec1B6,420.50", 240, 640, 300, 650)}
+                              << QStringLiteral("1B6,420.50") << 0.0;
+    TextBox pieces = Box("Rec1B6,420.50", 240, 640, 300, 650);
+    pieces.parts << Box("Rec1B", 240, 640, 263, 650) << Box("6,420.50", 263, 640, 300, 650);
+    QTest::newRow("one word in the worker's parts") << QList<TextBox>{pieces} << QStringLiteral("1B6,420.50") << 0.0;
+    // A scan's text layer: the amount's groups and marks boxes of their own.
+    TextBox start = Box("Rec1B6", 240, 640, 268, 650);
+    start.parts << Box("Rec", 240, 640, 254, 650) << Box("1", 254, 640, 259, 650) << Box("B", 259, 640, 264, 650)
+                << Box("6", 264, 640, 268, 650);
+    QTest::newRow("a scan's pieces")
+        << QList<TextBox>{start, Box(",", 269, 637, 270, 641), Box("420", 271, 640, 285, 650),
+                          Box(".", 286, 638, 287, 641), Box("50", 288, 640, 300, 650)}
+        << QStringLiteral("1B6,420.50") << 0.0;
+    QTest::newRow("a letter closing the first group, one word")
+        << QList<TextBox>{Box("Re6B1,420.50", 240, 640, 300, 650)} << QStringLiteral("6B1,420.50") << 0.0;
+    TextBox readRight = Box("Cost1,234.50", 240, 640, 300, 650);
+    readRight.parts << Box("Cost", 240, 640, 260, 650) << Box("1,234.50", 260, 640, 300, 650);
+    QTest::newRow("a name's letters before an amount read right")
+        << QList<TextBox>{readRight} << QString() << 1234.5;
+}
+
+void StatementPageLayoutTest::MisreadAmountANameRunsInto()
+{
+    QFETCH(QList<TextBox>, run);
+    QFETCH(QString, cell);
+    QFETCH(double, amount);
+    QList<TextBox> page = OneSidedFirstPage();
+    page << Box("应收账款", 20, 640, 60, 650) << run << Box("700.00", 355, 640, 380, 650);
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    QCOMPARE(problem, QString());
+    int row = -1;
+    for (int r = 0; r < sheet.LastRow(); ++r)
+        row = sheet.CellText(r, 0).startsWith(QStringLiteral("应收账款")) ? r : row;
+    QVERIFY(row > 0);
+    QVERIFY2(!sheet.CellText(row, 0).contains(QLatin1Char('B')), qPrintable(sheet.CellText(row, 0)));
+    if (!cell.isEmpty())
+        QCOMPARE(sheet.CellText(row, 2), cell);
+    else
+        QCOMPARE(sheet.CellNumber(row, 2), amount);
     QCOMPARE(sheet.CellNumber(row, 3), 700.0);
 }
 

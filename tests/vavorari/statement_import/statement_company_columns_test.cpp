@@ -35,9 +35,10 @@ int IndexOf(const QList<Line> &lines, const char *name)
 // One statement of the lines, the second company's figures twice the
 // first's; twoSided: the balance sheet's claims beside its assets, each side
 // with both companies' pairs; the columns of the company named blank left
-// empty.
+// empty; english: the companies on a row of their own, the label column's
+// English heading (Items) on the row between them and 项目's.
 Rows Statement(const QString &title, const QString &issuer, const QString &date, const QStringList &heads,
-               const QList<Line> &lines, bool twoSided, const QString &blank = QString())
+               const QList<Line> &lines, bool twoSided, const QString &blank = QString(), bool english = false)
 {
     const auto printed = [&blank](const QString &company, double yuan) {
         return company == blank ? QString() : Printed(yuan);
@@ -47,11 +48,16 @@ Rows Statement(const QString &title, const QString &issuer, const QString &date,
     Rows rows{{title}, {issuer.isEmpty() ? QString() : QStringLiteral("编制单位：") + issuer, "", date, "", "单位：元"}};
     QStringList companies;
     QStringList amounts;
+    QStringList items;
     for (int side = 0; side < sides; ++side) {
-        companies << "项目" << "附注" << kFirst << "" << kSecond << "";
-        amounts << "" << "" << heads << heads;
+        companies << (english ? "" : "项目") << (english ? "" : "附注") << kFirst << "" << kSecond << "";
+        amounts << (english ? "项目" : "") << (english ? "附注" : "") << heads << heads;
+        items << "Items" << "" << "" << "" << "" << "";
     }
-    rows << companies << amounts;
+    rows << companies;
+    if (english)
+        rows << items;
+    rows << amounts;
     const int height = twoSided ? std::max(claims, int(lines.size()) - claims) : lines.size();
     for (int r = 0; r < height; ++r) {
         QStringList row;
@@ -71,12 +77,13 @@ Rows Statement(const QString &title, const QString &issuer, const QString &date,
     return rows;
 }
 
-SpreadsheetWorkbook SideBySide(const QString &issuer, bool twoSided, const QString &blank = QString())
+SpreadsheetWorkbook SideBySide(const QString &issuer, bool twoSided, const QString &blank = QString(),
+                               bool english = false)
 {
     return Book({{QStringLiteral("资产负债表"), Statement(QStringLiteral("资产负债表"), issuer, QStringLiteral("2024年12月31日"),
-                                                  {"期末余额", "上年年末余额"}, BalanceLines(), twoSided, blank)},
+                                                  {"期末余额", "上年年末余额"}, BalanceLines(), twoSided, blank, english)},
                  {QStringLiteral("利润表"), Statement(QStringLiteral("利润表"), issuer, QStringLiteral("2024年度"),
-                                                {"本期金额", "上期金额"}, FormIncomeLines(), false, blank)}});
+                                                {"本期金额", "上期金额"}, FormIncomeLines(), false, blank, english)}});
 }
 
 double Current(const QList<Line> &lines, const char *name)
@@ -107,13 +114,18 @@ void StatementCompanyColumnsTest::TheFilesOwnCompany_data()
     QTest::addColumn<bool>("twoSided");
     QTest::addColumn<double>("times");  // the figures read, of the first company's
     QTest::addColumn<QString>("blank");  // the company whose columns stand empty
-    QTest::newRow("the first named, one-sided") << kFirst << false << 1.0 << QString();
-    QTest::newRow("the second named, one-sided") << kSecond << false << 2.0 << QString();
-    QTest::newRow("the first named, two-sided") << kFirst << true << 1.0 << QString();
-    QTest::newRow("the second named, two-sided") << kSecond << true << 2.0 << QString();
+    QTest::addColumn<bool>("english");   // Items on a row between the companies and 项目
+    QTest::newRow("the first named, one-sided") << kFirst << false << 1.0 << QString() << false;
+    QTest::newRow("the second named, one-sided") << kSecond << false << 2.0 << QString() << false;
+    QTest::newRow("the first named, two-sided") << kFirst << true << 1.0 << QString() << false;
+    QTest::newRow("the second named, two-sided") << kSecond << true << 2.0 << QString() << false;
     // The other company's columns printed empty are no statement to read.
-    QTest::newRow("the first named, the second's empty") << kFirst << false << 1.0 << kSecond;
-    QTest::newRow("the second named, the first's empty, two-sided") << kSecond << true << 2.0 << kFirst;
+    QTest::newRow("the first named, the second's empty") << kFirst << false << 1.0 << kSecond << false;
+    QTest::newRow("the second named, the first's empty, two-sided") << kSecond << true << 2.0 << kFirst << false;
+    // A bilingual print: the label column's English heading on a line of its own.
+    QTest::newRow("the first named, Items under the companies") << kFirst << false << 1.0 << QString() << true;
+    QTest::newRow("the second named, Items under the companies, two-sided")
+        << kSecond << true << 2.0 << QString() << true;
 }
 
 void StatementCompanyColumnsTest::TheFilesOwnCompany()
@@ -122,7 +134,8 @@ void StatementCompanyColumnsTest::TheFilesOwnCompany()
     QFETCH(bool, twoSided);
     QFETCH(double, times);
     QFETCH(QString, blank);
-    const SpreadsheetWorkbook workbook = SideBySide(issuer, twoSided, blank);
+    QFETCH(bool, english);
+    const SpreadsheetWorkbook workbook = SideBySide(issuer, twoSided, blank, english);
     FinancialStatementSet set;
     const QString refused = Import(workbook, &set);
     QVERIFY2(refused.isEmpty(), qPrintable(refused));

@@ -148,6 +148,17 @@ void StatementLookalikeTest::Recognizes_data()
         << Rows{{"应收保费", "#10", "#9"}, {"应收分保账款", "#5", "#4"}, {"存货", "#20", "#18"},
                 {"流动资产合计", "#35", "#31"}, {"非流动资产：", "", ""}, {"固定资产", "#50", "#45"}}
         << LookalikeKind::None << "";
+    // The page after: the claims' non-current group and the income
+    // statement's start, 保险合同准备金 and 已赚保费 among them.
+    QTest::newRow("a group's page with its insurer's lines and 非流动负债合计")
+        << Rows{{"保险合同准备金", "#10", "#9"}, {"长期借款", "#50", "#45"}, {"非流动负债合计", "#60", "#54"},
+                {"负债合计", "#90", "#80"}, {"利润表", "", ""}, {"一、营业总收入", "#400", "#330"},
+                {"已赚保费", "#4", "#3"}}
+        << LookalikeKind::None << "";
+    QTest::newRow("an insurer's with 保险合同准备金 and 已赚保费")
+        << Rows{{"保险合同准备金", "#10", "#9"}, {"长期借款", "#50", "#45"}, {"负债合计", "#90", "#80"},
+                {"利润表", "", ""}, {"一、营业收入", "#400", "#330"}, {"已赚保费", "#4", "#3"}}
+        << LookalikeKind::InsurerForm << "";
 }
 
 void StatementLookalikeTest::Recognizes()
