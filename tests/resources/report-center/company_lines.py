@@ -12,8 +12,9 @@ library only: the report centre's runtime runs it with -I -S.
 """
 import random
 
+# A print's label and its colon set apart come as one text with a space.
 LABELS = ["编制单位：", "编制单位:", "编制单位：  ", "单位名称：", "企业名称：", "企业名称： ", "编制单位（盖章）：",
-          "编制单位(盖章):", "纳税人名称："]
+          "编制单位(盖章):", "纳税人名称：", "编制单位（盖章） ："]
 PLACES = ["", "", "江苏", "杭州", "北京", "深圳市"]
 CORES = ["甲乙", "恒远精密", "至诚科技", "青禾", "明信", "华通电子", "宏达", "金桥", "新元", "东方红", "四季青",
          "上下游", "前程"]
