@@ -2,6 +2,7 @@
 
 #include "vavorari/import/amount_heading_period.h"
 #include "vavorari/import/text_box.h"
+#include "vavorari/statement/statement_form.h"
 #include "vavorari/statement/statement_identity_check.h"
 #include "vavorari/statement/statement_line_name.h"
 #include "vavorari/statement/statement_problem_message.h"
@@ -54,6 +55,8 @@ bool ContainsAny(const QString &text, std::initializer_list<const char *> words)
     return false;
 }
 
+int CutLineOf(const QString &text, bool *cityTax);
+
 // The line a text names, kNone for none; the first fitting test wins and a
 // failed "but not" goes on to the later tests.
 int LineOf(const QString &printed, bool *cityTax)
@@ -92,7 +95,40 @@ int LineOf(const QString &printed, bool *cityTax)
     // The group's net profit, not its parts (持续经营…, 归属于母公司…, 少数股东…).
     if (Has(text, "净利润") && !ContainsAny(text, {"经营", "归属于", "少数股东"})) return int(IncomeLine::NetProfit);
     if (IsNetProfitName(ReadStatementLineName(text).canon)) return int(IncomeLine::NetProfit);
-    return kNone;
+    return CutLineOf(text, cityTax);
+}
+
+// A print cuts a long name at its cell's edge (主营业务税金及附): the line of
+// the names the forms print that it begins, where they all name one.
+int CutLineOf(const QString &text, bool *cityTax)
+{
+    constexpr int kShortestCut = 6;
+    const QString canon = ReadStatementLineName(text).canon;
+    if (canon.size() < kShortestCut)
+        return kNone;
+    static const QStringList names = [] {
+        QStringList all;
+        for (const StatementForm &form : StatementForms()) {
+            for (const StatementFormLine &line : form.lines)
+                all << (form.statement == QStringLiteral("利润表") ? line.names : QStringList());
+        }
+        all.sort();
+        all.removeDuplicates();
+        return all;
+    }();
+    int found = kNone;
+    bool city = false;
+    for (auto at = std::lower_bound(names.cbegin(), names.cend(), canon); at != names.cend() && at->startsWith(canon);
+         ++at) {
+        if (at->size() == canon.size())
+            continue;
+        const int line = LineOf(*at, &city);
+        if (line == kNone || (found != kNone && line != found))
+            return kNone;
+        found = line;
+    }
+    *cityTax = *cityTax || (found != kNone && city);
+    return found;
 }
 
 bool Fail(QString *errorText, quint32 problem, unsigned logEvent)

@@ -86,6 +86,8 @@ private slots:
     void YearToDateBesideMonthAndPriorYear_data();
     void YearToDateBesideMonthAndPriorYear();
     void OlderRevenueSpellings();
+    void NamesCutAtTheirCellsEdge_data();
+    void NamesCutAtTheirCellsEdge();
     void Failures_data();
     void Failures();
     void HeadingsOneColumnOff();
@@ -415,6 +417,32 @@ void IncomeStatementExtractionTest::OlderRevenueSpellings()
     QVERIFY(ExtractIncomeStatement(SheetFromRows(QStringLiteral("利润表"), rows), &figures, &error));
     QCOMPARE(Current(figures, IncomeLine::Revenue), 1000.0);
     QCOMPARE(Current(figures, IncomeLine::CostOfRevenue), 600.0);
+}
+
+void IncomeStatementExtractionTest::NamesCutAtTheirCellsEdge_data()
+{
+    QTest::addColumn<int>("row");         // of AnnualRows
+    QTest::addColumn<QString>("printed");
+    QTest::addColumn<int>("line");        // IncomeLine it reads as
+    QTest::addColumn<double>("figure");   // its current figure, 0 where read as no line
+    QTest::newRow("主营业务税金及附") << 5 << "主营业务税金及附" << int(IncomeLine::TaxesAndSurcharges) << 20.0;
+    QTest::newRow("其中：城市维护建设") << 6 << "其中：城市维护建设" << int(IncomeLine::CityConstructionTax) << 7.0;
+}
+
+// A print cuts a long name at its cell's edge: the line of the forms' names
+// it begins, where they are all of one line.
+void IncomeStatementExtractionTest::NamesCutAtTheirCellsEdge()
+{
+    QFETCH(int, row);
+    QFETCH(QString, printed);
+    QFETCH(int, line);
+    QFETCH(double, figure);
+    Rows rows = AnnualRows("2023年1月1日至2023年12月31日");
+    rows[row][0] = printed;
+    StatementFigures figures;
+    QString error;
+    QVERIFY2(ExtractIncomeStatement(SheetFromRows(QStringLiteral("利润表"), rows), &figures, &error), qPrintable(error));
+    QCOMPARE(Current(figures, IncomeLine(line)), figure);
 }
 
 void IncomeStatementExtractionTest::Failures_data()
