@@ -867,9 +867,10 @@ bool SpacesThousandsApart(const QList<TextRow> &rows)
     return spacedLines >= kSpacedLines || (spacedLines > 0 && !unpartedThousands);
 }
 
-QList<TextBox> JoinedAmountPieces(QList<TextBox> boxes, double rowHeight)
+QList<TextBox> JoinedAmountPieces(QList<TextBox> boxes, double rowHeight, bool spacedPage)
 {
-    JoinAmountPieces(boxes, rowHeight);
+    const QVector<double> noNumbers;
+    JoinAmountPieces(boxes, rowHeight, nullptr, -1, spacedPage ? &noNumbers : nullptr, spacedPage);
     return boxes;
 }
 
@@ -925,6 +926,14 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
         if (RemoveWhitespace(header.boxes.at(c).text) == QStringLiteral("行次") && std::isfinite(header.figureRights.at(c)))
             numberEdges.insert(numberEdges.size(), kRunLines + 1, header.figureRights.at(c));
     }
+    // A table spacing its thousands apart that numbers nothing (no 行次,
+    // no reference column) sets no column of short figures: those lining
+    // up are its whole amounts' first groups (51 273 of a 万元 print).
+    const bool numbered = std::any_of(header.boxes.begin(), header.boxes.end(), [](const TextBox &heading) {
+        return RemoveWhitespace(heading.text) == QStringLiteral("行次");
+    }) || header.referenceColumn.contains(true);
+    if (spacedPage && !numbered)
+        numberEdges.clear();
     std::sort(numberEdges.begin(), numberEdges.end());
     // The right edges of the page's amounts with the print's decimals: a
     // column's run down the page, which no item number stands in. A print

@@ -47,8 +47,9 @@ int LabelColumnOf(const TextBox &box, const StatementHeader &header);
 
 // The boxes of a row (left to right) with the pieces of each amount joined
 // into one box: the PDF worker gives some prints' amounts in glyph pieces
-// ("12" "," "580" "," "000" "." "00").
-QList<TextBox> JoinedAmountPieces(QList<TextBox> boxes, double rowHeight);
+// ("12" "," "580" "," "000" "." "00"). spacedPage: the table spaces its
+// thousands apart (3 562 480.25), its groups one amount too.
+QList<TextBox> JoinedAmountPieces(QList<TextBox> boxes, double rowHeight, bool spacedPage = false);
 
 // Whether a page's rows space their amounts' thousands apart: lines whose
 // figures are followed by a group of three a digit's width on, and no

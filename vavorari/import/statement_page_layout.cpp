@@ -1131,15 +1131,16 @@ struct FigureLine
     QList<TextBox> figures;
 };
 
-// The page's lines that hold a name and figures; *glyph the tallest of
+// The page's lines that hold a name and figures (each amount whole, its
+// thousands spaced apart where the table's are); *glyph the tallest of
 // their rows.
-QList<FigureLine> FigureLines(const QList<TextBox> &boxes, double *glyph)
+QList<FigureLine> FigureLines(const QList<TextBox> &boxes, double *glyph, bool spacedThousands)
 {
     QList<FigureLine> lines;
     *glyph = 1.0;
     for (const TextRow &row : GroupTextBoxRows(boxes, false)) {
         FigureLine line;
-        for (const TextBox &box : JoinedAmountPieces(row.boxes, row.height))
+        for (const TextBox &box : JoinedAmountPieces(row.boxes, row.height, spacedThousands))
             (FigureOf(box) != Figure::None ? line.figures : line.names).append(box);
         // A number before every name of its line numbers the name (1.持续经营净利润).
         const auto numbersTheName = [&line](const TextBox &figure) {
@@ -1458,7 +1459,7 @@ StatementHeader LaidOverPage(const StatementHeader &header, const QList<TextBox>
         || std::all_of(header.figureCentres.begin(), header.figureCentres.end(), [](double x) { return std::isnan(x); }))
         return header;
     double glyph = 1.0;
-    const QList<FigureLine> lines = FigureLines(boxes, &glyph);
+    const QList<FigureLine> lines = FigureLines(boxes, &glyph, header.spacedThousands);
     const QList<FigureRun> runs = FigureRuns(lines);
     const ColumnFit fit(header, lines, runs, glyph);
     int onPlace = 0;

@@ -222,6 +222,7 @@ private slots:
     void SpacedThousandsWhereverTheyEnd_data();
     void SpacedThousandsWhereverTheyEnd();
     void LaterPageKeepsItsLineNumbersOffSpacedAmounts();
+    void LaterPageOfSpacedAmountsGoesOnUnderItsColumns();
     void TextAmountsAtTheirCellsLeftEdge_data();
     void TextAmountsAtTheirCellsLeftEdge();
     void NamePrintedOverItsAmount_data();
@@ -2743,6 +2744,20 @@ void StatementPageLayoutTest::SpacedThousandsWhereverTheyEnd_data()
     sentence << Box("其他货币资金中", 20, 580, 90, 590) << Box("640", 90.5, 580, 102, 590) << Box(",", 102.5, 580, 103.5, 582)
              << Box("000.00", 104, 580, 126, 590) << Box("元为保证金", 126.5, 580, 170, 590);
     QTest::newRow("commas inside a sentence") << sentence << "营业收入" << 77601388.0;
+    // A 万元 print in whole units, numbering no line: its first groups end
+    // where its short amounts do, as a column of line numbers would.
+    QList<TextBox> whole = headings;
+    const QList<std::tuple<QString, QStringList, QStringList>> wholeLines = {
+        {"营业收入", {"51", "273"}, {"45", "963"}}, {"营业成本", {"36", "921"}, {"32", "635"}},
+        {"税金及附加", {"86"}, {"77"}},             {"销售费用", {"2", "340"}, {"2", "011"}},
+        {"管理费用", {"3", "276"}, {"2", "871"}},   {"资产减值损失", {"30"}, {"26"}},
+        {"加：营业外收入", {"46"}, {"41"}},         {"减：营业外支出", {"57"}, {"51"}}};
+    for (int k = 0; k < wholeLines.size(); ++k) {
+        const double y = 680 - 20 * k;
+        whole << Box(std::get<0>(wholeLines.at(k)), 20, y, 80, y + 10) << SpacedAmount(std::get<1>(wholeLines.at(k)), 140, y)
+              << SpacedAmount(std::get<2>(wholeLines.at(k)), 240, y);
+    }
+    QTest::newRow("first groups where short whole amounts end") << whole << "营业收入" << 51273.0;
     // A page in 万元 reaching thousands on one line: spaced there alone.
     QList<TextBox> tenThousands = {Box("项目", 20, 700, 40, 710), Box("行次", 100, 700, 115, 710),
                                    Box("期末余额", 140, 700, 180, 710), Box("年初余额", 240, 700, 280, 710)};
@@ -2833,6 +2848,45 @@ void StatementPageLayoutTest::LaterPageKeepsItsLineNumbersOffSpacedAmounts()
         QCOMPARE(sheet.CellNumber(row, 2), read.at(i).second);
         QCOMPARE(sheet.CellNumber(row, 3), read.at(i).second);
     }
+}
+
+// A two-sided sheet in 万元 printed with its amounts as text, whole, their
+// thousands spaced apart: the page after, the claims' last lines alone,
+// matches the first page's columns by whole amounts, not by their groups.
+void StatementPageLayoutTest::LaterPageOfSpacedAmountsGoesOnUnderItsColumns()
+{
+    QList<TextBox> first = {Box("资产", 20, 700, 40, 710),          Box("期末余额", 140, 700, 180, 710),
+                            Box("上年年末余额", 200, 700, 260, 710), Box("负债和所有者权益", 280, 700, 360, 710),
+                            Box("期末余额", 420, 700, 460, 710),      Box("上年年末余额", 480, 700, 540, 710)};
+    const QList<std::tuple<QString, QStringList, QStringList, QString, QStringList, QStringList>> lines = {
+        {"货币资金", {"5", "082"}, {"4", "298"}, "短期借款", {"5", "328"}, {"4", "688"}},
+        {"应收账款", {"7", "990"}, {"7", "073"}, "应付账款", {"9", "240"}, {"7", "830"}},
+        {"存货", {"8", "225"}, {"7", "046"}, "实收资本", {"6", "958"}, {"6", "040"}},
+        {"固定资产", {"16", "549"}, {"14", "155"}, "未分配利润", {"11", "795"}, {"10", "336"}}};
+    for (int i = 0; i < lines.size(); ++i) {
+        const double y = 680 - 12 * i;
+        const auto &line = lines.at(i);
+        first << Box(std::get<0>(line), 20, y, 20 + 10 * std::get<0>(line).size(), y + 10)
+              << SpacedAmount(std::get<1>(line), 140, y) << SpacedAmount(std::get<2>(line), 200, y)
+              << Box(std::get<3>(line), 280, y, 280 + 10 * std::get<3>(line).size(), y + 10)
+              << SpacedAmount(std::get<4>(line), 420, y) << SpacedAmount(std::get<5>(line), 480, y);
+    }
+    StatementHeader carried;
+    bool continued = false;
+    QString problem;
+    RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), first, &problem, &carried, &continued);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QList<TextBox> next = {Box("所有者权益合计", 280, 780, 350, 790), Box("负债和所有者权益总计", 280, 768, 380, 778)};
+    next << SpacedAmount({"25", "116"}, 420, 780) << SpacedAmount({"21", "816"}, 480, 780)
+         << SpacedAmount({"58", "384"}, 420, 768) << SpacedAmount({"50", "644"}, 480, 768);
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(2, QString(), next, &problem, &carried, &continued);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY(continued);
+    const int row = RowOf(sheet, QStringLiteral("负债和所有者权益总计"));
+    QVERIFY(row >= 0);
+    QCOMPARE(sheet.CellNumber(row, 4), 58384.0);
+    QCOMPARE(sheet.CellNumber(row, 5), 50644.0);
+    QCOMPARE(sheet.CellNumber(RowOf(sheet, QStringLiteral("所有者权益合计")), 4), 25116.0);
 }
 
 void StatementPageLayoutTest::TextAmountsAtTheirCellsLeftEdge_data()
