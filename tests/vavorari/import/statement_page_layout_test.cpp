@@ -1567,11 +1567,11 @@ void StatementPageLayoutTest::AFirstYearsLaterPageAtAScaleOfItsOwn()
         first << Box(assets.at(i), 55.0, bottom, 84.5, bottom + 9.7)
               << Box(QString::number(i + 8), i < 2 ? 220.6 : 215.5, bottom, 223.9, bottom + 9.7)
               << (i == 7 ? Box("12,129,180.25", 254.5, bottom, 317.1, bottom + 9.7)
-                         : Box(QStringLiteral("562,48%1.25").arg(i), 275.5, bottom, 317.1, bottom + 9.7))
+                         : Box(QStringLiteral("562,%1.25").arg(480 + i), 275.5, bottom, 317.1, bottom + 9.7))
               << Box(claims.at(i), 405.3, bottom, 434.8, bottom + 9.7)
               << Box(QString::number(i + 8), i < 2 ? 599.5 : 594.4, bottom, 602.8, bottom + 9.7)
               << (i == 7 ? Box("16,090,790.00", 627.9, bottom, 690.5, bottom + 9.7)
-                         : Box(QStringLiteral("500,00%1.00").arg(i), 648.2, bottom, 690.5, bottom + 9.7));
+                         : Box(QStringLiteral("500,%1.00").arg(i, 3, 10, QLatin1Char('0')), 648.2, bottom, 690.5, bottom + 9.7));
     }
     const QList<TextBox> next{Box("资产总计", 55.1, 501.8, 88.3, 511.5), Box("34", 237.1, 501.8, 246.7, 511.5),
                               Box("20,484,580.25", 291.3, 501.8, 352.0, 511.5),
