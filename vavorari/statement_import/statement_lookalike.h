@@ -62,7 +62,9 @@ QString OtherEntityStatementText(const StatementLookalike &lookalike, const Work
 // first 15 rows, or by the net-asset lines of the two forms (非限定性净资产,
 // 限定性净资产; 累计盈余, 专用基金) anywhere; a financial enterprise's by two
 // lines of its trade (吸收存款, 发放贷款和垫款; 已赚保费, 应收保费; 代理买卖证券款,
-// 融出资金) and no 流动资产 or 流动负债 group nor its total (a group's
-// consolidated form lists its finance company's lines among a company's). The forms of other
+// 融出资金) and no split of current and non-current: no 流动资产 or 流动负债
+// group, nor its total, nor 非流动资产合计 or 非流动负债合计 (a group's
+// consolidated form lists its finance company's lines among a company's, a
+// page of it the non-current group alone). The forms of other
 // entities are told first: their balance sheets are titled 资产负债表 too.
 StatementLookalike RecognizeStatementLookalike(const WorkbookSheet &sheet);
