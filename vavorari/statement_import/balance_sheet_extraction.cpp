@@ -557,7 +557,7 @@ bool TakeReading(const StatementCheck &check, const QString &sheetName, Financia
         }
         item.reading = check.parts.value(i) ? StatementItem::Reading::Part : StatementItem::Reading::Item;
         if (!check.whole.value(i).isEmpty())
-            item.name = QString(check.whole.at(i)).replace(QChar(0xFF08), QLatin1Char('(')).replace(QChar(0xFF09), QLatin1Char(')'));
+            item.name = AsciiParentheses(check.whole.at(i));
     }
     return true;
 }

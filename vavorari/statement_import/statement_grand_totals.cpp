@@ -107,13 +107,13 @@ const QList<QPair<QString, QString>> &CutTotals()
     return totals;
 }
 
+} // namespace
+
 QString AsciiParentheses(const QString &printed)
 {
     QString name = printed.trimmed();
     return name.replace(QChar(0xFF08), QLatin1Char('(')).replace(QChar(0xFF09), QLatin1Char(')'));
 }
-
-} // namespace
 
 QString CutTotalName(const QString &printed)
 {

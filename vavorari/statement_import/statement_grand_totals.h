@@ -21,6 +21,8 @@ BalanceGrandTotals BalanceGrandTotalsRead(const QSet<QString> &read);
 // grand total itself (负债和所有者权益总计 …).
 const QSet<QString> &AssetsGrandTotalNames();
 const QSet<QString> &ClaimsGrandTotalNames();
+// A name trimmed, its full-width parentheses ASCII (the items' spelling).
+QString AsciiParentheses(const QString &printed);
 // The claims' total a name a print cut at its cell's edge begins past its
 // heading (负债和所有者权益（或股东), parentheses ASCII; empty when it begins
 // none so. Only a line of figures is read so: the heading holds none.
