@@ -1273,6 +1273,17 @@ public:
         return off;
     }
 
+    // How many runs of one figure stand on no place of their column: a run
+    // of several figures lined up holds its column by itself, a lone
+    // figure (a line a print centres) only by where it stands.
+    int LoneRunsOffPlace(double a, double k) const
+    {
+        const double onPlaceReach = std::max(1.0, 0.1 * m_glyph);
+        return int(std::count_if(m_runs.begin(), m_runs.end(), [&](const FigureRun &run) {
+            return run.figures.size() == 1 && Apart(run, Nearest(run, a, k), a, k) > onPlaceReach;
+        }));
+    }
+
     // How many figures follow, unmoved, a name nearer the label column of
     // the side the fit puts them on than any other: a print sets each
     // page's names at the margin and the sides' name columns where they
@@ -1474,11 +1485,12 @@ StatementHeader LaidOverPage(const StatementHeader &header, const QList<TextBox>
     double best = -1.0;
     int bestOnPlace = 0;
     int bestHome = 0;
+    int bestLone = 0;
     // Each two runs under each two columns give a scale and a shift; the
     // most runs where a place of their column falls (a print sets a few
     // lines otherwise: centred, or right with a margin that does not
     // scale), then the most after names where their side's stood, then the
-    // nearest.
+    // fewest lone figures off their column's places, then the nearest.
     for (int i = 0; i < runs.size(); ++i) {
         for (int j = i + 1; j < runs.size(); ++j) {
             for (int c = 0; c < n; ++c) {
@@ -1492,12 +1504,17 @@ StatementHeader LaidOverPage(const StatementHeader &header, const QList<TextBox>
                         const double a = runs.at(i).at[p] - k * fit.Place(p, c);
                         const double off = fit.Misfit(a, k, &onPlace);
                         const int home = off >= 0 ? fit.NamesAtHome(a, k) : 0;
+                        const int lone = off >= 0 ? fit.LoneRunsOffPlace(a, k) : 0;
                         if (off >= 0
                             && (best < 0 || onPlace > bestOnPlace
-                                || (onPlace == bestOnPlace && (home > bestHome || (home == bestHome && off < best))))) {
+                                || (onPlace == bestOnPlace
+                                    && (home > bestHome
+                                        || (home == bestHome
+                                            && (lone < bestLone || (lone == bestLone && off < best))))))) {
                             best = off;
                             bestOnPlace = onPlace;
                             bestHome = home;
+                            bestLone = lone;
                             bestA = a;
                             bestK = k;
                         }
