@@ -107,6 +107,22 @@ bool IsTitleGoingOn(const QString &words)
     return IsTitleOnAPage(QString(words).remove(goesOn));
 }
 
+// Whether a line of the page says it goes on with a statement
+// (资产负债表（续）): the page carries on the table the page before ended
+// in, whether that one had a title of its own or not.
+bool SaysItGoesOn(const QList<TextBox> &boxes)
+{
+    static const QRegularExpression goesOn(QStringLiteral("[(（]续[)）]$"));
+    for (const TextRow &row : GroupTextBoxRows(boxes, false)) {
+        QString line;
+        for (const TextBox &box : row.boxes)
+            line += RemoveWhitespace(box.text);
+        if (goesOn.match(line).hasMatch() && IsTitleGoingOn(line))
+            return true;
+    }
+    return false;
+}
+
 bool InsideLineNumberHeader(const TextBox &box, const StatementHeader &header)
 {
     const QString word = RemoveWhitespace(box.text);
@@ -1570,12 +1586,15 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
     // A page naming the table's own statement (a page header printed on
     // every page) and without a heading row of its own goes on with it.
     const QString statement = generic.Name().section(QLatin1Char('-'), 0, 0);
-    const bool sameStatement = !namesStatement || (carried && statement == carried->statement);
+    // A table under no title goes on only onto a page that says so.
+    const bool untitledTable = carried && carried->Found() && carried->statement.isEmpty();
+    const bool sameStatement = untitledTable ? SaysItGoesOn(working)
+                                             : !namesStatement || (carried && statement == carried->statement);
     // A two-sided balance sheet printed wider than its page, its claims'
     // side on a page of its own, goes on as if one-sided.
     const bool claimsAfterAssets = carried && carried->Found() && header.Found() && sameStatement
                                    && HeadsAssetsAlone(*carried) && HeadsClaims(header);
-    const bool continuing = carried && carried->Found()
+    const bool continuing = carried && carried->Found() && (!untitledTable || sameStatement)
                             && (!header.Found() ? sameStatement
                                                 : (!namesStatement && SameHeaderWords(header, *carried))
                                                       || claimsAfterAssets);
@@ -1593,8 +1612,8 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
     // Whether the table the page ends in is headed by its own heading row.
     bool headsCarried = false;
     if (carried && (!continuing || claimsAfterAssets)) {
-        const QString table = claimsAfterAssets ? carried->statement : statement;
-        headsCarried = namesStatement || claimsAfterAssets;
+        const QString table = claimsAfterAssets ? carried->statement : namesStatement ? statement : QString();
+        headsCarried = namesStatement || claimsAfterAssets || header.Found();
         *carried = headsCarried ? header : StatementHeader();
         carried->statement = table;
     }

@@ -32,7 +32,8 @@
 // the caller to append to the table's sheet, and *continued is set. A page
 // without a heading row printed at a scale of its own (each page fitted to
 // its width) finds those columns by its lines' figures, matched to where
-// the table's first page set them.
+// the table's first page set them. A table under no title goes on only
+// onto a page whose title says it goes on (资产负债表（续）).
 // *carried becomes the header of the statement table the page ends in,
 // with the names of its last line that fill their cells (lastNames); where
 // a page going on with it starts with the rest of those names (a Word

@@ -173,6 +173,8 @@ private slots:
     void TwoSidedTableGoesOnWithTheClaimsLine();
     void TwoSidedTableGoesOnWithBothTotals_data();
     void TwoSidedTableGoesOnWithBothTotals();
+    void AnUntitledTableGoesOnOntoAPageSayingSo_data();
+    void AnUntitledTableGoesOnOntoAPageSayingSo();
     void LaterPageAtAScaleOfItsOwn_data();
     void LaterPageAtAScaleOfItsOwn();
     void OneAmountColumnReadsUnlessThePrintCutIt_data();
@@ -1258,6 +1260,51 @@ void StatementPageLayoutTest::TwoSidedTableGoesOnWithBothTotals()
     QCOMPARE(sheet.CellText(1, 4), QStringLiteral("负债和所有者权益总计"));
     QCOMPARE(sheet.CellNumber(1, 6), 1637500.40);
     QCOMPARE(sheet.CellNumber(1, 7), 1485300.0);
+}
+
+// A two-sided balance sheet printed under no title, going on onto a page
+// titled as its continuation: the page carries on its table and its
+// columns, as it would a titled one's.
+void StatementPageLayoutTest::AnUntitledTableGoesOnOntoAPageSayingSo_data()
+{
+    QTest::addColumn<QList<TextBox>>("next");
+    QTest::addColumn<bool>("continues");
+    const QList<TextBox> totals = WideTwoSidedLine("资产总计", "1,637,500.40", "1,485,300.00", "负债和所有者权益总计",
+                                                   "1,637,500.40", "1,485,300.00", 459.1);
+    QTest::newRow("titled saying it goes on")
+        << (totals + QList<TextBox>{Box("资产负债表（续）", 52.0, 497.8, 128.1, 510.1)}) << true;
+    QTest::newRow("titled saying it goes on, its bracket half-width")
+        << (totals + QList<TextBox>{Box("资产负债表(续)", 52.0, 497.8, 128.1, 510.1)}) << true;
+    // A page under no title of its own names nothing it goes on with.
+    QTest::newRow("under no title") << totals << false;
+    QTest::newRow("under no title, the heading row again") << WideTwoSidedHeading(497.8) + totals << false;
+    QTest::newRow("titled as a statement of its own")
+        << (totals + QList<TextBox>{Box("资产负债表", 52.0, 497.8, 100.1, 510.1)}) << false;
+}
+
+void StatementPageLayoutTest::AnUntitledTableGoesOnOntoAPageSayingSo()
+{
+    QFETCH(QList<TextBox>, next);
+    QFETCH(bool, continues);
+    QList<TextBox> first = WideTwoSidedFirstPage();
+    first.removeFirst();  // its title
+    StatementHeader carried;
+    bool continued = true;
+    RebuildSheetRowsFromTextBoxes(1, TextOf(first), first, nullptr, &carried, &continued);
+    QVERIFY(!continued);
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(2, TextOf(next), next, &problem, &carried, &continued);
+    QCOMPARE(continued, continues);
+    if (!continues)
+        return;
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QCOMPARE(sheet.LastRow(), 1);
+    QCOMPARE(sheet.CellText(0, 0), QStringLiteral("资产总计"));
+    QCOMPARE(sheet.CellNumber(0, 2), 1637500.40);
+    QCOMPARE(sheet.CellNumber(0, 3), 1485300.0);
+    QCOMPARE(sheet.CellText(0, 4), QStringLiteral("负债和所有者权益总计"));
+    QCOMPARE(sheet.CellNumber(0, 6), 1637500.40);
+    QCOMPARE(sheet.CellNumber(0, 7), 1485300.0);
 }
 
 void StatementPageLayoutTest::LaterPageAtAScaleOfItsOwn_data()
