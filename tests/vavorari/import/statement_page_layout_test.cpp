@@ -1340,22 +1340,24 @@ void StatementPageLayoutTest::LaterPageAtAScaleOfItsOwn_data()
           << Box("2,000.00", wide(160) - 15, 780, wide(160) + 15, 790)
           << Box("900.00", wide(220) - 12, 780, wide(220) + 12, 790);
     QTest::newRow("a line centred above lines at the right") << mixed;
-    // Twice as wide, the centred line over a run of lines at the right: a
-    // fit by the run's right edges and one by the centred line's middles
-    // are as near; the run lines up by itself, the lone line's figures
-    // only where its column's middle falls.
-    const auto twice = [](double x) { return 2 * x - 20; };
-    QList<TextBox> overARun = fitted(-20, 2, 740);
-    overARun << Box("无形资产", twice(60), 780, twice(60) + 40, 790)
-             << Box("30", twice(107.5) - 4, 780, twice(107.5) + 4, 790)
-             << Box("2,000.00", twice(160) - 15, 780, twice(160) + 15, 790)
-             << Box("900.00", twice(220) - 12, 780, twice(220) + 12, 790);
-    for (const TextBox &box : fitted(-20, 2, 760)) {
-        TextBox line = box;
-        line.text = line.text == QStringLiteral("资产总计") ? QStringLiteral("开发支出") : line.text;
-        overARun << line;
-    }
-    QTest::newRow("a line centred above a run of lines at the right") << overARun;
+    // The centred line over a run of lines at the right: a fit by the
+    // run's right edges and one by the centred line's middles are as near;
+    // the run lines up by itself, the lone line's figures only where its
+    // column's middle falls.
+    const auto overARun = [&fitted](double a, double k) {
+        const auto at = [a, k](double x) { return a + k * x; };
+        QList<TextBox> page = fitted(a, k, 740);
+        page << Box("无形资产", at(60), 780, at(60) + 40, 790) << Box("30", at(107.5) - 4, 780, at(107.5) + 4, 790)
+             << Box("2,000.00", at(160) - 15, 780, at(160) + 15, 790)
+             << Box("900.00", at(220) - 12, 780, at(220) + 12, 790);
+        for (TextBox line : fitted(a, k, 760)) {
+            line.text = line.text == QStringLiteral("资产总计") ? QStringLiteral("开发支出") : line.text;
+            page << line;
+        }
+        return page;
+    };
+    QTest::newRow("a line centred above a run of lines at the right") << overARun(-20, 2);
+    QTest::newRow("a line centred above a run of lines at the right, wider") << overARun(-30, 2.5);
 }
 
 // A two-sided balance sheet's later page holding the assets' lines alone,
