@@ -162,6 +162,9 @@ TWO_PAGES = [
     (form_spec("forms-small"), "assets-alone"),
     (form_spec("forms-small"), "assets-alone-first-centred"),
     (form_spec("forms-2006"), "assets-alone"),
+    (form_spec("forms-2006-company-run"), "assets-alone-first-centred"),
+    (form_spec("forms-small-company-run"), "assets-alone-first-centred"),
+    (form_spec("forms-2006-company-run"), "assets-alone"),
     (layout("bilingual-before-one-sided", [], english="before", sides="one"), "total-alone"),
 ]
 
