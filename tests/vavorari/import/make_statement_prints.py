@@ -224,6 +224,61 @@ def two_page_prints(folder, manifest):
         manifest.append(entry_of(spec, "%s-%s" % (writer, how), files))
 
 
+# Balance sheets printed under no title, their grand total's line on a
+# page after them titled 资产负债表（续）, without the heading row: by
+# ReportLab ("reportlab-…", each page fitted to its width) and by
+# LibreOffice from a workbook whose second sheet holds that page ("pdf-…").
+UNTITLED_CONTINUED = [
+    (layout("untitled-continued", [], title=False), ["reportlab-untitled-continued", "pdf-untitled-continued"]),
+    (layouts.form_layout("untitled-continued-2019", [], "2019", title=False), ["reportlab-untitled-continued"]),
+    (layouts.form_layout("untitled-continued-2019-one-sided", [], "2019", sides="one", title=False),
+     ["reportlab-untitled-continued"]),
+]
+
+
+def continued_sheets(sheets):
+    """The sheets with the balance sheet's grand total's line moved onto a
+    sheet of its own after it, under the title saying it goes on."""
+    parts = []
+    for sheet in sheets:
+        total = last_page_rows(sheet, "total-alone")
+        if not total:
+            parts.append(sheet)
+            continue
+        rows = sorted({row for row, _ in sheet.cells if row not in sheet.hidden_rows})
+        parts.append(paged_prints.part_of(sheet, [row for row in rows if row < total[0]], True))
+        rest = paged_prints.part_of(sheet, total, False)
+        rest.name = sheet.name + "（续）"
+        rest.cells[(total[0] - 1, 0)] = "资产负债表（续）"
+        rest.title_rows = {total[0] - 1}
+        parts.append(rest)
+    if len(parts) == len(sheets):
+        sys.exit("no grand total in %s" % [sheet.name for sheet in sheets])
+    return parts
+
+
+def untitled_continued(folder, manifest):
+    """The prints of UNTITLED_CONTINUED into folder."""
+    sources = []
+    for spec, writers in UNTITLED_CONTINUED:
+        with layouts.figures_in(spec):
+            groups = layouts.sheet_groups(spec)
+        for writer in writers:
+            files = []
+            for suffix, sheets in groups:
+                stem = "%s%s.%s" % (spec["name"], suffix, writer)
+                if writer.startswith("pdf"):
+                    source = os.path.join(folder, stem + ".xlsx")
+                    layouts.write_openpyxl(source, continued_sheets(sheets), "landscape-pages")
+                    sources.append(source)
+                else:
+                    layouts.write_reportlab(os.path.join(folder, stem + ".pdf"), continued_sheets(sheets),
+                                            spec["rightHeadings"])
+                files.append(stem + ".pdf")
+            manifest.append(entry_of(spec, writer, files))
+    to_pdfs(sources, folder)
+
+
 # (layout, {writer: (the cash-flow statement's title, its heading row
 # printed)}): the cash-flow statement with its 补充资料 (净利润, 信用减值损失,
 # 财务费用 … of its own figures) printed right under the income statement
@@ -490,6 +545,7 @@ def main():
     other_prints(folder, manifest)
     paged(folder, manifest)
     two_page_prints(folder, manifest)
+    untitled_continued(folder, manifest)
     cash_flow_under(folder, manifest)
     for spec, writers in PRINTS:
         with layouts.figures_in(spec):
