@@ -411,6 +411,15 @@ TEXT_NEGATIVES = {"text-parentheses": "({})", "text-fullwidth-parentheses": "（
                   "text-trailing-minus": "{}-"}
 FORMAT_NEGATIVES = {"format-parentheses": "#,##0.00;(#,##0.00)", "format-hidden-minus": "#,##0.00;#,##0.00"}
 PRINT_NEGATIVES = {"print-parentheses": "brackets", "print-triangle": "triangle", "print-trailing-minus": "trailing"}
+# How each writes a line's nil (a dash or a zero in the source): the marks
+# programs print for nothing, a zero typed as text, a zero number shown by
+# its format.
+NIL_MARKS = {"text-parentheses": "－", "text-fullwidth-parentheses": "—", "text-triangle": "--", "print-triangle": "0",
+             "print-parentheses": 0.0, "format-parentheses": 0.0}
+
+
+def is_dash(value):
+    return isinstance(value, str) and value.strip() != "" and all(c in "-－—–‐" for c in value.strip())
 
 
 def negatives_makers(source):
@@ -430,6 +439,11 @@ def negatives_makers(source):
                 for line in statement.lines:
                     for cell in line.amounts:
                         value = amount_value(sheet.cells[cell])
+                        if (value == 0 or is_dash(sheet.cells[cell])) and form in NIL_MARKS:
+                            value = NIL_MARKS[form]
+                            if isinstance(value, str):
+                                sheet.cells[cell] = value
+                                continue
                         if value is None:
                             continue
                         formats_of(sheet).pop(cell, None)
