@@ -35,7 +35,8 @@ generator's own sheets and figures, and every such workbook of the corpus
   units      its unit only in its titles, its sheets' names or a page's
              title, and (of a 元 workbook) the same in 万元;
   negatives  its negatives by number format, in parentheses of either
-             width, after △, with a trailing minus, printed so;
+             width, after △, with a trailing minus, printed so; its nils
+             as －, —, --, a typed 0 or a 0.00 by label;
   ocr        as an OCR engine reads it back: a glyph of a total's or an
              item's name read as its look-alike (read right, under the name
              printed), a digit of an amount read as a letter (refused
