@@ -137,11 +137,15 @@ bool StartsTheFirstGroup(const QString &a, const QString &b, double gap, double 
 // Thousands set apart by a space ("3 562 480.25", a thin or no-break space
 // the print sets as a gap between runs): the groups so far and the next of
 // three digits, no farther apart than a digit's width.
-bool ContinuesSpacedGroups(const QString &a, const QString &b, double gap, double digitWidth)
+bool ContinuesSpacedGroups(const QString &a, const QString &b, double gap, double digitWidth, bool cents = false)
 {
     static const QRegularExpression groups(QStringLiteral("^[(（]?[+-]?[0-9]{1,3}(?: [0-9]{3})*$"));
     static const QRegularExpression next(QStringLiteral("^[0-9]{3}(?:\\.[0-9]+)?[)）-]?$"));
-    return gap > 0 && gap <= digitWidth && groups.match(a).hasMatch() && next.match(b).hasMatch();
+    // On a page printing cents, a group of fewer digits is the rest of the
+    // amount cut at its cell's edge (38 570 88), to be refused whole.
+    static const QRegularExpression cut(QStringLiteral("^[0-9]{1,2}$"));
+    return gap > 0 && gap <= digitWidth && groups.match(a).hasMatch()
+           && (next.match(b).hasMatch() || (cents && a.contains(QLatin1Char(' ')) && cut.match(b).hasMatch()));
 }
 
 // "12" "," "580" join; "12" "580" do not (the worker keeps the digits of
@@ -168,7 +172,7 @@ bool JoinsAmount(const TextBox &last, const TextBox &next, double rowHeight, int
                  GroupsApart apart = GroupsApart(), bool *spacedGroups = nullptr)
 {
     static const QRegularExpression prefix(
-        QStringLiteral("^[(（]?[+-]?(?:[0-9]{1,3}(?:,[0-9]{3})*,?|[0-9]+)?(?:\\.[0-9]*)?[)）]?$"));
+        QStringLiteral("^[(（]?[+-]?(?:[0-9]{1,3}(?:,[0-9]{3})*(?:,[0-9]{0,2})?|[0-9]+)?(?:\\.[0-9]*)?[)）]?$"));
     // Full-width digits and separators (２００，０００．００) read as theirs.
     const QString rawLast = last.text.trimmed();
     const QString a = AsciiAmountText(rawLast);
@@ -186,7 +190,7 @@ bool JoinsAmount(const TextBox &last, const TextBox &next, double rowHeight, int
     const bool across = separators.contains(a.back()) || separators.contains(b.front()) || groupOpen;
     const double gap = next.left - last.right;
     const double acrossLimit = (fullWidthSeparator ? kFullWidthSeparatorGapPerHeight : kSeparatorGapPerHeight) * rowHeight;
-    const bool spaced = apart.first && apart.spacedPage && ContinuesSpacedGroups(a, b, gap, DigitWidth(last));
+    const bool spaced = apart.first && apart.spacedPage && ContinuesSpacedGroups(a, b, gap, DigitWidth(last), places > 0);
     if (spacedGroups)
         *spacedGroups = spaced;
     const bool firstGroup = spaced || (apart.first && StartsTheFirstGroup(a, b, gap, DigitWidth(last)));
@@ -1066,8 +1070,12 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
     return placed;
 }
 
-QString AmountPrintedCutOff(const QString &line, const QString &printed)
+QString AmountPrintedCutOff(const QString &line, const QString &printed, bool runOn)
 {
+    if (!runOn)
+        return QStringLiteral("“%1”一行的金额印成了“%2”，是该列的金额在单元格边上被截断"
+                              "（打印时金额列太窄，数字未全部印出）")
+            .arg(line, printed);
     return QStringLiteral("“%1”一行的金额印成了“%2”，是前一列的金额在单元格边上被截断、与后一列的金额连在了一起"
                           "（打印时金额列太窄，数字未全部印出）")
         .arg(line, printed);
@@ -1090,6 +1098,41 @@ QString AmountPrintedCutOffProblem(const QList<TextRow> &rows)
             }
             if (runOn.match(AsciiAmountText(RemoveWhitespace(box.text))).hasMatch())
                 return AmountPrintedCutOff(line, box.text.trimmed());
+        }
+    }
+    return QString();
+}
+
+QString AmountCutAtItsEdgeProblem(const QList<TextRow> &rows, const QVector<QVector<QList<TextBox>>> &placed,
+                                  const StatementHeader &header)
+{
+    // A thousands group of fewer than three digits, or a stop with no
+    // decimals, ends it: on a page that prints cents no whole amount does.
+    static const QRegularExpression cut(
+        QStringLiteral("^[(（△+-]?[0-9]{1,3}(?:[, ][0-9]{3})*(?:[, ][0-9]{1,2}|[, ][0-9]{3}[.])$"));
+    if (PrintedPlaces(rows) <= 0)
+        return QString();
+    for (int r = 0; r < placed.size(); ++r) {
+        for (int c = 0; c < placed.at(r).size() && c < header.labelColumn.size(); ++c) {
+            // Two amounts under it are another fault, said so.
+            const QList<TextBox> &bucket = placed.at(r).at(c);
+            if (header.labelColumn.at(c) || header.referenceColumn.at(c)
+                || std::count_if(bucket.begin(), bucket.end(), IsAmountPiece) > 1)
+                continue;
+            for (const TextBox &box : bucket) {
+                if (!IsAmountPiece(box) || !cut.match(AsciiAmountText(box.text.simplified())).hasMatch())
+                    continue;
+                // The line is the name nearest before it (a two-sided sheet's
+                // right-hand name, not the row's first).
+                QString line;
+                for (int name = c - 1; name >= 0 && line.isEmpty(); --name) {
+                    if (header.labelColumn.at(name)) {
+                        for (const TextBox &word : placed.at(r).at(name))
+                            line += RemoveWhitespace(word.text);
+                    }
+                }
+                return AmountPrintedCutOff(line, box.text.trimmed(), false);
+            }
         }
     }
     return QString();

@@ -70,11 +70,18 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
                                                     QString *problem);
 
 // The words a refusal says of an amount a print cut off: the line, and the
-// amount as printed.
-QString AmountPrintedCutOff(const QString &line, const QString &printed);
+// amount as printed; runOn: the next cell's amount printed on after it.
+QString AmountPrintedCutOff(const QString &line, const QString &printed, bool runOn = true);
 
 // The first amount of the rows a print cut off at its cell's edge, the next
 // cell's amount run on after it: a narrow column's amount typed as text
 // (36,648,71 of 36,648,713.50, then 38,570,887.20 printed as
 // 36,648,7138,570,887.20), said by AmountPrintedCutOff; empty for none.
 QString AmountPrintedCutOffProblem(const QList<TextRow> &rows);
+
+// The first amount of the placed rows a print cut off at its cell's edge
+// with nothing run on after it (38,570,88 or 38,570,887. of 38,570,887.20,
+// the last column's, the next cell holding no amount), on a page whose
+// amounts print cents; said by AmountPrintedCutOff; empty for none.
+QString AmountCutAtItsEdgeProblem(const QList<TextRow> &rows, const QVector<QVector<QList<TextBox>>> &placed,
+                                  const StatementHeader &header);

@@ -131,6 +131,21 @@ void JoinTranslationLines(QList<TextRow> &rows, double headerLine)
     }
 }
 
+// A line printing nil marks under its value columns (持有待售资产 - -)
+// prints its amounts as one printing figures does: a whole line, no line
+// of a name beside it.
+bool PrintsNilAmounts(const TextRow &row, const StatementHeader &header)
+{
+    const bool named = std::any_of(row.boxes.begin(), row.boxes.end(), [](const TextBox &box) {
+        return HasHan(box.text) && !IsStatementSignature(box.text);
+    });
+    return named && std::any_of(row.boxes.begin(), row.boxes.end(), [&header](const TextBox &box) {
+               const int column = LabelColumnOf(box, header);
+               return IsNilMark(box.text) && column + 1 < header.boxes.size()
+                      && box.right >= header.boxes.at(column + 1).left;
+           });
+}
+
 } // namespace
 
 bool HoldsAmount(const TextRow &row)
@@ -157,7 +172,7 @@ void AttachLabelLines(QList<TextRow> &rows, const StatementHeader &header)
     };
     QVector<bool> amounts(rows.size());
     for (int i = 0; i < rows.size(); ++i)
-        amounts[i] = HoldsAmount(rows.at(i));
+        amounts[i] = HoldsAmount(rows.at(i)) || PrintsNilAmounts(rows.at(i), header);
     // The signatures under the table (单位负责人：…) are no line of a name.
     QVector<bool> signature(rows.size());
     for (int i = 0; i < rows.size(); ++i) {

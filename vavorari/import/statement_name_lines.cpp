@@ -325,9 +325,12 @@ ColumnText TextIn(const TextRow &row, int column, const StatementHeader &header)
 {
     QList<TextBox> boxes = row.boxes;
     std::sort(boxes.begin(), boxes.end(), [](const TextBox &a, const TextBox &b) { return a.left < b.left; });
-    // An item number (1.) stands right before a name's word.
+    // An item number (1.) stands right before a name's word; an amount set
+    // as close (the other side's last one, 0.00, a nil 0 or -) is none.
+    static const QRegularExpression numbered(QStringLiteral("^[（(]?[1-9１-９][0-9０-９]?[.．、）)]?$"));
     const auto itemNumber = [&boxes, &column, &header](int j) {
-        if (!LooksNumeric(boxes.at(j).text) || j + 1 >= boxes.size())
+        if (!LooksNumeric(boxes.at(j).text) || !numbered.match(RemoveWhitespace(boxes.at(j).text)).hasMatch()
+            || j + 1 >= boxes.size())
             return false;
         const TextBox &next = boxes.at(j + 1);
         return IsText(next) && LabelColumnOf(next, header) == column

@@ -1756,7 +1756,9 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
     JoinWrappedSigns(placed, dataRows, header);
     JoinWrappedNameCells(placed, dataRows, header);
     // Amounts printed cut off, whatever columns the heading row shows.
-    const QString cutOff = AmountPrintedCutOffProblem(dataRows);
+    QString cutOff = AmountPrintedCutOffProblem(dataRows);
+    if (cutOff.isEmpty())
+        cutOff = AmountCutAtItsEdgeProblem(dataRows, placed, header);
     if (problem && problem->isEmpty() && !cutOff.isEmpty())
         *problem = PageProblem(pageNumber, cutOff);
     // One amount column, and lines with amounts it cannot take: the table

@@ -35,7 +35,8 @@ generator's own sheets and figures, and every such workbook of the corpus
   units      its unit only in its titles, its sheets' names or a page's
              title, and (of a 元 workbook) the same in 万元;
   negatives  its negatives by number format, in parentheses of either
-             width, after △, with a trailing minus, printed so;
+             width, after △, with a trailing minus, printed so; its nils
+             as －, —, --, a typed 0 or a 0.00 by label;
   ocr        as an OCR engine reads it back: a glyph of a total's or an
              item's name read as its look-alike (read right, under the name
              printed), a digit of an amount read as a letter (refused
@@ -69,6 +70,7 @@ import datetime
 import hashlib
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -248,6 +250,20 @@ def named_as_printed(pdf, words, companies):
     return named
 
 
+def cut_in_print(pdf, shown):
+    """The first line of shown ([kind, name, text] in the print's order)
+    whose amount the office print holds not whole (cut at its cell's edge):
+    (kind, the name's Chinese words), or None."""
+    text = subprocess.run(["pdftotext", "-layout", pdf, "-"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                          universal_newlines=True, check=True).stdout
+    text = "".join(text.split())
+    for kind, name, amount in shown:
+        if "".join(amount.split()) not in text:
+            words = re.findall(r"[\u4e00-\u9fff（）()、：]+", name)
+            return kind, max(words, key=len) if words else "".join(name.split())
+    return None
+
+
 def main():
     folder, corpus, (which, parts), sample, names, listing = arguments(sys.argv[1:])
     sources = layout_sources() + (corpus_sources(os.path.abspath(corpus)) if corpus else [])
@@ -288,6 +304,13 @@ def main():
     for entry in manifest:
         if entry["writer"] == kinds.OFFICE and hides_a_value(os.path.join(folder, entry["files"][0])):
             entry["truth"].setdefault("readNotedWords", []).append("###")
+        shown = entry["truth"].pop("printCut", None)
+        cut = shown and entry["writer"] == kinds.OFFICE and cut_in_print(os.path.join(folder, entry["files"][0]), shown)
+        if cut:
+            # Refused naming the line whose amount the print cut off.
+            entry["truth"].update(refuse=True, refusalWords=[cut[1], "截断"])
+            if cut[0] != "balance":
+                entry["truth"]["closurePage"] = "either"
         if entry["writer"] == kinds.OFFICE and entry["truth"].get("refusalWords"):
             entry["truth"]["refusalWords"] = named_as_printed(os.path.join(folder, entry["files"][0]),
                                                               entry["truth"]["refusalWords"],

@@ -27,7 +27,7 @@ import copy
 
 from sheet_moves import shift_columns
 from variant_kinds import PRINT, WORKBOOK, pair, shift_down, truth_of, view
-from variant_sheets import bare, formats_of, statements
+from variant_sheets import bare, formats_of, statements, widen_to_text
 
 SUBSIDIARY = "湖南湘江精工模具有限公司"
 SIDE_NAMES = ("资产", "负债和所有者权益（或股东权益）")
@@ -257,10 +257,7 @@ def arrangement_makers(source):
                                 sheet.cells[cell] = spaced(value, sheet.places, space)
                                 sheet.numbers.discard(cell)
                                 formats_of(sheet).pop(cell, None)
-                                # Its column as wide as the text, as amount_widths sets a
-                                # number's: an office suite cuts text at its cell's edge.
-                                width = len(sheet.cells[cell]) * 1.2 + 4
-                                sheet.widths[cell[1]] = max(sheet.widths.get(cell[1], 8.43), width)
+                                widen_to_text(sheet, cell)
             # (ReportLab's font sets U+202F a full em wide: no print of it.)
             add("spaced-thousands-" + label, both if label != "narrow" else (WORKBOOK,), spaced_amounts)
     if source.scale == 1 and (source.truth.get("unit") or "元") == "元":

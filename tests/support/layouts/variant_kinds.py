@@ -9,7 +9,7 @@ import re
 import make_statement_layouts as layouts
 from sheet_moves import shift_rows
 from variant_names import COMPANY_NAMES, TOTALS, of_another_form, other_names, renamed_label
-from variant_sheets import Sheet, all_statements, bare, copied, formats_of, texts
+from variant_sheets import Sheet, all_statements, bare, copied, formats_of, texts, widen_to_text
 from variant_tables import NOTE_HEADINGS, cash_flow_lines, note_tables, supplement_lines
 
 WORKBOOK, PRINT = "openpyxl", "reportlab"
@@ -411,6 +411,19 @@ TEXT_NEGATIVES = {"text-parentheses": "({})", "text-fullwidth-parentheses": "（
                   "text-trailing-minus": "{}-"}
 FORMAT_NEGATIVES = {"format-parentheses": "#,##0.00;(#,##0.00)", "format-hidden-minus": "#,##0.00;#,##0.00"}
 PRINT_NEGATIVES = {"print-parentheses": "brackets", "print-triangle": "triangle", "print-trailing-minus": "trailing"}
+# The one text form left in its source's columns however narrow: an office
+# suite's print cuts a long text amount at its cell's edge (its trailing
+# minus first), and is refused naming the line (printCut).
+NARROW_TEXT = "text-trailing-minus"
+# How each writes a line's nil (a dash or a zero in the source): the marks
+# programs print for nothing, a zero typed as text, a zero number shown by
+# its format.
+NIL_MARKS = {"text-parentheses": "－", "text-fullwidth-parentheses": "—", "text-triangle": "--", "print-triangle": "0",
+             "print-parentheses": 0.0, "format-parentheses": 0.0}
+
+
+def is_dash(value):
+    return isinstance(value, str) and value.strip() != "" and all(c in "-－—–‐" for c in value.strip())
 
 
 def negatives_makers(source):
@@ -424,12 +437,18 @@ def negatives_makers(source):
         def build():
             sheets, balance, income = pair(source)
             truth = truth_of(source)
+            shown_texts = []
             for statement in (balance, income):
                 sheet = statement.sheet
                 places = sheet.places
                 for line in statement.lines:
                     for cell in line.amounts:
                         value = amount_value(sheet.cells[cell])
+                        if (value == 0 or is_dash(sheet.cells[cell])) and form in NIL_MARKS:
+                            value = NIL_MARKS[form]
+                            if isinstance(value, str):
+                                sheet.cells[cell] = value
+                                continue
                         if value is None:
                             continue
                         formats_of(sheet).pop(cell, None)
@@ -437,6 +456,9 @@ def negatives_makers(source):
                             shown = "{:,.{places}f}".format(abs(value), places=places)
                             sheet.cells[cell] = TEXT_NEGATIVES[form].format(shown) if value < 0 else shown
                             sheet.numbers.discard(cell)
+                            if form != NARROW_TEXT:
+                                widen_to_text(sheet, cell)
+                            shown_texts.append((sheets.index(sheet), line.row, statement.kind, line.name, sheet.cells[cell]))
                             continue
                         sheet.cells[cell] = float(value)
                         sheet.numbers.add(cell)
@@ -444,6 +466,9 @@ def negatives_makers(source):
                             sheet.formats[cell] = FORMAT_NEGATIVES[form].replace(".00", "." + "0" * places)
                 if form in PRINT_NEGATIVES:
                     sheet.negatives = PRINT_NEGATIVES[form]
+            if form == NARROW_TEXT:
+                # Each line's texts, in the order a print shows them.
+                truth["printCut"] = [[kind, name, text] for _, _, kind, name, text in sorted(shown_texts)]
             return sheets, truth
         return build
 

@@ -252,14 +252,26 @@ def visible_width(sheet):
                if column not in sheet.hidden_columns)
 
 
+def shown_width(text):
+    """A column's width that shows the text whole."""
+    return len(text) * 1.2 + 4
+
+
 def amount_widths(sheet):
     """Each amount column's width that shows its longest figure whole."""
     widths = {}
     for (row, column), value in sheet.cells.items():
         if (row, column) in sheet.numbers:
             text = value if isinstance(value, str) else "{:,.{places}f}".format(value, places=sheet.places)
-            widths[column] = max(widths.get(column, 0), len(text) * 1.2 + 4)
+            widths[column] = max(widths.get(column, 0), shown_width(text))
     return widths
+
+
+def widen_to_text(sheet, cell):
+    """The cell's column as wide as its text, as amount_widths sets a
+    number's: an office suite cuts a text at its cell's edge."""
+    width = shown_width(sheet.cells[cell])
+    sheet.widths[cell[1]] = max(sheet.widths.get(cell[1], 8.43), width)
 
 
 def write_workbook(path, sheets, fitted=False):

@@ -155,6 +155,8 @@ private slots:
     void MarksOfANameOnARowOfTheirOwn();
     void NamesTheFormsTell_data();
     void NamesTheFormsTell();
+    void NilLinesStandWhole_data();
+    void NilLinesStandWhole();
 };
 
 void StatementNameLinesTest::NamesTheirCellsWrap_data()
@@ -515,6 +517,101 @@ void StatementNameLinesTest::NamesTheFormsTell()
         QCOMPARE(sheet.CellType(row, 1), int(WorkbookCell::Number));
         previous = row;
     }
+}
+
+namespace {
+
+// A two-sided balance sheet converted from a PDF to a workbook and printed:
+// every line of a cell on a row of its own, the rows 13.5 apart, glyphs
+// 9.9 wide and 9.2 high, the amounts at their columns' right edges, their
+// ink (7 high) lower than the names': a row of names alone stands nearer
+// the row above than a row's pitch. A line is each side's name and its two
+// amounts ("" for none).
+struct ConvertedLine {
+    QString name;
+    QString closing;
+    QString opening;
+    QString claim;
+    QString claimClosing;
+    QString claimOpening;
+};
+
+QList<TextBox> ConvertedSheetPage(const QList<ConvertedLine> &lines)
+{
+    QList<TextBox> page = {Box("资产负债表", 85.9, 510.2, 135.4, 523.0), Box("资产", 54.9, 469.6, 74.7, 482.5),
+                           Box("期末余额", 168.3, 469.6, 207.9, 482.5), Box("上年年末余额", 291.8, 469.6, 351.2, 482.5),
+                           Box("负债和所有者权益", 415.2, 469.6, 494.4, 482.5),
+                           Box("期末余额", 600.0, 469.6, 639.6, 482.5), Box("上年年末余额", 700.0, 469.6, 759.4, 482.5)};
+    double top = 468.0;
+    const auto name = [&page](const QString &text, double left, double y) {
+        if (!text.isEmpty())
+            page << Box(text, left, y - 3.8, left + 9.9 * text.size(), y + 5.4);
+    };
+    const auto amount = [&page](const QString &text, double right, double y) {
+        if (!text.isEmpty())
+            page << Box(text, right - (text.size() == 1 ? 3.6 : 5.7 * text.size()), y - 4.6, right, y + 2.4);
+    };
+    for (const ConvertedLine &line : lines) {
+        const double y = top - 4.6;
+        name(line.name, 54.9, y);
+        amount(line.closing, 289.9, y);
+        amount(line.opening, 413.4, y);
+        name(line.claim, 415.2, y);
+        amount(line.claimClosing, 662.9, y);
+        amount(line.claimOpening, 786.4, y);
+        top -= 13.5;
+    }
+    return page;
+}
+
+}   // namespace
+
+void StatementNameLinesTest::NilLinesStandWhole_data()
+{
+    QTest::addColumn<QList<TextBox>>("page");
+    QTest::addColumn<QString>("nil");   // how the nil line prints its amounts
+    const QStringList nils = {"-", "－", "—", "--", "0.00", "0"};
+    const QStringList negatives = {"(186,420.92)", "186,420.92-", "△186,420.92", "（186,420.92）"};
+    for (const QString &nil : nils) {
+        for (const QString &negative : negatives) {
+            const QList<ConvertedLine> lines = {
+                {"货币资金", "9,418,206.53", "7,862,415.08", "短期借款", "4,500,000.00", "5,200,000.00"},
+                {"应收账款", "12,684,309.72", "10,846,215.37", "应付账款", "7,864,215.36", "6,925,408.17"},
+                {"合同资产", "2,184,600.00", "1,648,200.00", "其他应付款", "412,806.40", "468,215.00"},
+                {"持有待售资产", nil, nil, "持有待售负债", nil, nil},
+                {"一年内到期的非流", "", "", "一年内到期的非流", "", ""},
+                {"动资产", "360,000.00", nil, "动负债", "880,000.00", "820,000.00"},
+                {"其他流动资产", "214,806.37", negative, "其他流动负债", "214,266.78", "237,433.95"},
+                {"流动资产合计", "36,225,958.10", "30,683,978.53", "流动负债合计", "18,774,318.51", "18,184,093.76"}};
+            QTest::addRow("%s, negatives %s", qPrintable(nil), qPrintable(negative)) << ConvertedSheetPage(lines) << nil;
+        }
+    }
+}
+
+// A line printing nil in its amount cells (持有待售资产 - -) holds its
+// amounts as one printing figures does: the first line of the next name,
+// wrapped onto a row of its own without amounts, goes with the rest below
+// it holding that name's amounts, never onto the nil line.
+void StatementNameLinesTest::NilLinesStandWhole()
+{
+    QFETCH(QList<TextBox>, page);
+    QFETCH(QString, nil);
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int held = RowOf(sheet, QStringLiteral("持有待售资产"));
+    QVERIFY(held > 0);
+    QCOMPARE(RowOf(sheet, QStringLiteral("持有待售负债")), held);
+    const int wrapped = RowOf(sheet, QStringLiteral("一年内到期的非流动资产"));
+    QVERIFY(wrapped > held);
+    QCOMPARE(sheet.CellNumber(wrapped, 1), 360000.0);
+    QCOMPARE(RowOf(sheet, QStringLiteral("一年内到期的非流动负债")), wrapped);
+    QCOMPARE(sheet.CellNumber(wrapped, 4), 880000.0);
+    QCOMPARE(sheet.CellNumber(wrapped, 5), 820000.0);
+    QCOMPARE(RowOf(sheet, QStringLiteral("其他流动资产")), wrapped + 1);
+    QCOMPARE(sheet.CellNumber(wrapped + 1, 2), -186420.92);
+    if (nil.startsWith(QLatin1Char('0')))
+        QCOMPARE(sheet.CellNumber(held, 1), 0.0);
 }
 
 QTEST_GUILESS_MAIN(StatementNameLinesTest)

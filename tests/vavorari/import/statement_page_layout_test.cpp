@@ -3726,26 +3726,68 @@ void StatementPageLayoutTest::AmountsPrintedCutOffAreRefused_data()
 {
     QTest::addColumn<QList<TextBox>>("page");
     QTest::addColumn<QString>("printed");  // empty: read
+    QTest::addColumn<bool>("runOn");       // the next cell's amount printed on after it
+    QTest::addColumn<double>("opening");   // read: the line's 上年年末余额
     QTest::newRow("cut in its thousands")
         << NarrowFirstColumnPage(PrintedFigures({"42", ",", "806", ",", "3138", ",", "570", ",", "887", ".", "20"},
                                                 {303.1, 314.1, 316.7, 333.0, 335.7, 357.2, 359.9, 376.1, 378.7, 395.2, 397.6},
                                                 703.3))
-        << QStringLiteral("42,806,3138,570,887.20");
+        << QStringLiteral("42,806,3138,570,887.20") << true << 0.0;
     QTest::newRow("cut in its cents")
         << NarrowFirstColumnPage(PrintedFigures({"862", ",", "041", ".", "5773", ",", "602", ".", "94"},
                                                 {303.3, 319.5, 322.1, 338.6, 341.1, 362.6, 365.3, 381.8, 384.1}, 703.3))
-        << QStringLiteral("862,041.5773,602");
+        << QStringLiteral("862,041.5773,602") << true << 0.0;
     QTest::newRow("whole amounts")
         << NarrowFirstColumnPage(PrintedFigures({"42", ",", "806", ".", "31", "38", ",", "570", ".", "20"},
                                                 {303.1, 314.1, 316.7, 333.0, 335.7, 346.3, 357.2, 359.9, 376.1, 378.7},
                                                 703.3))
-        << QString();
+        << QString() << false << 38570.20;
+    // The last column cut with nothing after it (the next cell a blank):
+    // a thousands group short of three digits, or a stop with no cents.
+    QTest::newRow("the last column cut in its thousands")
+        << NarrowFirstColumnPage(PrintedFigures({"42", ",", "806", ".", "31", "38", ",", "570", ",", "88"},
+                                                {303.1, 314.1, 316.7, 333.0, 335.7, 346.3, 357.2, 359.9, 376.1, 378.7},
+                                                703.3))
+        << QStringLiteral("38,570,88") << false << 0.0;
+    QTest::newRow("the last column cut at its stop")
+        << NarrowFirstColumnPage(PrintedFigures({"42", ",", "806", ".", "31", "38", ",", "570", ",", "887", "."},
+                                                {303.1, 314.1, 316.7, 333.0, 335.7, 346.3, 357.2, 359.9, 376.1, 378.7,
+                                                 394.2},
+                                                703.3))
+        << QStringLiteral("38,570,887.") << false << 0.0;
+    QTest::newRow("the last column's negative cut in its thousands")
+        << NarrowFirstColumnPage(PrintedFigures({"42", ",", "806", ".", "31", "(38", ",", "570", ",", "88"},
+                                                {303.1, 314.1, 316.7, 333.0, 335.7, 346.3, 362.2, 364.9, 381.1, 383.7},
+                                                703.3))
+        << QStringLiteral("(38,570,88") << false << 0.0;
+    // A print spacing its thousands apart, cut so.
+    QList<TextBox> spaced = {Box("资产负债表", 140, 760, 190, 770), Box("项目", 20, 700, 40, 710),
+                             Box("期末余额", 140, 700, 180, 710), Box("上年年末余额", 240, 700, 290, 710),
+                             Box("货币资金", 20, 680, 60, 690)};
+    spaced << SpacedAmount({"42", "806", "315", ".26"}, 140, 680) << SpacedAmount({"38", "570", "88"}, 240, 680);
+    const QList<std::tuple<QString, QStringList, QStringList>> spacedLines = {
+        {"应收账款", {"3", "846", "205", ".30"}, {"3", "507", "739", ".23"}},
+        {"存货", {"31", "648", "205", ".47"}, {"28", "285", "900", ".12"}}};
+    for (int k = 0; k < spacedLines.size(); ++k) {
+        const double y = 660 - 20 * k;
+        spaced << Box(std::get<0>(spacedLines.at(k)), 20, y, 60, y + 10)
+               << SpacedAmount(std::get<1>(spacedLines.at(k)), 140, y) << SpacedAmount(std::get<2>(spacedLines.at(k)), 240, y);
+    }
+    QTest::newRow("the last column's spaced thousands cut") << spaced << QStringLiteral("38 570 88") << false << 0.0;
+    // Its groups whole and its cents not printed: a figure of its own.
+    QTest::newRow("a whole amount without cents")
+        << NarrowFirstColumnPage(PrintedFigures({"42", ",", "806", ".", "31", "38", ",", "570", ",", "887"},
+                                                {303.1, 314.1, 316.7, 333.0, 335.7, 346.3, 357.2, 359.9, 376.1, 378.7},
+                                                703.3))
+        << QString() << false << 38570887.0;
 }
 
 void StatementPageLayoutTest::AmountsPrintedCutOffAreRefused()
 {
     QFETCH(QList<TextBox>, page);
     QFETCH(QString, printed);
+    QFETCH(bool, runOn);
+    QFETCH(double, opening);
     QString problem;
     const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
     if (printed.isEmpty()) {
@@ -3753,11 +3795,13 @@ void StatementPageLayoutTest::AmountsPrintedCutOffAreRefused()
         const int row = RowOf(sheet, QStringLiteral("货币资金"));
         QVERIFY(row > 0);
         QCOMPARE(sheet.CellNumber(row, 1), 42806.31);
-        QCOMPARE(sheet.CellNumber(row, 2), 38570.20);
+        QCOMPARE(sheet.CellNumber(row, 2), opening);
         return;
     }
     QVERIFY2(problem.startsWith(QStringLiteral("PDF第1页“货币资金”一行的金额印成了“%1”").arg(printed)), qPrintable(problem));
+    QVERIFY2(problem.contains(QStringLiteral("在单元格边上被截断")), qPrintable(problem));
     QVERIFY2(problem.contains(QStringLiteral("数字未全部印出")), qPrintable(problem));
+    QCOMPARE(problem.contains(QStringLiteral("与后一列的金额连在了一起")), runOn);
 }
 
 // A scan's text layer sets a line's separators so low that they make a row
