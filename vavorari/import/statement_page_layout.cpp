@@ -1649,6 +1649,7 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
         }
     }
 
+    NoteWhereNamesRun(&header, layoutBoxes);
     // 5.2 and 5.3: rows, with label lines that wrapped moved to their amounts.
     QList<TextRow> rows = GroupTextBoxRows(layoutBoxes, headerMerged);
     // The heading row repeated under the table's lines is no line, nor the
