@@ -94,7 +94,8 @@ DEALT_KINDS = len(KINDS)
 # the faults those inputs hold stay read.
 KEPT_DEAL = DEALT_KINDS - 1
 KEPT_DEAL_KINDS = ("ocr",)
-KINDS.append(("arrangements", __import__("variant_arrangements").arrangement_makers))
+arrangements = __import__("variant_arrangements")
+KINDS.append(("arrangements", arrangements.arrangement_makers))
 KINDS.append(("slips", __import__("variant_slips").slips_makers))
 KINDS.append(("supplement", kinds.supplement_makers))
 # Of a corpus source, about this many variants of each kind.
@@ -168,7 +169,12 @@ def variants(sources):
                 continue   # the layout itself is read beside them
             if source.kinds and kind not in source.kinds:
                 continue
-            for label, writer, make in other_writers(dealt(source, kind_number, makers_of(source))):
+            makers = dealt(source, kind_number, makers_of(source))
+            # Group rows beside an English column, dealt or not.
+            if kind == "arrangements":
+                makers += [maker for maker in arrangements.english_column_makers(source)
+                           if maker[:2] not in [known[:2] for known in makers]]
+            for label, writer, make in other_writers(makers):
                 out.append(("%s/%s/%s.%s" % (kind, short(source), label, writer), kind, source, writer, make))
     return out
 

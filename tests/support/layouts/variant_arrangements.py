@@ -5,7 +5,8 @@ variant_kinds.py's.
 - group-rows: the balance sheet's sides named on rows of their own: 资产
   above 流动资产： and 负债和所有者权益（或股东权益） above 流动负债： on a
   one-sided sheet; two-sided, headed 项目 | 项目 with 资产 | 负债和所有者权益
-  on the row under the heading;
+  on the row under the heading; written for every source whose names have
+  their English in a column of their own, whatever the deal;
 - report-form: a two-sided balance sheet as the report form, its claims
   under its assets in the same columns;
 - heading-again: the heading row printed again inside the table, above the
@@ -57,6 +58,12 @@ def side_width(statement):
 def group_line(statement, starts):
     """The first line without amounts whose name starts so (流动负债：)."""
     return next((line for line in statement.lines if not line.amounts and bare(line.name).startswith(starts)), None)
+
+
+def english_column(balance):
+    """Whether the balance sheet's names have their English in a column of
+    their own beside them (项目 | Items)."""
+    return any(column + 1 in balance.columns for column in balance.columns)
 
 
 # ---------------------------------------------------------------- the rows and columns
@@ -271,3 +278,17 @@ def arrangement_makers(source):
             truth["readNotedWords"] = truth.get("readNotedWords", []) + ["未注明金额单位"]
         add("no-unit", both, no_unit)
     return makers
+
+
+def english_column_makers(source):
+    """The group rows of a balance sheet whose names have their English in
+    a column of their own, written whatever the deal gives its source."""
+    _, balance, income = view(source)
+    if balance.sheet is income.sheet or not english_column(balance):
+        return []
+
+    def build():
+        sheets, balance, _ = pair(source)
+        group_rows(sheets, balance)
+        return sheets, truth_of(source)
+    return [("group-rows", writer, build) for writer in (WORKBOOK, PRINT)]
