@@ -207,6 +207,7 @@ private slots:
     void HeadingsWiderThanTheirColumns();
     void TitleBlockOnTheHeadingRow_data();
     void TitleBlockOnTheHeadingRow();
+    void AHeadingRowAgainKeepsTheAmountsOnItsRow_data();
     void AHeadingRowAgainKeepsTheAmountsOnItsRow();
     void TitleBlockOnTheHeadingRowsLine_data();
     void HeadingRunOnOverTheNextOne();
@@ -2317,9 +2318,22 @@ void StatementPageLayoutTest::TitleBlockOnTheHeadingRow()
 
 // The heading row printed again under the table's lines, a line's amounts
 // half a glyph above it (its name a row higher, as a cell's wrapped lines
-// set it): the headings go, the line keeps its amounts.
+// set it; a bilingual name's English on the amounts' row): the headings
+// go, the line keeps its amounts and every word of its name.
+void StatementPageLayoutTest::AHeadingRowAgainKeepsTheAmountsOnItsRow_data()
+{
+    QTest::addColumn<QList<TextBox>>("rest");  // the name's words printed on the amounts' row
+    QTest::addColumn<QString>("name");
+    QTest::newRow("its name a row higher") << QList<TextBox>() << QStringLiteral("流动资产合计");
+    QTest::newRow("its name's English on the amounts' row")
+        << QList<TextBox>{Box("Total current assets", 20, 654.8, 88, 661.4)}
+        << QStringLiteral("流动资产合计Total current assets");
+}
+
 void StatementPageLayoutTest::AHeadingRowAgainKeepsTheAmountsOnItsRow()
 {
+    QFETCH(QList<TextBox>, rest);
+    QFETCH(QString, name);
     const auto heading = [](double bottom) {
         return QList<TextBox>{Box("项目", 20, bottom, 40, bottom + 6.6), Box("行次", 200, bottom, 215, bottom + 6.6),
                               Box("期末余额", 260, bottom, 300, bottom + 6.6),
@@ -2333,14 +2347,14 @@ void StatementPageLayoutTest::AHeadingRowAgainKeepsTheAmountsOnItsRow()
                                                  Box("3", 205, 654.8, 210, 661.4),
                                                  Box("1,500.00", 270, 654.8, 300, 661.4),
                                                  Box("1,200.00", 350, 654.8, 380, 661.4)}
-                                + heading(654.0)
+                                + rest + heading(654.0)
                                 + QList<TextBox>{Box("固定资产", 20, 630, 60, 636.6), Box("4", 205, 630, 210, 636.6),
                                                  Box("300.00", 275, 630, 300, 636.6),
                                                  Box("200.00", 355, 630, 380, 636.6)};
     QString problem;
     const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    const int total = RowOf(sheet, QStringLiteral("流动资产合计"));
+    const int total = RowOf(sheet, name);
     QVERIFY(total > 0);
     QCOMPARE(sheet.CellNumber(total, 2), 1500.0);
     QCOMPARE(sheet.CellNumber(total, 3), 1200.0);
