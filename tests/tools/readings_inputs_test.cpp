@@ -110,6 +110,7 @@ private slots:
     void OcrTruth();
     void OcrTruthBesideAnEnglishColumn();
     void OcrKeptDeal();
+    void GroupRowsBesideAnEnglishColumn();
 };
 
 // Each table row a listing and how many it chooses, with the names that
@@ -429,6 +430,22 @@ void ReadingsInputsTest::OcrKeptDeal()
     for (const char *name : {"ocr/forms-2019-yuan/subtotal-glyph.openpyxl", "ocr/forms-2019-yuan/amount-letter.openpyxl",
                              "ocr/forms-2018-zero/subtotal-glyph.soffice", "ocr/unit-人民币/item-glyph.xlwt"})
         QVERIFY2(names.contains(QString::fromUtf8(name)), name);
+}
+
+// A balance sheet whose names have their English in a column of their own
+// is written with group rows by every writer, whatever the deal gives its
+// source; the deal's other variants stay as they were.
+void ReadingsInputsTest::GroupRowsBesideAnEnglishColumn()
+{
+    const Run listed = Execute({kLayouts + "make_statement_variants.py", QStringLiteral("--list")});
+    QVERIFY2(listed.exitCode == 0, qPrintable(listed.err));
+    QSet<QString> names;
+    for (const QString &line : Lines(listed.out))
+        names.insert(QJsonDocument::fromJson(line.toUtf8()).object().value(QStringLiteral("name")).toString());
+    for (const char *writer : {"openpyxl", "reportlab", "xlwt", "soffice"})
+        QVERIFY2(names.contains(QStringLiteral("arrangements/bilingual-column/group-rows.") + writer), writer);
+    QVERIFY(names.contains(QStringLiteral("arrangements/bilingual-column/watermark.reportlab")));
+    QVERIFY(!names.contains(QStringLiteral("arrangements/bilingual-row/group-rows.openpyxl")));
 }
 
 QTEST_GUILESS_MAIN(ReadingsInputsTest)

@@ -502,7 +502,9 @@ int TextColumn(const TextBox &box, const StatementHeader &header)
 {
     int column = 0;
     for (int i = 1; i < header.boxes.size(); ++i) {
-        if (header.labelColumn.at(i) && box.left > header.boxes.at(i - 1).CentreX())
+        const double start = header.namesStart.value(i, qQNaN());
+        if (header.labelColumn.at(i) && (std::isnan(start) ? box.left > header.boxes.at(i - 1).CentreX()
+                                                           : box.left >= start))
             column = i;
     }
     return column;
@@ -881,6 +883,37 @@ QList<TextBox> JoinedAmountPieces(QList<TextBox> boxes, double rowHeight, bool s
 int LabelColumnOf(const TextBox &box, const StatementHeader &header)
 {
     return TextColumn(box, header);
+}
+
+void NoteWhereNamesRun(StatementHeader *header, const QList<TextBox> &boxes)
+{
+    const int n = header->boxes.size();
+    header->namesStart = QList<double>();
+    for (int c = 0; c < n; ++c)
+        header->namesStart.append(qQNaN());
+    for (int c = 1; c < n; ++c) {
+        if (!header->labelColumn.at(c) || !header->labelColumn.at(c - 1))
+            continue;
+        const double from = header->boxes.at(c - 1).left;
+        const double to = c + 1 < n ? header->boxes.at(c + 1).left : std::numeric_limits<double>::infinity();
+        QList<double> starts;
+        for (const TextBox &box : boxes) {
+            if (box.CentreY() < header->line - 1 && box.left > from && box.left < to && !LooksNumeric(box.text))
+                starts.append(box.left);
+        }
+        int most = kRunLines;
+        for (const double x : qAsConst(starts)) {
+            QList<double> run;
+            for (const double y : qAsConst(starts)) {
+                if (std::fabs(y - x) <= kSharedEdge)
+                    run.append(y);
+            }
+            if (run.size() > most) {
+                most = run.size();
+                header->namesStart[c] = *std::min_element(run.begin(), run.end()) - kSharedEdge;
+            }
+        }
+    }
 }
 
 QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, const StatementHeader &header,

@@ -37,6 +37,9 @@ struct StatementHeader
     // Its amounts' thousands spaced apart (3 562 480.25), as the table's
     // first page shows them (SpacesThousandsApart): its later pages so too.
     bool spacedThousands = false;
+    // By column: where a label column following another begins down the
+    // page (NoteWhereNamesRun); empty, or NaN, where its heading decides.
+    QList<double> namesStart;
 
     bool Found() const { return !boxes.isEmpty(); }
 };
@@ -44,6 +47,14 @@ struct StatementHeader
 // The label column a name's box stands under: column 0 unless a later
 // label column's heading claims it.
 int LabelColumnOf(const TextBox &box, const StatementHeader &header);
+
+// Notes where each label column right after another (项目 | 项目 over a
+// name's Chinese and its English) begins: the left edge the most of the
+// page's rows below the heading start a text at, past the label heading
+// before it. A print aligns a column's names at its cell's left; the rest
+// of a long name of the column before, set apart at a bracket, starts
+// anywhere, and stays that column's.
+void NoteWhereNamesRun(StatementHeader *header, const QList<TextBox> &boxes);
 
 // The boxes of a row (left to right) with the pieces of each amount joined
 // into one box: the PDF worker gives some prints' amounts in glyph pieces

@@ -520,12 +520,14 @@ StatementHeader FindStatementHeader(const QList<TextBox> &working, const QList<T
     return header;
 }
 
-bool RepeatsHeading(const TextRow &row, int amountColumns)
+QList<TextBox> RepeatedHeadingWords(const TextRow &row, int amountColumns)
 {
     const HeadingRow heading = ReadHeadingRow(row);
-    return heading.labels >= 1 && heading.periods >= std::max(amountColumns, 1)
-           && std::all_of(heading.words.begin(), heading.words.end(),
-                          [](const TextBox &word) { return IsHeadingWord(RemoveWhitespace(word.text)); });
+    const bool repeats = heading.labels >= 1 && heading.periods >= std::max(amountColumns, 1)
+                         && std::all_of(heading.words.begin(), heading.words.end(), [](const TextBox &word) {
+                                return IsHeadingWord(RemoveWhitespace(word.text));
+                            });
+    return repeats ? heading.words : QList<TextBox>();
 }
 
 bool HoldsHeadingsPastTheirLabel(const QList<TextBox> &boxes)

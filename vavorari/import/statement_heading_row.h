@@ -23,10 +23,13 @@ StatementHeader FindStatementHeader(const QList<TextBox> &working, const QList<T
 // with its own box; empty unless every group is a heading.
 QList<TextBox> HeadingWords(const TextBox &box);
 
-// Whether a row under a statement's heading row repeats it (a print's
-// titles repeated, a sheet's second block printed on its page): headings
-// alone, a label's and amountColumns amount headings among them. No line.
-bool RepeatsHeading(const TextRow &row, int amountColumns);
+// The heading words of a row under a statement's heading row that repeats
+// it (a print's titles repeated, a sheet's second block printed on its
+// page): a label's and amountColumns amount headings among them, no word of
+// a heading's but names and amounts a line printed on the same row (its
+// amounts centred in a row a wrapped name makes tall). Empty where the row
+// repeats no heading.
+QList<TextBox> RepeatedHeadingWords(const TextRow &row, int amountColumns);
 
 // Whether a row of the page holds amount headings with no label heading
 // before them (年初余额 负债和所有者权益 行次, 上期金额 alone): the columns a

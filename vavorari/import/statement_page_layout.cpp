@@ -903,12 +903,12 @@ int AmountColumnUnder(const TextBox &box, const StatementHeader &header)
 
 // Whether a box is a word of a heading row printed again (or a piece of
 // one): inside one of its words, and no amount with its decimals.
-bool InHeadingWord(const TextBox &box, const TextRow &heading)
+bool InHeadingWord(const TextBox &box, const QList<TextBox> &heading)
 {
     static const QRegularExpression amount(QStringLiteral("^[(（-]?[0-9][0-9,]*[.][0-9]+[)）]?$"));
     if (amount.match(RemoveWhitespace(box.text)).hasMatch())
         return false;
-    return std::any_of(heading.boxes.begin(), heading.boxes.end(), [&box](const TextBox &word) {
+    return std::any_of(heading.begin(), heading.end(), [&box](const TextBox &word) {
         return !LooksNumeric(word.text) && box.left >= word.left - 0.5 && box.right <= word.right + 0.5
                && box.bottom < word.top && word.bottom < box.top;
     });
@@ -1685,17 +1685,19 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
         }
     }
 
+    NoteWhereNamesRun(&header, layoutBoxes);
     // 5.2 and 5.3: rows, with label lines that wrapped moved to their amounts.
     QList<TextRow> rows = GroupTextBoxRows(layoutBoxes, headerMerged);
     // The heading row repeated under the table's lines is no line, nor the
     // rest of a name; a line's amounts and names printed on its row stay.
     for (const TextRow &again : genericRows) {
-        if (again.centre >= header.line - 1 || !RepeatsHeading(again, header.amountColumns))
+        const QList<TextBox> words = RepeatedHeadingWords(again, header.amountColumns);
+        if (again.centre >= header.line - 1 || words.isEmpty())
             continue;
         for (TextRow &row : rows) {
             if (std::fabs(row.centre - again.centre) <= std::max(1.0, again.height / 2))
                 row.boxes.erase(std::remove_if(row.boxes.begin(), row.boxes.end(),
-                                               [&again](const TextBox &box) { return InHeadingWord(box, again); }),
+                                               [&words](const TextBox &box) { return InHeadingWord(box, words); }),
                                 row.boxes.end());
         }
     }

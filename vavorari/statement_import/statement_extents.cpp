@@ -109,18 +109,31 @@ int FirstLineIndex(const SheetPart &part)
     return i;
 }
 
-// Whether the part holds a statement of the kind by its lines: lines of
-// its forms with their amounts, among them a run of a form's lines with
-// its total (HoldsFormRun). A table of the notes holds a line's breakdown,
+// Whether a part after another opens with its heading row printed again:
+// the same amounts headed, in its block, no title of its own.
+bool HeadsAgain(const SheetPart &part, const SheetPart &next)
+{
+    return part.Heading() && next.Heading() && !next.notes && next.title == StatementTitle::None
+           && next.block == part.block && AmountHeadings(*next.Heading()) == AmountHeadings(*part.Heading());
+}
+
+// Whether the part at index holds a statement of the kind by its lines:
+// lines of its forms with their amounts, among them a run of a form's
+// lines with its total (HoldsFormRun), the parts after it that head its
+// amounts again with it (a table its heading row cuts before its first
+// total). A table of the notes holds a line's breakdown,
 // a reconciliation or a movement, never such a run (库存现金 | 银行存款 |
 // 合计; 利润总额 … 所得税费用; 主营业务收入 … 营业收入合计; the cash flows'
 // 净利润 | 加：资产减值准备 …).
-bool HoldsLinesOf(const SheetPart &part, int kind, const QSet<int> &labelColumns)
+bool HoldsLinesOf(const QList<SheetPart> &parts, int index, int kind, const QSet<int> &labelColumns)
 {
+    const SheetPart &part = parts.at(index);
     QStringList names;  // of the lines with figures, in order
-    for (const SheetRow &row : part.rows) {
-        if (HoldsFigure(*part.sheet, row, labelColumns))
-            names << LineNames(row);
+    for (int p = index; p < parts.size() && (p == index || HeadsAgain(part, parts.at(p))); ++p) {
+        for (const SheetRow &row : parts.at(p).rows) {
+            if (HoldsFigure(*part.sheet, row, labelColumns))
+                names << LineNames(row);
+        }
     }
     return HoldsFormRun(kind == kBalance ? QStringLiteral("资产负债表") : QStringLiteral("利润表"), names);
 }
@@ -343,7 +356,8 @@ QList<StatementExtent> Extents(const QList<WorkbookSheet> &sheets)
     bool inNotes = false;  // a notes heading was read, and no title since
     for (const WorkbookSheet &sheet : sheets) {
         const QList<SheetPart> parts = SheetParts(sheet);
-        for (const SheetPart &part : parts) {
+        for (int index = 0; index < parts.size(); ++index) {
+            const SheetPart &part = parts.at(index);
             if (part.notes) {
                 open.Close();
                 inNotes = true;
@@ -403,7 +417,7 @@ QList<StatementExtent> Extents(const QList<WorkbookSheet> &sheets)
             // Untitled, a part is a statement by its lines; else it is notes,
             // and so is every part after a notes heading up to a title.
             const QSet<int> labels = LabelColumns(part.Heading());
-            if (!titled && (inNotes || !HoldsLinesOf(part, MaskOf(kind), labels)))
+            if (!titled && (inNotes || !HoldsLinesOf(parts, index, MaskOf(kind), labels)))
                 continue;
             inNotes = false;
             Gathered statement;

@@ -55,6 +55,16 @@ bool HasHan(const QString &text)
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Han; });
 }
 
+// An amount written as text, its unit after it too (3,562,480.25元); no
+// other words (2023年度).
+bool IsFigureText(const QString &text)
+{
+    QString figures = text;
+    TakeTrailingUnit(&figures);
+    double amount = 0.0;
+    return !HasHan(figures) && ReadStatementAmount(text, &amount) == StatementAmount::Number;
+}
+
 bool IsTableLabel(const QString &words)
 {
     // A notes table's name heading (账龄 …) beside the statements' own.
@@ -91,9 +101,7 @@ void Describe(const WorkbookSheet &sheet, SheetRow &row)
     // A heading row holds no amounts (负债和所有者权益总计 is a line).
     const bool figures = std::any_of(row.cells.begin(), row.cells.end(), [&](const QPair<int, QString> &cell) {
         const WorkbookCell *stored = sheet.FindCell(row.row, cell.first);
-        double number = 0.0;
-        return (stored->type == WorkbookCell::Number && !stored->date)
-               || (!HasHan(cell.second) && ReadStatementAmount(cell.second, &number) == StatementAmount::Number);
+        return (stored->type == WorkbookCell::Number && !stored->date) || IsFigureText(cell.second);
     });
     row.labelHeading = label && !figures;
     row.heading = label && amount && !figures;
@@ -161,8 +169,7 @@ bool HoldsFigure(const WorkbookSheet &sheet, const SheetRow &row, const QSet<int
         const WorkbookCell *stored = sheet.FindCell(row.row, cell.first);
         if (stored && stored->type == WorkbookCell::Number && !stored->date)
             return true;
-        double amount = 0.0;
-        if (!HasHan(cell.second) && ReadStatementAmount(cell.second, &amount) == StatementAmount::Number)
+        if (IsFigureText(cell.second))
             return true;
     }
     return false;
@@ -182,6 +189,18 @@ QStringList LineNames(const SheetRow &row)
 }
 
 namespace {
+
+// Whether a row of labels heads its amounts over two rows: 资产 | 行次 |
+// 金额 over the row of the amounts' headings alone (期末余额 | 年初余额).
+bool HeadsOverTwoRows(const QList<SheetRow> &rows, int index)
+{
+    if (!rows.at(index).labelHeading || index + 1 >= rows.size())
+        return false;
+    const SheetRow &under = rows.at(index + 1);
+    return under.row == rows.at(index).row + 1
+           && std::all_of(under.cells.begin(), under.cells.end(),
+                          [](const QPair<int, QString> &cell) { return IsAmountHeading(cell.second); });
+}
 
 QList<SheetPart> PartsOf(const WorkbookSheet &sheet)
 {
@@ -248,7 +267,7 @@ QList<SheetPart> PartsOf(const WorkbookSheet &sheet)
             // （续）'s last lines above the 利润表; a page of a report
             // going on with a statement before the next one's title).
             close(row.row);
-        } else if (row.heading && !row.claimsHeading && lastFigure > current.headingIndex) {
+        } else if ((row.heading || HeadsOverTwoRows(rows, i)) && !row.claimsHeading && lastFigure > current.headingIndex) {
             // A heading row again under the table's lines, or under the lines
             // of a part going on without one (利润表（续）'s last lines above
             // an untitled cash-flow statement): the part from the first words

@@ -45,6 +45,9 @@ generator's own sheets and figures, and every such workbook of the corpus
              the heading row again, two companies' columns, a grand total
              one glyph off, a watermark, two column blocks, thousands
              spaced apart, no unit (variant_arrangements.py);
+  headings   the heading row again against a line: right above one, the
+             names either side wrapped onto rows of their own, the claims'
+             side headed again (variant_arrangements.py);
   slips      one total printed 1,000 of its unit off its lines, every
              total of the forms under every name the generators' table
              gives it: a workbook read with the break noted, a print
@@ -58,7 +61,7 @@ The forms' own layouts (variant_sources.FULL_LAYOUTS) get every variant of
 every kind (the small-enterprise and the 2001 form, whose layouts print no
 negative figure, their negatives of a loss year of their own); every other source each kind's variants dealt out in turn, the
 corpus's about three a kind, the layouts' one of two kinds each and one of
-each kind added since (arrangements, slips, supplement).
+each kind added since (arrangements, slips, supplement, headings).
 
 manifest.json: [{name, kind, source, writer, files, truth}], the truth in
 the corpus's form (statements/truth.json): company, reportDate, unit,
@@ -96,9 +99,11 @@ DEALT_KINDS = len(KINDS)
 # the faults those inputs hold stay read.
 KEPT_DEAL = DEALT_KINDS - 1
 KEPT_DEAL_KINDS = ("ocr",)
-KINDS.append(("arrangements", __import__("variant_arrangements").arrangement_makers))
+arrangements = __import__("variant_arrangements")
+KINDS.append(("arrangements", arrangements.arrangement_makers))
 KINDS.append(("slips", __import__("variant_slips").slips_makers))
 KINDS.append(("supplement", kinds.supplement_makers))
+KINDS.append(("headings", arrangements.heading_makers))
 # Of a corpus source, about this many variants of each kind.
 CORPUS_SHARE = 3
 # Of a layout, the variants of this many kinds.
@@ -170,7 +175,12 @@ def variants(sources):
                 continue   # the layout itself is read beside them
             if source.kinds and kind not in source.kinds:
                 continue
-            for label, writer, make in other_writers(dealt(source, kind_number, makers_of(source))):
+            makers = dealt(source, kind_number, makers_of(source))
+            # Group rows beside an English column, dealt or not.
+            if kind == "arrangements":
+                makers += [maker for maker in arrangements.english_column_makers(source)
+                           if maker[:2] not in [known[:2] for known in makers]]
+            for label, writer, make in other_writers(makers):
                 out.append(("%s/%s/%s.%s" % (kind, short(source), label, writer), kind, source, writer, make))
     return out
 

@@ -5,7 +5,8 @@ variant_kinds.py's.
 - group-rows: the balance sheet's sides named on rows of their own: 资产
   above 流动资产： and 负债和所有者权益（或股东权益） above 流动负债： on a
   one-sided sheet; two-sided, headed 项目 | 项目 with 资产 | 负债和所有者权益
-  on the row under the heading;
+  on the row under the heading; written for every source whose names have
+  their English in a column of their own, whatever the deal;
 - report-form: a two-sided balance sheet as the report form, its claims
   under its assets in the same columns;
 - heading-again: the heading row printed again inside the table, above the
@@ -22,8 +23,21 @@ variant_kinds.py's.
 - spaced-thousands: the amounts as text, their thousands set apart by a
   no-break, a thin or a narrow no-break space;
 - no-unit: the unit stated nowhere (a 元 source): read as 元, and said.
+
+The headings kind (heading_makers), the heading row again inside the table
+where it stands against a line:
+- again-above-line: right above a line holding amounts (the second of the
+  non-current assets, 二、营业利润);
+- again-wrapped: so, the line before it with its name's rest on a row of
+  its own under it, the line after it with its name's first part on a row
+  of its own over it, as a conversion of a narrow print sets them;
+- again-claims: a one-sided balance sheet's claims headed again, the names'
+  heading 负债和所有者权益（或股东权益） (where the heading row's is 资产),
+  above 流动负债： and above a line of the non-current liabilities; a
+  two-sided sheet's heading row again above a line of both sides.
 """
 import copy
+import re
 
 from sheet_moves import shift_columns
 from variant_kinds import PRINT, WORKBOOK, pair, shift_down, truth_of, view
@@ -32,6 +46,7 @@ from variant_sheets import bare, formats_of, statements, widen_to_text
 SUBSIDIARY = "湖南湘江精工模具有限公司"
 SIDE_NAMES = ("资产", "负债和所有者权益（或股东权益）")
 WATERMARK = "内部资料 仅供参考"
+GROUP_WORDS = ("资产", "负债", "权益", "项目", "收入", "成本", "费用", "利润")
 SPACES = {"nbsp": "\u00a0", "thin": "\u2009", "narrow": "\u202f"}
 
 
@@ -57,6 +72,12 @@ def side_width(statement):
 def group_line(statement, starts):
     """The first line without amounts whose name starts so (流动负债：)."""
     return next((line for line in statement.lines if not line.amounts and bare(line.name).startswith(starts)), None)
+
+
+def english_column(balance):
+    """Whether the balance sheet's names have their English in a column of
+    their own beside them (项目 | Items)."""
+    return any(column + 1 in balance.columns for column in balance.columns)
 
 
 # ---------------------------------------------------------------- the rows and columns
@@ -114,6 +135,124 @@ def heading_again(statement, before):
     for column, value in heading.items():
         sheet.cells[(line.row, column)] = value
     sheet.more_headings = set(getattr(sheet, "more_headings", set())) | {line.row}
+    return True
+
+
+def amount_line(statement, group, nth):
+    """The nth line holding amounts after the group line named so, on the
+    group's side; None where it has none."""
+    head = group_line(statement, group)
+    if head is None:
+        return None
+    after = [line for line in statement.lines
+             if line.column == head.column and line.row > head.row and line.amounts]
+    return after[nth] if len(after) > nth else None
+
+
+def heading_at(sheet, statement, row, label=None):
+    """A step: the statement's heading rows (a heading over two rows both)
+    printed again at row, its names' heading label where one is given."""
+    top = statement.header_row
+    while top - 1 in getattr(sheet, "more_headings", set()):
+        top -= 1
+    block = range(top, statement.first_line_row)
+    heading = {(r - top, column): value for (r, column), value in sheet.cells.items() if r in block}
+    merges = [(t - top, left, b - top, right) for t, left, b, right in sheet.merges if t in block and b in block]
+    for (offset, column), value in list(heading.items()):
+        if label is not None and column == statement.columns[0] and isinstance(value, str) \
+                and re.sub(r"\s", "", value) == "资产":
+            heading[(offset, column)] = label
+
+    def step():
+        shift_down(sheet, row, len(block))
+        for (offset, column), value in heading.items():
+            sheet.cells[(row + offset, column)] = value
+        sheet.merges = sheet.merges + [(t + row, left, b + row, right) for t, left, b, right in merges]
+        sheet.more_headings = set(getattr(sheet, "more_headings", set())) | {row + k for k in range(len(block))}
+    return row, step
+
+
+def name_apart(sheet, line, rest_after):
+    """A step: the line's name cut in two, one part on a row of its own
+    without amounts, its rest under it or its first part over it."""
+    name = line.name
+    # Cut in its Chinese words, after its indent (a bilingual name's English
+    # stays on its rest), neither part a group's name alone (固定 | 资产).
+    indent = len(name) - len(name.lstrip())
+    chinese = re.match(r"[^A-Za-z\s]*", name[indent:]).group(0)
+    cut = indent + max(1, len(chinese) // 2)
+    while cut < indent + len(chinese) - 1 and (bare(name[cut:]).strip() in GROUP_WORDS
+                                                or bare(name[:cut]).strip() in GROUP_WORDS):
+        cut += 1
+    first, rest = name[:cut], name[cut:]
+    row = line.row + 1 if rest_after else line.row
+
+    def step():
+        shift_down(sheet, row, 1)
+        if rest_after:
+            sheet.cells[(line.row, line.column)] = first
+            sheet.cells[(row, line.column)] = rest
+        else:
+            sheet.cells[(row, line.column)] = first
+            sheet.cells[(row + 1, line.column)] = rest
+    return row, step
+
+
+def apply_steps(steps):
+    """Steps (row, step) of one sheet, the lowest row first moved, so that
+    each row a step names is still where it was; at one row, the steps in
+    the order given end in the reverse order, the last given on top."""
+    for _, step in sorted(steps, key=lambda item: -item[0]):
+        step()
+
+
+def again_steps(statement, group, nth, wrapped=False, label=None):
+    """The steps of the heading row again above the nth line with amounts
+    after a group (with the lines either side wrapped); [] where none is."""
+    line = amount_line(statement, group, nth)
+    if line is None:
+        return []
+    sheet = statement.sheet
+    steps = []
+    if wrapped:
+        before = next((other for other in statement.lines if other.column == line.column
+                       and other.row == line.row - 1 and other.amounts), None)
+        if before is None or len(bare(before.name)) < 4 or len(bare(line.name)) < 4:
+            return []
+        steps.append(name_apart(sheet, line, rest_after=False))
+        steps.append(heading_at(sheet, statement, line.row, label))
+        steps.append(name_apart(sheet, before, rest_after=True))
+    else:
+        steps.append(heading_at(sheet, statement, line.row, label))
+    return steps
+
+
+def income_steps(income, wrapped=False):
+    line = next((line for line in income.lines if bare(line.name).startswith("营业利润") and line.amounts), None)
+    if line is None:
+        return []
+    index = income.lines.index(line)
+    before = income.lines[index - 1] if index > 0 else None
+    sheet = income.sheet
+    if not wrapped:
+        return [heading_at(sheet, income, line.row)]
+    if before is None or not before.amounts or before.row != line.row - 1 or len(bare(before.name)) < 4:
+        return []
+    return [name_apart(sheet, line, rest_after=False), heading_at(sheet, income, line.row),
+            name_apart(sheet, before, rest_after=True)]
+
+
+def headings_again(balance, income, steps_of):
+    """The steps of both statements applied, sheet by sheet; False where
+    the balance sheet takes none."""
+    steps = steps_of(balance)
+    if not steps:
+        return False
+    by_sheet = {}
+    for statement, found in ((balance, steps), (income, steps_of(income))):
+        by_sheet.setdefault(id(statement.sheet), []).extend(found)
+    for found in by_sheet.values():
+        apply_steps(found)
     return True
 
 
@@ -267,4 +406,56 @@ def arrangement_makers(source):
             without_unit(sheets)
             truth["readNotedWords"] = truth.get("readNotedWords", []) + ["未注明金额单位"]
         add("no-unit", both, no_unit)
+    return makers
+
+
+def english_column_makers(source):
+    """The group rows of a balance sheet whose names have their English in
+    a column of their own, written whatever the deal gives its source."""
+    _, balance, income = view(source)
+    if balance.sheet is income.sheet or not english_column(balance):
+        return []
+
+    def build():
+        sheets, balance, _ = pair(source)
+        group_rows(sheets, balance)
+        return sheets, truth_of(source)
+    return [("group-rows", writer, build) for writer in (WORKBOOK, PRINT)]
+
+
+def heading_makers(source):
+    _, balance, income = view(source)
+    makers = []
+
+    def add(label, writers, change):
+        def build():
+            sheets, balance, income = pair(source)
+            truth = truth_of(source)
+            change(balance, income)
+            return sheets, truth
+        for writer in writers:
+            makers.append((label, writer, build))
+
+    both = (WORKBOOK, PRINT)
+
+    def line_steps(wrapped):
+        return lambda statement: (again_steps(statement, ("非流动资产",), 1, wrapped) if statement.kind == "balance"
+                                  else income_steps(statement, wrapped))
+    if line_steps(False)(balance):
+        add("again-above-line", both, lambda b, i: headings_again(b, i, line_steps(False)))
+    if line_steps(True)(balance):
+        add("again-wrapped", both, lambda b, i: headings_again(b, i, line_steps(True)))
+
+    def claims_steps(statement):
+        if statement.kind != "balance":
+            return []
+        if len(statement.columns) == 2:
+            return again_steps(statement, ("非流动负债",), 0)
+        claims = group_line(statement, ("流动负债", "负债"))
+        lines = again_steps(statement, ("非流动负债",), 0, label=SIDE_NAMES[1])
+        if claims is None or not lines:
+            return []
+        return [heading_at(statement.sheet, statement, claims.row, SIDE_NAMES[1])] + lines
+    if claims_steps(balance):
+        add("again-claims", both, lambda b, i: headings_again(b, i, claims_steps))
     return makers

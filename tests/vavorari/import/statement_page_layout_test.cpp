@@ -209,6 +209,7 @@ private slots:
     void HeadingsWiderThanTheirColumns();
     void TitleBlockOnTheHeadingRow_data();
     void TitleBlockOnTheHeadingRow();
+    void AHeadingRowAgainKeepsTheAmountsOnItsRow_data();
     void AHeadingRowAgainKeepsTheAmountsOnItsRow();
     void TitleBlockOnTheHeadingRowsLine_data();
     void HeadingRunOnOverTheNextOne();
@@ -253,6 +254,8 @@ private slots:
     void AHeadingUnderALinesSeparatorsStaysALine();
     void ACompanyRowPrintedAgainIsNoLine_data();
     void ACompanyRowPrintedAgainIsNoLine();
+    void NamesRunFromTheirColumnsEdge_data();
+    void NamesRunFromTheirColumnsEdge();
 };
 
 void StatementPageLayoutTest::TwoSidedBalanceSheet()
@@ -2382,9 +2385,22 @@ void StatementPageLayoutTest::TitleBlockOnTheHeadingRow()
 
 // The heading row printed again under the table's lines, a line's amounts
 // half a glyph above it (its name a row higher, as a cell's wrapped lines
-// set it): the headings go, the line keeps its amounts.
+// set it; a bilingual name's English on the amounts' row): the headings
+// go, the line keeps its amounts and every word of its name.
+void StatementPageLayoutTest::AHeadingRowAgainKeepsTheAmountsOnItsRow_data()
+{
+    QTest::addColumn<QList<TextBox>>("rest");  // the name's words printed on the amounts' row
+    QTest::addColumn<QString>("name");
+    QTest::newRow("its name a row higher") << QList<TextBox>() << QStringLiteral("流动资产合计");
+    QTest::newRow("its name's English on the amounts' row")
+        << QList<TextBox>{Box("Total current assets", 20, 654.8, 88, 661.4)}
+        << QStringLiteral("流动资产合计Total current assets");
+}
+
 void StatementPageLayoutTest::AHeadingRowAgainKeepsTheAmountsOnItsRow()
 {
+    QFETCH(QList<TextBox>, rest);
+    QFETCH(QString, name);
     const auto heading = [](double bottom) {
         return QList<TextBox>{Box("项目", 20, bottom, 40, bottom + 6.6), Box("行次", 200, bottom, 215, bottom + 6.6),
                               Box("期末余额", 260, bottom, 300, bottom + 6.6),
@@ -2398,14 +2414,14 @@ void StatementPageLayoutTest::AHeadingRowAgainKeepsTheAmountsOnItsRow()
                                                  Box("3", 205, 654.8, 210, 661.4),
                                                  Box("1,500.00", 270, 654.8, 300, 661.4),
                                                  Box("1,200.00", 350, 654.8, 380, 661.4)}
-                                + heading(654.0)
+                                + rest + heading(654.0)
                                 + QList<TextBox>{Box("固定资产", 20, 630, 60, 636.6), Box("4", 205, 630, 210, 636.6),
                                                  Box("300.00", 275, 630, 300, 636.6),
                                                  Box("200.00", 355, 630, 380, 636.6)};
     QString problem;
     const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    const int total = RowOf(sheet, QStringLiteral("流动资产合计"));
+    const int total = RowOf(sheet, name);
     QVERIFY(total > 0);
     QCOMPARE(sheet.CellNumber(total, 2), 1500.0);
     QCOMPARE(sheet.CellNumber(total, 3), 1200.0);
@@ -3885,6 +3901,65 @@ void StatementPageLayoutTest::ACompanyRowPrintedAgainIsNoLine()
         for (int c = 2; c < 4; ++c)
             QVERIFY2(sheet.CellText(r, c) != QStringLiteral("2024"), qPrintable(sheet.CellText(r, 0)));
     }
+}
+
+// A bilingual balance sheet headed 项目 | 项目, its Chinese names in one
+// column and their English in the next, as LibreOffice prints it: a long
+// Chinese name comes in runs set apart at its brackets, its rest starting
+// well past the first 项目's middle, and stays its column's whole; the
+// English column's names start at its cells' left edge.
+void StatementPageLayoutTest::NamesRunFromTheirColumnsEdge_data()
+{
+    QTest::addColumn<QList<TextBox>>("group");
+    QTest::addColumn<double>("englishHeading");
+    QTest::newRow("the sides' names under the headings")
+        << QList<TextBox>{Box("资产", 55.1, 718.3, 69.9, 725.6),
+                          Runs({Box("负债和所有者权益", 286.9, 718.3, 349.3, 725.6), Box("（", 355.2, 718.2, 357.2, 725.7),
+                                Box("或股东权益", 358.1, 718.3, 396.7, 725.7), Box("）", 397.4, 718.2, 399.5, 725.7)})}
+        << 286.7;
+    QTest::newRow("no group row, the English heading centred") << QList<TextBox>() << 300.0;
+}
+
+void StatementPageLayoutTest::NamesRunFromTheirColumnsEdge()
+{
+    QFETCH(QList<TextBox>, group);
+    QFETCH(double, englishHeading);
+    QList<TextBox> page{Box("资产负债表", 275.5, 761.4, 314.3, 768.7), Box("项目", 54.9, 729.2, 69.2, 736.1),
+                        Box("项目", englishHeading, 729.2, englishHeading + 14.3, 736.1),
+                        Box("期末余额", 327.0, 729.2, 358.4, 736.1), Box("上年年末余额", 431.9, 729.2, 479.1, 736.1)};
+    page << group;
+    const QList<QStringList> lines{{"货币资金", "Cash and", "42,806,315.26", "38,570,887.20"},
+                                   {"未分配利润", "Retained e", "52,895,295.40", "40,055,948.71"}};
+    double y = 707.5;
+    for (const QStringList &line : lines) {
+        page << Box(line.at(0), 55.0, y, 55.0 + 7.9 * line.at(0).size(), y + 7.3)
+             << Box(line.at(1), 286.5, y, 286.5 + 4.2 * line.at(1).size(), y + 7.3)
+             << Box(line.at(2), 372.7, y, 430.2, y + 7.3) << Box(line.at(3), 477.5, y, 535.0, y + 7.3);
+        y -= 10.8;
+    }
+    page << Runs({Box("所有者权益", 54.9, y, 93.8, y + 7.3), Box("（", 99.7, y, 101.7, y + 7.4),
+                  Box("或股东权益", 102.6, y, 141.2, y + 7.3), Box("）", 141.9, y, 144.0, y + 7.4),
+                  Box("合计", 149.8, y, 164.9, y + 7.3)})
+         << Box("Total shar", 286.5, y, 325.0, y + 7.3) << Box("138,121,926.06", 368.0, y, 430.2, y + 7.3)
+         << Box("124,757,025.44", 472.8, y, 535.0, y + 7.3);
+    y -= 10.8;
+    page << Runs({Box("实收资本", 55.3, y, 86.0, y + 7.3), Box("（", 91.8, y, 93.8, y + 7.4),
+                  Box("或股本", 94.7, y, 117.6, y + 7.3), Box("）", 118.2, y, 120.3, y + 7.4)})
+         << Box("Share capi", 286.5, y, 325.0, y + 7.3) << Box("60,000,000.00", 372.7, y, 430.2, y + 7.3)
+         << Box("60,000,000.00", 477.5, y, 535.0, y + 7.3);
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int total = RowOf(sheet, QStringLiteral("所有者权益（或股东权益）合计"));
+    QVERIFY(total > 0);
+    QCOMPARE(sheet.CellText(total, 1), QStringLiteral("Total shar"));
+    QCOMPARE(sheet.CellNumber(total, 2), 138121926.06);
+    QCOMPARE(sheet.CellNumber(total, 3), 124757025.44);
+    const int capital = RowOf(sheet, QStringLiteral("实收资本（或股本）"));
+    QCOMPARE(capital, total + 1);
+    QCOMPARE(sheet.CellText(capital, 1), QStringLiteral("Share capi"));
+    QCOMPARE(sheet.CellNumber(capital, 2), 60000000.0);
+    QCOMPARE(sheet.CellText(RowOf(sheet, QStringLiteral("货币资金")), 1), QStringLiteral("Cash and"));
 }
 
 QTEST_GUILESS_MAIN(StatementPageLayoutTest)

@@ -282,6 +282,8 @@ private slots:
     void HeadingRows();
     void GroupRows_data();
     void GroupRows();
+    void AHeadingRowAgain_data();
+    void AHeadingRowAgain();
     void AGrandTotalOneGlyphOff_data();
     void AGrandTotalOneGlyphOff();
     void ALineOneGlyphOff_data();
@@ -1229,6 +1231,71 @@ void StatementExtentsTest::GroupRows()
     const QString refused = Import(workbook, &set);
     QVERIFY2(refused.isEmpty(), qPrintable(refused));
     const QStringList faults = Faults(set, unit) + ClosureFaults(workbook);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+// A heading row printed again inside a sheet (above a line with amounts,
+// above 二、营业利润) is a heading: never a line, nor the end of what its
+// rows read. An untitled income statement it cuts before its first total
+// reads whole; amounts written as text with their unit (1440000.00元) are
+// figures, so the row under them heads them again there too; a heading
+// over two rows (项目 | 金额 over the amounts' headings) is one again.
+void StatementExtentsTest::AHeadingRowAgain_data()
+{
+    QTest::addColumn<SpreadsheetWorkbook>("workbook");
+    QTest::addColumn<Unit>("unit");
+    const int profit = IndexOf(FormIncomeLines(), "二、营业利润（亏损以“－”号填列）");
+    const int loans = IndexOf(BalanceLines(), "长期借款");
+    const auto again = [](Rows rows, int heading, int line) {
+        rows.insert(heading + 1 + line, rows.at(heading));
+        return rows;
+    };
+    for (const Unit &unit : Units()) {
+        const QByteArray in = unit.word.toUtf8();
+        Rows untitled = Income(unit);
+        untitled.removeFirst();
+        QTest::newRow(in + ", an untitled income statement cut before its first total")
+            << Book({{"资产负债表", again(Balance(unit), 2, loans)}, {"利润表", again(untitled, 1, profit)}}) << unit;
+    }
+    const Unit yuan{QStringLiteral("元"), 1};
+    // 项目 | 金额 over the amounts' headings, both rows printed again.
+    const auto twoRows = [](Rows rows, int line) {
+        const QStringList amounts = rows.at(2).mid(1);
+        rows[2] = QStringList{"项目", "金额", ""};
+        rows.insert(3, QStringList{""} + amounts);
+        rows.insert(4 + line, rows.at(3));
+        rows.insert(4 + line, rows.at(2));
+        return rows;
+    };
+    QTest::newRow("元, a heading over two rows")
+        << Book({{"资产负债表", twoRows(Balance(yuan), loans)}, {"利润表", twoRows(Income(yuan), profit)}}) << yuan;
+    const auto withUnit = [](Rows rows) {
+        for (QStringList &row : rows) {
+            for (QString &cell : row) {
+                if (cell.startsWith(QLatin1Char('#')))
+                    cell = cell.mid(1) + QStringLiteral("元");
+            }
+        }
+        return rows;
+    };
+    QTest::newRow("元, amounts written with their unit")
+        << Book({{"资产负债表", withUnit(again(Balance(yuan), 2, loans))},
+                 {"利润表", withUnit(again(Income(yuan), 2, profit))}})
+        << yuan;
+}
+
+void StatementExtentsTest::AHeadingRowAgain()
+{
+    QFETCH(SpreadsheetWorkbook, workbook);
+    QFETCH(Unit, unit);
+    FinancialStatementSet set;
+    const QString refused = Import(workbook, &set);
+    QVERIFY2(refused.isEmpty(), qPrintable(refused));
+    QStringList faults = Faults(set, unit) + ClosureFaults(workbook);
+    for (const QString &note : set.readNotes + set.figures.readNotes) {
+        if (note.contains(QStringLiteral("项目")))
+            faults << note;
+    }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
