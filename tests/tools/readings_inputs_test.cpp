@@ -110,6 +110,8 @@ private slots:
     void OcrTruth();
     void OcrTruthBesideAnEnglishColumn();
     void OcrKeptDeal();
+    void SlipDifference_data();
+    void SlipDifference();
 };
 
 // Each table row a listing and how many it chooses, with the names that
@@ -429,6 +431,42 @@ void ReadingsInputsTest::OcrKeptDeal()
     for (const char *name : {"ocr/forms-2019-yuan/subtotal-glyph.openpyxl", "ocr/forms-2019-yuan/amount-letter.openpyxl",
                              "ocr/forms-2018-zero/subtotal-glyph.soffice", "ocr/unit-人民币/item-glyph.xlwt"})
         QVERIFY2(names.contains(QString::fromUtf8(name)), name);
+}
+
+// A slipped total's print is refused naming the difference its printed
+// figure shows against the sum of its printed lines: the slip itself where
+// the print's figures are exact, the slip and the total's own rounding
+// where the print rounds (a whole-yuan print whose total was 1 off its
+// rounded lines before the slip).
+void ReadingsInputsTest::SlipDifference_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("difference");
+    QTest::newRow("a print in yuan with cents") << "slips/forms-2019/资产合计.reportlab" << "1,000.00";
+    QTest::newRow("whole yuan, the total rounded up")
+        << "slips/forms-2006-yuan/负债和所有者权益(或股东权益)合计.reportlab" << "1,001";
+    QTest::newRow("whole yuan, the total rounded down") << "slips/forms-group-2018-yuan/资产合计.reportlab" << "999";
+}
+
+void ReadingsInputsTest::SlipDifference()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, difference);
+    QTemporaryDir folder;
+    QFile wanted(folder.filePath(QStringLiteral("names.txt")));
+    QVERIFY(wanted.open(QIODevice::WriteOnly));
+    wanted.write(name.toUtf8() + "\n");
+    wanted.close();
+    const QString out = folder.filePath(QStringLiteral("variants"));
+    const Run made = Execute({kLayouts + "make_statement_variants.py", out, QStringLiteral("--names"), wanted.fileName()});
+    QVERIFY2(made.exitCode == 0, qPrintable(made.err));
+    const QJsonArray manifest = Manifest(out);
+    QCOMPARE(manifest.size(), 1);
+    const QJsonObject truth = manifest.at(0).toObject().value(QStringLiteral("truth")).toObject();
+    QVERIFY(truth.value(QStringLiteral("refuse")).toBool());
+    const QJsonArray words = truth.value(QStringLiteral("refusalWords")).toArray();
+    QVERIFY(!words.isEmpty());
+    QCOMPARE(words.last().toString(), difference);
 }
 
 QTEST_GUILESS_MAIN(ReadingsInputsTest)
