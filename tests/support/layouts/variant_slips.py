@@ -90,12 +90,14 @@ def total_terms():
     return out
 
 
-def own_rounding(statement, kind, line, place):
-    """What the total's printed figure is off the sum of its printed lines
-    in one column (its print's own rounding), by the form whose terms the
-    statement prints that sum closest; 0 where no form's terms sum to it
-    within their rounding (lines the forms lack)."""
+def own_terms(statement, kind, line, place):
+    """(the terms, what the total's printed figure is off their printed sum)
+    of a total in one column, by the form whose terms the statement prints
+    that sum closest within their rounding; None where no form's do (lines
+    the forms lack) or the line is no total."""
     sheet = statement.sheet
+    if len(line.amounts) <= place:
+        return None
     at = statement.lines.index(line)
     unit = 10.0 ** -places_of(sheet, line.amounts[place])
 
@@ -109,9 +111,17 @@ def own_rounding(statement, kind, line, place):
     best = None
     for terms in total_terms()[kind].get(bare(line.name), []):
         rest = printed(line) - sum(sign * term(names) for sign, names in terms)
-        if abs(rest) <= 0.5 * unit * len(terms) + 1e-6 and (best is None or abs(rest) < abs(best)):
-            best = rest
-    return round(best or 0.0, 6)
+        if abs(rest) <= 0.5 * unit * len(terms) + 1e-6 and (best is None or abs(rest) < abs(best[1])):
+            best = (terms, rest)
+    return best
+
+
+def own_rounding(statement, kind, line, place):
+    """What the total's printed figure is off the sum of its printed lines
+    in one column (its print's own rounding); 0 where no form's terms sum
+    to it within their rounding (lines the forms lack)."""
+    best = own_terms(statement, kind, line, place)
+    return round(best[1], 6) if best else 0.0
 
 
 def truth_pair(truth, kind, name):
