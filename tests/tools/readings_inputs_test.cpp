@@ -4,6 +4,7 @@
 // variants whose truth says what is right for them.
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -111,6 +112,9 @@ private slots:
     void OcrTruthBesideAnEnglishColumn();
     void OcrKeptDeal();
     void GroupRowsBesideAnEnglishColumn();
+    void SlipDifference_data();
+    void SlipDifference();
+    void ExpensesPrintedNegative();
 };
 
 // Each table row a listing and how many it chooses, with the names that
@@ -446,6 +450,87 @@ void ReadingsInputsTest::GroupRowsBesideAnEnglishColumn()
         QVERIFY2(names.contains(QStringLiteral("arrangements/bilingual-column/group-rows.") + writer), writer);
     QVERIFY(names.contains(QStringLiteral("arrangements/bilingual-column/watermark.reportlab")));
     QVERIFY(!names.contains(QStringLiteral("arrangements/bilingual-row/group-rows.openpyxl")));
+}
+
+// A slipped total's print is refused naming the difference its printed
+// figure shows against the sum of its printed lines: the slip itself where
+// the print's figures are exact, the slip and the total's own rounding
+// where the print rounds (a whole-yuan print whose total was 1 off its
+// rounded lines before the slip).
+void ReadingsInputsTest::SlipDifference_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("difference");
+    QTest::newRow("a print in yuan with cents") << "slips/forms-2019/资产合计.reportlab" << "1,000.00";
+    QTest::newRow("whole yuan, the total rounded up")
+        << "slips/forms-2006-yuan/负债和所有者权益(或股东权益)合计.reportlab" << "1,001";
+    QTest::newRow("whole yuan, the total rounded down") << "slips/forms-group-2018-yuan/资产合计.reportlab" << "999";
+}
+
+void ReadingsInputsTest::SlipDifference()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, difference);
+    QTemporaryDir folder;
+    QFile wanted(folder.filePath(QStringLiteral("names.txt")));
+    QVERIFY(wanted.open(QIODevice::WriteOnly));
+    wanted.write(name.toUtf8() + "\n");
+    wanted.close();
+    const QString out = folder.filePath(QStringLiteral("variants"));
+    const Run made = Execute({kLayouts + "make_statement_variants.py", out, QStringLiteral("--names"), wanted.fileName()});
+    QVERIFY2(made.exitCode == 0, qPrintable(made.err));
+    const QJsonArray manifest = Manifest(out);
+    QCOMPARE(manifest.size(), 1);
+    const QJsonObject truth = manifest.at(0).toObject().value(QStringLiteral("truth")).toObject();
+    QVERIFY(truth.value(QStringLiteral("refuse")).toBool());
+    const QJsonArray words = truth.value(QStringLiteral("refusalWords")).toArray();
+    QVERIFY(!words.isEmpty());
+    QCOMPARE(words.last().toString(), difference);
+}
+
+// An ERP's export printing every expense negative: each expense's figure,
+// a group's 营业总成本 and its lines and an expense's parts (利息费用), is
+// printed negative, each total the plain sum of its lines as printed; the
+// truth keeps the expenses' figures and lets the read notes say the
+// convention.
+void ReadingsInputsTest::ExpensesPrintedNegative()
+{
+    QTemporaryDir folder;
+    QFile wanted(folder.filePath(QStringLiteral("names.txt")));
+    QVERIFY(wanted.open(QIODevice::WriteOnly));
+    wanted.write("conventions/forms-group-2019/expenses-negative.openpyxl\n");
+    wanted.close();
+    const QString out = folder.filePath(QStringLiteral("variants"));
+    const Run made = Execute({kLayouts + "make_statement_variants.py", out, QStringLiteral("--names"), wanted.fileName()});
+    QVERIFY2(made.exitCode == 0, qPrintable(made.err));
+    const QJsonArray manifest = Manifest(out);
+    QCOMPARE(manifest.size(), 1);
+    const QJsonObject truth = manifest.at(0).toObject().value(QStringLiteral("truth")).toObject();
+    QVERIFY(truth.value(QStringLiteral("readNotedWords")).toArray().contains(QStringLiteral("费用按负数列示")));
+    const QString file =
+        QDir(out).filePath(manifest.at(0).toObject().value(QStringLiteral("files")).toArray().first().toString());
+    // name: the line's first figure, and the sums the totals print against
+    // their lines' plain sums, as the sheet holds them.
+    const Run cells = Execute({QStringLiteral("-c"), QStringLiteral(
+        "import sys, openpyxl\n"
+        "rows = [r for ws in openpyxl.load_workbook(sys.argv[1]).worksheets for r in ws.iter_rows(values_only=True)]\n"
+        "lines = [(str(r[0]), next((v for v in r[1:] if isinstance(v, (int, float))), None)) for r in rows if r and r[0]]\n"
+        "start = next(n for n, (name, _) in enumerate(lines) if '营业总收入' in name)\n"
+        "end = next(n for n, (name, _) in enumerate(lines) if '营业利润' in name)\n"
+        "for name, value in lines[start:end + 1]:\n"
+        "    print('%s\\t%s' % (name, value))\n"), file});
+    QVERIFY2(cells.exitCode == 0, qPrintable(cells.err));
+    QHash<QString, double> figure;
+    for (const QString &line : Lines(cells.out))
+        figure.insert(line.section(QLatin1Char('\t'), 0, 0), line.section(QLatin1Char('\t'), 1).toDouble());
+    const QJsonObject income = truth.value(QStringLiteral("income")).toObject();
+    const double cost = income.value(QStringLiteral("CostOfRevenue")).toArray().first().toDouble();
+    QVERIFY(cost > 0.0);
+    QCOMPARE(figure.value(QStringLiteral("其中：营业成本")), -cost);
+    QVERIFY(figure.value(QStringLiteral("二、营业总成本")) < 0.0);
+    QVERIFY(figure.value(QStringLiteral("其中：利息费用")) < 0.0);
+    QVERIFY(figure.value(QStringLiteral("利息收入")) > 0.0);
+    QVERIFY(figure.value(QStringLiteral("一、营业总收入")) > 0.0);
 }
 
 QTEST_GUILESS_MAIN(ReadingsInputsTest)

@@ -326,11 +326,13 @@ ColumnText TextIn(const TextRow &row, int column, const StatementHeader &header)
     QList<TextBox> boxes = row.boxes;
     std::sort(boxes.begin(), boxes.end(), [](const TextBox &a, const TextBox &b) { return a.left < b.left; });
     // An item number (1.) stands right before a name's word; an amount set
-    // as close (the other side's last one, 0.00, a nil 0 or -) is none.
+    // as close (the other side's last one, 0.00, a nil 0) is none.
     static const QRegularExpression numbered(QStringLiteral("^[（(]?[1-9１-９][0-9０-９]?[.．、）)]?$"));
     const auto itemNumber = [&boxes, &column, &header](int j) {
-        if (!LooksNumeric(boxes.at(j).text) || !numbered.match(RemoveWhitespace(boxes.at(j).text)).hasMatch()
-            || j + 1 >= boxes.size())
+        const QString word = RemoveWhitespace(boxes.at(j).text);
+        double number = 0.0;
+        if (!LooksNumeric(word) || j + 1 >= boxes.size()
+            || (ReadStatementAmount(word, &number) == StatementAmount::Number && !numbered.match(word).hasMatch()))
             return false;
         const TextBox &next = boxes.at(j + 1);
         return IsText(next) && LabelColumnOf(next, header) == column

@@ -1,6 +1,7 @@
 #include "vavorari/statement_import/statement_lookalike.h"
 
 #include "vavorari/import/statement_amount_text.h"
+#include "vavorari/import/text_box.h"
 
 #include <QMap>
 #include <QRegularExpression>
@@ -80,7 +81,8 @@ QString StatementSheetPlace(const WorkbookSheet &sheet)
 
 QString StatementRowPlace(const WorkbookSheet &sheet, int row)
 {
-    if (sheet.Name().contains(QStringLiteral("-PDF-")))
+    // A page's rows are no lines the user sees, an untitled page's either.
+    if (IsPdfSheetName(sheet.Name()))
         return StatementSheetPlace(sheet);
     return StatementSheetPlace(sheet) + QStringLiteral("第%1行").arg(row + 1);
 }

@@ -10,7 +10,9 @@ and a total's that takes it as a term (资产总计 of 流动资产合计, 利�
 Truth: read as printed with the break noted, naming the total (a workbook,
 its cells exact), the company-closure page noting it too where the total
 is the balance sheet's; a print, whose cells are a reader's placing of its
-words, refused naming the total and the difference (as_printed), the
+words, refused naming the total and the difference (as_printed: the
+total's printed figure against the sum of its printed lines, the slip with
+the total's own rounding in a rounded print), the
 company-closure page refusing it alike or, an income statement's total,
 reading the balance sheet.
 """
@@ -59,6 +61,67 @@ def income_keys():
             for name in names:
                 out.setdefault(bare(name), line.key)
     return out
+
+
+@functools.lru_cache(maxsize=None)
+def total_terms():
+    """{statement kind: {bare name: [((sign, (the bare names of a term …)) …)
+    of one form …]}}: each total's terms as the generators' forms add them
+    up (a section's, its items since its heading), under every name the
+    table gives a line."""
+    out = {"balance": {}, "income": {}}
+    for form, (_, assets, claims, income) in form_figures.FORMS.items():
+        for kind, lines in (("balance", assets + claims), ("income", income)):
+            entries = form_table.matched(form, kind, lines)
+            labels = {line.key: line.label for line in lines}
+            sections = form_figures.sections_of(lines)
+
+            def names(key):
+                return tuple(bare(name) for name in form_table.names_of(entries[key])) if key in entries \
+                    else (bare(labels[key]),)
+            for line in lines:
+                if line.kind not in TOTAL_KINDS or line.key not in entries:
+                    continue
+                parts = line.sums if line.kind == "total" else sections[line.key]
+                terms = tuple((sign, names(key)) for sign, key in parts)
+                for name in names(line.key):
+                    if terms not in out[kind].setdefault(name, []):
+                        out[kind][name].append(terms)
+    return out
+
+
+def own_terms(statement, kind, line, place):
+    """(the terms, what the total's printed figure is off their printed sum)
+    of a total in one column, by the form whose terms the statement prints
+    that sum closest within their rounding; None where no form's do (lines
+    the forms lack) or the line is no total."""
+    sheet = statement.sheet
+    if len(line.amounts) <= place:
+        return None
+    at = statement.lines.index(line)
+    unit = 10.0 ** -places_of(sheet, line.amounts[place])
+
+    def printed(other):
+        value = amount_value(sheet.cells[other.amounts[place]]) if len(other.amounts) > place else None
+        return value or 0.0
+
+    def term(names):
+        found = [n for n, other in enumerate(statement.lines) if bare(other.name) in names]
+        return printed(statement.lines[min(found, key=lambda n: abs(n - at))]) if found else 0.0
+    best = None
+    for terms in total_terms()[kind].get(bare(line.name), []):
+        rest = printed(line) - sum(sign * term(names) for sign, names in terms)
+        if abs(rest) <= 0.5 * unit * len(terms) + 1e-6 and (best is None or abs(rest) < abs(best[1])):
+            best = (terms, rest)
+    return best
+
+
+def own_rounding(statement, kind, line, place):
+    """What the total's printed figure is off the sum of its printed lines
+    in one column (its print's own rounding); 0 where no form's terms sum
+    to it within their rounding (lines the forms lack)."""
+    best = own_terms(statement, kind, line, place)
+    return round(best[1], 6) if best else 0.0
 
 
 def truth_pair(truth, kind, name):
@@ -144,9 +207,10 @@ def closure_keys(source, line):
     return keys
 
 
-def slip(source, truth, kind, statement, line, place, name):
+def slip(source, truth, kind, statement, line, place, name, rounding=0.0):
     """The line, printed under name, with its figure SLIP more, and so its
-    truth; the difference as printed."""
+    truth; the difference from its printed lines (its own rounding, the
+    total's figure off their sum before, and the slip), as printed."""
     sheet = statement.sheet
     cell = line.amounts[place]
     value = amount_value(sheet.cells[cell])
@@ -161,7 +225,7 @@ def slip(source, truth, kind, statement, line, place, name):
     closure = truth.get("closure") or {}
     for key in [key for key in closure_keys(source, line) if key in closure] if kind == "balance" else ():
         closure[key] = round(closure[key] + SLIP * source.scale, 2)
-    return "{:,.{places}f}".format(SLIP, places=places)
+    return "{:,.{places}f}".format(abs(SLIP + rounding), places=places)
 
 
 # A print may cut a long name at its cell's edge: its start names it.
@@ -187,10 +251,11 @@ def slips_makers(source):
             statement = found[number]
             line = unique_lines(statement, totals()[kind])[index]
             label = line.name
+            rounding = own_rounding(statement, kind, line, place)
             if name != bare(line.name):
                 label = rename(sheets, truth, statement, line, name)
                 note_other_forms(truth, found, [(statement, line, name, label)])
-            difference = slip(source, truth, kind, statement, line, place, name)
+            difference = slip(source, truth, kind, statement, line, place, name, rounding)
             words = name_words(label)
             truth["noted"] = max(words, key=len)
             if kind == "balance":

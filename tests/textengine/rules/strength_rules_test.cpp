@@ -39,6 +39,7 @@ class StrengthRulesTest : public QObject
 private slots:
     void SingleRules_data();
     void SingleRules();
+    void DebtOfThePrintedTotal();
     void OneIdPerGroup();
     void AtMostThreeGroupsInTheOrderDrawn();
     void ThreeGroupsInGroupOrderWithoutADraw();
@@ -218,6 +219,14 @@ void StrengthRulesTest::SingleRules()
     const RuleEvaluation evaluation = Strengths(statements, industry);
     QCOMPARE(evaluation.ids, expected);
     QVERIFY(evaluation.bounds.empty());
+}
+
+// Claims below their heading, 负债合计 printed 40 against its parts' 28 + 13:
+// the current share is the printed total's, 0.7, and the low debt holds.
+void StrengthRulesTest::DebtOfThePrintedTotal()
+{
+    QCOMPARE(Strengths(ClaimsBelowTheirHeading(28, 13, 40)).ids, QList<int> {6});
+    QCOMPARE(Strengths(ClaimsBelowTheirHeading(28, 13, 41)).ids, QList<int> {});
 }
 
 void StrengthRulesTest::OneIdPerGroup()

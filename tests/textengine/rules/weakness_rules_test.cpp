@@ -1,4 +1,5 @@
 #include "tests/textengine/rules/rule_evaluation.h"
+#include "textengine/rules/weakness_figures.h"
 
 #include <QtTest>
 
@@ -43,6 +44,7 @@ class WeaknessRulesTest : public QObject
 private slots:
     void SingleRules_data();
     void SingleRules();
+    void TotalLiabilitiesOfThePrintedTotal();
     void IdsThatHoldTogetherShareADraw();
     void AtMostThreeGroupsInTheOrderDrawn();
     void IdsAlreadyInTheListStayFirst();
@@ -384,6 +386,15 @@ void WeaknessRulesTest::SingleRules()
     }
     QCOMPARE(evaluation.ids, expected);
     QVERIFY(evaluation.bounds.empty());
+}
+
+// Claims below their heading, 负债合计 printed 40 against its parts' 28 + 13:
+// both columns' total liabilities are the printed total.
+void WeaknessRulesTest::TotalLiabilitiesOfThePrintedTotal()
+{
+    const WeaknessFigures figures(ClaimsBelowTheirHeading(28, 13, 40));
+    QCOMPARE(figures.totalLiabilities, 40.0);
+    QCOMPARE(figures.openingTotalLiabilities, 40.0);
 }
 
 void WeaknessRulesTest::IdsThatHoldTogetherShareADraw()

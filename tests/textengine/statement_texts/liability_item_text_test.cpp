@@ -37,6 +37,22 @@ ItemTextFixture Liabilities(double total)
     return set;
 }
 
+// The set as the import holds a balance sheet heading its claims side
+// 负债和所有者权益 above its lines: a heading sharing the stem of 负债总计.
+FinancialStatementSet BelowTheClaimsHeading(const ItemTextFixture &fixture)
+{
+    FinancialStatementSet set = fixture.Set();
+    StatementItem heading;
+    heading.name = QStringLiteral("负债和所有者权益(或股东权益)");
+    for (int at = 0; at < set.items.size(); ++at) {
+        if (set.items.at(at).name == QStringLiteral("流动负债合计")) {
+            set.items.insert(at, heading);
+            break;
+        }
+    }
+    return set;
+}
+
 }   // namespace
 
 Q_DECLARE_METATYPE(Generator)
@@ -141,6 +157,12 @@ void LiabilityItemTextTest::CaseAndText_data()
         "同比增加100%，有息负债压力增加", {2, 5});
     row("loans: unchanged with a large share", Liabilities(1000), "短期借款", 500, 500, 2, {},
         "期末仍占占总负债的50%，有息负债压力依旧", {1, 5});
+    // 负债合计 printed 1,000,000 below the claims heading, its parts 600,000 + 900,000.
+    ItemTextFixture printed = Liabilities(1000000);
+    printed.Total(QStringLiteral("流动负债合计"), 0, 600000).Total(QStringLiteral("非流动负债合计"), 0, 900000);
+    QTest::newRow("loans: the share of the printed total below the claims heading")
+        << BelowTheClaimsHeading(printed) << QStringLiteral("短期借款") << 200000.0 << 400000.0 << 2u << Picks {}
+        << QStringLiteral("占总负债的40%，有息负债压力显现") << Picks {2, 5};
     ItemTextFixture subtotals;
     subtotals.Total(QStringLiteral("流动负债合计"), 0, 600).Total(QStringLiteral("长期负债合计"), 0, 400);
     row("loans: total from the subtotals", subtotals, "短期借款", 400, 400, 2, {},
@@ -300,6 +322,9 @@ void LiabilityItemTextTest::CaseAndText_data()
     whole.Total(QStringLiteral("负债合计"), 0, 800).Total(QStringLiteral("流动负债合计"), 0, 300);
     row("deferred: the whole non-current side", whole, "递延所得税负债", 500, 500, 0, {11},
         "保持500.00万元不变，无长期有息负债，偿债压力小", {21});
+    QTest::newRow("deferred: the whole non-current side below the claims heading")
+        << BelowTheClaimsHeading(whole) << QStringLiteral("递延所得税负债") << 500.0 << 500.0 << 0u << Picks {11}
+        << QStringLiteral("保持500.00万元不变，无长期有息负债，偿债压力小") << Picks {21};
     ItemTextFixture part;
     part.Total(QStringLiteral("负债合计"), 0, 800).Total(QStringLiteral("流动负债合计"), 0, 200);
     row("deferred: part of the non-current side", part, "递延所得税负债", 500, 500, 0, {},

@@ -286,6 +286,8 @@ private slots:
     void AHeadingRowAgain();
     void AGrandTotalOneGlyphOff_data();
     void AGrandTotalOneGlyphOff();
+    void AGlyphOffLineIsPlacedByItsPage_data();
+    void AGlyphOffLineIsPlacedByItsPage();
     void ALineOneGlyphOff_data();
     void ALineOneGlyphOff();
     void TwoColumnBlocksUnderOneTitle();
@@ -1352,6 +1354,45 @@ void StatementExtentsTest::AGrandTotalOneGlyphOff()
     const QString said = QStringLiteral("工作表“资产负债表”第%1行“资产总讦”按“资产总计”读取").arg(row + 1);
     QVERIFY2(set.ReadNotes().join(QString()).contains(said), qPrintable(set.ReadNotes().join(QLatin1Char('\n'))));
     QVERIFY2(filled, qPrintable(error));
+    QVERIFY2(readNotes.join(QString()).contains(said), qPrintable(readNotes.join(QLatin1Char('\n'))));
+}
+
+// A total one glyph off is said where it stands: a sheet's row, a PDF
+// page alone (a page's rows are no lines the user sees), titled or not.
+void StatementExtentsTest::AGlyphOffLineIsPlacedByItsPage_data()
+{
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<QString>("place");  // %1: the line's row
+    QTest::newRow("a sheet") << "资产负债表" << "工作表“资产负债表”第%1行";
+    QTest::newRow("a titled PDF page") << "资产负债表-PDF-1" << "PDF第1页";
+    QTest::newRow("an untitled PDF page") << "PDF第1页" << "PDF第1页";
+}
+
+void StatementExtentsTest::AGlyphOffLineIsPlacedByItsPage()
+{
+    QFETCH(QString, sheet);
+    QFETCH(QString, place);
+    const Unit yuan{QStringLiteral("元"), 1};
+    Rows balance = Balance(yuan);
+    int row = -1;
+    for (int r = 0; r < balance.size(); ++r) {
+        if (balance.at(r).value(0) == QStringLiteral("资产总计"))
+            row = r;
+    }
+    QVERIFY(row >= 0);
+    balance[row][0] = QStringLiteral("资产总讦");
+    const SpreadsheetWorkbook workbook = Book({{sheet, balance}, {"利润表", Income(yuan)}});
+    FinancialStatementSet set;
+    const QString refused = Import(workbook, &set);
+    QVERIFY2(refused.isEmpty(), qPrintable(refused));
+    const QString said = (place.contains(QStringLiteral("%1")) ? place.arg(row + 1) : place)
+                         + QStringLiteral("“资产总讦”按“资产总计”读取");
+    QVERIFY2(set.ReadNotes().join(QString()).contains(said), qPrintable(set.ReadNotes().join(QLatin1Char('\n'))));
+    QMap<QString, double> values;
+    QString error;
+    QStringList notes;
+    QStringList readNotes;
+    QVERIFY2(ExtractClosureBalances(workbook, &values, &error, &notes, &readNotes), qPrintable(error));
     QVERIFY2(readNotes.join(QString()).contains(said), qPrintable(readNotes.join(QLatin1Char('\n'))));
 }
 
