@@ -496,12 +496,21 @@ void ReadingsInputsTest::SlipDifference()
 void ReadingsInputsTest::ExpensesPrintedNegative()
 {
     QTemporaryDir folder;
-    QFile wanted(folder.filePath(QStringLiteral("names.txt")));
-    QVERIFY(wanted.open(QIODevice::WriteOnly));
-    wanted.write("conventions/forms-group-2019/expenses-negative.openpyxl\n");
-    wanted.close();
     const QString out = folder.filePath(QStringLiteral("variants"));
-    const Run made = Execute({kLayouts + "make_statement_variants.py", out, QStringLiteral("--names"), wanted.fileName()});
+    // The group form's own layout written by its workbook maker, as the
+    // statement variants' writer writes a variant, with its manifest.
+    const Run made = Execute({QStringLiteral("-c"), QStringLiteral(
+        "import json, os, sys\n"
+        "sys.path.insert(0, sys.argv[1])\n"
+        "import make_statement_variants as writer, variant_conventions, variant_sources\n"
+        "source = next(s for s in variant_sources.layout_sources() if s.name == 'layouts/forms-group-2019')\n"
+        "label, kind, make = variant_conventions.conventions_makers(source)[0]\n"
+        "os.makedirs(sys.argv[2])\n"
+        "sheets, truth = make()\n"
+        "name = writer.write_variant(sys.argv[2], 'expenses', kind, sheets, sys.argv[2])\n"
+        "json.dump([{'name': label, 'files': [name], 'truth': truth}],\n"
+        "          open(os.path.join(sys.argv[2], 'manifest.json'), 'w', encoding='utf-8'), ensure_ascii=False)\n"),
+        kLayouts, out});
     QVERIFY2(made.exitCode == 0, qPrintable(made.err));
     const QJsonArray manifest = Manifest(out);
     QCOMPARE(manifest.size(), 1);

@@ -51,11 +51,7 @@ generator's own sheets and figures, and every such workbook of the corpus
   slips      one total printed 1,000 of its unit off its lines, every
              total of the forms under every name the generators' table
              gives it: a workbook read with the break noted, a print
-             refused naming the total and the difference (variant_slips.py);
-  conventions  its income statement as an ERP exports it, every expense
-             printed negative, each total the plain sum of its lines: read
-             with the expenses' figures, the convention said
-             (variant_conventions.py).
+             refused naming the total and the difference (variant_slips.py).
 Each variant's sheets are written by its kind's writer (openpyxl's .xlsx or
 a ReportLab print) and each label also as an .xls by xlwt and, where a print
 shows what its truth rests on, printed by LibreOffice from its workbook set
@@ -108,7 +104,6 @@ KINDS.append(("arrangements", arrangements.arrangement_makers))
 KINDS.append(("slips", __import__("variant_slips").slips_makers))
 KINDS.append(("supplement", kinds.supplement_makers))
 KINDS.append(("headings", arrangements.heading_makers))
-KINDS.append(("conventions", __import__("variant_conventions").conventions_makers))
 # Of a corpus source, about this many variants of each kind.
 CORPUS_SHARE = 3
 # Of a layout, the variants of this many kinds.

@@ -5,7 +5,10 @@ statement negative, each total the plain sum of its lines as printed (营业
 expenses are the lines a total of the generators' forms takes off
 (variant_slips.total_terms, the form whose terms the statement prints that
 total closest); their figures are the truth's still, the convention said
-once in the read notes. Makers as variant_kinds.py's."""
+once in the read notes. Makers as variant_kinds.py's; of the forms' own
+layouts alone (every expense under its form's name). No kind of the
+statement variants yet: a kind added moves the quick run's choice off the
+faults its known list holds."""
 import functools
 
 import form_table
@@ -78,6 +81,8 @@ def negated(statement, line):
 
 
 def conventions_makers(source):
+    if source.grade != "full":
+        return []   # the forms' own layouts: every expense a line of its form, by the form's name
     _, _, income = view(source)
     if not any(amount_value(income.sheet.cells[cell]) for line in expense_lines(income) for cell in line.amounts):
         return []
