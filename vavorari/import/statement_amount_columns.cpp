@@ -1152,8 +1152,15 @@ QString AmountCutAtItsEdgeProblem(const QList<TextRow> &rows, const QVector<QVec
             if (header.labelColumn.at(c) || header.referenceColumn.at(c)
                 || std::count_if(bucket.begin(), bucket.end(), IsAmountPiece) > 1)
                 continue;
+            // An amount in the next column right after it is text run on
+            // over its cell (a wide glyph's run overlapping the next), not a
+            // cut with nothing after it.
+            const bool nextHoldsAmount = c + 1 < placed.at(r).size()
+                                         && std::any_of(placed.at(r).at(c + 1).begin(), placed.at(r).at(c + 1).end(),
+                                                        IsAmountPiece);
             for (const TextBox &box : bucket) {
-                if (!IsAmountPiece(box) || !cut.match(AsciiAmountText(box.text.simplified())).hasMatch())
+                if (nextHoldsAmount || !IsAmountPiece(box)
+                    || !cut.match(AsciiAmountText(box.text.simplified())).hasMatch())
                     continue;
                 // The line is the name nearest before it (a two-sided sheet's
                 // right-hand name, not the row's first).
