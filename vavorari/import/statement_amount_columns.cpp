@@ -717,14 +717,16 @@ Alignment ColumnAlignment(const Amount &a, const QList<Amount> &amounts)
 // The alignment the page's figures of a's kind (its decimals: line numbers,
 // amounts) show where a's column cannot (its line numbers all of two
 // digits): the one every column showing one shares. A sheet's text amounts
-// stand at the left, its numbers at the right.
+// stand at the left, its numbers at the right. A nil mark has no decimals
+// and is no figure: a dash at an amount's left is no line number's kind.
 Alignment PageAlignment(const Amount &a, const QList<Amount> &amounts)
 {
     const int places = DecimalPlaces(AsciiAmountText(a.box.text.trimmed()));
+    const bool nil = IsNilMark(a.box.text);
     bool right = false;
     bool left = false;
     for (const Amount &other : amounts) {
-        if (DecimalPlaces(AsciiAmountText(other.box.text.trimmed())) != places)
+        if (DecimalPlaces(AsciiAmountText(other.box.text.trimmed())) != places || IsNilMark(other.box.text) != nil)
             continue;
         const Alignment alignment = ColumnAlignment(other, amounts);
         right = right || alignment == Alignment::Right;

@@ -190,6 +190,8 @@ private slots:
     void AHeadingRowUnderLinesGoingOnEndsThem();
     void LineNumbersAloneGoOnWithNoStatement();
     void LineNumbersOfOneWidthStandWhereTheFirstPageSetThem();
+    void LineNumbersBesideNilMarksAtTheAmountsLeft_data();
+    void LineNumbersBesideNilMarksAtTheAmountsLeft();
     void ALaterSheetOfItsOwnWidthsGoesOnUnderItsColumns();
     void ALaterPageOfAWiderNameColumnGoesOnUnderItsColumns();
     void AFirstYearsLaterPageAtAScaleOfItsOwn();
@@ -1571,6 +1573,59 @@ void StatementPageLayoutTest::LineNumbersOfOneWidthStandWhereTheFirstPageSetThem
     const int basic = RowOf(sheet, QStringLiteral("（一）基本每股收益（元/股）"));
     QCOMPARE(sheet.CellNumber(basic, 1), 30.0);
     QCOMPARE(sheet.CellText(basic, 2), QString());
+    QCOMPARE(sheet.CellNumber(basic, 3), 0.19);
+}
+
+void StatementPageLayoutTest::LineNumbersBesideNilMarksAtTheAmountsLeft_data()
+{
+    QTest::addColumn<QString>("nil");
+    QTest::addColumn<double>("nilLeft");
+    QTest::newRow("em dash at the left") << QStringLiteral("—") << 540.0;
+    QTest::newRow("fullwidth minus at the left") << QStringLiteral("－") << 540.0;
+    QTest::newRow("two hyphens at the left") << QStringLiteral("--") << 540.0;
+    QTest::newRow("a hyphen at the left") << QStringLiteral("-") << 540.0;
+    QTest::newRow("em dash centred") << QStringLiteral("—") << 554.0;
+}
+
+// The same statement printed with its amounts as text, at their cells'
+// left, a line's nil a dash there: the dash shares the amounts' left edge
+// yet is no figure of the line numbers' kind, so the two-digit line numbers
+// of the later page stay under 行次, not the empty 本期金额.
+void StatementPageLayoutTest::LineNumbersBesideNilMarksAtTheAmountsLeft()
+{
+    QFETCH(QString, nil);
+    QFETCH(double, nilLeft);
+    const QList<TextBox> first{Box("利润表", 190, 790, 220, 800),
+                               Box("项目", 55, 760, 75, 770), Box("行次", 386, 760, 406, 770),
+                               Box("本期金额", 424, 760, 464, 770), Box("上期金额", 539, 760, 579, 770),
+                               Box("一、营业收入", 55, 746, 115, 756), Box("1", 416, 746, 422.5, 756),
+                               Box("16,208,900.00", 540, 746, 614, 756),
+                               Box("税金及附加", 55, 732, 105, 742), Box("3", 416, 732, 422.5, 742),
+                               Box("109,520.00", 540, 732, 596, 742),
+                               Box("（二）终止经营净利润", 55, 718, 155, 728), Box("26", 410, 718, 422.5, 728),
+                               Box(nil, nilLeft, 718, nilLeft + 11, 728)};
+    const QList<TextBox> next{Box("五、其他综合收益的税后净额", 55, 780, 198, 790), Box("27", 410, 780, 422.5, 790),
+                              Box(nil, nilLeft, 780, nilLeft + 11, 790),
+                              Box("六、综合收益总额", 55, 766, 143, 776), Box("28", 410, 766, 422.5, 776),
+                              Box("1,140,135.00", 540, 766, 608, 776),
+                              Box("七、每股收益：", 55, 752, 132, 762), Box("29", 410, 752, 422.5, 762),
+                              Box("（一）基本每股收益（元/股）", 55, 738, 188, 748), Box("30", 410, 738, 422.5, 748),
+                              Box("0.19", 540, 738, 562, 748)};
+    QString problem;
+    bool continued = false;
+    const WorkbookSheet sheet = NextPageRead(first, next, &problem, &continued);
+    QCOMPARE(problem, QString());
+    QVERIFY(continued);
+    const int other = RowOf(sheet, QStringLiteral("五、其他综合收益的税后净额"));
+    QVERIFY(other >= 0);
+    QCOMPARE(sheet.CellNumber(other, 1), 27.0);
+    QCOMPARE(sheet.CellText(other, 2), QString());
+    const int total = RowOf(sheet, QStringLiteral("六、综合收益总额"));
+    QCOMPARE(sheet.CellNumber(total, 1), 28.0);
+    QCOMPARE(sheet.CellText(total, 2), QString());
+    QCOMPARE(sheet.CellNumber(total, 3), 1140135.0);
+    const int basic = RowOf(sheet, QStringLiteral("（一）基本每股收益（元/股）"));
+    QCOMPARE(sheet.CellNumber(basic, 1), 30.0);
     QCOMPARE(sheet.CellNumber(basic, 3), 0.19);
 }
 
