@@ -1107,13 +1107,10 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
 
 QString AmountPrintedCutOff(const QString &line, const QString &printed, bool runOn)
 {
-    if (!runOn)
-        return QStringLiteral("“%1”一行的金额印成了“%2”，是该列的金额在单元格边上被截断"
-                              "（打印时金额列太窄，数字未全部印出）")
-            .arg(line, printed);
-    return QStringLiteral("“%1”一行的金额印成了“%2”，是前一列的金额在单元格边上被截断、与后一列的金额连在了一起"
-                          "（打印时金额列太窄，数字未全部印出）")
-        .arg(line, printed);
+    return QStringLiteral("“%1”一行的金额印成了“%2”，%3（打印时金额列太窄，数字未全部印出）")
+        .arg(line, printed,
+             runOn ? QStringLiteral("是前一列的金额在单元格边上被截断、与后一列的金额连在了一起")
+                   : QStringLiteral("是该列的金额在单元格边上被截断"));
 }
 
 QString AmountPrintedCutOffProblem(const QList<TextRow> &rows)
@@ -1149,20 +1146,20 @@ QString AmountCutAtItsEdgeProblem(const QList<TextRow> &rows, const QVector<QVec
         return QString();
     for (int r = 0; r < placed.size(); ++r) {
         for (int c = 0; c < placed.at(r).size() && c < header.labelColumn.size(); ++c) {
-            // Two amounts under it are another fault, said so.
+            // Two amounts under it are another fault, said so. An amount in
+            // the next column right after it is text run on over its cell (a
+            // wide glyph's run overlapping the next), no cut with nothing
+            // after it.
             const QList<TextBox> &bucket = placed.at(r).at(c);
+            const auto holdsAmount = [](const QList<TextBox> &boxes) {
+                return std::any_of(boxes.begin(), boxes.end(), IsAmountPiece);
+            };
             if (header.labelColumn.at(c) || header.referenceColumn.at(c)
-                || std::count_if(bucket.begin(), bucket.end(), IsAmountPiece) > 1)
+                || std::count_if(bucket.begin(), bucket.end(), IsAmountPiece) > 1
+                || (c + 1 < placed.at(r).size() && holdsAmount(placed.at(r).at(c + 1))))
                 continue;
-            // An amount in the next column right after it is text run on
-            // over its cell (a wide glyph's run overlapping the next), not a
-            // cut with nothing after it.
-            const bool nextHoldsAmount = c + 1 < placed.at(r).size()
-                                         && std::any_of(placed.at(r).at(c + 1).begin(), placed.at(r).at(c + 1).end(),
-                                                        IsAmountPiece);
             for (const TextBox &box : bucket) {
-                if (nextHoldsAmount || !IsAmountPiece(box)
-                    || !cut.match(AsciiAmountText(box.text.simplified())).hasMatch())
+                if (!IsAmountPiece(box) || !cut.match(AsciiAmountText(box.text.simplified())).hasMatch())
                     continue;
                 // The line is the name nearest before it (a two-sided sheet's
                 // right-hand name, not the row's first).

@@ -99,12 +99,18 @@ bool IsTitleOnAPage(const QString &words)
     return !TitleOnAPage(words).isEmpty();
 }
 
+// A title's remark that it goes on: （续）, (续).
+const QRegularExpression &GoesOnRemark()
+{
+    static const QRegularExpression goesOn(QStringLiteral("[(（]续[)）]$"));
+    return goesOn;
+}
+
 // The title atop a page going on with its statement, perhaps saying so
 // (资产负债表（续）, a continued sheet's print).
 bool IsTitleGoingOn(const QString &words)
 {
-    static const QRegularExpression goesOn(QStringLiteral("[(（]续[)）]$"));
-    return IsTitleOnAPage(QString(words).remove(goesOn));
+    return IsTitleOnAPage(QString(words).remove(GoesOnRemark()));
 }
 
 // Whether a line of the page says it goes on with a statement
@@ -112,7 +118,7 @@ bool IsTitleGoingOn(const QString &words)
 // in, whether that one had a title of its own or not.
 bool SaysItGoesOn(const QList<TextBox> &boxes)
 {
-    static const QRegularExpression goesOn(QStringLiteral("[(（]续[)）]$"));
+    const QRegularExpression &goesOn = GoesOnRemark();
     for (const TextRow &row : GroupTextBoxRows(boxes, false)) {
         QString line;
         for (const TextBox &box : row.boxes)
