@@ -1,5 +1,6 @@
 #include "textengine/taxrisk/tax_risk_texts.h"
 
+#include "textengine/phrases/ratio_range.h"
 #include "textengine/taxrisk/ratio_support.h"
 #include "textengine/taxrisk/tax_health_benchmarks.h"
 #include "textengine/taxrisk/tax_risk_support.h"
@@ -289,6 +290,11 @@ QString TaxRiskTexts::RatioTaxRiskGrossMargin(const FinancialStatementSet &state
         return Written(large ? GmZeroLargePool() : GmZeroSmallPool(), heavy, riskLevel);
     if (ratio == 1.0)
         return Written(large ? GmFullLargePool() : GmFullSmallPool(), heavy, riskLevel);
+    // Above 100 % the cost was printed or booked negative: a figure to
+    // check, never the strengths of a high margin.
+    if (!GrossMarginPossible(ratio))
+        return Written({QStringLiteral("毛利率一般不超过 100%，因为营业成本通常为正数，请检查核实营业成本是否存在数据异常")}, 0,
+                       riskLevel);
     if (low <= ratio && ratio <= high)
         return Written(GmWithinPool(), 0, riskLevel);
     if (high < ratio && ratio < 1.2 * high)

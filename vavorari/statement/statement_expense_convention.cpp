@@ -15,14 +15,11 @@ bool FixedSign(const StatementFormLine &line)
 
 // The form's expenses by its structure: the lines a total takes off (所得税
 // of the 2001 form) and the parts of an expense (营业总成本's 退保金, 税金及
-// 附加's 城市维护建设税), each of a fixed sign and none a gain by its name;
-// a line whose name says a cost besides.
+// 附加's 城市维护建设税), each of a fixed sign.
 QSet<QString> ExpenseKeys(const StatementForm &form)
 {
     QSet<QString> keys;
     for (const StatementFormLine &line : form.lines) {
-        if (FixedSign(line) && ProfitRoleOfName(line.key, form) < 0)
-            keys.insert(line.key);
         for (const StatementFormTerm &term : line.terms) {
             if (term.sign < 0)
                 keys.insert(term.key);
@@ -31,7 +28,7 @@ QSet<QString> ExpenseKeys(const StatementForm &form)
     for (bool grown = true; grown;) {
         grown = false;
         for (const StatementFormLine &line : form.lines) {
-            if (keys.contains(line.key) || !FixedSign(line) || ProfitRoleOfName(line.key, form) > 0)
+            if (keys.contains(line.key) || !FixedSign(line))
                 continue;
             if (keys.contains(line.partOf)) {
                 keys.insert(line.key);

@@ -11,10 +11,9 @@
 // of its lines. Pure.
 
 // The expenses of the statement (its lines of the form with a fixed sign
-// that a total takes off or whose names say a cost: 营业成本, 税金及附加 …,
-// 营业外支出, 所得税费用, a total of them, 营业总成本, and their parts) where
-// every one with a figure is printed negative in each column it has one in,
-// two at least; else none.
+// that a total takes off: 营业成本, 税金及附加 …, 营业外支出, 所得税费用, a
+// total of them, 营业总成本, and their parts) where every one with a figure
+// is printed negative in each column it has one in, two at least; else none.
 QVector<int> NegativeExpenseLines(const QList<StatementLine> &lines, const StatementFormMatch &match);
 
 // 费用按负数列示，已按报表合计读取

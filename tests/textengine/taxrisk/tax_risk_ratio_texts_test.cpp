@@ -75,7 +75,7 @@ void RatioTextsTest::Levels_data()
         int largeLevel;
         int smallLevel;
     } margins[] = {{0.15, 0, 0}, {0.4, 0, 0}, {0.45, 1, 1}, {0.5, 2, 1}, {0.12, 1, 1}, {0.1, 2, 1}, {-0.0, 2, 1},
-                   {1.0, 2, 1}};
+                   {1.0, 2, 1}, {1.7, 0, 0}};
     for (const auto &m : margins) {
         QTest::addRow("gross margin %g, large", m.value) << int(GrossMargin) << large << m.value << 0u << m.largeLevel;
         QTest::addRow("gross margin %g, small", m.value) << int(GrossMargin) << small << m.value << 0u << m.smallLevel;
@@ -159,6 +159,12 @@ void RatioTextsTest::FirstPhrasings_data()
                .Set()
         << -0.01
         << QStringLiteral("所得税税负率为负，可能因应交税费减少导致，前期预缴或多缴的税款，可在当期抵减，导致报表中所得税费用呈现负数；但长期为负且无合理解释，易引发税务关注，可能被认定为通过虚增成本、隐瞒收入等调节利润少缴税款，面临核查、调整及罚款风险");
+    QTest::newRow("gross margin above 100 % asks for a check")
+        << int(GrossMargin) << Revenue(1000000) << 1.7027
+        << QStringLiteral("毛利率一般不超过 100%，因为营业成本通常为正数，请检查核实营业成本是否存在数据异常");
+    QTest::newRow("gross margin just above 100 %, small revenue")
+        << int(GrossMargin) << Revenue(200000) << 1.0001
+        << QStringLiteral("毛利率一般不超过 100%，因为营业成本通常为正数，请检查核实营业成本是否存在数据异常");
     QTest::newRow("expense ratio negative asks for a check")
         << int(ExpenseRatio) << Revenue(1000000) << -0.1
         << QStringLiteral("期间费用率一般不为负数，因为期间费用（管理费用、销售费用、财务费用总和）通常为正数，请检查核实是否存在数据异常");
