@@ -1,6 +1,7 @@
 #include "textengine/taxrisk/ratio_conclusion.h"
 
 #include "common/number_format.h"
+#include "textengine/phrases/ratio_range.h"
 #include "textengine/taxrisk/ratio_support.h"
 #include "textengine/taxrisk/tax_health_benchmarks.h"
 #include "textengine/taxrisk/tax_risk_benchmarks.h"
@@ -356,6 +357,7 @@ const char *const kIncomeTaxLow = "所得税税负率明显偏低，";
 const char *const kExpensesTooSmall = "费用率过小，";
 const char *const kCommentMarginFarBelow = "毛利率远低于行业下限，可能是成本控制较弱，也可能存在虚增成本或隐瞒收入的问题；";
 const char *const kCommentMarginHigh = "毛利率明显偏高，可能因产品竞争力强、成本控制有优势，也可能隐含收入虚增、成本隐瞒的问题；";
+const char *const kCommentMarginOver = "毛利率超过 100%，营业成本为负数，需核实成本数据；";
 const char *const kCommentVatLow = "增值税税负率明显偏低，可能存在虚增进项、隐瞒收入等问题；";
 const char *const kCommentVatHigh = "增值税税负率较高，可能因高毛利业务、进项发票难获取等合理情况，也可能是虚开销售发票所致；";
 const char *const kCommentIncomeTaxLow = "所得税税负率较低，可能存在前述的相关情况，也可能是虚增成本费用、隐瞒收入导致；";
@@ -503,8 +505,12 @@ QString BandPath(const Inputs &in, int &level)
         level = 0;
         return Drawn(AllWithinPool(), in);
     }
-    const QStringList comments = Comments({a <= 0.7 * in.GL, a >= 1.2 * in.GH, in.vat && b < in.VL,
-                                           in.vat && b > in.VH, c < in.IL, c > in.IH, d < in.EL, d > in.EH});
+    // Above 100 % the margin is a negative cost's: a figure to check, never a strength.
+    const bool possible = GrossMarginPossible(a);
+    QStringList comments = Comments({a <= 0.7 * in.GL, a >= 1.2 * in.GH && possible, in.vat && b < in.VL,
+                                     in.vat && b > in.VH, c < in.IL, c > in.IH, d < in.EL, d > in.EH});
+    if (!possible)
+        comments.prepend(Fixed(kCommentMarginOver));
     QString text = comments.join(QString());
     if (comments.size() < (in.vat ? 4 : 3))
         text += Fixed(kOthersNormal);

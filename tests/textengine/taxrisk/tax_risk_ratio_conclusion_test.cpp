@@ -71,6 +71,9 @@ void RatioConclusionTest::Conclusion_data()
         << QStringLiteral("费用率偏高，可能表明企业费用控制较弱或存在虚增费用等情况；其他相关指标正常。") << QString() << 1;
     QTest::newRow("no industry: every ratio high") << Company() << QList<double>{0.3, 0.025, 0.015, 0.2} << 1
                                                    << QStringLiteral("毛利率明显偏高") << QStringLiteral("费用率偏高") << 1;
+    QTest::newRow("a margin above 100 % is a figure to check")
+        << Company() << QList<double>{1.7, 0.025, 0.015, 0.2} << 1
+        << QStringLiteral("毛利率超过 100%，营业成本为负数，需核实成本数据；其他相关指标正常。") << QString() << 1;
     // Special values.
     QTest::newRow("single negative margin")
         << Company() << QList<double>{-0.1, 0.025, 0.015, 0.2} << 1
