@@ -6,9 +6,7 @@ expenses are the lines a total of the generators' forms takes off
 (variant_slips.total_terms, the form whose terms the statement prints that
 total closest); their figures are the truth's still, the convention said
 once in the read notes. Makers as variant_kinds.py's; of the forms' own
-layouts alone (every expense under its form's name). No kind of the
-statement variants yet: a kind added moves the quick run's choice off the
-faults its known list holds."""
+layouts alone (every expense under its form's name)."""
 import functools
 
 import form_table
