@@ -284,14 +284,14 @@ def slips_makers(source):
     return makers
 
 
-# A program keeping its books in 万元 or 千元 to two places prints every
-# total as its lines' exact sum: a yuan print's lines in that unit, each
-# total the sum of its printed terms.
-EXACT_UNITS = (("wanyuan", "万元", 10000), ("thousands", "千元", 1000))
-ONE_CENT = 0.01
+# A program keeping its books in 万元 or 千元 to two places, or in whole 元,
+# prints every total as its lines' exact sum: a yuan print's lines in that
+# unit, each total the sum of its printed terms. (label, unit, 元 a unit,
+# places)
+EXACT_UNITS = (("wanyuan", "万元", 10000, 2), ("thousands", "千元", 1000, 2), ("yuan", "元", 1, 0))
 
 
-def in_exact_unit(source, sheets, truth, statements, unit, factor):
+def in_exact_unit(source, sheets, truth, statements, unit, factor, digits):
     """The statements' figures in unit, its lines rounded, its totals their
     printed terms' sum (by every way the source sums each), 未分配利润 closing
     the balance sheet as books do; the unit said where the source says 元
@@ -303,7 +303,10 @@ def in_exact_unit(source, sheets, truth, statements, unit, factor):
         for line in statement.lines:
             for cell in line.amounts:
                 if isinstance(sheet.cells.get(cell), float):
-                    sheet.cells[cell] = round(sheet.cells[cell] / factor, 2)
+                    sheet.cells[cell] = round(sheet.cells[cell] / factor, digits)
+                if digits == 0 and "." in formats_of(sheet).get(cell, ""):
+                    formats_of(sheet)[cell] = "#,##0;-#,##0"
+        sheet.places = digits
         for (row, column), value in list(sheet.cells.items()):
             if isinstance(value, str) and UNIT_TEXT.search(value):
                 sheet.cells[(row, column)] = UNIT_TEXT.sub(lambda found: found.group(0).replace("元", unit), value)
@@ -318,7 +321,7 @@ def in_exact_unit(source, sheets, truth, statements, unit, factor):
                 column = min(cells)
                 statement.sheet.cells[(statement.title_row, column)] = cells[column] + "（单位：%s）" % unit
     truth["unit"] = unit
-    as_read(source, truth, statements, places, factor)
+    as_read(source, truth, statements, places, factor, digits)
 
 
 def tying_ways(statement, kind):
@@ -417,15 +420,16 @@ def sum_of(statement, line, place, terms):
     return total
 
 
-def as_read(source, truth, statements, places, factor):
+def as_read(source, truth, statements, places, factor, digits):
     """The truth of the printed figures in unit: every figure rounded as its
     line is, the lines of one name each as printed."""
     for table in ("balance", "income"):
         for key, pair in truth.get(table, {}).items():
-            truth[table][key] = [None if value is None else round(round(value / factor, 2) * factor, 2)
+            truth[table][key] = [None if value is None else round(round(value / factor, digits) * factor, 2)
                                  for value in pair]
     if truth.get("closure"):
-        truth["closure"] = {key: round(round(value / factor, 2) * factor, 2) for key, value in truth["closure"].items()}
+        truth["closure"] = {key: round(round(value / factor, digits) * factor, 2)
+                            for key, value in truth["closure"].items()}
     closure = truth.get("closure") or {}
     for kind, statement, current in zip(("balance", "income"), statements, places):
         if current is None:
@@ -445,11 +449,12 @@ def as_read(source, truth, statements, places, factor):
 
 
 def exact_unit_makers(source):
-    """Of a yuan print with cents, the same figures in 万元 and in 千元, each
-    as it is and with one total of each statement one cent of its unit off
-    (the middle one the source prints): a print whose ties no rounding makes
-    by chance, so the cent is a slip, refused naming the total and 0.01; a
-    workbook read with it noted."""
+    """Of a yuan print with cents, the same figures in 万元 and 千元 to two
+    places and in whole 元, each as it is and with one total of each
+    statement one unit of its last place off (the middle one the source
+    prints): a print whose ties no rounding makes by chance, so the unit is
+    a slip, refused naming the total and the unit (0.01, 1); a workbook
+    read with it noted."""
     _, *statements = view(source)
     if source.scale != 1 or source.text_amounts or any(statement.sheet.places != 2 for statement in statements):
         return []
@@ -459,18 +464,18 @@ def exact_unit_makers(source):
     chosen = [choices[len(choices) // 2] + (number,) for number, choices in sorted(slipped.items())]
     makers = []
 
-    def one(unit, factor, chosen_line):
+    def one(unit, factor, digits, chosen_line):
         def make():
             sheets, *found = pair(source)
             truth = truth_of(source)
-            in_exact_unit(source, sheets, truth, found, unit, factor)
+            in_exact_unit(source, sheets, truth, found, unit, factor, digits)
             if chosen_line is None:
                 return sheets, truth
             kind, index, place, number = chosen_line
             statement = found[number]
             line = unique_lines(statement, totals()[kind])[index]
             difference = slip(InUnit(source, factor), truth, kind, statement, line, place, bare(line.name),
-                              by=ONE_CENT)
+                              by=10.0 ** -digits)
             words = name_words(line.name)
             truth["noted"] = max(words, key=len)
             if kind == "balance":
@@ -479,12 +484,12 @@ def exact_unit_makers(source):
             return sheets, truth
         return make
 
-    for label, unit, factor in EXACT_UNITS:
-        makers.append(("exact-" + label, WORKBOOK, one(unit, factor, None)))
+    for label, unit, factor, digits in EXACT_UNITS:
+        makers.append(("exact-" + label, WORKBOOK, one(unit, factor, digits, None)))
         for order, chosen_line in enumerate(chosen):
             kind = chosen_line[0]
             makers.append(("exact-%s.%s" % (label, kind), PRINT if order % 2 else WORKBOOK,
-                           one(unit, factor, chosen_line)))
+                           one(unit, factor, digits, chosen_line)))
     return makers
 
 
