@@ -115,6 +115,8 @@ private slots:
     void SlipDifference_data();
     void SlipDifference();
     void ExpensesPrintedNegative();
+    void ExactUnitPrints_data();
+    void ExactUnitPrints();
 };
 
 // Each table row a listing and how many it chooses, with the names that
@@ -540,6 +542,75 @@ void ReadingsInputsTest::ExpensesPrintedNegative()
     QVERIFY(figure.value(QStringLiteral("其中：利息费用")) < 0.0);
     QVERIFY(figure.value(QStringLiteral("利息收入")) > 0.0);
     QVERIFY(figure.value(QStringLiteral("一、营业总收入")) > 0.0);
+}
+
+// The forms' figures in a unit kept exact: every line rounded to the unit,
+// each total its printed lines' exact sum, the two sides equal, 净利润 its
+// parts' sum; one total a unit of its last place off is the truth's break.
+void ReadingsInputsTest::ExactUnitPrints_data()
+{
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<int>("places");
+    QTest::addColumn<QString>("slipped");
+    QTest::addColumn<QString>("difference");
+    QTest::newRow("万元") << "wanyuan" << 2 << "income.reportlab" << "0.01";
+    QTest::newRow("千元") << "thousands" << 2 << "income.reportlab" << "0.01";
+    QTest::newRow("whole 元") << "yuan" << 0 << "income.reportlab" << "1";
+}
+
+void ReadingsInputsTest::ExactUnitPrints()
+{
+    QFETCH(QString, unit);
+    QFETCH(int, places);
+    QFETCH(QString, slipped);
+    QFETCH(QString, difference);
+    QTemporaryDir folder;
+    QFile wanted(folder.filePath(QStringLiteral("names.txt")));
+    QVERIFY(wanted.open(QIODevice::WriteOnly));
+    const QString exact = QStringLiteral("slips/forms-2019/exact-%1.openpyxl").arg(unit);
+    const QString slip = QStringLiteral("slips/forms-2019/exact-%1.%2").arg(unit, slipped);
+    wanted.write(exact.toUtf8() + "\n" + slip.toUtf8() + "\n");
+    wanted.close();
+    const QString out = folder.filePath(QStringLiteral("variants"));
+    const Run made = Execute({kLayouts + "make_statement_variants.py", out, QStringLiteral("--names"), wanted.fileName()});
+    QVERIFY2(made.exitCode == 0, qPrintable(made.err));
+    const QJsonArray manifest = Manifest(out);
+    QCOMPARE(manifest.size(), 2);
+    for (const QJsonValue &entry : manifest) {
+        const QJsonObject truth = entry.toObject().value(QStringLiteral("truth")).toObject();
+        if (entry.toObject().value(QStringLiteral("name")).toString() == slip) {
+            QVERIFY(truth.value(QStringLiteral("refuse")).toBool());
+            QCOMPARE(truth.value(QStringLiteral("refusalWords")).toArray().last().toString(), difference);
+            continue;
+        }
+        QVERIFY(!truth.contains(QStringLiteral("noted")));
+        const QString file =
+            QDir(out).filePath(entry.toObject().value(QStringLiteral("files")).toArray().first().toString());
+        // Each sum as the sheet holds it: what it is off, in its unit's last place.
+        const Run sums = Execute({QStringLiteral("-c"), QStringLiteral(
+            "import sys, openpyxl\n"
+            "places = int(sys.argv[2])\n"
+            "rows = [r for ws in openpyxl.load_workbook(sys.argv[1]).worksheets for r in ws.iter_rows(values_only=True)]\n"
+            "figures = {}\n"
+            "for r in rows:\n"
+            "    cells = list(r)\n"
+            "    for n, cell in enumerate(cells):\n"
+            "        if isinstance(cell, str) and cell.strip():\n"
+            "            amount = next((v for v in cells[n + 1:n + 4] if isinstance(v, (int, float))), None)\n"
+            "            if amount is not None:\n"
+            "                figures.setdefault(''.join(cell.split()), amount)\n"
+            "def line(words):\n"
+            "    return next(v for k, v in figures.items() if all(w in k for w in words.split()))\n"
+            "ok = all(round(v, places) == v for v in figures.values())\n"
+            "print('rounded' if ok else 'unrounded')\n"
+            "print(float(round(line('流动资产合计') + line('非流动资产合计') - line('资产总计'), 6)))\n"
+            "print(float(round(line('资产总计') - line('负债和所有者权益 总计'), 6)))\n"
+            "print(float(round(line('持续经营净利润') + line('终止经营净利润') - line('净利润 四、'), 6)))\n"), file,
+            QString::number(places)});
+        QVERIFY2(sums.exitCode == 0, qPrintable(sums.err));
+        QCOMPARE(Lines(sums.out), QStringList({QStringLiteral("rounded"), QStringLiteral("0.0"),
+                                               QStringLiteral("0.0"), QStringLiteral("0.0")}));
+    }
 }
 
 QTEST_GUILESS_MAIN(ReadingsInputsTest)

@@ -277,10 +277,18 @@ QString PdfSheetName(const QString &pageText, int pageNumber)
     return QStringLiteral("PDF第%1页").arg(pageNumber);
 }
 
+int PdfSheetPage(const QString &name)
+{
+    static const QRegularExpression page(QStringLiteral("(?:-PDF-([0-9]+)|^PDF第([0-9]+)页)$"));
+    const QRegularExpressionMatch match = page.match(name);
+    if (!match.hasMatch())
+        return 0;
+    return (match.capturedLength(1) > 0 ? match.captured(1) : match.captured(2)).toInt();
+}
+
 bool IsPdfSheetName(const QString &name)
 {
-    static const QRegularExpression page(QStringLiteral("^PDF第[0-9]+页$"));
-    return name.contains(QStringLiteral("-PDF-")) || page.match(name).hasMatch();
+    return PdfSheetPage(name) > 0;
 }
 
 bool RowOrder(const TextBox &a, const TextBox &b)

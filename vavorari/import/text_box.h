@@ -88,6 +88,9 @@ void UniteTextBox(TextBox &box, const TextBox &other);
 double ColumnAnchor(const TextBox &box);
 // "资产负债表-PDF-3", "利润表-PDF-3", "现金流量表-PDF-3" or "PDF第3页".
 QString PdfSheetName(const QString &pageText, int pageNumber);
+// The page number a PDF's sheet name gives (PdfSheetName's or the notes'
+// reader's), 0 for a sheet of no PDF.
+int PdfSheetPage(const QString &name);
 // Whether a sheet is a PDF's page by the name PdfSheetName (or the notes'
 // reader) gives it, the pages of no statement's title included.
 bool IsPdfSheetName(const QString &name);

@@ -2,6 +2,7 @@
 
 #include "vavorari/import/statement_chinese_text.h"
 #include "vavorari/import/statement_scope_heading.h"
+#include "vavorari/import/text_box.h"
 #include "vavorari/statement/statement_identity_check.h"
 #include "vavorari/statement/statement_print_evidence.h"
 #include "vavorari/statement/statement_problem_message.h"
@@ -122,7 +123,7 @@ namespace {
 
 int PageOf(const WorkbookSheet &sheet)
 {
-    return sheet.Name().section(QLatin1Char('-'), -1).toInt();
+    return PdfSheetPage(sheet.Name());
 }
 
 // One statement of a file read into its set, by the ways given; with what

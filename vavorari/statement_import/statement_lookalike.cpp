@@ -71,11 +71,9 @@ QString StatementLookalike::Name() const
 
 QString StatementSheetPlace(const WorkbookSheet &sheet)
 {
-    static const QRegularExpression page(QStringLiteral("^PDF第[0-9]+页$"));
-    if (sheet.Name().contains(QStringLiteral("-PDF-")))
-        return QStringLiteral("PDF第%1页").arg(sheet.Name().section(QLatin1Char('-'), -1));
-    if (page.match(sheet.Name()).hasMatch())
-        return sheet.Name();
+    const int page = PdfSheetPage(sheet.Name());
+    if (page > 0)
+        return QStringLiteral("PDF第%1页").arg(page);
     return QStringLiteral("工作表“%1”").arg(sheet.Name());
 }
 

@@ -101,7 +101,8 @@ KEPT_DEAL = DEALT_KINDS - 1
 KEPT_DEAL_KINDS = ("ocr",)
 arrangements = __import__("variant_arrangements")
 KINDS.append(("arrangements", arrangements.arrangement_makers))
-KINDS.append(("slips", __import__("variant_slips").slips_makers))
+slips = __import__("variant_slips")
+KINDS.append(("slips", slips.slips_makers))
 KINDS.append(("supplement", kinds.supplement_makers))
 KINDS.append(("headings", arrangements.heading_makers))
 KINDS.append(("conventions", __import__("variant_conventions").conventions_makers))
@@ -181,6 +182,9 @@ def variants(sources):
             if kind == "arrangements":
                 makers += [maker for maker in arrangements.english_column_makers(source)
                            if maker[:2] not in [known[:2] for known in makers]]
+            # The forms' figures in a unit kept exact, beside the deal.
+            if kind == "slips" and source.grade == "full":
+                makers += slips.exact_unit_makers(source)
             for label, writer, make in other_writers(makers):
                 out.append(("%s/%s/%s.%s" % (kind, short(source), label, writer), kind, source, writer, make))
     return out

@@ -164,6 +164,13 @@ void TextBoxTest::SheetNames()
     QCOMPARE(PdfSheetName(QStringLiteral("说明"), 7), QStringLiteral("PDF第7页"));
     // A scan's text layer spaces a title's glyphs.
     QCOMPARE(PdfSheetName(QStringLiteral("利 润 表\r\n项 目"), 4), QStringLiteral("利润表-PDF-4"));
+    // Each name gives its page back; a workbook's sheet gives none.
+    for (int page : {1, 7, 12})
+        for (const QString &text : {QStringLiteral("资产负债表"), QStringLiteral("利润表"), QStringLiteral("说明")})
+            QCOMPARE(PdfSheetPage(PdfSheetName(text, page)), page);
+    QCOMPARE(PdfSheetPage(QStringLiteral("财务报表附注-PDF-5")), 5);
+    QCOMPARE(PdfSheetPage(QStringLiteral("资产负债表")), 0);
+    QCOMPARE(PdfSheetPage(QStringLiteral("2023-12")), 0);
 }
 
 void TextBoxTest::NotesHeadings_data()

@@ -128,6 +128,8 @@ private slots:
     void MonthBesideItsYearToDate_data();
     void MonthBesideItsYearToDate();
     void ABreakBesideAnUnknownLine();
+    void APrintsRefusalNamesItsPage_data();
+    void APrintsRefusalNamesItsPage();
 
 private:
     TestInstallTree m_tree;
@@ -1112,12 +1114,12 @@ void StatementImportTest::MonthBesideItsYearToDate()
     QCOMPARE(sets.first().choiceNote, said);
 }
 
-// A total 1,000.00 off that no reading of the line beside it the forms do
-// not know explains is a break, in a workbook read and said beside the
-// figures, in a print refused, on the company-closure page.
-void StatementImportTest::ABreakBesideAnUnknownLine()
+// A balance sheet whose 流动资产合计 is 1,000.00 more than its lines, the
+// line beside them one the forms do not know.
+namespace {
+Rows UnknownLineBalance()
 {
-    Rows balance = {
+    return {
         {"资产负债表", "", "", "", "", "", "会企01表"},
         {"编制单位：甲乙有限公司", "", "2023年12月31日", "", "", "", "单位：元"},
         {"资产", "行次", "期末余额", "年初余额", "负债和所有者权益", "行次", "期末余额", "年初余额"},
@@ -1131,6 +1133,15 @@ void StatementImportTest::ABreakBesideAnUnknownLine()
         {"", "", "", "", "所有者权益（或股东权益）合计", "37", "#3200", "#600"},
         {"", "", "", "", "负债和所有者权益总计", "38", "#4000", "#1200"},
     };
+}
+} // namespace
+
+// A total 1,000.00 off that no reading of the line beside it the forms do
+// not know explains is a break, in a workbook read and said beside the
+// figures, in a print refused, on the company-closure page.
+void StatementImportTest::ABreakBesideAnUnknownLine()
+{
+    const Rows balance = UnknownLineBalance();
     MemoryReader reader;
     reader.files.insert("a.xlsx", Book({{"资产负债表", balance}, {"利润表", IncomeRows(QStringLiteral("2023年度"))}}));
     reader.files.insert("a.pdf", reader.files.value("a.xlsx"));
@@ -1152,6 +1163,31 @@ void StatementImportTest::ABreakBesideAnUnknownLine()
     QCOMPARE(notes.size(), 1);
     QVERIFY2(notes.first().startsWith(QStringLiteral("资产负债表“流动资产合计”（期末余额）为 3,700.00")), qPrintable(notes.first()));
     QVERIFY2(notes.first().contains(QStringLiteral("其他流动资产—待摊费用")), qPrintable(notes.first()));
+}
+
+// A print's refusal names the page its statement was read from, a titled
+// page's and an untitled page's alike.
+void StatementImportTest::APrintsRefusalNamesItsPage_data()
+{
+    QTest::addColumn<QString>("balanceSheet");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("titled page") << "资产负债表-PDF-2" << "PDF第2页读出的";
+    QTest::newRow("untitled page") << "PDF第3页" << "PDF第3页读出的";
+    QTest::newRow("a later untitled page") << "PDF第12页" << "PDF第12页读出的";
+    QTest::newRow("no page") << "资产负债表" << "PDF中读出的";
+}
+
+void StatementImportTest::APrintsRefusalNamesItsPage()
+{
+    QFETCH(QString, balanceSheet);
+    QFETCH(QString, said);
+    MemoryReader reader;
+    reader.files.insert("a.pdf", Book({{balanceSheet, UnknownLineBalance()},
+                                       {"利润表-PDF-1", IncomeRows(QStringLiteral("2023年度"))}}));
+    QList<FinancialStatementSet> sets;
+    QString error;
+    QVERIFY(!ImportFinancialStatements({"a.pdf"}, &sets, &error, &reader));
+    QVERIFY2(error.startsWith(said + QStringLiteral("资产负债表“流动资产合计”")), qPrintable(error));
 }
 
 // Exported statements indent their lines and space out their headings with
