@@ -16,14 +16,19 @@ bool HasHan(const QString &text)
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Han; });
 }
 
-// The columns a line of the form is named in: one, or a two-sided sheet's two.
-QList<int> NameColumns(const QList<SheetRow> &rows, int mask)
+// The columns a line of the form is named in: one, or a two-sided sheet's
+// two; a line's name has a figure right of it on its row (a heading naming
+// lines of the form, 实收资本 | 资本公积 atop an equity statement, has none).
+QList<int> NameColumns(const WorkbookSheet &sheet, const QList<SheetRow> &rows, int mask)
 {
     const QHash<QString, int> &forms = FormLineKinds();
     QSet<int> columns;
     for (const SheetRow &row : rows) {
+        QSet<int> upTo;  // the row's columns up to the cell's
         for (const auto &cell : row.cells) {
-            if (HasHan(cell.second) && (forms.value(ReadStatementLineName(cell.second).canon) & mask))
+            upTo.insert(cell.first);
+            if (HasHan(cell.second) && (forms.value(ReadStatementLineName(cell.second).canon) & mask)
+                && HoldsFigure(sheet, row, upTo))
                 columns.insert(cell.first);
         }
     }
@@ -64,7 +69,7 @@ QList<NameCell> NamesIn(const QList<SheetRow> &rows, int column, int sideEnd)
 WorkbookSheet WithWrappedNamesJoined(const WorkbookSheet &sheet)
 {
     const QList<SheetRow> rows = RowsOf(sheet);
-    const QList<int> columns = NameColumns(rows, kBalance | kIncome);
+    const QList<int> columns = NameColumns(sheet, rows, kBalance | kIncome);
     WorkbookSheet out = sheet;
     for (int k = 0; k < columns.size(); ++k) {
         const int column = columns.at(k);

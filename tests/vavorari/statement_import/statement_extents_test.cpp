@@ -284,6 +284,8 @@ private slots:
     void GroupRows();
     void AHeadingRowAgain_data();
     void AHeadingRowAgain();
+    void AHeadingRowAgainAmongWrappedNames_data();
+    void AHeadingRowAgainAmongWrappedNames();
     void AGrandTotalOneGlyphOff_data();
     void AGrandTotalOneGlyphOff();
     void AGlyphOffLineIsPlacedByItsPage_data();
@@ -1297,6 +1299,104 @@ void StatementExtentsTest::AHeadingRowAgain()
     for (const QString &note : set.readNotes + set.figures.readNotes) {
         if (note.contains(QStringLiteral("项目")))
             faults << note;
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+// The heading row printed again where a narrow print's conversion wraps
+// the names either side of it over two rows: the line above with its
+// name's rest under it, the line below with its name's first part over
+// it, or one name's two parts either side of the heading. Each name goes
+// with its amounts; the heading row is no line.
+void StatementExtentsTest::AHeadingRowAgainAmongWrappedNames_data()
+{
+    QTest::addColumn<bool>("balance");   // else the income statement
+    QTest::addColumn<QString>("above");  // the line over the heading row, cut as first|rest
+    QTest::addColumn<QString>("below");  // the line under it, likewise; empty: the above's rest under it
+    QTest::addColumn<bool>("stacked");
+    for (const bool stacked : {false, true}) {
+        // The equity statement under it on its sheet heads its columns by
+        // lines of the balance sheet (实收资本（或股本） | 资本公积).
+        const QByteArray under = stacked ? ", the equity statement under it" : "";
+        QTest::newRow("固定资|产 and 无形资|产 around it" + under) << true << "固定资|产" << "无形资|产" << stacked;
+        QTest::newRow("长期|借款 and 非流动负|债合计 around it" + under) << true << "长期|借款" << "非流动负|债合计" << stacked;
+        QTest::newRow("货币|资金 either side of it" + under) << true << "货币|资金" << "" << stacked;
+        QTest::newRow("利息收|入 and 二、营业利润（亏|损以“－”号填列） around it" + under)
+            << false << "利息收|入" << "二、营业利润（亏|损以“－”号填列）" << stacked;
+        QTest::newRow("销售费|用 either side of it" + under) << false << "销售费|用" << "" << stacked;
+    }
+}
+
+void StatementExtentsTest::AHeadingRowAgainAmongWrappedNames()
+{
+    QFETCH(bool, balance);
+    QFETCH(QString, above);
+    QFETCH(QString, below);
+    QFETCH(bool, stacked);
+    const Unit yuan{QStringLiteral("元"), 1};
+    Rows rows = balance ? Balance(yuan) : Income(yuan);
+    const QStringList heading = rows.at(2);
+    const auto at = [&rows](const QString &cut) {
+        const QString name = QString(cut).remove(QLatin1Char('|'));
+        for (int r = 0; r < rows.size(); ++r) {
+            if (rows.at(r).value(0) == name)
+                return r;
+        }
+        return -1;
+    };
+    const int upper = at(above);
+    QVERIFY(upper >= 0);
+    const QStringList upperParts = above.split(QLatin1Char('|'));
+    rows[upper][0] = upperParts.at(0);
+    if (below.isEmpty()) {
+        // Its first part with the amounts, the heading, then its rest.
+        rows.insert(upper + 1, heading);
+        rows.insert(upper + 2, QStringList{upperParts.at(1)});
+    } else {
+        const int lower = at(below);
+        QCOMPARE(lower, upper + 1);
+        const QStringList lowerParts = below.split(QLatin1Char('|'));
+        rows[lower][0] = lowerParts.at(1);
+        rows.insert(lower, QStringList{lowerParts.at(0)});
+        rows.insert(lower, heading);
+        rows.insert(lower, QStringList{upperParts.at(1)});
+    }
+    if (stacked) {
+        rows << QStringList() << QStringList{"所有者权益变动表"}
+             << QStringList{"项目", "实收资本（或股本）", "资本公积", "盈余公积", "未分配利润"}
+             << QStringList{"一、上年年末余额", "#2000000.00", "#0.00", "#120000.00", "#320000.00"}
+             << QStringList{"四、本年年末余额", "#2000000.00", "#0.00", "#150000.00", "#550000.00"};
+    }
+    const Rows other = balance ? Income(yuan) : Balance(yuan);
+    const SpreadsheetWorkbook workbook =
+        Book({{"资产负债表", balance ? rows : other}, {"利润表", balance ? other : rows}});
+    FinancialStatementSet set;
+    const QString refused = Import(workbook, &set);
+    QVERIFY2(refused.isEmpty(), qPrintable(refused));
+    QStringList faults = Faults(set, yuan) + ClosureFaults(workbook) + set.ReadNotes();
+    for (const QString &cut : {above, below}) {
+        const QString name = QString(cut).remove(QLatin1Char('|'));
+        if (name.isEmpty())
+            continue;
+        const QList<Line> &lines = balance ? BalanceLines() : FormIncomeLines();
+        const double want = lines.at(IndexOf(lines, name.toUtf8().constData())).current;
+        if (balance) {
+            const StatementItem *item = FindItem(set.items, name);
+            if (!item || std::fabs(item->closing - want) > 0.005)
+                faults << QStringLiteral("%1: %2").arg(name, item ? QString::number(item->closing) : QStringLiteral("none"));
+        } else if (name.startsWith(QStringLiteral("二、营业利润"))
+                   && std::fabs(set.figures.Line(IncomeLine::OperatingProfit).current - want) > 0.005) {
+            faults << QStringLiteral("%1: %2").arg(name).arg(set.figures.Line(IncomeLine::OperatingProfit).current);
+        }
+    }
+    QMap<QString, double> values;
+    QString error;
+    if (balance && ExtractClosureBalances(workbook, &values, &error)) {
+        for (const auto &key : {qMakePair(QStringLiteral("fixedAssets"), 1960000.0),
+                                qMakePair(QStringLiteral("intangibles"), 320000.0)}) {
+            if (std::fabs(values.value(key.first) - key.second) > 0.005)
+                faults << QStringLiteral("closure %1 %2").arg(key.first).arg(values.value(key.first));
+        }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
