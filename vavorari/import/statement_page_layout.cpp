@@ -1696,8 +1696,9 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
     QList<TextRow> rows = GroupTextBoxRows(layoutBoxes, headerMerged);
     // The heading row repeated under the table's lines is no line, nor the
     // rest of a name; a line's amounts and names printed on its row stay.
-    for (const TextRow &again : genericRows) {
-        const QList<TextBox> words = RepeatedHeadingWords(again, header.amountColumns);
+    for (int g = 0; g < genericRows.size(); ++g) {
+        const TextRow &again = genericRows.at(g);
+        const QList<TextBox> words = RepeatedHeadingWords(genericRows, g, header.amountColumns);
         if (again.centre >= header.line - 1 || words.isEmpty())
             continue;
         for (TextRow &row : rows) {

@@ -213,6 +213,8 @@ private slots:
     void TitleBlockOnTheHeadingRow();
     void AHeadingRowAgainKeepsTheAmountsOnItsRow_data();
     void AHeadingRowAgainKeepsTheAmountsOnItsRow();
+    void AHeadingOverRowsAgainIsNoLine_data();
+    void AHeadingOverRowsAgainIsNoLine();
     void TitleBlockOnTheHeadingRowsLine_data();
     void HeadingRunOnOverTheNextOne();
     void TitleBlockOnTheHeadingRowsLine();
@@ -2482,6 +2484,63 @@ void StatementPageLayoutTest::AHeadingRowAgainKeepsTheAmountsOnItsRow()
     QCOMPARE(sheet.CellNumber(total, 3), 1200.0);
     const int fixed = RowOf(sheet, QStringLiteral("固定资产"));
     QCOMPARE(sheet.CellNumber(fixed, 2), 300.0);
+}
+
+void StatementPageLayoutTest::AHeadingOverRowsAgainIsNoLine_data()
+{
+    QTest::addColumn<QList<TextBox>>("heading");  // its amount headings' bottom at 0
+    QTest::newRow("金额 over the amount headings, the names halfway")
+        << QList<TextBox>{Box("项目", 20, 8, 40, 16), Box("行次", 200, 8, 215, 16), Box("金额", 310, 16, 330, 24),
+                          Box("期末余额", 260, 0, 300, 8), Box("年初余额", 340, 0, 380, 8)};
+    QTest::newRow("项目 over 金额 over the amount headings")
+        << QList<TextBox>{Box("项目", 20, 17, 40, 25), Box("行次", 200, 17, 215, 25), Box("金额", 310, 8.5, 330, 16.5),
+                          Box("期末余额", 260, 0, 300, 8), Box("年初余额", 340, 0, 380, 8)};
+}
+
+// A heading over two rows printed again right above a line: every row of
+// it is heading, neither the line before nor the line after takes a word
+// of it into its name.
+void StatementPageLayoutTest::AHeadingOverRowsAgainIsNoLine()
+{
+    QFETCH(QList<TextBox>, heading);
+    const auto at = [&heading](double bottom) {
+        QList<TextBox> boxes = heading;
+        for (TextBox &box : boxes) {
+            box.bottom += bottom;
+            box.top += bottom;
+            for (TextBox &part : box.parts) {
+                part.bottom += bottom;
+                part.top += bottom;
+            }
+        }
+        return boxes;
+    };
+    const QList<TextBox> page = QList<TextBox>{Box("资产负债表", 200, 780, 260, 790)} + at(696)
+                                + QList<TextBox>{Box("货币资金", 20, 680, 60, 687), Box("1", 205, 680, 210, 687),
+                                                 Box("1,000.00", 270, 680, 300, 687),
+                                                 Box("800.00", 355, 680, 380, 687),
+                                                 Box("流动资产合计", 20, 664, 80, 671), Box("3", 205, 664, 210, 671),
+                                                 Box("1,500.00", 270, 664, 300, 671),
+                                                 Box("1,200.00", 350, 664, 380, 671)}
+                                + at(632)
+                                + QList<TextBox>{Box("固定资产", 20, 616, 60, 623), Box("4", 205, 616, 210, 623),
+                                                 Box("300.00", 275, 616, 300, 623),
+                                                 Box("200.00", 355, 616, 380, 623)};
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int total = RowOf(sheet, QStringLiteral("流动资产合计"));
+    QVERIFY(total > 0);
+    QCOMPARE(sheet.CellNumber(total, 2), 1500.0);
+    QCOMPARE(sheet.CellNumber(total, 3), 1200.0);
+    const int fixed = RowOf(sheet, QStringLiteral("固定资产"));
+    QVERIFY(fixed > total);
+    QCOMPARE(sheet.CellNumber(fixed, 2), 300.0);
+    QCOMPARE(sheet.CellNumber(fixed, 3), 200.0);
+    for (int r = total + 1; r < fixed; ++r) {
+        for (int c = 0; c < sheet.LastColumn(); ++c)
+            QVERIFY2(sheet.CellText(r, c).isEmpty(), qPrintable(sheet.CellText(r, c)));
+    }
 }
 
 void StatementPageLayoutTest::HeadingsWiderThanTheirColumns_data()
