@@ -2489,20 +2489,46 @@ void StatementPageLayoutTest::AHeadingRowAgainKeepsTheAmountsOnItsRow()
 void StatementPageLayoutTest::AHeadingOverRowsAgainIsNoLine_data()
 {
     QTest::addColumn<QList<TextBox>>("heading");  // its amount headings' bottom at 0
+    QTest::addColumn<QList<TextBox>>("before");   // the line right over it
+    QTest::addColumn<QString>("name");
+    const QList<TextBox> twoRows = {Box("项目", 20, 8, 40, 16), Box("行次", 200, 8, 215, 16),
+                                    Box("金额", 310, 16, 330, 24), Box("期末余额", 260, 0, 300, 8),
+                                    Box("年初余额", 340, 0, 380, 8)};
+    const QList<TextBox> amounts = {Box("3", 205, 664, 210, 671), Box("1,500.00", 270, 664, 300, 671),
+                                    Box("1,200.00", 350, 664, 380, 671)};
+    const QList<TextBox> line = QList<TextBox>{Box("流动资产合计", 20, 664, 80, 671)} + amounts;
     QTest::newRow("金额 over the amount headings, the names halfway")
-        << QList<TextBox>{Box("项目", 20, 8, 40, 16), Box("行次", 200, 8, 215, 16), Box("金额", 310, 16, 330, 24),
-                          Box("期末余额", 260, 0, 300, 8), Box("年初余额", 340, 0, 380, 8)};
+        << twoRows << line << QStringLiteral("流动资产合计");
     QTest::newRow("项目 over 金额 over the amount headings")
         << QList<TextBox>{Box("项目", 20, 17, 40, 25), Box("行次", 200, 17, 215, 25), Box("金额", 310, 8.5, 330, 16.5),
-                          Box("期末余额", 260, 0, 300, 8), Box("年初余额", 340, 0, 380, 8)};
+                          Box("期末余额", 260, 0, 300, 8), Box("年初余额", 340, 0, 380, 8)}
+        << line << QStringLiteral("流动资产合计");
+    // A tall cell's amounts set under its name, right over the heading.
+    QTest::newRow("the line's amounts a row under its name")
+        << twoRows
+        << QList<TextBox>{Box("流动资产合计", 20, 670, 80, 677), Box("3", 205, 660, 210, 667),
+                          Box("1,500.00", 270, 660, 300, 667), Box("1,200.00", 350, 660, 380, 667)}
+        << QStringLiteral("流动资产合计");
+    QTest::newRow("the names over the amount headings, the line's amounts a row under its name")
+        << QList<TextBox>{Box("项目", 20, 8, 40, 16), Box("行次", 200, 8, 215, 16), Box("期末余额", 260, 0, 300, 8),
+                          Box("年初余额", 340, 0, 380, 8)}
+        << QList<TextBox>{Box("流动资产合计", 20, 662, 80, 669), Box("3", 205, 652, 210, 659),
+                          Box("1,500.00", 270, 652, 300, 659), Box("1,200.00", 350, 652, 380, 659)}
+        << QStringLiteral("流动资产合计");
+    // A narrow print's name wrapped, its rest right over the heading.
+    QTest::newRow("the line's name wrapped")
+        << twoRows << QList<TextBox>{Box("流动资产合", 20, 668, 70, 675), Box("计", 20, 659, 30, 666)} + amounts
+        << QStringLiteral("流动资产合计");
 }
 
 // A heading over two rows printed again right above a line: every row of
 // it is heading, neither the line before nor the line after takes a word
-// of it into its name.
+// of it into its name, nor loses one of its own.
 void StatementPageLayoutTest::AHeadingOverRowsAgainIsNoLine()
 {
     QFETCH(QList<TextBox>, heading);
+    QFETCH(QList<TextBox>, before);
+    QFETCH(QString, name);
     const auto at = [&heading](double bottom) {
         QList<TextBox> boxes = heading;
         for (TextBox &box : boxes) {
@@ -2518,19 +2544,17 @@ void StatementPageLayoutTest::AHeadingOverRowsAgainIsNoLine()
     const QList<TextBox> page = QList<TextBox>{Box("资产负债表", 200, 780, 260, 790)} + at(696)
                                 + QList<TextBox>{Box("货币资金", 20, 680, 60, 687), Box("1", 205, 680, 210, 687),
                                                  Box("1,000.00", 270, 680, 300, 687),
-                                                 Box("800.00", 355, 680, 380, 687),
-                                                 Box("流动资产合计", 20, 664, 80, 671), Box("3", 205, 664, 210, 671),
-                                                 Box("1,500.00", 270, 664, 300, 671),
-                                                 Box("1,200.00", 350, 664, 380, 671)}
-                                + at(632)
+                                                 Box("800.00", 355, 680, 380, 687)}
+                                + before + at(632)
                                 + QList<TextBox>{Box("固定资产", 20, 616, 60, 623), Box("4", 205, 616, 210, 623),
                                                  Box("300.00", 275, 616, 300, 623),
                                                  Box("200.00", 355, 616, 380, 623)};
     QString problem;
     const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    const int total = RowOf(sheet, QStringLiteral("流动资产合计"));
+    const int total = RowOf(sheet, name);
     QVERIFY(total > 0);
+    QCOMPARE(sheet.CellText(total, 1), QStringLiteral("3"));
     QCOMPARE(sheet.CellNumber(total, 2), 1500.0);
     QCOMPARE(sheet.CellNumber(total, 3), 1200.0);
     const int fixed = RowOf(sheet, QStringLiteral("固定资产"));
