@@ -213,6 +213,8 @@ private slots:
     void TitleBlockOnTheHeadingRow();
     void AHeadingRowAgainKeepsTheAmountsOnItsRow_data();
     void AHeadingRowAgainKeepsTheAmountsOnItsRow();
+    void ABilingualHeadingAgainIsNoLine();
+    void AGroupUnderAHeadingAgainStays();
     void AHeadingOverRowsAgainIsNoLine_data();
     void AHeadingOverRowsAgainIsNoLine();
     void TitleBlockOnTheHeadingRowsLine_data();
@@ -2565,6 +2567,70 @@ void StatementPageLayoutTest::AHeadingOverRowsAgainIsNoLine()
         for (int c = 0; c < sheet.LastColumn(); ++c)
             QVERIFY2(sheet.CellText(r, c).isEmpty(), qPrintable(sheet.CellText(r, c)));
     }
+}
+
+// A bilingual heading printed again above a line, on the row of the line
+// before's English and amounts, its English on a row of its own under it
+// as under the page's heading, the line's name beside that English: the
+// English is heading, each name the line's alone.
+void StatementPageLayoutTest::ABilingualHeadingAgainIsNoLine()
+{
+    const auto heading = [](double bottom) {
+        return QList<TextBox>{Box("项目", 20, bottom, 40, bottom + 7), Box("行次", 200, bottom, 215, bottom + 7),
+                              Box("期末余额", 260, bottom, 300, bottom + 7), Box("年初余额", 340, bottom, 380, bottom + 7),
+                              Box("Items", 21, bottom - 12.5, 45, bottom - 5.5),
+                              Box("Line", 200.5, bottom - 12.5, 218, bottom - 5.5),
+                              Box("Closing balance", 260.2, bottom - 12.5, 320, bottom - 5.5),
+                              Box("Opening balance", 340.1, bottom - 12.5, 400, bottom - 5.5)};
+    };
+    const QList<TextBox> page = QList<TextBox>{Box("资产负债表", 200, 780, 260, 790)} + heading(700)
+                                + QList<TextBox>{Box("流动资产：", 20, 686, 70, 693),
+                                                 Box("货币资金", 20, 660, 60, 667),
+                                                 Box("Cash", 21, 647.5, 45, 654.5), Box("1", 205, 647.5, 210, 654.5),
+                                                 Box("1,000.00", 270, 647.5, 300, 654.5),
+                                                 Box("800.00", 355, 647.5, 380, 654.5)}
+                                + heading(646)
+                                + QList<TextBox>{Box("固定资产", 20, 632, 60, 639),
+                                                 Box("Fixed assets", 21, 619.5, 75, 626.5),
+                                                 Box("4", 205, 619.5, 210, 626.5), Box("300.00", 275, 619.5, 300, 626.5),
+                                                 Box("200.00", 355, 619.5, 380, 626.5)};
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int cash = RowOf(sheet, QStringLiteral("货币资金Cash"));
+    QVERIFY(cash > 0);
+    QCOMPARE(sheet.CellNumber(cash, 2), 1000.0);
+    const int fixed = RowOf(sheet, QStringLiteral("固定资产Fixed assets"));
+    QVERIFY(fixed > cash);
+    QCOMPARE(sheet.CellNumber(fixed, 2), 300.0);
+    QCOMPARE(sheet.CellNumber(fixed, 3), 200.0);
+    for (int r = cash + 1; r < fixed; ++r) {
+        for (int c = 0; c < sheet.LastColumn(); ++c)
+            QVERIFY2(sheet.CellText(r, c).isEmpty(), qPrintable(sheet.CellText(r, c)));
+    }
+}
+
+// The heading row again over the group the page's heading is over (a
+// second block of the sheet, 流动资产： under each heading): the group is
+// a line of the tree, no heading's row.
+void StatementPageLayoutTest::AGroupUnderAHeadingAgainStays()
+{
+    const auto block = [](double bottom) {
+        return QList<TextBox>{Box("项目", 20, bottom, 40, bottom + 7), Box("行次", 200, bottom, 215, bottom + 7),
+                              Box("期末余额", 260, bottom, 300, bottom + 7), Box("年初余额", 340, bottom, 380, bottom + 7),
+                              Box("流动资产：", 20, bottom - 14, 70, bottom - 7),
+                              Box("货币资金", 20, bottom - 28, 60, bottom - 21), Box("1", 205, bottom - 28, 210, bottom - 21),
+                              Box("1,000.00", 270, bottom - 28, 300, bottom - 21),
+                              Box("800.00", 355, bottom - 28, 380, bottom - 21)};
+    };
+    const QList<TextBox> page = QList<TextBox>{Box("资产负债表", 200, 780, 260, 790)} + block(700) + block(650);
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    int groups = 0;
+    for (int r = 0; r < sheet.LastRow(); ++r)
+        groups += sheet.CellText(r, 0) == QStringLiteral("流动资产：") ? 1 : 0;
+    QCOMPARE(groups, 2);
 }
 
 void StatementPageLayoutTest::HeadingsWiderThanTheirColumns_data()
