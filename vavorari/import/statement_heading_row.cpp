@@ -530,6 +530,87 @@ QList<TextBox> RepeatedHeadingWords(const TextRow &row, int amountColumns)
     return repeats ? heading.words : QList<TextBox>();
 }
 
+namespace {
+
+// Whether a word stands over amount headings alone: between the left edge of
+// one and the right edge of another, with no other heading between (金额
+// over 期末余额 and 年初余额).
+bool OverAmountHeadings(const TextBox &word, const QList<TextBox> &amounts, const QList<TextBox> &others)
+{
+    const double x = (word.left + word.right) / 2;
+    for (const TextBox &a : amounts) {
+        for (const TextBox &b : amounts) {
+            if (a.left > x || x > b.right)
+                continue;
+            if (std::none_of(others.begin(), others.end(), [&](const TextBox &other) {
+                    const double at = (other.left + other.right) / 2;
+                    return at > a.left && at < b.right;
+                }))
+                return true;
+        }
+    }
+    return false;
+}
+
+// Whether rows first … last, each close over the next, are one heading over
+// rows: every word a heading, or over the amount headings alone, a label's
+// and amountColumns amount headings among them.
+bool HeadsOverRows(const QList<TextRow> &rows, int first, int last, int amountColumns)
+{
+    int labels = 0;
+    int periods = 0;
+    QList<TextBox> amounts;
+    QList<TextBox> others;
+    QList<TextBox> over;
+    for (int r = first; r <= last; ++r) {
+        if (r > first
+            && rows.at(r - 1).centre - rows.at(r).centre
+                   > 2.2 * std::max(rows.at(r - 1).height, rows.at(r).height))
+            return false;
+        const HeadingRow heading = ReadHeadingRow(rows.at(r));
+        labels += heading.labels;
+        periods += heading.periods;
+        QList<TextBox> words;
+        for (const TextBox &word : heading.words) {
+            const QString text = RemoveWhitespace(word.text);
+            if (IsAmountHeading(text))
+                amounts.append(word);
+            else if (IsHeadingWord(text))
+                others.append(word);
+            else
+                continue;
+            words.append(word);
+        }
+        for (const TextBox &box : rows.at(r).boxes) {
+            if (std::none_of(words.begin(), words.end(), [&box](const TextBox &word) {
+                    return word.left < box.right && box.left < word.right;
+                }))
+                over.append(box);
+        }
+    }
+    return labels >= 1 && periods >= std::max(amountColumns, 1)
+           && std::all_of(over.begin(), over.end(),
+                          [&](const TextBox &word) {
+                              return !LooksNumeric(word.text) && OverAmountHeadings(word, amounts, others);
+                          });
+}
+
+} // namespace
+
+QList<TextBox> RepeatedHeadingWords(const QList<TextRow> &rows, int index, int amountColumns)
+{
+    const QList<TextBox> alone = RepeatedHeadingWords(rows.at(index), amountColumns);
+    if (!alone.isEmpty())
+        return alone;
+    for (int first = std::max(index - 2, 0); first <= index; ++first) {
+        for (int last = std::max(index, first + 1); last < std::min<int>(first + 3, rows.size()); ++last) {
+            if (HeadsOverRows(rows, first, last, amountColumns))
+                return rows.at(index).boxes;
+        }
+    }
+    return {};
+}
+
 bool HoldsHeadingsPastTheirLabel(const QList<TextBox> &boxes)
 {
     for (const TextRow &row : GroupTextBoxRows(boxes, true)) {

@@ -31,6 +31,12 @@ QList<TextBox> HeadingWords(const TextBox &box);
 // repeats no heading.
 QList<TextBox> RepeatedHeadingWords(const TextRow &row, int amountColumns);
 
+// The heading words of a page's row where it repeats the heading alone or
+// as a row of a heading over two rows (the names and 行次 over the amount
+// headings, 金额 over these), the other rows close over or under it. Empty
+// where the row repeats no heading.
+QList<TextBox> RepeatedHeadingWords(const QList<TextRow> &rows, int index, int amountColumns);
+
 // Whether a row of the page holds amount headings with no label heading
 // before them (年初余额 负债和所有者权益 行次, 上期金额 alone): the columns a
 // print put on the page after the table's first ones.

@@ -528,6 +528,13 @@ QList<TextBox> NamesFillingTheirCells(const QList<TextRow> &rows, int row, const
         }
         if (own.isEmpty())
             continue;
+        // A group's name (所有者权益（或股东权益）：) is whole: the next page's
+        // first name is no rest of it.
+        QString text;
+        for (const int j : qAsConst(own))
+            text += RemoveWhitespace(boxes.at(j).text);
+        if (text.endsWith(QChar(0xFF1A)) || text.endsWith(QLatin1Char(':')))
+            continue;
         const int lowest = *std::min_element(
             own.begin(), own.end(), [&boxes](int a, int b) { return boxes.at(a).CentreY() < boxes.at(b).CentreY(); });
         int last = -1;

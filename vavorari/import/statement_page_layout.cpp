@@ -920,6 +920,28 @@ bool InHeadingWord(const TextBox &box, const QList<TextBox> &heading)
     });
 }
 
+// The words of a row under a heading row printed again that repeat the row
+// under the page's heading row (a bilingual heading's English), each at its
+// place, one over a column of figures at least; empty otherwise.
+QList<TextBox> WordsRepeating(const TextRow &row, const TextRow &original, const StatementHeader &header)
+{
+    QList<TextBox> words;
+    for (const TextBox &box : row.boxes) {
+        if (!LooksNumeric(box.text) && std::any_of(original.boxes.begin(), original.boxes.end(), [&box](const TextBox &word) {
+                return RemoveWhitespace(word.text) == RemoveWhitespace(box.text) && std::fabs(word.left - box.left) <= 1;
+            }))
+            words.append(box);
+    }
+    const bool overFigures = std::any_of(words.begin(), words.end(), [&header](const TextBox &word) {
+        for (int c = 0; c < header.boxes.size(); ++c) {
+            if (!header.labelColumn.at(c) && word.left < header.boxes.at(c).right && header.boxes.at(c).left < word.right)
+                return true;
+        }
+        return false;
+    });
+    return overFigures ? words : QList<TextBox>();
+}
+
 // Whether a row right above the heading row heads its amount columns alone:
 // words over them, two at least, none over a label column.
 bool HeadsValueColumns(const TextRow &row, const QList<TextRow> &rows, const StatementHeader &header)
@@ -1696,16 +1718,26 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
     QList<TextRow> rows = GroupTextBoxRows(layoutBoxes, headerMerged);
     // The heading row repeated under the table's lines is no line, nor the
     // rest of a name; a line's amounts and names printed on its row stay.
-    for (const TextRow &again : genericRows) {
-        const QList<TextBox> words = RepeatedHeadingWords(again, header.amountColumns);
-        if (again.centre >= header.line - 1 || words.isEmpty())
-            continue;
+    // So is the row the heading row has under it (its English) printed again
+    // under it.
+    const auto takeOff = [&rows](const TextRow &again, const QList<TextBox> &words) {
         for (TextRow &row : rows) {
             if (std::fabs(row.centre - again.centre) <= std::max(1.0, again.height / 2))
                 row.boxes.erase(std::remove_if(row.boxes.begin(), row.boxes.end(),
                                                [&words](const TextBox &box) { return InHeadingWord(box, words); }),
                                 row.boxes.end());
         }
+    };
+    const auto underHeading = std::find_if(genericRows.begin(), genericRows.end(),
+                                           [&header](const TextRow &row) { return row.centre < header.line - 1; });
+    for (int g = 0; g < genericRows.size(); ++g) {
+        const TextRow &again = genericRows.at(g);
+        const QList<TextBox> words = RepeatedHeadingWords(genericRows, g, header.amountColumns);
+        if (again.centre >= header.line - 1 || words.isEmpty())
+            continue;
+        takeOff(again, words);
+        if (g + 1 < genericRows.size() && underHeading != genericRows.end())
+            takeOff(genericRows.at(g + 1), WordsRepeating(genericRows.at(g + 1), *underHeading, header));
     }
     SeatSeparators(rows, header.line);
     SeatNameMarks(rows, header.line);

@@ -369,12 +369,18 @@ void StatementNameLinesTest::RestOfANameOnThePageAfter_data()
     QTest::addColumn<double>("lastNameRight");   // the last line's name on the first page
     QTest::addColumn<QString>("top");   // the first line on the page after
     QTest::addColumn<QString>("rest");   // what goes on the name
+    QTest::addColumn<QString>("last");   // that line's name
+    const QString cut = QStringLiteral("无形资产及其他资");
     QTest::newRow("a name filling its cell") << 153.7 << "产合计"
-                                             << "产合计";
+                                             << "产合计" << cut;
     QTest::newRow("a name short of its cell") << 137.5 << "产合计"
-                                              << "";
+                                              << "" << cut;
     QTest::newRow("a section's heading") << 153.7 << "递延税项："
-                                         << "";
+                                         << "" << cut;
+    QTest::newRow("under a section's heading filling its cell") << 153.7 << "实收资本"
+                                                                << "" << "所有者权益（或股东权益）：";
+    QTest::newRow("under its English filling its cell") << 153.7 << "Paid-in capital"
+                                                        << "" << "Owners' equity:";
 }
 
 // A Word table breaks a row over two pages: the first line atop the page
@@ -385,6 +391,7 @@ void StatementNameLinesTest::RestOfANameOnThePageAfter()
     QFETCH(double, lastNameRight);
     QFETCH(QString, top);
     QFETCH(QString, rest);
+    QFETCH(QString, last);
     const auto line = [](const QString &name, double right, double bottom, const QString &number,
                          const QString &amount) {
         return QList<TextBox> {Box(name, 90.4, bottom, right, bottom + 7.4),
@@ -398,7 +405,7 @@ void StatementNameLinesTest::RestOfANameOnThePageAfter()
                         Box("期末数", 340.8, 477.7, 364.3, 485.1)}
         + line("一年内到期的长期", 153.5, 458.6, "12", "137,731.32")
         + line("其他长期资产", 137.5, 84.4, "29", "93,487.67")
-        + line("无形资产及其他资", lastNameRight, 74.6, "30", "1,977,773.83");
+        + line(last, lastNameRight, 74.6, "30", "1,977,773.83");
     const QList<TextBox> next = QList<TextBox> {Box(top, 90.4, 531.3, 90.4 + 7.6 * top.size(), 538.7)}
         + line("递延税款借项", 137.8, 502.4, "31", "115,070.32");
     StatementHeader carried;

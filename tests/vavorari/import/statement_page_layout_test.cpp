@@ -213,6 +213,10 @@ private slots:
     void TitleBlockOnTheHeadingRow();
     void AHeadingRowAgainKeepsTheAmountsOnItsRow_data();
     void AHeadingRowAgainKeepsTheAmountsOnItsRow();
+    void ABilingualHeadingAgainIsNoLine();
+    void AGroupUnderAHeadingAgainStays();
+    void AHeadingOverRowsAgainIsNoLine_data();
+    void AHeadingOverRowsAgainIsNoLine();
     void TitleBlockOnTheHeadingRowsLine_data();
     void HeadingRunOnOverTheNextOne();
     void TitleBlockOnTheHeadingRowsLine();
@@ -2482,6 +2486,151 @@ void StatementPageLayoutTest::AHeadingRowAgainKeepsTheAmountsOnItsRow()
     QCOMPARE(sheet.CellNumber(total, 3), 1200.0);
     const int fixed = RowOf(sheet, QStringLiteral("固定资产"));
     QCOMPARE(sheet.CellNumber(fixed, 2), 300.0);
+}
+
+void StatementPageLayoutTest::AHeadingOverRowsAgainIsNoLine_data()
+{
+    QTest::addColumn<QList<TextBox>>("heading");  // its amount headings' bottom at 0
+    QTest::addColumn<QList<TextBox>>("before");   // the line right over it
+    QTest::addColumn<QString>("name");
+    const QList<TextBox> twoRows = {Box("项目", 20, 8, 40, 16), Box("行次", 200, 8, 215, 16),
+                                    Box("金额", 310, 16, 330, 24), Box("期末余额", 260, 0, 300, 8),
+                                    Box("年初余额", 340, 0, 380, 8)};
+    const QList<TextBox> amounts = {Box("3", 205, 664, 210, 671), Box("1,500.00", 270, 664, 300, 671),
+                                    Box("1,200.00", 350, 664, 380, 671)};
+    const QList<TextBox> line = QList<TextBox>{Box("流动资产合计", 20, 664, 80, 671)} + amounts;
+    QTest::newRow("金额 over the amount headings, the names halfway")
+        << twoRows << line << QStringLiteral("流动资产合计");
+    QTest::newRow("项目 over 金额 over the amount headings")
+        << QList<TextBox>{Box("项目", 20, 17, 40, 25), Box("行次", 200, 17, 215, 25), Box("金额", 310, 8.5, 330, 16.5),
+                          Box("期末余额", 260, 0, 300, 8), Box("年初余额", 340, 0, 380, 8)}
+        << line << QStringLiteral("流动资产合计");
+    // A tall cell's amounts set under its name, right over the heading.
+    QTest::newRow("the line's amounts a row under its name")
+        << twoRows
+        << QList<TextBox>{Box("流动资产合计", 20, 670, 80, 677), Box("3", 205, 660, 210, 667),
+                          Box("1,500.00", 270, 660, 300, 667), Box("1,200.00", 350, 660, 380, 667)}
+        << QStringLiteral("流动资产合计");
+    QTest::newRow("the names over the amount headings, the line's amounts a row under its name")
+        << QList<TextBox>{Box("项目", 20, 8, 40, 16), Box("行次", 200, 8, 215, 16), Box("期末余额", 260, 0, 300, 8),
+                          Box("年初余额", 340, 0, 380, 8)}
+        << QList<TextBox>{Box("流动资产合计", 20, 662, 80, 669), Box("3", 205, 652, 210, 659),
+                          Box("1,500.00", 270, 652, 300, 659), Box("1,200.00", 350, 652, 380, 659)}
+        << QStringLiteral("流动资产合计");
+    // A narrow print's name wrapped, its rest right over the heading.
+    QTest::newRow("the line's name wrapped")
+        << twoRows << QList<TextBox>{Box("流动资产合", 20, 668, 70, 675), Box("计", 20, 659, 30, 666)} + amounts
+        << QStringLiteral("流动资产合计");
+}
+
+// A heading over two rows printed again right above a line: every row of
+// it is heading, neither the line before nor the line after takes a word
+// of it into its name, nor loses one of its own.
+void StatementPageLayoutTest::AHeadingOverRowsAgainIsNoLine()
+{
+    QFETCH(QList<TextBox>, heading);
+    QFETCH(QList<TextBox>, before);
+    QFETCH(QString, name);
+    const auto at = [&heading](double bottom) {
+        QList<TextBox> boxes = heading;
+        for (TextBox &box : boxes) {
+            box.bottom += bottom;
+            box.top += bottom;
+            for (TextBox &part : box.parts) {
+                part.bottom += bottom;
+                part.top += bottom;
+            }
+        }
+        return boxes;
+    };
+    const QList<TextBox> page = QList<TextBox>{Box("资产负债表", 200, 780, 260, 790)} + at(696)
+                                + QList<TextBox>{Box("货币资金", 20, 680, 60, 687), Box("1", 205, 680, 210, 687),
+                                                 Box("1,000.00", 270, 680, 300, 687),
+                                                 Box("800.00", 355, 680, 380, 687)}
+                                + before + at(632)
+                                + QList<TextBox>{Box("固定资产", 20, 616, 60, 623), Box("4", 205, 616, 210, 623),
+                                                 Box("300.00", 275, 616, 300, 623),
+                                                 Box("200.00", 355, 616, 380, 623)};
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int total = RowOf(sheet, name);
+    QVERIFY(total > 0);
+    QCOMPARE(sheet.CellText(total, 1), QStringLiteral("3"));
+    QCOMPARE(sheet.CellNumber(total, 2), 1500.0);
+    QCOMPARE(sheet.CellNumber(total, 3), 1200.0);
+    const int fixed = RowOf(sheet, QStringLiteral("固定资产"));
+    QVERIFY(fixed > total);
+    QCOMPARE(sheet.CellNumber(fixed, 2), 300.0);
+    QCOMPARE(sheet.CellNumber(fixed, 3), 200.0);
+    for (int r = total + 1; r < fixed; ++r) {
+        for (int c = 0; c < sheet.LastColumn(); ++c)
+            QVERIFY2(sheet.CellText(r, c).isEmpty(), qPrintable(sheet.CellText(r, c)));
+    }
+}
+
+// A bilingual heading printed again above a line, on the row of the line
+// before's English and amounts, its English on a row of its own under it
+// as under the page's heading, the line's name beside that English: the
+// English is heading, each name the line's alone.
+void StatementPageLayoutTest::ABilingualHeadingAgainIsNoLine()
+{
+    const auto heading = [](double bottom) {
+        return QList<TextBox>{Box("项目", 20, bottom, 40, bottom + 7), Box("行次", 200, bottom, 215, bottom + 7),
+                              Box("期末余额", 260, bottom, 300, bottom + 7), Box("年初余额", 340, bottom, 380, bottom + 7),
+                              Box("Items", 21, bottom - 12.5, 45, bottom - 5.5),
+                              Box("Line", 200.5, bottom - 12.5, 218, bottom - 5.5),
+                              Box("Closing balance", 260.2, bottom - 12.5, 320, bottom - 5.5),
+                              Box("Opening balance", 340.1, bottom - 12.5, 400, bottom - 5.5)};
+    };
+    const QList<TextBox> page = QList<TextBox>{Box("资产负债表", 200, 780, 260, 790)} + heading(700)
+                                + QList<TextBox>{Box("流动资产：", 20, 686, 70, 693),
+                                                 Box("货币资金", 20, 660, 60, 667),
+                                                 Box("Cash", 21, 647.5, 45, 654.5), Box("1", 205, 647.5, 210, 654.5),
+                                                 Box("1,000.00", 270, 647.5, 300, 654.5),
+                                                 Box("800.00", 355, 647.5, 380, 654.5)}
+                                + heading(646)
+                                + QList<TextBox>{Box("固定资产", 20, 632, 60, 639),
+                                                 Box("Fixed assets", 21, 619.5, 75, 626.5),
+                                                 Box("4", 205, 619.5, 210, 626.5), Box("300.00", 275, 619.5, 300, 626.5),
+                                                 Box("200.00", 355, 619.5, 380, 626.5)};
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int cash = RowOf(sheet, QStringLiteral("货币资金Cash"));
+    QVERIFY(cash > 0);
+    QCOMPARE(sheet.CellNumber(cash, 2), 1000.0);
+    const int fixed = RowOf(sheet, QStringLiteral("固定资产Fixed assets"));
+    QVERIFY(fixed > cash);
+    QCOMPARE(sheet.CellNumber(fixed, 2), 300.0);
+    QCOMPARE(sheet.CellNumber(fixed, 3), 200.0);
+    for (int r = cash + 1; r < fixed; ++r) {
+        for (int c = 0; c < sheet.LastColumn(); ++c)
+            QVERIFY2(sheet.CellText(r, c).isEmpty(), qPrintable(sheet.CellText(r, c)));
+    }
+}
+
+// The heading row again over the group the page's heading is over (a
+// second block of the sheet, 流动资产： under each heading): the group is
+// a line of the tree, no heading's row.
+void StatementPageLayoutTest::AGroupUnderAHeadingAgainStays()
+{
+    const auto block = [](double bottom) {
+        return QList<TextBox>{Box("项目", 20, bottom, 40, bottom + 7), Box("行次", 200, bottom, 215, bottom + 7),
+                              Box("期末余额", 260, bottom, 300, bottom + 7), Box("年初余额", 340, bottom, 380, bottom + 7),
+                              Box("流动资产：", 20, bottom - 14, 70, bottom - 7),
+                              Box("货币资金", 20, bottom - 28, 60, bottom - 21), Box("1", 205, bottom - 28, 210, bottom - 21),
+                              Box("1,000.00", 270, bottom - 28, 300, bottom - 21),
+                              Box("800.00", 355, bottom - 28, 380, bottom - 21)};
+    };
+    const QList<TextBox> page = QList<TextBox>{Box("资产负债表", 200, 780, 260, 790)} + block(700) + block(650);
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    int groups = 0;
+    for (int r = 0; r < sheet.LastRow(); ++r)
+        groups += sheet.CellText(r, 0) == QStringLiteral("流动资产：") ? 1 : 0;
+    QCOMPARE(groups, 2);
 }
 
 void StatementPageLayoutTest::HeadingsWiderThanTheirColumns_data()
