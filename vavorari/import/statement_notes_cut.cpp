@@ -83,6 +83,8 @@ QList<TextBox> BoxesOf(const QList<TextRow> &rows, int from, int to)
     return boxes;
 }
 
+} // namespace
+
 QStringList LineNamesOf(const QList<TextBox> &boxes)
 {
     // A name's marks set off its line (the 、 of 三、营业利润) are its own.
@@ -93,8 +95,6 @@ QStringList LineNamesOf(const QList<TextBox> &boxes)
         names << LineNamesOf(row);
     return names;
 }
-
-} // namespace
 
 bool HoldsAFormLine(const QList<TextBox> &boxes)
 {

@@ -4,6 +4,9 @@
 
 #include <QSet>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // Lines of a form a table must hold to be a statement by them.
@@ -69,6 +72,31 @@ bool HoldsFormRun(const QString &statement, const QStringList &names)
                     return true;
             }
         }
+    }
+    return false;
+}
+
+bool GoesOnInFormOrder(const QStringList &before, const QStringList &after)
+{
+    for (const StatementForm &form : StatementForms()) {
+        auto printed = [&form](const QString &name) { return form.named.contains(name); };
+        const auto last = std::find_if(before.rbegin(), before.rend(), printed);
+        QStringList next;
+        std::copy_if(after.begin(), after.end(), std::back_inserter(next), printed);
+        if (last == before.rend() || next.isEmpty())
+            continue;
+        // Each name's lines after the one before it: the run goes on down the form.
+        QVector<int> reached = form.named.value(*last);
+        for (int k = 0; k < std::min<int>(next.size(), kLinesOfAStatement) && !reached.isEmpty(); ++k) {
+            const int from = *std::min_element(reached.begin(), reached.end());
+            reached.clear();
+            for (const int line : form.named.value(next.at(k))) {
+                if (line > from)
+                    reached << line;
+            }
+        }
+        if (!reached.isEmpty())
+            return true;
     }
     return false;
 }

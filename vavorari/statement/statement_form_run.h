@@ -17,6 +17,12 @@ bool HoldsFormRun(const QString &statement, const QStringList &names);
 // Whether a form of the statement prints a line of that name (canonical).
 bool PrintedByAForm(const QString &statement, const QString &name);
 
+// Whether the lines after (canonical names with figures, in order: a later
+// page's) go on in a form's order where the lines before stop: a form
+// prints the last of before's lines it prints, and after it the first two
+// of after's (the first alone where after holds one). Pure.
+bool GoesOnInFormOrder(const QStringList &before, const QStringList &after);
+
 // Whether a form prints a heading of that name (canonical): a line without
 // figures over its section's or its side's lines (流动负债, 所有者权益).
 bool PrintedAsAFormHeading(const QString &name);
