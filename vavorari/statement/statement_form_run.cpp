@@ -29,6 +29,15 @@ bool UnderItsLines(const StatementForm &form, int total, const QStringList &name
     return false;
 }
 
+// Whether the names are a table's of the form's statement: every one its
+// forms' line, or a run of them with a total.
+bool OfTheStatement(const StatementForm &form, const QStringList &names)
+{
+    return std::all_of(names.begin(), names.end(), [&form](const QString &name) {
+        return PrintedByAForm(form.statement, name);
+    }) || HoldsFormRun(form.statement, names);
+}
+
 } // namespace
 
 bool PrintedByAForm(const QString &statement, const QString &name)
@@ -83,7 +92,8 @@ bool GoesOnInFormOrder(const QStringList &before, const QStringList &after)
         const auto last = std::find_if(before.rbegin(), before.rend(), printed);
         QStringList next;
         std::copy_if(after.begin(), after.end(), std::back_inserter(next), printed);
-        if (last == before.rend() || next.isEmpty())
+        // The page begins with the form's line, after a table of the form's statement.
+        if (last == before.rend() || next.isEmpty() || next.first() != after.first() || !OfTheStatement(form, before))
             continue;
         // Each name's lines after the one before it: the run goes on down the form.
         QVector<int> reached = form.named.value(*last);

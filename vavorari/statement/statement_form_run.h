@@ -18,9 +18,11 @@ bool HoldsFormRun(const QString &statement, const QStringList &names);
 bool PrintedByAForm(const QString &statement, const QString &name);
 
 // Whether the lines after (canonical names with figures, in order: a later
-// page's) go on in a form's order where the lines before stop: a form
-// prints the last of before's lines it prints, and after it the first two
-// of after's (the first alone where after holds one). Pure.
+// page's) go on in a form's order where the lines before stop: before are
+// a table of the form's statement (HoldsFormRun, or its forms' lines
+// alone), the form prints the last of them it prints, and after it the
+// first two of after's, the first of them after's first (the first alone
+// where after holds one). Pure.
 bool GoesOnInFormOrder(const QStringList &before, const QStringList &after);
 
 // Whether a form prints a heading of that name (canonical): a line without

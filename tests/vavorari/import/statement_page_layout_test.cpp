@@ -175,6 +175,8 @@ private slots:
     void TwoSidedTableGoesOnWithBothTotals();
     void AnUntitledTableGoesOnOntoAPageSayingSo_data();
     void AnUntitledTableGoesOnOntoAPageSayingSo();
+    void AnUntitledTableGoesOnInItsFormsOrder_data();
+    void AnUntitledTableGoesOnInItsFormsOrder();
     void LaterPageAtAScaleOfItsOwn_data();
     void LaterPageAtAScaleOfItsOwn();
     void OneAmountColumnReadsUnlessThePrintCutIt_data();
@@ -1028,8 +1030,10 @@ void StatementPageLayoutTest::TableContinuedOnTheNextPage_data()
     other << Box("项目", 20, 800, 40, 810) << Box("本期金额", 260, 800, 300, 810)
           << Box("上期金额", 340, 800, 380, 810);
     QTest::newRow("a header of another table") << balance << other << QString() << false << false;
+    // Its lines go on in the form's order where the first page stopped; a
+    // third page printing the same line again does not.
     QTest::newRow("after a page that names no statement")
-        << QString() << OneSidedNextPage() << QString() << false << false;
+        << QString() << OneSidedNextPage() << QString() << true << false;
 }
 
 // A statement printed over pages: a page without a title continues the
@@ -1310,6 +1314,84 @@ void StatementPageLayoutTest::AnUntitledTableGoesOnOntoAPageSayingSo()
     QCOMPARE(sheet.CellText(0, 4), QStringLiteral("负债和所有者权益总计"));
     QCOMPARE(sheet.CellNumber(0, 6), 1637500.40);
     QCOMPARE(sheet.CellNumber(0, 7), 1485300.0);
+}
+
+namespace {
+
+// A one-sided balance sheet's first page under no title, stopping at
+// 存货; and a bare page (no title, no heading row) of lines at its places.
+QList<TextBox> UntitledFirstPage()
+{
+    QList<TextBox> page = OneSidedFirstPage().mid(1);
+    page << Box("存货", 20, 640, 40, 650) << Box("2", 205, 640, 210, 650) << Box("300.00", 275, 640, 300, 650)
+         << Box("200.00", 355, 640, 380, 650);
+    return page;
+}
+
+QList<TextBox> BarePage(const QStringList &names, double top = 780)
+{
+    QList<TextBox> page;
+    for (const QString &name : names) {
+        page << Box(name, 20, top - 10, 20 + 12 * name.size(), top) << Box("500.00", 275, top - 10, 300, top)
+             << Box("400.00", 355, top - 10, 380, top);
+        top -= 20;
+    }
+    return page;
+}
+
+} // namespace
+
+// A table under no title goes on onto a bare page whose lines go on in its
+// form's order where its own stopped, whatever the page's first line; a
+// page of lines the form printed above the stop, of another statement's
+// or of the notes' goes on with nothing.
+void StatementPageLayoutTest::AnUntitledTableGoesOnInItsFormsOrder_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<bool>("continues");
+    QTest::addColumn<QStringList>("firstLines");  // the first page's, where not UntitledFirstPage's
+    QTest::newRow("the next lines") << QStringList{"合同资产", "流动资产合计"} << true << QStringList();
+    QTest::newRow("the claims' lines") << QStringList{"短期借款", "应付账款", "流动负债合计"} << true << QStringList();
+    QTest::newRow("the grand total alone")
+        << QStringList{"负债和所有者权益（或股东权益）总计"} << true << QStringList();
+    QTest::newRow("lines above the stop") << QStringList{"货币资金", "存货"} << false << QStringList();
+    QTest::newRow("the next line, then one above the stop")
+        << QStringList{"合同资产", "货币资金"} << false << QStringList();
+    QTest::newRow("the stop's line again, then on") << QStringList{"存货", "合同资产"} << false << QStringList();
+    QTest::newRow("an income statement's lines") << QStringList{"营业收入", "营业成本"} << false << QStringList();
+    QTest::newRow("the notes' lines") << QStringList{"库存现金", "银行存款", "合计"} << false << QStringList();
+    QTest::newRow("another table's line, then the next lines")
+        << QStringList{"上年年末余额", "合同资产", "流动资产合计"} << false << QStringList();
+    // A cash-flow statement's supplement names income lines; a table after
+    // it naming a later one goes on with nothing.
+    QTest::newRow("after a supplement") << QStringList{"综合收益总额"} << false
+                                        << QStringList{"净利润", "信用减值损失", "财务费用", "经营活动产生的现金流量净额"};
+    QTest::newRow("after a run of the form's lines with a line of the company's own")
+        << QStringList{"短期借款", "流动负债合计"} << true << QStringList{"货币资金", "自营特许资产", "流动资产合计"};
+    QTest::newRow("after an income statement's lines") << QStringList{"综合收益总额"} << true
+                                                       << QStringList{"营业收入", "营业成本", "财务费用"};
+}
+
+void StatementPageLayoutTest::AnUntitledTableGoesOnInItsFormsOrder()
+{
+    QFETCH(QStringList, names);
+    QFETCH(bool, continues);
+    QFETCH(QStringList, firstLines);
+    const QList<TextBox> first = firstLines.isEmpty() ? UntitledFirstPage()
+                                                      : OneSidedFirstPage().mid(1, 4) + BarePage(firstLines, 680);
+    StatementHeader carried;
+    bool continued = true;
+    RebuildSheetRowsFromTextBoxes(1, QString(), first, nullptr, &carried, &continued);
+    QVERIFY(!continued);
+    const QList<TextBox> next = BarePage(names);
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(2, QString(), next, nullptr, &carried, &continued);
+    QCOMPARE(continued, continues);
+    if (!continues)
+        return;
+    // Under the first page's columns: 项目 | 行次 | 期末余额 | 年初余额.
+    QCOMPARE(sheet.CellText(0, 0), names.first());
+    QCOMPARE(sheet.CellNumber(0, 2), 500.0);
+    QCOMPARE(sheet.CellNumber(0, 3), 400.0);
 }
 
 void StatementPageLayoutTest::LaterPageAtAScaleOfItsOwn_data()
