@@ -83,16 +83,27 @@ QList<TextBox> BoxesOf(const QList<TextRow> &rows, int from, int to)
     return boxes;
 }
 
+QStringList LineNamesOf(const QList<TextBox> &boxes)
+{
+    QStringList names;
+    for (const QStringList &row : LineNamesByRow(boxes))
+        names << row;
+    return names;
+}
+
 } // namespace
 
-QStringList LineNamesOf(const QList<TextBox> &boxes)
+QList<QStringList> LineNamesByRow(const QList<TextBox> &boxes)
 {
     // A name's marks set off its line (the 、 of 三、营业利润) are its own.
     QList<TextRow> rows = GroupTextBoxRows(boxes, true);
     SeatNameMarks(rows, std::numeric_limits<double>::infinity());
-    QStringList names;
-    for (const TextRow &row : qAsConst(rows))
-        names << LineNamesOf(row);
+    QList<QStringList> names;
+    for (const TextRow &row : qAsConst(rows)) {
+        const QStringList line = LineNamesOf(row);
+        if (!line.isEmpty())
+            names << line;
+    }
     return names;
 }
 

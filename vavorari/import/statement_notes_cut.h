@@ -16,8 +16,9 @@
 // Whether the boxes hold such lines.
 bool HoldsStatementFormLines(const QList<TextBox> &boxes);
 
-// The names of the boxes' lines with figures (canonical), top first.
-QStringList LineNamesOf(const QList<TextBox> &boxes);
+// The names of the boxes' lines with figures (canonical), by row, top
+// first, each row's left first; no row for a row without figures.
+QList<QStringList> LineNamesByRow(const QList<TextBox> &boxes);
 
 // Whether the boxes go on with a statement's lines: one of its forms' lines
 // with its figures at least (a later page's last lines, 综合收益总额).

@@ -1597,7 +1597,7 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
     // order where its own stopped.
     const bool untitledTable = carried && carried->Found() && carried->statement.isEmpty();
     const bool bareGoingOn = untitledTable && !namesStatement && !header.Found()
-                             && GoesOnInFormOrder(carried->lineNames, LineNamesOf(working));
+                             && GoesOnInFormOrder(carried->lineNames, LineNamesByRow(working));
     const bool sameStatement = untitledTable ? SaysItGoesOn(working) || bareGoingOn
                                              : !namesStatement || (carried && statement == carried->statement);
     // A two-sided balance sheet printed wider than its page, its claims'
@@ -1754,7 +1754,7 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
     }
     if (carried) {
         carried->lastNames = NamesFillingTheirCells(dataRows, dataRows.size() - 1, header);
-        carried->lineNames = LineNamesOf(working);
+        carried->lineNames = LineNamesByRow(working);
         carried->restOfNames = restOfNames;
     }
     // A table's later page spaces its thousands as its first did.

@@ -85,27 +85,45 @@ bool HoldsFormRun(const QString &statement, const QStringList &names)
     return false;
 }
 
-bool GoesOnInFormOrder(const QStringList &before, const QStringList &after)
+bool GoesOnInFormOrder(const QList<QStringList> &before, const QList<QStringList> &after)
 {
+    QStringList table;
+    for (const QStringList &row : before)
+        table << row;
     for (const StatementForm &form : StatementForms()) {
         auto printed = [&form](const QString &name) { return form.named.contains(name); };
-        const auto last = std::find_if(before.rbegin(), before.rend(), printed);
-        QStringList next;
-        std::copy_if(after.begin(), after.end(), std::back_inserter(next), printed);
+        auto rowOf = [&printed](const QStringList &row) {
+            QStringList names;
+            std::copy_if(row.begin(), row.end(), std::back_inserter(names), printed);
+            return names;
+        };
+        const auto stop = std::find_if(before.rbegin(), before.rend(),
+                                       [&rowOf](const QStringList &row) { return !rowOf(row).isEmpty(); });
         // The page begins with the form's line, after a table of the form's statement.
-        if (last == before.rend() || next.isEmpty() || next.first() != after.first() || !OfTheStatement(form, before))
+        if (stop == before.rend() || after.isEmpty() || after.first().isEmpty() || !printed(after.first().first())
+            || !OfTheStatement(form, table))
             continue;
-        // Each name's lines after the one before it: the run goes on down the form.
-        QVector<int> reached = form.named.value(*last);
-        for (int k = 0; k < std::min<int>(next.size(), kLinesOfAStatement) && !reached.isEmpty(); ++k) {
-            const int from = *std::min_element(reached.begin(), reached.end());
-            reached.clear();
-            for (const int line : form.named.value(next.at(k))) {
-                if (line > from)
-                    reached << line;
+        // Each name of the page's first rows (a two-sided page's of both
+        // sides) stands below a line of a row above it in the form.
+        QVector<int> above;
+        for (const QString &name : rowOf(*stop))
+            above += form.named.value(name);
+        bool goesOn = true;
+        for (int r = 0; r < std::min<int>(after.size(), kLinesOfAStatement) && goesOn; ++r) {
+            const int top = *std::min_element(above.begin(), above.end());
+            QVector<int> reached;
+            for (const QString &name : rowOf(after.at(r))) {
+                QVector<int> lines;
+                for (const int line : form.named.value(name)) {
+                    if (line > top)
+                        lines << line;
+                }
+                goesOn = goesOn && !lines.isEmpty();
+                reached += lines;
             }
+            above += reached;
         }
-        if (!reached.isEmpty())
+        if (goesOn)
             return true;
     }
     return false;

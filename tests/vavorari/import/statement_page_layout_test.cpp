@@ -1284,8 +1284,9 @@ void StatementPageLayoutTest::AnUntitledTableGoesOnOntoAPageSayingSo_data()
         << (totals + QList<TextBox>{Box("资产负债表（续）", 52.0, 497.8, 128.1, 510.1)}) << true;
     QTest::newRow("titled saying it goes on, its bracket half-width")
         << (totals + QList<TextBox>{Box("资产负债表(续)", 52.0, 497.8, 128.1, 510.1)}) << true;
-    // A page under no title of its own names nothing it goes on with.
-    QTest::newRow("under no title") << totals << false;
+    // A bare page whose lines go on in the form's order where the table's
+    // stopped (both sides' totals under 固定资产账面价值 | 实收资本) goes on.
+    QTest::newRow("under no title") << totals << true;
     QTest::newRow("under no title, the heading row again") << WideTwoSidedHeading(497.8) + totals << false;
     QTest::newRow("titled as a statement of its own")
         << (totals + QList<TextBox>{Box("资产负债表", 52.0, 497.8, 100.1, 510.1)}) << false;
