@@ -177,6 +177,8 @@ private slots:
     void AnUntitledTableGoesOnOntoAPageSayingSo();
     void AnUntitledTableGoesOnInItsFormsOrder_data();
     void AnUntitledTableGoesOnInItsFormsOrder();
+    void AnUntitledTwoSidedTableGoesOnBySides_data();
+    void AnUntitledTwoSidedTableGoesOnBySides();
     void LaterPageAtAScaleOfItsOwn_data();
     void LaterPageAtAScaleOfItsOwn();
     void OneAmountColumnReadsUnlessThePrintCutIt_data();
@@ -1393,6 +1395,44 @@ void StatementPageLayoutTest::AnUntitledTableGoesOnInItsFormsOrder()
     QCOMPARE(sheet.CellText(0, 0), names.first());
     QCOMPARE(sheet.CellNumber(0, 2), 500.0);
     QCOMPARE(sheet.CellNumber(0, 3), 400.0);
+}
+
+// A two-sided balance sheet under no title, stopping at 固定资产账面价值 |
+// 实收资本, onto a bare page: its claims' side alone atop it (所有者权益合计)
+// and then both sides' totals go on, each side below its own lines; a row
+// whose assets' line stands above the stop goes on with nothing.
+void StatementPageLayoutTest::AnUntitledTwoSidedTableGoesOnBySides_data()
+{
+    QTest::addColumn<QList<TextBox>>("next");
+    QTest::addColumn<bool>("continues");
+    const QList<TextBox> totals = WideTwoSidedLine("资产总计", "1,637,500.40", "1,485,300.00", "负债和所有者权益总计",
+                                                   "1,637,500.40", "1,485,300.00", 459.1);
+    const QList<TextBox> equity = WideTwoSidedLine(QString(), QString(), QString(), "所有者权益合计", "1,437,500.40",
+                                                   "1,185,300.00", 472.0);
+    QTest::newRow("the claims' total, then both totals") << equity + totals << true;
+    QTest::newRow("an assets' line above the stop")
+        << WideTwoSidedLine("货币资金", "865,200.40", "702,300.00", "所有者权益合计", "1,437,500.40", "1,185,300.00",
+                            472.0)
+        << false;
+}
+
+void StatementPageLayoutTest::AnUntitledTwoSidedTableGoesOnBySides()
+{
+    QFETCH(QList<TextBox>, next);
+    QFETCH(bool, continues);
+    QList<TextBox> first = WideTwoSidedFirstPage();
+    first.removeFirst();  // its title
+    StatementHeader carried;
+    bool continued = true;
+    RebuildSheetRowsFromTextBoxes(1, TextOf(first), first, nullptr, &carried, &continued);
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(2, TextOf(next), next, nullptr, &carried, &continued);
+    QCOMPARE(continued, continues);
+    if (!continues)
+        return;
+    QCOMPARE(sheet.CellText(0, 4), QStringLiteral("所有者权益合计"));
+    QCOMPARE(sheet.CellNumber(0, 6), 1437500.40);
+    QCOMPARE(sheet.CellText(1, 0), QStringLiteral("资产总计"));
+    QCOMPARE(sheet.CellNumber(1, 2), 1637500.40);
 }
 
 void StatementPageLayoutTest::LaterPageAtAScaleOfItsOwn_data()
