@@ -23,6 +23,9 @@ struct StatementHeader
     // caller to append to the names.
     QList<TextBox> lastNames;
     QStringList restOfNames;
+    // The names of the lines with figures of the page it heads or its
+    // table's latest page, by row (LineNamesByRow): where the table stopped.
+    QList<QStringList> lineNames;
     // The boxes of the headings printed on a row of their own beside the
     // header's (合并 | 母公司 under 期末余额), taken into its boxes: no data.
     QList<TextBox> headingPieces;

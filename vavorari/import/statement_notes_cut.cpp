@@ -85,16 +85,27 @@ QList<TextBox> BoxesOf(const QList<TextRow> &rows, int from, int to)
 
 QStringList LineNamesOf(const QList<TextBox> &boxes)
 {
-    // A name's marks set off its line (the 、 of 三、营业利润) are its own.
-    QList<TextRow> rows = GroupTextBoxRows(boxes, true);
-    SeatNameMarks(rows, std::numeric_limits<double>::infinity());
     QStringList names;
-    for (const TextRow &row : qAsConst(rows))
-        names << LineNamesOf(row);
+    for (const QStringList &row : LineNamesByRow(boxes))
+        names << row;
     return names;
 }
 
 } // namespace
+
+QList<QStringList> LineNamesByRow(const QList<TextBox> &boxes)
+{
+    // A name's marks set off its line (the 、 of 三、营业利润) are its own.
+    QList<TextRow> rows = GroupTextBoxRows(boxes, true);
+    SeatNameMarks(rows, std::numeric_limits<double>::infinity());
+    QList<QStringList> names;
+    for (const TextRow &row : qAsConst(rows)) {
+        const QStringList line = LineNamesOf(row);
+        if (!line.isEmpty())
+            names << line;
+    }
+    return names;
+}
 
 bool HoldsAFormLine(const QList<TextBox> &boxes)
 {

@@ -3,6 +3,7 @@
 #include "vavorari/import/text_box.h"
 
 #include <QList>
+#include <QStringList>
 
 // Where a page's statement ends and what follows it is no statement, by the
 // lines of the forms (HoldsFormRun), never by a heading's words: a page or
@@ -14,6 +15,10 @@
 
 // Whether the boxes hold such lines.
 bool HoldsStatementFormLines(const QList<TextBox> &boxes);
+
+// The names of the boxes' lines with figures (canonical), by row, top
+// first, each row's left first; no row for a row without figures.
+QList<QStringList> LineNamesByRow(const QList<TextBox> &boxes);
 
 // Whether the boxes go on with a statement's lines: one of its forms' lines
 // with its figures at least (a later page's last lines, 综合收益总额).

@@ -1649,9 +1649,13 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
     // A page naming the table's own statement (a page header printed on
     // every page) and without a heading row of its own goes on with it.
     const QString statement = generic.Name().section(QLatin1Char('-'), 0, 0);
-    // A table under no title goes on only onto a page that says so.
+    // A table under no title goes on onto a page that says so, or onto a
+    // bare page (no title, no heading row) whose lines go on in its form's
+    // order where its own stopped.
     const bool untitledTable = carried && carried->Found() && carried->statement.isEmpty();
-    const bool sameStatement = untitledTable ? SaysItGoesOn(working)
+    const bool bareGoingOn = untitledTable && !namesStatement && !header.Found()
+                             && GoesOnInFormOrder(carried->lineNames, LineNamesByRow(working));
+    const bool sameStatement = untitledTable ? SaysItGoesOn(working) || bareGoingOn
                                              : !namesStatement || (carried && statement == carried->statement);
     // A two-sided balance sheet printed wider than its page, its claims'
     // side on a page of its own, goes on as if one-sided.
@@ -1817,6 +1821,7 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
     }
     if (carried) {
         carried->lastNames = NamesFillingTheirCells(dataRows, dataRows.size() - 1, header);
+        carried->lineNames = LineNamesByRow(working);
         carried->restOfNames = restOfNames;
     }
     // A table's later page spaces its thousands as its first did.

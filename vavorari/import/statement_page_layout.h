@@ -33,7 +33,9 @@
 // without a heading row printed at a scale of its own (each page fitted to
 // its width) finds those columns by its lines' figures, matched to where
 // the table's first page set them. A table under no title goes on only
-// onto a page whose title says it goes on (资产负债表（续）).
+// onto a page whose title says it goes on (资产负债表（续）), or onto a bare
+// page (no title, no heading row) whose lines go on in its form's order
+// where its own stopped (GoesOnInFormOrder).
 // *carried becomes the header of the statement table the page ends in,
 // with the names of its last line that fill their cells (lastNames); where
 // a page going on with it starts with the rest of those names (a Word

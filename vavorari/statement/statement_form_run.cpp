@@ -4,6 +4,9 @@
 
 #include <QSet>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // Lines of a form a table must hold to be a statement by them.
@@ -24,6 +27,15 @@ bool UnderItsLines(const StatementForm &form, int total, const QStringList &name
         }
     }
     return false;
+}
+
+// Whether the names are a table's of the form's statement: every one its
+// forms' line, or a run of them with a total.
+bool OfTheStatement(const StatementForm &form, const QStringList &names)
+{
+    return std::all_of(names.begin(), names.end(), [&form](const QString &name) {
+        return PrintedByAForm(form.statement, name);
+    }) || HoldsFormRun(form.statement, names);
 }
 
 } // namespace
@@ -69,6 +81,50 @@ bool HoldsFormRun(const QString &statement, const QStringList &names)
                     return true;
             }
         }
+    }
+    return false;
+}
+
+bool GoesOnInFormOrder(const QList<QStringList> &before, const QList<QStringList> &after)
+{
+    QStringList table;
+    for (const QStringList &row : before)
+        table << row;
+    for (const StatementForm &form : StatementForms()) {
+        auto printed = [&form](const QString &name) { return form.named.contains(name); };
+        auto rowOf = [&printed](const QStringList &row) {
+            QStringList names;
+            std::copy_if(row.begin(), row.end(), std::back_inserter(names), printed);
+            return names;
+        };
+        const auto stop = std::find_if(before.rbegin(), before.rend(),
+                                       [&rowOf](const QStringList &row) { return !rowOf(row).isEmpty(); });
+        // The page begins with the form's line, after a table of the form's statement.
+        if (stop == before.rend() || after.isEmpty() || after.first().isEmpty() || !printed(after.first().first())
+            || !OfTheStatement(form, table))
+            continue;
+        // Each name of the page's first rows (a two-sided page's of both
+        // sides) stands below a line of a row above it in the form.
+        QVector<int> above;
+        for (const QString &name : rowOf(*stop))
+            above += form.named.value(name);
+        bool goesOn = true;
+        for (int r = 0; r < std::min<int>(after.size(), kLinesOfAStatement) && goesOn; ++r) {
+            const int top = *std::min_element(above.begin(), above.end());
+            QVector<int> reached;
+            for (const QString &name : rowOf(after.at(r))) {
+                QVector<int> lines;
+                for (const int line : form.named.value(name)) {
+                    if (line > top)
+                        lines << line;
+                }
+                goesOn = goesOn && !lines.isEmpty();
+                reached += lines;
+            }
+            above += reached;
+        }
+        if (goesOn)
+            return true;
     }
     return false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +17,16 @@ bool HoldsFormRun(const QString &statement, const QStringList &names);
 
 // Whether a form of the statement prints a line of that name (canonical).
 bool PrintedByAForm(const QString &statement, const QString &name);
+
+// Whether the rows of lines after (by row, each its canonical names with
+// figures, left first: a later page's) go on in a form's order where the
+// rows before stop: before are a table of the form's statement
+// (HoldsFormRun, or its forms' lines alone), after begins with a line the
+// form prints, and each name of after's first two rows the form prints
+// stands in the form below a line of a row above it, the last row of
+// before it prints among them (a two-sided page's names of both sides).
+// Pure.
+bool GoesOnInFormOrder(const QList<QStringList> &before, const QList<QStringList> &after);
 
 // Whether a form prints a heading of that name (canonical): a line without
 // figures over its section's or its side's lines (流动负债, 所有者权益).

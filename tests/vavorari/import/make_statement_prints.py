@@ -279,6 +279,54 @@ def untitled_continued(folder, manifest):
     to_pdfs(sources, folder)
 
 
+# Statements printed under no title over two pages, the later page bare
+# (no title, no heading row), each statement cut at the middle of its
+# lines: by LibreOffice from a workbook breaking its pages there
+# ("pdf-untitled-bare", the table as wide as the page) and by ReportLab
+# ("reportlab-untitled-bare", each page fitted to its width).
+UNTITLED_BARE = [layouts.form_layout("untitled-bare-%s%s" % (form, "-one-sided" if sides else ""), [], form,
+                                     title=False, **({"sides": "one"} if sides else {}))
+                 for form, sides in (("2019", False), ("2019", True), ("2018", True), ("small", False),
+                                     ("group-2019", True))]
+
+
+def middle_row(sheet):
+    """The row of the line halfway down the sheet's lines."""
+    rows = sorted({row for row, _ in sheet.cells if row > sheet.header_row and row not in sheet.hidden_rows})
+    return rows[len(rows) // 2]
+
+
+def untitled_bare(folder, manifest):
+    """The prints of UNTITLED_BARE into folder."""
+    sources = []
+    for spec in UNTITLED_BARE:
+        with layouts.figures_in(spec):
+            groups = layouts.sheet_groups(spec)
+        for writer in ("pdf-untitled-bare", "reportlab-untitled-bare"):
+            files = []
+            for suffix, sheets in groups:
+                stem = "%s%s.%s" % (spec["name"], suffix, writer)
+                if writer.startswith("pdf"):
+                    for sheet in sheets:
+                        sheet.break_before = middle_row(sheet)
+                        # Wide enough for the income statement's longest name, which it would cut.
+                        sheet.widths[0] = max(sheet.widths.get(0, 0), 60)
+                    source = os.path.join(folder, stem + ".xlsx")
+                    layouts.write_openpyxl(source, sheets, "landscape-pages")
+                    sources.append(source)
+                else:
+                    pages = []
+                    for sheet in sheets:
+                        rows = sorted({row for row, _ in sheet.cells if row not in sheet.hidden_rows})
+                        cut = middle_row(sheet)
+                        pages += [paged_prints.part_of(sheet, [row for row in rows if row < cut], True),
+                                  paged_prints.part_of(sheet, [row for row in rows if row >= cut], False)]
+                    layouts.write_reportlab(os.path.join(folder, stem + ".pdf"), pages, spec["rightHeadings"])
+                files.append(stem + ".pdf")
+            manifest.append(entry_of(spec, writer, files))
+    to_pdfs(sources, folder)
+
+
 # (layout, {writer: (the cash-flow statement's title, its heading row
 # printed)}): the cash-flow statement with its 补充资料 (净利润, 信用减值损失,
 # 财务费用 … of its own figures) printed right under the income statement
@@ -546,6 +594,7 @@ def main():
     paged(folder, manifest)
     two_page_prints(folder, manifest)
     untitled_continued(folder, manifest)
+    untitled_bare(folder, manifest)
     cash_flow_under(folder, manifest)
     for spec, writers in PRINTS:
         with layouts.figures_in(spec):

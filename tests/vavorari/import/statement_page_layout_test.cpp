@@ -176,6 +176,10 @@ private slots:
     void TwoSidedTableGoesOnWithBothTotals();
     void AnUntitledTableGoesOnOntoAPageSayingSo_data();
     void AnUntitledTableGoesOnOntoAPageSayingSo();
+    void AnUntitledTableGoesOnInItsFormsOrder_data();
+    void AnUntitledTableGoesOnInItsFormsOrder();
+    void AnUntitledTwoSidedTableGoesOnBySides_data();
+    void AnUntitledTwoSidedTableGoesOnBySides();
     void LaterPageAtAScaleOfItsOwn_data();
     void LaterPageAtAScaleOfItsOwn();
     void OneAmountColumnReadsUnlessThePrintCutIt_data();
@@ -1036,8 +1040,10 @@ void StatementPageLayoutTest::TableContinuedOnTheNextPage_data()
     other << Box("项目", 20, 800, 40, 810) << Box("本期金额", 260, 800, 300, 810)
           << Box("上期金额", 340, 800, 380, 810);
     QTest::newRow("a header of another table") << balance << other << QString() << false << false;
+    // Its lines go on in the form's order where the first page stopped; a
+    // third page printing the same line again does not.
     QTest::newRow("after a page that names no statement")
-        << QString() << OneSidedNextPage() << QString() << false << false;
+        << QString() << OneSidedNextPage() << QString() << true << false;
 }
 
 // A statement printed over pages: a page without a title continues the
@@ -1311,8 +1317,9 @@ void StatementPageLayoutTest::AnUntitledTableGoesOnOntoAPageSayingSo_data()
         << (totals + QList<TextBox>{Box("资产负债表（续）", 52.0, 497.8, 128.1, 510.1)}) << true;
     QTest::newRow("titled saying it goes on, its bracket half-width")
         << (totals + QList<TextBox>{Box("资产负债表(续)", 52.0, 497.8, 128.1, 510.1)}) << true;
-    // A page under no title of its own names nothing it goes on with.
-    QTest::newRow("under no title") << totals << false;
+    // A bare page whose lines go on in the form's order where the table's
+    // stopped (both sides' totals under 固定资产账面价值 | 实收资本) goes on.
+    QTest::newRow("under no title") << totals << true;
     QTest::newRow("under no title, the heading row again") << WideTwoSidedHeading(497.8) + totals << false;
     QTest::newRow("titled as a statement of its own")
         << (totals + QList<TextBox>{Box("资产负债表", 52.0, 497.8, 100.1, 510.1)}) << false;
@@ -1341,6 +1348,122 @@ void StatementPageLayoutTest::AnUntitledTableGoesOnOntoAPageSayingSo()
     QCOMPARE(sheet.CellText(0, 4), QStringLiteral("负债和所有者权益总计"));
     QCOMPARE(sheet.CellNumber(0, 6), 1637500.40);
     QCOMPARE(sheet.CellNumber(0, 7), 1485300.0);
+}
+
+namespace {
+
+// A one-sided balance sheet's first page under no title, stopping at
+// 存货; and a bare page (no title, no heading row) of lines at its places.
+QList<TextBox> UntitledFirstPage()
+{
+    QList<TextBox> page = OneSidedFirstPage().mid(1);
+    page << Box("存货", 20, 640, 40, 650) << Box("2", 205, 640, 210, 650) << Box("300.00", 275, 640, 300, 650)
+         << Box("200.00", 355, 640, 380, 650);
+    return page;
+}
+
+QList<TextBox> BarePage(const QStringList &names, double top = 780)
+{
+    QList<TextBox> page;
+    for (const QString &name : names) {
+        page << Box(name, 20, top - 10, 20 + 12 * name.size(), top) << Box("500.00", 275, top - 10, 300, top)
+             << Box("400.00", 355, top - 10, 380, top);
+        top -= 20;
+    }
+    return page;
+}
+
+} // namespace
+
+// A table under no title goes on onto a bare page whose lines go on in its
+// form's order where its own stopped, whatever the page's first line; a
+// page of lines the form printed above the stop, of another statement's
+// or of the notes' goes on with nothing.
+void StatementPageLayoutTest::AnUntitledTableGoesOnInItsFormsOrder_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<bool>("continues");
+    QTest::addColumn<QStringList>("firstLines");  // the first page's, where not UntitledFirstPage's
+    QTest::newRow("the next lines") << QStringList{"合同资产", "流动资产合计"} << true << QStringList();
+    QTest::newRow("the claims' lines") << QStringList{"短期借款", "应付账款", "流动负债合计"} << true << QStringList();
+    QTest::newRow("the grand total alone")
+        << QStringList{"负债和所有者权益（或股东权益）总计"} << true << QStringList();
+    QTest::newRow("lines above the stop") << QStringList{"货币资金", "存货"} << false << QStringList();
+    QTest::newRow("the next line, then one above the stop")
+        << QStringList{"合同资产", "货币资金"} << false << QStringList();
+    QTest::newRow("the stop's line again, then on") << QStringList{"存货", "合同资产"} << false << QStringList();
+    QTest::newRow("an income statement's lines") << QStringList{"营业收入", "营业成本"} << false << QStringList();
+    QTest::newRow("the notes' lines") << QStringList{"库存现金", "银行存款", "合计"} << false << QStringList();
+    QTest::newRow("another table's line, then the next lines")
+        << QStringList{"上年年末余额", "合同资产", "流动资产合计"} << false << QStringList();
+    // A cash-flow statement's supplement names income lines; a table after
+    // it naming a later one goes on with nothing.
+    QTest::newRow("after a supplement") << QStringList{"综合收益总额"} << false
+                                        << QStringList{"净利润", "信用减值损失", "财务费用", "经营活动产生的现金流量净额"};
+    QTest::newRow("after a run of the form's lines with a line of the company's own")
+        << QStringList{"短期借款", "流动负债合计"} << true << QStringList{"货币资金", "自营特许资产", "流动资产合计"};
+    QTest::newRow("after an income statement's lines") << QStringList{"综合收益总额"} << true
+                                                       << QStringList{"营业收入", "营业成本", "财务费用"};
+}
+
+void StatementPageLayoutTest::AnUntitledTableGoesOnInItsFormsOrder()
+{
+    QFETCH(QStringList, names);
+    QFETCH(bool, continues);
+    QFETCH(QStringList, firstLines);
+    const QList<TextBox> first = firstLines.isEmpty() ? UntitledFirstPage()
+                                                      : OneSidedFirstPage().mid(1, 4) + BarePage(firstLines, 680);
+    StatementHeader carried;
+    bool continued = true;
+    RebuildSheetRowsFromTextBoxes(1, QString(), first, nullptr, &carried, &continued);
+    QVERIFY(!continued);
+    const QList<TextBox> next = BarePage(names);
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(2, QString(), next, nullptr, &carried, &continued);
+    QCOMPARE(continued, continues);
+    if (!continues)
+        return;
+    // Under the first page's columns: 项目 | 行次 | 期末余额 | 年初余额.
+    QCOMPARE(sheet.CellText(0, 0), names.first());
+    QCOMPARE(sheet.CellNumber(0, 2), 500.0);
+    QCOMPARE(sheet.CellNumber(0, 3), 400.0);
+}
+
+// A two-sided balance sheet under no title, stopping at 固定资产账面价值 |
+// 实收资本, onto a bare page: its claims' side alone atop it (所有者权益合计)
+// and then both sides' totals go on, each side below its own lines; a row
+// whose assets' line stands above the stop goes on with nothing.
+void StatementPageLayoutTest::AnUntitledTwoSidedTableGoesOnBySides_data()
+{
+    QTest::addColumn<QList<TextBox>>("next");
+    QTest::addColumn<bool>("continues");
+    const QList<TextBox> totals = WideTwoSidedLine("资产总计", "1,637,500.40", "1,485,300.00", "负债和所有者权益总计",
+                                                   "1,637,500.40", "1,485,300.00", 459.1);
+    const QList<TextBox> equity = WideTwoSidedLine(QString(), QString(), QString(), "所有者权益合计", "1,437,500.40",
+                                                   "1,185,300.00", 472.0);
+    QTest::newRow("the claims' total, then both totals") << equity + totals << true;
+    QTest::newRow("an assets' line above the stop")
+        << WideTwoSidedLine("货币资金", "865,200.40", "702,300.00", "所有者权益合计", "1,437,500.40", "1,185,300.00",
+                            472.0)
+        << false;
+}
+
+void StatementPageLayoutTest::AnUntitledTwoSidedTableGoesOnBySides()
+{
+    QFETCH(QList<TextBox>, next);
+    QFETCH(bool, continues);
+    QList<TextBox> first = WideTwoSidedFirstPage();
+    first.removeFirst();  // its title
+    StatementHeader carried;
+    bool continued = true;
+    RebuildSheetRowsFromTextBoxes(1, TextOf(first), first, nullptr, &carried, &continued);
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(2, TextOf(next), next, nullptr, &carried, &continued);
+    QCOMPARE(continued, continues);
+    if (!continues)
+        return;
+    QCOMPARE(sheet.CellText(0, 4), QStringLiteral("所有者权益合计"));
+    QCOMPARE(sheet.CellNumber(0, 6), 1437500.40);
+    QCOMPARE(sheet.CellText(1, 0), QStringLiteral("资产总计"));
+    QCOMPARE(sheet.CellNumber(1, 2), 1637500.40);
 }
 
 void StatementPageLayoutTest::LaterPageAtAScaleOfItsOwn_data()
