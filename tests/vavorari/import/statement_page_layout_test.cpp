@@ -3781,14 +3781,14 @@ QList<TextBox> PrintedFigures(const QStringList &texts, const QList<double> &lef
 // A balance sheet whose 期末余额 column is narrower than its amounts typed
 // as text at the cells' left: what runs past 346 is cut off and the next
 // cell's amount printed on after it; the first line given.
-QList<TextBox> NarrowFirstColumnPage(const QList<TextBox> &first)
+QList<TextBox> NarrowFirstColumnPage(const QList<TextBox> &first,
+                                     const QList<TextBox> &stock = {Box("9,600.00", 303.1, 691.8, 339.0, 698.2),
+                                                                    Box("8,400.00", 346.3, 691.8, 382.0, 698.2)})
 {
     return QList<TextBox>{Box("资产负债表", 227.1, 761.0, 268.9, 769.0), Box("项目", 55.1, 737.0, 70.4, 743.5),
                           Box("期末余额", 303.0, 737.0, 336.3, 743.5),  Box("上年年末余额", 346.2, 737.0, 396.3, 743.5),
                           Box("流动资产：", 55.1, 725.0, 91.4, 731.5),   Box("货币资金", 55.1, 703.3, 88.4, 709.7)}
-           + first
-           + QList<TextBox>{Box("存货", 55.0, 691.8, 71.2, 698.2), Box("9,600.00", 303.1, 691.8, 339.0, 698.2),
-                            Box("8,400.00", 346.3, 691.8, 382.0, 698.2)};
+           + first + QList<TextBox>{Box("存货", 55.0, 691.8, 71.2, 698.2)} + stock;
 }
 
 }   // namespace
@@ -3840,6 +3840,53 @@ void StatementPageLayoutTest::AmountsPrintedCutOffAreRefused_data()
     QTest::newRow("a stop with the next column's amount right after it")
         << NarrowFirstColumnPage(PrintedFigures({"42", ",", "806", ".", "0.00"}, {303.1, 314.1, 316.7, 333.0, 346.3}, 703.3))
         << QString() << false << 0.0 << -1.0;
+    // Cut at its cell's edge with the next cell's amount printed apart
+    // right there, or cut in its cents (fewer places than the page's).
+    QTest::newRow("the first column cut at its stop, the next amount at its edge")
+        << NarrowFirstColumnPage(PrintedFigures({"4", ",", "280", ",", "631", "."},
+                                                {303.1, 308.6, 310.3, 325.8, 327.5, 343.0}, 703.3)
+                                 + QList<TextBox>{Box("38,570,887.20", 346.3, 703.3, 403.0, 709.6)})
+        << QStringLiteral("4,280,631.") << false << 0.0 << 0.0;
+    QTest::newRow("the first column cut in its cents, the next amount at its edge")
+        << NarrowFirstColumnPage(PrintedFigures({"428", ",", "063", ".", "5"}, {303.1, 318.6, 320.3, 335.8, 337.5}, 703.3)
+                                 + QList<TextBox>{Box("38,570,887.20", 346.3, 703.3, 403.0, 709.6)})
+        << QStringLiteral("428,063.5") << false << 0.0 << 0.0;
+    QTest::newRow("the last column cut in its cents")
+        << NarrowFirstColumnPage(PrintedFigures({"42", ",", "806", ".", "31", "38", ",", "570", ",", "887", ".", "2"},
+                                                {303.1, 314.1, 316.7, 333.0, 335.7, 346.3, 357.2, 359.9, 376.1, 378.7,
+                                                 394.2, 396.0},
+                                                703.3))
+        << QStringLiteral("38,570,887.2") << false << 0.0 << 0.0;
+    // One place where the page prints them so, where its column's amounts
+    // end alike (set at their cells' right), or where the page mixes its
+    // places: the amount as printed.
+    const QList<TextBox> onePlace = PrintedFigures({"42", ",", "806", ".", "3", "38", ",", "570", ",", "887", ".", "2"},
+                                                   {303.1, 314.1, 316.7, 333.0, 335.7, 346.3, 357.2, 359.9, 376.1,
+                                                    378.7, 394.2, 396.0},
+                                                   703.3);
+    QTest::newRow("a page printing one place")
+        << NarrowFirstColumnPage(onePlace, {Box("9,600.0", 303.1, 691.8, 334.0, 698.2),
+                                            Box("8,400.0", 346.3, 691.8, 377.0, 698.2)})
+        << QString() << false << 38570887.2 << 42806.3;
+    QTest::newRow("one place ending where its column's amounts end")
+        << NarrowFirstColumnPage(PrintedFigures({"42", ",", "806", ".", "31", "38", ",", "570", ",", "887", ".", "2"},
+                                                {303.1, 314.1, 316.7, 333.0, 335.7, 346.3, 357.2, 359.9, 376.1, 378.7,
+                                                 394.2, 396.0},
+                                                703.3),
+                                 {Box("9,600.00", 303.1, 691.8, 339.0, 698.2), Box("8,400.00", 365.3, 691.8, 401.0, 698.2)})
+        << QString() << false << 38570887.2 << 42806.31;
+    QTest::newRow("a list of mixed places")
+        << NarrowFirstColumnPage(PrintedFigures({"42", ",", "806", ".", "31", "38", ",", "570", ",", "887", ".", "2"},
+                                                {303.1, 314.1, 316.7, 333.0, 335.7, 346.3, 357.2, 359.9, 376.1, 378.7,
+                                                 394.2, 396.0},
+                                                703.3),
+                                 {Box("9,600.5", 303.1, 691.8, 334.0, 698.2), Box("8,400.00", 346.3, 691.8, 382.0, 698.2)})
+        << QString() << false << 38570887.2 << 42806.31;
+    QTest::newRow("figures of four places beside amounts of two")
+        << NarrowFirstColumnPage(PrintedFigures({"42", ",", "806", ".", "31"}, {303.1, 314.1, 316.7, 333.0, 335.7}, 703.3)
+                                     + QList<TextBox>{Box("38,570,887.20", 350.3, 703.3, 407.0, 709.6)},
+                                 {Box("0.1234", 303.1, 691.8, 327.0, 698.2), Box("0.1234", 346.3, 691.8, 370.0, 698.2)})
+        << QString() << false << 38570887.2 << 42806.31;
     // A print spacing its thousands apart, cut so.
     QList<TextBox> spaced = {Box("资产负债表", 140, 760, 190, 770), Box("项目", 20, 700, 40, 710),
                              Box("期末余额", 140, 700, 180, 710), Box("上年年末余额", 240, 700, 290, 710),
