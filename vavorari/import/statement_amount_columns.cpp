@@ -854,23 +854,26 @@ const TextBox *LoneAmount(const QList<TextBox> &bucket)
     return &*std::find_if(bucket.begin(), bucket.end(), IsAmountPiece);
 }
 
-// Whether an amount ends past every amount of its column printing the
-// page's places, there being some: at the column's stop, where a left-set
-// text is cut (a right-set column's amounts all end there alike).
-bool EndsPastWholeAmounts(const QVector<QVector<QList<TextBox>>> &placed, int c, const TextBox &amount, int places)
+// Whether an amount ends at its column's stop, the cell's edge a text set
+// at its cell's left is cut at: the column's amounts printing the page's
+// places begin where it does, none ends past it and some end short of it (a
+// column set at its cells' right ends its amounts alike).
+bool EndsAtItsColumnsStop(const QVector<QVector<QList<TextBox>>> &placed, int c, const TextBox &amount, int places)
 {
-    constexpr double kSameEndPerDigit = 0.2;
-    const double reach = amount.right - kSameEndPerDigit * DigitWidth(amount);
-    bool whole = false;
+    constexpr double kSameEdgePerDigit = 0.2;
+    constexpr double kSameLeftPerDigit = 0.5;
+    const double digit = DigitWidth(amount);
+    bool shorter = false;
     for (const QVector<QList<TextBox>> &row : placed) {
         const TextBox *other = c < row.size() ? LoneAmount(row.at(c)) : nullptr;
         if (!other || DecimalPlaces(AsciiAmountText(other->text.simplified())) != places)
             continue;
-        if (other->right >= reach)
+        if (std::fabs(other->left - amount.left) > kSameLeftPerDigit * digit
+            || other->right > amount.right + kSameEdgePerDigit * digit)
             return false;
-        whole = true;
+        shorter = shorter || other->right < amount.right - kSameEdgePerDigit * digit;
     }
-    return whole;
+    return shorter;
 }
 
 // Fewer places than most of the page's amounts print ("887.2" of 887.20
@@ -905,10 +908,10 @@ bool CutInItsPlaces(const QVector<QVector<QList<TextBox>>> &placed, const Statem
         const int own = DecimalPlaces(AsciiAmountText(box.text.simplified()));
         return own > 0 && own < places;
     };
-    if (!fewer(amount) || !EndsPastWholeAmounts(placed, c, amount, places))
+    if (!fewer(amount) || !EndsAtItsColumnsStop(placed, c, amount, places))
         return false;
     for (int i = 0; i < amounts.size(); ++i) {
-        if (fewer(*amounts.at(i)) && !EndsPastWholeAmounts(placed, columns.at(i), *amounts.at(i), places))
+        if (fewer(*amounts.at(i)) && !EndsAtItsColumnsStop(placed, columns.at(i), *amounts.at(i), places))
             return false;
     }
     return true;
@@ -1215,20 +1218,23 @@ QString AmountCutAtItsEdgeProblem(const QList<TextRow> &rows, const QVector<QVec
     for (int r = 0; r < placed.size(); ++r) {
         for (int c = 0; c < placed.at(r).size() && c < header.labelColumn.size(); ++c) {
             // Two amounts under it are another fault, said so. An amount in
-            // the next column set apart after it is text run on over its
-            // cell (a wide glyph's run overlapping the next), no cut: a cut
-            // ends at the cell's edge, the next cell's text right there.
+            // the next column touching it, or set apart after it, is text
+            // run on over its cell (a wide glyph's run overlapping the
+            // next), no cut: a cut ends at the cell's edge, the next cell's
+            // text a padding after it.
             const QList<TextBox> &bucket = placed.at(r).at(c);
-            const auto setApart = [](const QList<TextBox> &boxes, const TextBox &box) {
+            const auto runOn = [](const QList<TextBox> &boxes, const TextBox &box) {
                 return std::any_of(boxes.begin(), boxes.end(), [&box](const TextBox &next) {
-                    return IsAmountPiece(next) && next.left - box.right > DigitWidth(box);
+                    const double gap = next.left - box.right;
+                    return IsAmountPiece(next)
+                           && (gap <= kTouchingGapPerHeight * box.Height() || gap > DigitWidth(box));
                 });
             };
             if (header.labelColumn.at(c) || header.referenceColumn.at(c)
                 || std::count_if(bucket.begin(), bucket.end(), IsAmountPiece) > 1)
                 continue;
             for (const TextBox &box : bucket) {
-                if (!IsAmountPiece(box) || (c + 1 < placed.at(r).size() && setApart(placed.at(r).at(c + 1), box))
+                if (!IsAmountPiece(box) || (c + 1 < placed.at(r).size() && runOn(placed.at(r).at(c + 1), box))
                     || (!cut.match(AsciiAmountText(box.text.simplified())).hasMatch()
                         && !CutInItsPlaces(placed, header, box, c)))
                     continue;

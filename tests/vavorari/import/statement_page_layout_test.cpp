@@ -3840,6 +3840,9 @@ void StatementPageLayoutTest::AmountsPrintedCutOffAreRefused_data()
     QTest::newRow("a stop with the next column's amount right after it")
         << NarrowFirstColumnPage(PrintedFigures({"42", ",", "806", ".", "0.00"}, {303.1, 314.1, 316.7, 333.0, 346.3}, 703.3))
         << QString() << false << 0.0 << -1.0;
+    QTest::newRow("a stop with the next column's amount touching it")
+        << NarrowFirstColumnPage(PrintedFigures({"42", ",", "806", ".", "0.00"}, {313.9, 324.4, 326.1, 341.6, 342.8}, 703.3))
+        << QString() << false << 0.0 << -1.0;
     // Cut at its cell's edge with the next cell's amount printed apart
     // right there, or cut in its cents (fewer places than the page's).
     QTest::newRow("the first column cut at its stop, the next amount at its edge")
@@ -3856,6 +3859,15 @@ void StatementPageLayoutTest::AmountsPrintedCutOffAreRefused_data()
                                                 {303.1, 314.1, 316.7, 333.0, 335.7, 346.3, 357.2, 359.9, 376.1, 378.7,
                                                  394.2, 396.0},
                                                 703.3))
+        << QStringLiteral("38,570,887.2") << false << 0.0 << 0.0;
+    QTest::newRow("the last column cut in its cents, a whole amount as long")
+        << NarrowFirstColumnPage(PrintedFigures({"42", ",", "806", ".", "31", "38", ",", "570", ",", "887", ".", "2"},
+                                                {303.1, 314.1, 316.7, 333.0, 335.7, 346.3, 357.2, 359.9, 376.1, 378.7,
+                                                 394.2, 396.0},
+                                                703.3),
+                                 {Box("9,600.00", 303.1, 691.8, 339.0, 698.2), Box("8,400.00", 346.3, 691.8, 382.0, 698.2),
+                                  Box("合同资产", 55.0, 680.3, 88.4, 686.7), Box("1,200.00", 303.1, 680.3, 339.0, 686.7),
+                                  Box("5,559,552.00", 346.3, 680.3, 401.0, 686.7)})
         << QStringLiteral("38,570,887.2") << false << 0.0 << 0.0;
     // One place where the page prints them so, where its column's amounts
     // end alike (set at their cells' right), or where the page mixes its
