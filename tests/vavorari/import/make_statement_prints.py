@@ -19,7 +19,9 @@ LibreOffice's prints of a workbook whose long names wrap in their
 narrowed cells, aligned to the cells' top, middle or foot, and a group's
 statements over two and three pages as its annual report prints them
 (paged_prints.py: the running header, the page's number, the heading row
-again atop each page, a 附注 column), by ReportLab and LibreOffice.
+again atop each page, a 附注 column), by ReportLab and LibreOffice. And
+prints of amounts as text whose column is narrower than its longest amounts,
+cut at the cell's edge, by a program and by LibreOffice.
 """
 import json
 import os
@@ -345,6 +347,17 @@ CUT_PRINTS = [
     (layout("cut-one-sided-last-in-its-cents", [], sides="one"), {"reportlab-cut": ("balance", "last", 1)}),
 ]
 
+# LibreOffice's prints of workbooks whose amounts are text at their cells'
+# left, the first amount column narrowed till its longest amounts lose their
+# last cent, or their cents after the stop (the next cell's amount printed
+# apart after them): (the characters lost).
+OFFICE_CUT_PRINTS = [
+    (layout("office-cut-in-its-cents", [], text=True, sides="one"), {"soffice-cut": 1}),
+    (layout("office-cut-at-its-stop", [], text=True, sides="one"), {"soffice-cut": 2}),
+]
+# The widths tried, in the units of a sheet's columns.
+OFFICE_CUT_WIDTHS = [9 + 0.25 * k for k in range(17)]
+
 plain_plan = layouts.reportlab_plan
 
 
@@ -631,6 +644,52 @@ def cut_prints(folder, manifest):
             manifest.append(entry)
 
 
+def office_cut_prints(folder, manifest):
+    """The prints of OFFICE_CUT_PRINTS into folder: of each workbook printed
+    at every width tried, the widest whose first cut amount lost just its
+    characters, refused naming it."""
+    import subprocess
+    sources, tried = [], []
+    for spec, writers in OFFICE_CUT_PRINTS:
+        for writer, lost in writers.items():
+            for width in OFFICE_CUT_WIDTHS:
+                with layouts.figures_in(spec):
+                    groups = layouts.sheet_groups(spec)
+                suffix, sheets = groups[0]
+                column = min(column for _, column in sheets[0].numbers)
+                for sheet in sheets:
+                    sheet.widths[column] = width
+                stem = "%s%s.%s-%05.2f" % (spec["name"], suffix, writer, width)
+                layouts.write_openpyxl(os.path.join(folder, stem + ".xlsx"), sheets)
+                sources.append(os.path.join(folder, stem + ".xlsx"))
+                texts = [sheet.cells[cell] for sheet in sheets for cell in sorted(sheet.numbers)
+                         if cell[1] == column and is_amount_text(str(sheet.cells[cell]))]
+                tried.append((spec, writer, lost, width, stem, texts, len(groups)))
+    to_pdfs(sources, folder)
+    chosen = {}
+    for spec, writer, lost, width, stem, texts, files in tried:
+        # The print's text run together, as the variants' truth reads it.
+        printed = "".join(subprocess.run(["pdftotext", "-layout", os.path.join(folder, stem + ".pdf"), "-"],
+                                         stdout=subprocess.PIPE, universal_newlines=True, check=True).stdout.split())
+        cut = next((text for text in texts if text not in printed), None)
+        if files == 1 and cut and cut[:-lost] in printed and cut[:len(cut) - lost + 1] not in printed:
+            chosen[(spec["name"], writer)] = (spec, writer, stem, cut[:-lost])
+    for spec, writer, lost, width, stem, texts, files in tried:
+        if chosen.get((spec["name"], writer), (None, None, None))[2] != stem:
+            os.remove(os.path.join(folder, stem + ".pdf"))
+    for spec, writers in OFFICE_CUT_PRINTS:
+        for writer in writers:
+            if (spec["name"], writer) not in chosen:
+                sys.exit("no width cuts %s as wanted" % spec["name"])
+            _, _, stem, shown = chosen[(spec["name"], writer)]
+            # A stop's cut may read run together with the next cell's amount
+            # printed close after it, refused as cut too.
+            entry = entry_of(spec, writer, [stem + ".pdf"], "一行的金额印成了“%s”，是该列的金额在单元格边上被截断" % shown
+                             if not shown.endswith(".") else "在单元格边上被截断")
+            entry.pop("refusalAccepted", None)
+            manifest.append(entry)
+
+
 def main():
     folder = os.path.abspath(sys.argv[1])
     os.makedirs(folder, exist_ok=True)
@@ -644,6 +703,7 @@ def main():
     untitled_continued(folder, manifest)
     cash_flow_under(folder, manifest)
     cut_prints(folder, manifest)
+    office_cut_prints(folder, manifest)
     for spec, writers in PRINTS:
         with layouts.figures_in(spec):
             groups = layouts.sheet_groups(spec)
