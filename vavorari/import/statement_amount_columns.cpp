@@ -1218,16 +1218,18 @@ QString AmountCutAtItsEdgeProblem(const QList<TextRow> &rows, const QVector<QVec
     for (int r = 0; r < placed.size(); ++r) {
         for (int c = 0; c < placed.at(r).size() && c < header.labelColumn.size(); ++c) {
             // Two amounts under it are another fault, said so. An amount in
-            // the next column touching it, or set apart after it, is text
-            // run on over its cell (a wide glyph's run overlapping the
-            // next), no cut: a cut ends at the cell's edge, the next cell's
-            // text a padding after it.
+            // the next column touching it, set apart after it, or no figure
+            // of its own (０００．, a run's rest) is text run on over its
+            // cell (a wide glyph's run overlapping the next), no cut: a cut
+            // ends at the cell's edge, the next cell's text a padding after it.
             const QList<TextBox> &bucket = placed.at(r).at(c);
             const auto runOn = [](const QList<TextBox> &boxes, const TextBox &box) {
+                static const QRegularExpression rest(QStringLiteral("^0[0-9]"));
                 return std::any_of(boxes.begin(), boxes.end(), [&box](const TextBox &next) {
                     const double gap = next.left - box.right;
                     return IsAmountPiece(next)
-                           && (gap <= kTouchingGapPerHeight * box.Height() || gap > DigitWidth(box));
+                           && (gap <= kTouchingGapPerHeight * box.Height() || gap > DigitWidth(box)
+                               || rest.match(AsciiAmountText(next.text.simplified())).hasMatch());
                 });
             };
             if (header.labelColumn.at(c) || header.referenceColumn.at(c)

@@ -3840,6 +3840,11 @@ void StatementPageLayoutTest::AmountsPrintedCutOffAreRefused_data()
     QTest::newRow("a stop with the next column's amount right after it")
         << NarrowFirstColumnPage(PrintedFigures({"42", ",", "806", ".", "0.00"}, {303.1, 314.1, 316.7, 333.0, 346.3}, 703.3))
         << QString() << false << 0.0 << -1.0;
+    // A wide glyphs' run going on in the next cell: its rest no figure.
+    QTest::newRow("a stop with its run's rest in the next cell")
+        << NarrowFirstColumnPage({Box("４２，", 303.1, 703.3, 317.0, 709.6), Box("８０６．", 321.5, 703.3, 340.0, 709.6),
+                                  Box("０００．", 344.5, 703.3, 363.0, 709.6), Box("００", 367.5, 703.3, 377.0, 709.6)})
+        << QString() << false << 0.0 << -1.0;
     QTest::newRow("a stop with the next column's amount touching it")
         << NarrowFirstColumnPage(PrintedFigures({"42", ",", "806", ".", "0.00"}, {313.9, 324.4, 326.1, 341.6, 342.8}, 703.3))
         << QString() << false << 0.0 << -1.0;
@@ -3969,7 +3974,7 @@ void StatementPageLayoutTest::AmountsPrintedCutOffAreRefused()
         if (closing >= 0.0)
             QCOMPARE(sheet.CellNumber(row, 1), closing);
         else
-            QCOMPARE(sheet.CellText(row, 1).trimmed(), QStringLiteral("42,806."));
+            QCOMPARE(sheet.CellText(row, 1).trimmed().normalized(QString::NormalizationForm_KC), QStringLiteral("42,806."));
         QCOMPARE(sheet.CellNumber(row, 2), opening);
         return;
     }
