@@ -846,6 +846,77 @@ QString HeadingText(const StatementHeader &header, int column)
     return RemoveWhitespace(header.boxes.at(column).text);
 }
 
+// A cell's amount when it holds one alone; none otherwise.
+const TextBox *LoneAmount(const QList<TextBox> &bucket)
+{
+    if (std::count_if(bucket.begin(), bucket.end(), IsAmountPiece) != 1)
+        return nullptr;
+    return &*std::find_if(bucket.begin(), bucket.end(), IsAmountPiece);
+}
+
+// Whether an amount ends at its column's stop, the cell's edge a text set
+// at its cell's left is cut at: the column's amounts printing the page's
+// places begin where it does, none ends past it and some end short of it (a
+// column set at its cells' right ends its amounts alike).
+bool EndsAtItsColumnsStop(const QVector<QVector<QList<TextBox>>> &placed, int c, const TextBox &amount, int places)
+{
+    constexpr double kSameEdgePerDigit = 0.2;
+    constexpr double kSameLeftPerDigit = 0.5;
+    const double digit = DigitWidth(amount);
+    bool shorter = false;
+    for (const QVector<QList<TextBox>> &row : placed) {
+        const TextBox *other = c < row.size() ? LoneAmount(row.at(c)) : nullptr;
+        if (!other || DecimalPlaces(AsciiAmountText(other->text.simplified())) != places)
+            continue;
+        if (std::fabs(other->left - amount.left) > kSameLeftPerDigit * digit
+            || other->right > amount.right + kSameEdgePerDigit * digit)
+            return false;
+        shorter = shorter || other->right < amount.right - kSameEdgePerDigit * digit;
+    }
+    return shorter;
+}
+
+// Fewer places than most of the page's amounts print ("887.2" of 887.20
+// beside them; of a tie the fewer, never a per-share figure's four) are
+// cut only at the column's stop, on a page whose every such amount stands
+// so: a list of mixed places prints them as they are.
+bool CutInItsPlaces(const QVector<QVector<QList<TextBox>>> &placed, const StatementHeader &header,
+                    const TextBox &amount, int c)
+{
+    QVector<const TextBox *> amounts;
+    QVector<int> columns;
+    QHash<int, int> counts;
+    for (const QVector<QList<TextBox>> &row : placed) {
+        for (int k = 0; k < row.size() && k < header.labelColumn.size(); ++k) {
+            const TextBox *one = LoneAmount(row.at(k));
+            if (!one || header.labelColumn.at(k) || header.referenceColumn.at(k))
+                continue;
+            amounts << one;
+            columns << k;
+            ++counts[DecimalPlaces(AsciiAmountText(one->text.simplified()))];
+        }
+    }
+    int places = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.key() > 0 && (it.value() > most || (it.value() == most && it.key() < places))) {
+            places = it.key();
+            most = it.value();
+        }
+    }
+    const auto fewer = [places](const TextBox &box) {
+        const int own = DecimalPlaces(AsciiAmountText(box.text.simplified()));
+        return own > 0 && own < places;
+    };
+    if (!fewer(amount) || !EndsAtItsColumnsStop(placed, c, amount, places))
+        return false;
+    for (int i = 0; i < amounts.size(); ++i) {
+        if (fewer(*amounts.at(i)) && !EndsAtItsColumnsStop(placed, columns.at(i), *amounts.at(i), places))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool SpacesThousandsApart(const QList<TextRow> &rows)
@@ -1147,19 +1218,27 @@ QString AmountCutAtItsEdgeProblem(const QList<TextRow> &rows, const QVector<QVec
     for (int r = 0; r < placed.size(); ++r) {
         for (int c = 0; c < placed.at(r).size() && c < header.labelColumn.size(); ++c) {
             // Two amounts under it are another fault, said so. An amount in
-            // the next column right after it is text run on over its cell (a
-            // wide glyph's run overlapping the next), no cut with nothing
-            // after it.
+            // the next column touching it, set apart after it, or no figure
+            // of its own (０００．, a run's rest) is text run on over its
+            // cell (a wide glyph's run overlapping the next), no cut: a cut
+            // ends at the cell's edge, the next cell's text a padding after it.
             const QList<TextBox> &bucket = placed.at(r).at(c);
-            const auto holdsAmount = [](const QList<TextBox> &boxes) {
-                return std::any_of(boxes.begin(), boxes.end(), IsAmountPiece);
+            const auto runOn = [](const QList<TextBox> &boxes, const TextBox &box) {
+                static const QRegularExpression rest(QStringLiteral("^0[0-9]"));
+                return std::any_of(boxes.begin(), boxes.end(), [&box](const TextBox &next) {
+                    const double gap = next.left - box.right;
+                    return IsAmountPiece(next)
+                           && (gap <= kTouchingGapPerHeight * box.Height() || gap > DigitWidth(box)
+                               || rest.match(AsciiAmountText(next.text.simplified())).hasMatch());
+                });
             };
             if (header.labelColumn.at(c) || header.referenceColumn.at(c)
-                || std::count_if(bucket.begin(), bucket.end(), IsAmountPiece) > 1
-                || (c + 1 < placed.at(r).size() && holdsAmount(placed.at(r).at(c + 1))))
+                || std::count_if(bucket.begin(), bucket.end(), IsAmountPiece) > 1)
                 continue;
             for (const TextBox &box : bucket) {
-                if (!IsAmountPiece(box) || !cut.match(AsciiAmountText(box.text.simplified())).hasMatch())
+                if (!IsAmountPiece(box) || (c + 1 < placed.at(r).size() && runOn(placed.at(r).at(c + 1), box))
+                    || (!cut.match(AsciiAmountText(box.text.simplified())).hasMatch()
+                        && !CutInItsPlaces(placed, header, box, c)))
                     continue;
                 // The line is the name nearest before it (a two-sided sheet's
                 // right-hand name, not the row's first).

@@ -94,8 +94,9 @@ QString AmountPrintedCutOff(const QString &line, const QString &printed, bool ru
 QString AmountPrintedCutOffProblem(const QList<TextRow> &rows);
 
 // The first amount of the placed rows a print cut off at its cell's edge
-// with nothing run on after it (38,570,88 or 38,570,887. of 38,570,887.20,
-// the last column's, the next cell holding no amount), on a page whose
-// amounts print cents; said by AmountPrintedCutOff; empty for none.
+// with nothing run on after it (38,570,88, 38,570,887. or, at its column's
+// stop, 38,570,887.2 of 38,570,887.20; the next cell empty or its amount
+// printed right at the edge), on a page whose amounts print cents; said by
+// AmountPrintedCutOff; empty for none.
 QString AmountCutAtItsEdgeProblem(const QList<TextRow> &rows, const QVector<QVector<QList<TextBox>>> &placed,
                                   const StatementHeader &header);

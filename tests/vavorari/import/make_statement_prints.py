@@ -19,10 +19,13 @@ LibreOffice's prints of a workbook whose long names wrap in their
 narrowed cells, aligned to the cells' top, middle or foot, and a group's
 statements over two and three pages as its annual report prints them
 (paged_prints.py: the running header, the page's number, the heading row
-again atop each page, a 附注 column), by ReportLab and LibreOffice.
+again atop each page, a 附注 column), by ReportLab and LibreOffice. And
+prints of amounts as text whose column is narrower than its longest amounts,
+cut at the cell's edge, by a program and by LibreOffice.
 """
 import json
 import os
+import re
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support", "layouts"))
@@ -377,6 +380,32 @@ SPLIT_PRINTS = [
     (layout("split-amounts-loss", [], figures="loss", negatives="trailing"), ["reportlab-split"]),
 ]
 
+# A program's prints of its amounts as text at their cells' left, one amount
+# column of one statement narrower than its longest amounts: cut at the
+# cell's edge as a print clips a cell, the glyph the edge crosses kept, the
+# next cell's text a padding after it. (statement, the column: "first" or
+# "last", the characters the longest amounts lose: their cents and the
+# digit before the stop kept, or their last cent.)
+CUT_PRINTS = [
+    (layout("cut-first-in-its-cents", []), {"reportlab-cut": ("balance", "first", 1)}),
+    (layout("cut-first-at-its-stop", []), {"reportlab-cut": ("balance", "first", 2)}),
+    (layout("cut-last-in-its-cents", []), {"reportlab-cut": ("balance", "last", 1)}),
+    (layout("cut-income-first-in-its-cents", []), {"reportlab-cut": ("income", "first", 1)}),
+    (layout("cut-income-last-at-its-stop", []), {"reportlab-cut": ("income", "last", 2)}),
+    (layout("cut-one-sided-last-in-its-cents", [], sides="one"), {"reportlab-cut": ("balance", "last", 1)}),
+]
+
+# LibreOffice's prints of workbooks whose amounts are text at their cells'
+# left, the first amount column narrowed till its longest amounts lose their
+# last cent, or their cents after the stop (the next cell's amount printed
+# apart after them): (the characters lost).
+OFFICE_CUT_PRINTS = [
+    (layout("office-cut-in-its-cents", [], text=True, sides="one"), {"soffice-cut": 1}),
+    (layout("office-cut-at-its-stop", [], text=True, sides="one"), {"soffice-cut": 2}),
+]
+# The widths tried, in the units of a sheet's columns.
+OFFICE_CUT_WIDTHS = [9 + 0.25 * k for k in range(17)]
+
 plain_plan = layouts.reportlab_plan
 
 
@@ -583,6 +612,132 @@ def split_prints(folder, manifest):
             manifest.append(entry_of(spec, writer, files))
 
 
+def is_amount_text(text):
+    return re.match(r"^[(\u25b3-]?[0-9][0-9,]*\.[0-9]+\)?-?$", text) is not None
+
+
+def cut_plan(sheet, right_headings, page_width, page_height, font, column, lost):
+    """plain_plan with its amounts set at their cells' left, the first or
+    last amount column cut so that its longest amounts lose lost characters;
+    and the texts the cut left, top first."""
+    from reportlab.pdfbase import pdfmetrics
+    plan = plain_plan(sheet, right_headings, page_width, page_height)
+    amounts = [i for i, (text, _, _, _, align, _) in enumerate(plan) if align == "right" and is_amount_text(text)]
+    rights = sorted({round(plan[i][1], 1) for i in amounts})
+    cut_right = rights[0] if column == "first" else rights[-1]
+    width = lambda text, size: pdfmetrics.stringWidth(text, font, size)   # noqa: E731
+    cut = [i for i in amounts if round(plan[i][1], 1) == cut_right]
+    longest = max((plan[i][0] for i in cut), key=lambda text: width(text, plan[cut[0]][3]))
+    size = plan[cut[0]][3]
+    kept = longest[:len(longest) - lost]
+    # The cell's edge inside the last glyph kept; the text set so that the
+    # edge falls a padding before the next cell's left (its right edge + 4).
+    edge = cut_right + 4 - 1.5
+    start = edge + 0.3 - width(kept, size)
+    drawn, texts = [], []
+    for i, (text, x, y, size, align, room) in enumerate(plan):
+        if i not in amounts:
+            drawn.append((text, x, y, size, align, room))
+            continue
+        if i not in cut:
+            drawn.append((text, x + 4 - room + 2, y, size, "left", room))
+            continue
+        shown = text
+        while shown and start + width(shown[:-1], size) >= edge:
+            shown = shown[:-1]
+        if shown != text:
+            texts.append((-y, shown))
+        drawn.append((shown, start, y, size, "left", room))
+    return drawn, [text for _, text in sorted(texts)]
+
+
+def cut_prints(folder, manifest):
+    """The prints of CUT_PRINTS into folder, each refused naming its first
+    amount cut."""
+    from reportlab.lib.pagesizes import A4, landscape
+    from reportlab.pdfgen import canvas
+    for spec, writers in CUT_PRINTS:
+        with layouts.figures_in(spec):
+            groups = layouts.sheet_groups(spec)
+        for writer, (statement, column, lost) in writers.items():
+            font = layouts.cjk_font()
+            files, first_cut = [], None
+            for suffix, sheets in groups:
+                name = "%s%s.%s.pdf" % (spec["name"], suffix, writer)
+                c = canvas.Canvas(os.path.join(folder, name), pagesize=landscape(A4))
+                page_width, page_height = landscape(A4)
+                for sheet in sheets:
+                    income = any(isinstance(v, str) and "利润表" in v for v in sheet.cells.values())
+                    if income == (statement == "income"):
+                        plan, texts = cut_plan(sheet, spec["rightHeadings"], page_width, page_height, font, column,
+                                               lost)
+                        first_cut = first_cut or (texts[0] if texts else None)
+                    else:
+                        plan = plain_plan(sheet, spec["rightHeadings"], page_width, page_height)
+                    for text, x, y, size, align, _ in plan:
+                        c.setFont(font, size)
+                        {"left": c.drawString, "right": c.drawRightString, "centre": c.drawCentredString}[align](
+                            x, y, text)
+                    c.showPage()
+                c.save()
+                files.append(name)
+            if not first_cut:
+                sys.exit("no amount cut in %s" % spec["name"])
+            # A stop with the next cell's amount close after it reads as the
+            # two run together, refused as cut too.
+            said = ("一行的金额印成了“%s”，是该列的金额在单元格边上被截断" % first_cut if lost == 1 or column == "last"
+                    else "在单元格边上被截断")
+            entry = entry_of(spec, writer, files, said)
+            entry.pop("refusalAccepted", None)
+            manifest.append(entry)
+
+
+def office_cut_prints(folder, manifest):
+    """The prints of OFFICE_CUT_PRINTS into folder: of each workbook printed
+    at every width tried, the widest whose first cut amount lost just its
+    characters, refused naming it."""
+    import subprocess
+    sources, tried = [], []
+    for spec, writers in OFFICE_CUT_PRINTS:
+        for writer, lost in writers.items():
+            for width in OFFICE_CUT_WIDTHS:
+                with layouts.figures_in(spec):
+                    groups = layouts.sheet_groups(spec)
+                suffix, sheets = groups[0]
+                column = min(column for _, column in sheets[0].numbers)
+                for sheet in sheets:
+                    sheet.widths[column] = width
+                stem = "%s%s.%s-%05.2f" % (spec["name"], suffix, writer, width)
+                layouts.write_openpyxl(os.path.join(folder, stem + ".xlsx"), sheets)
+                sources.append(os.path.join(folder, stem + ".xlsx"))
+                texts = [sheet.cells[cell] for sheet in sheets for cell in sorted(sheet.numbers)
+                         if cell[1] == column and is_amount_text(str(sheet.cells[cell]))]
+                tried.append((spec, writer, lost, width, stem, texts, len(groups)))
+    to_pdfs(sources, folder)
+    chosen = {}
+    for spec, writer, lost, width, stem, texts, files in tried:
+        # The print's text run together, as the variants' truth reads it.
+        printed = "".join(subprocess.run(["pdftotext", "-layout", os.path.join(folder, stem + ".pdf"), "-"],
+                                         stdout=subprocess.PIPE, universal_newlines=True, check=True).stdout.split())
+        cut = next((text for text in texts if text not in printed), None)
+        if files == 1 and cut and cut[:-lost] in printed and cut[:len(cut) - lost + 1] not in printed:
+            chosen[(spec["name"], writer)] = (spec, writer, stem, cut[:-lost])
+    for spec, writer, lost, width, stem, texts, files in tried:
+        if chosen.get((spec["name"], writer), (None, None, None))[2] != stem:
+            os.remove(os.path.join(folder, stem + ".pdf"))
+    for spec, writers in OFFICE_CUT_PRINTS:
+        for writer in writers:
+            if (spec["name"], writer) not in chosen:
+                sys.exit("no width cuts %s as wanted" % spec["name"])
+            _, _, stem, shown = chosen[(spec["name"], writer)]
+            # A stop's cut may read run together with the next cell's amount
+            # printed close after it, refused as cut too.
+            entry = entry_of(spec, writer, [stem + ".pdf"], "一行的金额印成了“%s”，是该列的金额在单元格边上被截断" % shown
+                             if not shown.endswith(".") else "在单元格边上被截断")
+            entry.pop("refusalAccepted", None)
+            manifest.append(entry)
+
+
 def main():
     folder = os.path.abspath(sys.argv[1])
     os.makedirs(folder, exist_ok=True)
@@ -596,6 +751,8 @@ def main():
     untitled_continued(folder, manifest)
     untitled_bare(folder, manifest)
     cash_flow_under(folder, manifest)
+    cut_prints(folder, manifest)
+    office_cut_prints(folder, manifest)
     for spec, writers in PRINTS:
         with layouts.figures_in(spec):
             groups = layouts.sheet_groups(spec)

@@ -4080,14 +4080,14 @@ QList<TextBox> PrintedFigures(const QStringList &texts, const QList<double> &lef
 // A balance sheet whose 期末余额 column is narrower than its amounts typed
 // as text at the cells' left: what runs past 346 is cut off and the next
 // cell's amount printed on after it; the first line given.
-QList<TextBox> NarrowFirstColumnPage(const QList<TextBox> &first)
+QList<TextBox> NarrowFirstColumnPage(const QList<TextBox> &first,
+                                     const QList<TextBox> &stock = {Box("9,600.00", 303.1, 691.8, 339.0, 698.2),
+                                                                    Box("8,400.00", 346.3, 691.8, 382.0, 698.2)})
 {
     return QList<TextBox>{Box("资产负债表", 227.1, 761.0, 268.9, 769.0), Box("项目", 55.1, 737.0, 70.4, 743.5),
                           Box("期末余额", 303.0, 737.0, 336.3, 743.5),  Box("上年年末余额", 346.2, 737.0, 396.3, 743.5),
                           Box("流动资产：", 55.1, 725.0, 91.4, 731.5),   Box("货币资金", 55.1, 703.3, 88.4, 709.7)}
-           + first
-           + QList<TextBox>{Box("存货", 55.0, 691.8, 71.2, 698.2), Box("9,600.00", 303.1, 691.8, 339.0, 698.2),
-                            Box("8,400.00", 346.3, 691.8, 382.0, 698.2)};
+           + first + QList<TextBox>{Box("存货", 55.0, 691.8, 71.2, 698.2)} + stock;
 }
 
 }   // namespace
@@ -4139,6 +4139,102 @@ void StatementPageLayoutTest::AmountsPrintedCutOffAreRefused_data()
     QTest::newRow("a stop with the next column's amount right after it")
         << NarrowFirstColumnPage(PrintedFigures({"42", ",", "806", ".", "0.00"}, {303.1, 314.1, 316.7, 333.0, 346.3}, 703.3))
         << QString() << false << 0.0 << -1.0;
+    // A wide glyphs' run going on in the next cell: its rest no figure.
+    QTest::newRow("a stop with its run's rest in the next cell")
+        << NarrowFirstColumnPage({Box("４２，", 303.1, 703.3, 317.0, 709.6), Box("８０６．", 321.5, 703.3, 340.0, 709.6),
+                                  Box("０００．", 344.5, 703.3, 363.0, 709.6), Box("００", 367.5, 703.3, 377.0, 709.6)})
+        << QString() << false << 0.0 << -1.0;
+    QTest::newRow("a stop with the next column's amount touching it")
+        << NarrowFirstColumnPage(PrintedFigures({"42", ",", "806", ".", "0.00"}, {313.9, 324.4, 326.1, 341.6, 342.8}, 703.3))
+        << QString() << false << 0.0 << -1.0;
+    // Cut at its cell's edge with the next cell's amount printed apart
+    // right there, or cut in its cents (fewer places than the page's).
+    QTest::newRow("the first column cut at its stop, the next amount at its edge")
+        << NarrowFirstColumnPage(PrintedFigures({"4", ",", "280", ",", "631", "."},
+                                                {303.1, 308.6, 310.3, 325.8, 327.5, 343.0}, 703.3)
+                                 + QList<TextBox>{Box("38,570,887.20", 346.3, 703.3, 403.0, 709.6)})
+        << QStringLiteral("4,280,631.") << false << 0.0 << 0.0;
+    QTest::newRow("the first column cut in its cents, the next amount at its edge")
+        << NarrowFirstColumnPage(PrintedFigures({"428", ",", "063", ".", "5"}, {303.1, 318.6, 320.3, 335.8, 337.5}, 703.3)
+                                 + QList<TextBox>{Box("38,570,887.20", 346.3, 703.3, 403.0, 709.6)})
+        << QStringLiteral("428,063.5") << false << 0.0 << 0.0;
+    QTest::newRow("the last column cut in its cents")
+        << NarrowFirstColumnPage(PrintedFigures({"42", ",", "806", ".", "31", "38", ",", "570", ",", "887", ".", "2"},
+                                                {303.1, 314.1, 316.7, 333.0, 335.7, 346.3, 357.2, 359.9, 376.1, 378.7,
+                                                 394.2, 396.0},
+                                                703.3))
+        << QStringLiteral("38,570,887.2") << false << 0.0 << 0.0;
+    QTest::newRow("the last column cut in its cents, a whole amount as long")
+        << NarrowFirstColumnPage(PrintedFigures({"42", ",", "806", ".", "31", "38", ",", "570", ",", "887", ".", "2"},
+                                                {303.1, 314.1, 316.7, 333.0, 335.7, 346.3, 357.2, 359.9, 376.1, 378.7,
+                                                 394.2, 396.0},
+                                                703.3),
+                                 {Box("9,600.00", 303.1, 691.8, 339.0, 698.2), Box("8,400.00", 346.3, 691.8, 382.0, 698.2),
+                                  Box("合同资产", 55.0, 680.3, 88.4, 686.7), Box("1,200.00", 303.1, 680.3, 339.0, 686.7),
+                                  Box("5,559,552.00", 346.3, 680.3, 401.0, 686.7)})
+        << QStringLiteral("38,570,887.2") << false << 0.0 << 0.0;
+    // One place where the page prints them so, where its column's amounts
+    // end alike (set at their cells' right), or where the page mixes its
+    // places: the amount as printed.
+    const QList<TextBox> onePlace = PrintedFigures({"42", ",", "806", ".", "3", "38", ",", "570", ",", "887", ".", "2"},
+                                                   {303.1, 314.1, 316.7, 333.0, 335.7, 346.3, 357.2, 359.9, 376.1,
+                                                    378.7, 394.2, 396.0},
+                                                   703.3);
+    QTest::newRow("a page printing one place")
+        << NarrowFirstColumnPage(onePlace, {Box("9,600.0", 303.1, 691.8, 334.0, 698.2),
+                                            Box("8,400.0", 346.3, 691.8, 377.0, 698.2)})
+        << QString() << false << 38570887.2 << 42806.3;
+    QTest::newRow("one place ending where its column's amounts end")
+        << NarrowFirstColumnPage(PrintedFigures({"42", ",", "806", ".", "31", "38", ",", "570", ",", "887", ".", "2"},
+                                                {303.1, 314.1, 316.7, 333.0, 335.7, 346.3, 357.2, 359.9, 376.1, 378.7,
+                                                 394.2, 396.0},
+                                                703.3),
+                                 {Box("9,600.00", 303.1, 691.8, 339.0, 698.2), Box("8,400.00", 365.3, 691.8, 401.0, 698.2)})
+        << QString() << false << 38570887.2 << 42806.31;
+    QTest::newRow("one place in a column centred in its cells")
+        << NarrowFirstColumnPage(PrintedFigures({"42", ",", "806", ".", "31", "38", ",", "570", ",", "887", ".", "2"},
+                                                {303.1, 314.1, 316.7, 333.0, 335.7, 346.3, 357.2, 359.9, 376.1, 378.7,
+                                                 394.2, 396.0},
+                                                703.3),
+                                 {Box("9,600.00", 303.1, 691.8, 339.0, 698.2), Box("8,400.00", 355.8, 691.8, 391.5, 698.2)})
+        << QString() << false << 38570887.2 << 42806.31;
+    QTest::newRow("one place as long as its column's amounts")
+        << NarrowFirstColumnPage(PrintedFigures({"42", ",", "806", ".", "31", "38", ",", "570", ",", "887", ".", "2"},
+                                                {303.1, 314.1, 316.7, 333.0, 335.7, 346.3, 357.2, 359.9, 376.1, 378.7,
+                                                 394.2, 396.0},
+                                                703.3),
+                                 {Box("9,600.00", 303.1, 691.8, 339.0, 698.2), Box("5,559,552.00", 346.3, 691.8, 401.0, 698.2)})
+        << QString() << false << 38570887.2 << 42806.31;
+    QTest::newRow("one place short of its column's stop")
+        << NarrowFirstColumnPage(PrintedFigures({"42", ",", "806", ".", "31", "8", ",", "887", ".", "2"},
+                                                {303.1, 314.1, 316.7, 333.0, 335.7, 346.3, 351.8, 353.5, 369.0, 370.7},
+                                                703.3),
+                                 {Box("9,600.00", 303.1, 691.8, 339.0, 698.2), Box("38,570,887.20", 346.3, 691.8, 407.0, 698.2),
+                                  Box("合同资产", 55.0, 680.3, 88.4, 686.7), Box("1,200.00", 303.1, 680.3, 339.0, 686.7),
+                                  Box("100.00", 346.3, 680.3, 370.0, 686.7)})
+        << QString() << false << 8887.2 << 42806.31;
+    QTest::newRow("a list of mixed places")
+        << NarrowFirstColumnPage(PrintedFigures({"42", ",", "806", ".", "31", "38", ",", "570", ",", "887", ".", "2"},
+                                                {303.1, 314.1, 316.7, 333.0, 335.7, 346.3, 357.2, 359.9, 376.1, 378.7,
+                                                 394.2, 396.0},
+                                                703.3),
+                                 {Box("9,600.5", 303.1, 691.8, 334.0, 698.2), Box("8,400.00", 346.3, 691.8, 382.0, 698.2),
+                                  Box("合同资产", 55.0, 680.3, 88.4, 686.7), Box("1,200.00", 303.1, 680.3, 339.0, 686.7),
+                                  Box("1,000.00", 346.3, 680.3, 382.0, 686.7)})
+        << QString() << false << 38570887.2 << 42806.31;
+    QTest::newRow("a column printing one place beside one printing two")
+        << NarrowFirstColumnPage(PrintedFigures({"42", ",", "806", ".", "31", "38", ",", "570", ",", "887", ".", "2"},
+                                                {303.1, 314.1, 316.7, 333.0, 335.7, 346.3, 357.2, 359.9, 376.1, 378.7,
+                                                 394.2, 396.0},
+                                                703.3),
+                                 {Box("9,600.00", 303.1, 691.8, 339.0, 698.2), Box("8,400.5", 346.3, 691.8, 377.0, 698.2),
+                                  Box("合同资产", 55.0, 680.3, 88.4, 686.7), Box("1,200.00", 303.1, 680.3, 339.0, 686.7)})
+        << QString() << false << 38570887.2 << 42806.31;
+    QTest::newRow("figures of four places beside amounts of two")
+        << NarrowFirstColumnPage(PrintedFigures({"42", ",", "806", ".", "31"}, {303.1, 314.1, 316.7, 333.0, 335.7}, 703.3)
+                                     + QList<TextBox>{Box("38,570,887.20", 350.3, 703.3, 407.0, 709.6)},
+                                 {Box("0.1234", 303.1, 691.8, 327.0, 698.2), Box("0.1234", 346.3, 691.8, 370.0, 698.2)})
+        << QString() << false << 38570887.2 << 42806.31;
     // A print spacing its thousands apart, cut so.
     QList<TextBox> spaced = {Box("资产负债表", 140, 760, 190, 770), Box("项目", 20, 700, 40, 710),
                              Box("期末余额", 140, 700, 180, 710), Box("上年年末余额", 240, 700, 290, 710),
@@ -4177,7 +4273,7 @@ void StatementPageLayoutTest::AmountsPrintedCutOffAreRefused()
         if (closing >= 0.0)
             QCOMPARE(sheet.CellNumber(row, 1), closing);
         else
-            QCOMPARE(sheet.CellText(row, 1).trimmed(), QStringLiteral("42,806."));
+            QCOMPARE(sheet.CellText(row, 1).trimmed().normalized(QString::NormalizationForm_KC), QStringLiteral("42,806."));
         QCOMPARE(sheet.CellNumber(row, 2), opening);
         return;
     }
