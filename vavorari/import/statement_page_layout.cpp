@@ -1759,11 +1759,19 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
     // rest of a name; a line's amounts and names printed on its row stay.
     // So is the row the heading row has under it (its English) printed again
     // under it.
-    const auto takeOff = [&rows](const TextRow &again, const QList<TextBox> &words) {
+    // (Of the English only its own pieces: a name beside it may start inside its extent.)
+    const auto takeOff = [&rows](const TextRow &again, const QList<TextBox> &words, bool piecesOnly) {
+        const auto piece = [&words](const TextBox &box) {
+            return std::any_of(words.begin(), words.end(), [&box](const TextBox &word) {
+                return RemoveWhitespace(word.text).contains(RemoveWhitespace(box.text)) && InHeadingWord(box, {word});
+            });
+        };
         for (TextRow &row : rows) {
             if (std::fabs(row.centre - again.centre) <= std::max(1.0, again.height / 2))
                 row.boxes.erase(std::remove_if(row.boxes.begin(), row.boxes.end(),
-                                               [&words](const TextBox &box) { return InHeadingWord(box, words); }),
+                                               [&](const TextBox &box) {
+                                                   return InHeadingWord(box, words) && (!piecesOnly || piece(box));
+                                               }),
                                 row.boxes.end());
         }
     };
@@ -1774,9 +1782,9 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
         const QList<TextBox> words = RepeatedHeadingWords(genericRows, g, header.amountColumns);
         if (again.centre >= header.line - 1 || words.isEmpty())
             continue;
-        takeOff(again, words);
+        takeOff(again, words, false);
         if (g + 1 < genericRows.size() && underHeading != genericRows.end())
-            takeOff(genericRows.at(g + 1), WordsRepeating(genericRows.at(g + 1), *underHeading, header));
+            takeOff(genericRows.at(g + 1), WordsRepeating(genericRows.at(g + 1), *underHeading, header), true);
     }
     SeatSeparators(rows, header.line);
     SeatNameMarks(rows, header.line);

@@ -2721,8 +2721,9 @@ void StatementPageLayoutTest::AHeadingOverRowsAgainIsNoLine()
 
 // A bilingual heading printed again above a line, on the row of the line
 // before's English and amounts, its English on a row of its own under it
-// as under the page's heading, the line's name beside that English: the
-// English is heading, each name the line's alone.
+// as under the page's heading, the line's name beside that English (its
+// first glyph inside the English word's extent): the English is heading,
+// each name the line's alone.
 void StatementPageLayoutTest::ABilingualHeadingAgainIsNoLine()
 {
     const auto heading = [](double bottom) {
@@ -2740,7 +2741,7 @@ void StatementPageLayoutTest::ABilingualHeadingAgainIsNoLine()
                                                  Box("1,000.00", 270, 647.5, 300, 654.5),
                                                  Box("800.00", 355, 647.5, 380, 654.5)}
                                 + heading(646)
-                                + QList<TextBox>{Box("固定资产", 20, 632, 60, 639),
+                                + QList<TextBox>{Box("固", 22, 632, 30, 639), Box("定资产", 30, 632, 60, 639),
                                                  Box("Fixed assets", 21, 619.5, 75, 626.5),
                                                  Box("4", 205, 619.5, 210, 626.5), Box("300.00", 275, 619.5, 300, 626.5),
                                                  Box("200.00", 355, 619.5, 380, 626.5)};
