@@ -25,6 +25,11 @@ bool IsText(const TextBox &box)
     return !LooksNumeric(word) || std::all_of(word.begin(), word.end(), [](QChar c) { return brackets.contains(c); });
 }
 
+bool HasHan(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Han; });
+}
+
 // A row with a word of a name: neither figures nor marks alone.
 bool NamesSomething(const TextRow &row)
 {
@@ -560,6 +565,10 @@ bool HoldsTheRestOf(const TextRow &row, const QList<TextBox> &names, const State
             continue;
         const TextBox name = names.value(LabelColumnOf(box, header));
         if (name.text.isEmpty() || !StartsUnder(box, name))
+            return false;
+        // A name's rest is in its script: Chinese under a translation's
+        // last line is the next cell's name, its translation below it.
+        if (HasHan(box.text) && !HasHan(name.text))
             return false;
         any = true;
     }

@@ -1561,6 +1561,41 @@ StatementHeader LaidOverPage(const StatementHeader &header, const QList<TextBox>
     return RunsUnderTheirColumns(laid, fit, runs, bestA, bestK);
 }
 
+// Whether a page going on with a table prints lines of it above its
+// heading row (the heading row repeated further down the page): a name
+// with an amount under one of the heading's columns of figures.
+bool LinesAboveItsHeading(const QList<TextBox> &boxes, const StatementHeader &header)
+{
+    // A run's pieces apart: its name's words and its figures.
+    QList<TextBox> pieces;
+    for (const TextBox &box : boxes)
+        pieces << (box.parts.size() > 1 ? box.parts : QList<TextBox>{box});
+    const QList<TextRow> rows = GroupTextBoxRows(pieces, true);
+    return std::any_of(rows.begin(), rows.end(), [&header](const TextRow &row) {
+        if (row.centre <= header.line + row.height)
+            return false;
+        const QList<TextBox> joined = JoinedAmountPieces(row.boxes, row.height);
+        const bool named = std::any_of(joined.begin(), joined.end(), [](const TextBox &box) {
+            return !LooksNumeric(box.text) && !IsStatementSignature(box.text);
+        });
+        return named && std::any_of(joined.begin(), joined.end(), [&header](const TextBox &box) {
+                   // A money figure (its point or thousands), not a form's
+                   // number (会企02表) or a page's.
+                   if (!ReadsAsAmount(box.text) || !box.text.contains(QRegularExpression(QStringLiteral("[0-9][.,]"))))
+                       return false;
+                   // A column runs from its heading's left to the next one's.
+                   for (int c = 0; c < header.boxes.size(); ++c) {
+                       const double end = c + 1 < header.boxes.size() ? header.boxes.at(c + 1).left
+                                                                      : std::numeric_limits<double>::infinity();
+                       if (!header.labelColumn.value(c) && !header.referenceColumn.value(c)
+                           && box.right > header.boxes.at(c).left && box.right <= end)
+                           return true;
+                   }
+                   return false;
+               });
+    });
+}
+
 } // namespace
 
 WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageText, const QList<TextBox> &boxes,
@@ -1609,7 +1644,7 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
     // The columns of a table of one amount column go on: the print cut it.
     if (problem && carried && carried->amountColumns == 1 && sameStatement && HoldsHeadingsPastTheirLabel(working))
         *problem = CutColumnsProblem(*carried);
-    if (continuing && !header.Found()) {
+    if (continuing && (!header.Found() || LinesAboveItsHeading(working, header))) {
         // Every row of the page lies below the header the table had, at
         // the columns its figures find.
         header = LaidOverPage(*carried, working);

@@ -409,11 +409,19 @@ def arrangement_makers(source):
     return makers
 
 
+def translated(balance):
+    """Whether the balance sheet's names carry their English in their cells
+    (after a line break, before or after the Chinese)."""
+    return any(re.search(r"[\u4e00-\u9fff]", str(line.name)) and re.search(r"[A-Za-z]{2}", str(line.name))
+               for line in balance.lines)
+
+
 def english_column_makers(source):
     """The group rows of a balance sheet whose names have their English in
-    a column of their own, written whatever the deal gives its source."""
+    a column of their own or in their cells, written whatever the deal
+    gives its source."""
     _, balance, income = view(source)
-    if balance.sheet is income.sheet or not english_column(balance):
+    if balance.sheet is income.sheet or not (english_column(balance) or translated(balance)):
         return []
 
     def build():

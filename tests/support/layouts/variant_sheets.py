@@ -12,6 +12,7 @@ import xlwt
 from openpyxl.utils import get_column_letter
 
 from make_statement_layouts import Sheet, money
+from wrapped_cells import LINE, PADDING
 
 # A heading over the lines' names; the sides of a two-sided balance sheet.
 NAME_HEADS = ("项目", "资产", "负债", "Item")
@@ -274,6 +275,16 @@ def widen_to_text(sheet, cell):
     sheet.widths[cell[1]] = max(sheet.widths.get(cell[1], 8.43), width)
 
 
+def row_heights(sheet):
+    """Each row holding a line break as tall as its tallest cell's lines, in
+    points: Excel and LibreOffice grow a row so when they save the sheet."""
+    lines = {}
+    for (row, _), value in sheet.cells.items():
+        if isinstance(value, str) and "\n" in value:
+            lines[row] = max(lines.get(row, 1), value.count("\n") + 1)
+    return {row: LINE * count + PADDING for row, count in lines.items()}
+
+
 def write_workbook(path, sheets, fitted=False):
     """The sheets as one .xlsx: amounts under the sheet's money format unless
     a cell keeps its own. fitted: each sheet set to print one page wide, as
@@ -297,6 +308,8 @@ def write_workbook(path, sheets, fitted=False):
             ws.column_dimensions[get_column_letter(column + 1)].width = width
         for column in sheet.hidden_columns:
             ws.column_dimensions[get_column_letter(column + 1)].hidden = True
+        for row, height in row_heights(sheet).items():
+            ws.row_dimensions[row + 1].height = height
         for row in sheet.hidden_rows:
             ws.row_dimensions[row + 1].hidden = True
         if fitted:
@@ -345,6 +358,9 @@ def write_xls(path, sheets):
             ws.col(column).width = min(65535, int(width * 256))
         for column in sheet.hidden_columns:
             ws.col(column).hidden = True
+        for row, height in row_heights(sheet).items():
+            ws.row(row).height_mismatch = True
+            ws.row(row).height = int(height * 20)   # in twips
         for row in sheet.hidden_rows:
             ws.row(row).hidden = True
     book.save(path)

@@ -9,6 +9,9 @@ import openpyxl
 from openpyxl.styles import Alignment
 from openpyxl.utils import get_column_letter
 
+# A line of LibreOffice's CJK font in points, and a cell's padding.
+LINE, PADDING = 16.0, 2.0
+
 
 def display_units(text):
     """A text's width in a spreadsheet's column units: an ideograph two."""
@@ -21,7 +24,7 @@ def wrap_names(path, sheets, valign, label_width):
     names wrapping in their cells, each row as tall as its lines, every cell
     of the table aligned valign (top, center or bottom)."""
     book = openpyxl.load_workbook(path)
-    line, padding = 16.0, 2.0   # a line of LibreOffice's CJK font in points, and the cell's padding
+    line, padding = LINE, PADDING
     for sheet, ws in zip(sheets, book.worksheets):
         wide = {column for column, width in sheet.widths.items() if width >= 30}
         width = label_width if len(wide) > 1 else max(label_width, 30)

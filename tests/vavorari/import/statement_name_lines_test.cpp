@@ -152,6 +152,7 @@ private slots:
     void AClaimsNameWrapsBesideTheAssets();
     void RestOfANameOnThePageAfter_data();
     void RestOfANameOnThePageAfter();
+    void ANameAfterATranslationOnThePageAfter();
     void MarksOfANameOnARowOfTheirOwn();
     void NamesTheFormsTell_data();
     void NamesTheFormsTell();
@@ -409,6 +410,45 @@ void StatementNameLinesTest::RestOfANameOnThePageAfter()
     QCOMPARE(carried.restOfNames.value(0), rest);
     QCOMPARE(RowOf(sheet, top) >= 0, rest.isEmpty());
     QCOMPARE(sheet.CellNumber(RowOf(sheet, QStringLiteral("递延税款借项")), 1), 31.0);
+}
+
+// A bilingual sheet's print: each cell's Chinese name over its translation,
+// the amounts on the translation's line. The translation filling its cell
+// ends the page; the Chinese atop the page after is the next cell's name,
+// which its translation and amounts below it go with.
+void StatementNameLinesTest::ANameAfterATranslationOnThePageAfter()
+{
+    const auto cell = [](const QString &name, const QString &english, double bottom, const QString &number,
+                         const QString &amount) {
+        return QList<TextBox> {Box(name, 90.4, bottom + 8.6, 90.4 + 7.6 * name.size(), bottom + 16.0),
+                               Box(english, 90.4, bottom, 153.7, bottom + 7.4),
+                               Box(number, 167.6, bottom + 0.6, 176.0, bottom + 6.6),
+                               Box(amount, 264.1, bottom + 0.6, 308.1, bottom + 6.6),
+                               Box(amount, 340.6, bottom + 0.6, 384.9, bottom + 6.6)};
+    };
+    const QList<TextBox> first =
+        QList<TextBox> {Box("利润表", 356.6, 523.3, 435.7, 538.6), Box("项目", 115.4, 477.7, 130.4, 485.1),
+                        Box("行次", 191.7, 477.7, 207.2, 485.1), Box("本期金额", 264.4, 477.7, 295.0, 485.2),
+                        Box("上期金额", 340.8, 477.7, 371.4, 485.1)}
+        + cell("加：其他收益", "Add: Other income items", 450.0, "10", "52,000.00")
+        + cell("投资收益", "Investment income (losses)", 74.6, "11", "35,000.00");
+    const QList<TextBox> next = cell("信用减值损失", "Credit impairment losses", 522.7, "12", "(48,200.00)")
+                                + cell("资产减值损失", "Asset impairment losses", 493.8, "13", "1,500.00");
+    StatementHeader carried;
+    RebuildSheetRowsFromTextBoxes(1, QStringLiteral("利润表"), first, nullptr, &carried);
+    bool continued = false;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(2, QString(), next, nullptr, &carried, &continued);
+    QVERIFY(continued);
+    QCOMPARE(carried.restOfNames.value(0), QString());
+    const auto amountOf = [&sheet](const QString &name) {
+        for (int r = 0; r < sheet.LastRow(); ++r) {
+            if (sheet.CellText(r, 0).startsWith(name))
+                return sheet.CellNumber(r, 2);
+        }
+        return 0.0;
+    };
+    QCOMPARE(amountOf(QStringLiteral("信用减值损失")), -48200.0);
+    QCOMPARE(amountOf(QStringLiteral("资产减值损失")), 1500.0);
 }
 
 // A scan's word layer sets the 、 of 七、每股收益： so low that it makes a row

@@ -169,6 +169,7 @@ private slots:
     void TableContinuedOnTheNextPage_data();
     void TableContinuedOnTheNextPage();
     void LaterPageKeepsTheFirstPagesRuns();
+    void LinesAboveAHeadingRowAgainGoOn();
     void TwoSidedTableGoesOnWithTheClaimsLine_data();
     void TwoSidedTableGoesOnWithTheClaimsLine();
     void TwoSidedTableGoesOnWithBothTotals_data();
@@ -1001,6 +1002,9 @@ void StatementPageLayoutTest::TableContinuedOnTheNextPage_data()
     }
     repeated << Box("编制单位：甲乙有限公司", 20, 820, 140, 830);
     QTest::newRow("the header repeated") << balance << repeated << QString() << true << true;
+    // The form's number over it, its figures apart (会企 01 表): no line.
+    repeated << Box("会企", 320, 840, 340, 850) << Box("01", 345, 840, 355, 850) << Box("表", 356, 840, 366, 850);
+    QTest::newRow("the header repeated under the form's number") << balance << repeated << QString() << true << true;
     // The sheet's name printed atop every page: the statement goes on.
     QTest::newRow("a page that names the same statement")
         << balance << OneSidedNextPage() << QStringLiteral("资产负债表") << true << true;
@@ -1059,6 +1063,29 @@ void StatementPageLayoutTest::TableContinuedOnTheNextPage()
     QList<TextBox> third = OneSidedNextPage().mid(1);
     RebuildSheetRowsFromTextBoxes(3, QString(), third, nullptr, &carried, &continued);
     QCOMPARE(continued, thirdContinues);
+}
+
+// A sheet's heading row repeated inside the table lands under a later
+// page's first lines: those lines go on with the table, the heading row is
+// none, and the lines under it go on too.
+void StatementPageLayoutTest::LinesAboveAHeadingRowAgainGoOn()
+{
+    StatementHeader carried;
+    bool continued = false;
+    RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), OneSidedFirstPage(), nullptr, &carried, &continued);
+    const QList<TextBox> next = OneSidedNextPage() + OneSidedFirstPage().mid(1, 4)
+                                + QList<TextBox>{Box("应付账款", 20, 680, 60, 690), Box("32", 203, 680, 212, 690),
+                                                 Box("300.00", 275, 680, 300, 690), Box("200.00", 355, 680, 380, 690)};
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(2, QString(), next, nullptr, &carried, &continued);
+    QVERIFY(continued);
+    const int borrowings = RowOf(sheet, QStringLiteral("短期借款"));
+    QVERIFY(borrowings >= 0);
+    QCOMPARE(sheet.CellNumber(borrowings, 2), 500.0);
+    QCOMPARE(sheet.CellNumber(borrowings, 3), 400.0);
+    const int payables = RowOf(sheet, QStringLiteral("应付账款"));
+    QVERIFY(payables >= 0);
+    QCOMPARE(sheet.CellNumber(payables, 2), 300.0);
+    QCOMPARE(RowOf(sheet, QStringLiteral("期末余额")), -1);
 }
 
 // A spreadsheet's print of an income statement whose 本期金额 column is
