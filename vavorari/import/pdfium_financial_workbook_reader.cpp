@@ -18,7 +18,9 @@
 #include <QJsonObject>
 #include <QUuid>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -194,8 +196,15 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
         const QList<QList<TextBox>> stackedParts = SplitStackedPage(boxes);
         // The notes go on over the next page where the page ends in them: a
         // statement titled under their heading (利润表 under 财务报表附注's
-        // first lines) ends them.
-        inNotes = notesBelow || (notesHeaded && HoldsNotesHeading(stackedParts.last()));
+        // first lines) ends them, its table on the next page too.
+        const QList<TextBox> &last = stackedParts.last();
+        const QList<TextBox> aboveNotes = AboveNotesHeading(last);
+        QList<TextBox> underNotes;
+        std::copy_if(last.begin(), last.end(), std::back_inserter(underNotes), [&aboveNotes](const TextBox &box) {
+            return std::none_of(aboveNotes.begin(), aboveNotes.end(),
+                                [&box](const TextBox &other) { return SameTextBox(box, other); });
+        });
+        inNotes = notesBelow || (notesHeaded && HoldsNotesHeading(last) && !IsStatementTable(underNotes, text));
         QList<QList<TextBox>> statements;
         for (const QList<TextBox> &stacked : stackedParts)
             statements << CutNotesOff(stacked);

@@ -332,6 +332,21 @@ private:
     QHash<int, int> m_open;  // block -> statement
 };
 
+// The row of the statement's title the notes' part ends in, nothing read
+// under it: the head of the table the next page prints, which ends them;
+// -1 for none.
+int TitleAtTheEnd(const SheetPart &part)
+{
+    for (int i = part.rows.size() - 1; i >= 0; --i) {
+        const SheetRow &row = part.rows.at(i);
+        if (row.title == StatementTitle::BalanceSheet || row.title == StatementTitle::IncomeStatement)
+            return row.row;
+        if (HoldsFigure(*part.sheet, row, {}))
+            return -1;
+    }
+    return -1;
+}
+
 // Where words stand in the sheets given: 工作表“资产负债表”第38行, or PDF第2页
 // (a page's rows are no lines the user sees).
 QString WhereWordsStand(const QList<WorkbookSheet> &sheets, const QString &sheetName, const QString &words)
@@ -354,15 +369,23 @@ QList<StatementExtent> Extents(const QList<WorkbookSheet> &sheets)
     QList<Gathered> gathered;
     OpenStatements open;
     bool inNotes = false;  // a notes heading was read, and no title since
+    WorkbookSheet head;    // the title (its company, its date) the notes end in, for the table after it
+    bool headed = false;
     for (const WorkbookSheet &sheet : sheets) {
         const QList<SheetPart> parts = SheetParts(sheet);
         for (int index = 0; index < parts.size(); ++index) {
             const SheetPart &part = parts.at(index);
             if (part.notes) {
                 open.Close();
-                inNotes = true;
+                const int title = TitleAtTheEnd(part);
+                inNotes = title < 0;
+                headed = title >= 0;
+                if (headed)
+                    head = SheetOf(part, title);
                 continue;
             }
+            const bool afterHead = headed;
+            headed = false;
             const bool titled = part.title != StatementTitle::None && !part.continuedTitle;
             if (part.title == StatementTitle::Other) {
                 // 现金流量表, 所有者权益变动表, going on or not: not read here;
@@ -423,6 +446,10 @@ QList<StatementExtent> Extents(const QList<WorkbookSheet> &sheets)
             Gathered statement;
             statement.extent.kind = kind;
             statement.extent.sheet = own;
+            if (afterHead && !titled) {
+                statement.extent.sheet = head;
+                statement.extent.sheet.AppendRows(own);
+            }
             statement.labelColumns = labels;
             if (titled)
                 statement.titleWords = part.titleWords;

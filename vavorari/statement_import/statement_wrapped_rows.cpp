@@ -1,5 +1,6 @@
 #include "vavorari/statement_import/statement_wrapped_rows.h"
 
+#include "vavorari/import/text_box.h"
 #include "vavorari/statement/statement_line_name.h"
 #include "vavorari/statement/statement_wrapped_name.h"
 #include "vavorari/statement_import/statement_sheet_parts.h"
@@ -17,8 +18,9 @@ bool HasHan(const QString &text)
 }
 
 // The columns a line of the form is named in: one, or a two-sided sheet's
-// two; a line's name has a figure right of it on its row (a heading naming
-// lines of the form, 实收资本 | 资本公积 atop an equity statement, has none).
+// two; a line's name has a figure right of it on its row, or heads its
+// side (负债和所有者权益 over wrapped claims); a heading naming lines of the
+// form (实收资本 | 资本公积 atop an equity statement) names no column.
 QList<int> NameColumns(const WorkbookSheet &sheet, const QList<SheetRow> &rows, int mask)
 {
     const QHash<QString, int> &forms = FormLineKinds();
@@ -28,7 +30,7 @@ QList<int> NameColumns(const WorkbookSheet &sheet, const QList<SheetRow> &rows, 
         for (const auto &cell : row.cells) {
             upTo.insert(cell.first);
             if (HasHan(cell.second) && (forms.value(ReadStatementLineName(cell.second).canon) & mask)
-                && HoldsFigure(sheet, row, upTo))
+                && (HoldsFigure(sheet, row, upTo) || IsLabelHeader(cell.second)))
                 columns.insert(cell.first);
         }
     }

@@ -405,6 +405,15 @@ void StatementExtentsTest::RunsToItsLastLine_data()
                      {"利润表（续）", Rows{{"利润表（续）"}} + Income(unit, Notes::None, continuing, 1000, false, false)
                                          + Rows{{}} + Supplement(unit)}})
             << unit;
+        // The notes' heading under the balance sheet, the income statement's
+        // title at the page's foot under it, its table on the next page: its
+        // period stated by its title's date alone.
+        const Rows income = Renamed(Income(unit), {{"2024年度", "本期金额"}, {"2023年度", "上期金额"}});
+        QTest::newRow(in + ", the notes' heading over a title whose table the next page prints")
+            << Book({{"资产负债表-PDF-1", Balance(unit) + Rows{{}, {"财务报表附注"}, {"本公司执行企业会计准则，按月编制财务报表"}}
+                                               + income.mid(0, 2)},
+                     {"PDF第2页", income.mid(2)}})
+            << unit;
         // A later page without a heading row of its own.
         QTest::newRow(in + ", a later page without its heading")
             << Book({{"资产负债表", Balance(unit, Notes::None, 0, claims)},
@@ -1627,7 +1636,8 @@ void StatementExtentsTest::FilesWrittenByRealTools_data()
              {QStringLiteral("parts-%1.xlsx"), QStringLiteral("pages-%1.pdf"), QStringLiteral("notes-%1.xlsx"),
               QStringLiteral("notes-pages-none-%1.pdf"), QStringLiteral("notes-pages-main-items-%1.pdf"),
               QStringLiteral("notes-pages-by-statement-%1.pdf"), QStringLiteral("notes-under-balance-%1.pdf"),
-              QStringLiteral("notes-under-income-%1.pdf"), QStringLiteral("notes-line-%1.pdf")}) {
+              QStringLiteral("notes-under-income-%1.pdf"), QStringLiteral("notes-line-%1.pdf"),
+              QStringLiteral("notes-title-foot-%1.pdf")}) {
             const QString file = kind.arg(unit.first);
             QTest::newRow(qPrintable(file)) << file << unit.second;
         }

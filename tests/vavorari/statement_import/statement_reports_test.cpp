@@ -320,7 +320,7 @@ void StatementReportsTest::WhatReportDatesInColumnsAre()
 
 namespace {
 
-WorkbookSheet ConvertedSheet(const ConvertedRows &rows)
+WorkbookSheet ConvertedSheet(const ConvertedRows &rows, const QString &label = QStringLiteral("项目"))
 {
     WorkbookSheet sheet(QStringLiteral("Table 1"), rows.size() + 2, 3);
     const auto text = [](const QString &words) {
@@ -330,7 +330,7 @@ WorkbookSheet ConvertedSheet(const ConvertedRows &rows)
         return cell;
     };
     sheet.SetCell(0, 0, text(QStringLiteral("资产负债表")));
-    sheet.SetCell(1, 0, text(QStringLiteral("项目")));
+    sheet.SetCell(1, 0, text(label));
     sheet.SetCell(1, 1, text(QStringLiteral("期末余额")));
     sheet.SetCell(1, 2, text(QStringLiteral("上年年末余额")));
     for (int r = 0; r < rows.size(); ++r) {
@@ -351,23 +351,30 @@ void StatementReportsTest::ConvertedRowsOfOneName_data()
 {
     QTest::addColumn<ConvertedRows>("rows");
     QTest::addColumn<QStringList>("names");  // each line's name as read, top first
+    QTest::addColumn<QString>("label");      // the names' heading
     QTest::newRow("the rest under the amounts")
         << ConvertedRows{{"负债合计", true}, {"负债和所有者权益", true}, {"（或股东权益）总计", false}}
-        << QStringList{"负债合计", "负债和所有者权益（或股东权益）总计"};
+        << QStringList{"负债合计", "负债和所有者权益（或股东权益）总计"} << "项目";
+    // A later page of the claims, every name wrapped, under their side's heading.
+    QTest::newRow("every name wrapped under the claims' heading")
+        << ConvertedRows{{"所有者权益（或股东", false}, {"权益）合计", true}, {"负债和所有者权益", false},
+                         {"（或股东权益）总计", true}}
+        << QStringList{"所有者权益（或股东权益）合计", "负债和所有者权益（或股东权益）总计"}
+        << "负债和所有者权益（或股东权益）";
     QTest::newRow("the first line over the amounts")
         << ConvertedRows{{"持有待售资产", true}, {"一年内到期的非流", false}, {"动资产", true}}
-        << QStringList{"持有待售资产", "一年内到期的非流动资产"};
+        << QStringList{"持有待售资产", "一年内到期的非流动资产"} << "项目";
     QTest::newRow("a remark under the amounts")
         << ConvertedRows{{"信用减值损失", true}, {"（损失以“-”号填列）", false}, {"资产减值损失", true}}
-        << QStringList{"信用减值损失（损失以“-”号填列）", "资产减值损失"};
+        << QStringList{"信用减值损失（损失以“-”号填列）", "资产减值损失"} << "项目";
     QTest::newRow("a company's line leaving its bracket open")
         << ConvertedRows{{"技术服务收入（损失以“－”", true}, {"号填列）", false}, {"营业外收入", true}}
-        << QStringList{"技术服务收入（损失以“－”号填列）", "营业外收入"};
+        << QStringList{"技术服务收入（损失以“－”号填列）", "营业外收入"} << "项目";
     // A line of no figures of its own stays one: a group's heading, a line
     // the form prints empty.
     QTest::newRow("lines without figures")
         << ConvertedRows{{"资产总计", true}, {"流动负债：", false}, {"应付债券", true}, {"其中：优先股", false}}
-        << QStringList{"资产总计", "流动负债：", "应付债券", "其中：优先股"};
+        << QStringList{"资产总计", "流动负债：", "应付债券", "其中：优先股"} << "项目";
 }
 
 // A PDF-to-Excel conversion sets a wrapped name's lines in rows of their
@@ -377,7 +384,8 @@ void StatementReportsTest::ConvertedRowsOfOneName()
 {
     QFETCH(ConvertedRows, rows);
     QFETCH(QStringList, names);
-    const QList<StatementExtent> extents = FindStatementExtents(ConvertedSheet(rows));
+    QFETCH(QString, label);
+    const QList<StatementExtent> extents = FindStatementExtents(ConvertedSheet(rows, label));
     QCOMPARE(extents.size(), 1);
     const WorkbookSheet &statement = extents.first().sheet;
     QStringList read;

@@ -30,6 +30,11 @@ qianyuan or wanyuan):
                     line of the balance sheet or of the income statement on
                     its page, their amount columns other than its
 
+  notes-title-foot-UNIT.pdf
+                    ReportLab: the balance sheet, 财务报表附注 and a sentence,
+                    the income statement's title and company at the page's
+                    foot, its heading row and lines on the next page
+
   notes-line-UNIT.pdf
                     ReportLab: both statements on the first page, the line
                     财务报表附注 and a sentence between them, the income
@@ -291,6 +296,27 @@ def write_notes_line(path, unit, per, font):
     c.save()
 
 
+def write_notes_title_foot(path, unit, per, font):
+    """The balance sheet, the line 财务报表附注 and a sentence under it, the
+    income statement's title and company at the page's foot; its heading
+    row and lines on the next page."""
+    (_, balance, date, heads, lines, _), (_, income, income_date, income_heads, income_lines, _) = STATEMENTS
+    below = grid(income, income_date, income_heads, income_lines, unit, per, None, True)
+    rows = grid(balance, date, heads, lines, unit, per, None, True) + [["财务报表附注"], ["本公司执行企业会计准则"]] + below
+    heading = len(rows) - len(below) + 2
+    companies = [index for index, row in enumerate(rows) if str(row[0]).startswith("编制单位")]
+    c = canvas.Canvas(path, pagesize=A4)
+    y = 800
+    for index, row in enumerate(rows):
+        if index == heading:
+            c.showPage()
+            y = 800
+        draw_statement_row(c, font, y, row, (balance, income), index in companies)
+        y -= 16
+    c.showPage()
+    c.save()
+
+
 def main():
     folder = sys.argv[1]
     os.makedirs(folder, exist_ok=True)
@@ -303,6 +329,7 @@ def main():
             write_pages(os.path.join(folder, "notes-pages-%s-%s.pdf" % (kind, key)), unit, per, font,
                         note_rows(heading, per))
         write_notes_line(os.path.join(folder, "notes-line-%s.pdf" % key), unit, per, font)
+        write_notes_title_foot(os.path.join(folder, "notes-title-foot-%s.pdf" % key), unit, per, font)
         for sheet, name in (("资产负债表", "balance"), ("利润表", "income")):
             write_pages(os.path.join(folder, "notes-under-%s-%s.pdf" % (name, key)), unit, per, font,
                         note_rows(NOTE_HEADINGS["none"], per), sheet)
