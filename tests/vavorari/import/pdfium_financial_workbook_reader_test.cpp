@@ -387,15 +387,15 @@ void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn()
     const QByteArray heading = line("项目", "期末余额", "年初余额", 720);
     const QByteArray later = line("短期借款", "500.00", "400.00", 700) + line("应付账款", "300.00", "200.00", 680);
     const QByteArray pages[] = {
-        Segment("资产负债表", 100, 740) + heading + line("货币资金", "1,000.00", "800.00", 700)
-            + line("应收账款", "600.00", "500.00", 680),
+        Segment("资产负债表", 100, 740) + heading + "," + Segment("流动资产：", 20, 700)
+            + line("货币资金", "1,000.00", "800.00", 680) + line("应收账款", "600.00", "500.00", 660),
         Segment("财务报表附注", 100, 740) + "," + Segment("一、公司基本情况", 20, 700),
         Segment("利润表", 100, 740) + line("项目", "本期金额", "上期金额", 720) + line("营业收入", "9,000.00", "8,000.00", 700)
             + line("营业成本", "7,000.00", "6,000.00", 680),
         Segment("资产负债表（续）", 100, 740) + heading
             + (goingOnLines == "later" ? later : line("货币资金", "1,000.00", "800.00", 700)),
     };
-    const QByteArray texts[] = {"资产负债表\\n货币资金", "财务报表附注", "利润表\\n营业收入", "资产负债表（续）\\n短期借款"};
+    const QByteArray texts[] = {"资产负债表\\n流动资产\\n货币资金", "财务报表附注", "利润表\\n营业收入", "资产负债表（续）\\n短期借款"};
     QByteArray list;
     for (int i = 0; i < order.size(); ++i) {
         const int kind = QByteArray("fnig").indexOf(order.at(i));
