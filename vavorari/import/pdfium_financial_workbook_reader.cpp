@@ -123,25 +123,28 @@ struct PageGoingOn {
 // form's order (its latest page's lines, by sheet), the last such sheet
 // among first..last; -1 for none.
 int SheetGoneOn(const SpreadsheetWorkbook &workbook, const QVector<QList<QStringList>> &linesOf,
-                const PageGoingOn &page, int first, int last)
+                const PageGoingOn &page, int first, int last, bool inFormOrder = true)
 {
     for (int i = last; i >= first; --i) {
         if (i != page.sheet && workbook.SheetAt(i)->Name().startsWith(page.statement + QLatin1Char('-'))
-            && GoesOnInFormOrder(linesOf.value(i), page.lines))
+            && (!inFormOrder || GoesOnInFormOrder(linesOf.value(i), page.lines)))
             return i;
     }
     return -1;
 }
 
 // The pages going on with a statement whose first page comes after them in
-// the file, joined under it; a page going on with nothing the file holds is
-// refused, naming it.
+// the file, joined under it; a page going on where no page of its statement
+// is in the file is refused, naming it. The page right after its statement's
+// is left to the statement's own reading, as one going on in no form order.
 bool JoinPagesGoingOn(SpreadsheetWorkbook *workbook, const QVector<QList<QStringList>> &linesOf,
                       const QList<PageGoingOn> &waiting, QString *errorText)
 {
     QSet<int> joined;
     for (const PageGoingOn &page : waiting) {
         const int into = SheetGoneOn(*workbook, linesOf, page, page.sheet + 1, workbook->SheetCount() - 1);
+        if (into < 0 && SheetGoneOn(*workbook, {}, page, 0, workbook->SheetCount() - 1, false) >= 0)
+            continue;
         if (into < 0) {
             const QString first = page.lines.isEmpty() ? QString() : page.lines.first().value(0);
             *errorText = QStringLiteral("PDF第%1页为%2（续），自“%3”起，文件中没有其前页（%2的首页），未导入。"
@@ -286,10 +289,13 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
             // goes on with that statement where its lines go on in its
             // form's order: after its first page (the notes or another
             // statement between), or before it (joined once all are read).
+            // Right after a page of its statement it is read as it stands.
             PageGoingOn goingOn{workbook->SheetCount(), number,
                                 PdfSheetName(StatementGoingOn(part), 0).section(QLatin1Char('-'), 0, 0),
                                 LineNamesByRow(part)};
+            const WorkbookSheet *last = workbook->SheetAt(workbook->SheetCount() - 1);
             const bool goesOn = !continued && !StatementGoingOn(part).isEmpty()
+                                && !(last && last->Name().startsWith(goingOn.statement + QLatin1Char('-')))
                                 && (goingOn.statement == QStringLiteral("资产负债表")
                                     || goingOn.statement == QStringLiteral("利润表"));
             const int before = goesOn ? SheetGoneOn(*workbook, linesOf, goingOn, 0, workbook->SheetCount() - 1) : -1;

@@ -371,8 +371,11 @@ void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn_data()
                                            "未导入。请选择包含完整资产负债表的文件（PDF 须含报表的全部页）。");
     QTest::newRow("nothing before it") << QByteArray("ig") << QByteArray("later") << -1
                                        << nothing.arg(2).arg(QStringLiteral("短期借款"));
-    QTest::newRow("its lines before where the statement stopped")
-        << QByteArray("nfg") << QByteArray("earlier") << -1 << nothing.arg(3).arg(QStringLiteral("货币资金"));
+    QTest::newRow("its lines before where the statement stopped, nothing else")
+        << QByteArray("nig") << QByteArray("earlier") << -1 << nothing.arg(3).arg(QStringLiteral("货币资金"));
+    // Lines going on in no form order where the statement is in the file: left as they stand.
+    QTest::newRow("its lines before where the statement stopped") << QByteArray("fig") << QByteArray("earlier") << -2
+                                                                  << QString();
 }
 
 void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn()
@@ -405,12 +408,16 @@ void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn()
     SpreadsheetWorkbook workbook;
     QString read;
     const bool readWhole = reader.ReadWorkbook(m_pdf, &workbook, &read);
-    if (firstSheet < 0) {
+    if (firstSheet == -1) {
         QVERIFY(!readWhole);
         QCOMPARE(read, error);
         return;
     }
     QVERIFY2(readWhole, qPrintable(read));
+    if (firstSheet == -2) {
+        QCOMPARE(workbook.SheetCount(), order.size());
+        return;
+    }
     // Every page but the one going on is a sheet of its own.
     QCOMPARE(workbook.SheetCount(), order.size() - 1);
     QStringList names;
