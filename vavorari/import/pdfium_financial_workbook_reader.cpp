@@ -289,13 +289,13 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
             // goes on with that statement where its lines go on in its
             // form's order: after its first page (the notes or another
             // statement between), or before it (joined once all are read).
-            // Right after a page of its statement it is read as it stands.
+            // Elsewhere than after the notes it is read as it stands.
             PageGoingOn goingOn{workbook->SheetCount(), number,
                                 PdfSheetName(StatementGoingOn(part), 0).section(QLatin1Char('-'), 0, 0),
                                 LineNamesByRow(part)};
             const WorkbookSheet *last = workbook->SheetAt(workbook->SheetCount() - 1);
             const bool goesOn = !continued && !StatementGoingOn(part).isEmpty()
-                                && !(last && last->Name().startsWith(goingOn.statement + QLatin1Char('-')))
+                                && last && last->Name().startsWith(QStringLiteral("财务报表附注-"))
                                 && (goingOn.statement == QStringLiteral("资产负债表")
                                     || goingOn.statement == QStringLiteral("利润表"));
             const int before = goesOn ? SheetGoneOn(*workbook, linesOf, goingOn, 0, workbook->SheetCount() - 1) : -1;
