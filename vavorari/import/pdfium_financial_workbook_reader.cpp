@@ -8,6 +8,7 @@
 #include "vavorari/import/statement_notes_cut.h"
 #include "vavorari/import/statement_page_layout.h"
 #include "vavorari/import/statement_slanted_text.h"
+#include "vavorari/statement/statement_form_run.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <QUuid>
 
 #include <algorithm>
@@ -110,6 +112,63 @@ void AppendRestOfNames(WorkbookSheet &sheet, const QStringList &rest)
     }
 }
 
+// A page whose title says its statement goes on (资产负债表（续）) and that
+// goes on with no page before it.
+struct PageGoingOn {
+    int sheet;
+    int page;
+    QString statement;            // as its sheets are named: 资产负债表, 利润表
+    QList<QStringList> lines;     // LineNamesByRow
+};
+
+// The sheet of the statement whose lines the page's go on with in its
+// form's order (its latest page's lines, by sheet), the last such sheet
+// among first..last; -1 for none.
+int SheetGoneOn(const SpreadsheetWorkbook &workbook, const QVector<QList<QStringList>> &linesOf,
+                const PageGoingOn &page, int first, int last, bool inFormOrder = true)
+{
+    for (int i = last; i >= first; --i) {
+        if (i != page.sheet && workbook.SheetAt(i)->Name().startsWith(page.statement + QLatin1Char('-'))
+            && (!inFormOrder || GoesOnInFormOrder(linesOf.value(i), page.lines)))
+            return i;
+    }
+    return -1;
+}
+
+// The pages going on with a statement whose first page comes after them in
+// the file, joined under it; a page going on where no page of its statement
+// is in the file is refused, naming it. The page right after its statement's
+// is left to the statement's own reading, as one going on in no form order.
+bool JoinPagesGoingOn(SpreadsheetWorkbook *workbook, const QVector<QList<QStringList>> &linesOf,
+                      const QList<PageGoingOn> &waiting, QString *errorText)
+{
+    QSet<int> joined;
+    for (const PageGoingOn &page : waiting) {
+        const int into = SheetGoneOn(*workbook, linesOf, page, page.sheet + 1, workbook->SheetCount() - 1);
+        if (into < 0 && SheetGoneOn(*workbook, {}, page, 0, workbook->SheetCount() - 1, false) >= 0)
+            continue;
+        if (into < 0) {
+            const QString first = page.lines.isEmpty() ? QString() : page.lines.first().value(0);
+            *errorText = QStringLiteral("PDF第%1页为%2（续），自“%3”起，文件中没有其前页（%2的首页），未导入。"
+                                        "请选择包含完整%2的文件（PDF 须含报表的全部页）。")
+                             .arg(page.page)
+                             .arg(page.statement, first);
+            return false;
+        }
+        WorkbookSheet sheet = *workbook->SheetAt(into);
+        sheet.AppendRows(*workbook->SheetAt(page.sheet));
+        workbook->ReplaceSheet(into, sheet);
+        joined.insert(page.sheet);
+    }
+    SpreadsheetWorkbook kept;
+    for (int i = 0; i < workbook->SheetCount(); ++i) {
+        if (!joined.contains(i))
+            kept.AppendSheet(*workbook->SheetAt(i));
+    }
+    *workbook = kept;
+    return true;
+}
+
 // Turns the pages of an "ok" answer into sheets.
 bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QString *errorText)
 {
@@ -123,6 +182,9 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
     StatementHeader table;   // of the statement table the last page read ends in
     bool statementTable = false;  // that table is a statement's, by its title or its form's lines
     bool inNotes = false;    // the page before was of the statements' notes
+    int tableSheet = -1;     // the sheet that table is read into
+    QVector<QList<QStringList>> linesOf;   // by sheet, its latest page's lines (LineNamesByRow)
+    QList<PageGoingOn> waiting;
     for (const QJsonValue &pageValue : pages) {
         const QJsonObject page = pageValue.toObject();
         const int number = page.value(QStringLiteral("number")).toInt(0);
@@ -173,10 +235,10 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
             continue;
         }
         // The notes after the statements (财务报表附注 and the pages going
-        // on with them, up to a statement's title) are no statement: passed
-        // over, named as what they are. A statement going on from the page
-        // before ends above their heading.
-        const bool titled = IsStatementTable(boxes, text);
+        // on with them, up to a statement's title, one that goes on among
+        // them) are no statement: passed over, named as what they are. A
+        // statement going on from the page before ends above their heading.
+        const bool titled = IsStatementTable(boxes, text) || !StatementGoingOn(boxes).isEmpty();
         const bool notesHeaded = HoldsNotesHeading(boxes);
         bool notesBelow = false;
         if (!titled && (notesHeaded || inNotes)) {
@@ -232,22 +294,48 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
             const bool ownStatement = IsStatementTable(part, partText) || HoldsStatementFormLines(part);
             const bool statement = ownStatement || (continued && statementTable);
             statementTable = table.Found() && statement;
-            if (continued && workbook->SheetCount() > 0) {
-                WorkbookSheet joined = *workbook->SheetAt(workbook->SheetCount() - 1);
+            // A page saying its statement goes on, not from the page before,
+            // goes on with that statement where its lines go on in its
+            // form's order: after its first page (the notes or another
+            // statement between), or before it (joined once all are read).
+            // Elsewhere than after the notes it is read as it stands.
+            PageGoingOn goingOn{workbook->SheetCount(), number,
+                                PdfSheetName(StatementGoingOn(part), 0).section(QLatin1Char('-'), 0, 0),
+                                LineNamesByRow(part)};
+            const WorkbookSheet *last = workbook->SheetAt(workbook->SheetCount() - 1);
+            const bool goesOn = !continued && !StatementGoingOn(part).isEmpty()
+                                && last && last->Name().startsWith(QStringLiteral("财务报表附注-"))
+                                && (goingOn.statement == QStringLiteral("资产负债表")
+                                    || goingOn.statement == QStringLiteral("利润表"));
+            const int before = goesOn ? SheetGoneOn(*workbook, linesOf, goingOn, 0, workbook->SheetCount() - 1) : -1;
+            if (continued && tableSheet >= 0) {
+                WorkbookSheet joined = *workbook->SheetAt(tableSheet);
                 AppendRestOfNames(joined, table.restOfNames);
                 joined.AppendRows(sheet);
-                workbook->ReplaceSheet(workbook->SheetCount() - 1, joined);
+                workbook->ReplaceSheet(tableSheet, joined);
+            } else if (before >= 0) {
+                tableSheet = before;
+                WorkbookSheet joined = *workbook->SheetAt(before);
+                joined.AppendRows(sheet);
+                workbook->ReplaceSheet(before, joined);
             } else {
+                tableSheet = workbook->SheetCount();
                 workbook->AppendSheet(sheet);
+                if (goesOn)
+                    waiting << goingOn;
             }
+            linesOf.resize(workbook->SheetCount());
+            linesOf[tableSheet] = LineNamesByRow(part);
             // Figures that cannot be read are refused rather than read wrong.
             if (!problem.isEmpty()
-                && ReadAsStatement(workbook->SheetAt(workbook->SheetCount() - 1)->Name(), partText, statement)) {
+                && ReadAsStatement(workbook->SheetAt(tableSheet)->Name(), partText, statement)) {
                 *errorText = problem;
                 return false;
             }
         }
     }
+    if (!JoinPagesGoingOn(workbook, linesOf, waiting, errorText))
+        return false;
     if (workbook->SheetCount() == 0) {
         *errorText = QStringLiteral("PDF 未解析出可识别的文本表格");
         return false;

@@ -1069,6 +1069,18 @@ bool HeadsNotes(const TextRow &row)
 
 } // namespace
 
+QString StatementGoingOn(const QList<TextBox> &boxes)
+{
+    for (const TextRow &row : GroupTextBoxRows(boxes, false)) {
+        QString line;
+        for (const TextBox &box : row.boxes)
+            line += RemoveWhitespace(box.text);
+        if (GoesOnRemark().match(line).hasMatch() && IsTitleGoingOn(line))
+            return TitleOnAPage(line.remove(GoesOnRemark()));
+    }
+    return QString();
+}
+
 bool HoldsNotesHeading(const QList<TextBox> &boxes)
 {
     const QList<TextRow> rows = GroupTextBoxRows(boxes, false);

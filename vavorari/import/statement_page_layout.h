@@ -45,6 +45,10 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
                                             QString *problem = nullptr, StatementHeader *carried = nullptr,
                                             bool *continued = nullptr);
 
+// The statement a title of the boxes says goes on (资产负债表 of
+// 合并资产负债表（续）); empty where none says so.
+QString StatementGoingOn(const QList<TextBox> &boxes);
+
 // The boxes of a page holding statements printed one below the other, one
 // list a statement, top first, cut at its lines where
 // StackedStatementStarts says; the page's boxes alone for a page of one.

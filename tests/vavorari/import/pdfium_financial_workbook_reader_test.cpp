@@ -80,6 +80,8 @@ private slots:
     void TableContinuedOnTheNextPage();
     void RowBrokenOverTwoPages();
     void BilingualHeadingRepeatedOverOneLine();
+    void PageSayingItsStatementGoesOn_data();
+    void PageSayingItsStatementGoesOn();
     void PieceLimit();
     void TimeOutKillsTheWorker_data();
     void TimeOutKillsTheWorker();
@@ -347,6 +349,90 @@ void PdfiumFinancialWorkbookReaderTest::BilingualHeadingRepeatedOverOneLine()
     QCOMPARE(table.CellText(3, 0), QStringLiteral("负债和所有者权益总计"));
     QCOMPARE(table.CellNumber(3, 1), 1000.0);
     QCOMPARE(table.CellNumber(3, 2), 800.0);
+}
+
+// A page titled as its statement going on (资产负债表（续）) after the
+// notes ends them and goes on with its statement, another statement
+// between; one going on where no page of its statement is in the file is
+// refused naming the page.
+void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn_data()
+{
+    QTest::addColumn<QByteArray>("order");   // f: the first page, n: the notes, i: the income statement, g: the page going on
+    QTest::addColumn<QByteArray>("goingOnLines");   // g's lines: "later" or "earlier" than f's
+    QTest::addColumn<int>("firstSheet");     // the balance sheet's, -1 for a refusal
+    QTest::addColumn<QString>("error");
+    QTest::newRow("after the notes") << QByteArray("fng") << QByteArray("later") << 0 << QString();
+    QTest::newRow("after the notes and the income statement") << QByteArray("fing") << QByteArray("later") << 0
+                                                               << QString();
+    const QString nothing = QStringLiteral("PDF第%1页为资产负债表（续），自“%2”起，文件中没有其前页（资产负债表的首页），"
+                                           "未导入。请选择包含完整资产负债表的文件（PDF 须含报表的全部页）。");
+    QTest::newRow("nothing before it") << QByteArray("ng") << QByteArray("later") << -1
+                                       << nothing.arg(2).arg(QStringLiteral("短期借款"));
+    QTest::newRow("its lines before where the statement stopped, nothing else")
+        << QByteArray("ing") << QByteArray("earlier") << -1 << nothing.arg(3).arg(QStringLiteral("货币资金"));
+    // Lines going on in no form order where the statement is in the file: left as they stand.
+    QTest::newRow("its lines before where the statement stopped") << QByteArray("fng") << QByteArray("earlier") << -2
+                                                                  << QString();
+}
+
+void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn()
+{
+    QFETCH(QByteArray, order);
+    QFETCH(QByteArray, goingOnLines);
+    QFETCH(int, firstSheet);
+    QFETCH(QString, error);
+    const auto line = [](const QByteArray &name, const QByteArray &closing, const QByteArray &opening, int bottom) {
+        return "," + Segment(name, 20, bottom) + "," + Segment(closing, 150, bottom) + "," + Segment(opening, 250, bottom);
+    };
+    const QByteArray heading = line("项目", "期末余额", "年初余额", 720);
+    const QByteArray later = line("短期借款", "500.00", "400.00", 700) + line("应付账款", "300.00", "200.00", 680);
+    const QByteArray pages[] = {
+        Segment("资产负债表", 100, 740) + heading + "," + Segment("流动资产：", 20, 700)
+            + line("货币资金", "1,000.00", "800.00", 680) + line("应收账款", "600.00", "500.00", 660),
+        Segment("财务报表附注", 100, 740) + "," + Segment("一、公司基本情况", 20, 700),
+        Segment("利润表", 100, 740) + line("项目", "本期金额", "上期金额", 720) + line("营业收入", "9,000.00", "8,000.00", 700)
+            + line("营业成本", "7,000.00", "6,000.00", 680),
+        Segment("资产负债表（续）", 100, 740) + heading
+            + (goingOnLines == "later" ? later : line("货币资金", "1,000.00", "800.00", 700)),
+    };
+    const QByteArray texts[] = {"资产负债表\\n流动资产\\n货币资金", "财务报表附注", "利润表\\n营业收入", "资产负债表（续）\\n短期借款"};
+    QByteArray list;
+    for (int i = 0; i < order.size(); ++i) {
+        const int kind = QByteArray("fnig").indexOf(order.at(i));
+        list += (i ? "," : "") + Page(i + 1, pages[kind], texts[kind]);
+    }
+    PdfiumFinancialWorkbookReader reader(Fake(FakeWorker(OkPages("[" + list + "]"))));
+    SpreadsheetWorkbook workbook;
+    QString read;
+    const bool readWhole = reader.ReadWorkbook(m_pdf, &workbook, &read);
+    if (firstSheet == -1) {
+        QVERIFY(!readWhole);
+        QCOMPARE(read, error);
+        return;
+    }
+    QVERIFY2(readWhole, qPrintable(read));
+    if (firstSheet == -2) {
+        QCOMPARE(workbook.SheetCount(), order.size());
+        return;
+    }
+    // Every page but the one going on is a sheet of its own.
+    QCOMPARE(workbook.SheetCount(), order.size() - 1);
+    QStringList names;
+    const WorkbookSheet *balance = nullptr;
+    for (int i = 0; i < workbook.SheetCount(); ++i) {
+        names << workbook.SheetAt(i)->Name();
+        if (names.last().startsWith(QStringLiteral("资产负债表")))
+            balance = workbook.SheetAt(i);
+    }
+    QVERIFY2(balance, qPrintable(names.join(QLatin1Char(' '))));
+    QCOMPARE(balance->Name(), QStringLiteral("资产负债表-PDF-%1").arg(order.indexOf('f') + 1));
+    QStringList lines;
+    for (int r = 0; r < balance->LastRow(); ++r) {
+        if (balance->FindCell(r, 1) && balance->FindCell(r, 1)->type == WorkbookCell::Number)
+            lines << balance->CellText(r, 0) + QLatin1Char('=') + QString::number(balance->CellNumber(r, 1));
+    }
+    QCOMPARE(lines, QStringList({QStringLiteral("货币资金=1000"), QStringLiteral("应收账款=600"),
+                                 QStringLiteral("短期借款=500"), QStringLiteral("应付账款=300")}));
 }
 
 void PdfiumFinancialWorkbookReaderTest::PieceLimit()
