@@ -50,6 +50,8 @@ bool InLatinScript(const QString &text)
                || number.match(RemoveWhitespace(text)).hasMatch());
 }
 
+} // namespace
+
 // A bilingual print sets a name's translation on a line of its own in the
 // name's cell, under the Chinese, the cell's amounts beside the line they
 // align with: a line of amounts whose words are all English takes the
@@ -130,6 +132,8 @@ void JoinTranslationLines(QList<TextRow> &rows, double headerLine)
         }
     }
 }
+
+namespace {
 
 // A line printing nil marks under its value columns (持有待售资产 - -)
 // prints its amounts as one printing figures does: a whole line, no line

@@ -10,6 +10,11 @@
 // set apart from the line holding its amounts go onto that line. Pure
 // functions.
 
+// A line of amounts whose words are all English (a bilingual print's
+// translation) takes the Chinese name on the line next to it that holds no
+// amount; rows at or above the header line stay as they are.
+void JoinTranslationLines(QList<TextRow> &rows, double headerLine);
+
 // Whether a box of the row reads as an amount (a number, not a nil mark).
 bool HoldsAmount(const TextRow &row);
 

@@ -2,6 +2,7 @@
 
 #include "vavorari/import/statement_amount_text.h"
 #include "vavorari/import/statement_heading_row.h"
+#include "vavorari/import/statement_label_lines.h"
 #include "vavorari/import/statement_name_lines.h"
 #include "vavorari/import/statement_scope_heading.h"
 #include "vavorari/import/text_box_rows.h"
@@ -98,6 +99,8 @@ QList<QStringList> LineNamesByRow(const QList<TextBox> &boxes)
     // A name's marks set off its line (the 、 of 三、营业利润) are its own.
     QList<TextRow> rows = GroupTextBoxRows(boxes, true);
     SeatNameMarks(rows, std::numeric_limits<double>::infinity());
+    // A bilingual print's name stands over its translation's amounts.
+    JoinTranslationLines(rows, std::numeric_limits<double>::infinity());
     QList<QStringList> names;
     for (const TextRow &row : qAsConst(rows)) {
         const QStringList line = LineNamesOf(row);
@@ -136,11 +139,12 @@ bool HoldsStatementFormLines(const QList<TextBox> &boxes)
 QList<QList<TextBox>> CutNotesOff(const QList<TextBox> &boxes)
 {
     const QList<TextRow> rows = GroupTextBoxRows(boxes, false);
-    bool headed = false;
-    bool lines = false;  // a row with a figure under the first heading row
+    // A row with a figure above the heading row: under an earlier one, or
+    // a page going on with the statement before its first.
+    bool lines = false;
     for (int r = 0; r < rows.size(); ++r) {
         if (!HeadsATable(rows.at(r))) {
-            lines = lines || (headed && std::any_of(rows.at(r).boxes.begin(), rows.at(r).boxes.end(), IsFigure));
+            lines = lines || std::any_of(rows.at(r).boxes.begin(), rows.at(r).boxes.end(), IsFigure);
             continue;
         }
         if (lines) {
@@ -149,7 +153,6 @@ QList<QList<TextBox>> CutNotesOff(const QList<TextBox> &boxes)
             if (HoldsAFormLine(statement) && !HoldsStatementFormLines(rest))
                 return {statement, rest};
         }
-        headed = true;
     }
     return {boxes};
 }

@@ -23,7 +23,62 @@ QList<TextBox> Lines(const QStringList &names)
     return boxes;
 }
 
+// A page's lines from top, each a name (Chinese, English) with its two
+// figures: printed as one line where the English is empty, else the
+// Chinese on a line of its own over its translation, which holds the
+// figures. A name 项目 is the heading row (项目 本期金额 上期金额).
+QList<TextBox> Page(const QList<QPair<QString, QString>> &lines, double *top)
+{
+    QList<TextBox> boxes;
+    for (const auto &line : lines) {
+        if (line.first == QStringLiteral("项目")) {
+            boxes << Box(line.first, 40.0, *top - 8.0, 70.0, *top)
+                  << Box(QStringLiteral("本期金额"), 260.0, *top - 8.0, 320.0, *top)
+                  << Box(QStringLiteral("上期金额"), 360.0, *top - 8.0, 410.0, *top);
+            *top -= 20.0;
+            continue;
+        }
+        if (!line.second.isEmpty()) {
+            boxes << Box(line.first, 40.0, *top - 8.0, 200.0, *top);
+            *top -= 12.0;
+        }
+        const QString name = line.second.isEmpty() ? line.first : line.second;
+        boxes << Box(name, 40.0, *top - 8.0, 200.0, *top) << Box(QStringLiteral("1,250.00"), 260.0, *top - 8.0, 320.0, *top)
+              << Box(QStringLiteral("980.00"), 360.0, *top - 8.0, 410.0, *top);
+        *top -= 20.0;
+    }
+    return boxes;
+}
+
+using PrintedLines = QList<QPair<QString, QString>>;
+
+// The income statement's last lines, bilingual or plain.
+PrintedLines IncomeLines(bool bilingual)
+{
+    const PrintedLines lines{{QStringLiteral("信用减值损失"), QStringLiteral("Credit impairment losses")},
+                       {QStringLiteral("二、营业利润"), QStringLiteral("II. Operating profit")},
+                       {QStringLiteral("减：所得税费用"), QStringLiteral("Less: Income tax expenses")},
+                       {QStringLiteral("四、净利润"), QStringLiteral("IV. Net profit")}};
+    PrintedLines out;
+    for (const auto &line : lines)
+        out << qMakePair(line.first, bilingual ? line.second : QString());
+    return out;
+}
+
+PrintedLines CashFlowLines(bool bilingual)
+{
+    const PrintedLines lines{{QStringLiteral("销售商品、提供劳务收到的现金"), QStringLiteral("Cash received from sales")},
+                       {QStringLiteral("经营活动现金流入小计"), QStringLiteral("Subtotal of cash inflows")},
+                       {QStringLiteral("经营活动产生的现金流量净额"), QStringLiteral("Net cash flows from operating")}};
+    PrintedLines out;
+    for (const auto &line : lines)
+        out << qMakePair(line.first, bilingual ? line.second : QString());
+    return out;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(PrintedLines)
 
 class StatementNotesCutTest : public QObject
 {
@@ -31,6 +86,8 @@ class StatementNotesCutTest : public QObject
 private slots:
     void OtherLinesOnly_data();
     void OtherLinesOnly();
+    void PageGoingOn_data();
+    void PageGoingOn();
 };
 
 void StatementNotesCutTest::OtherLinesOnly_data()
@@ -53,6 +110,40 @@ void StatementNotesCutTest::OtherLinesOnly()
     QFETCH(QStringList, names);
     QFETCH(bool, other);
     QCOMPARE(HoldsOtherLinesOnly(Lines(names)), other);
+}
+
+// A page whose top lines go on with the statement before it, then another
+// table under its own heading row: cut at that heading, the top the
+// statement's; the heading again over more of the statement's lines cuts
+// nothing.
+void StatementNotesCutTest::PageGoingOn_data()
+{
+    QTest::addColumn<PrintedLines>("top");
+    QTest::addColumn<PrintedLines>("below");
+    QTest::addColumn<int>("parts");
+    for (const bool bilingual : {false, true}) {
+        const char *print = bilingual ? "bilingual" : "plain";
+        QTest::newRow(QByteArray(print) + ": a cash-flow table under its heading")
+            << IncomeLines(bilingual) << CashFlowLines(bilingual) << 2;
+        QTest::newRow(QByteArray(print) + ": the heading again over the statement's lines")
+            << IncomeLines(bilingual).mid(0, 2) << IncomeLines(bilingual).mid(2) << 1;
+    }
+}
+
+void StatementNotesCutTest::PageGoingOn()
+{
+    QFETCH(PrintedLines, top);
+    QFETCH(PrintedLines, below);
+    QFETCH(int, parts);
+    double y = 760.0;
+    const QList<TextBox> above = Page(top, &y);
+    const QList<TextBox> rest = Page(PrintedLines{{QStringLiteral("项目"), QString()}} + below, &y);
+    const QList<QList<TextBox>> cut = CutNotesOff(above + rest);
+    QCOMPARE(cut.size(), parts);
+    if (parts == 2) {
+        QCOMPARE(cut.first().size(), above.size());
+        QCOMPARE(cut.last().size(), rest.size());
+    }
 }
 
 QTEST_APPLESS_MAIN(StatementNotesCutTest)
