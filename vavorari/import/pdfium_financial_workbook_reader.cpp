@@ -112,6 +112,9 @@ void AppendRestOfNames(WorkbookSheet &sheet, const QStringList &rest)
     }
 }
 
+// The sheet a page of the statements' notes is read into, by its page.
+const QString kNotesSheet = QStringLiteral("财务报表附注-");
+
 // A page whose title says its statement goes on (资产负债表（续）) and that
 // goes on with no page before it.
 struct PageGoingOn {
@@ -246,7 +249,7 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
             inNotes = true;
             if (!table.Found() || !HoldsAFormLine(above)) {
                 table = StatementHeader();
-                workbook->AppendSheet(WorkbookSheet(QStringLiteral("财务报表附注-PDF-%1").arg(number), 0, 0));
+                workbook->AppendSheet(WorkbookSheet(kNotesSheet + QStringLiteral("PDF-%1").arg(number), 0, 0));
                 continue;
             }
             boxes = above;
@@ -299,12 +302,13 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
             // form's order: after its first page (the notes or another
             // statement between), or before it (joined once all are read).
             // Elsewhere than after the notes it is read as it stands.
+            const QString goingOnTitle = StatementGoingOn(part);
             PageGoingOn goingOn{workbook->SheetCount(), number,
-                                PdfSheetName(StatementGoingOn(part), 0).section(QLatin1Char('-'), 0, 0),
+                                PdfSheetName(goingOnTitle, 0).section(QLatin1Char('-'), 0, 0),
                                 LineNamesByRow(part)};
             const WorkbookSheet *last = workbook->SheetAt(workbook->SheetCount() - 1);
-            const bool goesOn = !continued && !StatementGoingOn(part).isEmpty()
-                                && last && last->Name().startsWith(QStringLiteral("财务报表附注-"))
+            const bool goesOn = !continued && !goingOnTitle.isEmpty()
+                                && last && last->Name().startsWith(kNotesSheet)
                                 && (goingOn.statement == QStringLiteral("资产负债表")
                                     || goingOn.statement == QStringLiteral("利润表"));
             const int before = goesOn ? SheetGoneOn(*workbook, linesOf, goingOn, 0, workbook->SheetCount() - 1) : -1;
