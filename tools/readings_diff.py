@@ -46,7 +46,8 @@ truth; without a base, an input that reads wrong is a regression unless
 the known list (tests/tools/readings_known.txt: "input<TAB>path" a line)
 names it, then a known fault; a listed one that reads right is printed
 under "listed, now read right", its line to take out of the list named,
-and fails the run as a regression does, so that the list only shrinks. --write-known
+and fails the run as a regression does, so that the list only shrinks; so
+does a listed input the run has none of (its writer no longer writes it). --write-known
 FILE writes the working tree's faults as such a list.
 
     python3 tools/readings_diff.py --compare <base records> <work records>
@@ -426,6 +427,17 @@ def report(records_before, records_after, known_list=frozenset(), list_known=Fal
     return lines, regressions + len(mended)
 
 
+def note_unread(lines, known_list, names, only=()):
+    """Names, above the report's last line, the known list's lines naming no
+    input of the run (of those --only takes): a writer renamed or no longer
+    deals the variant, so it is never read and its line would stay for ever.
+    Their count, each failing the run."""
+    unread = sorted("%s\t%s" % line for line in known_list if line[0] not in names
+                    and (not only or any(fnmatch.fnmatchcase(line[0], pattern) for pattern in only)))
+    lines[-1:-1] = ["take out of the known list, no input of it read: " + line for line in unread]
+    return len(unread)
+
+
 def read_known(path):
     """The known list: {(input, path)}."""
     known = set()
@@ -700,6 +712,7 @@ def main(argv=None):
     if args.judge:
         work = read_records(args.judge)
         lines, regressions = report(None, work, known_list, args.known)
+        regressions += note_unread(lines, known_list, set(work))
         print("\n".join(lines))
         if args.write_known:
             say("%d known faults written to %s" % (write_known(args.write_known, work), args.write_known))
@@ -746,6 +759,8 @@ def main(argv=None):
 
     work = read_records(sides[-1][3])
     lines, regressions = report(read_records(sides[0][3]) if source else None, work, known_list, args.known)
+    if not source:
+        regressions += note_unread(lines, known_list, {entry[0] for entry in inputs}, args.only)
     print("\n".join(lines), flush=True)
     if args.write_known:
         say("%d known faults written to %s" % (write_known(args.write_known, work), args.write_known))

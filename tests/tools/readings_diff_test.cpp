@@ -888,6 +888,15 @@ void ReadingsDiffTest::KnownList()
     run = judge();
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(ParseReport(run.out).last, LastLine(3, 0, 3, 0, 1));
+    // A listed input the run holds no record of (its writer writes it no
+    // more) is never read: its line fails the run, named, until taken out.
+    WriteKnown(known, {QStringLiteral("variants/names/listed\tanalysis"),
+                       QStringLiteral("variants/names/gone\tanalysis")});
+    run = judge();
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(ParseReport(run.out).last, LastLine(3, 0, 3, 0, 1));
+    QVERIFY2(run.out.contains(QStringLiteral("take out of the known list, no input of it read: variants/names/gone\tanalysis\n")),
+             qPrintable(run.out));
     // The list the run writes names the fault it tolerates.
     const QString written = folder.filePath(QStringLiteral("written.txt"));
     QCOMPARE(Execute(Python(), {kTool, QStringLiteral("--judge"), work, QStringLiteral("--write-known"), written}).exitCode, 1);
