@@ -51,8 +51,8 @@ bool InLatinScript(const QString &text)
 }
 
 // Whether each name of a Chinese line (its pieces less than a glyph apart
-// one name) stands over an English word of the row starting within a glyph
-// of the name's left edge, and over no ideograph of it.
+// one name) stands over an English word of the row, and over no ideograph
+// of it.
 bool TranslatedUnder(const TextRow &chinese, const TextRow &row)
 {
     QList<QPair<double, double>> names;  // each name's left and right edges
@@ -69,8 +69,7 @@ bool TranslatedUnder(const TextRow &chinese, const TextRow &row)
                 continue;
             if (HasHan(box.text))
                 return false;
-            english = english
-                      || (IsEnglishWords(box.text) && std::fabs(box.left - name.first) <= std::max(box.Height(), 1.0));
+            english = english || IsEnglishWords(box.text);
         }
         return english;
     });

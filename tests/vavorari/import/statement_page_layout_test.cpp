@@ -2772,6 +2772,8 @@ void StatementPageLayoutTest::ABilingualHeadingAgainIsNoLine()
 void StatementPageLayoutTest::AChineseLineOverItsTranslationsFiguresInATallRow_data()
 {
     QTest::addColumn<QList<TextBox>>("tall");  // the tall row's boxes
+    QTest::addColumn<QString>("assets");         // the assets' name as read
+    QTest::addColumn<QString>("claims");
     const auto at = [](const QString &text, double left, double centre) {
         const double width = text.at(0).unicode() > 0x7F ? 5.0 * text.size() : 2.7 * text.size();
         return Box(text, left, centre - 2.35, left + width, centre + 2.35);
@@ -2783,17 +2785,35 @@ void StatementPageLayoutTest::AChineseLineOverItsTranslationsFiguresInATallRow_d
         << QList<TextBox>{at("长期借款", 415.3, 324.4), at("固定", 54.9, 318.6), at("Long-term borrowings", 415.5, 317.8),
                           at("资产", 54.6, 308.9), at("Fixed assets", 54.9, 302.7)}
                + figures(54.6, "15", "3,865,200.00", "4,120,600.00")
-               + figures(415.3, "35", "1,000,000.00", "1,200,000.00");
+               + figures(415.3, "35", "1,000,000.00", "1,200,000.00")
+        << QStringLiteral("固定资产Fixed assets") << QStringLiteral("长期借款Long-term borrowings");
+    // A name printed without its translation, on the figures' line.
+    QTest::newRow("the assets' name untranslated")
+        << QList<TextBox>{at("长期借款", 415.3, 324.4), at("固定资产", 54.9, 318.6),
+                          at("Long-term borrowings", 415.5, 317.8)}
+               + figures(54.6, "15", "3,865,200.00", "4,120,600.00")
+               + figures(415.3, "35", "1,000,000.00", "1,200,000.00")
+        << QStringLiteral("固定资产") << QStringLiteral("长期借款Long-term borrowings");
+    // The Chinese in runs set apart at its brackets, wider than its translation.
+    QTest::newRow("the claims' Chinese in runs")
+        << QList<TextBox>{at("实收资本", 415.3, 324.4), at("（", 436.0, 324.4), at("或股本", 440.5, 324.4),
+                          at("）", 456.0, 324.4), at("固定资产", 54.9, 318.6), at("Paid-in capital", 415.5, 317.8)}
+               + figures(54.6, "15", "3,865,200.00", "4,120,600.00")
+               + figures(415.3, "35", "1,000,000.00", "1,200,000.00")
+        << QStringLiteral("固定资产") << QStringLiteral("实收资本（或股本）Paid-in capital");
     QTest::newRow("the claims' name wrapped")
         << QList<TextBox>{at("固定资产", 54.6, 324.4), at("长期", 415.3, 318.6), at("Fixed assets", 54.9, 317.8),
                           at("借款", 415.3, 308.9), at("Long-term borrowings", 415.5, 302.7)}
                + figures(54.6, "15", "3,865,200.00", "4,120,600.00")
-               + figures(415.3, "35", "1,000,000.00", "1,200,000.00");
+               + figures(415.3, "35", "1,000,000.00", "1,200,000.00")
+        << QStringLiteral("固定资产Fixed assets") << QStringLiteral("长期借款Long-term borrowings");
 }
 
 void StatementPageLayoutTest::AChineseLineOverItsTranslationsFiguresInATallRow()
 {
     QFETCH(QList<TextBox>, tall);
+    QFETCH(QString, assets);
+    QFETCH(QString, claims);
     const auto at = [](const QString &text, double left, double centre) {
         const double width = text.at(0).unicode() > 0x7F ? 5.0 * text.size() : 2.7 * text.size();
         return Box(text, left, centre - 2.35, left + width, centre + 2.35);
@@ -2821,11 +2841,11 @@ void StatementPageLayoutTest::AChineseLineOverItsTranslationsFiguresInATallRow()
     QString problem;
     const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    const int fixed = RowOf(sheet, QStringLiteral("固定资产Fixed assets"));
+    const int fixed = RowOf(sheet, assets);
     QVERIFY(fixed > 0);
     QCOMPARE(sheet.CellNumber(fixed, 2), 3865200.0);
     QCOMPARE(sheet.CellNumber(fixed, 3), 4120600.0);
-    const int loans = RowOf(sheet, QStringLiteral("长期借款Long-term borrowings"));
+    const int loans = RowOf(sheet, claims);
     QCOMPARE(loans, fixed);
     QCOMPARE(sheet.CellNumber(loans, 6), 1000000.0);
     QCOMPARE(sheet.CellNumber(loans, 7), 1200000.0);
