@@ -50,6 +50,31 @@ bool InLatinScript(const QString &text)
                || number.match(RemoveWhitespace(text)).hasMatch());
 }
 
+// Whether each name of a Chinese line (its pieces less than a glyph apart
+// one name) stands over an English word of the row, and over no ideograph
+// of it.
+bool TranslatedUnder(const TextRow &chinese, const TextRow &row)
+{
+    QList<QPair<double, double>> names;  // each name's left and right edges
+    for (const TextBox &box : chinese.boxes) {
+        if (!names.isEmpty() && box.left - names.last().second <= std::max(box.Height(), 1.0))
+            names.last().second = std::max(names.last().second, box.right);
+        else
+            names.append({box.left, box.right});
+    }
+    return !names.isEmpty() && std::all_of(names.begin(), names.end(), [&row](const QPair<double, double> &name) {
+        bool english = false;
+        for (const TextBox &box : row.boxes) {
+            if (box.right <= name.first || box.left >= name.second)
+                continue;
+            if (HasHan(box.text))
+                return false;
+            english = english || IsEnglishWords(box.text);
+        }
+        return english;
+    });
+}
+
 } // namespace
 
 // A bilingual print sets a name's translation on a line of its own in the
@@ -117,12 +142,18 @@ void JoinTranslationLines(QList<TextRow> &rows, double headerLine)
             rows[i].boxes.clear();
         }
     }
+    // A two-sided print's tall row sets one side's Chinese line over its
+    // translation, which carries the row's figures beside the other side's
+    // name wrapped over the row's lines (长期借款 over Long-term borrowings
+    // beside 固定 of 固定/资产/Fixed assets): that line is the row's too.
     for (int i = 0; i < rows.size(); ++i) {
-        if (rows.at(i).centre >= headerLine || !HoldsAmount(rows.at(i)) || !translated(rows.at(i)))
+        if (rows.at(i).centre >= headerLine || !HoldsAmount(rows.at(i)))
             continue;
+        const bool whole = translated(rows.at(i));
         for (const int k : {i - 1, i + 1}) {
             if (k < 0 || k >= rows.size() || rows.at(k).centre >= headerLine || rows.at(k).boxes.isEmpty()
                 || HoldsAmount(rows.at(k)) || !chinese(rows.at(k))
+                || (!whole && !TranslatedUnder(rows.at(k), rows.at(i)))
                 || std::fabs(rows.at(i).centre - rows.at(k).centre)
                        > kTranslationReach * std::max(rows.at(i).height, rows.at(k).height))
                 continue;

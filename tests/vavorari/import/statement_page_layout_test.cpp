@@ -219,6 +219,9 @@ private slots:
     void AHeadingRowAgainKeepsTheAmountsOnItsRow_data();
     void AHeadingRowAgainKeepsTheAmountsOnItsRow();
     void ABilingualHeadingAgainIsNoLine();
+    void AChineseLineOverItsTranslationsFiguresInATallRow_data();
+    void AChineseLineOverItsTranslationsFiguresInATallRow();
+    void AGroupOverAnEnglishFirstLineStays();
     void AGroupUnderAHeadingAgainStays();
     void AHeadingOverRowsAgainIsNoLine_data();
     void AHeadingOverRowsAgainIsNoLine();
@@ -2759,6 +2762,117 @@ void StatementPageLayoutTest::ABilingualHeadingAgainIsNoLine()
         for (int c = 0; c < sheet.LastColumn(); ++c)
             QVERIFY2(sheet.CellText(r, c).isEmpty(), qPrintable(sheet.CellText(r, c)));
     }
+}
+
+// A bilingual two-sided sheet as LibreOffice prints a row three lines tall:
+// one side's name wrapped over the row (固定 / 资产 / Fixed assets), its first
+// line beside the other side's translation carrying that side's figures,
+// the other side's Chinese line over that translation: each side's name is
+// its line's whole, with its own figures, whichever side wraps.
+void StatementPageLayoutTest::AChineseLineOverItsTranslationsFiguresInATallRow_data()
+{
+    QTest::addColumn<QList<TextBox>>("tall");  // the tall row's boxes
+    QTest::addColumn<QString>("assets");         // the assets' name as read
+    QTest::addColumn<QString>("claims");
+    const auto at = [](const QString &text, double left, double centre) {
+        const double width = text.at(0).unicode() > 0x7F ? 5.0 * text.size() : 2.7 * text.size();
+        return Box(text, left, centre - 2.35, left + width, centre + 2.35);
+    };
+    const auto figures = [&at](double left, const QString &line, const QString &closing, const QString &opening) {
+        return QList<TextBox>{at(line, left + 231, 318.2), at(closing, left + 267, 318.0), at(opening, left + 326, 318.0)};
+    };
+    QTest::newRow("the assets' name wrapped")
+        << QList<TextBox>{at("长期借款", 415.3, 324.4), at("固定", 54.9, 318.6), at("Long-term borrowings", 415.5, 317.8),
+                          at("资产", 54.6, 308.9), at("Fixed assets", 54.9, 302.7)}
+               + figures(54.6, "15", "3,865,200.00", "4,120,600.00")
+               + figures(415.3, "35", "1,000,000.00", "1,200,000.00")
+        << QStringLiteral("固定资产Fixed assets") << QStringLiteral("长期借款Long-term borrowings");
+    // A name printed without its translation, on the figures' line.
+    QTest::newRow("the assets' name untranslated")
+        << QList<TextBox>{at("长期借款", 415.3, 324.4), at("固定资产", 54.9, 318.6),
+                          at("Long-term borrowings", 415.5, 317.8)}
+               + figures(54.6, "15", "3,865,200.00", "4,120,600.00")
+               + figures(415.3, "35", "1,000,000.00", "1,200,000.00")
+        << QStringLiteral("固定资产") << QStringLiteral("长期借款Long-term borrowings");
+    // The Chinese in runs set apart at its brackets, wider than its translation.
+    QTest::newRow("the claims' Chinese in runs")
+        << QList<TextBox>{at("实收资本", 415.3, 324.4), at("（", 436.0, 324.4), at("或股本", 440.5, 324.4),
+                          at("）", 456.0, 324.4), at("固定资产", 54.9, 318.6), at("Paid-in capital", 415.5, 317.8)}
+               + figures(54.6, "15", "3,865,200.00", "4,120,600.00")
+               + figures(415.3, "35", "1,000,000.00", "1,200,000.00")
+        << QStringLiteral("固定资产") << QStringLiteral("实收资本（或股本）Paid-in capital");
+    QTest::newRow("the claims' name wrapped")
+        << QList<TextBox>{at("固定资产", 54.6, 324.4), at("长期", 415.3, 318.6), at("Fixed assets", 54.9, 317.8),
+                          at("借款", 415.3, 308.9), at("Long-term borrowings", 415.5, 302.7)}
+               + figures(54.6, "15", "3,865,200.00", "4,120,600.00")
+               + figures(415.3, "35", "1,000,000.00", "1,200,000.00")
+        << QStringLiteral("固定资产Fixed assets") << QStringLiteral("长期借款Long-term borrowings");
+}
+
+void StatementPageLayoutTest::AChineseLineOverItsTranslationsFiguresInATallRow()
+{
+    QFETCH(QList<TextBox>, tall);
+    QFETCH(QString, assets);
+    QFETCH(QString, claims);
+    const auto at = [](const QString &text, double left, double centre) {
+        const double width = text.at(0).unicode() > 0x7F ? 5.0 * text.size() : 2.7 * text.size();
+        return Box(text, left, centre - 2.35, left + width, centre + 2.35);
+    };
+    QList<TextBox> page{Box("资产负债表", 300, 520, 340, 528)};
+    for (const double side : {54.6, 415.3}) {
+        page << at(side < 100 ? QStringLiteral("资产") : QStringLiteral("负债和所有者权益"), side, 479.6)
+             << at("行次", side + 219, 479.6) << at("期末余额", side + 238, 479.6) << at("年初余额", side + 301, 479.6);
+    }
+    // The rows either side of the tall one: each Chinese name over its
+    // translation, the figures on the translation's line.
+    const QList<QStringList> lines{{"短期借款", "Short-term borrowings", "25", "1,500,000.00", "1,800,000.00"},
+                                   {"货币资金", "Cash and cash equivalents", "1", "1,901,560.40", "986,210.40"},
+                                   {"非流动负债合计", "Total non-current liabilities", "38", "1,000,000.00", "1,200,000.00"},
+                                   {"无形资产", "Intangible assets", "18", "612,000.00", "655,000.00"}};
+    for (int k = 0; k < lines.size(); ++k) {
+        const QStringList &line = lines.at(k);
+        const double side = k % 2 ? 54.6 : 415.3;
+        const double centre = k < 2 ? 340.0 : 284.0;
+        page << at(line.at(0), side, centre + 6.2) << at(line.at(1), side + 0.3, centre)
+             << at(line.at(2), side + 231, centre) << at(line.at(3), side + 267, centre)
+             << at(line.at(4), side + 326, centre);
+    }
+    page << tall;
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int fixed = RowOf(sheet, assets);
+    QVERIFY(fixed > 0);
+    QCOMPARE(sheet.CellNumber(fixed, 2), 3865200.0);
+    QCOMPARE(sheet.CellNumber(fixed, 3), 4120600.0);
+    const int loans = RowOf(sheet, claims);
+    QCOMPARE(loans, fixed);
+    QCOMPARE(sheet.CellNumber(loans, 6), 1000000.0);
+    QCOMPARE(sheet.CellNumber(loans, 7), 1200000.0);
+    const int cash = RowOf(sheet, QStringLiteral("货币资金Cash and cash equivalents"));
+    QVERIFY(cash > 0 && cash < fixed);
+    QCOMPARE(RowOf(sheet, QStringLiteral("无形资产Intangible assets")), fixed + 1);
+}
+
+// A print setting each name's English before its Chinese on the line of
+// its figures (Cash 货币资金), a group's Chinese right above it: the group
+// stands over the line's Chinese too, and stays a line of its own.
+void StatementPageLayoutTest::AGroupOverAnEnglishFirstLineStays()
+{
+    const QList<TextBox> page{Box("资产负债表", 200, 780, 260, 790),  Box("项目", 20, 706, 40, 713),
+                              Box("行次", 200, 706, 215, 713),       Box("期末余额", 260, 706, 300, 713),
+                              Box("年初余额", 340, 706, 380, 713),   Box("流动资产：", 20, 690, 70, 697),
+                              Box("Cash", 20, 679, 38, 686),         Box("货币资金", 42, 679, 82, 686),
+                              Box("1", 205, 679, 210, 686),          Box("1,000.00", 270, 679, 300, 686),
+                              Box("800.00", 355, 679, 380, 686)};
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int group = RowOf(sheet, QStringLiteral("流动资产："));
+    QVERIFY(group > 0);
+    const int cash = RowOf(sheet, QStringLiteral("Cash货币资金"));
+    QVERIFY2(cash > group, qPrintable(sheet.CellText(group + 1, 0)));
+    QCOMPARE(sheet.CellNumber(cash, 2), 1000.0);
 }
 
 // The heading row again over the group the page's heading is over (a
