@@ -122,17 +122,47 @@ struct PageGoingOn {
     int page;
     QString statement;            // as its sheets are named: 资产负债表, 利润表
     QList<QStringList> lines;     // LineNamesByRow
+    QString text;
+    QList<TextBox> boxes;
 };
 
-// The sheet of the statement whose lines the page's go on with in its
-// form's order (its latest page's lines, by sheet), the last such sheet
-// among first..last; -1 for none.
+// The page read as the table it goes on with goes on (*table: that table's
+// header, then the page's), under the table's columns where the page prints
+// no heading row of its own; false, and nothing changed, where it does not
+// go on so.
+bool ReadAsGoingOn(const PageGoingOn &page, StatementHeader *table, WorkbookSheet *sheet, QString *problem)
+{
+    StatementHeader carried = *table;
+    QString itsProblem;
+    bool continued = false;
+    const WorkbookSheet under =
+        RebuildSheetRowsFromTextBoxes(page.page, page.text, page.boxes, &itsProblem, &carried, &continued);
+    if (!continued)
+        return false;
+    *table = carried;
+    *sheet = under;
+    *problem = itsProblem;
+    return true;
+}
+
+// The sheet whose table is the page's statement and whose lines the
+// page's go on with in its form's order (its latest page's lines, by
+// sheet), the last such sheet among first..last; -1 for none. Without
+// inFormOrder, any sheet of the statement. Found by the lines, not by the
+// name: a page of two statements one below the other is named after the
+// first.
 int SheetGoneOn(const SpreadsheetWorkbook &workbook, const QVector<QList<QStringList>> &linesOf,
                 const PageGoingOn &page, int first, int last, bool inFormOrder = true)
 {
     for (int i = last; i >= first; --i) {
-        if (i != page.sheet && workbook.SheetAt(i)->Name().startsWith(page.statement + QLatin1Char('-'))
-            && (!inFormOrder || GoesOnInFormOrder(linesOf.value(i), page.lines)))
+        if (i == page.sheet)
+            continue;
+        QStringList names;
+        for (const QStringList &row : linesOf.value(i))
+            names << row;
+        if (inFormOrder ? GoesOnInFormOrder(linesOf.value(i), page.lines, page.statement)
+                        : workbook.SheetAt(i)->Name().startsWith(page.statement + QLatin1Char('-'))
+                              || HoldsFormRun(page.statement, names))
             return i;
     }
     return -1;
@@ -143,12 +173,13 @@ int SheetGoneOn(const SpreadsheetWorkbook &workbook, const QVector<QList<QString
 // is in the file is refused, naming it. The page right after its statement's
 // is left to the statement's own reading, as one going on in no form order.
 bool JoinPagesGoingOn(SpreadsheetWorkbook *workbook, const QVector<QList<QStringList>> &linesOf,
-                      const QList<PageGoingOn> &waiting, QString *errorText)
+                      const QVector<StatementHeader> &headerOf, const QList<PageGoingOn> &waiting,
+                      QString *errorText)
 {
     QSet<int> joined;
     for (const PageGoingOn &page : waiting) {
         const int into = SheetGoneOn(*workbook, linesOf, page, page.sheet + 1, workbook->SheetCount() - 1);
-        if (into < 0 && SheetGoneOn(*workbook, {}, page, 0, workbook->SheetCount() - 1, false) >= 0)
+        if (into < 0 && SheetGoneOn(*workbook, linesOf, page, 0, workbook->SheetCount() - 1, false) >= 0)
             continue;
         if (into < 0) {
             const QString first = page.lines.isEmpty() ? QString() : page.lines.first().value(0);
@@ -158,8 +189,15 @@ bool JoinPagesGoingOn(SpreadsheetWorkbook *workbook, const QVector<QList<QString
                              .arg(page.statement, first);
             return false;
         }
+        WorkbookSheet rows = *workbook->SheetAt(page.sheet);
+        StatementHeader table = headerOf.value(into);
+        QString problem;
+        if (ReadAsGoingOn(page, &table, &rows, &problem) && !problem.isEmpty()) {
+            *errorText = problem;
+            return false;
+        }
         WorkbookSheet sheet = *workbook->SheetAt(into);
-        sheet.AppendRows(*workbook->SheetAt(page.sheet));
+        sheet.AppendRows(rows);
         workbook->ReplaceSheet(into, sheet);
         joined.insert(page.sheet);
     }
@@ -187,6 +225,7 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
     bool inNotes = false;    // the page before was of the statements' notes
     int tableSheet = -1;     // the sheet that table is read into
     QVector<QList<QStringList>> linesOf;   // by sheet, its latest page's lines (LineNamesByRow)
+    QVector<StatementHeader> headerOf;      // by sheet, its table's header after its latest page
     QList<PageGoingOn> waiting;
     for (const QJsonValue &pageValue : pages) {
         const QJsonObject page = pageValue.toObject();
@@ -301,14 +340,11 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
             // goes on with that statement where its lines go on in its
             // form's order: after its first page (the notes or another
             // statement between), or before it (joined once all are read).
-            // Elsewhere than after the notes it is read as it stands.
             const QString goingOnTitle = StatementGoingOn(part);
             PageGoingOn goingOn{workbook->SheetCount(), number,
                                 PdfSheetName(goingOnTitle, 0).section(QLatin1Char('-'), 0, 0),
-                                LineNamesByRow(part)};
-            const WorkbookSheet *last = workbook->SheetAt(workbook->SheetCount() - 1);
+                                LineNamesByRow(part), partText, part};
             const bool goesOn = !continued && !goingOnTitle.isEmpty()
-                                && last && last->Name().startsWith(kNotesSheet)
                                 && (goingOn.statement == QStringLiteral("资产负债表")
                                     || goingOn.statement == QStringLiteral("利润表"));
             const int before = goesOn ? SheetGoneOn(*workbook, linesOf, goingOn, 0, workbook->SheetCount() - 1) : -1;
@@ -318,6 +354,9 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
                 joined.AppendRows(sheet);
                 workbook->ReplaceSheet(tableSheet, joined);
             } else if (before >= 0) {
+                StatementHeader goneOn = headerOf.value(before);
+                if (ReadAsGoingOn(goingOn, &goneOn, &sheet, &problem))
+                    table = goneOn;
                 tableSheet = before;
                 WorkbookSheet joined = *workbook->SheetAt(before);
                 joined.AppendRows(sheet);
@@ -330,6 +369,8 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
             }
             linesOf.resize(workbook->SheetCount());
             linesOf[tableSheet] = LineNamesByRow(part);
+            headerOf.resize(workbook->SheetCount());
+            headerOf[tableSheet] = table;
             // Figures that cannot be read are refused rather than read wrong.
             if (!problem.isEmpty()
                 && ReadAsStatement(workbook->SheetAt(tableSheet)->Name(), partText, statement)) {
@@ -338,7 +379,7 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
             }
         }
     }
-    if (!JoinPagesGoingOn(workbook, linesOf, waiting, errorText))
+    if (!JoinPagesGoingOn(workbook, linesOf, headerOf, waiting, errorText))
         return false;
     if (workbook->SheetCount() == 0) {
         *errorText = QStringLiteral("PDF 未解析出可识别的文本表格");

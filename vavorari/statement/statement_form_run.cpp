@@ -85,12 +85,14 @@ bool HoldsFormRun(const QString &statement, const QStringList &names)
     return false;
 }
 
-bool GoesOnInFormOrder(const QList<QStringList> &before, const QList<QStringList> &after)
+bool GoesOnInFormOrder(const QList<QStringList> &before, const QList<QStringList> &after, const QString &statement)
 {
     QStringList table;
     for (const QStringList &row : before)
         table << row;
     for (const StatementForm &form : StatementForms()) {
+        if (!statement.isEmpty() && form.statement != statement)
+            continue;
         auto printed = [&form](const QString &name) { return form.named.contains(name); };
         auto rowOf = [&printed](const QStringList &row) {
             QStringList names;

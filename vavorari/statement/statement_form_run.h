@@ -25,8 +25,9 @@ bool PrintedByAForm(const QString &statement, const QString &name);
 // form prints, and each name of after's first two rows the form prints
 // stands in the form below a line of a row above it, the last row of
 // before it prints among them (a two-sided page's names of both sides).
-// Pure.
-bool GoesOnInFormOrder(const QList<QStringList> &before, const QList<QStringList> &after);
+// Only statement's forms where it is given. Pure.
+bool GoesOnInFormOrder(const QList<QStringList> &before, const QList<QStringList> &after,
+                       const QString &statement = QString());
 
 // Whether a form prints a heading of that name (canonical): a line without
 // figures over its section's or its side's lines (流动负债, 所有者权益).

@@ -357,19 +357,37 @@ void PdfiumFinancialWorkbookReaderTest::BilingualHeadingRepeatedOverOneLine()
 // refused naming the page.
 void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn_data()
 {
-    QTest::addColumn<QByteArray>("order");   // f: the first page, n: the notes, i: the income statement, g: the page going on
-    QTest::addColumn<QByteArray>("goingOnLines");   // g's lines: "later" or "earlier" than f's
+    // f: the first page, u: the same untitled, n: the notes, i: the income
+    // statement, c: a cash-flow statement, g: the page going on
+    QTest::addColumn<QByteArray>("order");
+    QTest::addColumn<QByteArray>("goingOnLines");   // g's lines: "later" or "earlier" than f's, "bare": later, no heading row
     QTest::addColumn<int>("firstSheet");     // the balance sheet's, -1 for a refusal
     QTest::addColumn<QString>("error");
     QTest::newRow("after the notes") << QByteArray("fng") << QByteArray("later") << 0 << QString();
     QTest::newRow("after the notes and the income statement") << QByteArray("fing") << QByteArray("later") << 0
                                                                << QString();
+    QTest::newRow("after the income statement") << QByteArray("fig") << QByteArray("later") << 0 << QString();
+    QTest::newRow("after the cash-flow statement") << QByteArray("ficg") << QByteArray("later") << 0 << QString();
+    QTest::newRow("first in the file") << QByteArray("gfi") << QByteArray("later") << 0 << QString();
+    QTest::newRow("before its first page, after the income statement") << QByteArray("igf") << QByteArray("later") << 0
+                                                                        << QString();
+    // Its statement found by its lines, whatever its sheet is named.
+    QTest::newRow("after the income statement, its first page untitled") << QByteArray("uig") << QByteArray("later")
+                                                                          << 0 << QString();
+    // No heading row: its lines under the columns of the table it goes on with.
+    QTest::newRow("no heading row, after the income statement") << QByteArray("fig") << QByteArray("bare") << 0
+                                                                << QString();
+    QTest::newRow("no heading row, first in the file") << QByteArray("gfi") << QByteArray("bare") << 0 << QString();
     const QString nothing = QStringLiteral("PDF第%1页为资产负债表（续），自“%2”起，文件中没有其前页（资产负债表的首页），"
                                            "未导入。请选择包含完整资产负债表的文件（PDF 须含报表的全部页）。");
     QTest::newRow("nothing before it") << QByteArray("ng") << QByteArray("later") << -1
                                        << nothing.arg(2).arg(QStringLiteral("短期借款"));
     QTest::newRow("its lines before where the statement stopped, nothing else")
         << QByteArray("ing") << QByteArray("earlier") << -1 << nothing.arg(3).arg(QStringLiteral("货币资金"));
+    QTest::newRow("first in the file, nothing else") << QByteArray("gi") << QByteArray("later") << -1
+                                                     << nothing.arg(1).arg(QStringLiteral("短期借款"));
+    QTest::newRow("after the income statement, nothing else") << QByteArray("icg") << QByteArray("later") << -1
+                                                              << nothing.arg(3).arg(QStringLiteral("短期借款"));
     // Lines going on in no form order where the statement is in the file: left as they stand.
     QTest::newRow("its lines before where the statement stopped") << QByteArray("fng") << QByteArray("earlier") << -2
                                                                   << QString();
@@ -386,19 +404,26 @@ void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn()
     };
     const QByteArray heading = line("项目", "期末余额", "年初余额", 720);
     const QByteArray later = line("短期借款", "500.00", "400.00", 700) + line("应付账款", "300.00", "200.00", 680);
+    const QByteArray first = heading + "," + Segment("流动资产：", 20, 700) + line("货币资金", "1,000.00", "800.00", 680)
+                             + line("应收账款", "600.00", "500.00", 660);
     const QByteArray pages[] = {
-        Segment("资产负债表", 100, 740) + heading + "," + Segment("流动资产：", 20, 700)
-            + line("货币资金", "1,000.00", "800.00", 680) + line("应收账款", "600.00", "500.00", 660),
+        Segment("资产负债表", 100, 740) + first,
+        first.mid(1),
         Segment("财务报表附注", 100, 740) + "," + Segment("一、公司基本情况", 20, 700),
         Segment("利润表", 100, 740) + line("项目", "本期金额", "上期金额", 720) + line("营业收入", "9,000.00", "8,000.00", 700)
             + line("营业成本", "7,000.00", "6,000.00", 680),
-        Segment("资产负债表（续）", 100, 740) + heading
-            + (goingOnLines == "later" ? later : line("货币资金", "1,000.00", "800.00", 700)),
+        Segment("现金流量表", 100, 740) + line("项目", "本期金额", "上期金额", 720)
+            + line("销售商品、提供劳务收到的现金", "9,500.00", "8,100.00", 700)
+            + line("经营活动现金流入小计", "9,500.00", "8,100.00", 680),
+        Segment("资产负债表（续）", 100, 740) + (goingOnLines == "bare" ? "" : heading)
+            + (goingOnLines == "earlier" ? line("货币资金", "1,000.00", "800.00", 700) : later),
     };
-    const QByteArray texts[] = {"资产负债表\\n流动资产\\n货币资金", "财务报表附注", "利润表\\n营业收入", "资产负债表（续）\\n短期借款"};
+    const QByteArray texts[] = {"资产负债表\\n流动资产\\n货币资金", "流动资产\\n货币资金", "财务报表附注",
+                                "利润表\\n营业收入", "现金流量表\\n销售商品、提供劳务收到的现金",
+                                "资产负债表（续）\\n短期借款"};
     QByteArray list;
     for (int i = 0; i < order.size(); ++i) {
-        const int kind = QByteArray("fnig").indexOf(order.at(i));
+        const int kind = QByteArray("funicg").indexOf(order.at(i));
         list += (i ? "," : "") + Page(i + 1, pages[kind], texts[kind]);
     }
     PdfiumFinancialWorkbookReader reader(Fake(FakeWorker(OkPages("[" + list + "]"))));
@@ -417,15 +442,11 @@ void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn()
     }
     // Every page but the one going on is a sheet of its own.
     QCOMPARE(workbook.SheetCount(), order.size() - 1);
-    QStringList names;
-    const WorkbookSheet *balance = nullptr;
-    for (int i = 0; i < workbook.SheetCount(); ++i) {
-        names << workbook.SheetAt(i)->Name();
-        if (names.last().startsWith(QStringLiteral("资产负债表")))
-            balance = workbook.SheetAt(i);
-    }
-    QVERIFY2(balance, qPrintable(names.join(QLatin1Char(' '))));
-    QCOMPARE(balance->Name(), QStringLiteral("资产负债表-PDF-%1").arg(order.indexOf('f') + 1));
+    // The first page's sheet, titled or not, the page going on joined to it.
+    const int at = std::max(order.indexOf('f'), order.indexOf('u'));
+    const WorkbookSheet *balance = workbook.SheetAt(at - (order.indexOf('g') < at ? 1 : 0));
+    if (order.contains('f'))
+        QCOMPARE(balance->Name(), QStringLiteral("资产负债表-PDF-%1").arg(at + 1));
     QStringList lines;
     for (int r = 0; r < balance->LastRow(); ++r) {
         if (balance->FindCell(r, 1) && balance->FindCell(r, 1)->type == WorkbookCell::Number)
