@@ -1882,6 +1882,7 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
         if (!row.boxes.isEmpty() && row.centre < header.line - 1)
             dataRows.append(row);
     }
+    PartCentsRunOn(dataRows);
     if (carried) {
         carried->lastNames = NamesFillingTheirCells(dataRows, dataRows.size() - 1, header);
         carried->lineNames = LineNamesByRow(working);

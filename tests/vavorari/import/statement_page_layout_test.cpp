@@ -4179,6 +4179,30 @@ void StatementPageLayoutTest::AmountsPrintedCutOffAreRefused_data()
                                                 {303.1, 314.1, 316.7, 333.0, 335.7, 346.3, 357.2, 359.9, 376.1, 378.7},
                                                 703.3))
         << QString() << false << 38570.20 << 42806.31;
+    // A whole amount filling its cell, the next cell's touching it, their
+    // cents and first group one glyph run: two amounts, each whole, parted
+    // by the page's places, or where two cuts leave a group, where the
+    // next column's amounts begin (346.3).
+    QTest::newRow("whole amounts in one glyph run")
+        << NarrowFirstColumnPage(PrintedFigures({"42", ",", "806", ".", "0038", ",", "570", ".", "20"},
+                                                {303.1, 314.1, 316.7, 333.0, 335.7, 357.2, 359.9, 376.1, 378.7}, 703.3))
+        << QString() << false << 38570.20 << 42806.0;
+    QTest::newRow("whole amounts in one glyph run, parted where the next column begins")
+        << NarrowFirstColumnPage(PrintedFigures({"42", ",", "806", ".", "3138", ",", "570", ".", "20"},
+                                                {303.1, 314.1, 316.7, 333.0, 335.7, 357.2, 359.9, 376.1, 378.7}, 703.3))
+        << QString() << false << 38570.20 << 42806.31;
+    // Such a line above the one truly cut: the refusal names the cut one.
+    QTest::newRow("cut under whole amounts in one glyph run")
+        << NarrowFirstColumnPage(PrintedFigures({"42", ",", "806", ",", "3138", ",", "570", ",", "887", ".", "20"},
+                                                {303.1, 314.1, 316.7, 333.0, 335.7, 357.2, 359.9, 376.1, 378.7, 395.2, 397.6},
+                                                703.3),
+                                 QList<TextBox>{Box("9,600.00", 303.1, 691.8, 339.0, 698.2),
+                                                Box("8,400.00", 346.3, 691.8, 382.0, 698.2),
+                                                Box("应收票据", 55.1, 714.5, 88.4, 720.9)}
+                                     + PrintedFigures({"42", ",", "806", ".", "0038", ",", "570", ".", "20"},
+                                                      {303.1, 314.1, 316.7, 333.0, 335.7, 357.2, 359.9, 376.1, 378.7},
+                                                      714.5))
+        << QStringLiteral("42,806,3138,570,887.20") << true << 0.0 << 0.0;
     // The last column cut with nothing after it (the next cell a blank):
     // a thousands group short of three digits, or a stop with no cents.
     QTest::newRow("the last column cut in its thousands")
