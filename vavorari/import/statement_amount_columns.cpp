@@ -1176,6 +1176,76 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
     return placed;
 }
 
+void PartCentsRunOn(QList<TextRow> &rows)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    const auto text = [](const TextBox &box) { return AsciiAmountText(box.text.trimmed()); };
+    // Digits after a stop, a group's separator close after them (the
+    // row's pieces left to right).
+    const auto runsOn = [&](const QList<TextBox> &boxes, int i) {
+        const double close = kSeparatorGapPerHeight * boxes.at(i).Height();
+        return i > 0 && i + 1 < boxes.size() && IsAmountPiece(boxes.at(i - 1)) && text(boxes.at(i - 1)).endsWith('.')
+               && digits.match(text(boxes.at(i))).hasMatch() && text(boxes.at(i + 1)).startsWith(',')
+               && boxes.at(i + 1).left - boxes.at(i).right <= close;
+    };
+    // The page's places, and where its amounts begin, by its other pieces.
+    int places = -1;
+    QVector<double> starts;
+    for (const TextRow &row : qAsConst(rows)) {
+        const QList<TextBox> boxes = LeftToRight(row.boxes);
+        for (int i = 0; i < boxes.size(); ++i) {
+            const TextBox &box = boxes.at(i);
+            if (!IsAmountPiece(box) || runsOn(boxes, i))
+                continue;
+            const bool after = i > 0 && IsAmountPiece(boxes.at(i - 1))
+                               && box.left - boxes.at(i - 1).right <= kSeparatorGapPerHeight * box.Height();
+            if (!after && text(box).contains(QRegularExpression(QStringLiteral("^[(-]?[0-9]"))))
+                starts.append(box.left);
+            const bool cents = after && text(boxes.at(i - 1)).endsWith('.');
+            places = std::max(places, DecimalPlaces(cents ? '.' + text(box) : text(box)));
+        }
+    }
+    std::sort(starts.begin(), starts.end());
+    if (places <= 0)
+        return;
+    for (TextRow &row : rows) {
+        const QList<TextBox> boxes = LeftToRight(row.boxes);
+        for (int i = 0; i < boxes.size(); ++i) {
+            if (!runsOn(boxes, i))
+                continue;
+            const TextBox &box = boxes.at(i);
+            const QString run = text(box);
+            const double digit = (box.right - box.left) / run.size();
+            // Each cut leaving a group to go on (one to three digits, no
+            // nought first); of several, those where an amount begins.
+            QList<int> cuts;
+            for (int cut = 0; cut <= places && cut < run.size(); ++cut) {
+                if (run.size() - cut <= 3 && run.at(cut) != QLatin1Char('0'))
+                    cuts << cut;
+            }
+            if (cuts.size() > 1) {
+                cuts.erase(std::remove_if(cuts.begin(), cuts.end(),
+                                          [&](int cut) {
+                                              return EdgesNear(starts, box.left + digit * cut, digit / 2) == 0;
+                                          }),
+                           cuts.end());
+            }
+            const auto at = std::find_if(row.boxes.begin(), row.boxes.end(),
+                                         [&box](const TextBox &piece) { return SameTextBox(piece, box); });
+            if (cuts != QList<int>{places} || at == row.boxes.end())
+                continue;
+            TextBox cents = box;
+            TextBox rest = box;
+            cents.text = run.left(places);
+            cents.right = box.left + digit * places;
+            rest.text = run.mid(places);
+            rest.left = cents.right;
+            *at = cents;
+            row.boxes.insert(std::next(at), rest);
+        }
+    }
+}
+
 QString AmountPrintedCutOff(const QString &line, const QString &printed, bool runOn)
 {
     return QStringLiteral("“%1”一行的金额印成了“%2”，%3（打印时金额列太窄，数字未全部印出）")

@@ -83,6 +83,14 @@ bool SpacesThousandsApart(const QList<TextRow> &rows);
 QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, const StatementHeader &header,
                                                     QString *problem);
 
+// Digits after an amount's stop that run on into the next cell's amount, one
+// glyph run (a whole amount filling its cell, the next touching it:
+// "1,512,000." "001" "," "491"), parted into its cents and the next amount's
+// first group where the page tells the cut: the page's places alone leave a
+// group, or of the cuts that do, that one alone starts where the page's
+// amounts start. Left whole otherwise (a cut, refused as run on).
+void PartCentsRunOn(QList<TextRow> &rows);
+
 // The words a refusal says of an amount a print cut off: the line, and the
 // amount as printed; runOn: the next cell's amount printed on after it.
 QString AmountPrintedCutOff(const QString &line, const QString &printed, bool runOn = true);

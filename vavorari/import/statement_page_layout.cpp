@@ -1275,6 +1275,15 @@ public:
 
     double Place(int p, int c) const { return m_places.at(p).at(c); }
 
+    // Each run's nearest column under x → a + k x.
+    QVector<int> Columns(double a, double k) const
+    {
+        QVector<int> columns;
+        for (const FigureRun &run : m_runs)
+            columns.append(Nearest(run, a, k));
+        return columns;
+    }
+
     // The column each run stands nearest under x → a + k x, and whether
     // it stands on a place of that column.
     int ColumnOf(const FigureRun &run, double a, double k, bool *onPlace) const
@@ -1505,6 +1514,34 @@ StatementHeader RunsInColumnOrder(const StatementHeader &header, const ColumnFit
     return laid;
 }
 
+// A later page's first line of figures under two fits as good that put
+// them under other columns: its name, its amounts, the headings of each.
+QString UntoldColumns(const StatementHeader &header, const QList<FigureLine> &lines, const QList<FigureRun> &runs,
+                      const QVector<int> &columns, const QVector<int> &other)
+{
+    const FigureLine &line = lines.first();
+    QVector<int> runOf(line.figures.size(), -1);
+    for (int r = 0; r < runs.size(); ++r) {
+        for (const QPair<int, int> &at : runs.at(r).figures) {
+            if (at.first == 0)
+                runOf[at.second] = r;
+        }
+    }
+    QStringList name;
+    for (const TextBox &box : line.names)
+        name << RemoveWhitespace(box.text);
+    QStringList amounts;
+    QString under;
+    QString otherwise;
+    for (int f = 0; f < line.figures.size(); ++f) {
+        amounts << RemoveWhitespace(line.figures.at(f).text);
+        under += QStringLiteral("“%1”").arg(RemoveWhitespace(header.boxes.at(columns.at(runOf.at(f))).text));
+        otherwise += QStringLiteral("“%1”").arg(RemoveWhitespace(header.boxes.at(other.at(runOf.at(f))).text));
+    }
+    return QStringLiteral("“%1”一行的金额 %2 按前页的金额列可读作%3列，也可读作%4列，两种读法同样吻合，无法确定各金额属于哪一列")
+        .arg(name.join(QString()), amounts.join(QStringLiteral("、")), under, otherwise);
+}
+
 // The header of the table a page goes on with, without a heading row of its
 // own, laid over that page: a print fitting each page to its width sets a
 // page of fewer or narrower lines at a scale of its own, its columns
@@ -1516,8 +1553,10 @@ StatementHeader RunsInColumnOrder(const StatementHeader &header, const ColumnFit
 // order, no line's two figures under one column and each figure after a
 // name of its own side, the lines within the table's width as the first
 // page set them (off the page on neither side). The header as it is where
-// the first page's places fit the page, or where nothing fits it.
-StatementHeader LaidOverPage(const StatementHeader &header, const QList<TextBox> &boxes)
+// the first page's places fit the page, or where nothing fits it. Where
+// fits as good put the runs under other columns, *untold names the page's
+// first line of figures: no nearness tells its columns.
+StatementHeader LaidOverPage(const StatementHeader &header, const QList<TextBox> &boxes, QString *untold)
 {
     const int n = header.boxes.size();
     // A first page of the heading alone (its 流动资产： at the page's foot)
@@ -1539,9 +1578,8 @@ StatementHeader LaidOverPage(const StatementHeader &header, const QList<TextBox>
     double bestA = 0.0;
     double bestK = 1.0;
     double best = -1.0;
-    int bestOnPlace = 0;
-    int bestHome = 0;
-    int bestLone = 0;
+    std::tuple<int, int, int> bestRank;  // on place, names at home, lone runs off place (negated)
+    QList<QPair<std::tuple<int, int, int>, QVector<int>>> fits;  // each fit's rank and columns
     // Each two runs under each two columns give a scale and a shift; the
     // most runs where a place of their column falls (a print sets a few
     // lines otherwise: centred, or right with a margin that does not
@@ -1559,18 +1597,13 @@ StatementHeader LaidOverPage(const StatementHeader &header, const QList<TextBox>
                             continue;
                         const double a = runs.at(i).at[p] - k * fit.Place(p, c);
                         const double off = fit.Misfit(a, k, &onPlace);
-                        const int home = off >= 0 ? fit.NamesAtHome(a, k) : 0;
-                        const int lone = off >= 0 ? fit.LoneRunsOffPlace(a, k) : 0;
-                        if (off >= 0
-                            && (best < 0 || onPlace > bestOnPlace
-                                || (onPlace == bestOnPlace
-                                    && (home > bestHome
-                                        || (home == bestHome
-                                            && (lone < bestLone || (lone == bestLone && off < best))))))) {
+                        if (off < 0)
+                            continue;
+                        const auto rank = std::make_tuple(onPlace, fit.NamesAtHome(a, k), -fit.LoneRunsOffPlace(a, k));
+                        fits.append(qMakePair(rank, fit.Columns(a, k)));
+                        if (best < 0 || rank > bestRank || (rank == bestRank && off < best)) {
                             best = off;
-                            bestOnPlace = onPlace;
-                            bestHome = home;
-                            bestLone = lone;
+                            bestRank = rank;
                             bestA = a;
                             bestK = k;
                         }
@@ -1581,6 +1614,13 @@ StatementHeader LaidOverPage(const StatementHeader &header, const QList<TextBox>
     }
     if (best < 0)
         return RunsInColumnOrder(header, fit, runs);
+    // Of fits as good the nearer wins, unless one puts a run elsewhere.
+    const QVector<int> bestColumns = fit.Columns(bestA, bestK);
+    const auto other = std::find_if(fits.begin(), fits.end(), [&](const QPair<std::tuple<int, int, int>, QVector<int>> &f) {
+        return f.first == bestRank && f.second != bestColumns;
+    });
+    if (untold && other != fits.end())
+        *untold = UntoldColumns(header, lines, runs, bestColumns, other->second);
     StatementHeader laid = header;
     for (TextBox &box : laid.boxes) {
         box.left = bestA + bestK * box.left;
@@ -1685,8 +1725,11 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
     if (continuing && (!header.Found() || LinesAboveItsHeading(working, header))) {
         // Every row of the page lies below the header the table had, at
         // the columns its figures find.
-        header = LaidOverPage(*carried, working);
+        QString untold;
+        header = LaidOverPage(*carried, working, &untold);
         header.line = std::numeric_limits<double>::infinity();
+        if (problem && problem->isEmpty() && !untold.isEmpty())
+            *problem = PageProblem(pageNumber, untold);
     }
     // Whether the table the page ends in is headed by its own heading row.
     bool headsCarried = false;
@@ -1839,6 +1882,7 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
         if (!row.boxes.isEmpty() && row.centre < header.line - 1)
             dataRows.append(row);
     }
+    PartCentsRunOn(dataRows);
     if (carried) {
         carried->lastNames = NamesFillingTheirCells(dataRows, dataRows.size() - 1, header);
         carried->lineNames = LineNamesByRow(working);

@@ -202,6 +202,8 @@ private slots:
     void AFirstYearsLaterPageAtAScaleOfItsOwn();
     void ALaterPageGoesOnUnderItsRunsOfFigures_data();
     void ALaterPageGoesOnUnderItsRunsOfFigures();
+    void ALaterPageFittingColumnsTwoWaysIsRefused_data();
+    void ALaterPageFittingColumnsTwoWaysIsRefused();
     void StatementTitlesOnAPage_data();
     void StatementTitlesOnAPage();
     void NoteColumnHoldsItsReferences_data();
@@ -2011,6 +2013,66 @@ void StatementPageLayoutTest::ALaterPageGoesOnUnderItsRunsOfFigures()
         if (!qIsNaN(amounts.at(c)))  // a name's column
             QCOMPARE(sheet.CellNumber(row, c + 1), amounts.at(c));
     }
+}
+
+void StatementPageLayoutTest::ALaterPageFittingColumnsTwoWaysIsRefused_data()
+{
+    QTest::addColumn<QList<TextBox>>("next");
+    QTest::addColumn<QList<double>>("amounts");  // 营业外收入's cells from column 1 on; none where refused
+    // Half as wide, its two runs of figures as far apart as two of the
+    // three equal columns: under the first two or the last two, each fit
+    // on every place, after the same names.
+    const auto half = [](double x) { return 20 + 0.5 * x; };
+    QList<TextBox> two;
+    const QList<QPair<QString, QStringList>> lines{{"加：营业外收入", {"240,368.89", "264,345.28"}},
+                                                   {"减：营业外支出", {"21,734.81", "17,118.44"}}};
+    for (int l = 0; l < lines.size(); ++l) {
+        const double bottom = 780 - 14 * l;
+        two << Box(lines.at(l).first, 55, bottom, 55 + 5 * lines.at(l).first.size(), bottom + 10);
+        for (int f = 0; f < 2; ++f)
+            two << Box(lines.at(l).second.at(f), half(352 + 93 * f) - 28, bottom, half(352 + 93 * f), bottom + 10);
+    }
+    QTest::newRow("two runs under two of three equal columns") << two << QList<double>();
+    // A line of all three columns tells them apart.
+    QList<TextBox> three = two;
+    three << Box("三、利润总额", 55, 752, 85, 762) << Box("21,734,294.81", half(352) - 28, 752, half(352), 762)
+          << Box("17,118,024.44", half(445) - 28, 752, half(445), 762)
+          << Box("23,043,042.66", half(538) - 28, 752, half(538), 762);
+    QTest::newRow("a line of every column") << three << QList<double>{240368.89, 264345.28, 0};
+}
+
+// A later page without its heading row that fits the first page's columns
+// two ways as well, its runs of figures under other columns in each: its
+// current and comparison amounts could be swapped or shifted, so it is
+// refused naming its first line and both readings, never read the nearer
+// way in silence.
+void StatementPageLayoutTest::ALaterPageFittingColumnsTwoWaysIsRefused()
+{
+    QFETCH(QList<TextBox>, next);
+    QFETCH(QList<double>, amounts);
+    const QList<TextBox> years{Box("利润表", 250, 790, 300, 800),
+                               Box("项目", 55, 760, 68, 770), Box("2022年度", 261, 760, 292, 770),
+                               Box("2023年度", 354, 760, 386, 770), Box("2024年度", 447, 760, 479, 770),
+                               Box("一、营业收入", 55, 746, 100, 756), Box("113,042,475.10", 296, 746, 352, 756),
+                               Box("119,649,699.74", 389, 746, 445, 756), Box("132,805,849.96", 482, 746, 538, 756),
+                               Box("减：营业成本", 55, 732, 100, 742), Box("36,648,712.42", 296, 732, 352, 742),
+                               Box("38,570,887.20", 389, 732, 445, 742), Box("42,806,315.26", 482, 732, 538, 742)};
+    QString problem;
+    bool continued = false;
+    const WorkbookSheet sheet = NextPageRead(years, next, &problem, &continued);
+    QVERIFY(continued);
+    if (amounts.isEmpty()) {
+        QCOMPARE(problem, QStringLiteral("PDF第2页“加：营业外收入”一行的金额 240,368.89、264,345.28 按前页的金额列可读作"
+                                         "“2022年度”“2023年度”列，也可读作“2023年度”“2024年度”列，两种读法同样吻合，"
+                                         "无法确定各金额属于哪一列，未导入。请导入原始 Excel 报表或财务软件导出的 PDF"
+                                         "（打印的 PDF 可加宽金额列后重新打印）。"));
+        return;
+    }
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int row = RowOf(sheet, QStringLiteral("加：营业外收入"));
+    QVERIFY(row >= 0);
+    for (int c = 0; c < amounts.size(); ++c)
+        QCOMPARE(sheet.CellNumber(row, c + 1), amounts.at(c));
 }
 
 void StatementPageLayoutTest::ACashFlowStatementUnderTheIncomeStatementEndsIt_data()
@@ -4231,6 +4293,30 @@ void StatementPageLayoutTest::AmountsPrintedCutOffAreRefused_data()
                                                 {303.1, 314.1, 316.7, 333.0, 335.7, 346.3, 357.2, 359.9, 376.1, 378.7},
                                                 703.3))
         << QString() << false << 38570.20 << 42806.31;
+    // A whole amount filling its cell, the next cell's touching it, their
+    // cents and first group one glyph run: two amounts, each whole, parted
+    // by the page's places, or where two cuts leave a group, where the
+    // next column's amounts begin (346.3).
+    QTest::newRow("whole amounts in one glyph run")
+        << NarrowFirstColumnPage(PrintedFigures({"42", ",", "806", ".", "0038", ",", "570", ".", "20"},
+                                                {303.1, 314.1, 316.7, 333.0, 335.7, 357.2, 359.9, 376.1, 378.7}, 703.3))
+        << QString() << false << 38570.20 << 42806.0;
+    QTest::newRow("whole amounts in one glyph run, parted where the next column begins")
+        << NarrowFirstColumnPage(PrintedFigures({"42", ",", "806", ".", "3138", ",", "570", ".", "20"},
+                                                {303.1, 314.1, 316.7, 333.0, 335.7, 357.2, 359.9, 376.1, 378.7}, 703.3))
+        << QString() << false << 38570.20 << 42806.31;
+    // Such a line above the one truly cut: the refusal names the cut one.
+    QTest::newRow("cut under whole amounts in one glyph run")
+        << NarrowFirstColumnPage(PrintedFigures({"42", ",", "806", ",", "3138", ",", "570", ",", "887", ".", "20"},
+                                                {303.1, 314.1, 316.7, 333.0, 335.7, 357.2, 359.9, 376.1, 378.7, 395.2, 397.6},
+                                                703.3),
+                                 QList<TextBox>{Box("9,600.00", 303.1, 691.8, 339.0, 698.2),
+                                                Box("8,400.00", 346.3, 691.8, 382.0, 698.2),
+                                                Box("应收票据", 55.1, 714.5, 88.4, 720.9)}
+                                     + PrintedFigures({"42", ",", "806", ".", "0038", ",", "570", ".", "20"},
+                                                      {303.1, 314.1, 316.7, 333.0, 335.7, 357.2, 359.9, 376.1, 378.7},
+                                                      714.5))
+        << QStringLiteral("42,806,3138,570,887.20") << true << 0.0 << 0.0;
     // The last column cut with nothing after it (the next cell a blank):
     // a thousands group short of three digits, or a stop with no cents.
     QTest::newRow("the last column cut in its thousands")
