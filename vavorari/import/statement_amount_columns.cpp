@@ -236,6 +236,36 @@ bool FollowedClose(const QList<TextBox> &boxes, int i, const QRegularExpression 
            && next.match(boxes.at(i + 1).text.trimmed()).hasMatch();
 }
 
+// The pieces of the amount starting at boxes[from], joined (its first group
+// apart from it never), and how many of boxes it takes; 0 where a name's
+// glyph stands among them.
+int AmountFrom(const QList<TextBox> &boxes, int from, double rowHeight, TextBox *amount)
+{
+    const QList<TextBox> rest = JoinedAmountPieces(boxes.mid(from), rowHeight, false);
+    if (rest.isEmpty() || !IsAmountPiece(rest.first()))
+        return 0;
+    int end = from;
+    while (end < boxes.size() && IsAmountPiece(boxes.at(end)) && boxes.at(end).right <= rest.first().right + 0.01)
+        ++end;
+    *amount = rest.first();
+    return end - from;
+}
+
+// Whether the short figure boxes[i] is an amount's first digits, the rest
+// going on to group its thousands ("8" then "73" "," "923" "." "23"): a
+// print splitting every amount so lines their first digits up as a
+// column's numbers do.
+bool StartsAGroupedAmount(const QList<TextBox> &boxes, int i, double rowHeight)
+{
+    TextBox rest;
+    if (i + 1 >= boxes.size() || AmountFrom(boxes, i + 1, rowHeight, &rest) == 0)
+        return false;
+    const QString next = AsciiAmountText(rest.text.trimmed());
+    const double gap = rest.left - boxes.at(i).right;
+    return !next.isEmpty() && gap >= -1
+           && StartsTheFirstGroup(AsciiAmountText(boxes.at(i).text.trimmed()), next, gap, DigitWidth(boxes.at(i)));
+}
+
 // Whether the box before boxes[i] (left to right) is such a piece, a
 // digit's width before it at most.
 bool PrecededClose(const QList<TextBox> &boxes, int i, const QRegularExpression &before)
@@ -314,6 +344,17 @@ void JoinAmountPieces(QList<TextBox> &boxes, double rowHeight, const QVector<dou
             TextBox &last = joined.last();
             last.text = last.text.trimmed() + (spaced ? QStringLiteral(" ") : QString()) + box.text.trimmed();
             UniteTextBox(last, box);
+            continue;
+        }
+        // The first digits apart from the rest of an amount its print split
+        // at the separators too ("1" then "68" "," "592" "." "77").
+        TextBox rest;
+        const int taken = amount && apart.first && IsAmountPiece(box) ? AmountFrom(boxes, k, rowHeight, &rest) : 0;
+        if (taken > 1 && JoinsAmount(joined.last(), rest, rowHeight, places, apart)) {
+            TextBox &last = joined.last();
+            last.text = last.text.trimmed() + rest.text.trimmed();
+            UniteTextBox(last, rest);
+            k += taken - 1;
             continue;
         }
         if (amount && PrintedOver(joined.last(), box)) {
@@ -1025,7 +1066,7 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
             // later group (its middle one ends where shorter amounts end).
             const bool laterGroup = spacedPage && PrecededClose(boxes, i, shortFigure);
             if (IsShortFigure(boxes.at(i)) && !FollowedClose(boxes, i, group) && !PrecededClose(boxes, i, separator)
-                && !laterGroup)
+                && !laterGroup && !StartsAGroupedAmount(boxes, i, row.height))
                 numberEdges.append(boxes.at(i).right);
         }
     }
