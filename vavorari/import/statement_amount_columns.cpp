@@ -251,19 +251,49 @@ int AmountFrom(const QList<TextBox> &boxes, int from, double rowHeight, TextBox 
     return end - from;
 }
 
-// Whether the short figure boxes[i] is an amount's first digits, the rest
-// going on to group its thousands ("8" then "73" "," "923" "." "23"): a
-// print splitting every amount so lines their first digits up as a
-// column's numbers do.
-bool StartsAGroupedAmount(const QList<TextBox> &boxes, int i, double rowHeight)
+// Where the rest of the amount starts whose first digits the short figure
+// boxes[i] are, the rest going on to group its thousands ("8" then "73"
+// "," "923" "." "23"); NaN where it is no such figure.
+double GroupedRestLeft(const QList<TextBox> &boxes, int i, double rowHeight)
 {
     TextBox rest;
     if (i + 1 >= boxes.size() || AmountFrom(boxes, i + 1, rowHeight, &rest) == 0)
-        return false;
+        return qQNaN();
     const QString next = AsciiAmountText(rest.text.trimmed());
     const double gap = rest.left - boxes.at(i).right;
-    return !next.isEmpty() && gap >= -1
-           && StartsTheFirstGroup(AsciiAmountText(boxes.at(i).text.trimmed()), next, gap, DigitWidth(boxes.at(i)));
+    const bool starts = !next.isEmpty() && gap >= -1
+                        && StartsTheFirstGroup(AsciiAmountText(boxes.at(i).text.trimmed()), next, gap, DigitWidth(boxes.at(i)));
+    return starts ? rest.left : qQNaN();
+}
+
+// A short figure on the page: its right edge, where the rest of an amount
+// it may begin starts (GroupedRestLeft), its row's height.
+struct ShortFigure
+{
+    double right;
+    double restLeft;
+    double rowHeight;
+};
+
+// The right edges of the page's short figures that line up as a column's
+// numbers (行次, 附注): those where one stands alone, or where the amounts
+// after them start at other edges (a note's number before amounts of any
+// length). A print setting every amount's first digit apart lines them up
+// only with their rests, each rest starting where the others' do.
+QVector<double> NumberEdges(const QVector<ShortFigure> &figures)
+{
+    QVector<double> edges;
+    for (const ShortFigure &figure : figures) {
+        const double reach = std::max(kSharedEdge, kAlignedEdgePerHeight * figure.rowHeight);
+        bool heads = std::isfinite(figure.restLeft);
+        for (const ShortFigure &other : figures) {
+            if (heads && std::fabs(other.right - figure.right) <= reach)
+                heads = std::isfinite(other.restLeft) && std::fabs(other.restLeft - figure.restLeft) <= reach;
+        }
+        if (!heads)
+            edges.append(figure.right);
+    }
+    return edges;
 }
 
 // Whether the box before boxes[i] (left to right) is such a piece, a
@@ -1055,7 +1085,7 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
     // group of thousands (a print spacing its thousands apart) or by their
     // amount's separator, nor just after one (its cents, 0. then 00): its
     // 行次 and codes, where they line up.
-    QVector<double> numberEdges;
+    QVector<ShortFigure> figures;
     static const QRegularExpression group(QStringLiteral("^(?:[0-9]{3}(?:[.][0-9]+)?[)）-]?|[.,，．][0-9]*)$"));
     static const QRegularExpression separator(QStringLiteral("[.,，．]$"));
     static const QRegularExpression shortFigure(QStringLiteral("^[(（]?[+-]?[0-9]{1,3}$"));
@@ -1066,10 +1096,11 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
             // later group (its middle one ends where shorter amounts end).
             const bool laterGroup = spacedPage && PrecededClose(boxes, i, shortFigure);
             if (IsShortFigure(boxes.at(i)) && !FollowedClose(boxes, i, group) && !PrecededClose(boxes, i, separator)
-                && !laterGroup && !StartsAGroupedAmount(boxes, i, row.height))
-                numberEdges.append(boxes.at(i).right);
+                && !laterGroup)
+                figures.append({boxes.at(i).right, GroupedRestLeft(boxes, i, row.height), row.height});
         }
     }
+    QVector<double> numberEdges = NumberEdges(figures);
     // A later page's line numbers end where the first page set its 行次
     // column's, however few of them stand alone there (the rest each a
     // thin space before a first group of three).

@@ -235,6 +235,7 @@ private slots:
     void ThousandsSpacedApart();
     void FirstDigitsApartOnEveryLine_data();
     void FirstDigitsApartOnEveryLine();
+    void NoteNumbersCloseBeforeAmounts();
     void SpacedThousandsWhereverTheyEnd_data();
     void SpacedThousandsWhereverTheyEnd();
     void LaterPageKeepsItsLineNumbersOffSpacedAmounts();
@@ -3181,6 +3182,33 @@ void StatementPageLayoutTest::FirstDigitsApartOnEveryLine()
         QCOMPARE(sheet.CellNumber(row, 1), double(k + 1));
         QCOMPARE(sheet.CellNumber(row, 2), lines.at(k).second);
         QCOMPARE(sheet.CellNumber(row, 3), 1000.0);
+    }
+}
+
+// A note's number printed close before its line's amount, each set at its
+// cell's left edge (text cells printed by an office suite): the notes line
+// up down their column, the amounts after them all start at one edge, and
+// a note and its amount read together make a grouped figure on most lines;
+// one line's do not, so they are a column's numbers, no first groups.
+void StatementPageLayoutTest::NoteNumbersCloseBeforeAmounts()
+{
+    QList<TextBox> page = {Box("项目", 20, 700, 40, 710), Box("附注", 100, 700, 114, 710), Box("期末余额", 140, 700, 180, 710),
+                           Box("年初余额", 200, 700, 240, 710)};
+    const QList<QPair<QString, QString>> lines = {{"租赁负债", "47"}, {"递延收益", "51"}, {"递延所得税负债", "30"},
+                                                  {"长期借款", "45"}};
+    const QStringList amounts = {"5,206,815.34", "6,840,215.36", "1,406,825.38", "46,815,062.00"};
+    for (int k = 0; k < lines.size(); ++k) {
+        const double y = 680 - 20 * k;
+        page << Box(lines.at(k).first, 20, y, 60, y + 10) << Box(lines.at(k).second, 118, y, 125, y + 10)
+             << Box(amounts.at(k), 127, y, 127 + 4.6 * amounts.at(k).size(), y + 10) << Box("1,000.00", 210, y, 240, y + 10);
+    }
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    for (int k = 0; k < lines.size(); ++k) {
+        double amount = 0.0;
+        QCOMPARE(ReadStatementAmount(amounts.at(k), &amount), StatementAmount::Number);
+        QCOMPARE(sheet.CellNumber(RowOf(sheet, lines.at(k).first), 2), amount);
     }
 }
 
