@@ -236,6 +236,66 @@ bool FollowedClose(const QList<TextBox> &boxes, int i, const QRegularExpression 
            && next.match(boxes.at(i + 1).text.trimmed()).hasMatch();
 }
 
+// The pieces of the amount starting at boxes[from], joined (its first group
+// apart from it never), and how many of boxes it takes; 0 where a name's
+// glyph stands among them.
+int AmountFrom(const QList<TextBox> &boxes, int from, double rowHeight, TextBox *amount)
+{
+    const QList<TextBox> rest = JoinedAmountPieces(boxes.mid(from), rowHeight, false);
+    if (rest.isEmpty() || !IsAmountPiece(rest.first()))
+        return 0;
+    int end = from;
+    while (end < boxes.size() && IsAmountPiece(boxes.at(end)) && boxes.at(end).right <= rest.first().right + 0.01)
+        ++end;
+    *amount = rest.first();
+    return end - from;
+}
+
+// Where the rest of the amount starts whose first digits the short figure
+// boxes[i] are, the rest going on to group its thousands ("8" then "73"
+// "," "923" "." "23"); NaN where it is no such figure.
+double GroupedRestLeft(const QList<TextBox> &boxes, int i, double rowHeight)
+{
+    TextBox rest;
+    if (i + 1 >= boxes.size() || AmountFrom(boxes, i + 1, rowHeight, &rest) == 0)
+        return qQNaN();
+    const QString next = AsciiAmountText(rest.text.trimmed());
+    const double gap = rest.left - boxes.at(i).right;
+    const bool starts = !next.isEmpty() && gap >= -1
+                        && StartsTheFirstGroup(AsciiAmountText(boxes.at(i).text.trimmed()), next, gap, DigitWidth(boxes.at(i)));
+    return starts ? rest.left : qQNaN();
+}
+
+// A short figure on the page: its right edge, where the rest of an amount
+// it may begin starts (GroupedRestLeft), its row's height.
+struct ShortFigure
+{
+    double right;
+    double restLeft;
+    double rowHeight;
+};
+
+// The right edges of the page's short figures that line up as a column's
+// numbers (行次, 附注): those where one stands alone, or where the amounts
+// after them start at other edges (a note's number before amounts of any
+// length). A print setting every amount's first digit apart lines them up
+// only with their rests, each rest starting where the others' do.
+QVector<double> NumberEdges(const QVector<ShortFigure> &figures)
+{
+    QVector<double> edges;
+    for (const ShortFigure &figure : figures) {
+        const double reach = std::max(kSharedEdge, kAlignedEdgePerHeight * figure.rowHeight);
+        bool heads = std::isfinite(figure.restLeft);
+        for (const ShortFigure &other : figures) {
+            if (heads && std::fabs(other.right - figure.right) <= reach)
+                heads = std::isfinite(other.restLeft) && std::fabs(other.restLeft - figure.restLeft) <= reach;
+        }
+        if (!heads)
+            edges.append(figure.right);
+    }
+    return edges;
+}
+
 // Whether the box before boxes[i] (left to right) is such a piece, a
 // digit's width before it at most.
 bool PrecededClose(const QList<TextBox> &boxes, int i, const QRegularExpression &before)
@@ -314,6 +374,17 @@ void JoinAmountPieces(QList<TextBox> &boxes, double rowHeight, const QVector<dou
             TextBox &last = joined.last();
             last.text = last.text.trimmed() + (spaced ? QStringLiteral(" ") : QString()) + box.text.trimmed();
             UniteTextBox(last, box);
+            continue;
+        }
+        // The first digits apart from the rest of an amount its print split
+        // at the separators too ("1" then "68" "," "592" "." "77").
+        TextBox rest;
+        const int taken = amount && apart.first && IsAmountPiece(box) ? AmountFrom(boxes, k, rowHeight, &rest) : 0;
+        if (taken > 1 && JoinsAmount(joined.last(), rest, rowHeight, places, apart)) {
+            TextBox &last = joined.last();
+            last.text = last.text.trimmed() + rest.text.trimmed();
+            UniteTextBox(last, rest);
+            k += taken - 1;
             continue;
         }
         if (amount && PrintedOver(joined.last(), box)) {
@@ -1014,7 +1085,7 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
     // group of thousands (a print spacing its thousands apart) or by their
     // amount's separator, nor just after one (its cents, 0. then 00): its
     // 行次 and codes, where they line up.
-    QVector<double> numberEdges;
+    QVector<ShortFigure> figures;
     static const QRegularExpression group(QStringLiteral("^(?:[0-9]{3}(?:[.][0-9]+)?[)）-]?|[.,，．][0-9]*)$"));
     static const QRegularExpression separator(QStringLiteral("[.,，．]$"));
     static const QRegularExpression shortFigure(QStringLiteral("^[(（]?[+-]?[0-9]{1,3}$"));
@@ -1026,9 +1097,10 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
             const bool laterGroup = spacedPage && PrecededClose(boxes, i, shortFigure);
             if (IsShortFigure(boxes.at(i)) && !FollowedClose(boxes, i, group) && !PrecededClose(boxes, i, separator)
                 && !laterGroup)
-                numberEdges.append(boxes.at(i).right);
+                figures.append({boxes.at(i).right, GroupedRestLeft(boxes, i, row.height), row.height});
         }
     }
+    QVector<double> numberEdges = NumberEdges(figures);
     // A later page's line numbers end where the first page set its 行次
     // column's, however few of them stand alone there (the rest each a
     // thin space before a first group of three).

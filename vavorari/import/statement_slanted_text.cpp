@@ -2,7 +2,9 @@
 
 #include "vavorari/import/text_box_rows.h"
 
+#include <QHash>
 #include <QSet>
+#include <QVector>
 
 #include <algorithm>
 #include <cmath>
@@ -15,8 +17,8 @@ constexpr double kTallerThanText = 3.0;
 // step right, no farther than this many glyphs apart.
 constexpr double kSlant = 0.2;
 constexpr double kGlyphsApart = 3.0;
-// The glyphs a run holds at least.
-constexpr int kRunGlyphs = 3;
+// The glyphs a run holds at least (副本).
+constexpr int kRunGlyphs = 2;
 
 bool Steps(const TextBox &from, const TextBox &to)
 {
@@ -41,20 +43,31 @@ QList<TextBox> WithoutSlantedText(const QList<TextBox> &boxes)
         if (boxes.at(i).text.trimmed().size() == 1 && boxes.at(i).Height() > kTallerThanText * usual)
             tall.append(i);
     }
-    std::sort(tall.begin(), tall.end(), [&boxes](int a, int b) { return boxes.at(a).CentreX() < boxes.at(b).CentreX(); });
-    QSet<int> slanted;
-    QList<int> run;
-    const auto close = [&]() {
-        if (run.size() >= kRunGlyphs)
-            slanted.unite(QSet<int>(run.begin(), run.end()));
-        run.clear();
+    // Runs by the glyphs each steps to: a watermark tiled over the page sets
+    // its copies side by side and one above another, their glyphs
+    // interleaved left to right.
+    QVector<int> run(tall.size());
+    for (int a = 0; a < tall.size(); ++a)
+        run[a] = a;
+    const auto head = [&run](int a) {
+        while (run.at(a) != a)
+            a = run[a] = run.at(run.at(a));
+        return a;
     };
-    for (const int i : tall) {
-        if (!run.isEmpty() && !Steps(boxes.at(run.last()), boxes.at(i)))
-            close();
-        run.append(i);
+    for (int a = 0; a < tall.size(); ++a) {
+        for (int b = 0; b < tall.size(); ++b) {
+            if (Steps(boxes.at(tall.at(a)), boxes.at(tall.at(b))))
+                run[head(b)] = head(a);
+        }
     }
-    close();
+    QHash<int, int> glyphs;
+    for (int a = 0; a < tall.size(); ++a)
+        ++glyphs[head(a)];
+    QSet<int> slanted;
+    for (int a = 0; a < tall.size(); ++a) {
+        if (glyphs.value(head(a)) >= kRunGlyphs)
+            slanted.insert(tall.at(a));
+    }
     if (slanted.isEmpty())
         return boxes;
     QList<TextBox> out;

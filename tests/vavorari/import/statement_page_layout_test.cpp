@@ -238,6 +238,9 @@ private slots:
     void AmountsInGlyphRunsJoin();
     void ThousandsSpacedApart_data();
     void ThousandsSpacedApart();
+    void FirstDigitsApartOnEveryLine_data();
+    void FirstDigitsApartOnEveryLine();
+    void NoteNumbersCloseBeforeAmounts();
     void SpacedThousandsWhereverTheyEnd_data();
     void SpacedThousandsWhereverTheyEnd();
     void LaterPageKeepsItsLineNumbersOffSpacedAmounts();
@@ -3311,6 +3314,77 @@ void StatementPageLayoutTest::ThousandsSpacedApart()
         const int row = RowOf(sheet, lines.at(k).first);
         QCOMPARE(sheet.CellNumber(row, 1), double(k + 1));
         QCOMPARE(sheet.CellNumber(row, 2), lines.at(k).second);
+    }
+}
+
+void StatementPageLayoutTest::FirstDigitsApartOnEveryLine_data()
+{
+    QTest::addColumn<double>("gap");  // between each amount's first digit and its rest, in a 10-point row
+    QTest::addColumn<bool>("read");
+    // A print setting every amount's first digit as a run of its own, the
+    // rest in runs at its separators: the first digits line up down the
+    // column as line numbers do, and are no column's numbers.
+    QTest::newRow("a third of a digit apart") << 2.5 << true;
+    QTest::newRow("more than a digit apart") << 9.0 << false;
+}
+
+void StatementPageLayoutTest::FirstDigitsApartOnEveryLine()
+{
+    QFETCH(double, gap);
+    QFETCH(bool, read);
+    QList<TextBox> page = {Box("项目", 20, 700, 40, 710), Box("行次", 100, 700, 115, 710), Box("期末余额", 140, 700, 180, 710),
+                           Box("年初余额", 200, 700, 240, 710)};
+    const QList<QPair<QString, double>> lines = {
+        {"货币资金", 814760.75}, {"应收账款", 523100.0}, {"预付款项", 306480.25}, {"存货", 150000.5}};
+    for (int k = 0; k < lines.size(); ++k) {
+        const double y = 680 - 20 * k;
+        const QString digits = QString::number(lines.at(k).second, 'f', 2);
+        const double rest = 145 + gap;
+        page << Box(lines.at(k).first, 20, y, 60, y + 10) << Box(QString::number(k + 1), 105, y, 110, y + 10)
+             << Box(digits.left(1), 140, y, 145, y + 10) << Box(digits.mid(1, 2), rest, y, rest + 8, y + 10)
+             << Box(",", rest + 8.5, y - 1.5, rest + 10, y + 1) << Box(digits.mid(3, 3), rest + 10.5, y, rest + 22.5, y + 10)
+             << Box(".", rest + 23, y, rest + 24.5, y + 1.5) << Box(digits.mid(7, 2), rest + 25, y, rest + 33, y + 10)
+             << Box("1,000.00", 210, y, 240, y + 10);
+    }
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    if (!read) {
+        QVERIFY2(problem.contains(QStringLiteral("货币资金")), qPrintable(problem));
+        return;
+    }
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    for (int k = 0; k < lines.size(); ++k) {
+        const int row = RowOf(sheet, lines.at(k).first);
+        QCOMPARE(sheet.CellNumber(row, 1), double(k + 1));
+        QCOMPARE(sheet.CellNumber(row, 2), lines.at(k).second);
+        QCOMPARE(sheet.CellNumber(row, 3), 1000.0);
+    }
+}
+
+// A note's number printed close before its line's amount, each set at its
+// cell's left edge (text cells printed by an office suite): the notes line
+// up down their column, the amounts after them all start at one edge, and
+// a note and its amount read together make a grouped figure on most lines;
+// one line's do not, so they are a column's numbers, no first groups.
+void StatementPageLayoutTest::NoteNumbersCloseBeforeAmounts()
+{
+    QList<TextBox> page = {Box("项目", 20, 700, 40, 710), Box("附注", 100, 700, 114, 710), Box("期末余额", 140, 700, 180, 710),
+                           Box("年初余额", 200, 700, 240, 710)};
+    const QList<QPair<QString, QString>> lines = {{"租赁负债", "47"}, {"递延收益", "51"}, {"递延所得税负债", "30"},
+                                                  {"长期借款", "45"}};
+    const QStringList amounts = {"5,206,815.34", "6,840,215.36", "1,406,825.38", "46,815,062.00"};
+    for (int k = 0; k < lines.size(); ++k) {
+        const double y = 680 - 20 * k;
+        page << Box(lines.at(k).first, 20, y, 60, y + 10) << Box(lines.at(k).second, 118, y, 125, y + 10)
+             << Box(amounts.at(k), 127, y, 127 + 4.6 * amounts.at(k).size(), y + 10) << Box("1,000.00", 210, y, 240, y + 10);
+    }
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    for (int k = 0; k < lines.size(); ++k) {
+        double amount = 0.0;
+        QCOMPARE(ReadStatementAmount(amounts.at(k), &amount), StatementAmount::Number);
+        QCOMPARE(sheet.CellNumber(RowOf(sheet, lines.at(k).first), 2), amount);
     }
 }
 
