@@ -239,6 +239,8 @@ private slots:
     void LaterPageOfSpacedAmountsGoesOnUnderItsColumns();
     void TextAmountsAtTheirCellsLeftEdge_data();
     void TextAmountsAtTheirCellsLeftEdge();
+    void ReferencesAtTheirCellsRight_data();
+    void ReferencesAtTheirCellsRight();
     void NamePrintedOverItsAmount_data();
     void NamePrintedOverItsAmount();
     void APrintsPlacesAreItsRuns_data();
@@ -3365,6 +3367,47 @@ void StatementPageLayoutTest::TextAmountsAtTheirCellsLeftEdge()
         QCOMPARE(read, amounts.at(k));
         QCOMPARE(sheet.CellText(row, 1), std::get<1>(lines.at(k)));
     }
+}
+
+void StatementPageLayoutTest::ReferencesAtTheirCellsRight_data()
+{
+    QTest::addColumn<QStringList>("pieces");  // the reference's pieces, left to right
+    QTest::addColumn<double>("right");        // where the last ends
+    QTest::newRow("at the cell's right") << QStringList{"七、", "4"} << 185.0;
+    QTest::newRow("two-digit, at the cell's right") << QStringList{"七、", "13"} << 192.0;
+    QTest::newRow("nearer its own heading (as before)") << QStringList{"七、", "4"} << 160.0;
+    QTest::newRow("glyph by glyph") << QStringList{"七", "、", "4"} << 185.0;
+}
+
+// A word processor's table heads its 附注 at the cell's left and sets the
+// references at the cell's right, nearer the amounts' heading than its
+// own: they stay in the note column, never in the name.
+void StatementPageLayoutTest::ReferencesAtTheirCellsRight()
+{
+    QFETCH(QStringList, pieces);
+    QFETCH(double, right);
+    QList<TextBox> page = {Box("项目", 20, 700, 40, 710), Box("附注", 100, 700, 113, 710), Box("2024年度", 200, 700, 235, 710),
+                           Box("2023年度", 300, 700, 335, 710)};
+    const QStringList names = {"一、营业收入", "减：营业成本", "销售费用", "二、营业利润"};
+    for (int k = 0; k < names.size(); ++k) {
+        const double y = 680 - 20 * k;
+        page << Box(names.at(k), 20, y, 80, y + 10) << Box(QStringLiteral("%1,000.00").arg(9 - k), 260, y, 290, y + 10)
+             << Box(QStringLiteral("%1,000.00").arg(8 - k), 360, y, 390, y + 10);
+    }
+    // The reference on the line of 销售费用.
+    double left = right - 5.0 * pieces.join(QString()).size();
+    for (const QString &piece : pieces) {
+        page << Box(piece, left, 640, left + 5.0 * piece.size(), 650);
+        left += 5.0 * piece.size();
+    }
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("利润表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int row = RowOf(sheet, QStringLiteral("销售费用"));
+    QVERIFY(row >= 0);
+    QCOMPARE(sheet.CellText(row, 1), pieces.join(QString()));
+    QCOMPARE(sheet.CellNumber(row, 2), 7000.0);
+    QCOMPARE(sheet.CellNumber(row, 3), 6000.0);
 }
 
 void StatementPageLayoutTest::NamePrintedOverItsAmount_data()
