@@ -1966,6 +1966,20 @@ double TitleEdgeBesideLines(const QList<TextRow> &rows, int r, const QList<int> 
 
 } // namespace
 
+bool IsTitleAlone(const QList<TextBox> &boxes)
+{
+    bool title = false;
+    for (const TextRow &row : GroupTextBoxRows(boxes, false)) {
+        for (const TextBox &box : row.boxes) {
+            const QList<TextBox> words = HeadingWords(box);
+            if (IsLabelBox(box) || std::any_of(words.begin(), words.end(), IsLabelBox))
+                return false;
+            title = title || IsTitleOnAPage(RemoveWhitespace(box.text));
+        }
+    }
+    return title && !HoldsAFormLine(boxes);
+}
+
 QList<QList<TextBox>> SplitStackedPage(const QList<TextBox> &boxes)
 {
     const QList<TextRow> rows = GroupTextBoxRows(boxes, false);
@@ -1994,6 +2008,16 @@ QList<QList<TextBox>> SplitStackedPage(const QList<TextBox> &boxes)
         }
     }
     QList<int> starts = StackedStatementStarts(titleRows, headingRows, lineRows);
+    // A title under a statement's lines with nothing of its own table
+    // below it (the page ends in its head) closes that statement there.
+    if (!titleRows.isEmpty() && titleRows.last() > starts.last()) {
+        const int title = titleRows.last();
+        const auto after = [title](int r) { return r > title; };
+        if (std::none_of(headingRows.begin(), headingRows.end(), after)
+            && std::none_of(lineRows.begin(), lineRows.end(), after)
+            && std::any_of(lineRows.begin(), lineRows.end(), [title](int r) { return r < title; }))
+            starts.append(title);
+    }
     // A statement going on from the page before without its heading row
     // ends where a heading row stands under its lines: another table's (an
     // untitled cash-flow statement, the notes' first table). The claims'
