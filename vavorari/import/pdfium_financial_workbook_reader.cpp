@@ -210,6 +210,31 @@ bool JoinPagesGoingOn(SpreadsheetWorkbook *workbook, const QVector<QList<QString
     return true;
 }
 
+// A statement's title and head a page's foot held, set atop the next
+// page's boxes (the y axis upwards), as if printed with its table.
+QList<TextBox> AtopThePage(QList<TextBox> head, const QList<TextBox> &page)
+{
+    double pageTop = page.first().top;
+    for (const TextBox &box : page)
+        pageTop = std::max(pageTop, box.top);
+    double headBottom = head.first().bottom;
+    double height = 0.0;
+    for (const TextBox &box : qAsConst(head)) {
+        headBottom = std::min(headBottom, box.bottom);
+        height = std::max(height, box.Height());
+    }
+    const double shift = pageTop + height - headBottom;
+    for (TextBox &box : head) {
+        box.bottom += shift;
+        box.top += shift;
+        for (TextBox &part : box.parts) {
+            part.bottom += shift;
+            part.top += shift;
+        }
+    }
+    return head + page;
+}
+
 // Turns the pages of an "ok" answer into sheets.
 bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QString *errorText)
 {
@@ -227,10 +252,11 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
     QVector<QList<QStringList>> linesOf;   // by sheet, its latest page's lines (LineNamesByRow)
     QVector<StatementHeader> headerOf;      // by sheet, its table's header after its latest page
     QList<PageGoingOn> waiting;
+    QList<TextBox> titleAbove;   // a title and head the page before ended in
     for (const QJsonValue &pageValue : pages) {
         const QJsonObject page = pageValue.toObject();
         const int number = page.value(QStringLiteral("number")).toInt(0);
-        const QString text = page.value(QStringLiteral("text")).toString();
+        QString text = page.value(QStringLiteral("text")).toString();
         const QJsonArray segments = page.value(QStringLiteral("segments")).toArray();
         if (number < 1 || number > kMaxPages || segments.isEmpty()) {
             table = StatementHeader();
@@ -274,7 +300,19 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
         boxes = WithoutSlantedText(boxes);
         if (boxes.isEmpty()) {
             table = StatementHeader();
+            titleAbove.clear();
             continue;
+        }
+        // A statement whose title and head a page's foot held begins atop
+        // this page, its table's.
+        if (!titleAbove.isEmpty()) {
+            QStringList head;
+            for (const TextBox &box : qAsConst(titleAbove))
+                head << box.text;
+            text = head.join(QLatin1Char('\n')) + QLatin1Char('\n') + text;
+            boxes = AtopThePage(titleAbove, boxes);
+            titleAbove.clear();
+            table = StatementHeader();
         }
         // The notes after the statements (财务报表附注 and the pages going
         // on with them, up to a statement's title, one that goes on among
@@ -297,7 +335,9 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
         // Statements printed one below the other are laid out apart, as
         // if each began a page of its own, and so are the notes' tables
         // printed under a statement's last line.
-        const QList<QList<TextBox>> stackedParts = SplitStackedPage(boxes);
+        QList<QList<TextBox>> stackedParts = SplitStackedPage(boxes);
+        if (stackedParts.size() > 1 && IsTitleAlone(stackedParts.last()))
+            titleAbove = stackedParts.takeLast();
         // The notes go on over the next page where the page ends in them: a
         // statement titled under their heading (利润表 under 财务报表附注's
         // first lines) ends them, its table on the next page too.

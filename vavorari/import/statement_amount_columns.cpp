@@ -519,9 +519,19 @@ int ReferenceColumn(const TextBox &box, const StatementHeader &header)
             best = distance;
         }
     }
-    if (nearest < 1 || !header.referenceColumn.at(nearest) || box.left < header.boxes.at(nearest - 1).right)
+    if (nearest >= 1 && header.referenceColumn.at(nearest) && box.left >= header.boxes.at(nearest - 1).right)
+        return nearest;
+    // A word processor's table heads its 附注 at the cell's left and sets
+    // the references (七、4) at its right, nearer the amounts' heading: a
+    // reference's glyphs between the two headings' left edges are its.
+    if (IsAmountPiece(box))
         return -1;
-    return nearest;
+    for (int i = 1; i + 1 < header.boxes.size(); ++i) {
+        if (header.referenceColumn.at(i) && box.left >= header.boxes.at(i).left - kHeadingSlack
+            && box.right <= header.boxes.at(i + 1).left)
+            return i;
+    }
+    return -1;
 }
 
 // A word of a long name that runs on under the reference heading (a

@@ -82,6 +82,42 @@ bool JoinSplitPeriodHeaders(QList<TextBox> &working)
     return false;
 }
 
+// A period heading its narrow cell wrapped (2024年12月31 over 日): the rest
+// on the row right under the heading row, at its first line's left edge,
+// joins it where together they make a period heading.
+void JoinWrappedPeriodHeadings(QList<TextBox> &working)
+{
+    const auto period = [](const QString &word) { return IsPeriodHeader(word) || DateOnlyHeading(word).isValid(); };
+    const QList<TextRow> rows = GroupTextBoxRows(working, false);
+    for (int i = 0; i + 1 < rows.size(); ++i) {
+        const TextRow &row = rows.at(i);
+        if (std::none_of(row.boxes.begin(), row.boxes.end(), IsLabelBox))
+            continue;
+        QList<QPair<TextBox, TextBox>> wrapped;
+        for (const TextBox &first : row.boxes) {
+            const QString word = RemoveWhitespace(first.text);
+            for (const TextBox &rest : rows.at(i + 1).boxes) {
+                if (!period(word) && std::fabs(rest.left - first.left) <= row.height
+                    && period(word + RemoveWhitespace(rest.text)))
+                    wrapped.append({first, rest});
+            }
+        }
+        for (const auto &[first, rest] : qAsConst(wrapped)) {
+            for (TextBox &box : working) {
+                if (SameTextBox(box, first)) {
+                    box.text = RemoveWhitespace(first.text) + RemoveWhitespace(rest.text);
+                    box.parts.clear();
+                }
+            }
+            working.erase(std::remove_if(working.begin(), working.end(),
+                                         [&rest](const TextBox &box) { return SameTextBox(box, rest); }),
+                          working.end());
+        }
+        if (!wrapped.isEmpty())
+            return;
+    }
+}
+
 // The statement a title names as a page prints it on a line of its own
 // (资产负债表, 合并利润表, 母公司现金流量表, 合并及母公司资产负债表), its unit
 // perhaps in brackets after it (利润表（单位：元）, 资产负债表(万元)) where the
@@ -1680,6 +1716,7 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
     if (carried)
         carried->restOfNames.clear();
     QList<TextBox> working = boxes;
+    JoinWrappedPeriodHeadings(working);
     const bool headerMerged = JoinSplitPeriodHeaders(working);
     StatementHeader header = FindStatementHeader(working, boxes);
     // The headings the header took from rows of their own (合并 | 母公司) are
@@ -2010,6 +2047,20 @@ double TitleEdgeBesideLines(const QList<TextRow> &rows, int r, const QList<int> 
 
 } // namespace
 
+bool IsTitleAlone(const QList<TextBox> &boxes)
+{
+    bool title = false;
+    for (const TextRow &row : GroupTextBoxRows(boxes, false)) {
+        for (const TextBox &box : row.boxes) {
+            const QList<TextBox> words = HeadingWords(box);
+            if (IsLabelBox(box) || std::any_of(words.begin(), words.end(), IsLabelBox))
+                return false;
+            title = title || IsTitleOnAPage(RemoveWhitespace(box.text));
+        }
+    }
+    return title && !HoldsAFormLine(boxes);
+}
+
 QList<QList<TextBox>> SplitStackedPage(const QList<TextBox> &boxes)
 {
     const QList<TextRow> rows = GroupTextBoxRows(boxes, false);
@@ -2038,6 +2089,16 @@ QList<QList<TextBox>> SplitStackedPage(const QList<TextBox> &boxes)
         }
     }
     QList<int> starts = StackedStatementStarts(titleRows, headingRows, lineRows);
+    // A title under a statement's lines with nothing of its own table
+    // below it (the page ends in its head) closes that statement there.
+    if (!titleRows.isEmpty() && titleRows.last() > starts.last()) {
+        const int title = titleRows.last();
+        const auto after = [title](int r) { return r > title; };
+        if (std::none_of(headingRows.begin(), headingRows.end(), after)
+            && std::none_of(lineRows.begin(), lineRows.end(), after)
+            && std::any_of(lineRows.begin(), lineRows.end(), [title](int r) { return r < title; }))
+            starts.append(title);
+    }
     // A statement going on from the page before without its heading row
     // ends where a heading row stands under its lines: another table's (an
     // untitled cash-flow statement, the notes' first table). The claims'

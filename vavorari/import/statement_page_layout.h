@@ -54,6 +54,11 @@ QString StatementGoingOn(const QList<TextBox> &boxes);
 // StackedStatementStarts says; the page's boxes alone for a page of one.
 QList<QList<TextBox>> SplitStackedPage(const QList<TextBox> &boxes);
 
+// A statement's title and head (its date, 编制单位, unit) with no heading row
+// nor line of it under them: the page's foot holds them, the table begins
+// on the next page.
+bool IsTitleAlone(const QList<TextBox> &boxes);
+
 // A balance sheet or an income statement: its title stands on a line of
 // its own (资产负债表, 合并利润表, a scan's 资 产 负 债 表), and its lines
 // are on the page. A contents page names statements without their lines,

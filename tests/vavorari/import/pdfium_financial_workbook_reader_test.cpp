@@ -79,6 +79,8 @@ private slots:
     void UnprintedAmountsRefuseAStatement();
     void TableContinuedOnTheNextPage();
     void RowBrokenOverTwoPages();
+    void TitleAtAPagesFootBeginsTheNextPagesTable_data();
+    void TitleAtAPagesFootBeginsTheNextPagesTable();
     void BilingualHeadingRepeatedOverOneLine();
     void PageSayingItsStatementGoesOn_data();
     void PageSayingItsStatementGoesOn();
@@ -319,6 +321,56 @@ void PdfiumFinancialWorkbookReaderTest::RowBrokenOverTwoPages()
     QCOMPARE(table.CellNumber(2, 1), 2000.0);
     QCOMPARE(table.CellText(3, 0), QStringLiteral("短期借款"));
     QCOMPARE(table.CellNumber(3, 1), 500.0);
+}
+
+void PdfiumFinancialWorkbookReaderTest::TitleAtAPagesFootBeginsTheNextPagesTable_data()
+{
+    QTest::addColumn<QByteArray>("head");     // what the first page's foot holds under the title
+    QTest::addColumn<QByteArray>("atop");     // what the second page holds above the table
+    QTest::newRow("the title alone") << QByteArray() << QByteArray();
+    QTest::newRow("the title and its date") << "," + Segment("2024年1—12月", 100, 100) << QByteArray();
+    QTest::newRow("its head, the report's running header atop the next page")
+        << "," + Segment("2024年1—12月", 100, 100) + "," + Segment("编制单位：甲公司", 20, 80)
+        << Segment("2024年年度报告", 250, 800) + ",";
+}
+
+// A word processor's print keeps no title with its table: a statement
+// ending on a page, the next one's title at its foot and its table on the
+// next page. That table is the titled statement's, not the one above's.
+void PdfiumFinancialWorkbookReaderTest::TitleAtAPagesFootBeginsTheNextPagesTable()
+{
+    QFETCH(QByteArray, head);
+    QFETCH(QByteArray, atop);
+    const auto table = [](int top, const QByteArray &revenue, const QByteArray &profit) {
+        return Segment("项目", 20, top) + "," + Segment("本期金额", 150, top) + "," + Segment("上期金额", 250, top)
+               + "," + Segment("营业收入", 20, top - 20) + "," + Segment(revenue, 150, top - 20) + ","
+               + Segment("800.00", 250, top - 20) + "," + Segment("净利润", 20, top - 40) + ","
+               + Segment(profit, 150, top - 40) + "," + Segment("60.00", 250, top - 40);
+    };
+    const QByteArray first = Segment("合并利润表", 100, 760) + "," + table(730, "1,000.00", "90.00") + ","
+                             + Segment("母公司利润表", 100, 120) + head;
+    const QByteArray next = atop + table(760, "2,000.00", "180.00");
+    PdfiumFinancialWorkbookReader reader(Fake(FakeWorker(OkPages(
+        "[" + Page(1, first, "合并利润表\\n营业收入\\n净利润\\n母公司利润表") + "," + Page(2, next, "营业收入\\n净利润")
+        + "]"))));
+    SpreadsheetWorkbook workbook;
+    QString error;
+    QVERIFY2(reader.ReadWorkbook(m_pdf, &workbook, &error), qPrintable(error));
+    QCOMPARE(workbook.SheetCount(), 2);
+    const WorkbookSheet &group = *workbook.SheetAt(0);
+    const WorkbookSheet &parent = *workbook.SheetAt(1);
+    QVERIFY2(group.Name().startsWith(QStringLiteral("利润表-")), qPrintable(group.Name()));
+    QVERIFY2(parent.Name().startsWith(QStringLiteral("利润表-")), qPrintable(parent.Name()));
+    const auto revenues = [](const WorkbookSheet &sheet) {
+        QList<double> out;
+        for (int r = 0; r < sheet.LastRow(); ++r) {
+            if (sheet.CellText(r, 0) == QStringLiteral("营业收入"))
+                out << sheet.CellNumber(r, 1);
+        }
+        return out;
+    };
+    QCOMPARE(revenues(group), QList<double>{1000.0});
+    QCOMPARE(revenues(parent), QList<double>{2000.0});
 }
 
 // A bilingual statement's last page repeats its heading row over its grand

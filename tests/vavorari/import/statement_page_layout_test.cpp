@@ -247,6 +247,10 @@ private slots:
     void LaterPageOfSpacedAmountsGoesOnUnderItsColumns();
     void TextAmountsAtTheirCellsLeftEdge_data();
     void TextAmountsAtTheirCellsLeftEdge();
+    void ReferencesAtTheirCellsRight_data();
+    void ReferencesAtTheirCellsRight();
+    void PeriodHeadingsWrappedInTheirCells_data();
+    void PeriodHeadingsWrappedInTheirCells();
     void NamePrintedOverItsAmount_data();
     void NamePrintedOverItsAmount();
     void APrintsPlacesAreItsRuns_data();
@@ -3615,6 +3619,83 @@ void StatementPageLayoutTest::TextAmountsAtTheirCellsLeftEdge()
         QCOMPARE(read, amounts.at(k));
         QCOMPARE(sheet.CellText(row, 1), std::get<1>(lines.at(k)));
     }
+}
+
+void StatementPageLayoutTest::ReferencesAtTheirCellsRight_data()
+{
+    QTest::addColumn<QStringList>("pieces");  // the reference's pieces, left to right
+    QTest::addColumn<double>("right");        // where the last ends
+    QTest::newRow("at the cell's right") << QStringList{"七、", "4"} << 185.0;
+    QTest::newRow("two-digit, at the cell's right") << QStringList{"七、", "13"} << 192.0;
+    QTest::newRow("nearer its own heading (as before)") << QStringList{"七、", "4"} << 160.0;
+    QTest::newRow("glyph by glyph") << QStringList{"七", "、", "4"} << 185.0;
+}
+
+// A word processor's table heads its 附注 at the cell's left and sets the
+// references at the cell's right, nearer the amounts' heading than its
+// own: they stay in the note column, never in the name.
+void StatementPageLayoutTest::ReferencesAtTheirCellsRight()
+{
+    QFETCH(QStringList, pieces);
+    QFETCH(double, right);
+    QList<TextBox> page = {Box("项目", 20, 700, 40, 710), Box("附注", 100, 700, 113, 710), Box("2024年度", 200, 700, 235, 710),
+                           Box("2023年度", 300, 700, 335, 710)};
+    const QStringList names = {"一、营业收入", "减：营业成本", "销售费用", "二、营业利润"};
+    for (int k = 0; k < names.size(); ++k) {
+        const double y = 680 - 20 * k;
+        page << Box(names.at(k), 20, y, 80, y + 10) << Box(QStringLiteral("%1,000.00").arg(9 - k), 260, y, 290, y + 10)
+             << Box(QStringLiteral("%1,000.00").arg(8 - k), 360, y, 390, y + 10);
+    }
+    // The reference on the line of 销售费用.
+    double left = right - 5.0 * pieces.join(QString()).size();
+    for (const QString &piece : pieces) {
+        page << Box(piece, left, 640, left + 5.0 * piece.size(), 650);
+        left += 5.0 * piece.size();
+    }
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("利润表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int row = RowOf(sheet, QStringLiteral("销售费用"));
+    QVERIFY(row >= 0);
+    QCOMPARE(sheet.CellText(row, 1), pieces.join(QString()));
+    QCOMPARE(sheet.CellNumber(row, 2), 7000.0);
+    QCOMPARE(sheet.CellNumber(row, 3), 6000.0);
+}
+
+void StatementPageLayoutTest::PeriodHeadingsWrappedInTheirCells_data()
+{
+    QTest::addColumn<QStringList>("closing");  // each heading's two lines
+    QTest::addColumn<QStringList>("opening");
+    QTest::newRow("dates") << QStringList{"2024年12月31", "日"} << QStringList{"2023年12月31", "日"};
+    QTest::newRow("balances") << QStringList{"期末余", "额"} << QStringList{"年初余", "额"};
+    QTest::newRow("one of them") << QStringList{"2024年12月31", "日"} << QStringList{"2023年12月31日"};
+}
+
+// A narrow column's heading wrapped in its cell, the rest on a line under
+// it at its left edge: the table is headed by the whole words.
+void StatementPageLayoutTest::PeriodHeadingsWrappedInTheirCells()
+{
+    QFETCH(QStringList, closing);
+    QFETCH(QStringList, opening);
+    QList<TextBox> page = {Box("项目", 20, 700, 40, 710), Box("附注", 100, 700, 113, 710)};
+    for (const auto &[words, left] : {std::make_pair(closing, 160.0), std::make_pair(opening, 240.0)}) {
+        page << Box(words.at(0), left, 700, left + 6.0 * words.at(0).size(), 710);
+        if (words.size() > 1)
+            page << Box(words.at(1), left, 687, left + 6.0 * words.at(1).size(), 697);
+    }
+    page << Box("货币资金", 20, 670, 60, 680) << Box("1,000.00", 195, 670, 225, 680) << Box("800.00", 285, 670, 305, 680)
+         << Box("存货", 20, 650, 40, 660) << Box("2,000.00", 195, 650, 225, 660) << Box("900.00", 285, 650, 305, 660);
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int heading = RowOf(sheet, QStringLiteral("项目"));
+    QVERIFY(heading >= 0);
+    QCOMPARE(RemoveWhitespace(sheet.CellText(heading, 2)), closing.join(QString()));
+    QCOMPARE(RemoveWhitespace(sheet.CellText(heading, 3)), opening.join(QString()));
+    const int row = RowOf(sheet, QStringLiteral("存货"));
+    QVERIFY(row >= 0);
+    QCOMPARE(sheet.CellNumber(row, 2), 2000.0);
+    QCOMPARE(sheet.CellNumber(row, 3), 900.0);
 }
 
 void StatementPageLayoutTest::NamePrintedOverItsAmount_data()
