@@ -48,6 +48,10 @@ generator's own sheets and figures, and every such workbook of the corpus
   headings   the heading row again against a line: right above one, the
              names either side wrapped onto rows of their own, the claims'
              side headed again (variant_arrangements.py);
+  untranslated  a two-sided bilingual balance sheet's name printed without
+             its translation beside the other side's Chinese over its
+             English carrying the figures, an assets' and a claims' line
+             (variant_arrangements.py);
   slips      one total printed 1,000 of its unit off its lines, every
              total of the forms under every name the generators' table
              gives it: a workbook read with the break noted, a print
@@ -61,7 +65,8 @@ The forms' own layouts (variant_sources.FULL_LAYOUTS) get every variant of
 every kind (the small-enterprise and the 2001 form, whose layouts print no
 negative figure, their negatives of a loss year of their own); every other source each kind's variants dealt out in turn, the
 corpus's about three a kind, the layouts' one of two kinds each and one of
-each kind added since (arrangements, slips, supplement, headings).
+each kind added since (arrangements, slips, supplement, headings,
+untranslated).
 
 manifest.json: [{name, kind, source, writer, files, truth}], the truth in
 the corpus's form (statements/truth.json): company, reportDate, unit,
@@ -106,6 +111,7 @@ KINDS.append(("slips", slips.slips_makers))
 KINDS.append(("supplement", kinds.supplement_makers))
 KINDS.append(("headings", arrangements.heading_makers))
 KINDS.append(("conventions", __import__("variant_conventions").conventions_makers))
+KINDS.append(("untranslated", arrangements.untranslated_makers))
 # Of a corpus source, about this many variants of each kind.
 CORPUS_SHARE = 3
 # Of a layout, the variants of this many kinds.

@@ -467,3 +467,35 @@ def heading_makers(source):
     if claims_steps(balance):
         add("again-claims", both, lambda b, i: headings_again(b, i, claims_steps))
     return makers
+
+
+def bilingual_rows(balance):
+    """The rows of a two-sided balance sheet whose both lines have amounts
+    and their names in cells broken into Chinese and English: {column: line}."""
+    rows = {}
+    for line in balance.lines:
+        rows.setdefault(line.row, {})[line.column] = line
+    return [by for _, by in sorted(rows.items()) if len(by) == 2
+            and all(line.amounts and "\n" in str(line.name) for line in by.values())]
+
+
+def untranslated_makers(source):
+    """The untranslated kind: a two-sided bilingual balance sheet whose cells
+    hold each name's Chinese over its English, one line's name printed
+    without its translation beside the other side's bilingual cell (the
+    Chinese over the English carrying the figures): an assets' line and,
+    on a row further down, a claims' line."""
+    _, balance, _ = view(source)
+    if len(balance.columns) != 2 or not bilingual_rows(balance):
+        return []
+
+    def build():
+        sheets, balance, _ = pair(source)
+        both = bilingual_rows(balance)
+        # An assets' line in the upper half, a claims' line in the lower.
+        for side, at in ((0, len(both) // 3), (1, 2 * len(both) // 3)):
+            line = both[at][balance.columns[side]]
+            chinese = next(part for part in str(line.name).split("\n") if re.search(r"[\u4e00-\u9fff]", part))
+            balance.sheet.cells[(line.row, line.column)] = chinese
+        return sheets, truth_of(source)
+    return [("untranslated-names", WORKBOOK, build)]

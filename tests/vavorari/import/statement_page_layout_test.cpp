@@ -2848,7 +2848,8 @@ void StatementPageLayoutTest::AChineseLineOverItsTranslationsFiguresInATallRow_d
         return Box(text, left, centre - 2.35, left + width, centre + 2.35);
     };
     const auto figures = [&at](double left, const QString &line, const QString &closing, const QString &opening) {
-        return QList<TextBox>{at(line, left + 231, 318.2), at(closing, left + 267, 318.0), at(opening, left + 326, 318.0)};
+        return QList<TextBox>{at(line, left + 231, 318.2), at(closing, left + 267, 318.0),
+                              at(opening, left + 326, 318.0)};
     };
     QTest::newRow("the assets' name wrapped")
         << QList<TextBox>{at("长期借款", 415.3, 324.4), at("固定", 54.9, 318.6), at("Long-term borrowings", 415.5, 317.8),
