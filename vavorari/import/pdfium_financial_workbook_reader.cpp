@@ -116,7 +116,8 @@ void AppendRestOfNames(WorkbookSheet &sheet, const QStringList &rest)
 const QString kNotesSheet = QStringLiteral("财务报表附注-");
 
 // A page whose title says its statement goes on (资产负债表（续）) and that
-// goes on with no page before it.
+// does not go on from the page before it: its lines, and its boxes to read
+// it again under the columns of the table it goes on with.
 struct PageGoingOn {
     int sheet;
     int page;
@@ -169,7 +170,7 @@ int SheetGoneOn(const SpreadsheetWorkbook &workbook, const QVector<QList<QString
 }
 
 // The pages going on with a statement whose first page comes after them in
-// the file, joined under it; a page going on where no page of its statement
+// the file, joined under it (ReadAsGoingOn); a page going on where no page of its statement
 // is in the file is refused, naming it. The page right after its statement's
 // is left to the statement's own reading, as one going on in no form order.
 bool JoinPagesGoingOn(SpreadsheetWorkbook *workbook, const QVector<QList<QStringList>> &linesOf,
@@ -179,7 +180,10 @@ bool JoinPagesGoingOn(SpreadsheetWorkbook *workbook, const QVector<QList<QString
     QSet<int> joined;
     for (const PageGoingOn &page : waiting) {
         const int into = SheetGoneOn(*workbook, linesOf, page, page.sheet + 1, workbook->SheetCount() - 1);
-        if (into < 0 && SheetGoneOn(*workbook, linesOf, page, 0, workbook->SheetCount() - 1, false) >= 0)
+        // Its statement's pages read as going on from it (an untitled first
+        // page after it) are in the file too.
+        const bool wentOn = linesOf.value(page.sheet) != page.lines;
+        if (into < 0 && (wentOn || SheetGoneOn(*workbook, linesOf, page, 0, workbook->SheetCount() - 1, false) >= 0))
             continue;
         if (into < 0) {
             const QString first = page.lines.isEmpty() ? QString() : page.lines.first().value(0);

@@ -135,10 +135,10 @@ bool IsTitleOnAPage(const QString &words)
     return !TitleOnAPage(words).isEmpty();
 }
 
-// A title's remark that it goes on: （续）, (续).
+// A title's remark that it goes on: （续）, (续), （续表）.
 const QRegularExpression &GoesOnRemark()
 {
-    static const QRegularExpression goesOn(QStringLiteral("[(（]续[)）]$"));
+    static const QRegularExpression goesOn(QStringLiteral("[(（]续表?[)）]$"));
     return goesOn;
 }
 

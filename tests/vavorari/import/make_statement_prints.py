@@ -282,6 +282,46 @@ def untitled_continued(folder, manifest):
     to_pdfs(sources, folder)
 
 
+# Balance sheets whose grand total's line is printed on a page titled
+# 资产负债表（续）, without the heading row, that stands elsewhere than
+# right after them: first in the file, after the income statement, after a
+# cash-flow statement; by ReportLab and by LibreOffice ("pdf-…").
+GOING_ON_ELSEWHERE = [layouts.form_layout("going-on-%s" % form, [], form, **changes)
+                      for form, changes in (("2019", {}), ("2018", {}), ("small", {"sides": "one"}))]
+GOING_ON_PLACES = ("first", "after-income", "after-cash-flow")
+
+
+def going_on_elsewhere(folder, manifest):
+    """The prints of GOING_ON_ELSEWHERE into folder."""
+    sources = []
+    for spec in GOING_ON_ELSEWHERE:
+        with layouts.figures_in(spec):
+            groups = layouts.sheet_groups(spec)
+            flow = layouts.cash_flow_sheet(spec)
+        for place in GOING_ON_PLACES:
+            for writer in ("pdf-going-on-", "reportlab-going-on-"):
+                files = []
+                for suffix, sheets in groups:
+                    parts = continued_sheets(sheets)
+                    rest = next(part for part in parts if part.name.endswith("（续）"))
+                    parts.remove(rest)
+                    parts = [rest] + parts if place == "first" else \
+                        parts + ([flow] if place == "after-cash-flow" else []) + [rest]
+                    stem = "%s%s.%s%s" % (spec["name"], suffix, writer, place)
+                    if writer.startswith("pdf"):
+                        for part in parts:
+                            # Wide enough for the income statement's longest name, which it would cut.
+                            part.widths[0] = max(part.widths.get(0, 0), 60)
+                        source = os.path.join(folder, stem + ".xlsx")
+                        layouts.write_openpyxl(source, parts, "landscape-pages")
+                        sources.append(source)
+                    else:
+                        layouts.write_reportlab(os.path.join(folder, stem + ".pdf"), parts, spec["rightHeadings"])
+                    files.append(stem + ".pdf")
+                manifest.append(entry_of(spec, writer + place, files))
+    to_pdfs(sources, folder)
+
+
 # Statements printed under no title over two pages, the later page bare
 # (no title, no heading row), each statement cut at the middle of its
 # lines: by LibreOffice from a workbook breaking its pages there
@@ -749,6 +789,7 @@ def main():
     paged(folder, manifest)
     two_page_prints(folder, manifest)
     untitled_continued(folder, manifest)
+    going_on_elsewhere(folder, manifest)
     untitled_bare(folder, manifest)
     cash_flow_under(folder, manifest)
     cut_prints(folder, manifest)

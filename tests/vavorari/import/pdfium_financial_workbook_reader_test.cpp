@@ -413,7 +413,7 @@ void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn_data()
     // statement, c: a cash-flow statement, g: the page going on
     QTest::addColumn<QByteArray>("order");
     QTest::addColumn<QByteArray>("goingOnLines");   // g's lines: "later" or "earlier" than f's, "bare": later, no heading row
-    QTest::addColumn<int>("firstSheet");     // the balance sheet's, -1 for a refusal
+    QTest::addColumn<int>("firstSheet");     // the balance sheet's, -1 for a refusal, -2/-3 read as they stand
     QTest::addColumn<QString>("error");
     QTest::newRow("after the notes") << QByteArray("fng") << QByteArray("later") << 0 << QString();
     QTest::newRow("after the notes and the income statement") << QByteArray("fing") << QByteArray("later") << 0
@@ -443,6 +443,9 @@ void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn_data()
     // Lines going on in no form order where the statement is in the file: left as they stand.
     QTest::newRow("its lines before where the statement stopped") << QByteArray("fng") << QByteArray("earlier") << -2
                                                                   << QString();
+    // Its untitled first page read as going on from it: no refusal saying the file has none.
+    QTest::newRow("first in the file, its first page untitled") << QByteArray("gui") << QByteArray("later") << -3
+                                                                << QString();
 }
 
 void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn()
@@ -488,6 +491,8 @@ void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn()
         return;
     }
     QVERIFY2(readWhole, qPrintable(read));
+    if (firstSheet == -3)
+        return;
     if (firstSheet == -2) {
         QCOMPARE(workbook.SheetCount(), order.size());
         return;

@@ -1329,6 +1329,8 @@ void StatementPageLayoutTest::AnUntitledTableGoesOnOntoAPageSayingSo_data()
         << (totals + QList<TextBox>{Box("资产负债表（续）", 52.0, 497.8, 128.1, 510.1)}) << true;
     QTest::newRow("titled saying it goes on, its bracket half-width")
         << (totals + QList<TextBox>{Box("资产负债表(续)", 52.0, 497.8, 128.1, 510.1)}) << true;
+    QTest::newRow("titled saying it goes on as a table's rest")
+        << (totals + QList<TextBox>{Box("资产负债表（续表）", 52.0, 497.8, 136.1, 510.1)}) << true;
     // A bare page whose lines go on in the form's order where the table's
     // stopped (both sides' totals under 固定资产账面价值 | 实收资本) goes on.
     QTest::newRow("under no title") << totals << true;
