@@ -752,28 +752,32 @@ def office_cut_prints(folder, manifest):
                 sources.append(os.path.join(folder, stem + ".xlsx"))
                 texts = [sheet.cells[cell] for sheet in sheets for cell in sorted(sheet.numbers)
                          if cell[1] == column and is_amount_text(str(sheet.cells[cell]))]
-                tried.append((spec, writer, lost, width, stem, texts, len(groups)))
+                lines = {}  # each text's first line
+                for sheet in sheets:
+                    for cell in sorted(sheet.numbers):
+                        lines.setdefault(sheet.cells[cell], sheet.cells.get((cell[0], 0)))
+                tried.append((spec, writer, lost, width, stem, texts, len(groups), lines))
     to_pdfs(sources, folder)
     chosen = {}
-    for spec, writer, lost, width, stem, texts, files in tried:
+    for spec, writer, lost, width, stem, texts, files, lines in tried:
         # The print's text run together, as the variants' truth reads it.
         printed = "".join(subprocess.run(["pdftotext", "-layout", os.path.join(folder, stem + ".pdf"), "-"],
                                          stdout=subprocess.PIPE, universal_newlines=True, check=True).stdout.split())
         cut = next((text for text in texts if text not in printed), None)
         if files == 1 and cut and cut[:-lost] in printed and cut[:len(cut) - lost + 1] not in printed:
-            chosen[(spec["name"], writer)] = (spec, writer, stem, cut[:-lost])
-    for spec, writer, lost, width, stem, texts, files in tried:
+            chosen[(spec["name"], writer)] = (spec, writer, stem, cut[:-lost], lines[cut])
+    for spec, writer, lost, width, stem, texts, files, lines in tried:
         if chosen.get((spec["name"], writer), (None, None, None))[2] != stem:
             os.remove(os.path.join(folder, stem + ".pdf"))
     for spec, writers in OFFICE_CUT_PRINTS:
         for writer in writers:
             if (spec["name"], writer) not in chosen:
                 sys.exit("no width cuts %s as wanted" % spec["name"])
-            _, _, stem, shown = chosen[(spec["name"], writer)]
+            _, _, stem, shown, line = chosen[(spec["name"], writer)]
             # A stop's cut may read run together with the next cell's amount
-            # printed close after it, refused as cut too.
-            entry = entry_of(spec, writer, [stem + ".pdf"], "一行的金额印成了“%s”，是该列的金额在单元格边上被截断" % shown
-                             if not shown.endswith(".") else "在单元格边上被截断")
+            # printed close after it, refused as cut too; either names its
+            # line, whatever whole amounts run together above it.
+            entry = entry_of(spec, writer, [stem + ".pdf"], "“%s”一行的金额印成了“%s" % (line, shown))
             entry.pop("refusalAccepted", None)
             manifest.append(entry)
 
