@@ -48,6 +48,9 @@ generator's own sheets and figures, and every such workbook of the corpus
   headings   the heading row again against a line: right above one, the
              names either side wrapped onto rows of their own, the claims'
              side headed again (variant_arrangements.py);
+  print-writers  as other PDF writers print it: an amount's first digit
+             a run of its own, a two-glyph stamp, a watermark tiled over
+             the page (variant_print_writers.py);
   slips      one total printed 1,000 of its unit off its lines, every
              total of the forms under every name the generators' table
              gives it: a workbook read with the break noted, a print
@@ -106,6 +109,8 @@ KINDS.append(("slips", slips.slips_makers))
 KINDS.append(("supplement", kinds.supplement_makers))
 KINDS.append(("headings", arrangements.heading_makers))
 KINDS.append(("conventions", __import__("variant_conventions").conventions_makers))
+print_writers = __import__("variant_print_writers")
+KINDS.append(("print-writers", print_writers.print_writer_makers))
 # Of a corpus source, about this many variants of each kind.
 CORPUS_SHARE = 3
 # Of a layout, the variants of this many kinds.
@@ -162,7 +167,8 @@ def other_writers(makers):
         if label not in [known for known, _ in labels]:
             labels.append((label, make))
     for label, make in labels:
-        out.append((label, kinds.XLS, make))
+        if label not in kinds.PRINT_ONLY:
+            out.append((label, kinds.XLS, make))
         if label not in kinds.UNPRINTED:
             out.append((label, kinds.OFFICE, make))
     return out
