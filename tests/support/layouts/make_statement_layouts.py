@@ -2388,10 +2388,6 @@ def draw_seal(c, font, text, plan):
     c.restoreState()
 
 
-# An amount whose first digit a writer may set apart (8 then 14,760.75).
-FIRST_DIGIT = re.compile(r"^[0-9]{1,3}(?:,[0-9]{3})+\.[0-9]+$")
-
-
 def write_reportlab(path, sheets, right_headings=False, font_kind="embedded", spacing=0.0):
     """Each sheet on one landscape page, as a statement printer draws it
     (reportlab_plan), in an embedded CJK TrueType font or in ReportLab's
@@ -2411,14 +2407,6 @@ def write_reportlab(path, sheets, right_headings=False, font_kind="embedded", sp
                 size *= 0.85 * (room - 6) / pdfmetrics.stringWidth(text, font, size)
                 c.setFont(font, size)
                 free = 0
-            if align == "right" and getattr(sheet, "first_digit_apart", False) and FIRST_DIGIT.match(text):
-                # A writer setting an amount's first digit as a run of its
-                # own, half a digit before the rest.
-                rest = text[1:]
-                c.drawRightString(x, y, rest)
-                c.drawRightString(x - pdfmetrics.stringWidth(rest + "5", font, size) * 1.0
-                                  + pdfmetrics.stringWidth("5", font, size) * 0.5, y, text[0])
-                continue
             draw(x, y, text, charSpace=max(0.0, min(spacing, free / max(len(text) - 1, 1))))
         if sheet.seal:
             draw_seal(c, font, sheet.seal, reportlab_plan(sheet, right_headings, page_width, page_height))

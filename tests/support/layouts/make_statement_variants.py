@@ -48,9 +48,8 @@ generator's own sheets and figures, and every such workbook of the corpus
   headings   the heading row again against a line: right above one, the
              names either side wrapped onto rows of their own, the claims'
              side headed again (variant_arrangements.py);
-  print-writers  as other PDF writers print it: an amount's first digit
-             a run of its own, a two-glyph stamp, a watermark tiled over
-             the page (variant_print_writers.py);
+  print-writers  as other PDF writers print it: a two-glyph stamp, a
+             watermark tiled over the page (variant_print_writers.py);
   slips      one total printed 1,000 of its unit off its lines, every
              total of the forms under every name the generators' table
              gives it: a workbook read with the break noted, a print
