@@ -251,19 +251,22 @@ int AmountFrom(const QList<TextBox> &boxes, int from, double rowHeight, TextBox 
     return end - from;
 }
 
-// Where the rest of the amount starts whose first digits the short figure
-// boxes[i] are, the rest going on to group its thousands ("8" then "73"
-// "," "923" "." "23"); NaN where it is no such figure.
-double GroupedRestLeft(const QList<TextBox> &boxes, int i, double rowHeight)
+// Where the amount starts that the short figure boxes[i] stands a digit's
+// width before (NaN for none), and whether the figure is its first digits,
+// the rest going on to group its thousands ("8" then "73" "," "923" "."
+// "23").
+double RestLeft(const QList<TextBox> &boxes, int i, double rowHeight, bool *grouped)
 {
+    *grouped = false;
     TextBox rest;
     if (i + 1 >= boxes.size() || AmountFrom(boxes, i + 1, rowHeight, &rest) == 0)
         return qQNaN();
     const QString next = AsciiAmountText(rest.text.trimmed());
     const double gap = rest.left - boxes.at(i).right;
-    const bool starts = !next.isEmpty() && gap >= -1
-                        && StartsTheFirstGroup(AsciiAmountText(boxes.at(i).text.trimmed()), next, gap, DigitWidth(boxes.at(i)));
-    return starts ? rest.left : qQNaN();
+    if (next.isEmpty() || gap < -1 || gap > DigitWidth(boxes.at(i)))
+        return qQNaN();
+    *grouped = StartsTheFirstGroup(AsciiAmountText(boxes.at(i).text.trimmed()), next, gap, DigitWidth(boxes.at(i)));
+    return rest.left;
 }
 
 // A short figure on the page: its right edge, where the rest of an amount
@@ -273,23 +276,32 @@ struct ShortFigure
     double right;
     double restLeft;
     double rowHeight;
+    bool grouped;
 };
 
 // The right edges of the page's short figures that line up as a column's
-// numbers (行次, 附注): those where one stands alone, or where the amounts
+// numbers (行次, 附注): those where one stands alone, where the amounts
 // after them start at other edges (a note's number before amounts of any
-// length). A print setting every amount's first digit apart lines them up
-// only with their rests, each rest starting where the others' do.
+// length), or where amounts starting at the same edge follow figures ending
+// elsewhere (line numbers of one and two digits before text amounts). A
+// print setting every amount's first digit apart lines them up only with
+// their rests, each rest starting where the others' do.
 QVector<double> NumberEdges(const QVector<ShortFigure> &figures)
 {
     QVector<double> edges;
     for (const ShortFigure &figure : figures) {
         const double reach = std::max(kSharedEdge, kAlignedEdgePerHeight * figure.rowHeight);
-        bool heads = std::isfinite(figure.restLeft);
+        bool heads = figure.grouped;
+        int alike = 0;
         for (const ShortFigure &other : figures) {
-            if (heads && std::fabs(other.right - figure.right) <= reach)
-                heads = std::isfinite(other.restLeft) && std::fabs(other.restLeft - figure.restLeft) <= reach;
+            const bool sameEdge = std::fabs(other.right - figure.right) <= reach;
+            const bool sameRest = std::fabs(other.restLeft - figure.restLeft) <= reach;
+            if (heads && (sameEdge || sameRest))
+                heads = other.grouped && sameEdge && sameRest;
+            alike += sameEdge && sameRest;
         }
+        // Heads on a line or two are read as any figures are.
+        heads = heads && alike > kRunLines;
         if (!heads)
             edges.append(figure.right);
     }
@@ -377,9 +389,13 @@ void JoinAmountPieces(QList<TextBox> &boxes, double rowHeight, const QVector<dou
             continue;
         }
         // The first digits apart from the rest of an amount its print split
-        // at the separators too ("1" then "68" "," "592" "." "77").
+        // at the separators too ("1" then "68" "," "592" "." "77"), where
+        // no column's number stands at their edge.
+        const bool head = apart.first
+                          && EdgesNear(*numberEdges, joined.last().right,
+                                       std::max(kSharedEdge, kAlignedEdgePerHeight * rowHeight)) == 0;
         TextBox rest;
-        const int taken = amount && apart.first && IsAmountPiece(box) ? AmountFrom(boxes, k, rowHeight, &rest) : 0;
+        const int taken = amount && head && IsAmountPiece(box) ? AmountFrom(boxes, k, rowHeight, &rest) : 0;
         if (taken > 1 && JoinsAmount(joined.last(), rest, rowHeight, places, apart)) {
             TextBox &last = joined.last();
             last.text = last.text.trimmed() + rest.text.trimmed();
@@ -1107,7 +1123,11 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
             const bool laterGroup = spacedPage && PrecededClose(boxes, i, shortFigure);
             if (IsShortFigure(boxes.at(i)) && !FollowedClose(boxes, i, group) && !PrecededClose(boxes, i, separator)
                 && !laterGroup)
-                figures.append({boxes.at(i).right, GroupedRestLeft(boxes, i, row.height), row.height});
+            {
+                bool grouped = false;
+                const double restLeft = RestLeft(boxes, i, row.height, &grouped);
+                figures.append({boxes.at(i).right, restLeft, row.height, grouped});
+            }
         }
     }
     QVector<double> numberEdges = NumberEdges(figures);

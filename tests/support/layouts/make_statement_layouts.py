@@ -2411,14 +2411,19 @@ def write_reportlab(path, sheets, right_headings=False, font_kind="embedded", sp
         if sheet.seal:
             draw_seal(c, font, sheet.seal, reportlab_plan(sheet, right_headings, page_width, page_height))
         if getattr(sheet, "watermark", None):
-            # Drawn last, over the table, as a printer stamps a page.
-            c.saveState()
-            c.setFillGray(0.8)
-            c.translate(page_width / 2, page_height / 2)
-            c.rotate(35)
-            c.setFont(font, 40)
-            c.drawCentredString(0, 0, sheet.watermark)
-            c.restoreState()
+            # Drawn last, over the table, as a printer stamps a page; tiled,
+            # a smaller copy in each ninth of it.
+            tiles = getattr(sheet, "watermark_tiles", False)
+            spots = [(page_width * (1 + 2 * i) / 6, page_height * (1 + 2 * j) / 6) for i in range(3) for j in range(3)] \
+                if tiles else [(page_width / 2, page_height / 2)]
+            for spot in spots:
+                c.saveState()
+                c.setFillGray(0.8)
+                c.translate(*spot)
+                c.rotate(35 if not tiles else 30)
+                c.setFont(font, 40 if not tiles else 28)
+                c.drawCentredString(0, 0, sheet.watermark)
+                c.restoreState()
         c.showPage()
     c.save()
 

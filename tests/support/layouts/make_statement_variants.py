@@ -52,6 +52,8 @@ generator's own sheets and figures, and every such workbook of the corpus
              its translation beside the other side's Chinese over its
              English carrying the figures, an assets' and a claims' line
              (variant_arrangements.py);
+  print-writers  as other PDF writers print it: a two-glyph stamp, a
+             watermark tiled over the page (variant_print_writers.py);
   slips      one total printed 1,000 of its unit off its lines, every
              total of the forms under every name the generators' table
              gives it: a workbook read with the break noted, a print
@@ -112,6 +114,8 @@ KINDS.append(("supplement", kinds.supplement_makers))
 KINDS.append(("headings", arrangements.heading_makers))
 KINDS.append(("conventions", __import__("variant_conventions").conventions_makers))
 KINDS.append(("untranslated", arrangements.untranslated_makers))
+print_writers = __import__("variant_print_writers")
+KINDS.append(("print-writers", print_writers.print_writer_makers))
 # Of a corpus source, about this many variants of each kind.
 CORPUS_SHARE = 3
 # Of a layout, the variants of this many kinds.
@@ -168,7 +172,8 @@ def other_writers(makers):
         if label not in [known for known, _ in labels]:
             labels.append((label, make))
     for label, make in labels:
-        out.append((label, kinds.XLS, make))
+        if label not in kinds.PRINT_ONLY:
+            out.append((label, kinds.XLS, make))
         if label not in kinds.UNPRINTED:
             out.append((label, kinds.OFFICE, make))
     return out

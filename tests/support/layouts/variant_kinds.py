@@ -20,6 +20,8 @@ XLS, OFFICE = "xlwt", "soffice"
 # (a minus hidden by its number format, the unit in the sheet's name): an
 # office suite's print of them is not written.
 UNPRINTED = ("format-hidden-minus", "sheet-name", "sheet-name-wanyuan")
+# The labels whose change only a PDF writer makes: no .xls of them.
+PRINT_ONLY = ()
 # Negatives as a print shows them (make_statement_layouts.NEGATIVES has the
 # others), and as a spreadsheet's number format shows them so.
 layouts.NEGATIVES.setdefault("triangle", "△{}")
