@@ -42,9 +42,12 @@ bool IsAmountHeading(const QString &word)
     if (IsPeriodHeader(word) || DateOnlyHeading(word).isValid() || HeadingSpanOfWords(word) != HeadingSpan::None
         || IsDatedSpanHeading(word) || !CutHeading(word).isEmpty())
         return true;
-    // Whose amounts joined to the heading (合并期末余额, 母公司上年年末余额).
+    // Whose amounts joined to the heading (合并期末余额, 母公司上年年末余额),
+    // or to a bare balance date the scope makes a heading (期末(合并), 母公司年初).
+    static const QRegularExpression bare(QStringLiteral("^(?:期末|期初|年末|年初)$"));
     QString rest;
-    return ReadScopeHeading(word, &rest) != ColumnScope::None && !rest.isEmpty() && IsAmountHeading(rest);
+    return ReadScopeHeading(word, &rest) != ColumnScope::None && !rest.isEmpty()
+           && (IsAmountHeading(rest) || bare.match(rest).hasMatch());
 }
 
 // A month's or a quarter's column of the year in parts (1月 … 12月 before

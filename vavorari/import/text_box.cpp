@@ -233,7 +233,7 @@ bool IsReferenceHeader(const QString &text)
 QDate DateOnlyHeading(const QString &text)
 {
     static const QRegularExpression dated(QStringLiteral(
-        "^((?:19|20)[0-9]{2})(?:年([0-9]{1,2})月([0-9]{1,2})日|([-/.])([0-9]{1,2})\\4([0-9]{1,2})|(年度))"
+        "^((?:19|20)[0-9]{2})(?:年([0-9]{1,2})月([0-9]{1,2})日|([-/.])([0-9]{1,2})\\4([0-9]{1,2})|(年度|年?年报))"
         "(?:[(][^()]*元[^()]*[)])?$"));
     const QRegularExpressionMatch match = dated.match(RemoveWhitespace(text.normalized(QString::NormalizationForm_KC)));
     if (!match.hasMatch())

@@ -3,6 +3,7 @@
 #include "vavorari/statement_import/statement_glyph_totals.h"
 #include "vavorari/statement_import/statement_grand_totals.h"
 #include "vavorari/statement_import/statement_lookalike.h"
+#include "vavorari/statement_import/statement_period_columns.h"
 #include "vavorari/statement_import/statement_sheet_parts.h"
 #include "vavorari/statement_import/statement_wrapped_rows.h"
 
@@ -517,7 +518,7 @@ StatementHeadingRows ReadStatementHeadingRows(const WorkbookSheet &statement, St
     const auto labelled = [](const SheetRow &row) {
         return std::any_of(row.cells.begin(), row.cells.end(), [](const QPair<int, QString> &cell) {
             return cell.second.startsWith(QStringLiteral("项目")) || cell.second.startsWith(QStringLiteral("科目"))
-                   || IsLabelHeader(cell.second);
+                   || IsLabelHeader(cell.second) || IsReportDatesLabel(cell.second);
         });
     };
     const auto headsAmounts = [](const SheetRow &row) {

@@ -497,7 +497,10 @@ DatedHeadings ReadDatedHeadings(const QVector<QDate> &dates, const QDate &period
     if (dated < 2)
         return DatedHeadings::None;
     const QDate end = periodEnd.isValid() ? periodEnd : latest;
-    const QDate before(end.year() - 1, 12, 31);
+    // The year end before; where no column is, the same day a year before
+    // (2024-09-30 beside 2023-09-30, as data sites export interim periods).
+    const QDate yearEnd(end.year() - 1, 12, 31);
+    const QDate before = dates.contains(yearEnd) ? yearEnd : end.addYears(-1);
     for (int column = 0; column < dates.size(); ++column) {
         if (dates.at(column) == end)
             current->append(column);

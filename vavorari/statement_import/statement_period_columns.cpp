@@ -16,11 +16,13 @@ constexpr int kHeadRows = 10;
 constexpr int kFewestPeriods = 3;
 
 // A report date or period as a column's heading: 2023-12-31, 2023年12月31日,
-// 2023年度, 2023, 2019年三季报, 2019年中报, 2013年年报.
+// 2023年度, 2023, 2019年三季报, 2019年中报, 2013年年报, and a quarter's end
+// without separators as some sites export it (报表日期 | 20231231 | 20230930).
 bool IsReportPeriod(const QString &words)
 {
     static const QRegularExpression period(QStringLiteral(
-        "^(?:19|20)[0-9]{2}年?(?:年报|年度报告|中报|半年报|半年度报告|一季报|三季报|第[一二三四1-4]季度报告?)?$"));
+        "^(?:19|20)[0-9]{2}(?:年?(?:年报|年度报告|中报|半年报|半年度报告|一季报|三季报|第[一二三四1-4]季度报告?)?"
+        "|0331|0630|0930|1231)$"));
     return DateOnlyHeading(words).isValid() || period.match(words).hasMatch();
 }
 
@@ -55,6 +57,12 @@ QStringList PeriodsOf(const WorkbookSheet &sheet)
 }
 
 } // namespace
+
+bool IsReportDatesLabel(const QString &words)
+{
+    static const QRegularExpression label(QStringLiteral("^(?:报告日期|报表日期|报告期|截止日期)$"));
+    return label.match(words).hasMatch();
+}
 
 PeriodColumns FindPeriodColumns(const SpreadsheetWorkbook &workbook)
 {

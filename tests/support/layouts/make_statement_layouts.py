@@ -312,7 +312,7 @@ DEFAULT = {
     "english": None,             # None | beside | break | before | column | row: each name and heading with its
                                  # English translation (bilingual.translated), the company line 编制单位：Prepared by：…
     "noteMarks": None,           # None | (mark, before | after): each line's name marked (※货币资金, 货币资金(五、1))
-    "scopeColumns": None,        # None | under | over | row: the parent company's amounts beside the group's on
+    "scopeColumns": None,        # None | under | over | row | bare: the parent company's amounts beside the group's on
                                  # one sheet (合并及母公司资产负债表, scope_columns.side_by_side); companies: a
                                  # subsidiary's (SUBSIDIARY) beside the company's, each under its name
     "notes": None,               # None | sheet | pages | under | under-headed: an audited report's notes (货币资金,
@@ -638,6 +638,8 @@ LAYOUTS += [
     layout("company-columns", XL + ["pdf-landscape"], scopeColumns="companies"),
     layout("company-columns-one-sided", ["openpyxl"], scopeColumns="companies", sides="one"),
 ]
+# The headings' period words alone with whose amounts after them (期末(合并)).
+LAYOUTS += [layout("scope-bare", XL + ["pdf-landscape", "reportlab"], scopeColumns="bare")]
 
 # An audited report's notes after its statements (note_tables): a 财务报表附注
 # sheet, pages of notes after the statements' pages (the second without a

@@ -9,9 +9,13 @@ under them:
 - "over": 合并数 over the group's amount columns, then 母公司数 over the same
   headings for the parent's;
 - "row": one heading row, 合并期末余额 | 母公司期末余额 | 合并上年年末余额 | ….
+- "bare": one heading row, the headings' period words with whose amounts
+  after them, 期末(合并) | 期末(母公司) | 上年年末(合并) | ….
 - "companies": as "over", each company's name over its columns (a parent's
   beside its subsidiary's), the titles as they were.
 """
+import re
+
 from sheet_moves import shift_columns, shift_rows
 
 TITLES = {"资产负债表": "合并及母公司资产负债表", "利润表": "合并及母公司利润表",
@@ -56,6 +60,12 @@ def side_by_side(group, parent, how, companies=None):
             for index, column in enumerate(side):
                 scope = "合并" if index % 2 == 0 else "母公司"
                 sheet.cells[(header, column)] = scope + heads[side[index - index % 2]]
+    elif how == "bare":
+        for side in sides:
+            for index, column in enumerate(side):
+                scope = "合并" if index % 2 == 0 else "母公司"
+                word = re.sub("(?:余额|金额|发生额|数)$", "", heads[side[index - index % 2]])
+                sheet.cells[(header, column)] = "%s(%s)" % (word, scope)
     elif how == "under":
         # The amount headings over both columns, 合并 | 母公司 on a row under them.
         shift_rows(sheet, header + 1, 1)

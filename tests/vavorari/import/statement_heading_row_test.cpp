@@ -42,6 +42,8 @@ private slots:
     void TwoHeadingsInOneBox();
     void DatesOverHeadings_data();
     void DatesOverHeadings();
+    void ScopedPeriodWords_data();
+    void ScopedPeriodWords();
 };
 
 void StatementHeadingRowTest::InterimHeadings_data()
@@ -118,6 +120,34 @@ void StatementHeadingRowTest::DatesOverHeadings()
     for (const TextBox &box : header.boxes)
         read << box.text;
     QCOMPARE(read, words);
+}
+
+void StatementHeadingRowTest::ScopedPeriodWords_data()
+{
+    QTest::addColumn<QStringList>("headings");
+    QTest::newRow("balances, the scope after") << QStringList{"期末(合并)", "期末(母公司)", "期初(合并)", "期初(母公司)"};
+    QTest::newRow("year ends, full-width brackets")
+        << QStringList{"年末（合并）", "年末（母公司）", "年初（合并）", "年初（母公司）"};
+    QTest::newRow("periods, the scope after") << QStringList{"本期(合并)", "本期(母公司)", "上期(合并)", "上期(母公司)"};
+    QTest::newRow("the scope before") << QStringList{"合并期末", "母公司期末", "合并期初", "母公司期初"};
+    // A bare date word inside a whole heading cuts it in none.
+    QTest::newRow("whole headings")
+        << QStringList{"合并期末余额", "合并上年年末余额", "母公司期末余额", "母公司上年年末余额"};
+}
+
+// A bare period word with whose amounts they are (期末(合并)) heads its
+// column: the group's and the parent's columns are all found.
+void StatementHeadingRowTest::ScopedPeriodWords()
+{
+    QFETCH(QStringList, headings);
+    const QList<TextBox> boxes = HeadingRow(headings);
+    const StatementHeader header = FindStatementHeader(boxes, boxes);
+    QVERIFY(header.Found());
+    QCOMPARE(header.amountColumns, headings.size());
+    QStringList words;
+    for (const TextBox &box : header.boxes)
+        words << box.text;
+    QCOMPARE(words, QStringList({QStringLiteral("项目"), QStringLiteral("行次")}) + headings);
 }
 
 QTEST_GUILESS_MAIN(StatementHeadingRowTest)

@@ -137,6 +137,10 @@ void TextBoxTest::DateHeadings_data()
     QTest::newRow("a year") << "2023年度" << QDate(2023, 12, 31);
     QTest::newRow("with its unit") << "2023年12月31日（元）" << QDate(2023, 12, 31);
     QTest::newRow("a year with its unit") << "2022年度(万元)" << QDate(2022, 12, 31);
+    // A data site's heading of a year's report, the report's own title none.
+    QTest::newRow("a year's report") << "2023年报" << QDate(2023, 12, 31);
+    QTest::newRow("a year's report, 年年报") << "2023年年报" << QDate(2023, 12, 31);
+    QTest::newRow("an annual report's title") << "2023年年度报告" << QDate();
     // Headings that carry more than a date, and dates that do not exist.
     QTest::newRow("closing word before") << "期末余额(2023年12月31日)" << QDate();
     QTest::newRow("a month") << "2023年12月" << QDate();

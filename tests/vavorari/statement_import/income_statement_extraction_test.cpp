@@ -265,6 +265,14 @@ void IncomeStatementExtractionTest::TwoRowHeadings_data()
     // An audited report's years under 金额 head the amounts by their dates.
     QTest::newRow("years under 金额") << "2023年度" << QStringList{"项目", "行次", "金额", ""}
                                     << QStringList{"", "", "2023年度", "2022年度"} << "2023年度" << "2022年度" << 1000.0;
+    // A data site's years (2023年报) and its quarter's ends, the same day a
+    // year before the comparison.
+    QTest::newRow("years' reports under 金额") << "2023年度" << QStringList{"项目", "行次", "金额", ""}
+                                           << QStringList{"", "", "2023年报", "2022年报"} << "2023年报" << "2022年报"
+                                           << 1000.0;
+    QTest::newRow("a quarter's ends under 金额") << "2023年9月30日" << QStringList{"项目", "行次", "金额", ""}
+                                            << QStringList{"", "", "2023-09-30", "2022-09-30"} << "2023-09-30"
+                                            << "2022-09-30" << 1000.0;
     // One year over both amounts is no dated heading: the words below decide.
     QTest::newRow("a year over 本期金额 and 上期金额") << "2023年度" << QStringList{"项目", "行次", "2023年度", ""}
                                                  << QStringList{"", "", "本期金额", "上期金额"} << "本期金额"

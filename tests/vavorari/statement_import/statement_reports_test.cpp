@@ -145,6 +145,7 @@ private slots:
     void ClosurePageFillsOrSaysWhich();
     void ReportDatesInColumnsRefused_data();
     void ReportDatesInColumnsRefused();
+    void TwoReportDatesRead();
     void WhatReportDatesInColumnsAre_data();
     void WhatReportDatesInColumnsAre();
     void ConvertedRowsOfOneName_data();
@@ -248,6 +249,8 @@ void StatementReportsTest::ReportDatesInColumnsRefused_data()
     QTest::newRow("income statement alone, years under a corner heading")
         << QStringLiteral("income-years.xlsx") << QStringList{"2023", "2022", "2021"};
     QTest::newRow("IFRS words") << QStringLiteral("hk-ifrs.xlsx") << QStringList(years.mid(0, 4));
+    QTest::newRow("quarter ends without separators, as numbers")
+        << QStringLiteral("quarter-ends.xls") << QStringList{"20240930", "20231231", "20230930", "20221231"};
 }
 
 // A data site's export with its report dates in columns is no one
@@ -273,12 +276,43 @@ void StatementReportsTest::ReportDatesInColumnsRefused()
     }
 }
 
+// An export of two report dates under its dates' label (报告日期) is one
+// period against the one before: the analysis reads it in the names' 万元,
+// the later date the closing and current column; the closure page in yuan.
+void StatementReportsTest::TwoReportDatesRead()
+{
+    const QString file = Path(QStringLiteral("two-dates.xlsx"));
+    BusinessWorkbookReader reader;
+    QList<FinancialStatementSet> sets;
+    QString error;
+    QVERIFY2(ImportFinancialStatements({file}, &sets, &error, &reader), qPrintable(error));
+    QCOMPARE(sets.size(), 1);
+    const FinancialStatementSet &set = sets.first();
+    QCOMPARE(set.unit, QStringLiteral("万元"));
+    QCOMPARE(set.closingLabel, QStringLiteral("2023-12-31"));
+    const StatementItem *cash = FindItem(set.items, QStringLiteral("货币资金(万元)"));
+    QVERIFY(cash);
+    QVERIFY2(Same(cash->closing, 12406.15) && Same(cash->opening, 11537.72), qPrintable(Money(cash->closing)));
+    const IncomeLineAmounts &revenue = set.figures.lines[0];
+    QVERIFY2(Same(revenue.current, 48620.42) && Same(revenue.comparison, 45216.99),
+             qPrintable(Money(revenue.current) + QLatin1Char(' ') + Money(revenue.comparison)));
+    SpreadsheetWorkbook workbook;
+    QVERIFY2(reader.ReadWorkbook(file, &workbook, &error), qPrintable(error));
+    QMap<QString, double> values;
+    QVERIFY2(ExtractClosureBalances(workbook, &values, &error), qPrintable(error));
+    QVERIFY2(Same(values.value(QStringLiteral("cash")), 124061500.0), qPrintable(Money(values.value(QStringLiteral("cash")))));
+}
+
 void StatementReportsTest::WhatReportDatesInColumnsAre_data()
 {
     QTest::addColumn<QStringList>("heading");
     QTest::addColumn<int>("periods");  // found; 0 for none
     QTest::newRow("report dates") << QStringList{"报告日期", "2023-12-31", "2022-12-31", "2021-12-31"} << 3;
     QTest::newRow("a corner naming both") << QStringList{"科目\\时间", "2023", "2022", "2021"} << 3;
+    QTest::newRow("quarter ends without separators")
+        << QStringList{"报表日期", "20240930", "20231231", "20230930", "20221231"} << 4;
+    // Eight digits of no quarter's end are no report date.
+    QTest::newRow("eight digits") << QStringList{"报表日期", "20231130", "20221115", "20210101"} << 0;
     // A statement three years wide under its item's heading is read, its latest two.
     QTest::newRow("a statement's heading") << QStringList{"项目", "2022年12月31日", "2023年12月31日", "2024年12月31日"}
                                            << 0;

@@ -13,12 +13,18 @@ Usage: make_period_exports.py <folder>
                          销售成本, 税前利润), 报表日期 | 2023-12-31 … 2020-12-31
   both-years.xlsx        the balance sheet and the income statement of
                          balance-years on two sheets
+  two-dates.xlsx         both statements under 报告日期 | 2023-12-31 |
+                         2022-12-31 alone, names suffixed (万元)
+  quarter-ends.xls       both statements as another site's .xls: 报表日期 |
+                         20240930 | 20231231 | 20230930 | 20221231, the dates
+                         numbers, no unit after the names
 The figures are the generator's own (each year's total the sum of its lines).
 """
 import os
 import sys
 
 import openpyxl
+import xlwt
 
 YEARS = ["2023-12-31", "2022-12-31", "2021-12-31", "2020-12-31", "2019-12-31"]
 QUARTERS = ["2019年三季报", "2019年中报", "2019年一季报", "2018年年报", "2017年年报", "2016年年报", "2015年年报",
@@ -83,6 +89,18 @@ def book(path, sheets):
     workbook.save(path)
 
 
+def xls_book(path, sheets):
+    workbook = xlwt.Workbook(encoding="utf-8")
+    for title, label, periods, rows in sheets:
+        ws = workbook.add_sheet(title)
+        for column, value in enumerate([label] + periods):
+            ws.write(0, column, value)
+        for row, (name, values) in enumerate(rows, 1):
+            for column, value in enumerate([name] + (values or [])):
+                ws.write(row, column, value)
+    workbook.save(path)
+
+
 def main():
     folder = sys.argv[1]
     os.makedirs(folder, exist_ok=True)
@@ -97,6 +115,11 @@ def main():
                                                 ("利润表", "报表日期", YEARS[:4], hk_income)])
     book(os.path.join(folder, "both-years.xlsx"), [("资产负债表", "报告日期", YEARS, balance_rows(len(YEARS))),
                                                    ("利润表", "报告日期", YEARS, income_rows(len(YEARS)))])
+    book(os.path.join(folder, "two-dates.xlsx"), [("资产负债表", "报告日期", YEARS[:2], balance_rows(2)),
+                                                  ("利润表", "报告日期", YEARS[:2], income_rows(2))])
+    ends = [20240930, 20231231, 20230930, 20221231]
+    xls_book(os.path.join(folder, "quarter-ends.xls"), [("资产负债表", "报表日期", ends, balance_rows(4, "")),
+                                                        ("利润表", "报表日期", ends, income_rows(4, ""))])
 
 
 if __name__ == "__main__":
