@@ -1637,8 +1637,10 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
 {
     // The names the page before ended with, for the rest of them atop this one.
     const QList<TextBox> namesBefore = carried ? carried->lastNames : QList<TextBox>();
-    if (carried)
+    if (carried) {
         carried->restOfNames.clear();
+        carried->unitWords.clear();
+    }
     QList<TextBox> working = boxes;
     const bool headerMerged = JoinSplitPeriodHeaders(working);
     StatementHeader header = FindStatementHeader(working, boxes);
@@ -1829,6 +1831,14 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
             first->boxes.clear();
         }
     }
+    // Its unit stated atop a page going on with the table is the table's.
+    QStringList unitWords;
+    for (const TextRow &row : qAsConst(rows)) {
+        for (const TextBox &box : row.boxes) {
+            if (continuing && row.centre > header.line + 1 && NamesStatementUnit(box.text))
+                unitWords << box.text.trimmed();
+        }
+    }
     AttachLabelLines(rows, header);
     ClearRowsBelowTheTable(rows, header);
 
@@ -1843,6 +1853,7 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
         carried->lastNames = NamesFillingTheirCells(dataRows, dataRows.size() - 1, header);
         carried->lineNames = LineNamesByRow(working);
         carried->restOfNames = restOfNames;
+        carried->unitWords = unitWords;
     }
     // A table's later page spaces its thousands as its first did.
     if (continuing && carried)
