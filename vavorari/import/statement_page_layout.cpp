@@ -1774,12 +1774,22 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
     // So is the row the heading row has under it (its English) printed again
     // under it.
     // (Of the English only its own pieces: a name beside it may start inside its extent.)
-    const auto takeOff = [&rows](const TextRow &again, const QList<TextBox> &words, bool piecesOnly) {
+    const auto takeOff = [&rows](const TextRow &again, QList<TextBox> words, bool piecesOnly) {
         const auto piece = [&words](const TextBox &box) {
             return std::any_of(words.begin(), words.end(), [&box](const TextBox &word) {
                 return RemoveWhitespace(word.text).contains(RemoveWhitespace(box.text)) && InHeadingWord(box, {word});
             });
         };
+        // Words printed touching (a name's heading cut at its cell's edge
+        // against 期末余额) are one run: a piece across them is the heading's.
+        std::sort(words.begin(), words.end(), [](const TextBox &a, const TextBox &b) { return a.left < b.left; });
+        for (int w = words.size() - 1; w > 0 && !piecesOnly; --w) {
+            if (words.at(w).left - words.at(w - 1).right <= 0.5) {
+                TextBox run = words.at(w - 1);
+                UniteTextBox(run, words.at(w));
+                words << run;
+            }
+        }
         for (TextRow &row : rows) {
             if (std::fabs(row.centre - again.centre) <= std::max(1.0, again.height / 2))
                 row.boxes.erase(std::remove_if(row.boxes.begin(), row.boxes.end(),
