@@ -112,6 +112,43 @@ void AppendRestOfNames(WorkbookSheet &sheet, const QStringList &rest)
     }
 }
 
+// The unit a page going on with a table states atop it (unitWords) is the
+// table's: kept on a row of the sheet's head, right above its heading row
+// (the first holding the header's headings), where the sheet states it not.
+void KeepUnitInHead(WorkbookSheet &sheet, const StatementHeader &header)
+{
+    const auto holds = [&sheet](int row, const QString &text) {
+        for (int c = 0; c < sheet.LastColumn(); ++c) {
+            if (sheet.CellText(row, c).trimmed() == text)
+                return true;
+        }
+        return false;
+    };
+    for (const QString &words : header.unitWords) {
+        int heading = -1;
+        bool stated = false;
+        for (int r = 0; r < sheet.LastRow(); ++r) {
+            stated = stated || holds(r, words);
+            for (int c = 0; c < header.boxes.size() && heading < 0; ++c) {
+                if (holds(r, header.boxes.at(c).text.trimmed()))
+                    heading = r;
+            }
+        }
+        if (stated || heading < 0)
+            continue;
+        WorkbookSheet kept(sheet.Name(), sheet.LastRow() + 1, sheet.LastColumn());
+        kept.SetHidden(sheet.Hidden());
+        for (const auto &position : sheet.CellPositions())
+            kept.SetCell(position.first + (position.first >= heading ? 1 : 0), position.second,
+                         *sheet.FindCell(position.first, position.second));
+        WorkbookCell unit;
+        unit.type = WorkbookCell::Text;
+        unit.text = words;
+        kept.SetCell(heading, sheet.LastColumn() - 1, unit);
+        sheet = kept;
+    }
+}
+
 // The sheet a page of the statements' notes is read into, by its page.
 const QString kNotesSheet = QStringLiteral("财务报表附注-");
 
@@ -396,6 +433,7 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
                 WorkbookSheet joined = *workbook->SheetAt(tableSheet);
                 AppendRestOfNames(joined, table.restOfNames);
                 joined.AppendRows(sheet);
+                KeepUnitInHead(joined, table);
                 workbook->ReplaceSheet(tableSheet, joined);
             } else if (before >= 0) {
                 StatementHeader goneOn = headerOf.value(before);

@@ -23,6 +23,10 @@ struct StatementHeader
     // caller to append to the names.
     QList<TextBox> lastNames;
     QStringList restOfNames;
+    // The words stating the unit atop that page (单位：万元 over the claims'
+    // side printed on a page of its own), for the caller to keep in the
+    // table's head.
+    QStringList unitWords;
     // The names of the lines with figures of the page it heads or its
     // table's latest page, by row (LineNamesByRow): where the table stopped.
     QList<QStringList> lineNames;

@@ -42,6 +42,15 @@ QString WithoutStatementUnitRemark(const QString &title)
     return QString(title).remove(remark);
 }
 
+bool NamesStatementUnit(const QString &text)
+{
+    static const QRegularExpression labelled(
+        QStringLiteral("(?<!编制|填报|报送|纳税|申报|使用)单位(?:为|是)?[:：]?\\s*(?:人民币|RMB|CNY)?\\s*"
+                       "(?:美元|港元|港币|欧元|日元|英镑|千万元|百万元|亿元|万元|千元|百元|元)"),
+        QRegularExpression::CaseInsensitiveOption);
+    return labelled.match(text).hasMatch() || WithoutStatementUnitRemark(text) != text;
+}
+
 bool TakeWrittenMinus(QString *text)
 {
     static const QRegularExpression leading(QStringLiteral("^\\s*[\u25B3\u25B2]\\s*(?=[\\x{00A5}\\x{FFE5}]?[0-9.,，０-９])"));

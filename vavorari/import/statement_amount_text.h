@@ -36,6 +36,10 @@ QString TakeTrailingUnit(QString *text);
 // print states its unit there where it states it nowhere else.
 QString WithoutStatementUnitRemark(const QString &title);
 
+// Whether a text states the amounts' unit (单位：万元, 金额单位：人民币元,
+// （单位：元）); 编制单位 names a company.
+bool NamesStatementUnit(const QString &text);
+
 // A signature under a statement (单位负责人：…, 制表人：…, 出纳：…: the row
 // labels' table's signers before a colon), in a cell or a print's row: no
 // line of the statement, nor part of a line's name.

@@ -1713,8 +1713,10 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
 {
     // The names the page before ended with, for the rest of them atop this one.
     const QList<TextBox> namesBefore = carried ? carried->lastNames : QList<TextBox>();
-    if (carried)
+    if (carried) {
         carried->restOfNames.clear();
+        carried->unitWords.clear();
+    }
     QList<TextBox> working = boxes;
     JoinWrappedPeriodHeadings(working);
     const bool headerMerged = JoinSplitPeriodHeaders(working);
@@ -1852,12 +1854,22 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
     // So is the row the heading row has under it (its English) printed again
     // under it.
     // (Of the English only its own pieces: a name beside it may start inside its extent.)
-    const auto takeOff = [&rows](const TextRow &again, const QList<TextBox> &words, bool piecesOnly) {
+    const auto takeOff = [&rows](const TextRow &again, QList<TextBox> words, bool piecesOnly) {
         const auto piece = [&words](const TextBox &box) {
             return std::any_of(words.begin(), words.end(), [&box](const TextBox &word) {
                 return RemoveWhitespace(word.text).contains(RemoveWhitespace(box.text)) && InHeadingWord(box, {word});
             });
         };
+        // Words printed touching (a name's heading cut at its cell's edge
+        // against 期末余额) are one run: a piece across them is the heading's.
+        std::sort(words.begin(), words.end(), [](const TextBox &a, const TextBox &b) { return a.left < b.left; });
+        for (int w = words.size() - 1; w > 0 && !piecesOnly; --w) {
+            if (words.at(w).left - words.at(w - 1).right <= 0.5) {
+                TextBox run = words.at(w - 1);
+                UniteTextBox(run, words.at(w));
+                words << run;
+            }
+        }
         for (TextRow &row : rows) {
             if (std::fabs(row.centre - again.centre) <= std::max(1.0, again.height / 2))
                 row.boxes.erase(std::remove_if(row.boxes.begin(), row.boxes.end(),
@@ -1909,6 +1921,14 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
             first->boxes.clear();
         }
     }
+    // Its unit stated atop a page going on with the table is the table's.
+    QStringList unitWords;
+    for (const TextRow &row : qAsConst(rows)) {
+        for (const TextBox &box : row.boxes) {
+            if (continuing && row.centre > header.line + 1 && NamesStatementUnit(box.text))
+                unitWords << box.text.trimmed();
+        }
+    }
     AttachLabelLines(rows, header);
     ClearRowsBelowTheTable(rows, header);
 
@@ -1924,6 +1944,7 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
         carried->lastNames = NamesFillingTheirCells(dataRows, dataRows.size() - 1, header);
         carried->lineNames = LineNamesByRow(working);
         carried->restOfNames = restOfNames;
+        carried->unitWords = unitWords;
     }
     // A table's later page spaces its thousands as its first did.
     if (continuing && carried)

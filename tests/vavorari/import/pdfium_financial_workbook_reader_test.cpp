@@ -81,6 +81,8 @@ private slots:
     void RowBrokenOverTwoPages();
     void TitleAtAPagesFootBeginsTheNextPagesTable_data();
     void TitleAtAPagesFootBeginsTheNextPagesTable();
+    void UnitStatedAtopTheClaimsPage_data();
+    void UnitStatedAtopTheClaimsPage();
     void BilingualHeadingRepeatedOverOneLine();
     void PageSayingItsStatementGoesOn_data();
     void PageSayingItsStatementGoesOn();
@@ -371,6 +373,58 @@ void PdfiumFinancialWorkbookReaderTest::TitleAtAPagesFootBeginsTheNextPagesTable
     };
     QCOMPARE(revenues(group), QList<double>{1000.0});
     QCOMPARE(revenues(parent), QList<double>{2000.0});
+}
+
+// A two-sided balance sheet printed wider than its page: the claims' side
+// on the next page under the unit the sheet states at its right edge. The
+// unit is the table's, kept in its head right above its heading row; a
+// company named again is no unit.
+void PdfiumFinancialWorkbookReaderTest::UnitStatedAtopTheClaimsPage_data()
+{
+    QTest::addColumn<QByteArray>("firstHead");
+    QTest::addColumn<QByteArray>("nextHead");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("stated atop the claims alone") << QByteArray() << QByteArray("单位：万元") << 6;
+    QTest::newRow("in brackets") << QByteArray() << QByteArray("（人民币千元）") << 6;
+    QTest::newRow("stated on both pages") << QByteArray("单位：万元") << QByteArray("单位：万元") << 6;
+    QTest::newRow("the company named again") << QByteArray() << QByteArray("编制单位：元丰电子有限公司") << 5;
+}
+
+void PdfiumFinancialWorkbookReaderTest::UnitStatedAtopTheClaimsPage()
+{
+    QFETCH(QByteArray, firstHead);
+    QFETCH(QByteArray, nextHead);
+    QFETCH(int, rows);
+    const auto heading = [](const QByteArray &names, const QByteArray &head) {
+        return Segment("资产负债表", 100, 780) + "," + (head.isEmpty() ? QByteArray() : Segment(head, 250, 760) + ",")
+               + Segment(names, 20, 740) + "," + Segment("期末余额", 150, 740) + "," + Segment("年初余额", 250, 740);
+    };
+    const QByteArray first = heading("资产", firstHead) + "," + Segment("货币资金", 20, 720) + ","
+                             + Segment("1,000.00", 150, 720) + "," + Segment("800.00", 250, 720) + ","
+                             + Segment("资产总计", 20, 700) + "," + Segment("1,000.00", 150, 700) + ","
+                             + Segment("800.00", 250, 700);
+    const QByteArray next = heading("负债和所有者权益", nextHead) + "," + Segment("短期借款", 20, 720) + ","
+                            + Segment("500.00", 150, 720) + "," + Segment("400.00", 250, 720);
+    PdfiumFinancialWorkbookReader reader(
+        Fake(FakeWorker(OkPages("[" + Page(1, first) + "," + Page(2, next) + "]"))));
+    SpreadsheetWorkbook workbook;
+    QString error;
+    QVERIFY2(reader.ReadWorkbook(m_pdf, &workbook, &error), qPrintable(error));
+    QCOMPARE(workbook.SheetCount(), 1);
+    const WorkbookSheet &table = *workbook.SheetAt(0);
+    QCOMPARE(table.LastRow(), rows);
+    QStringList texts;
+    for (const auto &position : table.CellPositions())
+        texts << table.CellText(position.first, position.second);
+    QCOMPARE(texts.count(QString::fromUtf8(nextHead)), firstHead.isEmpty() && rows == 5 ? 0 : 1);
+    // The unit's row right above the heading row, the lines as they were.
+    const int headingRow = rows - 4;
+    QCOMPARE(table.CellText(headingRow, 1), QStringLiteral("期末余额"));
+    if (rows == 6)
+        QCOMPARE(table.CellText(headingRow - 1, table.LastColumn() - 1), QString::fromUtf8(nextHead));
+    QCOMPARE(table.CellText(headingRow + 1, 0), QStringLiteral("货币资金"));
+    QCOMPARE(table.CellText(headingRow + 3, 0), QStringLiteral("短期借款"));
+    QCOMPARE(table.CellNumber(headingRow + 3, 2), 400.0);
 }
 
 // A bilingual statement's last page repeats its heading row over its grand

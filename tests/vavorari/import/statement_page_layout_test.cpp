@@ -224,6 +224,7 @@ private slots:
     void AChineseLineOverItsTranslationsFiguresInATallRow_data();
     void AChineseLineOverItsTranslationsFiguresInATallRow();
     void AGroupOverAnEnglishFirstLineStays();
+    void AHeadingAgainCutAgainstItsAmountHeadingIsNoName();
     void AGroupUnderAHeadingAgainStays();
     void AHeadingOverRowsAgainIsNoLine_data();
     void AHeadingOverRowsAgainIsNoLine();
@@ -2798,6 +2799,27 @@ void StatementPageLayoutTest::AHeadingOverRowsAgainIsNoLine()
 // as under the page's heading, the line's name beside that English (its
 // first glyph inside the English word's extent): the English is heading,
 // each name the line's alone.
+// The heading row printed again, the names' heading cut at its cell's edge
+// and touching 期末余额 (one word of the print): no word of it goes on the
+// name of the line under it.
+void StatementPageLayoutTest::AHeadingAgainCutAgainstItsAmountHeadingIsNoName()
+{
+    const QList<TextBox> page{
+        Box("资产负债表", 80, 780, 120, 790), Box("负债和所有者权益", 20, 740, 84, 748),
+        Box("期末余额", 124, 740, 156, 748), Box("年初余额", 200, 740, 232, 748),
+        Box("长期借款", 20, 720, 52, 728), Box("1,000.00", 126, 720, 156, 728), Box("800.00", 208, 720, 232, 728),
+        Box("负债和所有者权益（或股东权期末余额", 20, 700, 156, 708), Box("年初余额", 200, 700, 232, 708),
+        Box("应付债券", 20, 680, 52, 688), Box("0.00", 140, 680, 156, 688), Box("0.00", 216, 680, 232, 688),
+        Box("租赁负债", 20, 660, 52, 668), Box("300.00", 132, 660, 156, 668), Box("200.00", 208, 660, 232, 668)};
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int bonds = RowOf(sheet, QStringLiteral("应付债券"));
+    QVERIFY(bonds > 0);
+    QCOMPARE(sheet.CellNumber(RowOf(sheet, QStringLiteral("租赁负债")), 1), 300.0);
+    QCOMPARE(sheet.CellNumber(RowOf(sheet, QStringLiteral("长期借款")), 2), 800.0);
+}
+
 void StatementPageLayoutTest::ABilingualHeadingAgainIsNoLine()
 {
     const auto heading = [](double bottom) {
