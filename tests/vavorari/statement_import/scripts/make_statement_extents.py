@@ -276,6 +276,22 @@ def write_pages(path, unit, per, font, notes=None, under=None):
     c.save()
 
 
+def draw_rows(path, font, rows, statements, page_before):
+    """The rows printed down pages, a new page before each row page_before
+    (its place, the row) holds."""
+    companies = [index for index, row in enumerate(rows) if str(row[0]).startswith("编制单位")]
+    c = canvas.Canvas(path, pagesize=A4)
+    y = 800
+    for index, row in enumerate(rows):
+        if page_before(index, row):
+            c.showPage()
+            y = 800
+        draw_statement_row(c, font, y, row, statements, index in companies)
+        y -= 16
+    c.showPage()
+    c.save()
+
+
 def write_notes_line(path, unit, per, font):
     """Both statements on the first page, a line of notes under the
     balance sheet's last line, the income statement titled under it; its
@@ -283,17 +299,7 @@ def write_notes_line(path, unit, per, font):
     (_, balance, date, heads, lines, _), (_, income, income_date, income_heads, income_lines, _) = STATEMENTS
     rows = (grid(balance, date, heads, lines, unit, per, None, True) + [["财务报表附注"], ["本公司执行企业会计准则"]]
             + grid(income, income_date, income_heads, income_lines, unit, per, "减：所得税费用", True))
-    companies = [index for index, row in enumerate(rows) if str(row[0]).startswith("编制单位")]
-    c = canvas.Canvas(path, pagesize=A4)
-    y = 800
-    for index, row in enumerate(rows):
-        if row == [HEADER]:
-            c.showPage()
-            y = 800
-        draw_statement_row(c, font, y, row, (balance, income), index in companies)
-        y -= 16
-    c.showPage()
-    c.save()
+    draw_rows(path, font, rows, (balance, income), lambda index, row: row == [HEADER])
 
 
 def write_notes_title_foot(path, unit, per, font):
@@ -304,17 +310,7 @@ def write_notes_title_foot(path, unit, per, font):
     below = grid(income, income_date, income_heads, income_lines, unit, per, None, True)
     rows = grid(balance, date, heads, lines, unit, per, None, True) + [["财务报表附注"], ["本公司执行企业会计准则"]] + below
     heading = len(rows) - len(below) + 2
-    companies = [index for index, row in enumerate(rows) if str(row[0]).startswith("编制单位")]
-    c = canvas.Canvas(path, pagesize=A4)
-    y = 800
-    for index, row in enumerate(rows):
-        if index == heading:
-            c.showPage()
-            y = 800
-        draw_statement_row(c, font, y, row, (balance, income), index in companies)
-        y -= 16
-    c.showPage()
-    c.save()
+    draw_rows(path, font, rows, (balance, income), lambda index, row: index == heading)
 
 
 def main():
