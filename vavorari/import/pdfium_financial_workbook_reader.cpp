@@ -183,6 +183,15 @@ bool ReadAsGoingOn(const PageGoingOn &page, StatementHeader *table, WorkbookShee
     return true;
 }
 
+// The names of a page's lines (LineNamesByRow), row after row.
+QStringList NamesOf(const QList<QStringList> &lines)
+{
+    QStringList names;
+    for (const QStringList &row : lines)
+        names << row;
+    return names;
+}
+
 // The sheet whose table is the page's statement and whose lines the
 // page's go on with in its form's order (its latest page's lines, by
 // sheet), the last such sheet among first..last; -1 for none. Without
@@ -195,12 +204,9 @@ int SheetGoneOn(const SpreadsheetWorkbook &workbook, const QVector<QList<QString
     for (int i = last; i >= first; --i) {
         if (i == page.sheet)
             continue;
-        QStringList names;
-        for (const QStringList &row : linesOf.value(i))
-            names << row;
         if (inFormOrder ? GoesOnInFormOrder(linesOf.value(i), page.lines, page.statement)
                         : workbook.SheetAt(i)->Name().startsWith(page.statement + QLatin1Char('-'))
-                              || HoldsFormRun(page.statement, names))
+                              || HoldsFormRun(page.statement, NamesOf(linesOf.value(i))))
             return i;
     }
     return -1;
