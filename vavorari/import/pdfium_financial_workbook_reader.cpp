@@ -431,10 +431,21 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
             PageGoingOn goingOn{workbook->SheetCount(), number,
                                 PdfSheetName(goingOnTitle, 0).section(QLatin1Char('-'), 0, 0),
                                 LineNamesByRow(part), partText, part};
-            const bool goesOn = !continued && !goingOnTitle.isEmpty()
-                                && (goingOn.statement == QStringLiteral("资产负债表")
-                                    || goingOn.statement == QStringLiteral("利润表"));
-            const int before = goesOn ? SheetGoneOn(*workbook, linesOf, goingOn, 0, workbook->SheetCount() - 1) : -1;
+            bool goesOn = !continued && !goingOnTitle.isEmpty()
+                          && (goingOn.statement == QStringLiteral("资产负债表")
+                              || goingOn.statement == QStringLiteral("利润表"));
+            // An untitled page after such a page, its lines going on from
+            // it in the form's order, goes on with the same statement.
+            const bool followsOn = !continued && goingOnTitle.isEmpty() && !IsStatementTable(part, partText)
+                                   && !waiting.isEmpty() && waiting.last().sheet == tableSheet
+                                   && GoesOnInFormOrder(linesOf.value(tableSheet), goingOn.lines,
+                                                        waiting.last().statement);
+            if (followsOn) {
+                goingOn.statement = waiting.last().statement;
+                goesOn = true;
+            }
+            const int before =
+                goesOn && !followsOn ? SheetGoneOn(*workbook, linesOf, goingOn, 0, workbook->SheetCount() - 1) : -1;
             if (continued && tableSheet >= 0) {
                 WorkbookSheet joined = *workbook->SheetAt(tableSheet);
                 AppendRestOfNames(joined, table.restOfNames);

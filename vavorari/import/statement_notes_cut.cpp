@@ -9,6 +9,7 @@
 #include "vavorari/statement/statement_form_run.h"
 #include "vavorari/statement/statement_line_name.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -27,25 +28,43 @@ bool IsFigure(const TextBox &box)
     return !HasHan(box.text) && ReadStatementAmount(box.text, &number) == StatementAmount::Number;
 }
 
+// Whether the row's box at i is the number a name is numbered by, set
+// apart from it by the print ("1" before ".持续经营净利润"): a whole number
+// of a digit or two touching the name's mark.
+bool NumbersTheName(const TextRow &row, int i)
+{
+    static const QRegularExpression number(QStringLiteral("^[0-9]{1,2}$"));
+    if (i + 1 >= row.boxes.size() || !number.match(RemoveWhitespace(row.boxes.at(i).text)).hasMatch())
+        return false;
+    const TextBox &name = row.boxes.at(i + 1);
+    const QString words = RemoveWhitespace(name.text);
+    return !words.isEmpty() && QStringLiteral(".．、").contains(words.front()) && HasHan(words)
+           && name.left - row.boxes.at(i).right <= 0.5 * std::max(name.Height(), row.height);
+}
+
 // The names of a row's lines: the words between its figures (a two-sided
 // balance sheet's row names two lines, its 行次 between them); none for a
 // row without a figure. A word set apart after a name (its note's
 // reference, 七、73) is none of it.
 QStringList LineNamesOf(const TextRow &row)
 {
-    if (std::none_of(row.boxes.begin(), row.boxes.end(), IsFigure))
+    bool figures = false;
+    for (int i = 0; i < row.boxes.size() && !figures; ++i)
+        figures = IsFigure(row.boxes.at(i)) && !NumbersTheName(row, i);
+    if (!figures)
         return {};
     QStringList names;
     // A name's pieces stand closer, its number's mark (、) set off its line.
     constexpr double kApartGlyphs = 2.5;
     QString name;
     double nameEnd = 0.0;
-    for (const TextBox &box : row.boxes) {
-        if (IsFigure(box)) {
+    for (int i = 0; i < row.boxes.size(); ++i) {
+        const TextBox &box = row.boxes.at(i);
+        if (IsFigure(box) && !NumbersTheName(row, i)) {
             if (!name.isEmpty())
                 names << ReadStatementLineName(name).canon;
             name.clear();
-        } else if ((HasHan(box.text) || (!name.isEmpty() && IsRaisedOrLoweredMark(box.text)))
+        } else if ((HasHan(box.text) || NumbersTheName(row, i) || (!name.isEmpty() && IsRaisedOrLoweredMark(box.text)))
                    && (name.isEmpty() || box.left - nameEnd <= kApartGlyphs * std::max(box.Height(), row.height))) {
             // Its words and the marks between them (the 、 of 三、营业利润).
             name += RemoveWhitespace(box.text);

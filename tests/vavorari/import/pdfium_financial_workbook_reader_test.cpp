@@ -464,7 +464,8 @@ void PdfiumFinancialWorkbookReaderTest::BilingualHeadingRepeatedOverOneLine()
 void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn_data()
 {
     // f: the first page, u: the same untitled, n: the notes, i: the income
-    // statement, c: a cash-flow statement, g: the page going on
+    // statement, c: a cash-flow statement, g: the page going on, G: an
+    // untitled page after it going on with it
     QTest::addColumn<QByteArray>("order");
     QTest::addColumn<QByteArray>("goingOnLines");   // g's lines: "later" or "earlier" than f's, "bare": later, no heading row
     QTest::addColumn<int>("firstSheet");     // the balance sheet's, -1 for a refusal, -2/-3 read as they stand
@@ -484,6 +485,12 @@ void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn_data()
     QTest::newRow("no heading row, after the income statement") << QByteArray("fig") << QByteArray("bare") << 0
                                                                 << QString();
     QTest::newRow("no heading row, first in the file") << QByteArray("gfi") << QByteArray("bare") << 0 << QString();
+    // Going on over a page of its own, that page untitled.
+    QTest::newRow("no heading row, over two pages, first in the file") << QByteArray("gGfi") << QByteArray("bare") << 0
+                                                                        << QString();
+    QTest::newRow("over two pages, first in the file") << QByteArray("gGfi") << QByteArray("later") << 0 << QString();
+    QTest::newRow("no heading row, over two pages, after the income statement")
+        << QByteArray("figG") << QByteArray("bare") << 0 << QString();
     const QString nothing = QStringLiteral("PDF第%1页为资产负债表（续），自“%2”起，文件中没有其前页（资产负债表的首页），"
                                            "未导入。请选择包含完整资产负债表的文件（PDF 须含报表的全部页）。");
     QTest::newRow("nothing before it") << QByteArray("ng") << QByteArray("later") << -1
@@ -526,13 +533,14 @@ void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn()
             + line("经营活动现金流入小计", "9,500.00", "8,100.00", 680),
         Segment("资产负债表（续）", 100, 740) + (goingOnLines == "bare" ? "" : heading)
             + (goingOnLines == "earlier" ? line("货币资金", "1,000.00", "800.00", 700) : later),
+        line("应交税费", "100.00", "90.00", 700).mid(1),
     };
     const QByteArray texts[] = {"资产负债表\\n流动资产\\n货币资金", "流动资产\\n货币资金", "财务报表附注",
                                 "利润表\\n营业收入", "现金流量表\\n销售商品、提供劳务收到的现金",
-                                "资产负债表（续）\\n短期借款"};
+                                "资产负债表（续）\\n短期借款", "应交税费"};
     QByteArray list;
     for (int i = 0; i < order.size(); ++i) {
-        const int kind = QByteArray("funicg").indexOf(order.at(i));
+        const int kind = QByteArray("funicgG").indexOf(order.at(i));
         list += (i ? "," : "") + Page(i + 1, pages[kind], texts[kind]);
     }
     PdfiumFinancialWorkbookReader reader(Fake(FakeWorker(OkPages("[" + list + "]"))));
@@ -551,11 +559,12 @@ void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn()
         QCOMPARE(workbook.SheetCount(), order.size());
         return;
     }
-    // Every page but the one going on is a sheet of its own.
-    QCOMPARE(workbook.SheetCount(), order.size() - 1);
-    // The first page's sheet, titled or not, the page going on joined to it.
+    // Every page but those going on is a sheet of its own.
+    const bool twoPages = order.contains('G');
+    QCOMPARE(workbook.SheetCount(), order.size() - (twoPages ? 2 : 1));
+    // The first page's sheet, titled or not, the pages going on joined to it.
     const int at = std::max(order.indexOf('f'), order.indexOf('u'));
-    const WorkbookSheet *balance = workbook.SheetAt(at - (order.indexOf('g') < at ? 1 : 0));
+    const WorkbookSheet *balance = workbook.SheetAt(at - (order.indexOf('g') < at ? (twoPages ? 2 : 1) : 0));
     if (order.contains('f'))
         QCOMPARE(balance->Name(), QStringLiteral("资产负债表-PDF-%1").arg(at + 1));
     QStringList lines;
@@ -563,8 +572,11 @@ void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn()
         if (balance->FindCell(r, 1) && balance->FindCell(r, 1)->type == WorkbookCell::Number)
             lines << balance->CellText(r, 0) + QLatin1Char('=') + QString::number(balance->CellNumber(r, 1));
     }
-    QCOMPARE(lines, QStringList({QStringLiteral("货币资金=1000"), QStringLiteral("应收账款=600"),
-                                 QStringLiteral("短期借款=500"), QStringLiteral("应付账款=300")}));
+    QStringList all{QStringLiteral("货币资金=1000"), QStringLiteral("应收账款=600"), QStringLiteral("短期借款=500"),
+                    QStringLiteral("应付账款=300")};
+    if (twoPages)
+        all << QStringLiteral("应交税费=100");
+    QCOMPARE(lines, all);
 }
 
 void PdfiumFinancialWorkbookReaderTest::PieceLimit()

@@ -88,6 +88,8 @@ private slots:
     void OtherLinesOnly();
     void PageGoingOn_data();
     void PageGoingOn();
+    void NumberedNames_data();
+    void NumberedNames();
 };
 
 void StatementNotesCutTest::OtherLinesOnly_data()
@@ -144,6 +146,41 @@ void StatementNotesCutTest::PageGoingOn()
         QCOMPARE(cut.first().size(), above.size());
         QCOMPARE(cut.last().size(), rest.size());
     }
+}
+
+// A line's number a print sets apart from its name ("1" then
+// ".持续经营净利润") numbers the name; a row whose only figure is such a
+// number (a note's heading, 1、货币资金) is no line with figures.
+void StatementNotesCutTest::NumberedNames_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("gap");      // from the number's right to the name's left
+    QTest::addColumn<bool>("figures");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("1 .持续经营净利润") << "1" << ".持续经营净利润（净亏损以“－”号填列）" << 0.0 << true
+                                      << QStringList{"持续经营净利润"};
+    QTest::newRow("2 .少数股东损益, a hair apart") << "2" << ".少数股东损益" << 1.5 << true
+                                                 << QStringList{"少数股东损益"};
+    QTest::newRow("12 、归属于母公司股东的净利润") << "12" << "、归属于母公司股东的净利润" << 0.0 << true
+                                              << QStringList{"归属于母公司股东的净利润"};
+    QTest::newRow("a 行次 touching the next name") << "24" << "实收资本（或股本）" << 0.0 << true
+                                               << QStringList{"实收资本"};
+    QTest::newRow("a note's heading 1 、货币资金") << "1" << "、货币资金" << 0.0 << false << QStringList();
+}
+
+void StatementNotesCutTest::NumberedNames()
+{
+    QFETCH(QString, number);
+    QFETCH(QString, name);
+    QFETCH(double, gap);
+    QFETCH(bool, figures);
+    QFETCH(QStringList, names);
+    QList<TextBox> row{Box(number, 40.0, 692.0, 46.0, 700.0), Box(name, 46.0 + gap, 692.0, 200.0, 700.0)};
+    if (figures)
+        row << Box(QStringLiteral("1,250.00"), 260.0, 692.0, 320.0, 700.0) << Box(QStringLiteral("980.00"), 360.0, 692.0, 410.0, 700.0);
+    const QList<QStringList> lines = LineNamesByRow(row);
+    QCOMPARE(lines, names.isEmpty() ? QList<QStringList>() : QList<QStringList>{names});
 }
 
 QTEST_APPLESS_MAIN(StatementNotesCutTest)
