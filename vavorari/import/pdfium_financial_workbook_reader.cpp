@@ -5,6 +5,7 @@
 #include "platform/process/worker_time_limit.h"
 #include "reportcenter/job/word_render_job.h"
 #include "vavorari/import/statement_chinese_text.h"
+#include "vavorari/import/statement_heading_row.h"
 #include "vavorari/import/statement_notes_cut.h"
 #include "vavorari/import/statement_page_layout.h"
 #include "vavorari/import/statement_slanted_text.h"
@@ -282,6 +283,19 @@ QList<TextBox> AtopThePage(QList<TextBox> head, const QList<TextBox> &page)
     return head + page;
 }
 
+// A page's text boxes as the worker gave them.
+QList<TextBox> BoxesOf(const QJsonValue &page)
+{
+    QList<TextBox> boxes;
+    for (const QJsonValue &segment : page.toObject().value(QStringLiteral("segments")).toArray()) {
+        bool usable = false;
+        const TextBox box = BoxFrom(segment.toObject(), &usable);
+        if (usable)
+            boxes.append(box);
+    }
+    return boxes;
+}
+
 // Turns the pages of an "ok" answer into sheets.
 bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QString *errorText)
 {
@@ -300,8 +314,8 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
     QVector<StatementHeader> headerOf;      // by sheet, its table's header after its latest page
     QList<PageGoingOn> waiting;
     QList<TextBox> titleAbove;   // a title and head the page before ended in
-    for (const QJsonValue &pageValue : pages) {
-        const QJsonObject page = pageValue.toObject();
+    for (int index = 0; index < pages.size(); ++index) {
+        const QJsonObject page = pages.at(index).toObject();
         const int number = page.value(QStringLiteral("number")).toInt(0);
         QString text = page.value(QStringLiteral("text")).toString();
         const QJsonArray segments = page.value(QStringLiteral("segments")).toArray();
@@ -473,7 +487,14 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
             // Figures that cannot be read are refused rather than read wrong.
             if (!problem.isEmpty()
                 && ReadAsStatement(workbook->SheetAt(tableSheet)->Name(), partText, statement)) {
-                *errorText = problem;
+                // Its amounts' headings heading the next page: the print put
+                // them on a page of their own.
+                const QStringList labels = LabelHeadingsAlone(part);
+                const QStringList amounts = index + 1 < pages.size() ? HeadingsPastTheirLabel(BoxesOf(pages.at(index + 1)))
+                                                                     : QStringList();
+                *errorText = !labels.isEmpty() && !amounts.isEmpty()
+                                 ? ColumnsOnTwoPagesProblem(number, labels, number + 1, amounts)
+                                 : problem;
                 return false;
             }
         }

@@ -1,11 +1,15 @@
 #include "vavorari/import/statement_heading_row.h"
 
 #include "vavorari/import/amount_heading_period.h"
+#include "vavorari/import/statement_amount_text.h"
 #include "vavorari/import/statement_scope_heading.h"
 #include "vavorari/import/text_box_rows.h"
+#include "vavorari/statement/statement_form_run.h"
+#include "vavorari/statement/statement_line_name.h"
 
 #include <QMap>
 #include <QRegularExpression>
+#include <QStringList>
 #include <QVector>
 
 #include <algorithm>
@@ -614,16 +618,59 @@ QList<TextBox> RepeatedHeadingWords(const QList<TextRow> &rows, int index, int a
     return {};
 }
 
+namespace {
+
+QStringList WordsByLeft(QList<TextBox> words)
+{
+    std::sort(words.begin(), words.end(), [](const TextBox &a, const TextBox &b) { return a.left < b.left; });
+    QStringList texts;
+    for (const TextBox &word : qAsConst(words))
+        texts << RemoveWhitespace(word.text);
+    return texts;
+}
+
+} // namespace
+
+QStringList HeadingsPastTheirLabel(const QList<TextBox> &boxes)
+{
+    // The row of the most, the lower of two alike (the date over it heads as many or fewer).
+    QStringList most;
+    int periods = 0;
+    for (const TextRow &row : GroupTextBoxRows(boxes, true)) {
+        const HeadingRow heading = ReadHeadingRow(row);
+        if (heading.periods < std::max(periods, 1))
+            continue;
+        const QStringList words = WordsByLeft(heading.words);
+        if (IsAmountHeading(words.first())) {
+            most = words;
+            periods = heading.periods;
+        }
+    }
+    return most;
+}
+
 bool HoldsHeadingsPastTheirLabel(const QList<TextBox> &boxes)
+{
+    return !HeadingsPastTheirLabel(boxes).isEmpty();
+}
+
+QStringList LabelHeadingsAlone(const QList<TextBox> &boxes)
 {
     for (const TextRow &row : GroupTextBoxRows(boxes, true)) {
         const HeadingRow heading = ReadHeadingRow(row);
-        if (heading.periods < 1)
-            continue;
-        const auto first = std::min_element(heading.words.begin(), heading.words.end(),
-                                            [](const TextBox &a, const TextBox &b) { return a.left < b.left; });
-        if (IsAmountHeading(RemoveWhitespace(first->text)))
-            return true;
+        const bool figures = std::any_of(row.boxes.begin(), row.boxes.end(), [](const TextBox &box) {
+            double number = 0.0;
+            return ReadStatementAmount(box.text, &number) == StatementAmount::Number;
+        });
+        // A line's name heads nothing (负债和所有者权益总计, its figures on the next page).
+        const QStringList words = WordsByLeft(heading.words);
+        const bool lineName = std::any_of(words.begin(), words.end(), [](const QString &word) {
+            const QString name = ReadStatementLineName(word).canon;
+            return (PrintedByAForm(QStringLiteral("资产负债表"), name) || PrintedByAForm(QStringLiteral("利润表"), name))
+                   && !PrintedAsAFormHeading(name);
+        });
+        if (heading.labels >= 1 && heading.periods == 0 && !figures && !lineName)
+            return words;
     }
-    return false;
+    return {};
 }

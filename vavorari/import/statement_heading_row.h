@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // The heading row of a statement page: the first row with a label heading
 // (资产, 项目 …) and two amount headings (期末余额, 年初余额, a date alone, or
@@ -41,3 +42,11 @@ QList<TextBox> RepeatedHeadingWords(const QList<TextRow> &rows, int index, int a
 // before them (年初余额 负债和所有者权益 行次, 上期金额 alone): the columns a
 // print put on the page after the table's first ones.
 bool HoldsHeadingsPastTheirLabel(const QList<TextBox> &boxes);
+
+// The words of that row, left first; empty where none is on the page.
+QStringList HeadingsPastTheirLabel(const QList<TextBox> &boxes);
+
+// The words of the page's first row holding a label heading and no amount
+// heading (资产 行次), left first: a print's first columns, the amounts on
+// a page of their own; empty for none.
+QStringList LabelHeadingsAlone(const QList<TextBox> &boxes);

@@ -1123,6 +1123,18 @@ bool HoldsNotesHeading(const QList<TextBox> &boxes)
     return std::any_of(rows.begin(), rows.end(), HeadsNotes);
 }
 
+QString ColumnsOnTwoPagesProblem(int page, const QStringList &here, int next, const QStringList &there)
+{
+    const auto quoted = [](const QStringList &words) {
+        return QStringLiteral("“") + words.join(QStringLiteral("”“")) + QStringLiteral("”");
+    };
+    return QStringLiteral("PDF第%1页只印有报表的%2列，%3列印在第%4页上：报表的各列在打印时被分到了不同页上，未导入。"
+                          "请导入原始 Excel 报表，或打印时将报表缩放为一页宽后重新打印为 PDF。")
+        .arg(page)
+        .arg(quoted(here), quoted(there))
+        .arg(next);
+}
+
 QList<TextBox> AboveNotesHeading(const QList<TextBox> &boxes)
 {
     QList<TextBox> above;
@@ -1157,6 +1169,14 @@ QString CutColumnsProblem(const StatementHeader &header)
                           "请导入原始 Excel 报表，或打印时将报表缩放为一页宽后重新打印为 PDF。")
         .arg(header.page)
         .arg(heading);
+}
+
+QStringList HeadingsOf(const StatementHeader &header)
+{
+    QStringList words;
+    for (const TextBox &box : header.boxes)
+        words << RemoveWhitespace(box.text);
+    return words;
 }
 
 QString PageProblem(int pageNumber, const QString &problem)
@@ -1760,7 +1780,8 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
         *continued = continuing;
     // The columns of a table of one amount column go on: the print cut it.
     if (problem && carried && carried->amountColumns == 1 && sameStatement && HoldsHeadingsPastTheirLabel(working))
-        *problem = CutColumnsProblem(*carried);
+        *problem = ColumnsOnTwoPagesProblem(carried->page, HeadingsOf(*carried), pageNumber,
+                                            HeadingsPastTheirLabel(working));
     if (continuing && (!header.Found() || LinesAboveItsHeading(working, header))) {
         // Every row of the page lies below the header the table had, at
         // the columns its figures find.

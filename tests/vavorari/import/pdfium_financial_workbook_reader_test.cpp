@@ -86,6 +86,8 @@ private slots:
     void BilingualHeadingRepeatedOverOneLine();
     void PageSayingItsStatementGoesOn_data();
     void PageSayingItsStatementGoesOn();
+    void ColumnsPrintedOnTwoPages_data();
+    void ColumnsPrintedOnTwoPages();
     void PieceLimit();
     void TimeOutKillsTheWorker_data();
     void TimeOutKillsTheWorker();
@@ -577,6 +579,65 @@ void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn()
     if (twoPages)
         all << QStringLiteral("应交税费=100");
     QCOMPARE(lines, all);
+}
+
+// A workbook printed at its own width: the amount columns, or the last of
+// them, on the next page, under their headings alone. Refused naming both
+// pages and the columns each holds.
+void PdfiumFinancialWorkbookReaderTest::ColumnsPrintedOnTwoPages_data()
+{
+    QTest::addColumn<QByteArray>("first");    // the first page's columns: n names, l 行次, c 期末余额
+    QTest::addColumn<QByteArray>("second");   // the next page's: c 期末余额, o 年初余额; i: the income statement
+    QTest::addColumn<QString>("error");
+    const QString split = QStringLiteral("PDF第1页只印有报表的%1列，%2列印在第2页上：报表的各列在打印时被分到了不同页上，"
+                                         "未导入。请导入原始 Excel 报表，或打印时将报表缩放为一页宽后重新打印为 PDF。");
+    QTest::newRow("the amounts on the next page") << QByteArray("nl") << QByteArray("co")
+                                                  << split.arg(QStringLiteral("“资产”“行次”"),
+                                                               QStringLiteral("“期末余额”“年初余额”"));
+    QTest::newRow("the opening amounts on the next page")
+        << QByteArray("nlc") << QByteArray("o")
+        << split.arg(QStringLiteral("“资产”“行次”“期末余额”"), QStringLiteral("“年初余额”"));
+    QTest::newRow("no amounts, the income statement next")
+        << QByteArray("nl") << QByteArray("i")
+        << QStringLiteral("PDF第1页是报表，但未识别到它的表头行（项目或资产，以及期末余额、本期金额等金额列名所在的一行），"
+                          "未导入。请导入原始 Excel 报表或财务软件导出的 PDF。");
+}
+
+void PdfiumFinancialWorkbookReaderTest::ColumnsPrintedOnTwoPages()
+{
+    QFETCH(QByteArray, first);
+    QFETCH(QByteArray, second);
+    QFETCH(QString, error);
+    const QList<QByteArray> names{"货币资金", "应收账款", "流动资产合计"};
+    const QList<QByteArray> closing{"1,000.00", "600.00", "400.00"}, opening{"800.00", "500.00", "300.00"};
+    // Each column at its place on its page, its heading atop, a row a line.
+    const auto columns = [&](const QByteArray &which) {
+        QByteArray page = Segment("资产负债表", 200, 760);
+        int left = 20;
+        for (const char column : which) {
+            const QByteArray heading = column == 'n' ? "资产" : column == 'l' ? "行次" : column == 'c' ? "期末余额" : "年初余额";
+            page += "," + Segment(heading, left, 720);
+            for (int r = 0; r < names.size(); ++r) {
+                const QByteArray cell = column == 'n' ? names.at(r) : column == 'l' ? QByteArray::number(r + 1)
+                                        : column == 'c' ? closing.at(r) : opening.at(r);
+                page += "," + Segment(cell, left, 700 - 20 * r);
+            }
+            left += column == 'n' ? 120 : 60;
+        }
+        return page;
+    };
+    const QByteArray income = Segment("利润表", 200, 760) + "," + Segment("项目", 20, 720) + ","
+                              + Segment("本期金额", 150, 720) + "," + Segment("上期金额", 250, 720) + ","
+                              + Segment("营业收入", 20, 700) + "," + Segment("9,000.00", 150, 700) + ","
+                              + Segment("8,000.00", 250, 700);
+    const QByteArray pages = "[" + Page(1, columns(first), "资产负债表\\n流动资产合计") + ","
+                             + Page(2, second == "i" ? income : columns(second),
+                                    second == "i" ? "利润表\\n营业收入" : "资产负债表") + "]";
+    PdfiumFinancialWorkbookReader reader(Fake(FakeWorker(OkPages(pages))));
+    SpreadsheetWorkbook workbook;
+    QString read;
+    QVERIFY(!reader.ReadWorkbook(m_pdf, &workbook, &read));
+    QCOMPARE(read, error);
 }
 
 void PdfiumFinancialWorkbookReaderTest::PieceLimit()

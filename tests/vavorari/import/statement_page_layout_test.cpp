@@ -1581,19 +1581,20 @@ void StatementPageLayoutTest::OneAmountColumnReadsUnlessThePrintCutIt_data()
     QList<TextBox> sideHeadedAnd = side;
     sideHeadedAnd[sideHeadedAnd.size() - 3].text = QStringLiteral("负债及所有者权益");
     QTest::newRow("the claims' side headed 负债及所有者权益") << "资产" << sideHeadedAnd << QString() << 500.0;
-    const QString cut = QStringLiteral("PDF第1页的表头只有“期末余额”一个金额列，报表的各列可能在打印时被分到了几页上，未导入。"
-                                       "请导入原始 Excel 报表，或打印时将报表缩放为一页宽后重新打印为 PDF。");
+    // The refusal names both pages and the columns each holds.
+    const QString cut = QStringLiteral("PDF第1页只印有报表的“%1”“行次”“期末余额”列，%2列印在第2页上：报表的各列在打印时"
+                                       "被分到了不同页上，未导入。请导入原始 Excel 报表，或打印时将报表缩放为一页宽后重新打印为 PDF。");
     // Printed wider than its page: the opening balances on the page after,
     // the sheet's title over them, or the claims' side after them.
     QTest::newRow("the opening balances on the next page")
         << "项目" << QList<TextBox>{Box("资产负债表", 40, 780, 100, 790), Box("年初余额", 40, 700, 80, 710),
                           Box("800.00", 55, 660, 80, 670)}
-        << cut << 0.0;
+        << cut.arg(QStringLiteral("项目"), QStringLiteral("“年初余额”")) << 0.0;
     QTest::newRow("the claims' side after them")
         << "资产" << QList<TextBox>{Box("年初余额", 40, 700, 80, 710), Box("负债和所有者权益", 120, 700, 200, 710),
                           Box("行次", 300, 700, 315, 710), Box("800.00", 55, 660, 80, 670),
                           Box("短期借款", 120, 660, 160, 670), Box("31", 303, 660, 312, 670)}
-        << cut << 0.0;
+        << cut.arg(QStringLiteral("资产"), QStringLiteral("“年初余额”“负债和所有者权益”“行次”")) << 0.0;
 }
 
 // A statement of one amount column (a first year's closing balances alone)
