@@ -2747,7 +2747,7 @@ def expectation(spec, writer):
             if spec["unbalanced"] == "balance":
                 entry["closureNoted"] = line   # the company-closure page reads the balance sheet alone
     if writer == "pdf-unfitted" and not spec["oneColumn"]:
-        entry["refusal"] = "报表的各列可能在打印时被分到了几页上"
+        entry["refusal"] = "报表的各列在打印时被分到了不同页上"
     if writer in ("html", "xml2003"):
         # A web page or an Excel 2003 XML table under an .xls name is not a
         # workbook the readers open: the refusal says what the file is.
