@@ -44,6 +44,8 @@ private slots:
     void DatesOverHeadings();
     void ScopedPeriodWords_data();
     void ScopedPeriodWords();
+    void LabelHeadingsWithoutAmounts_data();
+    void LabelHeadingsWithoutAmounts();
 };
 
 void StatementHeadingRowTest::InterimHeadings_data()
@@ -148,6 +150,34 @@ void StatementHeadingRowTest::ScopedPeriodWords()
     for (const TextBox &box : header.boxes)
         words << box.text;
     QCOMPARE(words, QStringList({QStringLiteral("项目"), QStringLiteral("行次")}) + headings);
+}
+
+void StatementHeadingRowTest::LabelHeadingsWithoutAmounts_data()
+{
+    QTest::addColumn<QStringList>("row");
+    QTest::addColumn<QStringList>("words");
+    QTest::newRow("资产 行次") << QStringList{"资产", "行次"} << QStringList{"资产", "行次"};
+    QTest::newRow("项目 alone") << QStringList{"项目"} << QStringList{"项目"};
+    QTest::newRow("with its amounts' heading") << QStringList{"资产", "行次", "期末余额"} << QStringList();
+    // A line's name whose words begin as the claims' heading does, its
+    // figures on the next page, heads nothing.
+    QTest::newRow("the grand total's name") << QStringList{"负债和所有者权益（或股东权益）总计"} << QStringList();
+    QTest::newRow("a line with its figures") << QStringList{"项目", "1,000.00"} << QStringList();
+}
+
+// The first columns of a print whose amounts fell on a page of their own:
+// a row of label headings without an amount heading.
+void StatementHeadingRowTest::LabelHeadingsWithoutAmounts()
+{
+    QFETCH(QStringList, row);
+    QFETCH(QStringList, words);
+    QList<TextBox> boxes;
+    double left = 20;
+    for (const QString &word : qAsConst(row)) {
+        boxes << Box(word, left, left + 12 * word.size());
+        left += 12 * word.size() + 40;
+    }
+    QCOMPARE(LabelHeadingsAlone(boxes), words);
 }
 
 QTEST_GUILESS_MAIN(StatementHeadingRowTest)
