@@ -98,10 +98,15 @@ void StatementChecks::Add(int total, int column, int list, const QString &from)
                               && std::all_of(check.terms.cbegin(), check.terms.cend(), [&](const SumTerm &term) {
                                      return term.list == list && !m_lines.at(term.line).blank[column];
                                  });
+    // A total printed with a figure over its lines all read blank: their
+    // figures lost, or the total wrong; either way it does not hold. A
+    // breakdown's parts left blank only leave it unbroken down.
+    const bool overBlanks = direct && required && !figured && from.isEmpty() && !m_sums.List(list).breakdown
+                            && Given(total, column) && m_lines.at(total).amounts[column] != 0.0;
     if (ownLinesOnly) {
         required = true;
         figured = true;
-    } else if (!direct || !required || !figured) {
+    } else if (!overBlanks && (!direct || !required || !figured)) {
         return;
     }
     if (Pending(total, column)) {
