@@ -423,7 +423,11 @@ void BareHeadingsOverAmounts(const QList<TextRow> &rows, int r, HeadingRow *head
     for (const TextBox &word : boxes) {
         const QString whole = RemoveWhitespace(word.text);
         QString rest;
-        if (IsAmountHeading(whole)
+        // A piece of a heading spread over boxes (年初 of 年初　余额) is no heading of its own.
+        const bool piece = std::any_of(heading->words.begin(), heading->words.end(), [&word](const TextBox &other) {
+            return !SameTextBox(other, word) && other.left < word.right && word.left < other.right;
+        });
+        if (piece || IsAmountHeading(whole)
             || !bare.match(ReadScopeHeading(whole, &rest) != ColumnScope::None ? rest : whole).hasMatch())
             continue;
         double next = std::numeric_limits<double>::max();

@@ -167,6 +167,8 @@ void StatementHeadingRowTest::BarePeriodWords_data()
     // word over another's column.
     QTest::newRow("over a single line") << QStringList{"期末", "期初"} << 1 << 0 << 0;
     QTest::newRow("amounts under the second alone") << QStringList{"期末", "期初"} << 3 << 1 << 0;
+    // Pieces of a heading spread over boxes (期末 | 余额) make one heading.
+    QTest::newRow("headings in pieces") << QStringList{"期末|余额", "年初|余额"} << 3 << 0 << 2;
 }
 
 // A bare 期末 or 年初 heads the amounts under it: the print's short heading.
@@ -177,8 +179,14 @@ void StatementHeadingRowTest::BarePeriodWords()
     QFETCH(int, amountsFrom);
     QFETCH(int, columns);
     QList<TextBox> boxes{Box(QStringLiteral("项目"), 20, 40)};
-    for (int k = 0; k < headings.size(); ++k)
-        boxes << Box(headings.at(k), 200 + 130 * k, 230 + 130 * k);
+    for (int k = 0; k < headings.size(); ++k) {
+        const QStringList pieces = headings.at(k).split(QLatin1Char('|'));
+        // Pieces stand over the amounts' left, as a centred heading's do.
+        for (int p = 0; p < pieces.size(); ++p) {
+            const double left = pieces.size() > 1 ? 250 + 130 * k + 27 * p : 200 + 130 * k;
+            boxes << Box(pieces.at(p), left, left + (pieces.size() > 1 ? 25 : 30));
+        }
+    }
     for (int r = 0; r < amountRows; ++r) {
         boxes << Box(QStringLiteral("货币资金"), 20, 60, 680 - 20 * r);
         for (int k = amountsFrom; k < headings.size(); ++k)
