@@ -165,6 +165,10 @@ void StatementIdentityCheckTest::BalanceSheets_data()
     Lines totalAlone = BalanceSmallEnterprise();
     totalAlone.removeAt(14);  // 长期借款
     QTest::newRow("non-current liabilities printed as their total alone") << totalAlone << QStringList();
+    // Parts left blank under their line: it is not broken down.
+    QTest::newRow("a book value over its cost and depreciation left blank")
+        << Blank(BalanceSmallEnterprise(), 0, {QStringLiteral("固定资产原价"), QStringLiteral("减：累计折旧")})
+        << QStringList();
     // 存货 over 其中：原材料 and a line of the same run the form does not
     // know: each column by the reading that keeps it.
     Lines stock = Inserted(Inserted(Inserted(Balance2019(), "应收账款", L("存货", 50, 40)), "存货", L("其中：原材料", 20, 15)),
