@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -413,6 +414,47 @@ QList<TextBox> WithWrappedLabels(const QList<TextRow> &rows, int headingRow, QLi
     return pieces;
 }
 
+// A print's short heading, bare 期末, 期初, 年末, 年初, 本年 or 上年 (with
+// or without whose amounts: 本年(合并)), heads an amount column where
+// amounts stand under it, between it and the next box of its row, in the
+// rows that follow: each such heading joins the row's words.
+void BareHeadingsOverAmounts(const QList<TextRow> &rows, int r, HeadingRow *heading)
+{
+    constexpr int kRowsLooked = 6;
+    constexpr int kAmountsUnder = 2;
+    static const QRegularExpression bare(QStringLiteral("^(?:期末|期初|年末|年初|本年|上年)$"));
+    const QList<TextBox> &boxes = rows.at(r).boxes;
+    for (const TextBox &word : boxes) {
+        const QString whole = RemoveWhitespace(word.text);
+        QString rest;
+        // A piece of a heading spread over boxes (年初 of 年初　余额) is no heading of its own.
+        const bool piece = std::any_of(heading->words.begin(), heading->words.end(), [&word](const TextBox &other) {
+            return !SameTextBox(other, word) && other.left < word.right && word.left < other.right;
+        });
+        if (piece || IsAmountHeading(whole)
+            || !bare.match(ReadScopeHeading(whole, &rest) != ColumnScope::None ? rest : whole).hasMatch())
+            continue;
+        double next = std::numeric_limits<double>::max();
+        for (const TextBox &other : boxes) {
+            if (other.left > word.left)
+                next = std::min(next, other.left);
+        }
+        int under = 0;
+        for (int below = r + 1; below < rows.size() && below <= r + kRowsLooked; ++below) {
+            under += std::any_of(rows.at(below).boxes.begin(), rows.at(below).boxes.end(), [&](const TextBox &box) {
+                return LooksNumeric(box.text) && box.right > word.left && box.left < next;
+            });
+        }
+        if (under < kAmountsUnder)
+            continue;
+        ++heading->periods;
+        heading->words.erase(std::remove_if(heading->words.begin(), heading->words.end(),
+                                            [&word](const TextBox &box) { return SameTextBox(box, word); }),
+                             heading->words.end());
+        heading->words.append(word);
+    }
+}
+
 } // namespace
 
 // The headings of two columns printed close (年初余额 at its column's right
@@ -455,6 +497,7 @@ StatementHeader FindStatementHeader(const QList<TextBox> &working, const QList<T
     for (int r = 0; r < rows.size(); ++r) {
         const TextRow &row = rows.at(r);
         HeadingRow heading = ReadHeadingRow(row);
+        BareHeadingsOverAmounts(rows, r, &heading);
         for (int above = r - 1; heading.labels < 1 && heading.periods >= amountColumns && above >= std::max(r - 2, 0);
              --above) {
             if (rows.at(above).centre - row.centre > 2.2 * std::max(row.height, rows.at(above).height))

@@ -124,6 +124,13 @@ StatementIdentityBreak CheckBreak(const QVector<SumCheck> &checks, int index, co
                 found.once << lines.at(p).name;
         }
     }
+    // The form's lines in it read blank, each named once.
+    for (const SumTerm &term : check.terms) {
+        const QString &name = lines.at(term.line).name;
+        if (check.list >= 0 && lines.at(term.line).blank[column] && !read.Open().lines.at(term.line).optional
+            && !found.blank.contains(name))
+            found.blank << name;
+    }
     if (found.twice.size() > kExactlyNamed)
         found.twice.clear();
     if (found.once.size() > kExactlyNamed)

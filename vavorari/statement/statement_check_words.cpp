@@ -126,6 +126,7 @@ QString RoundingUndecidedNote(const StatementIdentityBreak &found)
     StatementIdentityBreak said = found;
     said.twice.clear();
     said.once.clear();
+    said.blank.clear();
     said.unknown.clear();
     said.undecided.clear();
     return said.Text() + QStringLiteral("，报表的其他合计不足以确定其金额是否经四舍五入，该差异未作为不符");
@@ -165,6 +166,10 @@ QString StatementIdentityBreak::Text() const
         exactly << QuotedNames(WithoutWords(once), QStringLiteral("或")) + QStringLiteral("的金额");
     if (!exactly.isEmpty())
         text += QStringLiteral("（恰为%1）").arg(exactly.join(QStringLiteral("，或")));
+    else if (blank.size() == 1)
+        text += QStringLiteral("（%1读为空白，所差或即其金额）").arg(Quoted(WithoutWord(blank.first())));
+    else if (!blank.isEmpty())
+        text += QStringLiteral("（其中%1读为空白）").arg(FewNames(WithoutWords(blank), kNamed));
     if (!unknown.isEmpty()) {
         text += unsearched
                     ? QStringLiteral("（其中%1不在所识别的报表格式中，项目过多，未能逐一核对其计入与否）").arg(FewNames(unknown, kNamed))

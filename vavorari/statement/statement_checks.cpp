@@ -4,6 +4,8 @@
 
 namespace {
 
+using Role = StatementFormLine::Role;
+
 constexpr int kDeepest = 16;
 
 QString Quoted(const QString &name)
@@ -85,11 +87,14 @@ void StatementChecks::Add(int total, int column, int list, const QString &from)
                                        [&](const StatementFormTerm &term) { return m_match.LineOf(term.key) >= 0; });
     bool required = false;
     bool figured = false;
+    bool itemBlank = false;
     for (const SumTerm &term : check.terms) {
         if (m_open.lines.at(term.line).optional)
             continue;
         required = true;
         figured = figured || !m_lines.at(term.line).blank[column];
+        const int f = m_match.formLine.at(term.line);
+        itemBlank = itemBlank || (m_lines.at(term.line).blank[column] && f >= 0 && m_form.lines.at(f).role != Role::Part);
     }
     // A total printed above its lines with none of its form's lines under
     // it but a company's own (a group's 营业总收入 over 主营业务收入 alone):
@@ -98,10 +103,16 @@ void StatementChecks::Add(int total, int column, int list, const QString &from)
                               && std::all_of(check.terms.cbegin(), check.terms.cend(), [&](const SumTerm &term) {
                                      return term.list == list && !m_lines.at(term.line).blank[column];
                                  });
+    // A total printed with a figure over its lines all read blank, one of
+    // them a line of its own (no part of another's): their figures lost, or
+    // the total wrong; either way it does not hold. Parts left blank (原价
+    // and 累计折旧 under 账面价值, a breakdown's) only leave it unbroken down.
+    const bool overBlanks = direct && itemBlank && !figured && from.isEmpty() && !m_sums.List(list).breakdown
+                            && Given(total, column) && m_lines.at(total).amounts[column] != 0.0;
     if (ownLinesOnly) {
         required = true;
         figured = true;
-    } else if (!direct || !required || !figured) {
+    } else if (!overBlanks && (!direct || !required || !figured)) {
         return;
     }
     if (Pending(total, column)) {

@@ -37,7 +37,8 @@ struct SumCheck
 // breakdown's line against its parts, a total against the figure it equals
 // (负债和所有者权益总计 and 资产总计), also where both are formulas without
 // their results. A total is checked where one of the lines it is made of
-// is printed itself, not all of them left blank, and where each of them
+// is printed itself, not all of them left blank (unless the total has a
+// figure other than 0: a breakdown's excepted), and where each of them
 // has a figure. Pure.
 class StatementChecks
 {

@@ -35,6 +35,9 @@ struct StatementIdentityBreak
     // other sign, or added where it is taken off) or once (left out of it).
     QStringList twice;
     QStringList once;
+    // Lines of the form it is made of read blank: a figure the reader may
+    // not have found.
+    QStringList blank;
     // The figure read, or the one expected, is a formula's without its
     // saved result, made of its own lines.
     bool readMade = false;
@@ -168,7 +171,7 @@ struct StatementCheck
 // 0). A line the form does not know may enter the innermost total around
 // it, as the lines around it do, or stay out of it. Where no reading holds
 // a total, it is a break, figured under the reading that holds the others.
-// A total left blank, or whose parts are all blank, is not checked; a typed
+// A total left blank, or 0 over parts all blank, is not checked; a typed
 // 0 is a figure; a total the statement lacks is made of its lines, and one
 // left to a formula without its result is made of them and checked as a
 // printed one is. Pure; safe from any thread.

@@ -2,6 +2,7 @@
 
 #include "vavorari/import/statement_amount_text.h"
 #include "vavorari/import/statement_chinese_text.h"
+#include "vavorari/import/statement_scope_heading.h"
 #include "vavorari/import/text_box.h"
 #include "vavorari/statement/statement_form.h"
 #include "vavorari/statement/statement_form_match.h"
@@ -350,7 +351,12 @@ void ReadColumnHeadings(ClosureScan &scan, int r)
         if (DateOnlyHeading(sheet.CellText(r, c)).isValid() && !afterLabel)
             ++dated;
         afterLabel = LabelsAField(sheet.CellText(r, c));
-        const int kind = ClassifyPeriodHeader(w);
+        int kind = ClassifyPeriodHeader(w);
+        // One company's column where the sheet says whose (期末(合并) with no
+        // 母公司 beside it): its period's words head it.
+        QString scoped;
+        if (kind == 0 && ReadScopeHeading(RemoveWhitespace(sheet.CellText(r, c)), &scoped) != ColumnScope::None)
+            kind = ClassifyPeriodHeader(NormalizeClosureText(scoped));
         if (kind != 0)
             scan.kinds[c] = kind;
         if (ItemColumnWords().contains(w))

@@ -46,6 +46,8 @@ private slots:
     void ScopedPeriodWords();
     void LabelHeadingsWithoutAmounts_data();
     void LabelHeadingsWithoutAmounts();
+    void BarePeriodWords_data();
+    void BarePeriodWords();
 };
 
 void StatementHeadingRowTest::InterimHeadings_data()
@@ -178,6 +180,50 @@ void StatementHeadingRowTest::LabelHeadingsWithoutAmounts()
         left += 12 * word.size() + 40;
     }
     QCOMPARE(LabelHeadingsAlone(boxes), words);
+}
+
+void StatementHeadingRowTest::BarePeriodWords_data()
+{
+    QTest::addColumn<QStringList>("headings");
+    QTest::addColumn<int>("amountRows");
+    QTest::addColumn<int>("amountsFrom");  // the first heading with amounts under it
+    QTest::addColumn<int>("columns");
+    QTest::newRow("balances over their amounts") << QStringList{"期末", "期初"} << 3 << 0 << 2;
+    QTest::newRow("year ends over their amounts") << QStringList{"年末", "年初"} << 2 << 0 << 2;
+    QTest::newRow("a heading spaced") << QStringList{"期　末", "期　初"} << 2 << 0 << 2;
+    QTest::newRow("years over their amounts") << QStringList{"本年", "上年"} << 2 << 0 << 2;
+    QTest::newRow("years, whose amounts") << QStringList{"本年(合并)", "上年(合并)"} << 2 << 0 << 2;
+    // Words over one line of figures head no run of amounts, nor does a
+    // word over another's column.
+    QTest::newRow("over a single line") << QStringList{"期末", "期初"} << 1 << 0 << 0;
+    QTest::newRow("amounts under the second alone") << QStringList{"期末", "期初"} << 3 << 1 << 0;
+    // Pieces of a heading spread over boxes (期末 | 余额) make one heading.
+    QTest::newRow("headings in pieces") << QStringList{"期末|余额", "年初|余额"} << 3 << 0 << 2;
+}
+
+// A bare 期末 or 年初 heads the amounts under it: the print's short heading.
+void StatementHeadingRowTest::BarePeriodWords()
+{
+    QFETCH(QStringList, headings);
+    QFETCH(int, amountRows);
+    QFETCH(int, amountsFrom);
+    QFETCH(int, columns);
+    QList<TextBox> boxes{Box(QStringLiteral("项目"), 20, 40)};
+    for (int k = 0; k < headings.size(); ++k) {
+        const QStringList pieces = headings.at(k).split(QLatin1Char('|'));
+        // Pieces stand over the amounts' left, as a centred heading's do.
+        for (int p = 0; p < pieces.size(); ++p) {
+            const double left = pieces.size() > 1 ? 250 + 130 * k + 27 * p : 200 + 130 * k;
+            boxes << Box(pieces.at(p), left, left + (pieces.size() > 1 ? 25 : 30));
+        }
+    }
+    for (int r = 0; r < amountRows; ++r) {
+        boxes << Box(QStringLiteral("货币资金"), 20, 60, 680 - 20 * r);
+        for (int k = amountsFrom; k < headings.size(); ++k)
+            boxes << Box(QStringLiteral("1,250,000.00"), 270 + 130 * k, 320 + 130 * k, 680 - 20 * r);
+    }
+    const StatementHeader header = FindStatementHeader(boxes, boxes);
+    QCOMPARE(header.Found() ? header.amountColumns : 0, columns);
 }
 
 QTEST_GUILESS_MAIN(StatementHeadingRowTest)

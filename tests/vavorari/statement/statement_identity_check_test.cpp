@@ -155,6 +155,20 @@ void StatementIdentityCheckTest::BalanceSheets_data()
     QTest::newRow("first year: the opening column empty") << Blank(Balance2019(), 1) << QStringList();
     QTest::newRow("a blank item in a section that does not add up")
         << Blank(Balance2019(), 0, {QStringLiteral("应收账款")}) << QStringList{"流动资产合计@期末余额"};
+    // A total with a figure over its lines all read blank: its one line, or
+    // every line of it; a total printed without lines above it passes.
+    QTest::newRow("the only non-current liability read blank under its total")
+        << Blank(BalanceSmallEnterprise(), 0, {QStringLiteral("长期借款")}) << QStringList{"非流动负债合计@期末余额"};
+    QTest::newRow("a section's items all read blank under its total")
+        << Blank(Balance2019(), 1, {QStringLiteral("货币资金"), QStringLiteral("应收账款")})
+        << QStringList{"流动资产合计@期初余额"};
+    Lines totalAlone = BalanceSmallEnterprise();
+    totalAlone.removeAt(14);  // 长期借款
+    QTest::newRow("non-current liabilities printed as their total alone") << totalAlone << QStringList();
+    // Parts left blank under their line: it is not broken down.
+    QTest::newRow("a book value over its cost and depreciation left blank")
+        << Blank(BalanceSmallEnterprise(), 0, {QStringLiteral("固定资产原价"), QStringLiteral("减：累计折旧")})
+        << QStringList();
     // 存货 over 其中：原材料 and a line of the same run the form does not
     // know: each column by the reading that keeps it.
     Lines stock = Inserted(Inserted(Inserted(Balance2019(), "应收账款", L("存货", 50, 40)), "存货", L("其中：原材料", 20, 15)),
@@ -305,6 +319,19 @@ void StatementIdentityCheckTest::Texts()
     QVERIFY(!three.isEmpty());
     QCOMPARE(three.first().Text(),
              QStringLiteral("资产负债表“流动资产合计”（期末余额）为 150.00，而“货币资金”、“应收账款”与“存货”之和为 162.50，相差 12.50（恰为“存货”的金额）"));
+    // Lines read blank in a total that does not hold: one is said to be
+    // what the difference may be, more are named.
+    const QList<StatementIdentityBreak> loan =
+        StatementIdentityCheck().BalanceSheet(Blank(BalanceSmallEnterprise(), 0, {QStringLiteral("长期借款")}));
+    QCOMPARE(loan.size(), 1);
+    QCOMPARE(loan.first().Text(),
+             QStringLiteral("资产负债表“非流动负债合计”（期末余额）为 20.00，而“长期借款”为 0.00，相差 20.00"
+                            "（“长期借款”读为空白，所差或即其金额）"));
+    const QList<StatementIdentityBreak> cash = StatementIdentityCheck().BalanceSheet(
+        Blank(Balance2019(), 0, {QStringLiteral("货币资金"), QStringLiteral("应收账款")}));
+    QCOMPARE(cash.size(), 1);
+    QVERIFY2(cash.first().Text().endsWith(QStringLiteral("相差 150.00（其中“货币资金”、“应收账款”读为空白）")),
+             qPrintable(cash.first().Text()));
 }
 
 void StatementIdentityCheckTest::Forms_data()

@@ -136,6 +136,8 @@ private slots:
     void GroupBesideParentReadOneWay_data();
     void GroupBesideParentReadOneWay();
     void ParentColumnsSaidOfWhatFilled();
+    void OneCompanysScopedHeadings_data();
+    void OneCompanysScopedHeadings();
     void WhatTheIdentitiesTake_data();
     void WhatTheIdentitiesTake();
     void NoteReferencesAreNoLines_data();
@@ -601,6 +603,44 @@ void ClosureBalanceExtractionTest::ParentColumnsSaidOfWhatFilled()
     QVERIFY2(notes.isEmpty(), qPrintable(notes.join(QLatin1Char('\n'))));
     QCOMPARE(readNotes, QStringList {QStringLiteral("工作表“资产负债表”并列合并与母公司的金额，注销清账按单个企业计算，"
                                                     "已回填母公司的期末余额（母公司列）")});
+}
+
+// A sheet of one company's columns saying whose (期末(合并) with no 母公司
+// beside it): its period's words head them.
+void ClosureBalanceExtractionTest::OneCompanysScopedHeadings_data()
+{
+    QTest::addColumn<QString>("closing");
+    QTest::addColumn<QString>("opening");
+    QTest::newRow("the scope after") << QStringLiteral("期末(合并)") << QStringLiteral("期初(合并)");
+    QTest::newRow("full-width brackets") << QStringLiteral("年末（合并）") << QStringLiteral("年初（合并）");
+    QTest::newRow("the scope before") << QStringLiteral("合并期末余额") << QStringLiteral("合并年初余额");
+    QTest::newRow("the parent's") << QStringLiteral("期末余额(母公司)") << QStringLiteral("期初余额(母公司)");
+}
+
+void ClosureBalanceExtractionTest::OneCompanysScopedHeadings()
+{
+    QFETCH(QString, closing);
+    QFETCH(QString, opening);
+    const Rows balance {
+        {"资产负债表"},
+        {"编制单位：甲有限公司", "", "单位：元"},
+        {"项目", closing, opening},
+        {"货币资金", "#300", "#250"},
+        {"流动资产合计", "#300", "#250"},
+        {"资产总计", "#300", "#250"},
+        {"短期借款", "#100", "#100"},
+        {"流动负债合计", "#100", "#100"},
+        {"负债合计", "#100", "#100"},
+        {"实收资本", "#150", "#150"},
+        {"未分配利润", "#50", "#0"},
+        {"所有者权益合计", "#200", "#150"},
+        {"负债和所有者权益总计", "#300", "#250"},
+    };
+    QMap<QString, double> values;
+    QString error;
+    QVERIFY2(ExtractClosureBalances(Book({{"资产负债表", balance}}), &values, &error), qPrintable(error));
+    QCOMPARE(values.value(QStringLiteral("cash")), 300.0);
+    QCOMPARE(values.value(QStringLiteral("retainedProfit")), 50.0);
 }
 
 // The group's balance sheet and the parent's read 其他综合收益 one way, as the
