@@ -14,7 +14,8 @@ QString ReadCompanyHeading(const QString &words, QString *rest)
         return QString();
     static const QRegularExpression name(
         QStringLiteral("^[^:：0-9０-９]{2,60}(?:公司|厂|集团)(?:[(（][^()（）]{1,12}[)）])?$"));
-    // The longest name first: 某集团有限公司期末余额 ends its name at 公司, not at 集团.
+    // Each place a name may end (某集团有限公司 at 集团 and at 公司): the one
+    // an amount heading, or nothing, follows.
     for (int end = words.size(); end > 2; --end) {
         const QString after = words.mid(end);
         if (after.isEmpty() ? IsAmountHeadingWords(words) : !IsAmountHeadingWords(after))
