@@ -994,8 +994,9 @@ def name_remark_after(rest, later):
     return compact
 
 
-def heading_companies(rows, ordered):
-    """The companies a sheet's heading names under their labels."""
+def heading_companies(rows, ordered, statement=False):
+    """The companies a sheet's heading names under their labels; on a balance
+    sheet or an income statement also an unlabelled one."""
     found = []
     for row in ordered[:8]:
         cells = joined_label_cells(rows[row])
@@ -1014,7 +1015,7 @@ def heading_companies(rows, ordered):
                 value = company_name(value)
                 if value and value not in found:
                     found.append(value)
-    return found
+    return found or (unlabelled_company(rows, ordered) if statement else [])
 
 
 def unlabelled_company(rows, ordered):
