@@ -1887,6 +1887,11 @@ def describe_workbook(workbook, keep_headers=False):
     record = empty_inspection()
     tables = []
     hidden = []
+    # A statement's company line without its label (甲有限公司 2023年12月31日);
+    # where the file's statements name their issuer by its label (编制单位：),
+    # the unlabelled lines of a report's other pages (释义, 公司简介, the
+    # notes: its subsidiaries, its parent) name no issuer.
+    unlabelled = []
     running = None   # the statement the parts read so far belong to
     for index, sheet in enumerate(workbook.get("sheets") or []):
         name = str(sheet.get("name", ""))
@@ -1937,11 +1942,14 @@ def describe_workbook(workbook, keep_headers=False):
                 running = {"role": found[0], "lines": set(labels), "whole": False}
             if running and running["role"] in LAST_LINES:
                 running["whole"] = any(LAST_LINES[running["role"]].search(label) for label in running["lines"])
-            for company in heading_companies(rows, part, "balance" in found or "profit" in found):
+            labelled = heading_companies(rows, part)
+            for company in labelled:
                 if company not in record["companies"]:
                     record["companies"].append(company)
                 if {"sheet": index, "company": company} not in record["companySources"]:
                     record["companySources"].append({"sheet": index, "company": company})
+            if ("balance" in found or "profit" in found) and not labelled:
+                unlabelled += [(index, company) for company in unlabelled_company(rows, part)]
             roles += [role for role in found if role not in roles]
             if found == ["profit"]:
                 spans.append(profit_span(name, rows, part))
@@ -1970,6 +1978,12 @@ def describe_workbook(workbook, keep_headers=False):
         if len(spans) == 1:
             described["span"] = spans[0]
         record["sheets"].append(described)
+    if not record["companies"]:
+        for index, company in unlabelled:
+            if company not in record["companies"]:
+                record["companies"].append(company)
+            if {"sheet": index, "company": company} not in record["companySources"]:
+                record["companySources"].append({"sheet": index, "company": company})
     if tables:
         summarize_invoice(record, tables)
     if hidden:

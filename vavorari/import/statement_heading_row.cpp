@@ -2,6 +2,7 @@
 
 #include "vavorari/import/amount_heading_period.h"
 #include "vavorari/import/statement_amount_text.h"
+#include "vavorari/import/statement_company_heading.h"
 #include "vavorari/import/statement_scope_heading.h"
 #include "vavorari/import/text_box_rows.h"
 #include "vavorari/statement/statement_form_run.h"
@@ -10,6 +11,7 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QSet>
 #include <QVector>
 
 #include <algorithm>
@@ -51,8 +53,11 @@ bool IsAmountHeading(const QString &word)
     // or to a bare balance date the scope makes a heading (期末(合并), 母公司年初).
     static const QRegularExpression bare(QStringLiteral("^(?:期末|期初|年末|年初)$"));
     QString rest;
-    return ReadScopeHeading(word, &rest) != ColumnScope::None && !rest.isEmpty()
-           && (IsAmountHeading(rest) || bare.match(rest).hasMatch());
+    if (ReadScopeHeading(word, &rest) != ColumnScope::None && !rest.isEmpty()
+        && (IsAmountHeading(rest) || bare.match(rest).hasMatch()))
+        return true;
+    // Or to the company whose amounts they are (甲有限公司期末余额).
+    return !ReadCompanyHeading(word, &rest).isEmpty() && !rest.isEmpty() && IsAmountHeading(rest);
 }
 
 // A month's or a quarter's column of the year in parts (1月 … 12月 before
@@ -372,6 +377,62 @@ QList<TextBox> WithScopes(const QList<TextRow> &rows, int headingRow, QList<Text
     return above;
 }
 
+// Several companies' amounts side by side, each company's name over its
+// own amount headings (a cell's name wrapped over its heading, 甲有限公司
+// over 期末余额, or one name over its pair): each heading joined to the name
+// over it (甲有限公司期末余额), as a heading naming its company is printed.
+// The names are looked for on the two lines over the heading row, two
+// companies or more on a line; their boxes are returned, to be left out of
+// the data.
+QList<TextBox> WithCompanies(const QList<TextRow> &rows, int headingRow, QList<TextBox> *candidates)
+{
+    const TextRow &heading = rows.at(headingRow);
+    QList<int> amounts;
+    double left = std::numeric_limits<double>::infinity();
+    double right = -std::numeric_limits<double>::infinity();
+    for (int i = 0; i < candidates->size(); ++i) {
+        const QString word = RemoveWhitespace(candidates->at(i).text);
+        if (!IsAmountHeading(word) || !ReadCompanyHeading(word).isEmpty())
+            continue;
+        amounts.append(i);
+        left = std::min(left, candidates->at(i).left);
+        right = std::max(right, candidates->at(i).right);
+    }
+    for (int r = headingRow - 1; !amounts.isEmpty() && r >= std::max(headingRow - 2, 0); --r) {
+        if (rows.at(r).centre - heading.centre > 4.0 * std::max(rows.at(r).height, heading.height))
+            break;
+        QList<TextBox> names;
+        QSet<QString> companies;
+        for (const TextBox &box : rows.at(r).boxes) {
+            QString rest;
+            const QString company = ReadCompanyHeading(RemoveWhitespace(box.text), &rest);
+            if (company.isEmpty() || !rest.isEmpty() || box.right <= left || box.left >= right)
+                continue;
+            names.append(box);
+            companies.insert(company);
+        }
+        if (companies.size() < 2)
+            continue;
+        std::stable_sort(names.begin(), names.end(),
+                         [](const TextBox &a, const TextBox &b) { return a.CentreX() < b.CentreX(); });
+        // In their order, each name over as many headings as the others;
+        // else the nearest.
+        const int each = amounts.size() % names.size() == 0 ? amounts.size() / names.size() : 0;
+        for (int a = 0; a < amounts.size(); ++a) {
+            TextBox &column = (*candidates)[amounts.at(a)];
+            int over = 0;
+            for (int n = 1; each == 0 && n < names.size(); ++n) {
+                if (std::fabs(names.at(n).CentreX() - column.CentreX())
+                    < std::fabs(names.at(over).CentreX() - column.CentreX()))
+                    over = n;
+            }
+            column.text = RemoveWhitespace(names.at(each > 0 ? a / each : over).text) + RemoveWhitespace(column.text);
+        }
+        return names;
+    }
+    return {};
+}
+
 // A label heading its cell wrapped over two lines (负债和所有者权益（或 over
 // 股东权益）), one of them on the heading row: the two lines are the heading,
 // whatever the cell's alignment set on the row. The lines' boxes are
@@ -557,7 +618,9 @@ StatementHeader FindStatementHeader(const QList<TextBox> &working, const QList<T
         QList<TextBox> wrapped = WithWrappedLabels(rows, r, &candidates);
         std::stable_sort(candidates.begin(), candidates.end(),
                          [](const TextBox &a, const TextBox &b) { return a.left < b.left; });
-        header.headingPieces = WithScopes(rows, r, &candidates) + namesBelow + wrapped;
+        QList<TextBox> pieces = WithScopes(rows, r, &candidates);
+        pieces += WithCompanies(rows, r, &candidates);
+        header.headingPieces = pieces + namesBelow + wrapped;
         header.boxes = candidates;
         header.line = row.centre;
         header.amountColumns = heading.periods;

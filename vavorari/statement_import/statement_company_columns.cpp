@@ -1,25 +1,32 @@
 #include "vavorari/statement_import/statement_company_columns.h"
 
+#include "vavorari/import/statement_company_heading.h"
 #include "vavorari/statement_import/statement_extents.h"
 #include "vavorari/statement_import/statement_header_text.h"
 #include "vavorari/statement_import/statement_issuer.h"
 #include "vavorari/statement_import/statement_sheet_parts.h"
 
 #include <QMap>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <limits>
 
 namespace {
 
-// A company's name alone heading its columns: …公司, …厂, …集团, its bracketed
-// end perhaps after it; no label, period or figure.
+// A company's name alone heading its columns.
 bool IsCompanyHeading(const QString &words)
 {
-    static const QRegularExpression name(
-        QStringLiteral("^[^:：0-9０-９]{2,60}(?:公司|厂|集团)(?:[(（][^()（）]{1,12}[)）])?$"));
-    return name.match(words).hasMatch() && !words.contains(QStringLiteral("归属于")) && !IsAmountHeading(words);
+    QString rest;
+    return !ReadCompanyHeading(words, &rest).isEmpty() && rest.isEmpty();
+}
+
+// The amount heading a company's name is joined to (甲有限公司期末余额 gives
+// 期末余额); empty for any other words.
+QString AfterTheCompany(const QString &words)
+{
+    QString rest;
+    ReadCompanyHeading(words, &rest);
+    return rest;
 }
 
 // A company's columns: on each side of a two-sided sheet those its name
@@ -73,14 +80,17 @@ int CompaniesRow(const WorkbookSheet &sheet, const StatementHeadingRows &heading
     return names >= 2 ? above : heading.first;
 }
 
+// The company's name alone over its columns, or joined to each amount
+// heading of its own.
 QList<CompanyColumns> CompanyHeadings(const WorkbookSheet &sheet, const StatementHeadingRows &heading, int from)
 {
     QMap<int, QString> named;  // column -> company
     for (int row = from; heading.Found() && row < heading.end; ++row) {
         for (int column = 0; column < sheet.LastColumn(); ++column) {
             const QString words = StatementScanText(sheet, row, column);
-            if (!heading.labelColumns.contains(column) && IsCompanyHeading(words))
-                named.insert(column, words);
+            const QString company = ReadCompanyHeading(words);
+            if (!heading.labelColumns.contains(column) && !company.isEmpty())
+                named.insert(column, company);
         }
     }
     const auto headsAmounts = [&](int first, int end) {
@@ -163,6 +173,12 @@ QList<CompanyStatement> SplitCompanyColumns(const WorkbookSheet &sheet)
             if (others && row >= from)
                 continue;
             WorkbookCell cell = *sheet.FindCell(row, column);
+            // Its own headings without its name, as a statement of one heads them.
+            const QString own = row >= from ? AfterTheCompany(StatementScanText(sheet, row, column)) : QString();
+            if (!own.isEmpty()) {
+                cell.type = WorkbookCell::Text;
+                cell.text = own;
+            }
             // The other company's view names it where the file names its issuer.
             if (row == issuer.row && column == issuer.column && !statement.issuer) {
                 cell.type = WorkbookCell::Text;

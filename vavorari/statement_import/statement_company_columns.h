@@ -9,9 +9,11 @@
 // A statement printing several companies' amounts side by side, each
 // company's name heading its own amount columns (a parent's beside its
 // subsidiary's: 项目 | 附注 | 甲公司 over 期末余额 | 上年年末余额 | 乙公司 over
-// its own pair) as each company's statement: the sheet with the other
-// companies' amount columns and their headings emptied, its issuer (编制单位)
-// the company over its columns. Pure functions, safe from any thread.
+// its own pair, or joined to each heading: 甲公司期末余额 | 甲公司上年年末余额
+// | 乙公司期末余额 …) as each company's statement: the sheet with the other
+// companies' amount columns and their headings emptied, its own headings
+// without the name, its issuer (编制单位) the company over its columns.
+// Pure functions, safe from any thread.
 struct CompanyStatement
 {
     QString company;      // as its heading names it, white space aside

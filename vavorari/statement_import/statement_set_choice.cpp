@@ -142,7 +142,9 @@ bool Read(const StatementSheet &sheet, ReadStatement *out, QString *errorText)
     out->sheetName = sheet.sheet.Name();
     out->kind = sheet.kind;
     out->scope = StatementSheetScope(sheet.sheet);
-    out->company = DetectStatementCompany(sheet.sheet);
+    // A company's columns of a statement of several are that company's, its
+    // name perhaps only in their headings.
+    out->company = sheet.columnsOf.isEmpty() ? DetectStatementCompany(sheet.sheet) : sheet.columnsOf;
     out->columnsOf = sheet.columnsOf;
     out->issuer = sheet.issuer;
     QString error;

@@ -1,6 +1,7 @@
 #include "vavorari/statement_import/statement_sheet_parts.h"
 
 #include "vavorari/import/statement_amount_text.h"
+#include "vavorari/import/statement_company_heading.h"
 #include "vavorari/import/statement_scope_heading.h"
 #include "vavorari/import/text_box.h"
 #include "vavorari/statement/statement_form.h"
@@ -145,7 +146,9 @@ QSet<int> LabelColumns(const SheetRow *heading)
 
 bool IsAmountHeading(const QString &words)
 {
-    return IsAmountHeadingWords(words) || ReadScopeHeading(words) != ColumnScope::None;
+    QString company;
+    return IsAmountHeadingWords(words) || ReadScopeHeading(words) != ColumnScope::None
+           || (!ReadCompanyHeading(words, &company).isEmpty() && !company.isEmpty());
 }
 
 // The amount headings of a heading row, in order: a part going on with a

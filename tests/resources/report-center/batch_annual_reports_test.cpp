@@ -89,7 +89,7 @@ void BatchAnnualReportsTest::TheIssuerAndItsStatements_data()
     QTest::addColumn<QString>("file");
     for (const char *file :
          {"shared-pages.pdf", "wrapped-first.pdf", "wrapped-first.xlsx", "wrapped-last.xlsx", "long-report.pdf",
-          "group-and-parent.pdf"})
+          "group-and-parent.pdf", "terms-report.pdf"})
         QTest::newRow(file) << QString::fromLatin1(file);
 }
 

@@ -249,13 +249,16 @@ def print_block(printed, block, wrap, amounts_last, heading=None):
 
 # ---------------------------------------------------------------- around the statements
 
-def report_before(printed, source):
-    """The pages before the statements: a cover, the highlights, revenue by
+def report_before(printed, source, terms=False):
+    """The pages before the statements: a cover, the terms and the
+    company's profile (where asked for), the highlights, revenue by
     product, the shareholders and the audit report."""
     company = source.truth.get("company") or ""
     year = (source.truth.get("reportDate") or "2024")[:4]
     printed.add("title", {0: company})
     printed.add("title", {0: "%s年年度报告" % year})
+    if terms:
+        report_terms(printed, source)
     printed.add("text", {0: "第二节 公司简介和主要财务指标"})
     printed.add("text", {0: "一、主要会计数据和财务指标"})
     printed.add("heading", {0: "项目", 1: "", 2: "%s年" % year, 3: "本期比上年同期增减(%)"})
@@ -281,6 +284,18 @@ def report_before(printed, source):
     printed.add("text", {0: "信和正会计师事务所（特殊普通合伙）", 3: "中国注册会计师：吴明"})
     printed.add("text", {3: "%s年4月18日" % (int(year) + 1)})
     printed.add("text", {0: "二、财务报表"})
+
+
+def report_terms(printed, source):
+    """The report's terms and the company's profile, each a line of words
+    about 公司 naming a company after its colon: the issuer, a subsidiary,
+    the parent."""
+    company = source.truth.get("company") or ""
+    printed.add("text", {0: "释义"})
+    printed.add("text", {0: "公司、本公司：指 %s" % company})
+    printed.add("text", {0: "%s香港：指 %s（香港）有限公司" % (company[:2], company[:2])})
+    printed.add("text", {0: "公司的中文名称：%s" % company})
+    printed.add("text", {0: "本公司的母公司情况：华元投资控股有限公司"})
 
 
 def report_after(printed, source):
@@ -366,10 +381,10 @@ def pages(source, printed, narrow):
     return out
 
 
-def report(source, wrap=False, amounts_last=False, around=False, scopes=(("", 1.0),), cash_flow=True):
+def report(source, wrap=False, amounts_last=False, around=False, scopes=(("", 1.0),), cash_flow=True, terms=False):
     printed = Printed()
     if around:
-        report_before(printed, source)
+        report_before(printed, source, terms)
     for block in blocks(source, scopes, cash_flow):
         # A whole report heads its amounts by their dates.
         heading = dated_heading(block, source.truth.get("reportDate") or "") if around else None

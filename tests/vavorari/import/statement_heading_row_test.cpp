@@ -48,6 +48,8 @@ private slots:
     void LabelHeadingsWithoutAmounts();
     void BarePeriodWords_data();
     void BarePeriodWords();
+    void CompaniesHeadingTheirColumns_data();
+    void CompaniesHeadingTheirColumns();
 };
 
 void StatementHeadingRowTest::InterimHeadings_data()
@@ -224,6 +226,53 @@ void StatementHeadingRowTest::BarePeriodWords()
     }
     const StatementHeader header = FindStatementHeader(boxes, boxes);
     QCOMPARE(header.Found() ? header.amountColumns : 0, columns);
+}
+
+void StatementHeadingRowTest::CompaniesHeadingTheirColumns_data()
+{
+    const QString first = QStringLiteral("华东精工机械股份有限公司");
+    const QString second = QStringLiteral("华东精工（苏州）有限公司");
+    const QStringList heads{"期末余额", "上年年末余额", "期末余额", "上年年末余额"};
+    const QStringList joined{first + heads.at(0), first + heads.at(1), second + heads.at(2), second + heads.at(3)};
+    QTest::addColumn<QStringList>("headings");
+    QTest::addColumn<QList<TextBox>>("names");  // over the heading row
+    QTest::addColumn<QStringList>("words");     // the amount columns' headings read
+    // An office suite's print wraps each heading cell: the name over its heading.
+    QTest::newRow("each name over its heading")
+        << heads
+        << QList<TextBox>{Box(first, 200, 310, 714), Box(first, 330, 440, 714), Box(second, 460, 570, 714),
+                          Box(second, 590, 700, 714)}
+        << joined;
+    // A row of names, each merged over its pair.
+    QTest::newRow("each name over its pair, higher up")
+        << heads << QList<TextBox>{Box(first, 280, 380, 728), Box(second, 540, 640, 728)} << joined;
+    QTest::newRow("names in the headings") << joined << QList<TextBox>{} << joined;
+    QTest::newRow("a name in a heading, its period words after it")
+        << QStringList{first + "本期金额", first + "上期金额", second + "本期金额", second + "上期金额"}
+        << QList<TextBox>{}
+        << QStringList{first + "本期金额", first + "上期金额", second + "本期金额", second + "上期金额"};
+    // One company's name over its columns heads them as a statement of one.
+    QTest::newRow("one company over its columns")
+        << QStringList{"期末余额", "上年年末余额"} << QList<TextBox>{Box(first, 200, 310, 714), Box(first, 330, 440, 714)}
+        << QStringList{"期末余额", "上年年末余额"};
+}
+
+// Several companies side by side: each amount column's heading names the
+// company over it, however the print sets the name.
+void StatementHeadingRowTest::CompaniesHeadingTheirColumns()
+{
+    QFETCH(QStringList, headings);
+    QFETCH(QList<TextBox>, names);
+    QFETCH(QStringList, words);
+    const QList<TextBox> boxes = names + HeadingRow(headings);
+    const StatementHeader header = FindStatementHeader(boxes, boxes);
+    QVERIFY(header.Found());
+    QCOMPARE(header.amountColumns, words.size());
+    QStringList read;
+    for (const TextBox &box : header.boxes)
+        read << box.text;
+    QCOMPARE(read, QStringList({QStringLiteral("项目"), QStringLiteral("行次")}) + words);
+    QCOMPARE(header.headingPieces.size(), words == headings ? 0 : names.size());
 }
 
 QTEST_GUILESS_MAIN(StatementHeadingRowTest)

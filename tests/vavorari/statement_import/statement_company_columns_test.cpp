@@ -36,9 +36,11 @@ int IndexOf(const QList<Line> &lines, const char *name)
 // first's; twoSided: the balance sheet's claims beside its assets, each side
 // with both companies' pairs; the columns of the company named blank left
 // empty; english: the companies on a row of their own, the label column's
-// English heading (Items) on the row between them and 项目's.
+// English heading (Items) on the row between them and 项目's; joined: no
+// row of names, each company's name in each heading of its own (甲公司期末余额).
 Rows Statement(const QString &title, const QString &issuer, const QString &date, const QStringList &heads,
-               const QList<Line> &lines, bool twoSided, const QString &blank = QString(), bool english = false)
+               const QList<Line> &lines, bool twoSided, const QString &blank = QString(), bool english = false,
+               bool joined = false)
 {
     const auto printed = [&blank](const QString &company, double yuan) {
         return company == blank ? QString() : Printed(yuan);
@@ -49,12 +51,20 @@ Rows Statement(const QString &title, const QString &issuer, const QString &date,
     QStringList companies;
     QStringList amounts;
     QStringList items;
+    const auto named = [&heads, joined](const QString &company) {
+        QStringList out;
+        for (const QString &head : heads)
+            out << (joined ? company + head : head);
+        return out;
+    };
     for (int side = 0; side < sides; ++side) {
         companies << (english ? "" : "项目") << (english ? "" : "附注") << kFirst << "" << kSecond << "";
-        amounts << (english ? "项目" : "") << (english ? "附注" : "") << heads << heads;
+        amounts << (english || joined ? "项目" : "") << (english || joined ? "附注" : "") << named(kFirst)
+                << named(kSecond);
         items << "Items" << "" << "" << "" << "" << "";
     }
-    rows << companies;
+    if (!joined)
+        rows << companies;
     if (english)
         rows << items;
     rows << amounts;
@@ -78,12 +88,14 @@ Rows Statement(const QString &title, const QString &issuer, const QString &date,
 }
 
 SpreadsheetWorkbook SideBySide(const QString &issuer, bool twoSided, const QString &blank = QString(),
-                               bool english = false)
+                               bool english = false, bool joined = false)
 {
-    return Book({{QStringLiteral("资产负债表"), Statement(QStringLiteral("资产负债表"), issuer, QStringLiteral("2024年12月31日"),
-                                                  {"期末余额", "上年年末余额"}, BalanceLines(), twoSided, blank, english)},
+    return Book({{QStringLiteral("资产负债表"),
+                  Statement(QStringLiteral("资产负债表"), issuer, QStringLiteral("2024年12月31日"),
+                            {"期末余额", "上年年末余额"}, BalanceLines(), twoSided, blank, english, joined)},
                  {QStringLiteral("利润表"), Statement(QStringLiteral("利润表"), issuer, QStringLiteral("2024年度"),
-                                                {"本期金额", "上期金额"}, FormIncomeLines(), false, blank, english)}});
+                                                {"本期金额", "上期金额"}, FormIncomeLines(), false, blank, english,
+                                                joined)}});
 }
 
 double Current(const QList<Line> &lines, const char *name)
@@ -115,17 +127,27 @@ void StatementCompanyColumnsTest::TheFilesOwnCompany_data()
     QTest::addColumn<double>("times");  // the figures read, of the first company's
     QTest::addColumn<QString>("blank");  // the company whose columns stand empty
     QTest::addColumn<bool>("english");   // Items on a row between the companies and 项目
-    QTest::newRow("the first named, one-sided") << kFirst << false << 1.0 << QString() << false;
-    QTest::newRow("the second named, one-sided") << kSecond << false << 2.0 << QString() << false;
-    QTest::newRow("the first named, two-sided") << kFirst << true << 1.0 << QString() << false;
-    QTest::newRow("the second named, two-sided") << kSecond << true << 2.0 << QString() << false;
+    QTest::addColumn<bool>("joined");    // each name in its headings, no row of names
+    QTest::newRow("the first named, one-sided") << kFirst << false << 1.0 << QString() << false << false;
+    QTest::newRow("the second named, one-sided") << kSecond << false << 2.0 << QString() << false << false;
+    QTest::newRow("the first named, two-sided") << kFirst << true << 1.0 << QString() << false << false;
+    QTest::newRow("the second named, two-sided") << kSecond << true << 2.0 << QString() << false << false;
     // The other company's columns printed empty are no statement to read.
-    QTest::newRow("the first named, the second's empty") << kFirst << false << 1.0 << kSecond << false;
-    QTest::newRow("the second named, the first's empty, two-sided") << kSecond << true << 2.0 << kFirst << false;
+    QTest::newRow("the first named, the second's empty") << kFirst << false << 1.0 << kSecond << false << false;
+    QTest::newRow("the second named, the first's empty, two-sided")
+        << kSecond << true << 2.0 << kFirst << false << false;
     // A bilingual print: the label column's English heading on a line of its own.
-    QTest::newRow("the first named, Items under the companies") << kFirst << false << 1.0 << QString() << true;
+    QTest::newRow("the first named, Items under the companies")
+        << kFirst << false << 1.0 << QString() << true << false;
     QTest::newRow("the second named, Items under the companies, two-sided")
-        << kSecond << true << 2.0 << QString() << true;
+        << kSecond << true << 2.0 << QString() << true << false;
+    // Each name inside its headings (广西…有限公司期末余额).
+    QTest::newRow("the first named, names in the headings") << kFirst << false << 1.0 << QString() << false << true;
+    QTest::newRow("the second named, names in the headings") << kSecond << false << 2.0 << QString() << false << true;
+    QTest::newRow("the second named, names in the headings, two-sided")
+        << kSecond << true << 2.0 << QString() << false << true;
+    QTest::newRow("the first named, names in the headings, the second's empty")
+        << kFirst << false << 1.0 << kSecond << false << true;
 }
 
 void StatementCompanyColumnsTest::TheFilesOwnCompany()
@@ -135,7 +157,8 @@ void StatementCompanyColumnsTest::TheFilesOwnCompany()
     QFETCH(double, times);
     QFETCH(QString, blank);
     QFETCH(bool, english);
-    const SpreadsheetWorkbook workbook = SideBySide(issuer, twoSided, blank, english);
+    QFETCH(bool, joined);
+    const SpreadsheetWorkbook workbook = SideBySide(issuer, twoSided, blank, english, joined);
     FinancialStatementSet set;
     const QString refused = Import(workbook, &set);
     QVERIFY2(refused.isEmpty(), qPrintable(refused));
@@ -149,6 +172,7 @@ void StatementCompanyColumnsTest::TheFilesOwnCompany()
                  && set.choiceNote.contains(QStringLiteral("已采用编制单位“%1”").arg(issuer)),
              qPrintable(set.choiceNote));
     QVERIFY(set.Notes().isEmpty());
+    QCOMPARE(set.closingLabel, QStringLiteral("期末余额"));
     for (const StatementLine &line : set.figures.sheetLines)
         QVERIFY2(!line.name.contains(QStringLiteral("本期金额")), qPrintable(line.name));
     QVERIFY(set.ReadNotes().join(QString()).indexOf(QStringLiteral("本期金额")) < 0);
@@ -181,15 +205,19 @@ void StatementCompanyColumnsTest::TheFilesOwnCompany()
 void StatementCompanyColumnsTest::NoCompanyNamed_data()
 {
     QTest::addColumn<QString>("issuer");
-    QTest::newRow("编制单位 left out") << QString();
-    QTest::newRow("another company named") << QStringLiteral("桂沣控股集团有限公司");
+    QTest::addColumn<bool>("joined");
+    QTest::newRow("编制单位 left out") << QString() << false;
+    QTest::newRow("another company named") << QStringLiteral("桂沣控股集团有限公司") << false;
+    QTest::newRow("编制单位 left out, names in the headings") << QString() << true;
+    QTest::newRow("another company named, names in the headings") << QStringLiteral("桂沣控股集团有限公司") << true;
 }
 
 // The refusal names both companies, on both paths.
 void StatementCompanyColumnsTest::NoCompanyNamed()
 {
     QFETCH(QString, issuer);
-    const SpreadsheetWorkbook workbook = SideBySide(issuer, false);
+    QFETCH(bool, joined);
+    const SpreadsheetWorkbook workbook = SideBySide(issuer, false, QString(), false, joined);
     FinancialStatementSet set;
     const QString refused = Import(workbook, &set);
     QVERIFY2(refused.contains(kFirst) && refused.contains(kSecond), qPrintable(refused));

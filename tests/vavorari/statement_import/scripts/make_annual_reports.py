@@ -22,6 +22,9 @@ Of the 2019 general form's layout (one-sided and two-sided):
   notes-after-income.pdf  the whole report without the cash-flow statement:
                           the notes' heading on the income statement's
                           second page, under its last lines
+  terms-report.pdf        the whole report after its terms and profile
+                          (公司、本公司：指 …, 公司的中文名称：…, 本公司的母公司
+                          情况：…, a subsidiary's short name)
 manifest.json: {file: truth} in the corpus's form (company, reportDate, unit,
 balance {item: [closing, opening]}, income {line: [current, comparison]} in
 元; parentBalance for the group-and-parent print).
@@ -49,6 +52,7 @@ FILES = [
     ("long-report.pdf", {"around": True}),
     ("group-and-parent.pdf", {"scopes": (("合并", 1.0), ("母公司", 2.0))}),
     ("notes-after-income.pdf", {"around": True, "cash_flow": False}),
+    ("terms-report.pdf", {"around": True, "terms": True}),
 ]
 
 
