@@ -483,8 +483,12 @@ QList<StatementExtent> Extents(const QList<WorkbookSheet> &sheets)
 
 StatementTitle ReadStatementTitle(const QString &words, bool *continued)
 {
+    // A company's name before the title holds no date and no 的: a
+    // sentence's piece (包括2023年12月31日的合并及母公司资产负债表, an
+    // audit report's) titles nothing.
     static const QRegularExpression title(QStringLiteral(
-        "^(?:[^：:，。；]{0,40}?(?:公司|集团|厂))?(?:合并及母公司|合并及公司|合并|母公司|公司|本公司)?"
+        "^(?<company>[^：:，。；]{0,40}?(?:公司|集团|厂))?"
+        "(?:合并及母公司|合并及公司|合并|母公司|公司|本公司)?"
         "(资产负债表|利润表|损益表|利润及利润分配表|现金流量表|所有者权益变动表|股东权益变动表)(补充资料)?"
         "(?:[（(]([^()（）]{0,12})[)）])?$"));
     static const QRegularExpression supplement(QStringLiteral("^(?:[0-9一二三四五六七八九十]+[、.．])?补充资料$"));
@@ -493,15 +497,16 @@ StatementTitle ReadStatementTitle(const QString &words, bool *continued)
     const QString text = QString(words).remove(StatementWhiteSpace());
     if (supplement.match(text).hasMatch())
         return StatementTitle::Other;
+    static const QRegularExpression sentence(QStringLiteral("的|[0-9０-９]+年[0-9０-９]+月"));
     const QRegularExpressionMatch match = title.match(text);
-    if (!match.hasMatch())
+    if (!match.hasMatch() || match.captured(QStringLiteral("company")).contains(sentence))
         return StatementTitle::None;
     // (附注见后), (合并), (本公司): the title still; (续) goes on with it.
-    const QString remark = match.captured(3);
+    const QString remark = match.captured(4);
     if (continued)
         *continued = remark.contains(QStringLiteral("续"));
-    const QString kind = match.captured(1);
-    if (!match.captured(2).isEmpty())
+    const QString kind = match.captured(2);
+    if (!match.captured(3).isEmpty())
         return StatementTitle::Other;
     if (kind == QStringLiteral("资产负债表"))
         return StatementTitle::BalanceSheet;
