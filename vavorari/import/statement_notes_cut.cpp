@@ -9,6 +9,7 @@
 #include "vavorari/statement/statement_form_run.h"
 #include "vavorari/statement/statement_line_name.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -27,6 +28,28 @@ bool IsFigure(const TextBox &box)
     return !HasHan(box.text) && ReadStatementAmount(box.text, &number) == StatementAmount::Number;
 }
 
+// Whether the box at j, after a name, begins the name's note reference
+// (七、73; 七 、 then 73): a chapter's numeral with its number. A narrow
+// table sets it as near the name as the name's own pieces stand.
+bool BeginsAReference(const QList<TextBox> &boxes, int j)
+{
+    static const QRegularExpression whole(QStringLiteral("^[一二三四五六七八九十]+[、.．][0-9]{1,3}$"));
+    static const QRegularExpression numeral(QStringLiteral("^[一二三四五六七八九十]+([、.．]?)$"));
+    static const QRegularExpression mark(QStringLiteral("^[、.．]$"));
+    static const QRegularExpression number(QStringLiteral("^[0-9]{1,3}$"));
+    const QString text = RemoveWhitespace(boxes.at(j).text);
+    if (whole.match(text).hasMatch())
+        return true;
+    const QRegularExpressionMatch match = numeral.match(text);
+    if (!match.hasMatch())
+        return false;
+    int k = j + 1;
+    // Its mark a box of its own.
+    if (match.captured(1).isEmpty() && k < boxes.size() && mark.match(RemoveWhitespace(boxes.at(k).text)).hasMatch())
+        ++k;
+    return k < boxes.size() && number.match(RemoveWhitespace(boxes.at(k).text)).hasMatch();
+}
+
 // The names of a row's lines: the words between its figures (a two-sided
 // balance sheet's row names two lines, its 行次 between them); none for a
 // row without a figure. A word set apart after a name (its note's
@@ -40,7 +63,13 @@ QStringList LineNamesOf(const TextRow &row)
     constexpr double kApartGlyphs = 2.5;
     QString name;
     double nameEnd = 0.0;
-    for (const TextBox &box : row.boxes) {
+    for (int j = 0; j < row.boxes.size(); ++j) {
+        const TextBox &box = row.boxes.at(j);
+        if (!name.isEmpty() && BeginsAReference(row.boxes, j)) {
+            names << ReadStatementLineName(name).canon;
+            name.clear();
+            continue;
+        }
         if (IsFigure(box)) {
             if (!name.isEmpty())
                 names << ReadStatementLineName(name).canon;

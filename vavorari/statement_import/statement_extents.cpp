@@ -572,6 +572,7 @@ QList<StatementExtent> FindStatementExtents(const SpreadsheetWorkbook &workbook)
     QList<WorkbookSheet> sheets;
     for (int index = 0; index < workbook.SheetCount(); ++index)
         sheets.append(WithWrappedNamesJoined(ChineseStatementSheet(*workbook.SheetAt(index))));
+    if (qEnvironmentVariableIsSet("K3DBG")) { for (const WorkbookSheet &sh : sheets) { qWarning("K3S sheet %s", qPrintable(sh.Name())); for (int r = 0; r <= sh.LastRow(); ++r) { QStringList l; bool any = false; for (int c = 0; c <= sh.LastColumn(); ++c) { l << sh.CellText(r, c); any = any || !sh.CellText(r, c).isEmpty(); } if (any) qWarning("K3S  %d: %s", r, qPrintable(l.join(QStringLiteral(" | ")))); } } }
     return Extents(sheets);
 }
 
