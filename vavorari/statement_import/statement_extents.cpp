@@ -483,11 +483,11 @@ QList<StatementExtent> Extents(const QList<WorkbookSheet> &sheets)
 
 StatementTitle ReadStatementTitle(const QString &words, bool *continued)
 {
-    // A company's name before the title holds no date and no 的: a
-    // sentence's piece (包括2023年12月31日的合并及母公司资产负债表, an
-    // audit report's) titles nothing.
+    // A company's name before the title is no scope's word (合并及母公司)
+    // and holds no 的: a sentence's piece (包括2023年12月31日的合并及母公司
+    // 资产负债表, an audit report's) titles nothing.
     static const QRegularExpression title(QStringLiteral(
-        "^(?<company>[^：:，。；]{0,40}?(?:公司|集团|厂))?"
+        "^(?:[^：:，。；的]{0,40}?(?:公司|集团|厂)(?<!母公司)(?<!及公司))?"
         "(?:合并及母公司|合并及公司|合并|母公司|公司|本公司)?"
         "(资产负债表|利润表|损益表|利润及利润分配表|现金流量表|所有者权益变动表|股东权益变动表)(补充资料)?"
         "(?:[（(]([^()（）]{0,12})[)）])?$"));
@@ -497,16 +497,15 @@ StatementTitle ReadStatementTitle(const QString &words, bool *continued)
     const QString text = QString(words).remove(StatementWhiteSpace());
     if (supplement.match(text).hasMatch())
         return StatementTitle::Other;
-    static const QRegularExpression sentence(QStringLiteral("的|[0-9０-９]+年[0-9０-９]+月"));
     const QRegularExpressionMatch match = title.match(text);
-    if (!match.hasMatch() || match.captured(QStringLiteral("company")).contains(sentence))
+    if (!match.hasMatch())
         return StatementTitle::None;
     // (附注见后), (合并), (本公司): the title still; (续) goes on with it.
-    const QString remark = match.captured(4);
+    const QString remark = match.captured(3);
     if (continued)
         *continued = remark.contains(QStringLiteral("续"));
-    const QString kind = match.captured(2);
-    if (!match.captured(3).isEmpty())
+    const QString kind = match.captured(1);
+    if (!match.captured(2).isEmpty())
         return StatementTitle::Other;
     if (kind == QStringLiteral("资产负债表"))
         return StatementTitle::BalanceSheet;
@@ -572,7 +571,6 @@ QList<StatementExtent> FindStatementExtents(const SpreadsheetWorkbook &workbook)
     QList<WorkbookSheet> sheets;
     for (int index = 0; index < workbook.SheetCount(); ++index)
         sheets.append(WithWrappedNamesJoined(ChineseStatementSheet(*workbook.SheetAt(index))));
-    if (qEnvironmentVariableIsSet("K3DBG")) { for (const WorkbookSheet &sh : sheets) { qWarning("K3S sheet %s", qPrintable(sh.Name())); for (int r = 0; r <= sh.LastRow(); ++r) { QStringList l; bool any = false; for (int c = 0; c <= sh.LastColumn(); ++c) { l << sh.CellText(r, c); any = any || !sh.CellText(r, c).isEmpty(); } if (any) qWarning("K3S  %d: %s", r, qPrintable(l.join(QStringLiteral(" | ")))); } } }
     return Extents(sheets);
 }
 

@@ -1010,6 +1010,9 @@ void StatementExtentsTest::Titles_data()
         << "包括2023年12月31日的合并及母公司资产负债表" << none << false;
     QTest::newRow("a sentence's piece with 的") << "包括本年度的合并及母公司利润表" << none << false;
     QTest::newRow("a sentence's piece, dated") << "包括2023年12月31日合并及母公司资产负债表" << none << false;
+    QTest::newRow("a sentence's piece naming a company") << "包括本年度的甲乙有限公司利润表" << none << false;
+    QTest::newRow("the period before the company's name") << "2023年12月甲乙有限公司资产负债表" << balance << false;
+    QTest::newRow("the company's name, then its parent's") << "甲乙有限公司母公司资产负债表" << balance << false;
     QTest::newRow("a company's name with figures") << "上海1号店电子商务有限公司利润表" << income << false;
     QTest::newRow("the company's name and its remark")
         << "浙江禾丰新材料股份有限公司资产负债表（合并）" << balance << false;
