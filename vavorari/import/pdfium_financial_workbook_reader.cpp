@@ -415,7 +415,8 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
             statements << CutNotesOff(stacked);
         for (const QList<TextBox> &part : statements) {
             QString partText = text;
-            if (statements.size() > 1 || notesBelow) {
+            // A title the page's foot held for the next page titles none of its lines.
+            if (statements.size() > 1 || notesBelow || !titleAbove.isEmpty()) {
                 QStringList lines;
                 for (const TextBox &box : part)
                     lines << box.text;

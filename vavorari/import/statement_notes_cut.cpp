@@ -42,6 +42,28 @@ bool NumbersTheName(const TextRow &row, int i)
            && name.left - row.boxes.at(i).right <= 0.5 * std::max(name.Height(), row.height);
 }
 
+// Whether the box at j, after a name, begins the name's note reference
+// (七、73; 七 、 then 73): a chapter's numeral with its number. A narrow
+// table sets it as near the name as the name's own pieces stand.
+bool BeginsAReference(const QList<TextBox> &boxes, int j)
+{
+    static const QRegularExpression whole(QStringLiteral("^[一二三四五六七八九十]+[、.．][0-9]{1,3}$"));
+    static const QRegularExpression numeral(QStringLiteral("^[一二三四五六七八九十]+([、.．]?)$"));
+    static const QRegularExpression mark(QStringLiteral("^[、.．]$"));
+    static const QRegularExpression number(QStringLiteral("^[0-9]{1,3}$"));
+    const QString text = RemoveWhitespace(boxes.at(j).text);
+    if (whole.match(text).hasMatch())
+        return true;
+    const QRegularExpressionMatch match = numeral.match(text);
+    if (!match.hasMatch())
+        return false;
+    int k = j + 1;
+    // Its mark a box of its own.
+    if (match.captured(1).isEmpty() && k < boxes.size() && mark.match(RemoveWhitespace(boxes.at(k).text)).hasMatch())
+        ++k;
+    return k < boxes.size() && number.match(RemoveWhitespace(boxes.at(k).text)).hasMatch();
+}
+
 // The names of a row's lines: the words between its figures (a two-sided
 // balance sheet's row names two lines, its 行次 between them); none for a
 // row without a figure. A word set apart after a name (its note's
@@ -60,6 +82,11 @@ QStringList LineNamesOf(const TextRow &row)
     double nameEnd = 0.0;
     for (int i = 0; i < row.boxes.size(); ++i) {
         const TextBox &box = row.boxes.at(i);
+        if (!name.isEmpty() && BeginsAReference(row.boxes, i)) {
+            names << ReadStatementLineName(name).canon;
+            name.clear();
+            continue;
+        }
         if (IsFigure(box) && !NumbersTheName(row, i)) {
             if (!name.isEmpty())
                 names << ReadStatementLineName(name).canon;

@@ -83,7 +83,8 @@ bool JoinSplitPeriodHeaders(QList<TextBox> &working)
 }
 
 // A period heading its narrow cell wrapped (2024年12月31 over 日): the rest
-// on the row right under the heading row, at its first line's left edge,
+// on the row right under the heading row, aligned with its first line as
+// the cell sets its lines (at its left edge, its middle or its right edge),
 // joins it where together they make a period heading.
 void JoinWrappedPeriodHeadings(QList<TextBox> &working)
 {
@@ -97,8 +98,10 @@ void JoinWrappedPeriodHeadings(QList<TextBox> &working)
         for (const TextBox &first : row.boxes) {
             const QString word = RemoveWhitespace(first.text);
             for (const TextBox &rest : rows.at(i + 1).boxes) {
-                if (!period(word) && std::fabs(rest.left - first.left) <= row.height
-                    && period(word + RemoveWhitespace(rest.text)))
+                const bool aligned = std::fabs(rest.left - first.left) <= row.height
+                                     || std::fabs(rest.CentreX() - first.CentreX()) <= row.height
+                                     || std::fabs(rest.right - first.right) <= row.height;
+                if (!period(word) && aligned && period(word + RemoveWhitespace(rest.text)))
                     wrapped.append({first, rest});
             }
         }

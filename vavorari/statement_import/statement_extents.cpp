@@ -483,8 +483,12 @@ QList<StatementExtent> Extents(const QList<WorkbookSheet> &sheets)
 
 StatementTitle ReadStatementTitle(const QString &words, bool *continued)
 {
+    // A company's name before the title is no scope's word (合并及母公司)
+    // and holds no 的: a sentence's piece (包括2023年12月31日的合并及母公司
+    // 资产负债表, an audit report's) titles nothing.
     static const QRegularExpression title(QStringLiteral(
-        "^(?:[^：:，。；]{0,40}?(?:公司|集团|厂))?(?:合并及母公司|合并及公司|合并|母公司|公司|本公司)?"
+        "^(?:[^：:，。；的]{0,40}?(?:公司|集团|厂)(?<!母公司)(?<!及公司))?"
+        "(?:合并及母公司|合并及公司|合并|母公司|公司|本公司)?"
         "(资产负债表|利润表|损益表|利润及利润分配表|现金流量表|所有者权益变动表|股东权益变动表)(补充资料)?"
         "(?:[（(]([^()（）]{0,12})[)）])?$"));
     static const QRegularExpression supplement(QStringLiteral("^(?:[0-9一二三四五六七八九十]+[、.．])?补充资料$"));

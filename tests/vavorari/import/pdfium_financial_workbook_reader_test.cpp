@@ -81,6 +81,8 @@ private slots:
     void RowBrokenOverTwoPages();
     void TitleAtAPagesFootBeginsTheNextPagesTable_data();
     void TitleAtAPagesFootBeginsTheNextPagesTable();
+    void ALaterPageEndingInTheNextTitleGoesOn_data();
+    void ALaterPageEndingInTheNextTitleGoesOn();
     void UnitStatedAtopTheClaimsPage_data();
     void UnitStatedAtopTheClaimsPage();
     void BilingualHeadingRepeatedOverOneLine();
@@ -375,6 +377,51 @@ void PdfiumFinancialWorkbookReaderTest::TitleAtAPagesFootBeginsTheNextPagesTable
     };
     QCOMPARE(revenues(group), QList<double>{1000.0});
     QCOMPARE(revenues(parent), QList<double>{2000.0});
+}
+
+void PdfiumFinancialWorkbookReaderTest::ALaterPageEndingInTheNextTitleGoesOn_data()
+{
+    TitleAtAPagesFootBeginsTheNextPagesTable_data();
+}
+
+// A statement going on onto a page without its heading row whose foot holds
+// the next statement's title (its table on the page after): the page's
+// lines are the statement's going on, the title none of theirs.
+void PdfiumFinancialWorkbookReaderTest::ALaterPageEndingInTheNextTitleGoesOn()
+{
+    QFETCH(QByteArray, head);
+    QFETCH(QByteArray, atop);
+    const QByteArray first = Segment("资产负债表", 100, 760) + "," + Segment("项目", 20, 730) + ","
+                             + Segment("期末余额", 150, 730) + "," + Segment("年初余额", 250, 730) + ","
+                             + Segment("货币资金", 20, 710) + "," + Segment("1,000.00", 150, 710) + ","
+                             + Segment("800.00", 250, 710);
+    const QByteArray later = Segment("短期借款", 20, 780) + "," + Segment("500.00", 150, 780) + ","
+                             + Segment("400.00", 250, 780) + "," + Segment("资产总计", 20, 760) + ","
+                             + Segment("1,500.00", 150, 760) + "," + Segment("1,200.00", 250, 760) + ","
+                             + Segment("利润表", 100, 120) + head;
+    const QByteArray income = atop + Segment("项目", 20, 760) + "," + Segment("本期金额", 150, 760) + ","
+                              + Segment("上期金额", 250, 760) + "," + Segment("营业收入", 20, 740) + ","
+                              + Segment("2,000.00", 150, 740) + "," + Segment("800.00", 250, 740) + ","
+                              + Segment("净利润", 20, 720) + "," + Segment("180.00", 150, 720) + ","
+                              + Segment("60.00", 250, 720);
+    PdfiumFinancialWorkbookReader reader(Fake(FakeWorker(OkPages(
+        "[" + Page(1, first, "资产负债表\\n货币资金") + "," + Page(2, later, "短期借款\\n资产总计\\n利润表") + ","
+        + Page(3, income, "营业收入\\n净利润") + "]"))));
+    SpreadsheetWorkbook workbook;
+    QString error;
+    QVERIFY2(reader.ReadWorkbook(m_pdf, &workbook, &error), qPrintable(error));
+    QCOMPARE(workbook.SheetCount(), 2);
+    const WorkbookSheet &balance = *workbook.SheetAt(0);
+    QVERIFY2(balance.Name().startsWith(QStringLiteral("资产负债表-")), qPrintable(balance.Name()));
+    QVERIFY2(workbook.SheetAt(1)->Name().startsWith(QStringLiteral("利润表-")), qPrintable(workbook.SheetAt(1)->Name()));
+    int total = -1;
+    for (int r = 0; r <= balance.LastRow(); ++r) {
+        if (balance.CellText(r, 0) == QStringLiteral("资产总计"))
+            total = r;
+    }
+    QVERIFY(total > 0);
+    QCOMPARE(balance.CellNumber(total, 1), 1500.0);
+    QCOMPARE(balance.CellNumber(total, 2), 1200.0);
 }
 
 // A two-sided balance sheet printed wider than its page: the claims' side

@@ -90,6 +90,8 @@ private slots:
     void PageGoingOn();
     void NumberedNames_data();
     void NumberedNames();
+    void AReferenceCloseAfterTheName_data();
+    void AReferenceCloseAfterTheName();
 };
 
 void StatementNotesCutTest::OtherLinesOnly_data()
@@ -183,5 +185,42 @@ void StatementNotesCutTest::NumberedNames()
     QCOMPARE(lines, names.isEmpty() ? QList<QStringList>() : QList<QStringList>{names});
 }
 
+// A narrow table sets a line's note reference (七、96) as near its name as
+// the name's pieces stand, in one piece or its numeral, mark and number
+// apart: none of the name, which stays its form's line.
+void StatementNotesCutTest::AReferenceCloseAfterTheName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("reference");
+    QTest::addColumn<bool>("other");
+    const QString total = QStringLiteral("负债和所有者权益（或股东权益）总计");
+    QTest::newRow("in one piece") << total << QStringList{"七、96"} << false;
+    QTest::newRow("its numeral and mark, then its number") << total << QStringList{"七 、", "96"} << false;
+    QTest::newRow("numeral, mark and number apart") << total << QStringList{"七", "、", "96"} << false;
+    QTest::newRow("a number of three digits") << QStringLiteral("所有者权益（或股东权益）合计") << QStringList{"七、100"}
+                                              << false;
+    QTest::newRow("none") << total << QStringList() << false;
+    QTest::newRow("a cash-flow line's") << QStringLiteral("经营活动产生的现金流量净额") << QStringList{"七 、", "79"} << true;
+}
+
+void StatementNotesCutTest::AReferenceCloseAfterTheName()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, reference);
+    QFETCH(bool, other);
+    const double top = 700.0;
+    QList<TextBox> boxes{Box(name, 40.0, top - 8.0, 190.0, top)};
+    double left = 200.0;
+    for (const QString &piece : reference) {
+        const double width = 4.0 * piece.size();
+        boxes << Box(piece, left, top - 8.0, left + width, top);
+        left += width + 1.0;
+    }
+    boxes << Box(QStringLiteral("692,265,247.11"), 260.0, top - 8.0, 320.0, top)
+          << Box(QStringLiteral("586,547,697.60"), 360.0, top - 8.0, 420.0, top);
+    QCOMPARE(HoldsOtherLinesOnly(boxes), other);
+}
+
 QTEST_APPLESS_MAIN(StatementNotesCutTest)
+
 #include "statement_notes_cut_test.moc"

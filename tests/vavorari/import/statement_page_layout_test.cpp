@@ -3692,22 +3692,33 @@ void StatementPageLayoutTest::PeriodHeadingsWrappedInTheirCells_data()
 {
     QTest::addColumn<QStringList>("closing");  // each heading's two lines
     QTest::addColumn<QStringList>("opening");
-    QTest::newRow("dates") << QStringList{"2024年12月31", "日"} << QStringList{"2023年12月31", "日"};
-    QTest::newRow("balances") << QStringList{"期末余", "额"} << QStringList{"年初余", "额"};
-    QTest::newRow("one of them") << QStringList{"2024年12月31", "日"} << QStringList{"2023年12月31日"};
+    QTest::addColumn<int>("align");  // the cell's lines at its left (0), middle (1) or right edge (2)
+    QTest::newRow("dates") << QStringList{"2024年12月31", "日"} << QStringList{"2023年12月31", "日"} << 0;
+    QTest::newRow("balances") << QStringList{"期末余", "额"} << QStringList{"年初余", "额"} << 0;
+    QTest::newRow("one of them") << QStringList{"2024年12月31", "日"} << QStringList{"2023年12月31日"} << 0;
+    // A word processor's table centres its headings.
+    QTest::newRow("dates centred") << QStringList{"2024 年 12 月 31", "日"} << QStringList{"2023 年 12 月 31", "日"} << 1;
+    QTest::newRow("the day's number with it, centred") << QStringList{"2024 年 12 月", "31 日"}
+                                                       << QStringList{"2023 年 12 月", "31 日"} << 1;
+    QTest::newRow("dates at the right") << QStringList{"2024年12月31", "日"} << QStringList{"2023年12月31", "日"} << 2;
 }
 
 // A narrow column's heading wrapped in its cell, the rest on a line under
-// it at its left edge: the table is headed by the whole words.
+// it as the cell aligns its lines: the table is headed by the whole words.
 void StatementPageLayoutTest::PeriodHeadingsWrappedInTheirCells()
 {
     QFETCH(QStringList, closing);
     QFETCH(QStringList, opening);
+    QFETCH(int, align);
     QList<TextBox> page = {Box("项目", 20, 700, 40, 710), Box("附注", 100, 700, 113, 710)};
     for (const auto &[words, left] : {std::make_pair(closing, 160.0), std::make_pair(opening, 240.0)}) {
-        page << Box(words.at(0), left, 700, left + 6.0 * words.at(0).size(), 710);
-        if (words.size() > 1)
-            page << Box(words.at(1), left, 687, left + 6.0 * words.at(1).size(), 697);
+        const double width = 6.0 * words.at(0).size();
+        page << Box(words.at(0), left, 700, left + width, 710);
+        if (words.size() > 1) {
+            const double restWidth = 6.0 * words.at(1).size();
+            const double restLeft = left + (width - restWidth) * align / 2.0;
+            page << Box(words.at(1), restLeft, 687, restLeft + restWidth, 697);
+        }
     }
     page << Box("货币资金", 20, 670, 60, 680) << Box("1,000.00", 195, 670, 225, 680) << Box("800.00", 285, 670, 305, 680)
          << Box("存货", 20, 650, 40, 660) << Box("2,000.00", 195, 650, 225, 660) << Box("900.00", 285, 650, 305, 660);
@@ -3716,8 +3727,8 @@ void StatementPageLayoutTest::PeriodHeadingsWrappedInTheirCells()
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     const int heading = RowOf(sheet, QStringLiteral("项目"));
     QVERIFY(heading >= 0);
-    QCOMPARE(RemoveWhitespace(sheet.CellText(heading, 2)), closing.join(QString()));
-    QCOMPARE(RemoveWhitespace(sheet.CellText(heading, 3)), opening.join(QString()));
+    QCOMPARE(RemoveWhitespace(sheet.CellText(heading, 2)), RemoveWhitespace(closing.join(QString())));
+    QCOMPARE(RemoveWhitespace(sheet.CellText(heading, 3)), RemoveWhitespace(opening.join(QString())));
     const int row = RowOf(sheet, QStringLiteral("存货"));
     QVERIFY(row >= 0);
     QCOMPARE(sheet.CellNumber(row, 2), 2000.0);

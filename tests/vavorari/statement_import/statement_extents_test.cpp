@@ -414,6 +414,15 @@ void StatementExtentsTest::RunsToItsLastLine_data()
                                                + income.mid(0, 2)},
                      {"PDF第2页", income.mid(2)}})
             << unit;
+        // The audit report's last lines above the balance sheet on its page,
+        // its sentence cut at a comma where it names the statements.
+        const Rows audit{{"我们审计了甲乙有限公司（以下简称“公司”）财务报表", "包括2024年12月31日的合并及母公司资产负债表"},
+                         {"2024年度的合并及母公司利润表以及相关财务报表附注。"},
+                         {"信和正会计师事务所（特殊普通合伙）", "", "中国注册会计师：吴明"},
+                         {"2025年4月18日"},
+                         {"二、财务报表"}};
+        QTest::newRow(in + ", the audit report's end above the balance sheet")
+            << Book({{"资产负债表-PDF-1", audit + Balance(unit)}, {"利润表-PDF-2", Income(unit)}}) << unit;
         // A later page without a heading row of its own.
         QTest::newRow(in + ", a later page without its heading")
             << Book({{"资产负债表", Balance(unit, Notes::None, 0, claims)},
@@ -996,6 +1005,17 @@ void StatementExtentsTest::Titles_data()
     QTest::newRow("the statements and their notes") << "财务报表及附注" << none << false;
     QTest::newRow("a line") << "营业收入" << none << false;
     QTest::newRow("a subject of the notes") << "资产负债表日后事项" << none << false;
+    // A sentence's piece that names the statements (an audit report's).
+    QTest::newRow("a sentence's piece, dated with 的")
+        << "包括2023年12月31日的合并及母公司资产负债表" << none << false;
+    QTest::newRow("a sentence's piece with 的") << "包括本年度的合并及母公司利润表" << none << false;
+    QTest::newRow("a sentence's piece, dated") << "包括2023年12月31日合并及母公司资产负债表" << none << false;
+    QTest::newRow("a sentence's piece naming a company") << "包括本年度的甲乙有限公司利润表" << none << false;
+    QTest::newRow("the period before the company's name") << "2023年12月甲乙有限公司资产负债表" << balance << false;
+    QTest::newRow("the company's name, then its parent's") << "甲乙有限公司母公司资产负债表" << balance << false;
+    QTest::newRow("a company's name with figures") << "上海1号店电子商务有限公司利润表" << income << false;
+    QTest::newRow("the company's name and its remark")
+        << "浙江禾丰新材料股份有限公司资产负债表（合并）" << balance << false;
 }
 
 void StatementExtentsTest::Titles()
