@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -277,6 +278,7 @@ struct ShortFigure
     double restLeft;
     double rowHeight;
     bool grouped;
+    bool underNumbers;  // nearer a 行次 or reference heading than an amount heading
 };
 
 // The right edges of the page's short figures that line up as a column's
@@ -300,10 +302,14 @@ QVector<double> NumberEdges(const QVector<ShortFigure> &figures)
                 heads = other.grouped && sameEdge && sameRest;
             alike += sameEdge && sameRest;
         }
-        // Heads on a line or two are read as any figures are.
-        heads = heads && alike > kRunLines;
+        // Heads on a line or two are read as any figures are where they
+        // stand by a column of numbers (a note's 30 before its amount);
+        // under an amount's heading they are its first digits.
+        heads = heads && (alike > kRunLines || !figure.underNumbers);
+        // By such a column, a figure however lone is its number: no first
+        // group joins it from afar (a note's 30 before 1,406,825.38).
         if (!heads)
-            edges.append(figure.right);
+            edges.insert(edges.size(), figure.underNumbers ? kRunLines + 1 : 1, figure.right);
     }
     return edges;
 }
@@ -1111,6 +1117,23 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
     // group of thousands (a print spacing its thousands apart) or by their
     // amount's separator, nor just after one (its cents, 0. then 00): its
     // 行次 and codes, where they line up.
+    // Whether a box stands nearer a heading of numbers (行次, 附注) than
+    // any amount column's heading.
+    const auto underNumbers = [&header, n](const TextBox &box) {
+        double nearest = std::numeric_limits<double>::infinity();
+        bool numbers = false;
+        for (int c = 0; c < n && c < header.labelColumn.size(); ++c) {
+            if (header.labelColumn.at(c))
+                continue;
+            const double distance = std::fabs(header.boxes.at(c).CentreX() - box.CentreX());
+            if (distance < nearest) {
+                nearest = distance;
+                numbers = header.referenceColumn.value(c)
+                          || RemoveWhitespace(header.boxes.at(c).text) == QStringLiteral("行次");
+            }
+        }
+        return numbers;
+    };
     QVector<ShortFigure> figures;
     static const QRegularExpression group(QStringLiteral("^(?:[0-9]{3}(?:[.][0-9]+)?[)）-]?|[.,，．][0-9]*)$"));
     static const QRegularExpression separator(QStringLiteral("[.,，．]$"));
@@ -1126,7 +1149,7 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
             {
                 bool grouped = false;
                 const double restLeft = RestLeft(boxes, i, row.height, &grouped);
-                figures.append({boxes.at(i).right, restLeft, row.height, grouped});
+                figures.append({boxes.at(i).right, restLeft, row.height, grouped, underNumbers(boxes.at(i))});
             }
         }
     }
@@ -1385,6 +1408,11 @@ QString AmountCutAtItsEdgeProblem(const QList<TextRow> &rows, const QVector<QVec
     // decimals, ends it: on a page that prints cents no whole amount does.
     static const QRegularExpression cut(
         QStringLiteral("^[(（△+-]?[0-9]{1,3}(?:[, ][0-9]{3})*(?:[, ][0-9]{1,2}|[, ][0-9]{3}[.])$"));
+    // Cut at its left, as a right-aligned text amount of a narrow column
+    // prints: a group's separator first (,901,560.40), or a bracket closed
+    // that nothing opened (48,200.00)).
+    static const QRegularExpression cutLeft(
+        QStringLiteral("^(?:[,，][0-9]{3}(?:,[0-9]{3})*(?:\\.[0-9]+)?[)）]?|[0-9]{1,3}(?:,[0-9]{3})*\\.[0-9]+[)）])$"));
     if (PrintedPlaces(rows) <= 0)
         return QString();
     for (int r = 0; r < placed.size(); ++r) {
@@ -1408,9 +1436,15 @@ QString AmountCutAtItsEdgeProblem(const QList<TextRow> &rows, const QVector<QVec
                 || std::count_if(bucket.begin(), bucket.end(), IsAmountPiece) > 1)
                 continue;
             for (const TextBox &box : bucket) {
-                if (!IsAmountPiece(box) || (c + 1 < placed.at(r).size() && runOn(placed.at(r).at(c + 1), box))
-                    || (!cut.match(AsciiAmountText(box.text.simplified())).hasMatch()
-                        && !CutInItsPlaces(placed, header, box, c)))
+                const bool opened = std::any_of(bucket.begin(), bucket.end(), [](const TextBox &other) {
+                    return other.text.contains(QLatin1Char('(')) || other.text.contains(QChar(0xFF08));
+                });
+                const bool leftCut = IsAmountPiece(box) && !opened
+                                     && cutLeft.match(AsciiAmountText(box.text.simplified())).hasMatch();
+                if (!leftCut
+                    && (!IsAmountPiece(box) || (c + 1 < placed.at(r).size() && runOn(placed.at(r).at(c + 1), box))
+                        || (!cut.match(AsciiAmountText(box.text.simplified())).hasMatch()
+                            && !CutInItsPlaces(placed, header, box, c))))
                     continue;
                 // The line is the name nearest before it (a two-sided sheet's
                 // right-hand name, not the row's first).

@@ -84,6 +84,46 @@ bool PlacedApart(const TextSegment &segment, double spaceEnd, const CharRecord &
     return c.left - std::max(segment.right, spaceEnd) > 0.5 * h;
 }
 
+bool IsAsciiDigit(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// An ideographic space (U+3000) some prints set between an amount's groups
+// of thousands, as a workbook's text amount holds it (300　501.60): a full
+// em wide, so the next group stands farther than a glyph's gap. The open
+// segment ends in a group of one to three digits and records[i] begins the
+// next of three, on the same line within the space's advance.
+bool GoesOnIdeographicGroups(const TextSegment &segment, const std::vector<CharRecord> &records, size_t i)
+{
+    constexpr double kSpacedGroupsPerHeight = 2.0;
+    const QString &text = segment.text;
+    int at = text.size() - 1;
+    if (at < 0 || text.at(at) != QLatin1Char(' '))
+        return false;
+    int digits = 0;
+    while (at - 1 - digits >= 0 && IsAsciiDigit(text.at(at - 1 - digits).unicode()))
+        ++digits;
+    const int before = at - 1 - digits;
+    if (digits < 1 || digits > 3 || (before >= 0 && !QStringLiteral(" (（+-").contains(text.at(before))))
+        return false;
+    for (size_t k = i; k < i + 3; ++k) {
+        if (k >= records.size() || !IsAsciiDigit(records[k].code))
+            return false;
+    }
+    // A comma after them groups otherwise: the space parted two numbers.
+    if (i + 3 < records.size()) {
+        const char16_t after = records[i + 3].code;
+        if (IsAsciiDigit(after) || after == u',' || after == u'，')
+            return false;
+    }
+    const CharRecord &c = records[i];
+    const double h = std::max(c.top - c.bottom, segment.top - segment.bottom);
+    const double centreDistance = std::fabs((c.top + c.bottom) / 2 - (segment.top + segment.bottom) / 2);
+    const double gap = c.left - segment.right;
+    return gap >= 0 && gap <= kSpacedGroupsPerHeight * h && centreDistance <= std::max(0.35 * h, 2.0);
+}
+
 void CloseSegment(TextSegment &open, bool &isOpen, std::vector<TextSegment> &out)
 {
     if (!isOpen)
@@ -115,7 +155,9 @@ std::vector<TextSegment> GroupTextSegments(const std::vector<CharRecord> &record
     bool afterSpace = false;
     bool afterGap = false;  // some of that white space was generated for a gap
     double spaceEnd = 0;    // the right end of the white space since the last visible character
-    for (const CharRecord &c : records) {
+    bool ideographicSpace = false;  // that white space is one ideographic space
+    for (size_t i = 0; i < records.size(); ++i) {
+        const CharRecord &c = records[i];
         if (c.code == 10 || c.code == 13) {
             CloseSegment(open, isOpen, segments);
             continue;
@@ -125,15 +167,17 @@ std::vector<TextSegment> GroupTextSegments(const std::vector<CharRecord> &record
                 continue;
             if (!open.text.endsWith(QLatin1Char(' ')))
                 open.text.append(QLatin1Char(' '));
+            ideographicSpace = !afterSpace && c.code == 0x3000;
             spaceEnd = afterSpace ? std::max(spaceEnd, c.right) : c.right;
             afterGap = (afterSpace && afterGap) || c.right <= c.left;
             afterSpace = true;
             continue;
         }
+        const bool groups = afterSpace && ideographicSpace && isOpen && GoesOnIdeographicGroups(open, records, i);
         const bool apart = afterSpace && isOpen && PlacedApart(open, spaceEnd, c);
         const bool gap = afterSpace && afterGap;
         afterSpace = afterGap = false;
-        if (isOpen && !apart && Continues(open, c)) {
+        if (isOpen && (groups || (!apart && Continues(open, c)))) {
             open.text.append(QChar(c.code));
             open.left = std::min(open.left, c.left);
             open.bottom = std::min(open.bottom, c.bottom);

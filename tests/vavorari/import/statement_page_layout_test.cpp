@@ -242,6 +242,7 @@ private slots:
     void FirstDigitsApartOnEveryLine_data();
     void FirstDigitsApartOnEveryLine();
     void NoteNumbersCloseBeforeAmounts();
+    void ANoteNumberCloseBeforeItsAmountOnOneLine();
     void SpacedThousandsWhereverTheyEnd_data();
     void SpacedThousandsWhereverTheyEnd();
     void LaterPageKeepsItsLineNumbersOffSpacedAmounts();
@@ -3350,17 +3351,27 @@ void StatementPageLayoutTest::ThousandsSpacedApart()
 void StatementPageLayoutTest::FirstDigitsApartOnEveryLine_data()
 {
     QTest::addColumn<double>("gap");  // between each amount's first digit and its rest, in a 10-point row
+    QTest::addColumn<int>("apart");   // how many of the lines print their first digit apart, the others whole
+    QTest::addColumn<double>("ink");  // the first digit's ink, of its advance of 5 (a 1's is narrow)
     QTest::addColumn<bool>("read");
     // A print setting every amount's first digit as a run of its own, the
     // rest in runs at its separators: the first digits line up down the
     // column as line numbers do, and are no column's numbers.
-    QTest::newRow("a third of a digit apart") << 2.5 << true;
-    QTest::newRow("more than a digit apart") << 9.0 << false;
+    QTest::newRow("a third of a digit apart") << 2.5 << 4 << 5.0 << true;
+    QTest::newRow("more than a digit apart") << 9.0 << 4 << 5.0 << false;
+    // Under the amount's heading, a first digit apart on a line or two is
+    // its amount's, however few line up with it.
+    QTest::newRow("on one line") << 2.5 << 1 << 5.0 << true;
+    QTest::newRow("on two lines") << 2.5 << 2 << 5.0 << true;
+    QTest::newRow("a narrow first digit on two lines") << 2.5 << 2 << 2.0 << true;
+    QTest::newRow("on one line, more than a digit apart") << 9.0 << 1 << 5.0 << false;
 }
 
 void StatementPageLayoutTest::FirstDigitsApartOnEveryLine()
 {
     QFETCH(double, gap);
+    QFETCH(int, apart);
+    QFETCH(double, ink);
     QFETCH(bool, read);
     QList<TextBox> page = {Box("项目", 20, 700, 40, 710), Box("行次", 100, 700, 115, 710), Box("期末余额", 140, 700, 180, 710),
                            Box("年初余额", 200, 700, 240, 710)};
@@ -3371,10 +3382,15 @@ void StatementPageLayoutTest::FirstDigitsApartOnEveryLine()
         const QString digits = QString::number(lines.at(k).second, 'f', 2);
         const double rest = 145 + gap;
         page << Box(lines.at(k).first, 20, y, 60, y + 10) << Box(QString::number(k + 1), 105, y, 110, y + 10)
-             << Box(digits.left(1), 140, y, 145, y + 10) << Box(digits.mid(1, 2), rest, y, rest + 8, y + 10)
-             << Box(",", rest + 8.5, y - 1.5, rest + 10, y + 1) << Box(digits.mid(3, 3), rest + 10.5, y, rest + 22.5, y + 10)
-             << Box(".", rest + 23, y, rest + 24.5, y + 1.5) << Box(digits.mid(7, 2), rest + 25, y, rest + 33, y + 10)
              << Box("1,000.00", 210, y, 240, y + 10);
+        if (k >= apart) {
+            page << Box(QLocale(QLocale::English).toString(lines.at(k).second, 'f', 2), 140, y, rest + 33, y + 10);
+            continue;
+        }
+        // The ink stands in the middle of the digit's advance.
+        page << Box(digits.left(1), 142.5 - ink / 2, y, 142.5 + ink / 2, y + 10) << Box(digits.mid(1, 2), rest, y, rest + 8, y + 10)
+             << Box(",", rest + 8.5, y - 1.5, rest + 10, y + 1) << Box(digits.mid(3, 3), rest + 10.5, y, rest + 22.5, y + 10)
+             << Box(".", rest + 23, y, rest + 24.5, y + 1.5) << Box(digits.mid(7, 2), rest + 25, y, rest + 33, y + 10);
     }
     QString problem;
     const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
@@ -3415,6 +3431,32 @@ void StatementPageLayoutTest::NoteNumbersCloseBeforeAmounts()
         double amount = 0.0;
         QCOMPARE(ReadStatementAmount(amounts.at(k), &amount), StatementAmount::Number);
         QCOMPARE(sheet.CellNumber(RowOf(sheet, lines.at(k).first), 2), amount);
+    }
+}
+
+// A note's number on one line only, printed close before its amount (less
+// than a digit's width): it stands by its 附注 heading, no amount's first
+// digits, though no other line's note lines up with it.
+void StatementPageLayoutTest::ANoteNumberCloseBeforeItsAmountOnOneLine()
+{
+    QList<TextBox> page = {Box("项目", 20, 700, 40, 710), Box("附注", 100, 700, 114, 710), Box("期末余额", 140, 700, 180, 710),
+                           Box("年初余额", 200, 700, 240, 710)};
+    const QStringList names = {"租赁负债", "递延收益", "递延所得税负债", "长期借款"};
+    const QStringList amounts = {"5,206,815.34", "6,840,215.36", "1,406,825.38", "46,815,062.00"};
+    for (int k = 0; k < names.size(); ++k) {
+        const double y = 680 - 20 * k;
+        page << Box(names.at(k), 20, y, 60, y + 10);
+        if (k == 2)
+            page << Box("30", 118, y, 125, y + 10);
+        page << Box(amounts.at(k), 127, y, 127 + 4.6 * amounts.at(k).size(), y + 10) << Box("1,000.00", 210, y, 240, y + 10);
+    }
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    for (int k = 0; k < names.size(); ++k) {
+        double amount = 0.0;
+        QCOMPARE(ReadStatementAmount(amounts.at(k), &amount), StatementAmount::Number);
+        QCOMPARE(sheet.CellNumber(RowOf(sheet, names.at(k)), 2), amount);
     }
 }
 
@@ -4642,6 +4684,17 @@ void StatementPageLayoutTest::AmountsPrintedCutOffAreRefused_data()
                << SpacedAmount(std::get<1>(spacedLines.at(k)), 140, y) << SpacedAmount(std::get<2>(spacedLines.at(k)), 240, y);
     }
     QTest::newRow("the last column's spaced thousands cut") << spaced << QStringLiteral("38 570 88") << false << 0.0 << 42806.31;
+    // A text amount set at its cell's right, cut at its left where the
+    // cell ends: a group's separator first, or a bracket it never opened.
+    QTest::newRow("cut at its left after a group's separator")
+        << NarrowFirstColumnPage(PrintedFigures({",", "901", ",", "560", ".", "40"},
+                                                {290.0, 291.9, 307.5, 309.2, 324.8, 326.5}, 703.3)
+                                 + QList<TextBox>{Box("986,210.40", 360.0, 703.3, 396.0, 709.6)})
+        << QStringLiteral(",901,560.40") << false << 0.0 << 0.0;
+    QTest::newRow("cut at its left before its closing bracket")
+        << NarrowFirstColumnPage(PrintedFigures({"48", ",", "200", ".", "00)"}, {295.0, 305.6, 307.5, 323.1, 324.8}, 703.3)
+                                 + QList<TextBox>{Box("986,210.40", 360.0, 703.3, 396.0, 709.6)})
+        << QStringLiteral("48,200.00)") << false << 0.0 << 0.0;
     // Its groups whole and its cents not printed: a figure of its own.
     QTest::newRow("a whole amount without cents")
         << NarrowFirstColumnPage(PrintedFigures({"42", ",", "806", ".", "31", "38", ",", "570", ",", "887"},

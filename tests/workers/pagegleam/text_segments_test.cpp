@@ -80,6 +80,35 @@ void TextSegmentsTest::Groups_data()
         << Records{At(u'额', 0, 9), At(' ', 9, 0), At(u'负', 14.1, 9)} << QStringList{"额", "负"};
     QTest::newRow("a space glyph over the gap joins")
         << Records{At(u'项', 0, 9), At(' ', 9, 3), At(u'目', 15, 9)} << QStringList{"项 目"};
+    // An ideographic space between an amount's groups of thousands, a full
+    // em wide (300　501.60), keeps the amount one segment.
+    QTest::newRow("an ideographic space between groups joins")
+        << Records{At('3', 0, 5), At('0', 6, 5), At('0', 12, 5), At(0x3000, 17, 10), At('5', 29, 5), At('0', 35, 5),
+                   At('1', 41, 5), At('.', 47, 2), At('6', 50, 5), At('0', 56, 5)}
+        << QStringList{"300 501.60"};
+    QTest::newRow("ideographic spaces between every group join")
+        << Records{At('1', 0, 5), At(0x3000, 5, 10), At('9', 17, 5), At('0', 23, 5), At('1', 29, 5), At(0x3000, 34, 10),
+                   At('5', 46, 5), At('6', 52, 5), At('0', 58, 5)}
+        << QStringList{"1 901 560"};
+    QTest::newRow("an ideographic space after four digits splits")
+        << Records{At('2', 0, 5), At('0', 6, 5), At('2', 12, 5), At('3', 18, 5), At(0x3000, 23, 10), At('5', 35, 5),
+                   At('0', 41, 5), At('1', 47, 5)}
+        << QStringList{"2023", "501"};
+    QTest::newRow("an ideographic space before two digits splits")
+        << Records{At('1', 0, 5), At('5', 6, 5), At(0x3000, 11, 10), At('3', 23, 5), At('0', 29, 5), At(u'日', 35, 9)}
+        << QStringList{"15", "30日"};
+    QTest::newRow("an ideographic space before a grouped amount splits")
+        << Records{At('1', 0, 5), At('5', 6, 5), At(0x3000, 11, 10), At('1', 23, 5), At('2', 29, 5), At('3', 35, 5),
+                   At(',', 41, 2), At('4', 44, 5), At('5', 50, 5), At('6', 56, 5)}
+        << QStringList{"15", "123,456"};
+    QTest::newRow("an ideographic space before a far group splits")
+        << Records{At('3', 0, 5), At('0', 6, 5), At('0', 12, 5), At(0x3000, 17, 10), At('5', 38, 5), At('0', 44, 5),
+                   At('1', 50, 5)}
+        << QStringList{"300", "501"};
+    QTest::newRow("a no-break space between groups splits")
+        << Records{At('3', 0, 5), At('0', 6, 5), At('0', 12, 5), At(0xA0, 17, 3), At('5', 21, 5), At('0', 27, 5),
+                   At('1', 33, 5)}
+        << QStringList{"300", "501"};
 }
 
 void TextSegmentsTest::Groups()
