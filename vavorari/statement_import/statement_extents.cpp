@@ -480,6 +480,15 @@ QList<StatementExtent> Extents(const QList<WorkbookSheet> &sheets)
     return out;
 }
 
+// The sheets as the extents read them: Chinese glyphs, wrapped names joined.
+QList<WorkbookSheet> ReadableSheets(const SpreadsheetWorkbook &workbook)
+{
+    QList<WorkbookSheet> sheets;
+    for (int index = 0; index < workbook.SheetCount(); ++index)
+        sheets.append(WithWrappedNamesJoined(ChineseStatementSheet(*workbook.SheetAt(index))));
+    return sheets;
+}
+
 } // namespace
 
 StatementTitle ReadStatementTitle(const QString &words, bool *continued)
@@ -565,10 +574,18 @@ StatementHeadingRows ReadStatementHeadingRows(const WorkbookSheet &statement, St
 
 QList<StatementExtent> FindStatementExtents(const SpreadsheetWorkbook &workbook)
 {
-    QList<WorkbookSheet> sheets;
-    for (int index = 0; index < workbook.SheetCount(); ++index)
-        sheets.append(WithWrappedNamesJoined(ChineseStatementSheet(*workbook.SheetAt(index))));
-    return Extents(SheetsInStatementOrder(sheets));
+    return Extents(SheetsInStatementOrder(ReadableSheets(workbook)));
+}
+
+QString StatementExtentsRefusal(const SpreadsheetWorkbook &workbook)
+{
+    SheetGoingOnNowhere orphan;
+    SheetsInStatementOrder(ReadableSheets(workbook), &orphan);
+    if (orphan.sheet.isEmpty())
+        return QString();
+    return QStringLiteral("工作表“%1”为%2（续），自“%3”起，文件中没有其前页（%2的首页），未导入。"
+                          "请选择包含完整%2的文件（工作簿须含报表的全部工作表）。")
+        .arg(orphan.sheet, orphan.statement, orphan.firstLine);
 }
 
 QList<StatementExtent> FindStatementExtents(const WorkbookSheet &sheet)

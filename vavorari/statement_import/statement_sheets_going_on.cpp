@@ -3,13 +3,15 @@
 #include "vavorari/statement_import/statement_sheet_parts.h"
 
 #include "vavorari/statement/statement_form_run.h"
+#include "vavorari/statement/statement_line_name.h"
 
 #include <QSet>
 
 namespace {
 
-// The names of a part's lines with figures, row after row.
-QList<QStringList> LinesOf(const SheetPart &part)
+// The names of a part's lines with figures, row after row; *first, its
+// first line's name as printed.
+QList<QStringList> LinesOf(const SheetPart &part, QString *first = nullptr)
 {
     QList<QStringList> lines;
     const QSet<int> labels = LabelColumns(part.Heading());
@@ -17,8 +19,17 @@ QList<QStringList> LinesOf(const SheetPart &part)
         if (row.heading || !HoldsFigure(*part.sheet, row, labels))
             continue;
         const QStringList names = LineNames(row);
-        if (!names.isEmpty())
-            lines << names;
+        if (names.isEmpty())
+            continue;
+        if (first && lines.isEmpty()) {
+            for (const auto &cell : row.cells) {
+                if (ReadStatementLineName(cell.second).canon == names.first()) {
+                    *first = cell.second.trimmed();
+                    break;
+                }
+            }
+        }
+        lines << names;
     }
     return lines;
 }
@@ -35,6 +46,7 @@ struct SheetLines
 {
     QString goingOn;
     QList<QStringList> goingOnLines;
+    QString firstLine;  // of those, as printed
     QList<QStringList> latest;
     QStringList all;
     bool titled[2] = {false, false};  // a title of its own: balance sheet, income statement
@@ -47,10 +59,12 @@ SheetLines ReadSheet(const WorkbookSheet &sheet)
     for (const SheetPart &part : SheetParts(sheet)) {
         const bool statementTitle =
             part.title == StatementTitle::BalanceSheet || part.title == StatementTitle::IncomeStatement;
-        const QList<QStringList> lines = LinesOf(part);
+        QString firstLine;
+        const QList<QStringList> lines = LinesOf(part, &firstLine);
         if (first && statementTitle && part.continuedTitle) {
             out.goingOn = StatementOf(part.title);
             out.goingOnLines = lines;
+            out.firstLine = firstLine;
         } else if (statementTitle) {
             out.titled[part.title == StatementTitle::IncomeStatement] = true;
         }
@@ -103,8 +117,10 @@ QList<WorkbookSheet> SheetsInStatementOrder(const QList<WorkbookSheet> &sheets, 
             for (int j = 0; j < sheets.size() && !held; ++j) {
                 held = j != original && (lines.at(j).titled[kind] || HoldsFormRun(own.goingOn, lines.at(j).all));
             }
-            if (!held && orphan && orphan->sheet.isEmpty())
-                *orphan = {sheets.at(original).Name(), own.goingOn, own.goingOnLines.first().value(0)};
+            // A sheet holding more than the part going on holds its statement's first lines too.
+            const bool alone = own.all.size() == own.goingOnLines.size();
+            if (!held && alone && orphan && orphan->sheet.isEmpty())
+                *orphan = {sheets.at(original).Name(), own.goingOn, own.firstLine};
             continue;
         }
         const int to = from < at ? from + 1 : from;

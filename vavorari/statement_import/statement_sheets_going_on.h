@@ -11,9 +11,10 @@
 // the notes, before its statement's first sheet): the sheet whose latest
 // table is of that statement and whose lines the going-on sheet's go on
 // from in its form's order (GoesOnInFormOrder), never by a sheet's name. A
-// sheet going on from no sheet stays where it is; where no other sheet of
-// the file holds its statement, *orphan names it, its statement and its
-// first line (empty for none). Pure; safe from any thread.
+// sheet going on from no sheet stays where it is; where it holds that part
+// alone and no other sheet of the file holds its statement, *orphan names
+// it, its statement and its first line (empty for none). Pure; safe from
+// any thread.
 struct SheetGoingOnNowhere
 {
     QString sheet;
