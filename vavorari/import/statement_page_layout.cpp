@@ -138,10 +138,10 @@ bool IsTitleOnAPage(const QString &words)
     return !TitleOnAPage(words).isEmpty();
 }
 
-// A title's remark that it goes on: （续）, (续), （续表）.
+// A title's remark that it goes on: （续）, (续), （续表）, or a bare 续 (资产负债表续).
 const QRegularExpression &GoesOnRemark()
 {
-    static const QRegularExpression goesOn(QStringLiteral("[(（]续表?[)）]$"));
+    static const QRegularExpression goesOn(QStringLiteral("(?:[(（]续表?[)）]|续表?)$"));
     return goesOn;
 }
 

@@ -556,6 +556,9 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &file, QMap<QString, doubl
     const PeriodColumns periods = FindPeriodColumns(file);
     if (periods.Found())
         return Fail(values, errorText, PeriodColumnsText(periods, QStringLiteral("回填")));
+    const QString goingOnNowhere = StatementExtentsRefusal(file);
+    if (!goingOnNowhere.isEmpty())
+        return Fail(values, errorText, goingOnNowhere);
     const ClosureSheets sheets = AnalyseStatements(file);
     const QString otherEntity = OtherEntityRefusal(sheets.workbook, sheets.analyses);
     if (!otherEntity.isEmpty())

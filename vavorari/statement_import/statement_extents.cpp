@@ -5,6 +5,7 @@
 #include "vavorari/statement_import/statement_lookalike.h"
 #include "vavorari/statement_import/statement_period_columns.h"
 #include "vavorari/statement_import/statement_sheet_parts.h"
+#include "vavorari/statement_import/statement_sheets_going_on.h"
 #include "vavorari/statement_import/statement_wrapped_rows.h"
 
 #include "vavorari/import/statement_amount_text.h"
@@ -479,6 +480,15 @@ QList<StatementExtent> Extents(const QList<WorkbookSheet> &sheets)
     return out;
 }
 
+// The sheets as the extents read them: Chinese glyphs, wrapped names joined.
+QList<WorkbookSheet> ReadableSheets(const SpreadsheetWorkbook &workbook)
+{
+    QList<WorkbookSheet> sheets;
+    for (int index = 0; index < workbook.SheetCount(); ++index)
+        sheets.append(WithWrappedNamesJoined(ChineseStatementSheet(*workbook.SheetAt(index))));
+    return sheets;
+}
+
 } // namespace
 
 StatementTitle ReadStatementTitle(const QString &words, bool *continued)
@@ -490,7 +500,7 @@ StatementTitle ReadStatementTitle(const QString &words, bool *continued)
         "^(?:[^：:，。；的]{0,40}?(?:公司|集团|厂)(?<!母公司)(?<!及公司))?"
         "(?:合并及母公司|合并及公司|合并|母公司|公司|本公司)?"
         "(资产负债表|利润表|损益表|利润及利润分配表|现金流量表|所有者权益变动表|股东权益变动表)(补充资料)?"
-        "(?:[（(]([^()（）]{0,12})[)）])?$"));
+        "(?:[（(]([^()（）]{0,12})[)）]|(续表?))?$"));
     static const QRegularExpression supplement(QStringLiteral("^(?:[0-9一二三四五六七八九十]+[、.．])?补充资料$"));
     if (continued)
         *continued = false;
@@ -500,8 +510,8 @@ StatementTitle ReadStatementTitle(const QString &words, bool *continued)
     const QRegularExpressionMatch match = title.match(text);
     if (!match.hasMatch())
         return StatementTitle::None;
-    // (附注见后), (合并), (本公司): the title still; (续) goes on with it.
-    const QString remark = match.captured(3);
+    // (附注见后), (合并), (本公司): the title still; (续), or 续 bare, goes on with it.
+    const QString remark = match.captured(3) + match.captured(4);
     if (continued)
         *continued = remark.contains(QStringLiteral("续"));
     const QString kind = match.captured(1);
@@ -568,10 +578,18 @@ StatementHeadingRows ReadStatementHeadingRows(const WorkbookSheet &statement, St
 
 QList<StatementExtent> FindStatementExtents(const SpreadsheetWorkbook &workbook)
 {
-    QList<WorkbookSheet> sheets;
-    for (int index = 0; index < workbook.SheetCount(); ++index)
-        sheets.append(WithWrappedNamesJoined(ChineseStatementSheet(*workbook.SheetAt(index))));
-    return Extents(sheets);
+    return Extents(SheetsInStatementOrder(ReadableSheets(workbook)));
+}
+
+QString StatementExtentsRefusal(const SpreadsheetWorkbook &workbook)
+{
+    SheetGoingOnNowhere orphan;
+    SheetsInStatementOrder(ReadableSheets(workbook), &orphan);
+    if (orphan.sheet.isEmpty())
+        return QString();
+    return QStringLiteral("工作表“%1”为%2（续），自“%3”起，文件中没有其前页（%2的首页），未导入。"
+                          "请选择包含完整%2的文件（工作簿须含报表的全部工作表）。")
+        .arg(orphan.sheet, orphan.statement, orphan.firstLine);
 }
 
 QList<StatementExtent> FindStatementExtents(const WorkbookSheet &sheet)

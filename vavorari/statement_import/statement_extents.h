@@ -37,6 +37,11 @@ struct StatementExtent
 
 QList<StatementExtent> FindStatementExtents(const SpreadsheetWorkbook &workbook);
 
+// Why the workbook's statements are not read, empty where they are: a
+// sheet going on with a statement (资产负债表（续）) that no other sheet of the
+// file holds, named with its first line.
+QString StatementExtentsRefusal(const SpreadsheetWorkbook &workbook);
+
 // The same for one sheet's statements (a workbook of that sheet).
 QList<StatementExtent> FindStatementExtents(const WorkbookSheet &sheet);
 

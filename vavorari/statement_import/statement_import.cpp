@@ -412,6 +412,9 @@ bool ReadFileStatements(const QString &path, FinancialWorkbookReader *reader, Fi
     *error = OtherEntityStatementsRefusal(workbook);
     if (!error->isEmpty())
         return false;
+    *error = StatementExtentsRefusal(workbook);
+    if (!error->isEmpty())
+        return false;
     const PeriodColumns periods = FindPeriodColumns(workbook);
     if (periods.Found()) {
         *error = PeriodColumnsText(periods, QStringLiteral("导入"));

@@ -116,6 +116,7 @@ KINDS.append(("conventions", __import__("variant_conventions").conventions_maker
 KINDS.append(("untranslated", arrangements.untranslated_makers))
 print_writers = __import__("variant_print_writers")
 KINDS.append(("print-writers", print_writers.print_writer_makers))
+KINDS.append(("going-on", __import__("variant_going_on").going_on_makers))
 # Of a corpus source, about this many variants of each kind.
 CORPUS_SHARE = 3
 # Of a layout, the variants of this many kinds.

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QtTest>
 
+#include <algorithm>
 #include <csignal>
 #include <sys/types.h>
 
@@ -514,7 +515,8 @@ void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn_data()
 {
     // f: the first page, u: the same untitled, n: the notes, i: the income
     // statement, c: a cash-flow statement, g: the page going on, G: an
-    // untitled page after it going on with it
+    // untitled page after it going on with it; h: the page going on titled
+    // 资产负债表续, k: 资产负债表 续
     QTest::addColumn<QByteArray>("order");
     QTest::addColumn<QByteArray>("goingOnLines");   // g's lines: "later" or "earlier" than f's, "bare": later, no heading row
     QTest::addColumn<int>("firstSheet");     // the balance sheet's, -1 for a refusal, -2/-3 read as they stand
@@ -540,6 +542,11 @@ void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn_data()
     QTest::newRow("over two pages, first in the file") << QByteArray("gGfi") << QByteArray("later") << 0 << QString();
     QTest::newRow("no heading row, over two pages, after the income statement")
         << QByteArray("figG") << QByteArray("bare") << 0 << QString();
+    // A bare 续 ends a going-on title too.
+    QTest::newRow("续 bare, after the income statement") << QByteArray("fih") << QByteArray("later") << 0 << QString();
+    QTest::newRow("续 bare, first in the file") << QByteArray("hfi") << QByteArray("later") << 0 << QString();
+    QTest::newRow("续 spaced, after the cash-flow statement") << QByteArray("fick") << QByteArray("later") << 0
+                                                            << QString();
     const QString nothing = QStringLiteral("PDF第%1页为资产负债表（续），自“%2”起，文件中没有其前页（资产负债表的首页），"
                                            "未导入。请选择包含完整资产负债表的文件（PDF 须含报表的全部页）。");
     QTest::newRow("nothing before it") << QByteArray("ng") << QByteArray("later") << -1
@@ -550,6 +557,8 @@ void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn_data()
                                                      << nothing.arg(1).arg(QStringLiteral("短期借款"));
     QTest::newRow("after the income statement, nothing else") << QByteArray("icg") << QByteArray("later") << -1
                                                               << nothing.arg(3).arg(QStringLiteral("短期借款"));
+    QTest::newRow("续 bare, first in the file, nothing else") << QByteArray("hi") << QByteArray("later") << -1
+                                                             << nothing.arg(1).arg(QStringLiteral("短期借款"));
     // Lines going on in no form order where the statement is in the file: left as they stand.
     QTest::newRow("its lines before where the statement stopped") << QByteArray("fng") << QByteArray("earlier") << -2
                                                                   << QString();
@@ -583,13 +592,16 @@ void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn()
         Segment("资产负债表（续）", 100, 740) + (goingOnLines == "bare" ? "" : heading)
             + (goingOnLines == "earlier" ? line("货币资金", "1,000.00", "800.00", 700) : later),
         line("应交税费", "100.00", "90.00", 700).mid(1),
+        Segment("资产负债表续", 100, 740) + heading + later,
+        Segment("资产负债表 续", 100, 740) + heading + later,
     };
     const QByteArray texts[] = {"资产负债表\\n流动资产\\n货币资金", "流动资产\\n货币资金", "财务报表附注",
                                 "利润表\\n营业收入", "现金流量表\\n销售商品、提供劳务收到的现金",
-                                "资产负债表（续）\\n短期借款", "应交税费"};
+                                "资产负债表（续）\\n短期借款", "应交税费", "资产负债表续\\n短期借款",
+                                "资产负债表 续\\n短期借款"};
     QByteArray list;
     for (int i = 0; i < order.size(); ++i) {
-        const int kind = QByteArray("funicgG").indexOf(order.at(i));
+        const int kind = QByteArray("funicgGhk").indexOf(order.at(i));
         list += (i ? "," : "") + Page(i + 1, pages[kind], texts[kind]);
     }
     PdfiumFinancialWorkbookReader reader(Fake(FakeWorker(OkPages("[" + list + "]"))));
@@ -613,7 +625,8 @@ void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn()
     QCOMPARE(workbook.SheetCount(), order.size() - (twoPages ? 2 : 1));
     // The first page's sheet, titled or not, the pages going on joined to it.
     const int at = std::max(order.indexOf('f'), order.indexOf('u'));
-    const WorkbookSheet *balance = workbook.SheetAt(at - (order.indexOf('g') < at ? (twoPages ? 2 : 1) : 0));
+    const int goingOn = std::max({order.indexOf('g'), order.indexOf('h'), order.indexOf('k')});
+    const WorkbookSheet *balance = workbook.SheetAt(at - (goingOn < at ? (twoPages ? 2 : 1) : 0));
     if (order.contains('f'))
         QCOMPARE(balance->Name(), QStringLiteral("资产负债表-PDF-%1").arg(at + 1));
     QStringList lines;

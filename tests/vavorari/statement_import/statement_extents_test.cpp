@@ -429,6 +429,57 @@ void StatementExtentsTest::RunsToItsLastLine_data()
                      {"Sheet2", Balance(unit, Notes::None, claims, 1000, false, false)},
                      {"利润表", Income(unit)}})
             << unit;
+        // A sheet titled as going on that does not stand right after its
+        // statement's first sheet: first in the file, after the other
+        // statement, after the cash-flow statement, before its first sheet;
+        // cut at a group or before the last line, titled （续）, 续 bare or
+        // （续表）, its heading row again or not. Found by its lines, never by
+        // its sheet's name.
+        const Rows cashFlow{{"现金流量表"},
+                            {"项目", "2024年度", "2023年度"},
+                            {"经营活动产生的现金流量净额", Printed(1500000, unit), Printed(1300000, unit)},
+                            {"现金及现金等价物净增加额", Printed(270000, unit), Printed(150000, unit)}};
+        const QStringList remarks{"（续）", "续", " 续", "（续表）"};
+        const QStringList places{"first", "after the other statement", "after the cash-flow statement",
+                                 "before its first sheet"};
+        int number = 0;
+        for (const bool income : {false, true}) {
+            const QList<Line> &lines = income ? FormIncomeLines() : BalanceLines();
+            const int middle = income ? IndexOf(lines, "二、营业利润（亏损以“－”号填列）") : claims;
+            for (const int cut : {middle, int(lines.size()) - 1}) {
+                for (int place = 0; place < places.size(); ++place, ++number) {
+                    const QString remark = remarks.at(number % remarks.size());
+                    const bool heading = number % 3 != 2;
+                    const Rows head = Rows{{(income ? QStringLiteral("利润表") : QStringLiteral("资产负债表")) + remark}}
+                                      + (heading ? Rows{Heading(income ? kIncomeHeadings : kBalanceHeadings, Notes::None)}
+                                                 : Rows());
+                    const NamedSheets statements{
+                        {"资产负债表", income ? Balance(unit) : Balance(unit, Notes::None, 0, cut)},
+                        {"利润表", income ? Income(unit, Notes::None, 0, cut) : Income(unit)}};
+                    const QPair<QString, Rows> rest{QStringLiteral("Sheet9"),
+                                                    head + (income ? Income(unit, Notes::None, cut, 1000, false, false)
+                                                                   : Balance(unit, Notes::None, cut, 1000, false, false))};
+                    NamedSheets sheets = statements;
+                    if (place == 0)
+                        sheets.prepend(rest);
+                    if (place == 1 && !income)
+                        sheets.append(rest);
+                    if (place == 1 && income)
+                        sheets = NamedSheets{statements.at(1), statements.at(0), rest};
+                    if (place == 2)
+                        sheets << qMakePair(QStringLiteral("现金流量表"), cashFlow) << rest;
+                    if (place == 3)
+                        sheets = income ? NamedSheets{statements.at(0), rest, statements.at(1)}
+                                        : NamedSheets{statements.at(1), rest, statements.at(0)};
+                    QTest::newRow(qPrintable(QStringLiteral("%1, %2（续）%3, %4, %5%6")
+                                                 .arg(unit.word, income ? "利润表" : "资产负债表",
+                                                      cut == middle ? "from a group" : "of its last line",
+                                                      places.at(place), remark.trimmed(),
+                                                      heading ? ", its heading again" : "")))
+                        << Book(sheets) << unit;
+                }
+            }
+        }
     }
 }
 
@@ -740,6 +791,18 @@ void StatementExtentsTest::ReadInHalfIsSaid_data()
         QTest::newRow(in + ", the income statement without 净利润")
             << Book({{"资产负债表", Balance(unit)}, {"利润表", Income(unit, Notes::None, 0, tax)}})
             << "利润表只读到“三、利润总额（亏损总额以“－”号填列）”，未读到其后的“净利润”" << false;
+        // A sheet going on with a statement whose first sheet the file lacks:
+        // refused naming the sheet and where it begins, as a PDF's page is.
+        const int profit = IndexOf(FormIncomeLines(), "二、营业利润（亏损以“－”号填列）");
+        QTest::newRow(in + ", 资产负债表（续） without its first sheet")
+            << Book({{"Sheet9", Rows{{"资产负债表（续）"}, Heading(kBalanceHeadings, Notes::None)}
+                                    + Balance(unit, Notes::None, claims, 1000, false, false)},
+                     {"利润表", Income(unit)}})
+            << "工作表“Sheet9”为资产负债表（续），自“长期借款”起，文件中没有其前页（资产负债表的首页），未导入" << true;
+        QTest::newRow(in + ", 利润表续 without its first sheet")
+            << Book({{"资产负债表", Balance(unit)},
+                     {"利润表续", Rows{{"利润表续"}} + Income(unit, Notes::None, profit, 1000, false, false)}})
+            << "工作表“利润表续”为利润表（续），自“二、营业利润（亏损以“－”号填列）”起，文件中没有其前页" << true;
     }
 }
 
@@ -994,6 +1057,10 @@ void StatementExtentsTest::Titles_data()
     QTest::newRow("损益表") << "损益表" << income << false;
     QTest::newRow("its notes after it") << "资产负债表（附注见后）" << balance << false;
     QTest::newRow("going on") << "资产负债表（续）" << balance << true;
+    QTest::newRow("going on, 续 bare") << "资产负债表续" << balance << true;
+    QTest::newRow("going on, 续 spaced") << "利润表 续" << income << true;
+    QTest::newRow("going on, 续表 bare") << "合并资产负债表续表" << balance << true;
+    QTest::newRow("going on, （续表）") << "利润表（续表）" << income << true;
     QTest::newRow("现金流量表") << "现金流量表" << other << false;
     QTest::newRow("现金流量表补充资料") << "现金流量表补充资料" << other << false;
     QTest::newRow("补充资料") << "补充资料" << other << false;
