@@ -685,8 +685,10 @@ def closure_read_faults(truth, notes, where="closure read notes"):
     """The closure page's read notes: due as the analysis's are, and what it
     must say of its reading said."""
     said = closure_said(truth)
-    out = read_notes_faults(dict(truth, readNotedWords=(truth.get("readNotedWords") or []) + ([said] if said else [])),
-                            notes, where)
+    # That it filled a 万元 sheet ×10000 is true wherever its yuan are (held above).
+    scaled = ["按元回填"]
+    out = read_notes_faults(dict(truth, readNotedWords=(truth.get("readNotedWords") or []) + ([said] if said else [])
+                                 + scaled), notes, where)
     if said and not any(said in note for note in notes):
         out.append("%s without %s: %s" % (where, said, "；".join(notes)))
     return out
