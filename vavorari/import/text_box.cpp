@@ -135,8 +135,9 @@ bool ParseTextAmount(const QString &text, double *number)
 
 bool IsLabelHeader(const QString &text)
 {
+    // 报表项目 heads a data site's export.
     return text == QStringLiteral("资产") || text == QStringLiteral("项目") || text == QStringLiteral("科目")
-           || IsClaimsHeader(text);
+           || text == QStringLiteral("报表项目") || IsClaimsHeader(text);
 }
 
 bool IsClaimsHeader(const QString &text)

@@ -282,18 +282,23 @@ void StatementReportsTest::ReportDatesInColumnsRefused()
 // is one period against the one before: the analysis reads it in 万元, the
 // later date (2023-12-31, 2024年报) the closing and current column; the
 // closure page in yuan, saying how it scaled them. Amounts may write
-// their unit (12406.15万, 1.240615亿), the sheet naming none.
+// their unit (12406.15万, 1.240615亿), the sheet naming none; without group
+// lines (流动资产, 流动负债) the claims begin after the assets' total.
 void StatementReportsTest::TwoReportDatesRead_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("closing");
     QTest::addColumn<QString>("closure");  // its scaling said
+    QTest::addColumn<QString>("cash");     // the line's name as read
     const QString scaled = QStringLiteral("资产负债表的金额单位为万元，已乘以10000按元回填");
-    QTest::newRow("report dates, names in 万元") << "two-dates.xlsx" << "2023-12-31" << scaled;
-    QTest::newRow("years' reports under 报告期") << "year-reports.xlsx" << "2024年报" << scaled;
-    QTest::newRow("amounts writing 万") << "unit-cells.xls" << "2024-12-31" << scaled;
+    const QString named = QStringLiteral("货币资金(万元)");
+    QTest::newRow("report dates, names in 万元") << "two-dates.xlsx" << "2023-12-31" << scaled << named;
+    QTest::newRow("years' reports under 报告期") << "year-reports.xlsx" << "2024年报" << scaled << named;
+    QTest::newRow("names under 报表项目") << "item-heading.xlsx" << "2024-12-31" << scaled << named;
+    QTest::newRow("no group lines") << "ungrouped.xls" << "2024-12-31" << scaled << named;
+    QTest::newRow("amounts writing 万") << "unit-cells.xls" << "2024-12-31" << scaled << "货币资金";
     QTest::newRow("amounts writing 亿") << "yi-cells.xlsx" << "2024-12-31"
-                                      << "资产负债表的金额单位为亿元，已乘以100000000按元回填";
+                                      << "资产负债表的金额单位为亿元，已乘以100000000按元回填" << "货币资金";
 }
 
 void StatementReportsTest::TwoReportDatesRead()
@@ -301,6 +306,7 @@ void StatementReportsTest::TwoReportDatesRead()
     QFETCH(QString, file);
     QFETCH(QString, closing);
     QFETCH(QString, closure);
+    QFETCH(QString, cash);
     const QString path = Path(file);
     BusinessWorkbookReader reader;
     QList<FinancialStatementSet> sets;
@@ -310,12 +316,9 @@ void StatementReportsTest::TwoReportDatesRead()
     const FinancialStatementSet &set = sets.first();
     QCOMPARE(set.unit, QStringLiteral("万元"));
     QCOMPARE(set.closingLabel, closing);
-    const StatementItem *cash = FindItem(set.items, file.startsWith(QStringLiteral("two-dates"))
-                                                         || file.startsWith(QStringLiteral("year-reports"))
-                                                     ? QStringLiteral("货币资金(万元)")
-                                                     : QStringLiteral("货币资金"));
-    QVERIFY(cash);
-    QVERIFY2(Same(cash->closing, 12406.15) && Same(cash->opening, 11537.72), qPrintable(Money(cash->closing)));
+    const StatementItem *item = FindItem(set.items, cash);
+    QVERIFY(item);
+    QVERIFY2(Same(item->closing, 12406.15) && Same(item->opening, 11537.72), qPrintable(Money(item->closing)));
     const IncomeLineAmounts &revenue = set.figures.lines[0];
     QVERIFY2(Same(revenue.current, 48620.42) && Same(revenue.comparison, 45216.99),
              qPrintable(Money(revenue.current) + QLatin1Char(' ') + Money(revenue.comparison)));
