@@ -316,6 +316,9 @@ void StatementReportsTest::TwoReportDatesRead()
     const FinancialStatementSet &set = sets.first();
     QCOMPARE(set.unit, QStringLiteral("万元"));
     QCOMPARE(set.closingLabel, closing);
+    // Its unit is stated, by the names or the amounts.
+    QVERIFY2(!(set.readNotes + set.figures.readNotes).join(QString()).contains(QStringLiteral("未注明金额单位")),
+             qPrintable((set.readNotes + set.figures.readNotes).join(QLatin1Char('|'))));
     const StatementItem *item = FindItem(set.items, cash);
     QVERIFY(item);
     QVERIFY2(Same(item->closing, 12406.15) && Same(item->opening, 11537.72), qPrintable(Money(item->closing)));
