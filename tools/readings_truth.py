@@ -681,18 +681,12 @@ def closure_said(truth):
     return truth.get("closureSaid") or ("回填母公司" if truth.get("parentBalance") else None)
 
 
-def scaled_said(truth):
-    """The truth with the closure page's word that it filled a sheet in 万元
-    (千元 …) by its factor due: true wherever its yuan are, which are held."""
-    return dict(truth, readNotedWords=(truth.get("readNotedWords") or []) + ["按元回填"])
-
-
 def closure_read_faults(truth, notes, where="closure read notes"):
     """The closure page's read notes: due as the analysis's are, and what it
     must say of its reading said."""
     said = closure_said(truth)
-    out = read_notes_faults(dict(scaled_said(truth), readNotedWords=(scaled_said(truth).get("readNotedWords") or [])
-                                 + ([said] if said else [])), notes, where)
+    out = read_notes_faults(dict(truth, readNotedWords=(truth.get("readNotedWords") or []) + ([said] if said else [])),
+                            notes, where)
     if said and not any(said in note for note in notes):
         out.append("%s without %s: %s" % (where, said, "；".join(notes)))
     return out
@@ -753,8 +747,8 @@ def readiness_faults(readiness, truth):
     elif refused_page(truth):
         out.append("closing balances ready, where the truth is a refusal")
     else:
-        out += ["closing balances: " + fault for fault in said_faults(closing.get("message"), scaled_said(truth),
-                                                                       "closureNoted", closure_said(truth))]
+        out += ["closing balances: " + fault for fault in said_faults(closing.get("message"), truth, "closureNoted",
+                                                                       closure_said(truth))]
     return out
 
 

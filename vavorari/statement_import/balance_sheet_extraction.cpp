@@ -1,7 +1,6 @@
 #include "vavorari/statement_import/balance_sheet_extraction.h"
 
 #include "vavorari/import/text_box.h"
-#include "vavorari/statement/statement_form.h"
 #include "vavorari/statement/statement_identity_check.h"
 #include "vavorari/statement/statement_line_name.h"
 #include "vavorari/statement/statement_problem_message.h"
@@ -159,50 +158,6 @@ private:
 };
 
 // A total a scan misread (流动资产合讦) opens no group.
-// Whether a name is a line of a balance sheet's form.
-bool IsBalanceFormLine(const QString &text)
-{
-    const QString canon = ReadStatementLineName(text).canon;
-    for (const StatementForm &form : StatementForms()) {
-        if (form.statement == QStringLiteral("资产负债表") && form.named.contains(canon))
-            return true;
-    }
-    return false;
-}
-
-// A sheet printing none of the group lines (流动资产, 流动负债), its names in
-// one column, as data sites export it: the assets are the form's lines down
-// to their total (资产总计), the claims the form's lines after it.
-void FindUngroupedHalves(const WorkbookSheet &sheet, BalanceSheetHalves *halves)
-{
-    int totalRow = -1;
-    int column = -1;
-    for (const auto &position : sheet.CellPositions()) {
-        if (FormTotalName(StatementScanText(sheet, position.first, position.second)) == QStringLiteral("资产总计")
-            || ReadStatementLineName(StatementScanText(sheet, position.first, position.second)).canon
-                   == QStringLiteral("资产总计")) {
-            totalRow = position.first;
-            column = position.second;
-            break;
-        }
-    }
-    if (totalRow < 0)
-        return;
-    int assetsRow = -1;
-    int claimsRow = -1;
-    for (int row = 0; row < sheet.LastRow(); ++row) {
-        if (row == totalRow || !IsBalanceFormLine(StatementScanText(sheet, row, column)))
-            continue;
-        if (row < totalRow && assetsRow < 0)
-            assetsRow = row;
-        if (row > totalRow && claimsRow < 0)
-            claimsRow = row;
-    }
-    if (assetsRow < 0 || claimsRow < 0)
-        return;
-    *halves = {assetsRow, column, claimsRow, column};
-}
-
 bool OpensAssets(const QString &text)
 {
     return text.startsWith(QStringLiteral("流动资产")) && !HasTotalWord(text) && !IsGlyphOffTotal(text);
@@ -424,8 +379,6 @@ BalanceSheetHalves FindBalanceSheetHalves(const WorkbookSheet &sheet)
             halves.claimsColumn = position.second;
         }
     }
-    if (halves.assetsRow < 0 && halves.claimsRow < 0)
-        FindUngroupedHalves(sheet, &halves);
     return halves;
 }
 

@@ -458,12 +458,6 @@ bool FillFromSheet(const ClosureSheets &sheets, int i, StatementCheck check, con
         *errorText = message;
         return false;
     }
-    // The page takes yuan: a sheet in 万元 is filled ×10000, and said so.
-    const QString scaled = QStringLiteral("资产负债表的金额单位为%1，已乘以%2按元回填")
-                               .arg(SheetUnits(sheet, ordered).NamedUnit())
-                               .arg(scale, 0, 'f', 0);
-    if (scale != 1.0 && !fill.said.contains(scaled))
-        fill.said << scaled;
     const QString incomplete = IncompleteClosureSheet(sheet, ordered);
     if (!incomplete.isEmpty()) {
         *errorText = incomplete + QStringLiteral("，报表不完整，未回填。请选择包含完整资产负债表的文件（PDF 须含报表的全部页）。");

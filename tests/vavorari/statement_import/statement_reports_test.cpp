@@ -281,31 +281,25 @@ void StatementReportsTest::ReportDatesInColumnsRefused()
 // An export of two report dates under its dates' label (报告日期, 报告期)
 // is one period against the one before: the analysis reads it in 万元, the
 // later date (2023-12-31, 2024年报) the closing and current column; the
-// closure page in yuan, saying how it scaled them. Amounts may write
-// their unit (12406.15万, 1.240615亿), the sheet naming none; without group
-// lines (流动资产, 流动负债) the claims begin after the assets' total.
+// closure page in yuan. Amounts may write their unit (12406.15万,
+// 1.240615亿), the sheet naming none.
 void StatementReportsTest::TwoReportDatesRead_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("closing");
-    QTest::addColumn<QString>("closure");  // its scaling said
     QTest::addColumn<QString>("cash");     // the line's name as read
-    const QString scaled = QStringLiteral("资产负债表的金额单位为万元，已乘以10000按元回填");
     const QString named = QStringLiteral("货币资金(万元)");
-    QTest::newRow("report dates, names in 万元") << "two-dates.xlsx" << "2023-12-31" << scaled << named;
-    QTest::newRow("years' reports under 报告期") << "year-reports.xlsx" << "2024年报" << scaled << named;
-    QTest::newRow("names under 报表项目") << "item-heading.xlsx" << "2024-12-31" << scaled << named;
-    QTest::newRow("no group lines") << "ungrouped.xls" << "2024-12-31" << scaled << named;
-    QTest::newRow("amounts writing 万") << "unit-cells.xls" << "2024-12-31" << scaled << "货币资金";
-    QTest::newRow("amounts writing 亿") << "yi-cells.xlsx" << "2024-12-31"
-                                      << "资产负债表的金额单位为亿元，已乘以100000000按元回填" << "货币资金";
+    QTest::newRow("report dates, names in 万元") << "two-dates.xlsx" << "2023-12-31" << named;
+    QTest::newRow("years' reports under 报告期") << "year-reports.xlsx" << "2024年报" << named;
+    QTest::newRow("names under 报表项目") << "item-heading.xlsx" << "2024-12-31" << named;
+    QTest::newRow("amounts writing 万") << "unit-cells.xls" << "2024-12-31" << "货币资金";
+    QTest::newRow("amounts writing 亿") << "yi-cells.xlsx" << "2024-12-31" << "货币资金";
 }
 
 void StatementReportsTest::TwoReportDatesRead()
 {
     QFETCH(QString, file);
     QFETCH(QString, closing);
-    QFETCH(QString, closure);
     QFETCH(QString, cash);
     const QString path = Path(file);
     BusinessWorkbookReader reader;
@@ -328,11 +322,8 @@ void StatementReportsTest::TwoReportDatesRead()
     SpreadsheetWorkbook workbook;
     QVERIFY2(reader.ReadWorkbook(path, &workbook, &error), qPrintable(error));
     QMap<QString, double> values;
-    QStringList notes;
-    QStringList readNotes;
-    QVERIFY2(ExtractClosureBalances(workbook, &values, &error, &notes, &readNotes), qPrintable(error));
+    QVERIFY2(ExtractClosureBalances(workbook, &values, &error), qPrintable(error));
     QVERIFY2(Same(values.value(QStringLiteral("cash")), 124061500.0), qPrintable(Money(values.value(QStringLiteral("cash")))));
-    QCOMPARE(readNotes, QStringList{closure});
 }
 
 // Amounts writing two units, the sheet naming none, are refused naming a

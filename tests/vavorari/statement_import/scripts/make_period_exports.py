@@ -22,8 +22,6 @@ Usage: make_period_exports.py <folder>
                          alone, names suffixed (万元)
   item-heading.xlsx      both statements under 报表项目 | 2024-12-31 |
                          2023-12-31, names suffixed (万元)
-  ungrouped.xls          both statements under 报告日期 | 2024-12-31 |
-                         2023-12-31, names (万元), no group lines (流动资产 …)
   unit-cells.xls         both statements under 报表日期 | 2024-12-31 |
                          2023-12-31, each amount writing its unit (12406.15万)
   yi-cells.xlsx          the same, each amount in 亿 (1.240615亿)
@@ -147,9 +145,6 @@ def main():
     days = ["2024-12-31", "2023-12-31"]
     book(os.path.join(folder, "item-heading.xlsx"), [("资产负债表", "报表项目", days, balance_rows(2)),
                                                      ("利润表", "报表项目", days, income_rows(2))])
-    ungrouped = [(name, values) for name, values in balance_rows(2) if values]
-    xls_book(os.path.join(folder, "ungrouped.xls"), [("资产负债表", "报告日期", days, ungrouped),
-                                                     ("利润表", "报告日期", days, income_rows(2))])
     for name, unit_of, writer in [("unit-cells.xls", in_wan, xls_book), ("yi-cells.xlsx", in_yi, book),
                                   ("mixed-cells.xlsx", lambda v: in_yi(v) if v >= 10000 else in_wan(v), book)]:
         writer(os.path.join(folder, name), [("资产负债表", "报表日期", days, written(balance_rows(2, ""), unit_of)),
