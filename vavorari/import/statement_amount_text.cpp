@@ -25,6 +25,13 @@ QString TakeTrailingUnit(QString *text)
     static const QRegularExpression trailingUnit(
         QStringLiteral("\\s*(?:人民币)?(千万元|百万元|亿元|万元|千元|百元|元)[整正]?$"),
         QRegularExpression::UseUnicodePropertiesOption);
+    // Data sites write 万 or 亿 alone right after the digits (1200.50万, 3.2亿).
+    static const QRegularExpression bareUnit(QStringLiteral("(?<=[0-9])([万亿])$"));
+    const QRegularExpressionMatch bare = bareUnit.match(*text);
+    if (bare.hasMatch()) {
+        text->truncate(bare.capturedStart());
+        return bare.captured(1) + QStringLiteral("元");
+    }
     const QRegularExpressionMatch match = trailingUnit.match(*text);
     if (!match.hasMatch() || match.capturedStart() == 0)
         return QString();

@@ -26,9 +26,10 @@ StatementAmount ReadStatementAmount(const QString &text, double *amount, QString
 // credit); true where there was one. Any other text is left as it was.
 bool TakeWrittenMinus(QString *text);
 
-// Takes a trailing unit (元, 万元, 人民币千元 …, white space before it) off an
-// amount's text that has something before it; returns the unit, or empty
-// with the text left as it was.
+// Takes a trailing unit (元, 万元, 人民币千元 …, white space before it; 万 or
+// 亿 alone right after a digit, as 万元 or 亿元) off an amount's text that
+// has something before it; returns the unit, or empty with the text left as
+// it was.
 QString TakeTrailingUnit(QString *text);
 
 // A title without the unit it names in brackets (合并资产负债表（单位：元）,

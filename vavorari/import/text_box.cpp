@@ -135,8 +135,9 @@ bool ParseTextAmount(const QString &text, double *number)
 
 bool IsLabelHeader(const QString &text)
 {
+    // 报表项目 heads a data site's export.
     return text == QStringLiteral("资产") || text == QStringLiteral("项目") || text == QStringLiteral("科目")
-           || IsClaimsHeader(text);
+           || text == QStringLiteral("报表项目") || IsClaimsHeader(text);
 }
 
 bool IsClaimsHeader(const QString &text)
@@ -230,11 +231,31 @@ bool IsReferenceHeader(const QString &text)
     return headings.contains(text);
 }
 
+QDate ReportHeadingDay(const QString &text)
+{
+    static const QRegularExpression report(
+        QStringLiteral("^((?:19|20)[0-9]{2})年?(年报|中报|半年报|一季报|三季报)(?:[(][^()]*元[^()]*[)])?$"));
+    const QRegularExpressionMatch match = report.match(RemoveWhitespace(text.normalized(QString::NormalizationForm_KC)));
+    if (!match.hasMatch())
+        return QDate();
+    const int year = match.captured(1).toInt();
+    const QString kind = match.captured(2);
+    if (kind == QStringLiteral("一季报"))
+        return QDate(year, 3, 31);
+    if (kind == QStringLiteral("三季报"))
+        return QDate(year, 9, 30);
+    return kind.endsWith(QStringLiteral("中报")) || kind == QStringLiteral("半年报") ? QDate(year, 6, 30)
+                                                                                  : QDate(year, 12, 31);
+}
+
 QDate DateOnlyHeading(const QString &text)
 {
     static const QRegularExpression dated(QStringLiteral(
-        "^((?:19|20)[0-9]{2})(?:年([0-9]{1,2})月([0-9]{1,2})日|([-/.])([0-9]{1,2})\\4([0-9]{1,2})|(年度|年?年报))"
+        "^((?:19|20)[0-9]{2})(?:年([0-9]{1,2})月([0-9]{1,2})日|([-/.])([0-9]{1,2})\\4([0-9]{1,2})|(年度))"
         "(?:[(][^()]*元[^()]*[)])?$"));
+    const QDate reported = ReportHeadingDay(text);
+    if (reported.isValid())
+        return reported;
     const QRegularExpressionMatch match = dated.match(RemoveWhitespace(text.normalized(QString::NormalizationForm_KC)));
     if (!match.hasMatch())
         return QDate();

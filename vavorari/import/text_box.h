@@ -81,6 +81,10 @@ bool IsReferenceHeader(const QString &text);
 // head their amounts: 2023年12月31日, 2023-12-31, or a year (2023年度, its
 // last day); a unit in brackets may follow. Null for any other heading.
 QDate DateOnlyHeading(const QString &text);
+// The day a data site's report heading names (2024年报 the year's end,
+// 2024中报 30 June, 2024三季报 30 September, 2024一季报 31 March), as its
+// column's date and its statement's; null for any other text.
+QDate ReportHeadingDay(const QString &text);
 bool SameTextBox(const TextBox &a, const TextBox &b);
 // Widens box to the union of both boxes; its text and parts stay.
 void UniteTextBox(TextBox &box, const TextBox &other);

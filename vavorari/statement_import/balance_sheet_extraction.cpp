@@ -12,6 +12,7 @@
 #include "vavorari/statement_import/statement_issuer.h"
 #include "vavorari/statement_import/statement_lookalike.h"
 #include "vavorari/statement_import/statement_pending_figures.h"
+#include "vavorari/statement_import/statement_period_columns.h"
 #include "vavorari/statement_import/statement_unit.h"
 #include "vavorari/statement_import/vavorari_log.h"
 
@@ -75,6 +76,13 @@ bool StartsWithAny(const QString &text, const QStringList &words)
             return true;
     }
     return false;
+}
+
+// A closing word heading an amount column; the dates' own label (报告期
+// over a data site's names) heads none.
+bool IsClosingHeading(const QString &text)
+{
+    return StartsWithAny(text, ClosingWords()) && !IsReportDatesLabel(text);
 }
 
 bool HasTotalWord(const QString &text)
@@ -228,7 +236,7 @@ int AmountHeadingRow(const WorkbookSheet &sheet, const StatementHeadingRows &hea
 {
     for (int row = heading.end - 1; heading.Found() && row >= heading.first; --row) {
         for (int column = 0; column < sheet.LastColumn(); ++column) {
-            if (StartsWithAny(StatementScanText(sheet, row, column), ClosingWords()))
+            if (IsClosingHeading(StatementScanText(sheet, row, column)))
                 return row;
         }
     }
@@ -252,7 +260,7 @@ bool MarkDatedColumns(const WorkbookSheet &sheet, int headerRow, ColumnPair *clo
     QList<int> current;
     QList<int> comparison;
     const auto words = [](const QString &text) {
-        return StartsWithAny(text, ClosingWords()) || StartsWithAny(text, OpeningWords());
+        return IsClosingHeading(text) || StartsWithAny(text, OpeningWords());
     };
     const DatedHeadings read = ReadDatedHeadingRow(sheet, headerRow, &current, &comparison, words, older);
     for (const int column : current)
@@ -649,7 +657,7 @@ bool ReadColumnsAndItems(BalanceSheetReading &in, QString *errorText)
         if (text.isEmpty())
             continue;
         if (row == in.headerRow) {
-            if (StartsWithAny(text, ClosingWords()))
+            if (IsClosingHeading(text))
                 in.closing.Mark(column);
             else if (column != assetColumn && column != liabilityColumn && StartsWithAny(text, OpeningWords()))
                 in.opening.Mark(column);
@@ -833,8 +841,7 @@ bool ReadAmounts(BalanceSheetReading &in, FinancialStatementSet *set, QList<Stat
             set->readNotes << StatementReadAsZero(QStringLiteral("资产负债表"), name, heading, text);
             continue;
         }
-        if (!unit.isEmpty())
-            cellUnits->append({RawRowName(raw, row), heading, text, unit});
+        cellUnits->append({RawRowName(raw, row), heading, text, unit});
         AssignBalanceValue(set, raw, amount, row, side == Side::Claims, isOpening);
         for (StatementItem &line : held) {
             if (line.nameRow == row) {
@@ -900,7 +907,8 @@ bool CheckAndScale(BalanceSheetReading &in, const QList<StatementCellUnit> &cell
 {
     double factor = 1.0;
     in.units.AddSheetName(in.sheet.Name());
-    if (!in.units.Decide(QStringLiteral("资产负债表"), &set->unit, &factor, errorText)
+    if (!in.units.TakeCellUnits(QStringLiteral("资产负债表"), cellUnits, errorText)
+        || !in.units.Decide(QStringLiteral("资产负债表"), &set->unit, &factor, errorText)
         || !StatementCellUnitsAgree(QStringLiteral("资产负债表"), cellUnits, in.units, errorText))
         return false;
     set->statedUnit = in.units.Unit();
@@ -970,7 +978,7 @@ QDate BalanceSheetHeadingPeriodEnd(const WorkbookSheet &sheet)
         bool header = false;
         for (int column = 0; column < sheet.LastColumn(); ++column) {
             const QString text = StatementScanText(sheet, row, column);
-            header = header || StartsWithAny(text, ClosingWords());
+            header = header || IsClosingHeading(text);
             if (!text.isEmpty())
                 collector.Add(StatementPeriodWords(sheet, row, column));
         }

@@ -49,18 +49,45 @@ bool Fail(QMap<QString, double> *values, QString *errorText, const QString &mess
 
 // The sheet's amount scale to yuan, or 0 with the message set. Only units
 // the sheet names count: a company name holding 元 scales nothing.
-StatementUnitCollector SheetUnits(const WorkbookSheet &sheet)
+// The amounts the page reads of a sheet's lines, each with the unit it
+// writes after its number (1200.50万), empty for none.
+QList<StatementCellUnit> WrittenUnits(const WorkbookSheet &sheet, const QList<ClosureSheetAnalysis::Line> &ordered)
+{
+    QList<StatementCellUnit> cells;
+    for (const ClosureSheetAnalysis::Line &line : ordered) {
+        for (const int column : {line.column, line.openingColumn}) {
+            double amount = 0.0;
+            QString unit;
+            if (column >= 0 && ReadStatementCell(sheet, line.row, column, &amount, &unit) == StatementAmount::Number)
+                cells.append({line.name, column == line.column ? QStringLiteral("期末余额") : QStringLiteral("期初余额"),
+                              StatementScanText(sheet, line.row, column), unit});
+        }
+    }
+    return cells;
+}
+
+// mixed, where given, is set to the message of amounts writing two units.
+StatementUnitCollector SheetUnits(const WorkbookSheet &sheet, const QList<ClosureSheetAnalysis::Line> &ordered,
+                                  QString *mixed = nullptr)
 {
     StatementUnitCollector units;
     for (const auto &position : sheet.CellPositions())
         units.Add(sheet.CellText(position.first, position.second));
     units.AddSheetName(sheet.Name());
+    QString message;
+    if (!units.TakeCellUnits(QStringLiteral("资产负债表"), WrittenUnits(sheet, ordered), &message) && mixed)
+        *mixed = message;
     return units;
 }
 
-double SheetScale(const WorkbookSheet &sheet, QString *errorText)
+double SheetScale(const WorkbookSheet &sheet, const QList<ClosureSheetAnalysis::Line> &ordered, QString *errorText)
 {
-    const StatementUnitCollector units = SheetUnits(sheet);
+    QString mixed;
+    const StatementUnitCollector units = SheetUnits(sheet, ordered, &mixed);
+    if (!mixed.isEmpty()) {
+        *errorText = mixed;
+        return 0.0;
+    }
     if (units.Mixed()) {
         *errorText = QStringLiteral("原表包含不同金额单位，无法自动回填，请使用单位一致的资产负债表。");
         return 0.0;
@@ -425,12 +452,12 @@ bool FillFromSheet(const ClosureSheets &sheets, int i, StatementCheck check, con
         }
     }
     QString message;
-    const double scale = SheetScale(sheet, &message);
+    const QList<ClosureSheetAnalysis::Line> ordered = ClosureStatementLines(sheet, analysis);
+    const double scale = SheetScale(sheet, ordered, &message);
     if (scale == 0.0) {
         *errorText = message;
         return false;
     }
-    const QList<ClosureSheetAnalysis::Line> ordered = ClosureStatementLines(sheet, analysis);
     const QString incomplete = IncompleteClosureSheet(sheet, ordered);
     if (!incomplete.isEmpty()) {
         *errorText = incomplete + QStringLiteral("，报表不完整，未回填。请选择包含完整资产负债表的文件（PDF 须含报表的全部页）。");
@@ -441,7 +468,7 @@ bool FillFromSheet(const ClosureSheets &sheets, int i, StatementCheck check, con
     if (ReadsOtherwise(check.ways, fileWays) || ReadAgainByFile(check.ways.rounding, rounding)) {
         QHash<QString, int> fixed = fileWays;
         fixed.insert(PrintRoundingWay(), int(rounding));
-        check = CheckSheetLines(sheet, ordered, StatementIdentityCheck(columns, fixed, SheetUnits(sheet).NamedUnit()));
+        check = CheckSheetLines(sheet, ordered, StatementIdentityCheck(columns, fixed, SheetUnits(sheet, ordered).NamedUnit()));
     }
     // The page fills closing balances: the opening column's breaks are the analysis's to say.
     check.breaks.erase(std::remove_if(check.breaks.begin(), check.breaks.end(),
@@ -574,8 +601,9 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &file, QMap<QString, doubl
         if (!TakesFiguresFrom(sheets.analyses.at(i), sheets.anyBalanceSheet))
             continue;
         const WorkbookSheet &sheet = *sheets.workbook.SheetAt(i);
-        checks.insert(i, CheckSheetLines(sheet, ClosureStatementLines(sheet, sheets.analyses.at(i)),
-                                         StatementIdentityCheck(columns, {}, SheetUnits(sheet).NamedUnit())));
+        const QList<ClosureSheetAnalysis::Line> ordered = ClosureStatementLines(sheet, sheets.analyses.at(i));
+        checks.insert(i, CheckSheetLines(sheet, ordered,
+                                         StatementIdentityCheck(columns, {}, SheetUnits(sheet, ordered).NamedUnit())));
         ways << checks.value(i).ways;
     }
     QSet<QString> twoWays;

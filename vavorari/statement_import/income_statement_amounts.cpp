@@ -159,8 +159,7 @@ bool ReadLineCell(const WorkbookSheet &sheet, int row, int c, const AmountColumn
     }
     if (read != StatementAmount::Number)
         return true;
-    if (!unit.isEmpty())
-        cellUnits->append({line->name, columns.labels[c], text, unit});
+    cellUnits->append({line->name, columns.labels[c], text, unit});
     line->amounts[c] = amount;
     return true;
 }

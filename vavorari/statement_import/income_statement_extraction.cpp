@@ -663,14 +663,16 @@ StatementUnitCollector ReadHead(const IncomeSheet &in, StatementFigures *figures
 // own identities where the headed columns keep them, the current one
 // holding amounts, was wrong (an unheaded column of line numbers taken for
 // an empty comparison): the headed columns are read.
-bool ReadAmounts(const IncomeSheet &in, int headedCurrent, int headedComparison, const StatementUnitCollector &units,
+bool ReadAmounts(const IncomeSheet &in, int headedCurrent, int headedComparison, StatementUnitCollector &units,
                  StatementFigures *figures, QString *errorText)
 {
     QList<StatementCellUnit> cellUnits;
     figures->statedUnit = units.Unit();
     if (!ReadIncomeAmounts(in.sheet, in.rows, in.current, in.comparison, figures, &cellUnits, errorText)
+        || !units.TakeCellUnits(QStringLiteral("利润表"), cellUnits, errorText)
         || !StatementCellUnitsAgree(QStringLiteral("利润表"), cellUnits, units, errorText))
         return false;
+    figures->statedUnit = units.Unit();
     if (figures->identityBreaks.isEmpty() || (in.current == headedCurrent && in.comparison == headedComparison))
         return true;
     StatementFigures headed = *figures;
@@ -725,7 +727,7 @@ bool ExtractIncomeStatement(const WorkbookSheet &sheet, StatementFigures *figure
     const int headedCurrent = in.current;
     const int headedComparison = in.comparison;
     RepairColumns(in);
-    const StatementUnitCollector units = ReadHead(in, figures);
+    StatementUnitCollector units = ReadHead(in, figures);
     if (!ReadAmounts(in, headedCurrent, headedComparison, units, figures, errorText))
         return false;
     QList<int> unread;

@@ -31,6 +31,13 @@ void ReportPeriodCollector::Add(const QString &raw)
     QString text = raw.normalized(QString::NormalizationForm_KC);
     if (reportName.match(text).hasMatch())
         return;
+    // A data site's report heading its column (2024年报, 2024三季报) dates
+    // the statement by the report's day, as that day written out would.
+    const QDate reported = ReportHeadingDay(text);
+    if (reported.isValid()) {
+        AddDate(reported.toString(Qt::ISODate), &m_singleDates);
+        return;
+    }
     text.replace(QStringLiteral("截至"), QStringLiteral("截止"));
     for (QRegularExpressionMatch made = madeOn.match(text); made.hasMatch(); made = madeOn.match(text)) {
         AddDate(made.captured(1), &m_madeOn);

@@ -129,8 +129,15 @@ bool WorkbookStatesUnit(const SpreadsheetWorkbook &workbook)
         const WorkbookSheet &sheet = *workbook.SheetAt(index);
         StatementUnitCollector units;
         units.AddSheetName(sheet.Name());
-        for (const auto &position : sheet.CellPositions())
-            units.Add(sheet.CellText(position.first, position.second));
+        for (const auto &position : sheet.CellPositions()) {
+            const QString text = sheet.CellText(position.first, position.second);
+            units.Add(text);
+            // An amount writing its unit (1200.50万) states it.
+            double amount = 0.0;
+            QString written;
+            if (ReadStatementAmount(text, &amount, &written) == StatementAmount::Number && !written.isEmpty())
+                return true;
+        }
         if (units.Stated())
             return true;
     }
@@ -142,12 +149,36 @@ QString StatementUnitNotStatedNote(const QString &statement)
     return QStringLiteral("%1未注明金额单位，已按元读取").arg(statement);
 }
 
+bool StatementUnitCollector::TakeCellUnits(const QString &statement, const QList<StatementCellUnit> &cells,
+                                           QString *errorText)
+{
+    if (!m_named.isEmpty() || cells.isEmpty())
+        return true;
+    const StatementCellUnit &first = cells.first();
+    for (const StatementCellUnit &cell : cells) {
+        if (cell.unit.isEmpty())
+            return true;
+    }
+    for (const StatementCellUnit &cell : cells) {
+        if (cell.unit == first.unit)
+            continue;
+        const auto place = [](const StatementCellUnit &at) {
+            return QStringLiteral("“%1”一行的%2“%3”").arg(at.line, at.column, at.text);
+        };
+        *errorText = QStringLiteral("%1的各金额后写有不同的单位（%2、%3），无法确定金额，请使用金额单位一致的报表。")
+                         .arg(statement, place(first), place(cell));
+        return false;
+    }
+    m_written = first.unit;
+    return true;
+}
+
 bool StatementCellUnitsAgree(const QString &statement, const QList<StatementCellUnit> &cells,
                              const StatementUnitCollector &units, QString *errorText)
 {
     const QString shown = units.Unit().isEmpty() ? QStringLiteral("元") : units.Unit();
     for (const StatementCellUnit &cell : cells) {
-        if (cell.unit == shown)
+        if (cell.unit.isEmpty() || cell.unit == shown)
             continue;
         *errorText = QStringLiteral("%1“%2”一行的%3“%4”与报表的金额单位“%5”不一致，无法确定金额，请核对后重新导入。")
                          .arg(statement, cell.line, cell.column, cell.text, shown);

@@ -29,6 +29,8 @@ double YuanPerStatementUnit(const QString &unit);
 // Whether yuan is the size of one of the units above.
 bool IsYuanPerStatementUnit(double yuan);
 
+struct StatementCellUnit;
+
 // The units of one sheet's texts, in the order they are added.
 class StatementUnitCollector
 {
@@ -42,10 +44,12 @@ public:
     bool Mixed() const { return m_named.size() > 1; }
     // The units named, in order ("元、万元" for a message).
     QString NamedList() const { return m_named.join(QStringLiteral("、")); }
-    // The unit named, else the last hint; empty when the sheet gives none.
-    QString Unit() const { return m_named.isEmpty() ? m_hint : m_named.first(); }
-    // The unit named; empty when the sheet names none (a hint aside).
-    QString NamedUnit() const { return m_named.isEmpty() ? QString() : m_named.first(); }
+    // The unit named, else the one its amounts write, else the last hint;
+    // empty when the sheet gives none.
+    QString Unit() const { return !NamedUnit().isEmpty() ? NamedUnit() : m_hint; }
+    // The unit named or written after every amount; empty when the sheet
+    // names none (a hint aside).
+    QString NamedUnit() const { return m_named.isEmpty() ? m_written : m_named.first(); }
     // Whether the sheet names or hints at a unit at all.
     bool Stated() const { return !Unit().isEmpty(); }
 
@@ -55,8 +59,16 @@ public:
     // currency. statement names the sheet in the message (资产负债表, 利润表).
     bool Decide(const QString &statement, QString *unit, double *factor, QString *errorText) const;
 
+    // A sheet naming no unit whose every amount writes its own (1200.50万,
+    // 3.2亿, 356.25万元, as data sites export): the unit they all write is
+    // the sheet's. False with the user's message naming a cell of each unit
+    // where they write two; cells lists every amount, its unit empty where
+    // it writes none.
+    bool TakeCellUnits(const QString &statement, const QList<StatementCellUnit> &cells, QString *errorText);
+
 private:
     QStringList m_named;
+    QString m_written;
     QString m_hint;
 };
 
@@ -66,7 +78,7 @@ private:
 bool WorkbookStatesUnit(const SpreadsheetWorkbook &workbook);
 QString StatementUnitNotStatedNote(const QString &statement);
 
-// An amount cell that writes its unit after the number (356.25万元).
+// An amount cell and the unit it writes after the number (356.25万元).
 struct StatementCellUnit
 {
     QString line;    // the line's name
@@ -76,7 +88,8 @@ struct StatementCellUnit
 };
 
 // False with the user's message when a cell's unit is not the unit the
-// sheet's amounts are in (its named unit, else its hint, else 元).
+// sheet's amounts are in (its named unit, else its hint, else 元); a cell
+// writing no unit is in the sheet's.
 bool StatementCellUnitsAgree(const QString &statement, const QList<StatementCellUnit> &cells,
                              const StatementUnitCollector &units, QString *errorText);
 

@@ -141,6 +141,12 @@ void TextBoxTest::DateHeadings_data()
     QTest::newRow("a year's report") << "2023年报" << QDate(2023, 12, 31);
     QTest::newRow("a year's report, 年年报") << "2023年年报" << QDate(2023, 12, 31);
     QTest::newRow("an annual report's title") << "2023年年度报告" << QDate();
+    // Its interim reports, the day each ends.
+    QTest::newRow("a half year's report") << "2024年中报" << QDate(2024, 6, 30);
+    QTest::newRow("a half year's report, 半年报") << "2024半年报" << QDate(2024, 6, 30);
+    QTest::newRow("a first quarter's report") << "2024一季报" << QDate(2024, 3, 31);
+    QTest::newRow("a third quarter's report") << "2024年三季报" << QDate(2024, 9, 30);
+    QTest::newRow("a year's report with its unit") << "2024年报(万元)" << QDate(2024, 12, 31);
     // Headings that carry more than a date, and dates that do not exist.
     QTest::newRow("closing word before") << "期末余额(2023年12月31日)" << QDate();
     QTest::newRow("a month") << "2023年12月" << QDate();

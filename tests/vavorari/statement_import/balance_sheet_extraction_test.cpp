@@ -117,6 +117,8 @@ private slots:
     void NotesAndNilMarksInAmountColumns();
     void AmountsNoReaderTakes_data();
     void AmountsNoReaderTakes();
+    void AnAmountWritingItsUnitAmongPlainOnes_data();
+    void AnAmountWritingItsUnitAmongPlainOnes();
     void UnreadableAmountNamesTheLineAsPrinted_data();
     void UnreadableAmountNamesTheLineAsPrinted();
     void Failures_data();
@@ -500,6 +502,28 @@ void BalanceSheetExtractionTest::AmountsNoReaderTakes()
     QVERIFY(read.readNotes.isEmpty());
     for (const StatementItem &item : read.items)
         QVERIFY2(!item.name.startsWith(QStringLiteral("单位负责人")), qPrintable(item.name));
+}
+
+// A sheet naming no unit takes the unit its amounts write only where every
+// one of them writes it: one amount in 万 among plain ones is refused.
+void BalanceSheetExtractionTest::AnAmountWritingItsUnitAmongPlainOnes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("万 alone") << "0.1万";
+    QTest::newRow("亿 alone") << "0.1亿";
+}
+
+void BalanceSheetExtractionTest::AnAmountWritingItsUnitAmongPlainOnes()
+{
+    QFETCH(QString, text);
+    Rows rows = StandardRows();
+    rows[1][6] = QString();
+    rows[4][2] = text;
+    FinancialStatementSet set;
+    QString error;
+    QVERIFY(!ExtractBalanceSheet(SheetFromRows(QStringLiteral("资产负债表"), rows), &set, &error));
+    const QString message = QStringLiteral("资产负债表“货币资金”一行的期末余额“%1”与报表的金额单位“元”不一致").arg(text);
+    QVERIFY2(error.startsWith(message), qPrintable(error));
 }
 
 // An amount no reader takes is refused naming the line as the sheet prints

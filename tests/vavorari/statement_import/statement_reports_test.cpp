@@ -145,7 +145,9 @@ private slots:
     void ClosurePageFillsOrSaysWhich();
     void ReportDatesInColumnsRefused_data();
     void ReportDatesInColumnsRefused();
+    void TwoReportDatesRead_data();
     void TwoReportDatesRead();
+    void AmountsWritingTwoUnitsRefused();
     void WhatReportDatesInColumnsAre_data();
     void WhatReportDatesInColumnsAre();
     void ConvertedRowsOfOneName_data();
@@ -276,31 +278,73 @@ void StatementReportsTest::ReportDatesInColumnsRefused()
     }
 }
 
-// An export of two report dates under its dates' label (报告日期) is one
-// period against the one before: the analysis reads it in the names' 万元,
-// the later date the closing and current column; the closure page in yuan.
+// An export of two report dates under its dates' label (报告日期, 报告期)
+// is one period against the one before: the analysis reads it in 万元, the
+// later date (2023-12-31, 2024年报) the closing and current column; the
+// closure page in yuan. Amounts may write their unit (12406.15万,
+// 1.240615亿), the sheet naming none.
+void StatementReportsTest::TwoReportDatesRead_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("closing");
+    QTest::addColumn<QString>("cash");     // the line's name as read
+    const QString named = QStringLiteral("货币资金(万元)");
+    QTest::newRow("report dates, names in 万元") << "two-dates.xlsx" << "2023-12-31" << named;
+    QTest::newRow("years' reports under 报告期") << "year-reports.xlsx" << "2024年报" << named;
+    QTest::newRow("names under 报表项目") << "item-heading.xlsx" << "2024-12-31" << named;
+    QTest::newRow("amounts writing 万") << "unit-cells.xls" << "2024-12-31" << "货币资金";
+    QTest::newRow("amounts writing 亿") << "yi-cells.xlsx" << "2024-12-31" << "货币资金";
+}
+
 void StatementReportsTest::TwoReportDatesRead()
 {
-    const QString file = Path(QStringLiteral("two-dates.xlsx"));
+    QFETCH(QString, file);
+    QFETCH(QString, closing);
+    QFETCH(QString, cash);
+    const QString path = Path(file);
     BusinessWorkbookReader reader;
     QList<FinancialStatementSet> sets;
     QString error;
-    QVERIFY2(ImportFinancialStatements({file}, &sets, &error, &reader), qPrintable(error));
+    QVERIFY2(ImportFinancialStatements({path}, &sets, &error, &reader), qPrintable(error));
     QCOMPARE(sets.size(), 1);
     const FinancialStatementSet &set = sets.first();
     QCOMPARE(set.unit, QStringLiteral("万元"));
-    QCOMPARE(set.closingLabel, QStringLiteral("2023-12-31"));
-    const StatementItem *cash = FindItem(set.items, QStringLiteral("货币资金(万元)"));
-    QVERIFY(cash);
-    QVERIFY2(Same(cash->closing, 12406.15) && Same(cash->opening, 11537.72), qPrintable(Money(cash->closing)));
+    QCOMPARE(set.closingLabel, closing);
+    // Its unit is stated, by the names or the amounts.
+    QVERIFY2(!(set.readNotes + set.figures.readNotes).join(QString()).contains(QStringLiteral("未注明金额单位")),
+             qPrintable((set.readNotes + set.figures.readNotes).join(QLatin1Char('|'))));
+    const StatementItem *item = FindItem(set.items, cash);
+    QVERIFY(item);
+    QVERIFY2(Same(item->closing, 12406.15) && Same(item->opening, 11537.72), qPrintable(Money(item->closing)));
     const IncomeLineAmounts &revenue = set.figures.lines[0];
     QVERIFY2(Same(revenue.current, 48620.42) && Same(revenue.comparison, 45216.99),
              qPrintable(Money(revenue.current) + QLatin1Char(' ') + Money(revenue.comparison)));
     SpreadsheetWorkbook workbook;
-    QVERIFY2(reader.ReadWorkbook(file, &workbook, &error), qPrintable(error));
+    QVERIFY2(reader.ReadWorkbook(path, &workbook, &error), qPrintable(error));
     QMap<QString, double> values;
     QVERIFY2(ExtractClosureBalances(workbook, &values, &error), qPrintable(error));
     QVERIFY2(Same(values.value(QStringLiteral("cash")), 124061500.0), qPrintable(Money(values.value(QStringLiteral("cash")))));
+}
+
+// Amounts writing two units, the sheet naming none, are refused naming a
+// cell of each (some sites write 亿 above 10000万).
+void StatementReportsTest::AmountsWritingTwoUnitsRefused()
+{
+    const QString path = Path(QStringLiteral("mixed-cells.xlsx"));
+    BusinessWorkbookReader reader;
+    QList<FinancialStatementSet> sets;
+    QString error;
+    QVERIFY(!ImportFinancialStatements({path}, &sets, &error, &reader));
+    const QString cells = QStringLiteral("的各金额后写有不同的单位（“货币资金”一行的2024-12-31“1.240615亿”、"
+                                         "“应收账款”一行的2024-12-31“8615.40万”）");
+    QVERIFY2(error == QStringLiteral("资产负债表") + cells + QStringLiteral("，无法确定金额，请使用金额单位一致的报表。"),
+             qPrintable(error));
+    SpreadsheetWorkbook workbook;
+    QVERIFY2(reader.ReadWorkbook(path, &workbook, &error), qPrintable(error));
+    QMap<QString, double> values;
+    QVERIFY(!ExtractClosureBalances(workbook, &values, &error));
+    QVERIFY2(error.startsWith(QStringLiteral("资产负债表的各金额后写有不同的单位（“货币资金”一行的期末余额“1.240615亿”")),
+             qPrintable(error));
 }
 
 void StatementReportsTest::WhatReportDatesInColumnsAre_data()

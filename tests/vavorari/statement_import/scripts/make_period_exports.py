@@ -18,6 +18,15 @@ Usage: make_period_exports.py <folder>
   quarter-ends.xls       both statements as another site's .xls: 报表日期 |
                          20240930 | 20231231 | 20230930 | 20221231, the dates
                          numbers, no unit after the names
+  year-reports.xlsx      both statements under 报告期 | 2024年报 | 2023年报
+                         alone, names suffixed (万元)
+  item-heading.xlsx      both statements under 报表项目 | 2024-12-31 |
+                         2023-12-31, names suffixed (万元)
+  unit-cells.xls         both statements under 报表日期 | 2024-12-31 |
+                         2023-12-31, each amount writing its unit (12406.15万)
+  yi-cells.xlsx          the same, each amount in 亿 (1.240615亿)
+  mixed-cells.xlsx       the same, amounts of 10000万 and more in 亿, the
+                         others in 万 (2.041863亿 beside 12406.15万)
 The figures are the generator's own (each year's total the sum of its lines).
 """
 import os
@@ -101,6 +110,19 @@ def xls_book(path, sheets):
     workbook.save(path)
 
 
+def written(rows, unit_of):
+    """rows with each amount written with its unit, as unit_of gives it."""
+    return [(name, values and [v if v == "--" else unit_of(v) for v in values]) for name, values in rows]
+
+
+def in_wan(value):
+    return "%.2f万" % value
+
+
+def in_yi(value):
+    return "%.6f亿" % (value / 10000.0)
+
+
 def main():
     folder = sys.argv[1]
     os.makedirs(folder, exist_ok=True)
@@ -117,6 +139,16 @@ def main():
                                                    ("利润表", "报告日期", YEARS, income_rows(len(YEARS)))])
     book(os.path.join(folder, "two-dates.xlsx"), [("资产负债表", "报告日期", YEARS[:2], balance_rows(2)),
                                                   ("利润表", "报告日期", YEARS[:2], income_rows(2))])
+    reports = ["2024年报", "2023年报"]
+    book(os.path.join(folder, "year-reports.xlsx"), [("资产负债表", "报告期", reports, balance_rows(2)),
+                                                     ("利润表", "报告期", reports, income_rows(2))])
+    days = ["2024-12-31", "2023-12-31"]
+    book(os.path.join(folder, "item-heading.xlsx"), [("资产负债表", "报表项目", days, balance_rows(2)),
+                                                     ("利润表", "报表项目", days, income_rows(2))])
+    for name, unit_of, writer in [("unit-cells.xls", in_wan, xls_book), ("yi-cells.xlsx", in_yi, book),
+                                  ("mixed-cells.xlsx", lambda v: in_yi(v) if v >= 10000 else in_wan(v), book)]:
+        writer(os.path.join(folder, name), [("资产负债表", "报表日期", days, written(balance_rows(2, ""), unit_of)),
+                                            ("利润表", "报表日期", days, written(income_rows(2, ""), unit_of))])
     ends = [20240930, 20231231, 20230930, 20221231]
     xls_book(os.path.join(folder, "quarter-ends.xls"), [("资产负债表", "报表日期", ends, balance_rows(4, "")),
                                                         ("利润表", "报表日期", ends, income_rows(4, ""))])
