@@ -490,9 +490,14 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
                 && ReadAsStatement(workbook->SheetAt(tableSheet)->Name(), partText, statement)) {
                 // Its amounts' headings heading the next page: the print put
                 // them on a page of their own.
+                // A page of another statement (its period line under its
+                // title) prints lines of its own; the columns cut off print none.
                 const QStringList labels = LabelHeadingsAlone(part);
-                const QStringList amounts = index + 1 < pages.size() ? HeadingsPastTheirLabel(BoxesOf(pages.at(index + 1)))
-                                                                     : QStringList();
+                const QList<TextBox> next = index + 1 < pages.size() ? BoxesOf(pages.at(index + 1)) : QList<TextBox>();
+                const QList<QStringList> nextLines = LineNamesByRow(next);
+                const bool namesNone = std::all_of(nextLines.begin(), nextLines.end(),
+                                                   [](const QStringList &names) { return names.isEmpty(); });
+                const QStringList amounts = namesNone ? HeadingsPastTheirLabel(next) : QStringList();
                 *errorText = !labels.isEmpty() && !amounts.isEmpty()
                                  ? ColumnsOnTwoPagesProblem(number, labels, number + 1, amounts)
                                  : problem;
