@@ -73,6 +73,12 @@ double FinancialStatementSet::Amount(const QString &name, bool opening) const
         if (ModernLineSpelling(item.name) == spelled)
             return Pick(item, opening);
     }
+    // A name printed with its remark or its unit in brackets (实收资本(或股本),
+    // 货币资金(万元)) is its form's line.
+    for (const StatementItem &item : items) {
+        if (ReadStatementLineName(item.name).canon == spelled)
+            return Pick(item, opening);
+    }
     return 0.0;
 }
 

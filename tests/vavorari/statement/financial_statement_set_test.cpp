@@ -78,6 +78,8 @@ class FinancialStatementSetTest : public QObject
 private slots:
     void Amount_data();
     void Amount();
+    void AmountOfANamePrintedWithBrackets_data();
+    void AmountOfANamePrintedWithBrackets();
     void TotalFallbackTakesFirstStemMatch();
     void SectionItems_data();
     void SectionItems();
@@ -115,6 +117,28 @@ void FinancialStatementSetTest::Amount()
     QFETCH(bool, opening);
     QFETCH(double, expected);
     QCOMPARE(TypicalSet().Amount(name, opening), expected);
+}
+
+void FinancialStatementSetTest::AmountOfANamePrintedWithBrackets_data()
+{
+    QTest::addColumn<QString>("printed");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("a unit after the name") << QStringLiteral("货币资金(万元)") << QStringLiteral("货币资金") << 12406.15;
+    QTest::newRow("a remark after the name") << QStringLiteral("实收资本(或股本)") << QStringLiteral("实收资本") << 12406.15;
+    QTest::newRow("another line") << QStringLiteral("货币资金(万元)") << QStringLiteral("存货") << 0.0;
+}
+
+// Data sites suffix every name with its unit, the forms bracket remarks: the
+// texts ask for the form's line by its own name.
+void FinancialStatementSetTest::AmountOfANamePrintedWithBrackets()
+{
+    QFETCH(QString, printed);
+    QFETCH(QString, name);
+    QFETCH(double, expected);
+    FinancialStatementSet set;
+    set.items = {Item(QStringLiteral("流动资产"), 0, 0), Item(printed, 11537.72, 12406.15)};
+    QCOMPARE(set.Amount(name, false), expected);
 }
 
 void FinancialStatementSetTest::TotalFallbackTakesFirstStemMatch()
