@@ -974,7 +974,7 @@ void ReadingsDiffTest::DumpedListAndBook()
                 Truthful(ReadJson(book.out), truths.value(QStringLiteral("payroll.xlsx")).toObject()));
     WriteRecord(work, QStringLiteral("variants/lists-columns/payroll/without-邮箱"),
                 Truthful(ReadJson(bare.out), truths.value(QStringLiteral("payroll_no_address.xlsx")).toObject()));
-    Run judged = Execute(Python(), {kTool, QStringLiteral("--judge"), work});
+    Run judged = Execute(Python(), {kTool, QStringLiteral("--judge"), work, QStringLiteral("--known-list"), folder.filePath(QStringLiteral("no-known.txt"))});
     QVERIFY2(judged.exitCode == 0, qPrintable(judged.out));
     QCOMPARE(ParseReport(judged.out).last, LastLine(3, 0, 3, 0, 0));
 
@@ -993,7 +993,7 @@ void ReadingsDiffTest::DumpedListAndBook()
     WriteRecord(work, QStringLiteral("variants/lists-columns/payroll/without-邮箱"),
                 withSignatureRow(
                     Truthful(ReadJson(bare.out), truths.value(QStringLiteral("payroll_no_address.xlsx")).toObject())));
-    judged = Execute(Python(), {kTool, QStringLiteral("--judge"), work});
+    judged = Execute(Python(), {kTool, QStringLiteral("--judge"), work, QStringLiteral("--known-list"), folder.filePath(QStringLiteral("no-known.txt"))});
     const Report report = ParseReport(judged.out);
     const QString signature = QStringLiteral("payslip page: a row of (no name), whom the truth lacks; 3 rows for 2 people");
     QCOMPARE(report.sections.value(QStringLiteral("regressions: variants/lists-stacked")), QStringList {signature});
@@ -1039,7 +1039,7 @@ void ReadingsDiffTest::DumpedInvoicePdf()
                                                                    {"tax", "13.00"}, {"total", "113.00"}, {"items", 1}}}}};
     const QString work = folder.filePath(QStringLiteral("records"));
     WriteRecord(work, QStringLiteral("corpus/invoice_pdfs/digital-ordinary.pdf"), Truthful(record, truth));
-    const Run judged = Execute(Python(), {kTool, QStringLiteral("--judge"), work});
+    const Run judged = Execute(Python(), {kTool, QStringLiteral("--judge"), work, QStringLiteral("--known-list"), folder.filePath(QStringLiteral("no-known.txt"))});
     QVERIFY2(judged.exitCode == 0, qPrintable(judged.out));
     QCOMPARE(ParseReport(judged.out).last, LastLine(1, 0, 0, 0, 0));
 }
