@@ -5,6 +5,7 @@
 #include "platform/process/worker_time_limit.h"
 #include "reportcenter/job/word_render_job.h"
 #include "vavorari/import/statement_chinese_text.h"
+#include "vavorari/import/statement_columns_apart.h"
 #include "vavorari/import/statement_heading_row.h"
 #include "vavorari/import/statement_notes_cut.h"
 #include "vavorari/import/statement_page_layout.h"
@@ -34,6 +35,9 @@ constexpr int kPollMs = 100;
 constexpr int kKillWaitMs = 30000;
 constexpr qint64 kMaxAnswerBytes = 33554432;
 constexpr int kMaxPages = 200;
+// The pages after a table's label columns looked through for its cut-off
+// columns (its rows printed down several pages first).
+constexpr int kLaterPagesSeen = 6;
 constexpr qint64 kMaxPieces = 200000;
 
 QString WorkerProgramName()
@@ -424,6 +428,7 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
             }
             QString problem;
             bool continued = false;
+            const StatementHeader tableBefore = table;
             WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(number, partText, part, &problem, &table, &continued);
             // A statement ends at its form's last line: lines of no form of
             // its under the same heading words (an untitled cash-flow
@@ -485,22 +490,20 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
             linesOf[tableSheet] = LineNamesByRow(part);
             headerOf.resize(workbook->SheetCount());
             headerOf[tableSheet] = table;
+            // A print that put the table's columns on pages of their own is
+            // refused saying so, whatever else its pages could not read.
+            QList<QPair<int, QList<TextBox>>> later;
+            const int seen = problem.isEmpty() ? 0 : std::min<int>(kLaterPagesSeen, pages.size() - index - 1);
+            for (int after = index + 1; after <= index + seen; ++after)
+                later << qMakePair(pages.at(after).toObject().value(QStringLiteral("number")).toInt(0),
+                                   BoxesOf(pages.at(after)));
+            const QString apart = ColumnsApartProblem(tableBefore, number, part, later);
+            if (!apart.isEmpty())
+                problem = apart;
             // Figures that cannot be read are refused rather than read wrong.
             if (!problem.isEmpty()
                 && ReadAsStatement(workbook->SheetAt(tableSheet)->Name(), partText, statement)) {
-                // Its amounts' headings heading the next page: the print put
-                // them on a page of their own.
-                // A page of another statement (its period line under its
-                // title) prints lines of its own; the columns cut off print none.
-                const QStringList labels = LabelHeadingsAlone(part);
-                const QList<TextBox> next = index + 1 < pages.size() ? BoxesOf(pages.at(index + 1)) : QList<TextBox>();
-                const QList<QStringList> nextLines = LineNamesByRow(next);
-                const bool namesNone = std::all_of(nextLines.begin(), nextLines.end(),
-                                                   [](const QStringList &names) { return names.isEmpty(); });
-                const QStringList amounts = namesNone ? HeadingsPastTheirLabel(next) : QStringList();
-                *errorText = !labels.isEmpty() && !amounts.isEmpty()
-                                 ? ColumnsOnTwoPagesProblem(number, labels, number + 1, amounts)
-                                 : problem;
+                *errorText = problem;
                 return false;
             }
         }

@@ -737,22 +737,32 @@ QStringList WordsByLeft(QList<TextBox> words)
 
 } // namespace
 
-QStringList HeadingsPastTheirLabel(const QList<TextBox> &boxes)
+QList<TextBox> HeadingWordsPastTheirLabel(const QList<TextBox> &boxes)
 {
     // The row of the most, the lower of two alike (the date over it heads as many or fewer).
-    QStringList most;
+    QList<TextBox> most;
     int periods = 0;
     for (const TextRow &row : GroupTextBoxRows(boxes, true)) {
         const HeadingRow heading = ReadHeadingRow(row);
         if (heading.periods < std::max(periods, 1))
             continue;
-        const QStringList words = WordsByLeft(heading.words);
-        if (IsAmountHeading(words.first())) {
+        QList<TextBox> words = heading.words;
+        std::sort(words.begin(), words.end(), [](const TextBox &a, const TextBox &b) { return a.left < b.left; });
+        // The lines' numbers may come first: 行次 heads no line's name.
+        const auto first = std::find_if(words.begin(), words.end(), [](const TextBox &word) {
+            return RemoveWhitespace(word.text) != QStringLiteral("行次");
+        });
+        if (first != words.end() && IsAmountHeading(RemoveWhitespace(first->text))) {
             most = words;
             periods = heading.periods;
         }
     }
     return most;
+}
+
+QStringList HeadingsPastTheirLabel(const QList<TextBox> &boxes)
+{
+    return WordsByLeft(HeadingWordsPastTheirLabel(boxes));
 }
 
 bool HoldsHeadingsPastTheirLabel(const QList<TextBox> &boxes)

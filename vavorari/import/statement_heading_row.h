@@ -43,8 +43,10 @@ QList<TextBox> RepeatedHeadingWords(const QList<TextRow> &rows, int index, int a
 // print put on the page after the table's first ones.
 bool HoldsHeadingsPastTheirLabel(const QList<TextBox> &boxes);
 
-// The words of that row, left first; empty where none is on the page.
+// The words of that row, left first; empty where none is on the page. A
+// 行次 may stand before its amount headings.
 QStringList HeadingsPastTheirLabel(const QList<TextBox> &boxes);
+QList<TextBox> HeadingWordsPastTheirLabel(const QList<TextBox> &boxes);
 
 // The words of the page's first row holding a label heading and no amount
 // heading (资产 行次), left first: a print's first columns, the amounts on

@@ -3,6 +3,7 @@
 #include "vavorari/import/statement_amount_columns.h"
 #include "vavorari/import/statement_amount_text.h"
 #include "vavorari/import/statement_chinese_text.h"
+#include "vavorari/import/statement_columns_apart.h"
 #include "vavorari/import/statement_heading_row.h"
 #include "vavorari/import/statement_label_lines.h"
 #include "vavorari/import/statement_name_lines.h"
@@ -1126,18 +1127,6 @@ bool HoldsNotesHeading(const QList<TextBox> &boxes)
     return std::any_of(rows.begin(), rows.end(), HeadsNotes);
 }
 
-QString ColumnsOnTwoPagesProblem(int page, const QStringList &here, int next, const QStringList &there)
-{
-    const auto quoted = [](const QStringList &words) {
-        return QStringLiteral("“") + words.join(QStringLiteral("”“")) + QStringLiteral("”");
-    };
-    return QStringLiteral("PDF第%1页只印有报表的%2列，%3列印在第%4页上：报表的各列在打印时被分到了不同页上，未导入。"
-                          "请导入原始 Excel 报表，或打印时将报表缩放为一页宽后重新打印为 PDF。")
-        .arg(page)
-        .arg(quoted(here), quoted(there))
-        .arg(next);
-}
-
 QList<TextBox> AboveNotesHeading(const QList<TextBox> &boxes)
 {
     QList<TextBox> above;
@@ -1172,14 +1161,6 @@ QString CutColumnsProblem(const StatementHeader &header)
                           "请导入原始 Excel 报表，或打印时将报表缩放为一页宽后重新打印为 PDF。")
         .arg(header.page)
         .arg(heading);
-}
-
-QStringList HeadingsOf(const StatementHeader &header)
-{
-    QStringList words;
-    for (const TextBox &box : header.boxes)
-        words << RemoveWhitespace(box.text);
-    return words;
 }
 
 QString PageProblem(int pageNumber, const QString &problem)
@@ -1781,10 +1762,10 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
                                                       || claimsAfterAssets);
     if (continued)
         *continued = continuing;
-    // The columns of a table of one amount column go on: the print cut it.
-    if (problem && carried && carried->amountColumns == 1 && sameStatement && HoldsHeadingsPastTheirLabel(working))
-        *problem = ColumnsOnTwoPagesProblem(carried->page, HeadingsOf(*carried), pageNumber,
-                                            HeadingsPastTheirLabel(working));
+    // The columns the print cut off the table onto this page.
+    const QString apart = problem && carried ? ColumnsApartProblem(*carried, pageNumber, working, {}) : QString();
+    if (!apart.isEmpty())
+        *problem = apart;
     if (continuing && (!header.Found() || LinesAboveItsHeading(working, header))) {
         // Every row of the page lies below the header the table had, at
         // the columns its figures find.

@@ -74,7 +74,3 @@ bool HoldsNotesHeading(const QList<TextBox> &boxes);
 // statement going on from the page before, over the notes' first lines;
 // all of them where no line heads notes.
 QList<TextBox> AboveNotesHeading(const QList<TextBox> &boxes);
-
-// The refusal of a statement whose columns a print put on two pages: the
-// headings page holds, and those of the page next holding its other columns.
-QString ColumnsOnTwoPagesProblem(int page, const QStringList &here, int next, const QStringList &there);

@@ -1,0 +1,77 @@
+#include "vavorari/import/statement_columns_apart.h"
+
+#include "vavorari/import/statement_heading_row.h"
+#include "vavorari/import/text_box_rows.h"
+
+#include <algorithm>
+
+namespace {
+
+bool HasHan(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Han; });
+}
+
+// A heading row of a table's own: its labels (another statement's, or the
+// labels going on), or its labels and amounts together.
+bool HeadsATable(const QList<TextBox> &boxes)
+{
+    return !LabelHeadingsAlone(boxes).isEmpty() || FindStatementHeader(boxes, boxes, 1).Found();
+}
+
+QStringList Words(const QList<TextBox> &boxes)
+{
+    QStringList words;
+    for (const TextBox &box : boxes)
+        words << RemoveWhitespace(box.text);
+    return words;
+}
+
+} // namespace
+
+QStringList ColumnsCutOff(const QList<TextBox> &boxes)
+{
+    const QList<TextBox> headings = HeadingWordsPastTheirLabel(boxes);
+    if (headings.isEmpty())
+        return {};
+    const TextBox &first = headings.first();
+    // Below the heading row, a name left of the first column is a line's:
+    // the page is a table of its own.
+    const bool namesLeft = std::any_of(boxes.begin(), boxes.end(), [&first](const TextBox &box) {
+        return box.top < first.bottom && box.right <= first.left && HasHan(box.text);
+    });
+    return namesLeft ? QStringList() : Words(headings);
+}
+
+QString ColumnsApartProblem(const StatementHeader &table, int number, const QList<TextBox> &boxes,
+                            const QList<QPair<int, QList<TextBox>>> &later)
+{
+    const QStringList cut = ColumnsCutOff(boxes);
+    if (!cut.isEmpty() && table.Found() && table.page < number)
+        return ColumnsOnTwoPagesProblem(table.page, Words(table.boxes), number, cut);
+    const QStringList labels = LabelHeadingsAlone(boxes);
+    if (labels.isEmpty())
+        return QString();
+    // The labels go on down the pages after (the rows a page did not
+    // hold, under no heading) before the columns cut off them begin.
+    for (const auto &page : later) {
+        const QStringList there = ColumnsCutOff(page.second);
+        if (!there.isEmpty())
+            return ColumnsOnTwoPagesProblem(number, labels, page.first, there);
+        if (HeadsATable(page.second) || HoldsHeadingsPastTheirLabel(page.second))
+            break;
+    }
+    return QString();
+}
+
+QString ColumnsOnTwoPagesProblem(int page, const QStringList &here, int next, const QStringList &there)
+{
+    const auto quoted = [](const QStringList &words) {
+        return QStringLiteral("“") + words.join(QStringLiteral("”“")) + QStringLiteral("”");
+    };
+    return QStringLiteral("PDF第%1页只印有报表的%2列，%3列印在第%4页上：报表的各列在打印时被分到了不同页上，未导入。"
+                          "请导入原始 Excel 报表，或打印时将报表缩放为一页宽后重新打印为 PDF。")
+        .arg(page)
+        .arg(quoted(here), quoted(there))
+        .arg(next);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "vavorari/import/statement_amount_columns.h"
+#include "vavorari/import/text_box.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+// A workbook printed at its own width, not fitted to a page's, puts the
+// columns past the page's edge on pages of their own: the amount columns,
+// or the claims' side of a two-sided balance sheet. Such a print cannot be
+// read as one table; it is refused, saying so.
+
+// The headings of the columns a print cut off a table onto this page, left
+// first: the page's heading row begins with its amount headings (a 行次 at
+// most before them), and no line's name is printed left of their amounts.
+// Empty where the page holds no such columns (another statement's page,
+// whose names stand at the left).
+QStringList ColumnsCutOff(const QList<TextBox> &boxes);
+
+// The refusal of the page number (boxes) of a table whose columns fell on
+// pages of their own, or empty where they did not: the page holds columns
+// cut off the table headed before it (table, as it stood before the page
+// was read), or the page heads its table by its labels alone and the first
+// of the later pages (number, boxes) past those its labels go on over holds
+// the columns cut off.
+QString ColumnsApartProblem(const StatementHeader &table, int number, const QList<TextBox> &boxes,
+                            const QList<QPair<int, QList<TextBox>>> &later);
+
+// The refusal of a statement whose columns a print put on two pages: the
+// headings page holds, and those of the page next holding its other columns.
+QString ColumnsOnTwoPagesProblem(int page, const QStringList &here, int next, const QStringList &there);
