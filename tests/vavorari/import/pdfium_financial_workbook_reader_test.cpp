@@ -641,59 +641,101 @@ void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn()
     QCOMPARE(lines, all);
 }
 
-// A workbook printed at its own width: the amount columns, or the last of
-// them, on the next page, under their headings alone. Refused naming both
-// pages and the columns each holds.
+// A workbook printed at its own width: the amount columns, the last of
+// them, or the claims' side on a page of their own, under their headings
+// alone; its rows printed down the pages first. Refused naming both pages
+// and the columns each holds.
 void PdfiumFinancialWorkbookReaderTest::ColumnsPrintedOnTwoPages_data()
 {
-    QTest::addColumn<QByteArray>("first");    // the first page's columns: n names, l 行次, c 期末余额
-    QTest::addColumn<QByteArray>("second");   // the next page's: c 期末余额, o 年初余额; i: the income statement
+    // Each page's columns: n names, l 行次, c 期末余额, o 年初余额, m the claims'
+    // names; in capitals, rows going on under no heading; i: the income statement.
+    QTest::addColumn<QByteArrayList>("pages");
     QTest::addColumn<QString>("error");
-    const QString split = QStringLiteral("PDF第1页只印有报表的%1列，%2列印在第2页上：报表的各列在打印时被分到了不同页上，"
+    const QString split = QStringLiteral("PDF第%1页只印有报表的%2列，%3列印在第%4页上：报表的各列在打印时被分到了不同页上，"
                                          "未导入。请导入原始 Excel 报表，或打印时将报表缩放为一页宽后重新打印为 PDF。");
-    QTest::newRow("the amounts on the next page") << QByteArray("nl") << QByteArray("co")
-                                                  << split.arg(QStringLiteral("“资产”“行次”"),
-                                                               QStringLiteral("“期末余额”“年初余额”"));
+    QTest::newRow("the amounts on the next page")
+        << QByteArrayList{"nl", "co"}
+        << split.arg(1).arg(QStringLiteral("“资产”“行次”"), QStringLiteral("“期末余额”“年初余额”")).arg(2);
     QTest::newRow("the opening amounts on the next page")
-        << QByteArray("nlc") << QByteArray("o")
-        << split.arg(QStringLiteral("“资产”“行次”“期末余额”"), QStringLiteral("“年初余额”"));
+        << QByteArrayList{"nlc", "o"}
+        << split.arg(1).arg(QStringLiteral("“资产”“行次”“期末余额”"), QStringLiteral("“年初余额”")).arg(2);
     QTest::newRow("no amounts, the income statement next")
-        << QByteArray("nl") << QByteArray("i")
+        << QByteArrayList{"nl", "i"}
+        << QStringLiteral("PDF第1页是报表，但未识别到它的表头行（项目或资产，以及期末余额、本期金额等金额列名所在的一行），"
+                          "未导入。请导入原始 Excel 报表或财务软件导出的 PDF。");
+    QTest::newRow("the opening amounts and the claims' side next")
+        << QByteArrayList{"nlc", "om"}
+        << split.arg(1)
+               .arg(QStringLiteral("“资产”“行次”“期末余额”"), QStringLiteral("“年初余额”“负债和所有者权益”"))
+               .arg(2);
+    QTest::newRow("the claims' amounts on a page of their own")
+        << QByteArrayList{"ncom", "co"}
+        << split.arg(1)
+               .arg(QStringLiteral("“资产”“期末余额”“年初余额”“负债和所有者权益”"), QStringLiteral("“期末余额”“年初余额”"))
+               .arg(2);
+    QTest::newRow("the claims' amounts after the assets' rows going on")
+        << QByteArrayList{"ncom", "NCOM", "co", "CO"}
+        << split.arg(1)
+               .arg(QStringLiteral("“资产”“期末余额”“年初余额”“负债和所有者权益”"), QStringLiteral("“期末余额”“年初余额”"))
+               .arg(3);
+    QTest::newRow("the amounts after the names going on")
+        << QByteArrayList{"nl", "NL", "co", "CO"}
+        << split.arg(1).arg(QStringLiteral("“资产”“行次”"), QStringLiteral("“期末余额”“年初余额”")).arg(3);
+    QTest::newRow("the amounts by their 行次 again")
+        << QByteArrayList{"nl", "lco"}
+        << split.arg(1).arg(QStringLiteral("“资产”“行次”"), QStringLiteral("“行次”“期末余额”“年初余额”")).arg(2);
+    QTest::newRow("the names going on, the income statement next")
+        << QByteArrayList{"nl", "NL", "i"}
         << QStringLiteral("PDF第1页是报表，但未识别到它的表头行（项目或资产，以及期末余额、本期金额等金额列名所在的一行），"
                           "未导入。请导入原始 Excel 报表或财务软件导出的 PDF。");
 }
 
 void PdfiumFinancialWorkbookReaderTest::ColumnsPrintedOnTwoPages()
 {
-    QFETCH(QByteArray, first);
-    QFETCH(QByteArray, second);
+    QFETCH(QByteArrayList, pages);
     QFETCH(QString, error);
-    const QList<QByteArray> names{"货币资金", "应收账款", "流动资产合计"};
+    const QList<QByteArray> names{"货币资金", "应收账款", "流动资产合计"}, more{"固定资产", "无形资产", "资产总计"};
+    const QList<QByteArray> claims{"短期借款", "应付账款", "流动负债合计"}, moreClaims{"长期借款", "负债合计", "实收资本"};
     const QList<QByteArray> closing{"1,000.00", "600.00", "400.00"}, opening{"800.00", "500.00", "300.00"};
     // Each column at its place on its page, its heading atop, a row a line.
     const auto columns = [&](const QByteArray &which) {
         QByteArray page = Segment("资产负债表", 200, 760);
         int left = 20;
-        for (const char column : which) {
-            const QByteArray heading = column == 'n' ? "资产" : column == 'l' ? "行次" : column == 'c' ? "期末余额" : "年初余额";
-            page += "," + Segment(heading, left, 720);
+        for (const char code : which) {
+            const char column = QChar::fromLatin1(code).toLower().toLatin1();
+            const bool goingOn = column != code;
+            const QByteArray heading = column == 'n'   ? "资产"
+                                       : column == 'l' ? "行次"
+                                       : column == 'c' ? "期末余额"
+                                       : column == 'o' ? "年初余额"
+                                                       : "负债和所有者权益";
+            if (!goingOn)
+                page += "," + Segment(heading, left, 720);
             for (int r = 0; r < names.size(); ++r) {
-                const QByteArray cell = column == 'n' ? names.at(r) : column == 'l' ? QByteArray::number(r + 1)
-                                        : column == 'c' ? closing.at(r) : opening.at(r);
+                const QByteArray cell = column == 'n'   ? (goingOn ? more : names).at(r)
+                                        : column == 'l' ? QByteArray::number(r + (goingOn ? 4 : 1))
+                                        : column == 'c' ? closing.at(r)
+                                        : column == 'o' ? opening.at(r)
+                                                        : (goingOn ? moreClaims : claims).at(r);
                 page += "," + Segment(cell, left, 700 - 20 * r);
             }
-            left += column == 'n' ? 120 : 60;
+            left += column == 'n' || column == 'm' ? 120 : 60;
         }
         return page;
     };
-    const QByteArray income = Segment("利润表", 200, 760) + "," + Segment("项目", 20, 720) + ","
+    // Its period line under its title, the names at the left.
+    const QByteArray income = Segment("利润表", 200, 760) + "," + Segment("2023年度", 200, 740) + ","
+                              + Segment("项目", 20, 720) + ","
                               + Segment("本期金额", 150, 720) + "," + Segment("上期金额", 250, 720) + ","
                               + Segment("营业收入", 20, 700) + "," + Segment("9,000.00", 150, 700) + ","
                               + Segment("8,000.00", 250, 700);
-    const QByteArray pages = "[" + Page(1, columns(first), "资产负债表\\n流动资产合计") + ","
-                             + Page(2, second == "i" ? income : columns(second),
-                                    second == "i" ? "利润表\\n营业收入" : "资产负债表") + "]";
-    PdfiumFinancialWorkbookReader reader(Fake(FakeWorker(OkPages(pages))));
+    QByteArrayList printed;
+    for (int p = 0; p < pages.size(); ++p) {
+        const bool incomePage = pages.at(p) == "i";
+        printed << Page(p + 1, incomePage ? income : columns(pages.at(p)),
+                        incomePage ? "利润表\\n营业收入" : p == 0 ? "资产负债表\\n流动资产合计" : "资产负债表");
+    }
+    PdfiumFinancialWorkbookReader reader(Fake(FakeWorker(OkPages("[" + printed.join(",") + "]"))));
     SpreadsheetWorkbook workbook;
     QString read;
     QVERIFY(!reader.ReadWorkbook(m_pdf, &workbook, &read));
