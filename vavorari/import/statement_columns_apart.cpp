@@ -35,10 +35,12 @@ QStringList ColumnsCutOff(const QList<TextBox> &boxes)
     if (headings.isEmpty())
         return {};
     const TextBox &first = headings.first();
-    // Below the heading row, a name left of the first column is a line's:
-    // the page is a table of its own.
+    // Below the heading row, a name left of the first column is a line's,
+    // and a label heading left of it heads the names (a heading over two
+    // rows, its dates under 金额): the page is a table of its own.
     const bool namesLeft = std::any_of(boxes.begin(), boxes.end(), [&first](const TextBox &box) {
-        return box.top < first.bottom && box.right <= first.left && HasHan(box.text);
+        const QString text = RemoveWhitespace(box.text.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty));
+        return box.right <= first.left && ((box.top < first.bottom && HasHan(box.text)) || IsLabelHeader(text));
     });
     return namesLeft ? QStringList() : Words(headings);
 }

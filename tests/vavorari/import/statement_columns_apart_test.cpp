@@ -1,0 +1,80 @@
+#include "vavorari/import/statement_columns_apart.h"
+
+#include <QtTest>
+
+namespace {
+
+TextBox Box(const QString &text, double left, double bottom)
+{
+    TextBox box;
+    box.text = text;
+    box.left = left;
+    box.bottom = bottom;
+    box.right = left + 12 * text.size();
+    box.top = bottom + 10;
+    return box;
+}
+
+// A page as its words: "text@left,bottom" each, the page's rows 20 apart.
+QList<TextBox> PageOf(const QStringList &words)
+{
+    QList<TextBox> boxes;
+    for (const QString &word : words) {
+        const QString text = word.section(QLatin1Char('@'), 0, 0);
+        const QString at = word.section(QLatin1Char('@'), 1);
+        boxes << Box(text, at.section(QLatin1Char(','), 0, 0).toDouble(), at.section(QLatin1Char(','), 1).toDouble());
+    }
+    return boxes;
+}
+
+} // namespace
+
+class StatementColumnsApartTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void ColumnsCutOffAPage_data();
+    void ColumnsCutOffAPage();
+};
+
+// A page of the columns a print cut off a table begins with its amount
+// headings, no line's name nor label heading left of them; a page of a
+// table of its own prints its names at the left.
+void StatementColumnsApartTest::ColumnsCutOffAPage_data()
+{
+    QTest::addColumn<QStringList>("page");
+    QTest::addColumn<QStringList>("columns");
+    QTest::newRow("the amounts alone")
+        << QStringList{"期末余额@20,720", "年初余额@140,720", "1,000.00@40,700", "800.00@160,700"}
+        << QStringList{"期末余额", "年初余额"};
+    QTest::newRow("the amounts by their 行次")
+        << QStringList{"行次@20,720", "期末余额@60,720", "年初余额@180,720", "31@24,700", "1,000.00@80,700",
+                       "800.00@200,700"}
+        << QStringList{"行次", "期末余额", "年初余额"};
+    QTest::newRow("the opening amounts and the claims' side")
+        << QStringList{"年初余额@20,720", "负债和所有者权益@140,720", "800.00@40,700", "短期借款@140,700"}
+        << QStringList{"年初余额", "负债和所有者权益"};
+    QTest::newRow("a table's names at the left")
+        << QStringList{"期末余额@140,720", "年初余额@260,720", "货币资金@20,700", "1,000.00@160,700",
+                       "800.00@280,700"}
+        << QStringList();
+    QTest::newRow("its period line over a table of its own")
+        << QStringList{"利润表@200,760", "2023年度@200,740", "项目@20,720", "本期金额@200,720", "上期金额@320,720",
+                       "营业收入@20,700", "9,000.00@220,700", "8,000.00@340,700"}
+        << QStringList();
+    QTest::newRow("its heading over two rows, its lines on the claims' side")
+        << QStringList{"资产@20,740", "负债和所有者权益@300,740", "2023年12月31日@140,720", "2022年12月31日@220,720",
+                       "2023年12月31日@480,720", "2022年12月31日@560,720", "资本公积@300,700",
+                       "450,000.00@500,700", "450,000.00@580,700"}
+        << QStringList();
+}
+
+void StatementColumnsApartTest::ColumnsCutOffAPage()
+{
+    QFETCH(QStringList, page);
+    QFETCH(QStringList, columns);
+    QCOMPARE(ColumnsCutOff(PageOf(page)), columns);
+}
+
+QTEST_GUILESS_MAIN(StatementColumnsApartTest)
+#include "statement_columns_apart_test.moc"
