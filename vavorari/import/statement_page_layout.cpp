@@ -3,6 +3,7 @@
 #include "vavorari/import/statement_amount_columns.h"
 #include "vavorari/import/statement_amount_text.h"
 #include "vavorari/import/statement_chinese_text.h"
+#include "vavorari/import/statement_company_heading_lines.h"
 #include "vavorari/import/statement_heading_row.h"
 #include "vavorari/import/statement_label_lines.h"
 #include "vavorari/import/statement_name_lines.h"
@@ -1741,6 +1742,7 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
         carried->unitWords.clear();
     }
     QList<TextBox> working = boxes;
+    JoinWrappedCompanyHeadings(working);
     JoinWrappedPeriodHeadings(working);
     const bool headerMerged = JoinSplitPeriodHeaders(working);
     StatementHeader header = FindStatementHeader(working, boxes);

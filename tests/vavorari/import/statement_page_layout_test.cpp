@@ -253,6 +253,8 @@ private slots:
     void ReferencesAtTheirCellsRight();
     void PeriodHeadingsWrappedInTheirCells_data();
     void PeriodHeadingsWrappedInTheirCells();
+    void CompanyNamesWrappedInTheirCells_data();
+    void CompanyNamesWrappedInTheirCells();
     void NamePrintedOverItsAmount_data();
     void NamePrintedOverItsAmount();
     void APrintsPlacesAreItsRuns_data();
@@ -3775,6 +3777,81 @@ void StatementPageLayoutTest::PeriodHeadingsWrappedInTheirCells()
     QVERIFY(row >= 0);
     QCOMPARE(sheet.CellNumber(row, 2), 2000.0);
     QCOMPARE(sheet.CellNumber(row, 3), 900.0);
+}
+
+namespace {
+
+// A cell's lines, each centred at x, the first at top, one under the other.
+QList<TextBox> CellLines(const QStringList &lines, double x, double top, double pitch)
+{
+    QList<TextBox> boxes;
+    for (int k = 0; k < lines.size(); ++k) {
+        const double half = 3.0 * lines.at(k).size();
+        boxes << Box(lines.at(k), x - half, top - pitch * k - 10, x + half, top - pitch * k);
+    }
+    return boxes;
+}
+
+} // namespace
+
+void StatementPageLayoutTest::CompanyNamesWrappedInTheirCells_data()
+{
+    QTest::addColumn<QList<TextBox>>("headings");  // over and on the heading row (项目 at 700–710)
+    const QString a = QStringLiteral("华东精工机械股份有限公司");
+    const QString b = QStringLiteral("苏州华精精密部件有限公司");
+    const QList<double> xs = {190, 270, 350, 430};
+    // An office suite's narrow cells, the name joined to each heading and
+    // centred over three lines round the heading row.
+    QList<TextBox> suite;
+    for (int c = 0; c < 4; ++c) {
+        const QString whole = (c < 2 ? a : b) + (c % 2 == 0 ? QStringLiteral("期末余额") : QStringLiteral("上年年末余额"));
+        suite << CellLines({whole.left(7), whole.mid(7, 7), whole.mid(14)}, xs.at(c), 726, 16);
+    }
+    QTest::newRow("joined, centred round the heading row") << suite;
+    // Another program's cells: from the heading row down.
+    QList<TextBox> drawn;
+    for (int c = 0; c < 4; ++c) {
+        const QString whole = (c < 2 ? a : b) + (c % 2 == 0 ? QStringLiteral("期末余额") : QStringLiteral("上年年末余额"));
+        drawn << CellLines({whole.left(11), whole.mid(11)}, xs.at(c), 710, 12);
+    }
+    QTest::newRow("joined, from the heading row down") << drawn;
+    // Each name over its pair, wrapped in the merged cell.
+    QList<TextBox> pairs = CellLines({a.left(11), a.mid(11)}, 230, 742, 14) + CellLines({b.left(9), b.mid(9)}, 390, 742, 14);
+    for (int c = 0; c < 4; ++c)
+        pairs << CellLines({c % 2 == 0 ? QStringLiteral("期末余额") : QStringLiteral("上年年末余额")}, xs.at(c), 710, 14);
+    QTest::newRow("each name over its pair") << pairs;
+}
+
+// Two companies' names wrapped in narrow heading cells: each column is
+// headed by its company's whole name and its own heading, so the
+// statement's columns are split by company, never read as one company's.
+void StatementPageLayoutTest::CompanyNamesWrappedInTheirCells()
+{
+    QFETCH(QList<TextBox>, headings);
+    QList<TextBox> page = {Box("编制单位：华东精工机械股份有限公司", 20, 760, 200, 770), Box("项目", 20, 700, 40, 710),
+                           Box("附注", 100, 700, 113, 710)};
+    page << headings;
+    const QList<double> xs = {190, 270, 350, 430};
+    for (const auto &[name, y] : {std::make_pair(QStringLiteral("货币资金"), 660.0), std::make_pair(QStringLiteral("存货"), 640.0)}) {
+        page << Box(name, 20, y, 20 + 10.0 * name.size(), y + 10);
+        for (int c = 0; c < 4; ++c) {
+            const QString amount = QStringLiteral("%1,000.00").arg(c + 1);
+            page << Box(amount, xs.at(c), y, xs.at(c) + 30, y + 10);
+        }
+    }
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int heading = RowOf(sheet, QStringLiteral("项目"));
+    QVERIFY(heading >= 0);
+    const QStringList expected = {"华东精工机械股份有限公司期末余额", "华东精工机械股份有限公司上年年末余额",
+                                  "苏州华精精密部件有限公司期末余额", "苏州华精精密部件有限公司上年年末余额"};
+    for (int c = 0; c < 4; ++c)
+        QCOMPARE(RemoveWhitespace(sheet.CellText(heading, 2 + c)), expected.at(c));
+    const int row = RowOf(sheet, QStringLiteral("存货"));
+    QVERIFY(row >= 0);
+    for (int c = 0; c < 4; ++c)
+        QCOMPARE(sheet.CellNumber(row, 2 + c), 1000.0 * (c + 1));
 }
 
 void StatementPageLayoutTest::NamePrintedOverItsAmount_data()
