@@ -10,6 +10,7 @@
 #include "vavorari/import/statement_notes_cut.h"
 #include "vavorari/import/statement_side_tables.h"
 #include "vavorari/import/statement_table_extent.h"
+#include "vavorari/import/statement_wrapped_amounts.h"
 #include "vavorari/import/text_box_rows.h"
 #include "vavorari/statement/statement_form_run.h"
 #include "vavorari/statement/statement_line_name.h"
@@ -1744,6 +1745,7 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
     QList<TextBox> working = boxes;
     JoinWrappedCompanyHeadings(working);
     JoinWrappedPeriodHeadings(working);
+    JoinWrappedAmounts(working);
     const bool headerMerged = JoinSplitPeriodHeaders(working);
     StatementHeader header = FindStatementHeader(working, boxes);
     // The headings the header took from rows of their own (合并 | 母公司) are

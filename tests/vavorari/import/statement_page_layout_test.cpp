@@ -253,6 +253,8 @@ private slots:
     void ReferencesAtTheirCellsRight();
     void PeriodHeadingsWrappedInTheirCells_data();
     void PeriodHeadingsWrappedInTheirCells();
+    void AmountsWrappedInTheirCells_data();
+    void AmountsWrappedInTheirCells();
     void CompanyNamesWrappedInTheirCells_data();
     void CompanyNamesWrappedInTheirCells();
     void NamePrintedOverItsAmount_data();
@@ -3793,6 +3795,47 @@ QList<TextBox> CellLines(const QStringList &lines, double x, double top, double 
 }
 
 } // namespace
+
+void StatementPageLayoutTest::AmountsWrappedInTheirCells_data()
+{
+    QTest::addColumn<QList<TextBox>>("lines");  // the amount's two lines in the 期末余额 cell, right edge 210
+    // A word processor's narrow cell, the amount at its right edge.
+    QTest::newRow("after its point") << QList<TextBox>{Box("1,173,095,395.", 140, 660, 210, 670), Box("20", 200, 646, 210, 656)};
+    QTest::newRow("after a separator") << QList<TextBox>{Box("1,173,", 180, 660, 210, 670), Box("095,395.20", 160, 646, 210, 656)};
+    QTest::newRow("centred") << QList<TextBox>{Box("1,173,095,395.", 140, 660, 210, 670), Box("20", 170, 646, 180, 656)};
+    // An office suite's runs, each group of digits apart.
+    QList<TextBox> runs;
+    double x = 140;
+    for (const QString &piece : {"1", ",", "173", ",", "095", ",", "395", "."}) {
+        const double width = 5.0 * piece.size();
+        runs << Box(piece, x, 660, x + width, 670);
+        x += width;
+    }
+    runs << Box("20", x - 10, 646, x, 656);
+    QTest::newRow("in runs") << runs;
+}
+
+// An amount wrapped in its narrow cell, its rest on the line under it
+// within the amount's width, is that whole amount, never a cut one.
+void StatementPageLayoutTest::AmountsWrappedInTheirCells()
+{
+    QFETCH(QList<TextBox>, lines);
+    QList<TextBox> page = {Box("项目", 20, 700, 40, 710), Box("期末余额", 170, 700, 210, 710), Box("年初余额", 250, 700, 290, 710),
+                           Box("货币资金", 20, 680, 60, 690), Box("1,000.00", 180, 680, 210, 690), Box("800.00", 268, 680, 290, 690),
+                           Box("资产总计", 20, 660, 60, 670), Box("900,000,000.00", 240, 660, 290, 670),
+                           Box("存货", 20, 630, 40, 640), Box("2,000.00", 180, 630, 210, 640), Box("900.00", 268, 630, 290, 640)};
+    page << lines;
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int row = RowOf(sheet, QStringLiteral("资产总计"));
+    QVERIFY(row >= 0);
+    QCOMPARE(sheet.CellNumber(row, 1), 1173095395.20);
+    QCOMPARE(sheet.CellNumber(row, 2), 900000000.0);
+    const int next = RowOf(sheet, QStringLiteral("存货"));
+    QVERIFY(next == row + 1);
+    QCOMPARE(sheet.CellNumber(next, 1), 2000.0);
+}
 
 void StatementPageLayoutTest::CompanyNamesWrappedInTheirCells_data()
 {
