@@ -255,6 +255,7 @@ private slots:
     void PeriodHeadingsWrappedInTheirCells();
     void AmountsWrappedInTheirCells_data();
     void AmountsWrappedInTheirCells();
+    void BothAmountsWrappedInTheirCells();
     void CompanyNamesWrappedInTheirCells_data();
     void CompanyNamesWrappedInTheirCells();
     void NamePrintedOverItsAmount_data();
@@ -3813,6 +3814,37 @@ void StatementPageLayoutTest::AmountsWrappedInTheirCells_data()
     }
     runs << Box("20", x - 10, 646, x, 656);
     QTest::newRow("in runs") << runs;
+}
+
+// Both columns' amounts of a line wrapped in their cells, as an office
+// suite prints a word processor's narrow table: runs of digits, the cents
+// under each amount's end.
+void StatementPageLayoutTest::BothAmountsWrappedInTheirCells()
+{
+    QList<TextBox> page = {Box("项目", 159, 470, 180, 478), Box("附注", 270, 470, 285, 478), Box("期末余额", 330, 470, 362, 478),
+                           Box("上年年末余额", 390, 470, 436, 478),
+                           Box("货币资金", 159, 452, 190, 460), Box("1,000.00", 340, 452, 368, 460), Box("800.00", 414, 452, 436, 460)};
+    QList<TextBox> runs;
+    for (const auto &[x, pieces] : {std::make_pair(315.16, QStringList{"1", ",", "384", ",", "530", ",", "494", "."}),
+                                    std::make_pair(383.86, QStringList{"1", ",", "173", ",", "095", ",", "395", "."})}) {
+        double left = x;
+        for (const QString &piece : pieces) {
+            const double width = piece == "," || piece == "." ? 1.0 : 4.0 * piece.size();
+            const double bottom = piece == "," || piece == "." ? 432.0 : 433.2;
+            runs << Box(piece, left, bottom, left + width, piece == "," || piece == "." ? 434.1 : 439.2);
+            left += width + 0.8;
+        }
+    }
+    page << Box("资产总计", 159.07, 432.35, 190.31, 440.09) << runs << Box("22", 360.5, 420.1, 368.5, 426.0)
+         << Box("20", 428.6, 420.0, 436.6, 426.0);
+    page << Box("存货", 159, 405, 175, 413) << Box("2,000.00", 340, 405, 368, 413) << Box("900.00", 414, 405, 436, 413);
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int row = RowOf(sheet, QStringLiteral("资产总计"));
+    QVERIFY(row >= 0);
+    QCOMPARE(sheet.CellNumber(row, 2), 1384530494.22);
+    QCOMPARE(sheet.CellNumber(row, 3), 1173095395.20);
 }
 
 // An amount wrapped in its narrow cell, its rest on the line under it
