@@ -47,7 +47,9 @@ QString TextOf(const QList<TextBox> &pieces)
 
 void JoinWrappedAmounts(QList<TextBox> &working)
 {
-    static const QRegularExpression broken(QStringLiteral("^[-－(（]?[0-9]{1,3}(?:,[0-9]{3})*[.,]$"));
+    // Broken at its point or a separator, or inside its cents or a group.
+    static const QRegularExpression broken(
+        QStringLiteral("^[-－(（]?[0-9]{1,3}(?:,[0-9]{3})*(?:,[0-9]{0,2}|\\.[0-9]?)$"));
     static const QRegularExpression whole(QStringLiteral("^[-－(（]?[0-9]{1,3}(?:,[0-9]{3})*\\.[0-9]{2}[)）]?$"));
     const QList<TextRow> rows = GroupTextBoxRows(working, false);
     QList<TextBox> used;

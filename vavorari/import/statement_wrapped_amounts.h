@@ -4,8 +4,9 @@
 
 #include <QList>
 
-// An amount its narrow cell wrapped (1,173,095,395. over 20, or 1,173, over
-// 095,395.20): no amount ends in its point or a separator, so where the
+// An amount its narrow cell wrapped (1,173,095,395. over 20, 1,173,095,395.2
+// over 0, or 1,173, over 095,395.20): no amount ends in its point, a
+// separator, one decimal or a group of fewer than three digits, so where the
 // line under it holds, across the amount's own width, one piece alone that
 // goes on from it into one whole amount, the two are that amount, in the
 // first line's place. Pieces of one amount printed apart on its line
