@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -42,12 +43,19 @@ void JoinWrappedCompanyHeadings(QList<TextBox> &working)
     if (labelRow == rows.end())
         return;
     const int heading = int(labelRow - rows.begin());
+    // Names head amount columns: right of the table's first label column
+    // (an issuer's line wrapped at the page's left is none).
+    double labelRight = std::numeric_limits<double>::infinity();
+    for (const TextBox &box : labelRow->boxes) {
+        if (IsLabelBox(box))
+            labelRight = std::min(labelRight, box.right);
+    }
     QList<TextBox> used;
     QList<TextBox> joined;
     for (int first = std::max(heading - kRowsOverTheHeading, 0); first <= heading; ++first) {
         for (const TextBox &start : rows.at(first).boxes) {
             const QString words = RemoveWhitespace(start.text);
-            if (Holds(used, start) || IsLabelBox(start) || LooksNumeric(start.text)
+            if (Holds(used, start) || IsLabelBox(start) || LooksNumeric(start.text) || start.left < labelRight
                 || !ReadCompanyHeading(words).isEmpty())
                 continue;
             QList<TextBox> lines = {start};
@@ -59,7 +67,7 @@ void JoinWrappedCompanyHeadings(QList<TextBox> &working)
                 if (rows.at(r - 1).centre - rows.at(r).centre > kCellLinePitch * height)
                     break;
                 const auto next = std::find_if(rows.at(r).boxes.begin(), rows.at(r).boxes.end(), [&](const TextBox &box) {
-                    return !Holds(used, box) && !IsLabelBox(box) && !LooksNumeric(box.text)
+                    return !Holds(used, box) && !IsLabelBox(box) && !LooksNumeric(box.text) && box.left >= labelRight
                            && SetAlike(lines.last(), box, height);
                 });
                 if (next == rows.at(r).boxes.end())

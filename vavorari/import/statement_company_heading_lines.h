@@ -13,5 +13,5 @@
 // are seated over their columns. The joined box stands on the heading row
 // where one of its lines does, else where its first line does. Only the
 // rows over and on the page's first heading row (its label box: 项目) are
-// looked at.
+// looked at, right of its first label box.
 void JoinWrappedCompanyHeadings(QList<TextBox> &working);

@@ -3905,8 +3905,9 @@ void StatementPageLayoutTest::CompanyNamesWrappedInTheirCells_data()
 void StatementPageLayoutTest::CompanyNamesWrappedInTheirCells()
 {
     QFETCH(QList<TextBox>, headings);
-    QList<TextBox> page = {Box("编制单位：华东精工机械股份有限公司", 20, 760, 200, 770), Box("项目", 20, 700, 40, 710),
-                           Box("附注", 100, 700, 113, 710)};
+    // The issuer's line wrapped at the page's left, over the label column.
+    QList<TextBox> page = {Box("编制单位", 20, 744, 60, 754), Box("华东精工机械股份有限公司", 20, 730, 80, 740),
+                           Box("项目", 100, 700, 120, 710), Box("附注", 130, 700, 143, 710)};
     page << headings;
     const QList<double> xs = {190, 270, 350, 430};
     for (const auto &[name, y] : {std::make_pair(QStringLiteral("货币资金"), 660.0), std::make_pair(QStringLiteral("存货"), 640.0)}) {
@@ -3919,6 +3920,10 @@ void StatementPageLayoutTest::CompanyNamesWrappedInTheirCells()
     QString problem;
     const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    for (int r = 0; r < sheet.LastRow(); ++r) {
+        for (int c = 0; c < sheet.LastColumn(); ++c)
+            QVERIFY2(!RemoveWhitespace(sheet.CellText(r, c)).startsWith(QStringLiteral("编制单位华东")), qPrintable(sheet.CellText(r, c)));
+    }
     const int heading = RowOf(sheet, QStringLiteral("项目"));
     QVERIFY(heading >= 0);
     const QStringList expected = {"华东精工机械股份有限公司期末余额", "华东精工机械股份有限公司上年年末余额",
