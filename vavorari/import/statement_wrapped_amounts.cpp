@@ -12,6 +12,9 @@ namespace {
 constexpr double kCellLinePitch = 1.8;
 // Pieces of one amount on its line stand closer than this many heights.
 constexpr double kPieceGap = 0.5;
+// A wrapped amount's lines stand alone in their cell: no figure within
+// this many heights beside them (a loosely spaced amount's next group).
+constexpr double kAloneGap = 1.5;
 
 bool Holds(const QList<TextBox> &boxes, const TextBox &box)
 {
@@ -62,6 +65,14 @@ void JoinWrappedAmounts(QList<TextBox> &working)
         QList<TextBox> under = rows.at(r + 1).boxes;
         std::sort(line.begin(), line.end(), [](const TextBox &a, const TextBox &b) { return a.left < b.left; });
         std::sort(under.begin(), under.end(), [](const TextBox &a, const TextBox &b) { return a.left < b.left; });
+        // Whether a run of pieces stands alone on its line.
+        const auto alone = [height](const QList<TextBox> &boxes, const QList<TextBox> &run) {
+            return std::none_of(boxes.begin(), boxes.end(), [&](const TextBox &box) {
+                return IsNumericPiece(box) && !Holds(run, box)
+                       && ((box.left >= run.last().right && box.left - run.last().right <= kAloneGap * height)
+                           || (box.right <= run.first().left && run.first().left - box.right <= kAloneGap * height));
+            });
+        };
         for (int i = 0; i < line.size(); ++i) {
             // The amount's last piece: nothing numeric touching it on its right.
             if (!IsNumericPiece(line.at(i))
@@ -69,6 +80,8 @@ void JoinWrappedAmounts(QList<TextBox> &working)
                     && line.at(i + 1).left - line.at(i).right <= kPieceGap * height))
                 continue;
             const QList<TextBox> first = AmountEndingAt(line, i, height);
+            if (!alone(line, first))
+                continue;
             if (!broken.match(TextOf(first)).hasMatch() || Holds(used, line.at(i)))
                 continue;
             const double left = first.first().left - kPieceGap * height;
@@ -81,10 +94,15 @@ void JoinWrappedAmounts(QList<TextBox> &working)
                         && under.at(k + 1).left - under.at(k).right <= kPieceGap * height))
                     continue;
                 const QList<TextBox> rest = AmountEndingAt(under, k, height);
-                if (rest.first().right > left && rest.last().left < right)
+                if (rest.first().right > left && rest.last().left < right && alone(under, rest))
                     rests.append(rest);
             }
             if (rests.size() != 1)
+                continue;
+            // A whole amount under it is its own line's, not a rest.
+            static const QRegularExpression own(
+                QStringLiteral("^[-－(（]?(?:[1-9][0-9]{0,2}(?:,[0-9]{3})*|0)\\.[0-9]{2}[)）]?$"));
+            if (own.match(TextOf(rests.first())).hasMatch())
                 continue;
             const QString text = TextOf(first) + TextOf(rests.first());
             if (!whole.match(text).hasMatch())

@@ -3805,7 +3805,6 @@ void StatementPageLayoutTest::AmountsWrappedInTheirCells_data()
     QTest::newRow("after a separator") << QList<TextBox>{Box("1,173,", 180, 660, 210, 670), Box("095,395.20", 160, 646, 210, 656)};
     QTest::newRow("centred") << QList<TextBox>{Box("1,173,095,395.", 140, 660, 210, 670), Box("20", 170, 646, 180, 656)};
     QTest::newRow("inside its cents") << QList<TextBox>{Box("1,173,095,395.2", 140, 660, 210, 670), Box("0", 205, 646, 210, 656)};
-    QTest::newRow("inside a group") << QList<TextBox>{Box("1,173,09", 170, 660, 210, 670), Box("5,395.20", 175, 646, 210, 656)};
     // An office suite's runs, each group of digits apart.
     QList<TextBox> runs;
     double x = 140;
