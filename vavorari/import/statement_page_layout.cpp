@@ -4,12 +4,14 @@
 #include "vavorari/import/statement_amount_text.h"
 #include "vavorari/import/statement_chinese_text.h"
 #include "vavorari/import/statement_columns_apart.h"
+#include "vavorari/import/statement_company_heading_lines.h"
 #include "vavorari/import/statement_heading_row.h"
 #include "vavorari/import/statement_label_lines.h"
 #include "vavorari/import/statement_name_lines.h"
 #include "vavorari/import/statement_notes_cut.h"
 #include "vavorari/import/statement_side_tables.h"
 #include "vavorari/import/statement_table_extent.h"
+#include "vavorari/import/statement_wrapped_amounts.h"
 #include "vavorari/import/text_box_rows.h"
 #include "vavorari/statement/statement_form_run.h"
 #include "vavorari/statement/statement_line_name.h"
@@ -1722,7 +1724,9 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
         carried->unitWords.clear();
     }
     QList<TextBox> working = boxes;
+    JoinWrappedCompanyHeadings(working);
     JoinWrappedPeriodHeadings(working);
+    JoinWrappedAmounts(working);
     const bool headerMerged = JoinSplitPeriodHeaders(working);
     StatementHeader header = FindStatementHeader(working, boxes);
     // The headings the header took from rows of their own (合并 | 母公司) are

@@ -323,7 +323,9 @@ ClosureSheets AnalyseStatements(const SpreadsheetWorkbook &file)
             const QList<CompanyStatement> companies =
                 extent.kind == StatementSheetKind::BalanceSheet ? SplitCompanyColumns(part) : QList<CompanyStatement>();
             const int issuer = OwnCompanyColumns(companies);
-            if (issuer >= 0) {
+            if (companies.size() == 1) {
+                part = companies.first().sheet;
+            } else if (issuer >= 0) {
                 parentNote = QStringLiteral("%1并列%2的金额，注销清账按单个企业计算，已按编制单位回填“%3”的期末余额")
                                  .arg(StatementSheetPlace(part), CompaniesText(CompaniesOf(companies)),
                                       companies.at(issuer).company);

@@ -155,7 +155,18 @@ QList<CompanyStatement> SplitCompanyColumns(const WorkbookSheet &sheet)
     const StatementHeadingRows heading = ReadStatementHeadingRows(sheet, kind);
     const int from = CompaniesRow(sheet, heading);
     const QList<CompanyColumns> companies = CompanyHeadings(sheet, heading, from);
-    if (companies.size() < 2)
+    // One company's name joined to its own headings names the sheet's
+    // company; its headings are read without it.
+    const bool joined = companies.size() == 1 && std::any_of(companies.first().spans.begin(), companies.first().spans.end(), [&](const QPair<int, int> &span) {
+        for (int row = from; row < heading.end; ++row) {
+            for (int column = span.first; column < span.second; ++column) {
+                if (!AfterTheCompany(StatementScanText(sheet, row, column)).isEmpty())
+                    return true;
+            }
+        }
+        return false;
+    });
+    if (companies.size() < 2 && !joined)
         return {};
     const IssuerCell issuer = IssuerAbove(sheet, from);
     QList<CompanyStatement> out;

@@ -21,8 +21,10 @@ struct CompanyStatement
     bool issuer = false;  // the company the sheet's title or 编制单位 names
 };
 
-// Each company's statement, left to right; empty for a sheet whose headings
-// do not name two companies over amount columns of their own.
+// Each company's statement, left to right; one for a company whose name is
+// joined to its own amount headings (甲公司期末余额 | 甲公司上年年末余额);
+// empty for a sheet whose headings do not name two companies over amount
+// columns of their own.
 QList<CompanyStatement> SplitCompanyColumns(const WorkbookSheet &sheet);
 
 // The companies a statement of several prints, quoted and listed:

@@ -133,6 +133,8 @@ bool ExtractSheet(const StatementSheet &statement, const QHash<QString, int> &fi
 {
     const WorkbookSheet &sheet = statement.sheet;
     const StatementSheetKind kind = statement.kind;
+    // A sheet naming no issuer is its columns' company's, named in their headings.
+    const bool unnamed = !statement.columnsOf.isEmpty() && DetectStatementCompany(sheet).isEmpty();
     QString sheetError;
     if (kind == StatementSheetKind::BalanceSheet) {
         FinancialStatementSet read;
@@ -141,6 +143,8 @@ bool ExtractSheet(const StatementSheet &statement, const QHash<QString, int> &fi
             *error = sheetError.isEmpty() ? StatementProblemMessage(kProblemNoBalanceItems) : sheetError;
             return false;
         }
+        if (unnamed)
+            read.companyName = statement.columnsOf;
         read.readNotes << statement.readNotes;
         read.figures = set->figures;
         *set = read;
@@ -152,6 +156,8 @@ bool ExtractSheet(const StatementSheet &statement, const QHash<QString, int> &fi
         *error = sheetError.isEmpty() ? StatementProblemMessage(kProblemNoIncomeAmounts) : sheetError;
         return false;
     }
+    if (unnamed)
+        figures.companyName = statement.columnsOf;
     set->figures = figures;
     return true;
 }

@@ -253,6 +253,11 @@ private slots:
     void ReferencesAtTheirCellsRight();
     void PeriodHeadingsWrappedInTheirCells_data();
     void PeriodHeadingsWrappedInTheirCells();
+    void AmountsWrappedInTheirCells_data();
+    void AmountsWrappedInTheirCells();
+    void BothAmountsWrappedInTheirCells();
+    void CompanyNamesWrappedInTheirCells_data();
+    void CompanyNamesWrappedInTheirCells();
     void NamePrintedOverItsAmount_data();
     void NamePrintedOverItsAmount();
     void APrintsPlacesAreItsRuns_data();
@@ -3775,6 +3780,159 @@ void StatementPageLayoutTest::PeriodHeadingsWrappedInTheirCells()
     QVERIFY(row >= 0);
     QCOMPARE(sheet.CellNumber(row, 2), 2000.0);
     QCOMPARE(sheet.CellNumber(row, 3), 900.0);
+}
+
+namespace {
+
+// A cell's lines, each centred at x, the first at top, one under the other.
+QList<TextBox> CellLines(const QStringList &lines, double x, double top, double pitch)
+{
+    QList<TextBox> boxes;
+    for (int k = 0; k < lines.size(); ++k) {
+        const double half = 3.0 * lines.at(k).size();
+        boxes << Box(lines.at(k), x - half, top - pitch * k - 10, x + half, top - pitch * k);
+    }
+    return boxes;
+}
+
+} // namespace
+
+void StatementPageLayoutTest::AmountsWrappedInTheirCells_data()
+{
+    QTest::addColumn<QList<TextBox>>("lines");  // the amount's two lines in the 期末余额 cell, right edge 210
+    // A word processor's narrow cell, the amount at its right edge.
+    QTest::newRow("after its point") << QList<TextBox>{Box("1,173,095,395.", 140, 660, 210, 670), Box("20", 200, 646, 210, 656)};
+    QTest::newRow("after a separator") << QList<TextBox>{Box("1,173,", 180, 660, 210, 670), Box("095,395.20", 160, 646, 210, 656)};
+    QTest::newRow("centred") << QList<TextBox>{Box("1,173,095,395.", 140, 660, 210, 670), Box("20", 170, 646, 180, 656)};
+    QTest::newRow("inside its cents") << QList<TextBox>{Box("1,173,095,395.2", 140, 660, 210, 670), Box("0", 205, 646, 210, 656)};
+    // An office suite's runs, each group of digits apart.
+    QList<TextBox> runs;
+    double x = 140;
+    for (const QString &piece : {"1", ",", "173", ",", "095", ",", "395", "."}) {
+        const double width = 5.0 * piece.size();
+        runs << Box(piece, x, 660, x + width, 670);
+        x += width;
+    }
+    runs << Box("20", x - 10, 646, x, 656);
+    QTest::newRow("in runs") << runs;
+}
+
+// Both columns' amounts of a line wrapped in their cells, as an office
+// suite prints a word processor's narrow table: runs of digits, the cents
+// under each amount's end.
+void StatementPageLayoutTest::BothAmountsWrappedInTheirCells()
+{
+    QList<TextBox> page = {Box("项目", 159, 470, 180, 478), Box("附注", 270, 470, 285, 478), Box("期末余额", 330, 470, 362, 478),
+                           Box("上年年末余额", 390, 470, 436, 478),
+                           Box("货币资金", 159, 452, 190, 460), Box("1,000.00", 340, 452, 368, 460), Box("800.00", 414, 452, 436, 460)};
+    QList<TextBox> runs;
+    for (const auto &[x, pieces] : {std::make_pair(315.16, QStringList{"1", ",", "384", ",", "530", ",", "494", "."}),
+                                    std::make_pair(383.86, QStringList{"1", ",", "173", ",", "095", ",", "395", "."})}) {
+        double left = x;
+        for (const QString &piece : pieces) {
+            const double width = piece == "," || piece == "." ? 1.0 : 4.0 * piece.size();
+            const double bottom = piece == "," || piece == "." ? 432.0 : 433.2;
+            runs << Box(piece, left, bottom, left + width, piece == "," || piece == "." ? 434.1 : 439.2);
+            left += width + 0.8;
+        }
+    }
+    page << Box("资产总计", 159.07, 432.35, 190.31, 440.09) << runs << Box("22", 360.5, 420.1, 368.5, 426.0)
+         << Box("20", 428.6, 420.0, 436.6, 426.0);
+    page << Box("存货", 159, 405, 175, 413) << Box("2,000.00", 340, 405, 368, 413) << Box("900.00", 414, 405, 436, 413);
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int row = RowOf(sheet, QStringLiteral("资产总计"));
+    QVERIFY(row >= 0);
+    QCOMPARE(sheet.CellNumber(row, 2), 1384530494.22);
+    QCOMPARE(sheet.CellNumber(row, 3), 1173095395.20);
+}
+
+// An amount wrapped in its narrow cell, its rest on the line under it
+// within the amount's width, is that whole amount, never a cut one.
+void StatementPageLayoutTest::AmountsWrappedInTheirCells()
+{
+    QFETCH(QList<TextBox>, lines);
+    QList<TextBox> page = {Box("项目", 20, 700, 40, 710), Box("期末余额", 170, 700, 210, 710), Box("年初余额", 250, 700, 290, 710),
+                           Box("货币资金", 20, 680, 60, 690), Box("1,000.00", 180, 680, 210, 690), Box("800.00", 268, 680, 290, 690),
+                           Box("资产总计", 20, 660, 60, 670), Box("900,000,000.00", 240, 660, 290, 670),
+                           Box("存货", 20, 630, 40, 640), Box("2,000.00", 180, 630, 210, 640), Box("900.00", 268, 630, 290, 640)};
+    page << lines;
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int row = RowOf(sheet, QStringLiteral("资产总计"));
+    QVERIFY(row >= 0);
+    QCOMPARE(sheet.CellNumber(row, 1), 1173095395.20);
+    QCOMPARE(sheet.CellNumber(row, 2), 900000000.0);
+    const int next = RowOf(sheet, QStringLiteral("存货"));
+    QVERIFY(next == row + 1);
+    QCOMPARE(sheet.CellNumber(next, 1), 2000.0);
+}
+
+void StatementPageLayoutTest::CompanyNamesWrappedInTheirCells_data()
+{
+    QTest::addColumn<QList<TextBox>>("headings");  // over and on the heading row (项目 at 700–710)
+    const QString a = QStringLiteral("华东精工机械股份有限公司");
+    const QString b = QStringLiteral("苏州华精精密部件有限公司");
+    const QList<double> xs = {190, 270, 350, 430};
+    // An office suite's narrow cells, the name joined to each heading and
+    // centred over three lines round the heading row.
+    QList<TextBox> suite;
+    for (int c = 0; c < 4; ++c) {
+        const QString whole = (c < 2 ? a : b) + (c % 2 == 0 ? QStringLiteral("期末余额") : QStringLiteral("上年年末余额"));
+        suite << CellLines({whole.left(7), whole.mid(7, 7), whole.mid(14)}, xs.at(c), 726, 16);
+    }
+    QTest::newRow("joined, centred round the heading row") << suite;
+    // Another program's cells: from the heading row down.
+    QList<TextBox> drawn;
+    for (int c = 0; c < 4; ++c) {
+        const QString whole = (c < 2 ? a : b) + (c % 2 == 0 ? QStringLiteral("期末余额") : QStringLiteral("上年年末余额"));
+        drawn << CellLines({whole.left(11), whole.mid(11)}, xs.at(c), 710, 12);
+    }
+    QTest::newRow("joined, from the heading row down") << drawn;
+    // Each name over its pair, wrapped in the merged cell.
+    QList<TextBox> pairs = CellLines({a.left(11), a.mid(11)}, 230, 742, 14) + CellLines({b.left(9), b.mid(9)}, 390, 742, 14);
+    for (int c = 0; c < 4; ++c)
+        pairs << CellLines({c % 2 == 0 ? QStringLiteral("期末余额") : QStringLiteral("上年年末余额")}, xs.at(c), 710, 14);
+    QTest::newRow("each name over its pair") << pairs;
+}
+
+// Two companies' names wrapped in narrow heading cells: each column is
+// headed by its company's whole name and its own heading, so the
+// statement's columns are split by company, never read as one company's.
+void StatementPageLayoutTest::CompanyNamesWrappedInTheirCells()
+{
+    QFETCH(QList<TextBox>, headings);
+    // The issuer's line wrapped at the page's left, over the label column.
+    QList<TextBox> page = {Box("编制单位", 20, 744, 60, 754), Box("华东精工机械股份有限公司", 20, 730, 80, 740),
+                           Box("项目", 100, 700, 120, 710), Box("附注", 130, 700, 143, 710)};
+    page << headings;
+    const QList<double> xs = {190, 270, 350, 430};
+    for (const auto &[name, y] : {std::make_pair(QStringLiteral("货币资金"), 660.0), std::make_pair(QStringLiteral("存货"), 640.0)}) {
+        page << Box(name, 20, y, 20 + 10.0 * name.size(), y + 10);
+        for (int c = 0; c < 4; ++c) {
+            const QString amount = QStringLiteral("%1,000.00").arg(c + 1);
+            page << Box(amount, xs.at(c), y, xs.at(c) + 30, y + 10);
+        }
+    }
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    for (int r = 0; r < sheet.LastRow(); ++r) {
+        for (int c = 0; c < sheet.LastColumn(); ++c)
+            QVERIFY2(!RemoveWhitespace(sheet.CellText(r, c)).startsWith(QStringLiteral("编制单位华东")), qPrintable(sheet.CellText(r, c)));
+    }
+    const int heading = RowOf(sheet, QStringLiteral("项目"));
+    QVERIFY(heading >= 0);
+    const QStringList expected = {"华东精工机械股份有限公司期末余额", "华东精工机械股份有限公司上年年末余额",
+                                  "苏州华精精密部件有限公司期末余额", "苏州华精精密部件有限公司上年年末余额"};
+    for (int c = 0; c < 4; ++c)
+        QCOMPARE(RemoveWhitespace(sheet.CellText(heading, 2 + c)), expected.at(c));
+    const int row = RowOf(sheet, QStringLiteral("存货"));
+    QVERIFY(row >= 0);
+    for (int c = 0; c < 4; ++c)
+        QCOMPARE(sheet.CellNumber(row, 2 + c), 1000.0 * (c + 1));
 }
 
 void StatementPageLayoutTest::NamePrintedOverItsAmount_data()

@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -118,6 +119,8 @@ private slots:
     void NoCompanyNamed_data();
     void NoCompanyNamed();
     void OneCompanyIsNoSplit();
+    void OneCompanyJoinedToItsHeadings_data();
+    void OneCompanyJoinedToItsHeadings();
 };
 
 void StatementCompanyColumnsTest::TheFilesOwnCompany_data()
@@ -235,6 +238,48 @@ void StatementCompanyColumnsTest::OneCompanyIsNoSplit()
     for (QStringList &row : rows)
         row = row.mid(0, 4);
     QVERIFY(SplitCompanyColumns(SheetFromRows(QStringLiteral("资产负债表"), rows)).isEmpty());
+}
+
+void StatementCompanyColumnsTest::OneCompanyJoinedToItsHeadings_data()
+{
+    QTest::addColumn<QString>("issuer");
+    QTest::newRow("编制单位 naming it") << kFirst;
+    QTest::newRow("编制单位 left out") << QString();
+}
+
+// One company's name joined to each heading of its own (甲公司期末余额 |
+// 甲公司上年年末余额): its statements are read as one company's, on both
+// paths, and no choice among companies is said.
+void StatementCompanyColumnsTest::OneCompanyJoinedToItsHeadings()
+{
+    QFETCH(QString, issuer);
+    QList<QPair<QString, Rows>> sheets;
+    for (const auto &[title, date, heads, lines] :
+         {std::make_tuple(QStringLiteral("资产负债表"), QStringLiteral("2024年12月31日"), QStringList{"期末余额", "上年年末余额"}, BalanceLines()),
+          std::make_tuple(QStringLiteral("利润表"), QStringLiteral("2024年度"), QStringList{"本期金额", "上期金额"}, FormIncomeLines())}) {
+        Rows rows = Statement(title, issuer, date, heads, lines, false, QString(), false, true);
+        for (QStringList &row : rows)
+            row = row.mid(0, 4);
+        sheets.append({title, rows});
+    }
+    const SpreadsheetWorkbook workbook = Book(sheets);
+    FinancialStatementSet set;
+    const QString refused = Import(workbook, &set);
+    QVERIFY2(refused.isEmpty(), qPrintable(refused));
+    QCOMPARE(set.figures.Line(IncomeLine::Revenue).current, Current(FormIncomeLines(), "一、营业收入"));
+    QCOMPARE(set.Amount(QStringLiteral("货币资金"), false), Current(BalanceLines(), "货币资金"));
+    QCOMPARE(set.Amount(QStringLiteral("未分配利润"), true), BalanceLines().at(IndexOf(BalanceLines(), "未分配利润")).previous);
+    QVERIFY2(set.choiceNote.isEmpty(), qPrintable(set.choiceNote));
+    // The company is the one its headings name.
+    QCOMPARE(set.companyName, kFirst);
+
+    QMap<QString, double> values;
+    QString error;
+    QStringList notes;
+    QStringList readNotes;
+    QVERIFY2(ExtractClosureBalances(workbook, &values, &error, &notes, &readNotes), qPrintable(error));
+    QCOMPARE(values.value(QStringLiteral("cash")), Current(BalanceLines(), "货币资金"));
+    QVERIFY2(readNotes.join(QString()).indexOf(QStringLiteral("并列")) < 0, qPrintable(readNotes.join(QLatin1Char('\n'))));
 }
 
 QTEST_GUILESS_MAIN(StatementCompanyColumnsTest)
