@@ -163,6 +163,8 @@ struct PageGoingOn {
     QList<QStringList> lines;     // LineNamesByRow
     QString text;
     QList<TextBox> boxes;
+    // Its refusal read alone, before the table it goes on with is known.
+    QString refusal;
 };
 
 // The page read as the table it goes on with goes on (*table: that table's
@@ -227,8 +229,13 @@ bool JoinPagesGoingOn(SpreadsheetWorkbook *workbook, const QVector<QList<QString
         // Its statement's pages read as going on from it (an untitled first
         // page after it) are in the file too.
         const bool wentOn = linesOf.value(page.sheet) != page.lines;
-        if (into < 0 && (wentOn || SheetGoneOn(*workbook, linesOf, page, 0, workbook->SheetCount() - 1, false) >= 0))
+        if (into < 0 && (wentOn || SheetGoneOn(*workbook, linesOf, page, 0, workbook->SheetCount() - 1, false) >= 0)) {
+            if (!page.refusal.isEmpty()) {
+                *errorText = page.refusal;
+                return false;
+            }
             continue;
+        }
         if (into < 0) {
             const QString first = page.lines.isEmpty() ? QString() : page.lines.first().value(0);
             *errorText = QStringLiteral("PDF第%1页为%2（续），自“%3”起，文件中没有其前页（%2的首页），未导入。"
@@ -240,7 +247,9 @@ bool JoinPagesGoingOn(SpreadsheetWorkbook *workbook, const QVector<QList<QString
         WorkbookSheet rows = *workbook->SheetAt(page.sheet);
         StatementHeader table = headerOf.value(into);
         QString problem;
-        if (ReadAsGoingOn(page, &table, &rows, &problem) && !problem.isEmpty()) {
+        if (!ReadAsGoingOn(page, &table, &rows, &problem))
+            problem = page.refusal;
+        if (!problem.isEmpty()) {
             *errorText = problem;
             return false;
         }
@@ -445,7 +454,7 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
             const QString goingOnTitle = StatementGoingOn(part);
             PageGoingOn goingOn{workbook->SheetCount(), number,
                                 PdfSheetName(goingOnTitle, 0).section(QLatin1Char('-'), 0, 0),
-                                LineNamesByRow(part), partText, part};
+                                LineNamesByRow(part), partText, part, QString()};
             bool goesOn = !continued && !goingOnTitle.isEmpty()
                           && (goingOn.statement == QStringLiteral("资产负债表")
                               || goingOn.statement == QStringLiteral("利润表"));
@@ -498,9 +507,16 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
                 const bool namesNone = std::all_of(nextLines.begin(), nextLines.end(),
                                                    [](const QStringList &names) { return names.isEmpty(); });
                 const QStringList amounts = namesNone ? HeadingsPastTheirLabel(next) : QStringList();
-                *errorText = !labels.isEmpty() && !amounts.isEmpty()
-                                 ? ColumnsOnTwoPagesProblem(number, labels, number + 1, amounts)
-                                 : problem;
+                const QString refusal = !labels.isEmpty() && !amounts.isEmpty()
+                                            ? ColumnsOnTwoPagesProblem(number, labels, number + 1, amounts)
+                                            : problem;
+                // A page going on with a table later in the file is read
+                // again under its columns once all are read.
+                if (goesOn && before < 0 && !waiting.isEmpty() && waiting.last().page == number) {
+                    waiting.last().refusal = refusal;
+                    continue;
+                }
+                *errorText = refusal;
                 return false;
             }
         }
