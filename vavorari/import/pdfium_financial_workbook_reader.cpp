@@ -165,7 +165,20 @@ struct PageGoingOn {
     QList<TextBox> boxes;
     // Its refusal read alone, before the table it goes on with is known.
     QString refusal;
+    // Its own rows in its sheet; those after them its untitled pages'.
+    int rows = 0;
 };
+
+// The rows of a sheet from row on, as a sheet of their own.
+WorkbookSheet RowsFrom(const WorkbookSheet &sheet, int row)
+{
+    WorkbookSheet rest(sheet.Name(), std::max(0, sheet.LastRow() - row), sheet.LastColumn());
+    for (const QPair<qint32, qint32> &at : sheet.CellPositions()) {
+        if (at.first >= row)
+            rest.SetCell(at.first - row, at.second, *sheet.FindCell(at.first, at.second));
+    }
+    return rest;
+}
 
 // The page read as the table it goes on with goes on (*table: that table's
 // header, then the page's), under the table's columns where the page prints
@@ -247,7 +260,9 @@ bool JoinPagesGoingOn(SpreadsheetWorkbook *workbook, const QVector<QList<QString
         WorkbookSheet rows = *workbook->SheetAt(page.sheet);
         StatementHeader table = headerOf.value(into);
         QString problem;
-        if (!ReadAsGoingOn(page, &table, &rows, &problem))
+        if (ReadAsGoingOn(page, &table, &rows, &problem))
+            rows.AppendRows(RowsFrom(*workbook->SheetAt(page.sheet), page.rows));
+        else
             problem = page.refusal;
         if (!problem.isEmpty()) {
             *errorText = problem;
@@ -454,7 +469,7 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
             const QString goingOnTitle = StatementGoingOn(part);
             PageGoingOn goingOn{workbook->SheetCount(), number,
                                 PdfSheetName(goingOnTitle, 0).section(QLatin1Char('-'), 0, 0),
-                                LineNamesByRow(part), partText, part, QString()};
+                                LineNamesByRow(part), partText, part, QString(), sheet.LastRow()};
             bool goesOn = !continued && !goingOnTitle.isEmpty()
                           && (goingOn.statement == QStringLiteral("资产负债表")
                               || goingOn.statement == QStringLiteral("利润表"));
