@@ -167,7 +167,22 @@ struct PageGoingOn {
     QList<QStringList> lines;     // LineNamesByRow
     QString text;
     QList<TextBox> boxes;
+    // Its refusal read alone, before the table it goes on with is known.
+    QString refusal;
+    // Its own rows in its sheet; those after them its untitled pages'.
+    int rows = 0;
 };
+
+// The rows of a sheet from row on, as a sheet of their own.
+WorkbookSheet RowsFrom(const WorkbookSheet &sheet, int row)
+{
+    WorkbookSheet rest(sheet.Name(), std::max(0, sheet.LastRow() - row), sheet.LastColumn());
+    for (const QPair<qint32, qint32> &at : sheet.CellPositions()) {
+        if (at.first >= row)
+            rest.SetCell(at.first - row, at.second, *sheet.FindCell(at.first, at.second));
+    }
+    return rest;
+}
 
 // The page read as the table it goes on with goes on (*table: that table's
 // header, then the page's), under the table's columns where the page prints
@@ -231,8 +246,13 @@ bool JoinPagesGoingOn(SpreadsheetWorkbook *workbook, const QVector<QList<QString
         // Its statement's pages read as going on from it (an untitled first
         // page after it) are in the file too.
         const bool wentOn = linesOf.value(page.sheet) != page.lines;
-        if (into < 0 && (wentOn || SheetGoneOn(*workbook, linesOf, page, 0, workbook->SheetCount() - 1, false) >= 0))
+        if (into < 0 && (wentOn || SheetGoneOn(*workbook, linesOf, page, 0, workbook->SheetCount() - 1, false) >= 0)) {
+            if (!page.refusal.isEmpty()) {
+                *errorText = page.refusal;
+                return false;
+            }
             continue;
+        }
         if (into < 0) {
             const QString first = page.lines.isEmpty() ? QString() : page.lines.first().value(0);
             *errorText = QStringLiteral("PDF第%1页为%2（续），自“%3”起，文件中没有其前页（%2的首页），未导入。"
@@ -244,7 +264,11 @@ bool JoinPagesGoingOn(SpreadsheetWorkbook *workbook, const QVector<QList<QString
         WorkbookSheet rows = *workbook->SheetAt(page.sheet);
         StatementHeader table = headerOf.value(into);
         QString problem;
-        if (ReadAsGoingOn(page, &table, &rows, &problem) && !problem.isEmpty()) {
+        if (ReadAsGoingOn(page, &table, &rows, &problem))
+            rows.AppendRows(RowsFrom(*workbook->SheetAt(page.sheet), page.rows));
+        else
+            problem = page.refusal;
+        if (!problem.isEmpty()) {
             *errorText = problem;
             return false;
         }
@@ -450,7 +474,7 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
             const QString goingOnTitle = StatementGoingOn(part);
             PageGoingOn goingOn{workbook->SheetCount(), number,
                                 PdfSheetName(goingOnTitle, 0).section(QLatin1Char('-'), 0, 0),
-                                LineNamesByRow(part), partText, part};
+                                LineNamesByRow(part), partText, part, QString(), sheet.LastRow()};
             bool goesOn = !continued && !goingOnTitle.isEmpty()
                           && (goingOn.statement == QStringLiteral("资产负债表")
                               || goingOn.statement == QStringLiteral("利润表"));
@@ -503,6 +527,12 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
             // Figures that cannot be read are refused rather than read wrong.
             if (!problem.isEmpty()
                 && ReadAsStatement(workbook->SheetAt(tableSheet)->Name(), partText, statement)) {
+                // A page going on with a table later in the file is read
+                // again under its columns once all are read.
+                if (goesOn && before < 0 && !waiting.isEmpty() && waiting.last().page == number) {
+                    waiting.last().refusal = problem;
+                    continue;
+                }
                 *errorText = problem;
                 return false;
             }

@@ -890,6 +890,15 @@ bool FollowFirstPagePlaces(QList<Amount> &amounts, const StatementHeader &header
             if (std::fabs(header.figureRights.at(c) - a.box.right) <= reach)
                 kept.append(c);
         }
+        // Where none stands at its edge (a sheet of the table printed with
+        // widths of its own), a column the first page set no figure in
+        // takes none a column it did could take.
+        if (kept.isEmpty()) {
+            for (const int c : qAsConst(a.columns)) {
+                if (std::isfinite(header.figureRights.at(c)))
+                    kept.append(c);
+            }
+        }
         if (kept.size() == 1) {
             a.columns = kept;
             changed = true;

@@ -1760,10 +1760,15 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
     // side on a page of its own, goes on as if one-sided.
     const bool claimsAfterAssets = carried && carried->Found() && header.Found() && sameStatement
                                    && HeadsAssetsAlone(*carried) && HeadsClaims(header);
+    // A page titled as going on with the table's statement (利润表（续）)
+    // under the table's heading row printed again goes on with it.
+    const bool goesOnUnderItsHeading = carried && carried->Found() && header.Found() && namesStatement
+                                       && statement == carried->statement && SaysItGoesOn(working)
+                                       && SameHeaderWords(header, *carried);
     const bool continuing = carried && carried->Found() && (!untitledTable || sameStatement)
                             && (!header.Found() ? sameStatement
                                                 : (!namesStatement && SameHeaderWords(header, *carried))
-                                                      || claimsAfterAssets);
+                                                      || claimsAfterAssets || goesOnUnderItsHeading);
     if (continued)
         *continued = continuing;
     // The columns the print cut off the table onto this page.
@@ -1778,6 +1783,12 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
         header.line = std::numeric_limits<double>::infinity();
         if (problem && problem->isEmpty() && !untold.isEmpty())
             *problem = PageProblem(pageNumber, untold);
+    } else if (continuing && !claimsAfterAssets) {
+        // Under the table's heading row again its figures stand where the
+        // table's first page set them: a few lone ones (a first year's
+        // blank prior column beside) take no column of their own.
+        header.figureCentres = carried->figureCentres;
+        header.figureRights = carried->figureRights;
     }
     // Whether the table the page ends in is headed by its own heading row.
     bool headsCarried = false;

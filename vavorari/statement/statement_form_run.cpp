@@ -110,6 +110,19 @@ bool GoesOnInFormOrder(const QList<QStringList> &before, const QList<QStringList
         QVector<int> above;
         for (const QString &name : rowOf(*stop))
             above += form.named.value(name);
+        // A two-sided table whose one side ended rows before the other (a
+        // form of fewer assets than claims) stopped on that side there too:
+        // the rows from the last one printing every side on.
+        int sides = 0;
+        for (const QStringList &row : before)
+            sides = std::max<int>(sides, rowOf(row).size());
+        for (auto row = stop; row != before.rend() && rowOf(*row).size() < sides; ++row) {
+            const auto next = std::next(row);
+            if (next == before.rend())
+                break;
+            for (const QString &name : rowOf(*next))
+                above += form.named.value(name);
+        }
         bool goesOn = true;
         for (int r = 0; r < std::min<int>(after.size(), kLinesOfAStatement) && goesOn; ++r) {
             const int top = *std::min_element(above.begin(), above.end());

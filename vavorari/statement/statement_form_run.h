@@ -24,8 +24,9 @@ bool PrintedByAForm(const QString &statement, const QString &name);
 // (HoldsFormRun, or its forms' lines alone), after begins with a line the
 // form prints, and each name of after's first two rows the form prints
 // stands in the form below a line of a row above it, the last row of
-// before it prints among them (a two-sided page's names of both sides).
-// Only statement's forms where it is given. Pure.
+// before it prints among them (a two-sided page's names of both sides;
+// the rows from the last printing every side, where one side ended
+// first). Only statement's forms where it is given. Pure.
 bool GoesOnInFormOrder(const QList<QStringList> &before, const QList<QStringList> &after,
                        const QString &statement = QString());
 

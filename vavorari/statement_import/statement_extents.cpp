@@ -486,7 +486,7 @@ QList<WorkbookSheet> ReadableSheets(const SpreadsheetWorkbook &workbook)
     QList<WorkbookSheet> sheets;
     for (int index = 0; index < workbook.SheetCount(); ++index)
         sheets.append(WithWrappedNamesJoined(ChineseStatementSheet(*workbook.SheetAt(index))));
-    return sheets;
+    return WithNamesWrappedOverSheetsJoined(sheets);
 }
 
 } // namespace

@@ -98,3 +98,41 @@ WorkbookSheet WithWrappedNamesJoined(const WorkbookSheet &sheet)
     }
     return out;
 }
+
+QList<WorkbookSheet> WithNamesWrappedOverSheetsJoined(QList<WorkbookSheet> sheets)
+{
+    for (int on = 0; on < sheets.size(); ++on) {
+        const QList<SheetPart> parts = SheetParts(sheets.at(on));
+        if (parts.isEmpty() || !parts.first().continuedTitle)
+            continue;
+        QList<SheetRow> below;
+        for (const SheetRow &row : parts.first().rows) {
+            if (row.row > parts.first().titleRow)
+                below << row;
+        }
+        for (int from = 0; from < sheets.size(); ++from) {
+            if (from == on)
+                continue;
+            const QList<SheetRow> rows = RowsOf(sheets.at(from));
+            const QList<int> columns = NameColumns(sheets.at(from), rows, kBalance | kIncome);
+            for (int k = 0; k < columns.size(); ++k) {
+                const int column = columns.at(k);
+                const int sideEnd = k + 1 < columns.size() ? columns.at(k + 1) : std::numeric_limits<int>::max();
+                const QList<NameCell> names = NamesIn(rows, column, sideEnd);
+                const QList<NameCell> rest = NamesIn(below, column, sideEnd);
+                if (names.isEmpty() || names.last().holds || rest.isEmpty() || !rest.first().holds)
+                    continue;
+                const bool above = names.size() > 1 && names.at(names.size() - 2).holds;
+                const QString first = names.last().text;
+                if (ReadWrappedNamePart(above ? names.at(names.size() - 2).text : QString(), first, rest.first().text)
+                    != WrappedNamePart::FirstOfBelow)
+                    continue;
+                WorkbookCell cell = *sheets[on].FindCell(rest.first().row, column);
+                cell.text = first + cell.text;
+                sheets[on].SetCell(rest.first().row, column, cell);
+                sheets[from].SetCell(names.last().row, column, WorkbookCell());
+            }
+        }
+    }
+    return sheets;
+}

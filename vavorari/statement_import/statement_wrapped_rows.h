@@ -11,3 +11,10 @@
 // that a name's first line alone (负债和所有者权益（或股) is never taken
 // for a heading. Pure; safe from any thread.
 WorkbookSheet WithWrappedNamesJoined(const WorkbookSheet &sheet);
+
+// The sheets (each its wrapped names joined) with a name wrapped over two
+// of them joined too: its first words the last name of one sheet's name
+// column, alone on its row, its rest the first name of that column atop a
+// sheet titled as going on (资产负债表（续）), on the row of its figures.
+// Joined where ReadWrappedNamePart reads them one line. Pure.
+QList<WorkbookSheet> WithNamesWrappedOverSheetsJoined(QList<WorkbookSheet> sheets);

@@ -89,6 +89,8 @@ private slots:
     void BilingualHeadingRepeatedOverOneLine();
     void PageSayingItsStatementGoesOn_data();
     void PageSayingItsStatementGoesOn();
+    void LoneFiguresGoingOnUnderTheHeadingRowAgain_data();
+    void LoneFiguresGoingOnUnderTheHeadingRowAgain();
     void ColumnsPrintedOnTwoPages_data();
     void ColumnsPrintedOnTwoPages();
     void PieceLimit();
@@ -639,6 +641,104 @@ void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn()
     if (twoPages)
         all << QStringLiteral("应交税费=100");
     QCOMPARE(lines, all);
+}
+
+// A first year's income statement (行次, 本期金额, its 上期金额 blank) going
+// on over a page titled so, under its heading row again, with one line: its
+// line number and its amount stand where the first page set its column's,
+// or at widths of that sheet's own, nearer no heading than the other's.
+void PdfiumFinancialWorkbookReaderTest::LoneFiguresGoingOnUnderTheHeadingRowAgain_data()
+{
+    // f: the first page, n: the notes, g: the page going on
+    QTest::addColumn<QByteArray>("order");
+    QTest::addColumn<QByteArray>("title");
+    QTest::addColumn<int>("amountRight");  // the going-on line's amount's right edge
+    QTest::addColumn<QString>("headings");  // the going-on page's amount headings
+    QTest::addColumn<QString>("error");
+    const QString own = QStringLiteral("本期金额|上期金额");
+    QTest::newRow("after the notes") << QByteArray("fng") << QByteArray("利润表（续）") << 340 << own << QString();
+    QTest::newRow("after the notes, bare 续") << QByteArray("fng") << QByteArray("利润表续") << 340 << own << QString();
+    QTest::newRow("right after it") << QByteArray("fg") << QByteArray("利润表（续）") << 340 << own << QString();
+    QTest::newRow("first in the file") << QByteArray("gf") << QByteArray("利润表续") << 340 << own << QString();
+    QTest::newRow("after the notes, a narrower column") << QByteArray("fng") << QByteArray("利润表续") << 328 << own
+                                                        << QString();
+    QTest::newRow("first in the file, a narrower column") << QByteArray("gf") << QByteArray("利润表（续）") << 328 << own
+                                                          << QString();
+    // Under headings of its own its columns are its own: refused as read alone.
+    const QString refused = QStringLiteral("PDF第%1页“（二）稀释每股收益（元/股）”一行的金额 0.27 无法确定属于“本年金额”列还是"
+                                           "“上年金额”列，未导入。请导入原始 Excel 报表或财务软件导出的 PDF（打印的 PDF "
+                                           "可加宽金额列后重新打印）。");
+    QTest::newRow("first in the file, headed otherwise") << QByteArray("gf") << QByteArray("利润表续") << 340
+                                                         << QStringLiteral("本年金额|上年金额") << refused.arg(1);
+    QTest::newRow("after the notes, headed otherwise") << QByteArray("fng") << QByteArray("利润表（续）") << 340
+                                                       << QStringLiteral("本年金额|上年金额") << refused.arg(3);
+}
+
+void PdfiumFinancialWorkbookReaderTest::LoneFiguresGoingOnUnderTheHeadingRowAgain()
+{
+    QFETCH(QByteArray, order);
+    QFETCH(QByteArray, title);
+    QFETCH(int, amountRight);
+    QFETCH(QString, headings);
+    QFETCH(QString, error);
+    const auto box = [](const QByteArray &text, int left, int right, int bottom) {
+        return "{\"text\":\"" + text + "\",\"left\":" + QByteArray::number(left) + ",\"right\":"
+               + QByteArray::number(right) + ",\"bottom\":" + QByteArray::number(bottom) + ",\"top\":"
+               + QByteArray::number(bottom + 10) + "}";
+    };
+    // Amounts right-aligned in their column, its heading at the cell's left.
+    const auto line = [&box](const QByteArray &name, int number, const QByteArray &amount, int right, int bottom) {
+        const QByteArray no = QByteArray::number(number);
+        return "," + box(name, 20, 20 + 10 * name.size() / 3, bottom) + "," + box(no, 215 - 5 * no.size(), 215, bottom)
+               + "," + box(amount, right - 4 * amount.size(), right, bottom);
+    };
+    const auto headingRow = [&box](const QString &amounts) {
+        return "," + box("项目", 20, 40, 720) + "," + box("行次", 200, 220, 720) + ","
+               + box(amounts.section(QLatin1Char('|'), 0, 0).toUtf8(), 260, 300, 720) + ","
+               + box(amounts.section(QLatin1Char('|'), 1, 1).toUtf8(), 400, 440, 720);
+    };
+    const QByteArray heading = headingRow(QStringLiteral("本期金额|上期金额"));
+    const QByteArray first = box("利润表", 100, 130, 740) + heading + line("一、营业收入", 1, "9,000.00", 340, 700)
+                             + line("减：营业成本", 2, "7,000.00", 340, 680) + line("税金及附加", 3, "100.00", 340, 660)
+                             + line("二、营业利润", 4, "1,900.00", 340, 640)
+                             + line("（一）基本每股收益（元/股）", 30, "0.27", 340, 620);
+    const QByteArray notes = box("财务报表附注", 100, 160, 740) + "," + box("一、公司基本情况", 20, 100, 700);
+    const QByteArray goingOn = box(title, 20, 20 + 10 * title.size() / 3, 740) + headingRow(headings)
+                               + line("（二）稀释每股收益（元/股）", 31, "0.27", amountRight, 700);
+    QByteArray list;
+    for (int i = 0; i < order.size(); ++i) {
+        const char kind = order.at(i);
+        list += (i ? "," : "")
+                + Page(i + 1, kind == 'f' ? first : kind == 'n' ? notes : goingOn,
+                       kind == 'f' ? "利润表\\n营业收入" : kind == 'n' ? "财务报表附注" : title + "\\n稀释每股收益");
+    }
+    PdfiumFinancialWorkbookReader reader(Fake(FakeWorker(OkPages("[" + list + "]"))));
+    SpreadsheetWorkbook workbook;
+    QString read;
+    const bool readWhole = reader.ReadWorkbook(m_pdf, &workbook, &read);
+    if (!error.isEmpty()) {
+        QVERIFY(!readWhole);
+        QCOMPARE(read, error);
+        return;
+    }
+    QVERIFY2(readWhole, qPrintable(read));
+    const WorkbookSheet *income = nullptr;
+    for (int i = 0; i < workbook.SheetCount(); ++i) {
+        if (workbook.SheetAt(i)->Name().startsWith(QStringLiteral("利润表-")))
+            income = workbook.SheetAt(i);
+    }
+    QVERIFY(income);
+    QStringList lines;
+    for (int r = 0; r <= income->LastRow(); ++r) {
+        if (!income->CellText(r, 0).contains(QStringLiteral("每股收益")))
+            continue;
+        QStringList cells;
+        for (int c = 1; c <= 3; ++c)
+            cells << income->CellText(r, c);
+        lines << income->CellText(r, 0) + QLatin1Char('=') + cells.join(QLatin1Char('|'));
+    }
+    QCOMPARE(lines, QStringList({QStringLiteral("（一）基本每股收益（元/股）=30|0.27|"),
+                                 QStringLiteral("（二）稀释每股收益（元/股）=31|0.27|")}));
 }
 
 // A workbook printed at its own width: the amount columns, the last of

@@ -405,6 +405,22 @@ void StatementExtentsTest::RunsToItsLastLine_data()
                      {"利润表（续）", Rows{{"利润表（续）"}} + Income(unit, Notes::None, continuing, 1000, false, false)
                                          + Rows{{}} + Supplement(unit)}})
             << unit;
+        // The grand total's name wrapped over the sheets (a PDF-to-Excel
+        // conversion's): its first words the last row, alone, the rest with
+        // its figures atop a sheet titled as going on, wherever it stands.
+        const int grand = BalanceLines().size() - 1;
+        QStringList wrappedRest = LineRow(BalanceLines().at(grand), unit, Notes::None, 0);
+        wrappedRest[0] = QStringLiteral("（或股东权益）总计");
+        const Rows cutBalance = Balance(unit, Notes::None, 0, grand) + Rows{{"负债和所有者权益"}};
+        const Rows notesSheet{{"财务报表附注"}, {"一、公司基本情况"}};
+        for (const QString &title : {QStringLiteral("资产负债表（续）"), QStringLiteral("资产负债表续")}) {
+            const QPair<QString, Rows> goingOn{QStringLiteral("Sheet9"), Rows{{title}, wrappedRest}};
+            QTest::newRow(qPrintable(QStringLiteral("%1, the grand total's name wrapped onto %2 after the notes")
+                                         .arg(unit.word, title)))
+                << Book({{"资产负债表", cutBalance}, {"利润表", Income(unit)}, {"附注", notesSheet}, goingOn}) << unit;
+            QTest::newRow(qPrintable(QStringLiteral("%1, the grand total's name wrapped onto %2 first").arg(unit.word, title)))
+                << Book({goingOn, {"资产负债表", cutBalance}, {"利润表", Income(unit)}}) << unit;
+        }
         // The notes' heading under the balance sheet, the income statement's
         // title at the page's foot under it, its table on the next page: its
         // period stated by its title's date alone.
