@@ -335,8 +335,6 @@ QList<QPair<QString, QString>> ClosureSheetIdentities(const SpreadsheetWorkbook 
         WorkbookSheet parent;
         if (SplitScopeColumns(sheet, &group, &parent))
             sheet = parent;
-        else
-            sheet = WithoutOneScopeWords(sheet);
         ExtractBalanceSheet(sheet, &statement, &error);
         QDate end = statement.periodEnd.isValid() ? statement.periodEnd : statement.reportDate;
         if (!end.isValid())
