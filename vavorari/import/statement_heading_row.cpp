@@ -715,6 +715,20 @@ QList<TextBox> RepeatedHeadingWords(const QList<TextRow> &rows, int index, int a
     const QList<TextBox> alone = RepeatedHeadingWords(rows.at(index), amountColumns);
     if (!alone.isEmpty())
         return alone;
+    // Bare headings (期末 | 期初) head their columns again as on the heading
+    // row: by the amounts under them.
+    const HeadingRow plain = ReadHeadingRow(rows.at(index));
+    HeadingRow bare = plain;
+    BareHeadingsOverAmounts(rows, index, &bare);
+    const bool bareRepeats =
+        bare.periods > plain.periods && bare.labels >= 1 && bare.periods >= std::max(amountColumns, 1)
+        && std::all_of(bare.words.begin(), bare.words.end(), [&plain](const TextBox &word) {
+               return IsHeadingWord(RemoveWhitespace(word.text))
+                      || std::none_of(plain.words.begin(), plain.words.end(),
+                                      [&word](const TextBox &other) { return SameTextBox(other, word); });
+           });
+    if (bareRepeats)
+        return bare.words;
     for (int first = std::max(index - 2, 0); first <= index; ++first) {
         for (int last = std::max(index, first + 1); last < std::min<int>(first + 3, rows.size()); ++last) {
             if (HeadsOverRows(rows, first, last, amountColumns))

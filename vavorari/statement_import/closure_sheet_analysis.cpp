@@ -339,7 +339,8 @@ void ReadColumnHeadings(ClosureScan &scan, int r)
     bool afterLabel = false;
     const bool headingRow = scan.HeadingRow(r);
     for (int c = 0; c < sheet.LastColumn(); ++c) {
-        const QString w = NormalizeClosureText(sheet.CellText(r, c));
+        // A date cell (an Excel date heading a data site's column) as its date.
+        const QString w = NormalizeClosureText(StatementCellText(sheet, r, c));
         if (w.isEmpty())
             continue;
         if (r < kNamedRows && w.contains(QStringLiteral("资产负债表")))
@@ -348,7 +349,7 @@ void ReadColumnHeadings(ClosureScan &scan, int r)
             continue;
         // A date after a field's label (所属期起： | 2024-01-01, as the
         // e-filing client exports it) is the field's value, no heading.
-        if (DateOnlyHeading(sheet.CellText(r, c)).isValid() && !afterLabel)
+        if (DateOnlyHeading(StatementCellText(sheet, r, c)).isValid() && !afterLabel)
             ++dated;
         afterLabel = LabelsAField(sheet.CellText(r, c));
         int kind = ClassifyPeriodHeader(w);

@@ -257,7 +257,8 @@ QList<StatementSheet> ImportedStatements(const QList<StatementExtent> &extents)
             out.append({group, StatementSheetKind::None, QString(), false, extent.readNotes});
             out.append({parent, StatementSheetKind::None, QString(), false, extent.readNotes});
         } else {
-            out.append({extent.sheet, StatementSheetKind::None, QString(), false, extent.readNotes});
+            out.append({WithoutOneScopeWords(extent.sheet), StatementSheetKind::None, QString(), false,
+                        extent.readNotes});
         }
     }
     return out;

@@ -46,7 +46,7 @@ QStringList PeriodsOf(const WorkbookSheet &sheet)
             if (words.isEmpty())
                 continue;
             if (IsReportPeriod(words))
-                periods << sheet.CellText(row, column).trimmed();
+                periods << StatementCellText(sheet, row, column).trimmed();
             item = item || IsItemLabel(words);
         }
         // The same dates again (the group's and the parent's columns) are no more periods.

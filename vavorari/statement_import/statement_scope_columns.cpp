@@ -7,6 +7,8 @@
 #include <QMap>
 #include <QSet>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kHeadingRows = 15;
@@ -126,13 +128,11 @@ WorkbookSheet View(const WorkbookSheet &sheet, int headingEnd, const QMap<int, C
     return view;
 }
 
-} // namespace
-
-bool SplitScopeColumns(const WorkbookSheet &sheet, WorkbookSheet *group, WorkbookSheet *parent)
+// The cells above the statement's lines that name a scope, alone or
+// joined to an amount heading; the name columns' headings are noted.
+QList<ScopeCell> ScopeCells(const WorkbookSheet &sheet, int headingEnd, QSet<int> *nameColumns)
 {
-    const int headingEnd = HeadingRowsEnd(sheet);
     QList<ScopeCell> cells;
-    QSet<int> nameColumns;
     for (const auto &position : sheet.CellPositions()) {
         if (position.first >= headingEnd)
             break;
@@ -140,12 +140,40 @@ bool SplitScopeColumns(const WorkbookSheet &sheet, WorkbookSheet *group, Workboo
         if (words.isEmpty())
             continue;
         if (IsNameColumnHeading(words))
-            nameColumns.insert(position.second);
+            nameColumns->insert(position.second);
         ScopeCell cell{position.first, position.second, ColumnScope::None, QString()};
         cell.scope = ReadScopeHeading(words, &cell.rest);
         if (cell.scope != ColumnScope::None)
             cells.append(cell);
     }
+    return cells;
+}
+
+} // namespace
+
+WorkbookSheet WithoutOneScopeWords(const WorkbookSheet &sheet)
+{
+    QSet<int> nameColumns;
+    const QList<ScopeCell> cells = ScopeCells(sheet, HeadingRowsEnd(sheet), &nameColumns);
+    const bool joined = std::all_of(cells.begin(), cells.end(), [&cells](const ScopeCell &cell) {
+        return !cell.rest.isEmpty() && cell.scope == cells.first().scope;
+    });
+    if (cells.isEmpty() || !joined)
+        return sheet;
+    WorkbookSheet view = sheet;
+    for (const ScopeCell &cell : cells) {
+        WorkbookCell text = *sheet.FindCell(cell.row, cell.column);
+        text.text = cell.rest;
+        view.SetCell(cell.row, cell.column, text);
+    }
+    return view;
+}
+
+bool SplitScopeColumns(const WorkbookSheet &sheet, WorkbookSheet *group, WorkbookSheet *parent)
+{
+    const int headingEnd = HeadingRowsEnd(sheet);
+    QSet<int> nameColumns;
+    const QList<ScopeCell> cells = ScopeCells(sheet, headingEnd, &nameColumns);
     // A scope joined to its heading names its column; a scope alone names
     // the columns from its own to the next scope's or name column.
     QMap<int, ColumnScope> scopes;

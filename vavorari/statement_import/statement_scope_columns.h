@@ -11,3 +11,9 @@
 // title and name saying whose it is (合并资产负债表, 母公司资产负债表). False,
 // the outputs untouched, for a sheet whose columns do not name both.
 bool SplitScopeColumns(const WorkbookSheet &sheet, WorkbookSheet *group, WorkbookSheet *parent);
+
+// A statement whose amount headings all name one company, the scope
+// joined to each (合并期末 | 合并期初, 母公司本期 | 母公司上期): the sheet with
+// the headings without their scope's words, as that company's statement
+// heads them. Any other sheet as it is.
+WorkbookSheet WithoutOneScopeWords(const WorkbookSheet &sheet);

@@ -228,6 +228,8 @@ private slots:
     void AGroupUnderAHeadingAgainStays();
     void AHeadingOverRowsAgainIsNoLine_data();
     void AHeadingOverRowsAgainIsNoLine();
+    void ABareHeadingRowAgainIsNoLine_data();
+    void ABareHeadingRowAgainIsNoLine();
     void TitleBlockOnTheHeadingRowsLine_data();
     void HeadingRunOnOverTheNextOne();
     void TitleBlockOnTheHeadingRowsLine();
@@ -2796,6 +2798,50 @@ void StatementPageLayoutTest::AHeadingOverRowsAgainIsNoLine()
     QCOMPARE(sheet.CellNumber(fixed, 2), 300.0);
     QCOMPARE(sheet.CellNumber(fixed, 3), 200.0);
     for (int r = total + 1; r < fixed; ++r) {
+        for (int c = 0; c < sheet.LastColumn(); ++c)
+            QVERIFY2(sheet.CellText(r, c).isEmpty(), qPrintable(sheet.CellText(r, c)));
+    }
+}
+
+void StatementPageLayoutTest::ABareHeadingRowAgainIsNoLine_data()
+{
+    QTest::addColumn<QString>("closing");
+    QTest::addColumn<QString>("opening");
+    QTest::newRow("期末 | 期初") << "期末" << "期初";
+    QTest::newRow("年末 | 年初") << "年末" << "年初";
+    QTest::newRow("期末(合并) | 期初(合并)") << "期末(合并)" << "期初(合并)";
+}
+
+// A heading row of bare words (项目 | 期末 | 期初, each centred over its
+// column) printed again over the next block of lines: it heads them as
+// the page's first does, no line of it nor a word of it in a name.
+void StatementPageLayoutTest::ABareHeadingRowAgainIsNoLine()
+{
+    QFETCH(QString, closing);
+    QFETCH(QString, opening);
+    const auto heading = [&](double bottom) {
+        return QList<TextBox>{Box("项目", 20, bottom, 40, bottom + 7), Box(closing, 276, bottom, 294, bottom + 7),
+                              Box(opening, 356, bottom, 374, bottom + 7)};
+    };
+    const auto line = [](const char *name, const char *closingAmount, const char *openingAmount, double bottom) {
+        return QList<TextBox>{Box(QString::fromUtf8(name), 20, bottom, 70, bottom + 7),
+                              Box(QString::fromUtf8(closingAmount), 262, bottom, 300, bottom + 7),
+                              Box(QString::fromUtf8(openingAmount), 342, bottom, 380, bottom + 7)};
+    };
+    const QList<TextBox> page = QList<TextBox>{Box("资产负债表", 200, 780, 260, 790)} + heading(740)
+                                + line("货币资金", "1,000.00", "800.00", 722) + line("存货", "500.00", "400.00", 704)
+                                + line("资产总计", "1,500.00", "1,200.00", 686) + heading(668)
+                                + line("短期借款", "300.00", "200.00", 650) + line("负债合计", "300.00", "200.00", 632);
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int total = RowOf(sheet, QStringLiteral("资产总计"));
+    const int loans = RowOf(sheet, QStringLiteral("短期借款"));
+    QVERIFY(total > 0);
+    QVERIFY(loans > total);
+    QCOMPARE(sheet.CellNumber(loans, 1), 300.0);
+    QCOMPARE(sheet.CellNumber(loans, 2), 200.0);
+    for (int r = total + 1; r < loans; ++r) {
         for (int c = 0; c < sheet.LastColumn(); ++c)
             QVERIFY2(sheet.CellText(r, c).isEmpty(), qPrintable(sheet.CellText(r, c)));
     }

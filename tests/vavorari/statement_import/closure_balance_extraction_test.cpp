@@ -162,6 +162,8 @@ private slots:
     void Texts();
     void HeadedByDatesAlone_data();
     void HeadedByDatesAlone();
+    void ReportDatesAsDateCells_data();
+    void ReportDatesAsDateCells();
     void DatedFieldsAboveTheHeadings_data();
     void DatedFieldsAboveTheHeadings();
     void DatedFieldsInTheHeadingRows();
@@ -968,6 +970,59 @@ void ClosureBalanceExtractionTest::HeadedByDatesAlone()
         return;
     }
     QCOMPARE(values, Expected());
+}
+
+void ClosureBalanceExtractionTest::ReportDatesAsDateCells_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<double>("yuan");     // of one unit printed
+    QTest::addColumn<double>("printed");  // the cash's closing amount as printed
+    QTest::newRow("报告日期") << "报告日期" << "" << 1.0 << 100.0;
+    QTest::newRow("科目, names in 万元") << "科目" << "(万元)" << 1e4 << 100.0;
+    QTest::newRow("截止日期, names in 亿元") << "截止日期" << "(亿元)" << 1e8 << 1.0;
+}
+
+// A data site's export: the items down its first column, each report
+// date's amounts in a column headed by a date cell (an Excel date, not
+// text) as the text dates head them.
+void ClosureBalanceExtractionTest::ReportDatesAsDateCells()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, unit);
+    QFETCH(double, yuan);
+    QFETCH(double, printed);
+    const double k = printed / 100;
+    const auto amount = [k](double v) { return QStringLiteral("#%1").arg(v * k); };
+    Rows rows{{label, "#45657", "#45291"}};
+    const QList<QPair<QString, QPair<double, double>>> lines = {
+        {"货币资金", {100, 90}}, {"流动资产合计", {100, 90}}, {"资产总计", {100, 90}},
+        {"短期借款", {40, 30}}, {"负债合计", {40, 30}}, {"实收资本(或股本)", {60, 60}},
+        {"所有者权益(或股东权益)合计", {60, 60}}, {"负债和所有者权益(或股东权益)总计", {100, 90}}};
+    for (const auto &line : lines) {
+        if (line.first == QStringLiteral("货币资金"))
+            rows << QStringList{"流动资产", "", ""};
+        else if (line.first == QStringLiteral("短期借款"))
+            rows << QStringList{"流动负债", "", ""};
+        else if (line.first.startsWith(QStringLiteral("实收资本")))
+            rows << QStringList{"所有者权益", "", ""};
+        rows << QStringList{line.first + unit, amount(line.second.first), amount(line.second.second)};
+    }
+    WorkbookSheet sheet = SheetFromRows(QStringLiteral("资产负债表"), rows);
+    for (int column = 1; column <= 2; ++column) {
+        WorkbookCell date = *sheet.FindCell(0, column);
+        date.date = true;
+        date.text = column == 1 ? QStringLiteral("2024-12-31") : QStringLiteral("2023-12-31");
+        sheet.SetCell(0, column, date);
+    }
+    SpreadsheetWorkbook workbook;
+    workbook.AppendSheet(sheet);
+    QMap<QString, double> values;
+    QString error;
+    QVERIFY2(ExtractClosureBalances(workbook, &values, &error), qPrintable(error));
+    QCOMPARE(values.value(QStringLiteral("cash")), 100 * k * yuan);
+    QCOMPARE(values.value(QStringLiteral("shortLoans")), 40 * k * yuan);
+    QCOMPARE(values.value(QStringLiteral("capital")), 60 * k * yuan);
 }
 
 void ClosureBalanceExtractionTest::DatedFieldsAboveTheHeadings_data()

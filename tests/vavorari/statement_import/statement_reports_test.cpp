@@ -246,6 +246,7 @@ void StatementReportsTest::ReportDatesInColumnsRefused_data()
     const QStringList years{"2023-12-31", "2022-12-31", "2021-12-31", "2020-12-31", "2019-12-31"};
     QTest::newRow("balance sheet, five year-ends") << QStringLiteral("balance-years.xlsx") << years;
     QTest::newRow("both statements") << QStringLiteral("both-years.xlsx") << years;
+    QTest::newRow("balance sheet, year-ends as date cells") << QStringLiteral("date-years.xlsx") << years;
     QTest::newRow("income statement alone, report periods")
         << QStringLiteral("income-quarters.xlsx") << QStringList{"2019年三季报", "2019年中报", "2013年年报"};
     QTest::newRow("income statement alone, years under a corner heading")
@@ -294,6 +295,8 @@ void StatementReportsTest::TwoReportDatesRead_data()
     QTest::newRow("names under 报表项目") << "item-heading.xlsx" << "2024-12-31" << named;
     QTest::newRow("amounts writing 万") << "unit-cells.xls" << "2024-12-31" << "货币资金";
     QTest::newRow("amounts writing 亿") << "yi-cells.xlsx" << "2024-12-31" << "货币资金";
+    QTest::newRow("report dates as date cells") << "date-cells.xlsx" << "2024-12-31" << named;
+    QTest::newRow("report dates as date cells, .xls") << "date-cells.xls" << "2024-12-31" << named;
 }
 
 void StatementReportsTest::TwoReportDatesRead()

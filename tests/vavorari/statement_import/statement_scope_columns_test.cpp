@@ -2,7 +2,10 @@
 // the headings that say whose columns, and the sheet read as the two
 // companies' statements.
 #include "sheet_grid.h"
+#include "statement_lines_fixture.h"
 #include "vavorari/import/statement_scope_heading.h"
+#include "vavorari/statement_import/balance_sheet_extraction.h"
+#include "vavorari/statement_import/closure_balance_extraction.h"
 #include "vavorari/statement_import/statement_scope_columns.h"
 
 #include <QtTest>
@@ -26,6 +29,21 @@ QStringList Row(const WorkbookSheet &sheet, int row)
 }
 
 const QStringList kTitle = {"合并及母公司资产负债表"};
+
+QString Printed(double yuan)
+{
+    return std::isnan(yuan) ? QString() : QStringLiteral("#%1").arg(yuan, 0, 'f', 2);
+}
+
+// A one company's statement, its amount headings as given.
+Rows OneCompanysStatement(const QString &title, const QString &date, const QStringList &heads,
+                          const QList<Line> &lines)
+{
+    Rows rows{{title}, {"编制单位：甲乙集团股份有限公司", date, "单位：元"}, QStringList{"项目"} + heads};
+    for (const Line &line : lines)
+        rows << QStringList{QString::fromUtf8(line.name), Printed(line.current), Printed(line.previous)};
+    return rows;
+}
 const QStringList kCompany = {"编制单位：甲乙集团股份有限公司", "", "2023年12月31日", "", "单位：元"};
 
 }   // namespace
@@ -40,6 +58,8 @@ private slots:
     void GroupAndParentColumns();
     void OneCompanysColumnsStayOneStatement_data();
     void OneCompanysColumnsStayOneStatement();
+    void OneCompanysScopedHeadingsRead_data();
+    void OneCompanysScopedHeadingsRead();
     void ADateInTheCompanyRow();
     void TwoSidesScopedOverTheAssetsAlone();
 };
@@ -166,6 +186,58 @@ void StatementScopeColumnsTest::OneCompanysColumnsStayOneStatement()
     WorkbookSheet group;
     WorkbookSheet parent;
     QVERIFY(!SplitScopeColumns(Sheet(QStringLiteral("资产负债表"), rows), &group, &parent));
+}
+
+void StatementScopeColumnsTest::OneCompanysScopedHeadingsRead_data()
+{
+    QTest::addColumn<QStringList>("balanceHeads");
+    QTest::addColumn<QStringList>("incomeHeads");
+    QTest::newRow("合并期末 | 合并期初") << QStringList{"合并期末", "合并期初"} << QStringList{"合并本期", "合并上期"};
+    QTest::newRow("合并年末 | 合并年初") << QStringList{"合并年末", "合并年初"} << QStringList{"合并本年", "合并上年"};
+    QTest::newRow("母公司期末 | 母公司期初")
+        << QStringList{"母公司期末", "母公司期初"} << QStringList{"母公司本期", "母公司上期"};
+    QTest::newRow("本公司：期末 | 本公司：期初")
+        << QStringList{"本公司：期末", "本公司：期初"} << QStringList{"本公司：本期", "本公司：上期"};
+    QTest::newRow("合并数期末余额 | 合并数期初余额")
+        << QStringList{"合并数期末余额", "合并数期初余额"} << QStringList{"合并数本期金额", "合并数上期金额"};
+    QTest::newRow("期末(合并) | 期初(合并)")
+        << QStringList{"期末(合并)", "期初(合并)"} << QStringList{"本期(合并)", "上期(合并)"};
+    QTest::newRow("scoped balance, bare income")
+        << QStringList{"合并期末", "合并期初"} << QStringList{"本期金额", "上期金额"};
+}
+
+// A statement of one company whose headings say whose amounts: read on
+// every path as the same headings without the scope would be.
+void StatementScopeColumnsTest::OneCompanysScopedHeadingsRead()
+{
+    QFETCH(QStringList, balanceHeads);
+    QFETCH(QStringList, incomeHeads);
+    const SpreadsheetWorkbook workbook =
+        Book({{QStringLiteral("资产负债表"), OneCompanysStatement(QStringLiteral("资产负债表"),
+                                                                 QStringLiteral("2024年12月31日"), balanceHeads,
+                                                                 BalanceLines())},
+              {QStringLiteral("利润表"), OneCompanysStatement(QStringLiteral("利润表"), QStringLiteral("2024年度"),
+                                                             incomeHeads, FormIncomeLines())}});
+    FinancialStatementSet set;
+    const QString refused = Import(workbook, &set);
+    QVERIFY2(refused.isEmpty(), qPrintable(refused));
+    QCOMPARE(set.Amount(QStringLiteral("货币资金"), false), 1250000.0);
+    QCOMPARE(set.Amount(QStringLiteral("货币资金"), true), 980000.0);
+    QCOMPARE(set.figures.Line(IncomeLine::Revenue).current, 8600000.0);
+    QCOMPARE(set.figures.Line(IncomeLine::Revenue).comparison, 7900000.0);
+
+    // The report centre's check reads the sheets the import gives.
+    const QList<WorkbookSheet> sheets = StatementSheets(workbook);
+    QCOMPARE(sheets.size(), 2);
+    FinancialStatementSet balance;
+    QString balanceError;
+    QVERIFY2(ExtractBalanceSheet(sheets.first(), &balance, &balanceError), qPrintable(balanceError));
+    QCOMPARE(balance.Amount(QStringLiteral("未分配利润"), false), 550000.0);
+
+    QMap<QString, double> values;
+    QString error;
+    QVERIFY2(ExtractClosureBalances(workbook, &values, &error), qPrintable(error));
+    QCOMPARE(values.value(QStringLiteral("cash")), 1250000.0);
 }
 
 // A number cell shown as a date in the company's row (2023-12-31) is no

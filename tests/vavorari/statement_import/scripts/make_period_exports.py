@@ -27,8 +27,13 @@ Usage: make_period_exports.py <folder>
   yi-cells.xlsx          the same, each amount in 亿 (1.240615亿)
   mixed-cells.xlsx       the same, amounts of 10000万 and more in 亿, the
                          others in 万 (2.041863亿 beside 12406.15万)
+  date-cells.xlsx/.xls   both statements under 报告日期 | 2024-12-31 |
+                         2023-12-31, the dates date cells (Excel dates, not
+                         text), names suffixed (万元)
+  date-years.xlsx        balance-years with its dates date cells
 The figures are the generator's own (each year's total the sum of its lines).
 """
+import datetime
 import os
 import sys
 
@@ -100,10 +105,14 @@ def book(path, sheets):
 
 def xls_book(path, sheets):
     workbook = xlwt.Workbook(encoding="utf-8")
+    dated = xlwt.easyxf(num_format_str="YYYY-MM-DD")
     for title, label, periods, rows in sheets:
         ws = workbook.add_sheet(title)
         for column, value in enumerate([label] + periods):
-            ws.write(0, column, value)
+            if isinstance(value, datetime.date):
+                ws.write(0, column, datetime.datetime(value.year, value.month, value.day), dated)
+            else:
+                ws.write(0, column, value)
         for row, (name, values) in enumerate(rows, 1):
             for column, value in enumerate([name] + (values or [])):
                 ws.write(row, column, value)
@@ -149,6 +158,12 @@ def main():
                                   ("mixed-cells.xlsx", lambda v: in_yi(v) if v >= 10000 else in_wan(v), book)]:
         writer(os.path.join(folder, name), [("资产负债表", "报表日期", days, written(balance_rows(2, ""), unit_of)),
                                             ("利润表", "报表日期", days, written(income_rows(2, ""), unit_of))])
+    date_cells = [datetime.date(2024, 12, 31), datetime.date(2023, 12, 31)]
+    for name, writer in [("date-cells.xlsx", book), ("date-cells.xls", xls_book)]:
+        writer(os.path.join(folder, name), [("资产负债表", "报告日期", date_cells, balance_rows(2)),
+                                            ("利润表", "报告日期", date_cells, income_rows(2))])
+    year_ends = [datetime.date(int(day[:4]), 12, 31) for day in YEARS]
+    book(os.path.join(folder, "date-years.xlsx"), [("资产负债表", "报告日期", year_ends, balance_rows(len(YEARS)))])
     ends = [20240930, 20231231, 20230930, 20221231]
     xls_book(os.path.join(folder, "quarter-ends.xls"), [("资产负债表", "报表日期", ends, balance_rows(4, "")),
                                                         ("利润表", "报表日期", ends, income_rows(4, ""))])
