@@ -256,9 +256,10 @@ int AmountFrom(const QList<TextBox> &boxes, int from, double rowHeight, TextBox 
 // width before (NaN for none), and whether the figure is its first digits,
 // the rest going on to group its thousands ("8" then "73" "," "923" "."
 // "23").
-double RestLeft(const QList<TextBox> &boxes, int i, double rowHeight, bool *grouped)
+double RestLeft(const QList<TextBox> &boxes, int i, double rowHeight, bool *grouped, double *restRight)
 {
     *grouped = false;
+    *restRight = qQNaN();
     TextBox rest;
     if (i + 1 >= boxes.size() || AmountFrom(boxes, i + 1, rowHeight, &rest) == 0)
         return qQNaN();
@@ -267,6 +268,7 @@ double RestLeft(const QList<TextBox> &boxes, int i, double rowHeight, bool *grou
     if (next.isEmpty() || gap < -1 || gap > DigitWidth(boxes.at(i)))
         return qQNaN();
     *grouped = StartsTheFirstGroup(AsciiAmountText(boxes.at(i).text.trimmed()), next, gap, DigitWidth(boxes.at(i)));
+    *restRight = rest.right;
     return rest.left;
 }
 
@@ -276,6 +278,7 @@ struct ShortFigure
 {
     double right;
     double restLeft;
+    double restRight;
     double rowHeight;
     bool grouped;
     bool underNumbers;  // nearer a 行次 or reference heading than an amount heading
@@ -287,7 +290,10 @@ struct ShortFigure
 // length), or where amounts starting at the same edge follow figures ending
 // elsewhere (line numbers of one and two digits before text amounts). A
 // print setting every amount's first digit apart lines them up only with
-// their rests, each rest starting where the others' do.
+// their rests, each rest starting where the others' do; the digits' own
+// ink (a 1 narrower than a 2) moves their right edges, not their rests',
+// and rests of one length end where each other ends (text amounts after
+// line numbers begin together, ending anywhere).
 QVector<double> NumberEdges(const QVector<ShortFigure> &figures)
 {
     QVector<double> edges;
@@ -298,8 +304,9 @@ QVector<double> NumberEdges(const QVector<ShortFigure> &figures)
         for (const ShortFigure &other : figures) {
             const bool sameEdge = std::fabs(other.right - figure.right) <= reach;
             const bool sameRest = std::fabs(other.restLeft - figure.restLeft) <= reach;
+            const bool sameRestEnd = std::fabs(other.restRight - figure.restRight) <= reach;
             if (heads && (sameEdge || sameRest))
-                heads = other.grouped && sameEdge && sameRest;
+                heads = other.grouped && sameRest && (sameEdge || sameRestEnd);
             alike += sameEdge && sameRest;
         }
         // Heads on a line or two are read as any figures are where they
@@ -381,14 +388,23 @@ void JoinAmountPieces(QList<TextBox> &boxes, double rowHeight, const QVector<dou
         const bool nilAtEdge = rightEdges && !joined.isEmpty() && IsNilMark(joined.last().text)
                                && HoldsEdge(*rightEdges, joined.last().right,
                                             std::max(kSharedEdge, kAlignedEdgePerHeight * rowHeight));
-        const bool amount = !joined.isEmpty() && !nilAtEdge && IsAmountPiece(joined.last()) && !QuotedSign(joined);
+        // A bracket set apart before an amount's digits opens it.
+        const bool opening = !joined.isEmpty()
+                             && (RemoveWhitespace(joined.last().text) == QStringLiteral("(")
+                                 || RemoveWhitespace(joined.last().text) == QStringLiteral("（"))
+                             && IsAmountPiece(box) && AsciiAmountText(box.text.trimmed()).front().isDigit();
+        const bool amount = !joined.isEmpty() && !nilAtEdge && (IsAmountPiece(joined.last()) || opening)
+                            && !QuotedSign(joined);
         GroupsApart apart;
         apart.first = numberEdges && !joined.isEmpty()
                       && EdgesNear(*numberEdges, joined.last().right, std::max(kSharedEdge, kAlignedEdgePerHeight * rowHeight))
                              <= kRunLines;
         apart.spacedPage = spacedPage;
         bool spaced = false;
-        if (amount && IsAmountPiece(box) && JoinsAmount(joined.last(), box, rowHeight, places, apart, &spaced)) {
+        // A bracket set apart after an amount it opened closes it.
+        const bool closing = RemoveWhitespace(box.text) == QStringLiteral(")") || RemoveWhitespace(box.text) == QStringLiteral("）");
+        const bool piece = IsAmountPiece(box) || (closing && OpenBrackets(joined.last().text) > 0);
+        if (amount && piece && JoinsAmount(joined.last(), box, rowHeight, places, apart, &spaced)) {
             TextBox &last = joined.last();
             last.text = last.text.trimmed() + (spaced ? QStringLiteral(" ") : QString()) + box.text.trimmed();
             UniteTextBox(last, box);
@@ -1118,18 +1134,20 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
     // amount's separator, nor just after one (its cents, 0. then 00): its
     // 行次 and codes, where they line up.
     // Whether a box stands nearer a heading of numbers (行次, 附注) than
-    // any amount column's heading.
+    // any amount column's heading, under it within a glyph: the longest
+    // amounts' first digits reach out towards it past its numbers.
     const auto underNumbers = [&header, n](const TextBox &box) {
         double nearest = std::numeric_limits<double>::infinity();
         bool numbers = false;
         for (int c = 0; c < n && c < header.labelColumn.size(); ++c) {
             if (header.labelColumn.at(c))
                 continue;
-            const double distance = std::fabs(header.boxes.at(c).CentreX() - box.CentreX());
+            const TextBox &heading = header.boxes.at(c);
+            const double distance = std::fabs(heading.CentreX() - box.CentreX());
             if (distance < nearest) {
                 nearest = distance;
-                numbers = header.referenceColumn.value(c)
-                          || RemoveWhitespace(header.boxes.at(c).text) == QStringLiteral("行次");
+                numbers = (header.referenceColumn.value(c) || RemoveWhitespace(heading.text) == QStringLiteral("行次"))
+                          && box.left <= heading.right + heading.Height();
             }
         }
         return numbers;
@@ -1148,8 +1166,9 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
                 && !laterGroup)
             {
                 bool grouped = false;
-                const double restLeft = RestLeft(boxes, i, row.height, &grouped);
-                figures.append({boxes.at(i).right, restLeft, row.height, grouped, underNumbers(boxes.at(i))});
+                double restRight = qQNaN();
+                const double restLeft = RestLeft(boxes, i, row.height, &grouped, &restRight);
+                figures.append({boxes.at(i).right, restLeft, restRight, row.height, grouped, underNumbers(boxes.at(i))});
             }
         }
     }

@@ -241,6 +241,8 @@ private slots:
     void ThousandsSpacedApart();
     void FirstDigitsApartOnEveryLine_data();
     void FirstDigitsApartOnEveryLine();
+    void AmountsSetApartInPieces_data();
+    void AmountsSetApartInPieces();
     void NoteNumbersCloseBeforeAmounts();
     void ANoteNumberCloseBeforeItsAmountOnOneLine();
     void SpacedThousandsWhereverTheyEnd_data();
@@ -3403,6 +3405,104 @@ void StatementPageLayoutTest::FirstDigitsApartOnEveryLine()
         const int row = RowOf(sheet, lines.at(k).first);
         QCOMPARE(sheet.CellNumber(row, 1), double(k + 1));
         QCOMPARE(sheet.CellNumber(row, 2), lines.at(k).second);
+        QCOMPARE(sheet.CellNumber(row, 3), 1000.0);
+    }
+}
+
+namespace {
+
+// An amount as a print sets it in glyph runs a gap apart, its right edge
+// at right: each digit's advance 5, its ink 4 (a 1's 1), a separator's
+// or a bracket's advance 2.5. split "first": the first digit and the rest;
+// "seps": every digit group, separator and bracket a run of its own;
+// "first-seps": those and the first digit apart from its group.
+QList<TextBox> AmountSetApart(const QString &amount, const QString &split, double gap, double right, double bottom)
+{
+    static const QRegularExpression seps(QStringLiteral("(?=[^0-9])|(?<=[^0-9])"));
+    QStringList runs;
+    if (split == QLatin1String("first")) {
+        const int k = amount.front().isDigit() ? 1 : 2;
+        runs << amount.left(k) << amount.mid(k);
+    } else if (split == QLatin1String("first-seps")) {
+        runs << amount.left(1) << amount.mid(1).split(seps, Qt::SkipEmptyParts);
+    } else {
+        runs = amount.split(seps, Qt::SkipEmptyParts);
+    }
+    const auto advance = [](QChar c) { return c.isDigit() ? 5.0 : 2.5; };
+    double left = right;
+    for (const QString &run : runs) {
+        for (const QChar c : run)
+            left -= advance(c);
+    }
+    left -= gap * (runs.size() - 1);
+    QList<TextBox> boxes;
+    for (const QString &run : runs) {
+        double width = 0;
+        for (const QChar c : run)
+            width += advance(c);
+        const double inkLeft = run.front() == QLatin1Char('1') ? 1.3 : 0.5;
+        const double inkRight = run.back() == QLatin1Char('1') ? 2.7 : (run.back().isDigit() ? 0.5 : 0.3);
+        const bool low = run == QLatin1String(",") || run == QLatin1String(".");
+        boxes << Box(run, left + inkLeft, low ? bottom - 1.5 : bottom, left + width - inkRight, low ? bottom + 1.5 : bottom + 8);
+        left += width + gap;
+    }
+    return boxes;
+}
+
+} // namespace
+
+void StatementPageLayoutTest::AmountsSetApartInPieces_data()
+{
+    QTest::addColumn<QStringList>("amounts");  // of four lines, under 期末余额
+    QTest::addColumn<QString>("split");
+    QTest::addColumn<double>("gap");  // between the runs, in 10-point lines
+    QTest::addColumn<bool>("read");
+    // A first digit's ink moves its right edge (a 1 narrower than an 8);
+    // the rests of one length still begin and end together.
+    QTest::newRow("first digits of unlike ink")
+        << QStringList{"1,901,560.40", "8,986,210.40", "1,912,000.00", "7,991,000.00"} << "first" << 0.8 << true;
+    QTest::newRow("first digits of unlike ink, then every separator apart")
+        << QStringList{"19,901,560.40", "89,986,210.40", "19,912,000.00", "79,991,000.00"} << "first-seps" << 0.8 << true;
+    QTest::newRow("every separator apart")
+        << QStringList{"1,901,560.40", "8,186,210.40", "1,512,000.00", "7,491,000.00"} << "seps" << 0.8 << true;
+    QTest::newRow("brackets apart")
+        << QStringList{"(48,200.00)", "8,186,210.40", "(1,512,000.00)", "7,491,000.00"} << "seps" << 0.8 << true;
+    // The longest amount's first digit reaches out towards 行次, past its
+    // heading and numbers.
+    QTest::newRow("the longest amount's first digit")
+        << QStringList{"10,360,160.40", "8,186,210.40", "512,000.00", "7,491,000.00"} << "first" << 0.8 << true;
+    // A figure a digit's width and more before an amount is none of it.
+    QTest::newRow("a first digit far apart")
+        << QStringList{"1,901,560.40", "8,186,210.40", "1,512,000.00", "7,491,000.00"} << "first" << 6.0 << false;
+}
+
+void StatementPageLayoutTest::AmountsSetApartInPieces()
+{
+    QFETCH(QStringList, amounts);
+    QFETCH(QString, split);
+    QFETCH(double, gap);
+    QFETCH(bool, read);
+    QList<TextBox> page = {Box("项目", 20, 700, 40, 710), Box("行次", 100, 700, 115, 710), Box("期末余额", 150, 700, 190, 710),
+                           Box("年初余额", 230, 700, 270, 710)};
+    const QStringList names = {"货币资金", "应收账款", "预付款项", "存货"};
+    for (int k = 0; k < names.size(); ++k) {
+        const double y = 680 - 20 * k;
+        page << Box(names.at(k), 20, y, 60, y + 10) << Box(QString::number(k + 1), 105, y, 110, y + 10)
+             << AmountSetApart(amounts.at(k), split, gap, 190, y) << Box("1,000.00", 240, y, 270, y + 8);
+    }
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    if (!read) {
+        QVERIFY2(problem.contains(QStringLiteral("两个金额")), qPrintable(problem));
+        return;
+    }
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    for (int k = 0; k < names.size(); ++k) {
+        const int row = RowOf(sheet, names.at(k));
+        double amount = 0.0;
+        QCOMPARE(ReadStatementAmount(amounts.at(k), &amount), StatementAmount::Number);
+        QCOMPARE(sheet.CellNumber(row, 1), double(k + 1));
+        QCOMPARE(sheet.CellNumber(row, 2), amount);
         QCOMPARE(sheet.CellNumber(row, 3), 1000.0);
     }
 }
