@@ -1065,6 +1065,26 @@ bool SpacesThousandsApart(const QList<TextRow> &rows)
     return spacedLines >= kSpacedLines || (spacedLines > 0 && !unpartedThousands);
 }
 
+// Under it within a glyph: the longest amounts' first digits reach out
+// towards it past its numbers.
+bool StandsUnderNumbersHeading(const TextBox &box, const StatementHeader &header)
+{
+    double nearest = std::numeric_limits<double>::infinity();
+    bool numbers = false;
+    for (int c = 0; c < header.boxes.size() && c < header.labelColumn.size(); ++c) {
+        if (header.labelColumn.at(c))
+            continue;
+        const TextBox &heading = header.boxes.at(c);
+        const double distance = std::fabs(heading.CentreX() - box.CentreX());
+        if (distance < nearest) {
+            nearest = distance;
+            numbers = (header.referenceColumn.value(c) || RemoveWhitespace(heading.text) == QStringLiteral("行次"))
+                      && box.left <= heading.right + heading.Height();
+        }
+    }
+    return numbers;
+}
+
 QList<TextBox> JoinedAmountPieces(QList<TextBox> boxes, double rowHeight, bool spacedPage)
 {
     const QVector<double> noNumbers;
@@ -1133,25 +1153,7 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
     // group of thousands (a print spacing its thousands apart) or by their
     // amount's separator, nor just after one (its cents, 0. then 00): its
     // 行次 and codes, where they line up.
-    // Whether a box stands nearer a heading of numbers (行次, 附注) than
-    // any amount column's heading, under it within a glyph: the longest
-    // amounts' first digits reach out towards it past its numbers.
-    const auto underNumbers = [&header, n](const TextBox &box) {
-        double nearest = std::numeric_limits<double>::infinity();
-        bool numbers = false;
-        for (int c = 0; c < n && c < header.labelColumn.size(); ++c) {
-            if (header.labelColumn.at(c))
-                continue;
-            const TextBox &heading = header.boxes.at(c);
-            const double distance = std::fabs(heading.CentreX() - box.CentreX());
-            if (distance < nearest) {
-                nearest = distance;
-                numbers = (header.referenceColumn.value(c) || RemoveWhitespace(heading.text) == QStringLiteral("行次"))
-                          && box.left <= heading.right + heading.Height();
-            }
-        }
-        return numbers;
-    };
+    const auto underNumbers = [&header](const TextBox &box) { return StandsUnderNumbersHeading(box, header); };
     QVector<ShortFigure> figures;
     static const QRegularExpression group(QStringLiteral("^(?:[0-9]{3}(?:[.][0-9]+)?[)）-]?|[.,，．][0-9]*)$"));
     static const QRegularExpression separator(QStringLiteral("[.,，．]$"));

@@ -215,7 +215,9 @@ std::vector<TextSegment> GroupTextSegments(const std::vector<CharRecord> &record
             open.right = std::max(open.right, c.right);
             open.top = std::max(open.top, c.top);
             open.chars.push_back(c);
-            open.chars.back().afterGap = gap;
+            // Groups an ideographic space parts are parts of the run: the
+            // reader parts a line number off its amount by their columns.
+            open.chars.back().afterGap = gap || groups;
             continue;
         }
         CloseSegment(open, isOpen, segments);

@@ -243,6 +243,8 @@ private slots:
     void FirstDigitsApartOnEveryLine();
     void AmountsSetApartInPieces_data();
     void AmountsSetApartInPieces();
+    void ALineNumberOneIdeographicSpaceBeforeItsAmount_data();
+    void ALineNumberOneIdeographicSpaceBeforeItsAmount();
     void NoteNumbersCloseBeforeAmounts();
     void ANoteNumberCloseBeforeItsAmountOnOneLine();
     void SpacedThousandsWhereverTheyEnd_data();
@@ -3505,6 +3507,54 @@ void StatementPageLayoutTest::AmountsSetApartInPieces()
         QCOMPARE(sheet.CellNumber(row, 2), amount);
         QCOMPARE(sheet.CellNumber(row, 3), 1000.0);
     }
+}
+
+// A line number and its small amount written as one run, one ideographic
+// space apart ("4　218.00"): the worker keeps such groups together (300　501.60
+// is one amount) with each a part of the run; under 行次 the figure
+// numbers its line. Thousands so spaced under the amount's heading stay.
+void StatementPageLayoutTest::ALineNumberOneIdeographicSpaceBeforeItsAmount_data()
+{
+    QTest::addColumn<QString>("first");   // the run's first group
+    QTest::addColumn<double>("left");     // where the run starts
+    QTest::addColumn<double>("lineNumber");
+    QTest::addColumn<double>("amount");
+    QTest::newRow("a line number under 行次") << "4" << 105.0 << 4.0 << 218.0;
+    QTest::newRow("two digits under 行次") << "14" << 103.0 << 14.0 << 218.0;
+    QTest::newRow("thousands spaced under the amount's heading") << "300" << 150.0 << 2.0 << 300218.0;
+}
+
+void StatementPageLayoutTest::ALineNumberOneIdeographicSpaceBeforeItsAmount()
+{
+    QFETCH(QString, first);
+    QFETCH(double, left);
+    QFETCH(double, lineNumber);
+    QFETCH(double, amount);
+    QList<TextBox> page = {Box("项目", 20, 700, 40, 710), Box("行次", 100, 700, 115, 710), Box("期末余额", 150, 700, 190, 710),
+                           Box("年初余额", 230, 700, 270, 710)};
+    const QStringList names = {"货币资金", "应收账款", "预付款项", "存货"};
+    const QStringList amounts = {"190.16", "218.00", "15.68", "151.20"};
+    for (int k = 0; k < names.size(); ++k) {
+        const double y = 680 - 20 * k;
+        page << Box(names.at(k), 20, y, 60, y + 10) << Box("1,000.00", 240, y, 270, y + 8);
+        if (k != 1) {
+            page << Box(QString::number(k + 1), 105, y, 110, y + 8) << Box(amounts.at(k), 160, y, 190, y + 8);
+            continue;
+        }
+        if (lineNumber != double(first.toInt()))
+            page << Box("2", 105, y, 110, y + 8);
+        const double firstRight = left + 5 * first.size();
+        TextBox run = Box(first + QStringLiteral(" 218.00"), left, y, firstRight + 10 + 30, y + 8);
+        run.parts << Box(first, left, y, firstRight, y + 8) << Box("218.00", firstRight + 10, y, firstRight + 40, y + 8);
+        page << run;
+    }
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int row = RowOf(sheet, QStringLiteral("应收账款"));
+    QCOMPARE(sheet.CellNumber(row, 1), lineNumber);
+    QCOMPARE(sheet.CellNumber(row, 2), amount);
+    QCOMPARE(sheet.CellNumber(row, 3), 1000.0);
 }
 
 // A note's number printed close before its line's amount, each set at its

@@ -157,6 +157,17 @@ void TextSegmentsTest::SplitsMixedSegmentsIntoParts()
     QVERIFY(!parts.at(1).toObject().contains("parts"));
     QVERIFY(!BuildSegmentObject(segments.front(), false).contains("parts"));
 
+    // Groups one ideographic space apart are one run of two parts (a line
+    // number before its amount, 15　123.45, is parted by its columns).
+    const std::vector<TextSegment> spaced = GroupTextSegments(
+        {At('1', 0, 5), At('5', 6, 5), At(0x3000, 11, 10), At('1', 23, 5), At('2', 29, 5), At('3', 35, 5), At('.', 41, 2),
+         At('4', 44, 5), At('5', 50, 5)});
+    QCOMPARE(spaced.size(), size_t(1));
+    const QJsonArray spacedParts = BuildSegmentObject(spaced.front(), true).value("parts").toArray();
+    QCOMPARE(spacedParts.size(), 2);
+    QCOMPARE(spacedParts.at(0).toObject().value("text").toString(), QStringLiteral("15"));
+    QCOMPARE(spacedParts.at(1).toObject().value("left").toDouble(), 23.0);
+
     const std::vector<TextSegment> year = GroupTextSegments({At('2', 0), At('0', 6), At('2', 12), At('3', 18)});
     QVERIFY(!BuildSegmentObject(year.front(), true).contains("parts"));
     // Full-width parentheses and digits of other scripts are numeric too.
