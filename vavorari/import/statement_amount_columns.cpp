@@ -1430,10 +1430,11 @@ QString AmountCutAtItsEdgeProblem(const QList<TextRow> &rows, const QVector<QVec
     static const QRegularExpression cut(
         QStringLiteral("^[(（△+-]?[0-9]{1,3}(?:[, ][0-9]{3})*(?:[, ][0-9]{1,2}|[, ][0-9]{3}[.])$"));
     // Cut at its left, as a right-aligned text amount of a narrow column
-    // prints: a group's separator first (,901,560.40), or a bracket closed
-    // that nothing opened (48,200.00)).
+    // prints: a group's separator first (,901,560.40), a first group
+    // beginning with a nought (0,360,160.40 of 10,360,160.40), or a bracket
+    // closed that nothing opened (48,200.00)).
     static const QRegularExpression cutLeft(
-        QStringLiteral("^(?:[,，][0-9]{3}(?:,[0-9]{3})*(?:\\.[0-9]+)?[)）]?|[0-9]{1,3}(?:,[0-9]{3})*\\.[0-9]+[)）])$"));
+        QStringLiteral("^(?:(?:[,，]|0[0-9]{0,2},)[0-9]{3}(?:,[0-9]{3})*(?:\\.[0-9]+)?[)）]?|[0-9]{1,3}(?:,[0-9]{3})*\\.[0-9]+[)）])$"));
     if (PrintedPlaces(rows) <= 0)
         return QString();
     for (int r = 0; r < placed.size(); ++r) {

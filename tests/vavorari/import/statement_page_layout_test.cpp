@@ -4841,6 +4841,12 @@ void StatementPageLayoutTest::AmountsPrintedCutOffAreRefused_data()
                                                 {290.0, 291.9, 307.5, 309.2, 324.8, 326.5}, 703.3)
                                  + QList<TextBox>{Box("986,210.40", 360.0, 703.3, 396.0, 709.6)})
         << QStringLiteral(",901,560.40") << false << 0.0 << 0.0;
+    // Cut inside its first group: a nought first, as no amount begins.
+    QTest::newRow("cut at its left inside its first group")
+        << NarrowFirstColumnPage(PrintedFigures({"0", ",", "901", ",", "560", ".", "40"},
+                                                {284.5, 290.0, 291.9, 307.5, 309.2, 324.8, 326.5}, 703.3)
+                                 + QList<TextBox>{Box("986,210.40", 360.0, 703.3, 396.0, 709.6)})
+        << QStringLiteral("0,901,560.40") << false << 0.0 << 0.0;
     QTest::newRow("cut at its left before its closing bracket")
         << NarrowFirstColumnPage(PrintedFigures({"48", ",", "200", ".", "00)"}, {295.0, 305.6, 307.5, 323.1, 324.8}, 703.3)
                                  + QList<TextBox>{Box("986,210.40", 360.0, 703.3, 396.0, 709.6)})
