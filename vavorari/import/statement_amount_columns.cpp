@@ -388,13 +388,7 @@ void JoinAmountPieces(QList<TextBox> &boxes, double rowHeight, const QVector<dou
         const bool nilAtEdge = rightEdges && !joined.isEmpty() && IsNilMark(joined.last().text)
                                && HoldsEdge(*rightEdges, joined.last().right,
                                             std::max(kSharedEdge, kAlignedEdgePerHeight * rowHeight));
-        // A bracket set apart before an amount's digits opens it.
-        const bool opening = !joined.isEmpty()
-                             && (RemoveWhitespace(joined.last().text) == QStringLiteral("(")
-                                 || RemoveWhitespace(joined.last().text) == QStringLiteral("（"))
-                             && IsAmountPiece(box) && AsciiAmountText(box.text.trimmed()).front().isDigit();
-        const bool amount = !joined.isEmpty() && !nilAtEdge && (IsAmountPiece(joined.last()) || opening)
-                            && !QuotedSign(joined);
+        const bool amount = !joined.isEmpty() && !nilAtEdge && IsAmountPiece(joined.last()) && !QuotedSign(joined);
         GroupsApart apart;
         apart.first = numberEdges && !joined.isEmpty()
                       && EdgesNear(*numberEdges, joined.last().right, std::max(kSharedEdge, kAlignedEdgePerHeight * rowHeight))
@@ -403,7 +397,7 @@ void JoinAmountPieces(QList<TextBox> &boxes, double rowHeight, const QVector<dou
         bool spaced = false;
         // A bracket set apart after an amount it opened closes it.
         const bool closing = RemoveWhitespace(box.text) == QStringLiteral(")") || RemoveWhitespace(box.text) == QStringLiteral("）");
-        const bool piece = IsAmountPiece(box) || (closing && OpenBrackets(joined.last().text) > 0);
+        const bool piece = IsAmountPiece(box) || (closing && !joined.isEmpty() && OpenBrackets(joined.last().text) > 0);
         if (amount && piece && JoinsAmount(joined.last(), box, rowHeight, places, apart, &spaced)) {
             TextBox &last = joined.last();
             last.text = last.text.trimmed() + (spaced ? QStringLiteral(" ") : QString()) + box.text.trimmed();
@@ -1065,8 +1059,6 @@ bool SpacesThousandsApart(const QList<TextRow> &rows)
     return spacedLines >= kSpacedLines || (spacedLines > 0 && !unpartedThousands);
 }
 
-// Under it within a glyph: the longest amounts' first digits reach out
-// towards it past its numbers.
 bool StandsUnderNumbersHeading(const TextBox &box, const StatementHeader &header)
 {
     double nearest = std::numeric_limits<double>::infinity();
@@ -1078,8 +1070,7 @@ bool StandsUnderNumbersHeading(const TextBox &box, const StatementHeader &header
         const double distance = std::fabs(heading.CentreX() - box.CentreX());
         if (distance < nearest) {
             nearest = distance;
-            numbers = (header.referenceColumn.value(c) || RemoveWhitespace(heading.text) == QStringLiteral("行次"))
-                      && box.left <= heading.right + heading.Height();
+            numbers = header.referenceColumn.value(c) || RemoveWhitespace(heading.text) == QStringLiteral("行次");
         }
     }
     return numbers;

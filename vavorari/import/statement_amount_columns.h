@@ -64,7 +64,7 @@ int LabelColumnOf(const TextBox &box, const StatementHeader &header);
 void NoteWhereNamesRun(StatementHeader *header, const QList<TextBox> &boxes);
 
 // Whether a box stands nearer a heading of numbers (行次, 附注) than any
-// amount column's heading, under it within a glyph.
+// amount column's heading.
 bool StandsUnderNumbersHeading(const TextBox &box, const StatementHeader &header);
 
 // The boxes of a row (left to right) with the pieces of each amount joined

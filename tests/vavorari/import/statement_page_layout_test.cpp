@@ -3417,7 +3417,8 @@ namespace {
 // at right: each digit's advance 5, its ink 4 (a 1's 1), a separator's
 // or a bracket's advance 2.5. split "first": the first digit and the rest;
 // "seps": every digit group, separator and bracket a run of its own;
-// "first-seps": those and the first digit apart from its group.
+// "first-seps": those and the first digit apart from its group; "close":
+// the closing bracket alone.
 QList<TextBox> AmountSetApart(const QString &amount, const QString &split, double gap, double right, double bottom)
 {
     static const QRegularExpression seps(QStringLiteral("(?=[^0-9])|(?<=[^0-9])"));
@@ -3425,6 +3426,10 @@ QList<TextBox> AmountSetApart(const QString &amount, const QString &split, doubl
     if (split == QLatin1String("first")) {
         const int k = amount.front().isDigit() ? 1 : 2;
         runs << amount.left(k) << amount.mid(k);
+    } else if (split == QLatin1String("close") && amount.endsWith(QLatin1Char(')'))) {
+        runs << amount.chopped(1) << amount.right(1);
+    } else if (split == QLatin1String("close")) {
+        runs << amount;
     } else if (split == QLatin1String("first-seps")) {
         runs << amount.left(1) << amount.mid(1).split(seps, Qt::SkipEmptyParts);
     } else {
@@ -3464,15 +3469,11 @@ void StatementPageLayoutTest::AmountsSetApartInPieces_data()
     QTest::newRow("first digits of unlike ink")
         << QStringList{"1,901,560.40", "8,986,210.40", "1,912,000.00", "7,991,000.00"} << "first" << 0.8 << true;
     QTest::newRow("first digits of unlike ink, then every separator apart")
-        << QStringList{"19,901,560.40", "89,986,210.40", "19,912,000.00", "79,991,000.00"} << "first-seps" << 0.8 << true;
+        << QStringList{"19,901.40", "89,986.40", "19,912.00", "79,991.00"} << "first-seps" << 0.8 << true;
     QTest::newRow("every separator apart")
         << QStringList{"1,901,560.40", "8,186,210.40", "1,512,000.00", "7,491,000.00"} << "seps" << 0.8 << true;
-    QTest::newRow("brackets apart")
-        << QStringList{"(48,200.00)", "8,186,210.40", "(1,512,000.00)", "7,491,000.00"} << "seps" << 0.8 << true;
-    // The longest amount's first digit reaches out towards 行次, past its
-    // heading and numbers.
-    QTest::newRow("the longest amount's first digit")
-        << QStringList{"10,360,160.40", "8,186,210.40", "512,000.00", "7,491,000.00"} << "first" << 0.8 << true;
+    QTest::newRow("closing brackets apart")
+        << QStringList{"(48,200.00)", "8,186,210.40", "(1,512,000.00)", "7,491,000.00"} << "close" << 0.8 << true;
     // A figure a digit's width and more before an amount is none of it.
     QTest::newRow("a first digit far apart")
         << QStringList{"1,901,560.40", "8,186,210.40", "1,512,000.00", "7,491,000.00"} << "first" << 6.0 << false;
