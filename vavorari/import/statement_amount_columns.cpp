@@ -256,9 +256,10 @@ int AmountFrom(const QList<TextBox> &boxes, int from, double rowHeight, TextBox 
 // width before (NaN for none), and whether the figure is its first digits,
 // the rest going on to group its thousands ("8" then "73" "," "923" "."
 // "23").
-double RestLeft(const QList<TextBox> &boxes, int i, double rowHeight, bool *grouped)
+double RestLeft(const QList<TextBox> &boxes, int i, double rowHeight, bool *grouped, double *restRight)
 {
     *grouped = false;
+    *restRight = qQNaN();
     TextBox rest;
     if (i + 1 >= boxes.size() || AmountFrom(boxes, i + 1, rowHeight, &rest) == 0)
         return qQNaN();
@@ -267,6 +268,7 @@ double RestLeft(const QList<TextBox> &boxes, int i, double rowHeight, bool *grou
     if (next.isEmpty() || gap < -1 || gap > DigitWidth(boxes.at(i)))
         return qQNaN();
     *grouped = StartsTheFirstGroup(AsciiAmountText(boxes.at(i).text.trimmed()), next, gap, DigitWidth(boxes.at(i)));
+    *restRight = rest.right;
     return rest.left;
 }
 
@@ -276,6 +278,7 @@ struct ShortFigure
 {
     double right;
     double restLeft;
+    double restRight;
     double rowHeight;
     bool grouped;
     bool underNumbers;  // nearer a 行次 or reference heading than an amount heading
@@ -287,7 +290,10 @@ struct ShortFigure
 // length), or where amounts starting at the same edge follow figures ending
 // elsewhere (line numbers of one and two digits before text amounts). A
 // print setting every amount's first digit apart lines them up only with
-// their rests, each rest starting where the others' do.
+// their rests, each rest starting where the others' do; the digits' own
+// ink (a 1 narrower than a 2) moves their right edges, not their rests',
+// and rests of one length end where each other ends (text amounts after
+// line numbers begin together, ending anywhere).
 QVector<double> NumberEdges(const QVector<ShortFigure> &figures)
 {
     QVector<double> edges;
@@ -298,8 +304,9 @@ QVector<double> NumberEdges(const QVector<ShortFigure> &figures)
         for (const ShortFigure &other : figures) {
             const bool sameEdge = std::fabs(other.right - figure.right) <= reach;
             const bool sameRest = std::fabs(other.restLeft - figure.restLeft) <= reach;
+            const bool sameRestEnd = std::fabs(other.restRight - figure.restRight) <= reach;
             if (heads && (sameEdge || sameRest))
-                heads = other.grouped && sameEdge && sameRest;
+                heads = other.grouped && sameRest && (sameEdge || sameRestEnd);
             alike += sameEdge && sameRest;
         }
         // Heads on a line or two are read as any figures are where they
@@ -388,7 +395,10 @@ void JoinAmountPieces(QList<TextBox> &boxes, double rowHeight, const QVector<dou
                              <= kRunLines;
         apart.spacedPage = spacedPage;
         bool spaced = false;
-        if (amount && IsAmountPiece(box) && JoinsAmount(joined.last(), box, rowHeight, places, apart, &spaced)) {
+        // A bracket set apart after an amount it opened closes it.
+        const bool closing = RemoveWhitespace(box.text) == QStringLiteral(")") || RemoveWhitespace(box.text) == QStringLiteral("）");
+        const bool piece = IsAmountPiece(box) || (closing && !joined.isEmpty() && OpenBrackets(joined.last().text) > 0);
+        if (amount && piece && JoinsAmount(joined.last(), box, rowHeight, places, apart, &spaced)) {
             TextBox &last = joined.last();
             last.text = last.text.trimmed() + (spaced ? QStringLiteral(" ") : QString()) + box.text.trimmed();
             UniteTextBox(last, box);
@@ -1058,6 +1068,23 @@ bool SpacesThousandsApart(const QList<TextRow> &rows)
     return spacedLines >= kSpacedLines || (spacedLines > 0 && !unpartedThousands);
 }
 
+bool StandsUnderNumbersHeading(const TextBox &box, const StatementHeader &header)
+{
+    double nearest = std::numeric_limits<double>::infinity();
+    bool numbers = false;
+    for (int c = 0; c < header.boxes.size() && c < header.labelColumn.size(); ++c) {
+        if (header.labelColumn.at(c))
+            continue;
+        const TextBox &heading = header.boxes.at(c);
+        const double distance = std::fabs(heading.CentreX() - box.CentreX());
+        if (distance < nearest) {
+            nearest = distance;
+            numbers = header.referenceColumn.value(c) || RemoveWhitespace(heading.text) == QStringLiteral("行次");
+        }
+    }
+    return numbers;
+}
+
 QList<TextBox> JoinedAmountPieces(QList<TextBox> boxes, double rowHeight, bool spacedPage)
 {
     const QVector<double> noNumbers;
@@ -1126,23 +1153,7 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
     // group of thousands (a print spacing its thousands apart) or by their
     // amount's separator, nor just after one (its cents, 0. then 00): its
     // 行次 and codes, where they line up.
-    // Whether a box stands nearer a heading of numbers (行次, 附注) than
-    // any amount column's heading.
-    const auto underNumbers = [&header, n](const TextBox &box) {
-        double nearest = std::numeric_limits<double>::infinity();
-        bool numbers = false;
-        for (int c = 0; c < n && c < header.labelColumn.size(); ++c) {
-            if (header.labelColumn.at(c))
-                continue;
-            const double distance = std::fabs(header.boxes.at(c).CentreX() - box.CentreX());
-            if (distance < nearest) {
-                nearest = distance;
-                numbers = header.referenceColumn.value(c)
-                          || RemoveWhitespace(header.boxes.at(c).text) == QStringLiteral("行次");
-            }
-        }
-        return numbers;
-    };
+    const auto underNumbers = [&header](const TextBox &box) { return StandsUnderNumbersHeading(box, header); };
     QVector<ShortFigure> figures;
     static const QRegularExpression group(QStringLiteral("^(?:[0-9]{3}(?:[.][0-9]+)?[)）-]?|[.,，．][0-9]*)$"));
     static const QRegularExpression separator(QStringLiteral("[.,，．]$"));
@@ -1157,8 +1168,9 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
                 && !laterGroup)
             {
                 bool grouped = false;
-                const double restLeft = RestLeft(boxes, i, row.height, &grouped);
-                figures.append({boxes.at(i).right, restLeft, row.height, grouped, underNumbers(boxes.at(i))});
+                double restRight = qQNaN();
+                const double restLeft = RestLeft(boxes, i, row.height, &grouped, &restRight);
+                figures.append({boxes.at(i).right, restLeft, restRight, row.height, grouped, underNumbers(boxes.at(i))});
             }
         }
     }
@@ -1418,10 +1430,11 @@ QString AmountCutAtItsEdgeProblem(const QList<TextRow> &rows, const QVector<QVec
     static const QRegularExpression cut(
         QStringLiteral("^[(（△+-]?[0-9]{1,3}(?:[, ][0-9]{3})*(?:[, ][0-9]{1,2}|[, ][0-9]{3}[.])$"));
     // Cut at its left, as a right-aligned text amount of a narrow column
-    // prints: a group's separator first (,901,560.40), or a bracket closed
-    // that nothing opened (48,200.00)).
+    // prints: a group's separator first (,901,560.40), a first group
+    // beginning with a nought (0,360,160.40 of 10,360,160.40), or a bracket
+    // closed that nothing opened (48,200.00)).
     static const QRegularExpression cutLeft(
-        QStringLiteral("^(?:[,，][0-9]{3}(?:,[0-9]{3})*(?:\\.[0-9]+)?[)）]?|[0-9]{1,3}(?:,[0-9]{3})*\\.[0-9]+[)）])$"));
+        QStringLiteral("^(?:(?:[,，]|0[0-9]{0,2},)[0-9]{3}(?:,[0-9]{3})*(?:\\.[0-9]+)?[)）]?|[0-9]{1,3}(?:,[0-9]{3})*\\.[0-9]+[)）])$"));
     if (PrintedPlaces(rows) <= 0)
         return QString();
     for (int r = 0; r < placed.size(); ++r) {

@@ -63,6 +63,10 @@ int LabelColumnOf(const TextBox &box, const StatementHeader &header);
 // anywhere, and stays that column's.
 void NoteWhereNamesRun(StatementHeader *header, const QList<TextBox> &boxes);
 
+// Whether a box stands nearer a heading of numbers (行次, 附注) than any
+// amount column's heading.
+bool StandsUnderNumbersHeading(const TextBox &box, const StatementHeader &header);
+
 // The boxes of a row (left to right) with the pieces of each amount joined
 // into one box: the PDF worker gives some prints' amounts in glyph pieces
 // ("12" "," "580" "," "000" "." "00"). spacedPage: the table spaces its

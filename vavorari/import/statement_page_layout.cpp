@@ -1832,8 +1832,15 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
         // An amount with its unit (40元) stays one; figures a space before a
         // dash (行次 15, then the next cell's －) are two cells' text.
         static const QRegularExpression spacedDash(QStringLiteral("[0-9０-９]\\s+[-－−]$"));
+        // Nor is a line number one ideographic space before a small amount
+        // (15　123.45): under 行次 it numbers the line.
+        static const QRegularExpression shortFigure(QStringLiteral("^[0-9]{1,3}$"));
+        static const QRegularExpression digitsFirst(QStringLiteral("^[0-9]"));
+        const bool numbered = box.parts.size() == 2 && shortFigure.match(box.parts.first().text.trimmed()).hasMatch()
+                              && digitsFirst.match(box.parts.last().text.trimmed()).hasMatch()
+                              && StandsUnderNumbersHeading(box.parts.first(), header);
         if (box.CentreY() >= header.line || box.parts.isEmpty()
-            || (ReadsAsAmount(box.text) && !spacedDash.match(box.text.trimmed()).hasMatch())
+            || (ReadsAsAmount(box.text) && !spacedDash.match(box.text.trimmed()).hasMatch() && !numbered)
             || IsMisreadAmount(box.text)) {
             layoutBoxes.append(box);
             continue;

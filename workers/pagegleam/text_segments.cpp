@@ -124,6 +124,34 @@ bool GoesOnIdeographicGroups(const TextSegment &segment, const std::vector<CharR
     return gap >= 0 && gap <= kSpacedGroupsPerHeight * h && centreDistance <= std::max(0.35 * h, 2.0);
 }
 
+// Whether records[i], the first glyph after white space, is the next piece
+// of the amount the open segment ends in, as its digits group it: a group
+// then its comma ("5" ",") or a comma then its group of three ("," "034").
+// A print setting an amount's glyph runs a little apart makes the PDF put
+// a space between them, which is no space of the amount. (A stop and its
+// cents stand apart as any two numbers do.)
+bool GoesOnAcrossComma(const TextSegment &segment, const std::vector<CharRecord> &records, size_t i)
+{
+    const QString &text = segment.text;
+    if (text.size() < 2 || text.back() != QLatin1Char(' '))
+        return false;
+    const char16_t before = text.at(text.size() - 2).unicode();
+    const char16_t c = records[i].code;
+    if (IsAsciiDigit(before) && c == u',') {
+        size_t k = i + 1;
+        while (k < records.size() && IsWhiteSpace(records[k].code))
+            ++k;
+        return k < records.size() && IsAsciiDigit(records[k].code);
+    }
+    if (before != u',' || (text.size() > 2 && !IsAsciiDigit(text.at(text.size() - 3).unicode())))
+        return false;
+    for (size_t k = i; k < i + 3; ++k) {
+        if (k >= records.size() || !IsAsciiDigit(records[k].code))
+            return false;
+    }
+    return i + 3 >= records.size() || !IsAsciiDigit(records[i + 3].code);
+}
+
 void CloseSegment(TextSegment &open, bool &isOpen, std::vector<TextSegment> &out)
 {
     if (!isOpen)
@@ -176,15 +204,20 @@ std::vector<TextSegment> GroupTextSegments(const std::vector<CharRecord> &record
         const bool groups = afterSpace && ideographicSpace && isOpen && GoesOnIdeographicGroups(open, records, i);
         const bool apart = afterSpace && isOpen && PlacedApart(open, spaceEnd, c);
         const bool gap = afterSpace && afterGap;
+        const bool spaced = afterSpace;
         afterSpace = afterGap = false;
         if (isOpen && (groups || (!apart && Continues(open, c)))) {
+            if (spaced && GoesOnAcrossComma(open, records, i))
+                open.text.chop(1);
             open.text.append(QChar(c.code));
             open.left = std::min(open.left, c.left);
             open.bottom = std::min(open.bottom, c.bottom);
             open.right = std::max(open.right, c.right);
             open.top = std::max(open.top, c.top);
             open.chars.push_back(c);
-            open.chars.back().afterGap = gap;
+            // Groups an ideographic space parts are parts of the run: the
+            // reader parts a line number off its amount by their columns.
+            open.chars.back().afterGap = gap || groups;
             continue;
         }
         CloseSegment(open, isOpen, segments);

@@ -243,6 +243,10 @@ private slots:
     void ThousandsSpacedApart();
     void FirstDigitsApartOnEveryLine_data();
     void FirstDigitsApartOnEveryLine();
+    void AmountsSetApartInPieces_data();
+    void AmountsSetApartInPieces();
+    void ALineNumberOneIdeographicSpaceBeforeItsAmount_data();
+    void ALineNumberOneIdeographicSpaceBeforeItsAmount();
     void NoteNumbersCloseBeforeAmounts();
     void ANoteNumberCloseBeforeItsAmountOnOneLine();
     void SpacedThousandsWhereverTheyEnd_data();
@@ -3458,6 +3462,153 @@ void StatementPageLayoutTest::FirstDigitsApartOnEveryLine()
     }
 }
 
+namespace {
+
+// An amount as a print sets it in glyph runs a gap apart, its right edge
+// at right: each digit's advance 5, its ink 4 (a 1's 1), a separator's
+// or a bracket's advance 2.5. split "first": the first digit and the rest;
+// "seps": every digit group, separator and bracket a run of its own;
+// "first-seps": those and the first digit apart from its group; "close":
+// the closing bracket alone.
+QList<TextBox> AmountSetApart(const QString &amount, const QString &split, double gap, double right, double bottom)
+{
+    static const QRegularExpression seps(QStringLiteral("(?=[^0-9])|(?<=[^0-9])"));
+    QStringList runs;
+    if (split == QLatin1String("first")) {
+        const int k = amount.front().isDigit() ? 1 : 2;
+        runs << amount.left(k) << amount.mid(k);
+    } else if (split == QLatin1String("close") && amount.endsWith(QLatin1Char(')'))) {
+        runs << amount.chopped(1) << amount.right(1);
+    } else if (split == QLatin1String("close")) {
+        runs << amount;
+    } else if (split == QLatin1String("first-seps")) {
+        runs << amount.left(1) << amount.mid(1).split(seps, Qt::SkipEmptyParts);
+    } else {
+        runs = amount.split(seps, Qt::SkipEmptyParts);
+    }
+    const auto advance = [](QChar c) { return c.isDigit() ? 5.0 : 2.5; };
+    double left = right;
+    for (const QString &run : runs) {
+        for (const QChar c : run)
+            left -= advance(c);
+    }
+    left -= gap * (runs.size() - 1);
+    QList<TextBox> boxes;
+    for (const QString &run : runs) {
+        double width = 0;
+        for (const QChar c : run)
+            width += advance(c);
+        const double inkLeft = run.front() == QLatin1Char('1') ? 1.3 : 0.5;
+        const double inkRight = run.back() == QLatin1Char('1') ? 2.7 : (run.back().isDigit() ? 0.5 : 0.3);
+        const bool low = run == QLatin1String(",") || run == QLatin1String(".");
+        boxes << Box(run, left + inkLeft, low ? bottom - 1.5 : bottom, left + width - inkRight, low ? bottom + 1.5 : bottom + 8);
+        left += width + gap;
+    }
+    return boxes;
+}
+
+} // namespace
+
+void StatementPageLayoutTest::AmountsSetApartInPieces_data()
+{
+    QTest::addColumn<QStringList>("amounts");  // of four lines, under 期末余额
+    QTest::addColumn<QString>("split");
+    QTest::addColumn<double>("gap");  // between the runs, in 10-point lines
+    QTest::addColumn<bool>("read");
+    // A first digit's ink moves its right edge (a 1 narrower than an 8);
+    // the rests of one length still begin and end together.
+    QTest::newRow("first digits of unlike ink")
+        << QStringList{"1,901,560.40", "8,986,210.40", "1,912,000.00", "7,991,000.00"} << "first" << 0.8 << true;
+    QTest::newRow("first digits of unlike ink, then every separator apart")
+        << QStringList{"19,901.40", "89,986.40", "19,912.00", "79,991.00"} << "first-seps" << 0.8 << true;
+    QTest::newRow("every separator apart")
+        << QStringList{"1,901,560.40", "8,186,210.40", "1,512,000.00", "7,491,000.00"} << "seps" << 0.8 << true;
+    QTest::newRow("closing brackets apart")
+        << QStringList{"(48,200.00)", "8,186,210.40", "(1,512,000.00)", "7,491,000.00"} << "close" << 0.8 << true;
+    // A figure a digit's width and more before an amount is none of it.
+    QTest::newRow("a first digit far apart")
+        << QStringList{"1,901,560.40", "8,186,210.40", "1,512,000.00", "7,491,000.00"} << "first" << 6.0 << false;
+}
+
+void StatementPageLayoutTest::AmountsSetApartInPieces()
+{
+    QFETCH(QStringList, amounts);
+    QFETCH(QString, split);
+    QFETCH(double, gap);
+    QFETCH(bool, read);
+    QList<TextBox> page = {Box("项目", 20, 700, 40, 710), Box("行次", 100, 700, 115, 710), Box("期末余额", 150, 700, 190, 710),
+                           Box("年初余额", 230, 700, 270, 710)};
+    const QStringList names = {"货币资金", "应收账款", "预付款项", "存货"};
+    for (int k = 0; k < names.size(); ++k) {
+        const double y = 680 - 20 * k;
+        page << Box(names.at(k), 20, y, 60, y + 10) << Box(QString::number(k + 1), 105, y, 110, y + 10)
+             << AmountSetApart(amounts.at(k), split, gap, 190, y) << Box("1,000.00", 240, y, 270, y + 8);
+    }
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    if (!read) {
+        QVERIFY2(problem.contains(QStringLiteral("两个金额")), qPrintable(problem));
+        return;
+    }
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    for (int k = 0; k < names.size(); ++k) {
+        const int row = RowOf(sheet, names.at(k));
+        double amount = 0.0;
+        QCOMPARE(ReadStatementAmount(amounts.at(k), &amount), StatementAmount::Number);
+        QCOMPARE(sheet.CellNumber(row, 1), double(k + 1));
+        QCOMPARE(sheet.CellNumber(row, 2), amount);
+        QCOMPARE(sheet.CellNumber(row, 3), 1000.0);
+    }
+}
+
+// A line number and its small amount written as one run, one ideographic
+// space apart ("4　218.00"): the worker keeps such groups together (300　501.60
+// is one amount) with each a part of the run; under 行次 the figure
+// numbers its line. Thousands so spaced under the amount's heading stay.
+void StatementPageLayoutTest::ALineNumberOneIdeographicSpaceBeforeItsAmount_data()
+{
+    QTest::addColumn<QString>("first");   // the run's first group
+    QTest::addColumn<double>("left");     // where the run starts
+    QTest::addColumn<double>("lineNumber");
+    QTest::addColumn<double>("amount");
+    QTest::newRow("a line number under 行次") << "4" << 105.0 << 4.0 << 218.0;
+    QTest::newRow("two digits under 行次") << "14" << 103.0 << 14.0 << 218.0;
+    QTest::newRow("thousands spaced under the amount's heading") << "300" << 150.0 << 2.0 << 300218.0;
+}
+
+void StatementPageLayoutTest::ALineNumberOneIdeographicSpaceBeforeItsAmount()
+{
+    QFETCH(QString, first);
+    QFETCH(double, left);
+    QFETCH(double, lineNumber);
+    QFETCH(double, amount);
+    QList<TextBox> page = {Box("项目", 20, 700, 40, 710), Box("行次", 100, 700, 115, 710), Box("期末余额", 150, 700, 190, 710),
+                           Box("年初余额", 230, 700, 270, 710)};
+    const QStringList names = {"货币资金", "应收账款", "预付款项", "存货"};
+    const QStringList amounts = {"190.16", "218.00", "15.68", "151.20"};
+    for (int k = 0; k < names.size(); ++k) {
+        const double y = 680 - 20 * k;
+        page << Box(names.at(k), 20, y, 60, y + 10) << Box("1,000.00", 240, y, 270, y + 8);
+        if (k != 1) {
+            page << Box(QString::number(k + 1), 105, y, 110, y + 8) << Box(amounts.at(k), 160, y, 190, y + 8);
+            continue;
+        }
+        if (lineNumber != double(first.toInt()))
+            page << Box("2", 105, y, 110, y + 8);
+        const double firstRight = left + 5 * first.size();
+        TextBox run = Box(first + QStringLiteral(" 218.00"), left, y, firstRight + 10 + 30, y + 8);
+        run.parts << Box(first, left, y, firstRight, y + 8) << Box("218.00", firstRight + 10, y, firstRight + 40, y + 8);
+        page << run;
+    }
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int row = RowOf(sheet, QStringLiteral("应收账款"));
+    QCOMPARE(sheet.CellNumber(row, 1), lineNumber);
+    QCOMPARE(sheet.CellNumber(row, 2), amount);
+    QCOMPARE(sheet.CellNumber(row, 3), 1000.0);
+}
+
 // A note's number printed close before its line's amount, each set at its
 // cell's left edge (text cells printed by an office suite): the notes line
 // up down their column, the amounts after them all start at one edge, and
@@ -4895,6 +5046,12 @@ void StatementPageLayoutTest::AmountsPrintedCutOffAreRefused_data()
                                                 {290.0, 291.9, 307.5, 309.2, 324.8, 326.5}, 703.3)
                                  + QList<TextBox>{Box("986,210.40", 360.0, 703.3, 396.0, 709.6)})
         << QStringLiteral(",901,560.40") << false << 0.0 << 0.0;
+    // Cut inside its first group: a nought first, as no amount begins.
+    QTest::newRow("cut at its left inside its first group")
+        << NarrowFirstColumnPage(PrintedFigures({"0", ",", "901", ",", "560", ".", "40"},
+                                                {284.5, 290.0, 291.9, 307.5, 309.2, 324.8, 326.5}, 703.3)
+                                 + QList<TextBox>{Box("986,210.40", 360.0, 703.3, 396.0, 709.6)})
+        << QStringLiteral("0,901,560.40") << false << 0.0 << 0.0;
     QTest::newRow("cut at its left before its closing bracket")
         << NarrowFirstColumnPage(PrintedFigures({"48", ",", "200", ".", "00)"}, {295.0, 305.6, 307.5, 323.1, 324.8}, 703.3)
                                  + QList<TextBox>{Box("986,210.40", 360.0, 703.3, 396.0, 709.6)})

@@ -105,6 +105,23 @@ void TextSegmentsTest::Groups_data()
         << Records{At('3', 0, 5), At('0', 6, 5), At('0', 12, 5), At(0x3000, 17, 10), At('5', 38, 5), At('0', 44, 5),
                    At('1', 50, 5)}
         << QStringList{"300", "501"};
+    // A space the PDF put between an amount's runs set a little apart is
+    // no space of the amount where its digits group across the comma.
+    QTest::newRow("a generated space between a group and its separator goes")
+        << Records{At('5', 0, 5), At(' ', 5, 0), At(',', 7, 2, 0, 3), At(' ', 9, 0), At('0', 11, 5), At('3', 17, 5),
+                   At('4', 23, 5)}
+        << QStringList{"5,034"};
+    QTest::newRow("a generated space between a comma and its group goes")
+        << Records{At(',', 0, 2, 0, 3), At(' ', 2, 0), At('9', 4, 5), At('0', 10, 5), At('6', 16, 5), At(' ', 21, 0),
+                   At(',', 23, 2, 0, 3), At(' ', 25, 0), At('5', 27, 5), At('9', 33, 5), At('0', 39, 5)}
+        << QStringList{",906,590"};
+    QTest::newRow("a space after a comma before four digits stays")
+        << Records{At('1', 0, 5), At(',', 5, 2, 0, 3), At(' ', 7, 0), At('2', 9, 5), At('3', 15, 5), At('4', 21, 5),
+                   At('5', 27, 5)}
+        << QStringList{"1, 2345"};
+    QTest::newRow("a space after a comma before two digits stays")
+        << Records{At('1', 0, 5), At(',', 5, 2, 0, 3), At(' ', 7, 0), At('2', 9, 5), At('3', 15, 5), At(u'日', 21, 9)}
+        << QStringList{"1, 23日"};
     QTest::newRow("a no-break space between groups splits")
         << Records{At('3', 0, 5), At('0', 6, 5), At('0', 12, 5), At(0xA0, 17, 3), At('5', 21, 5), At('0', 27, 5),
                    At('1', 33, 5)}
@@ -139,6 +156,17 @@ void TextSegmentsTest::SplitsMixedSegmentsIntoParts()
     QCOMPARE(parts.at(1).toObject().value("left").toDouble(), 22.0);
     QVERIFY(!parts.at(1).toObject().contains("parts"));
     QVERIFY(!BuildSegmentObject(segments.front(), false).contains("parts"));
+
+    // Groups one ideographic space apart are one run of two parts (a line
+    // number before its amount, 15　123.45, is parted by its columns).
+    const std::vector<TextSegment> spaced = GroupTextSegments(
+        {At('1', 0, 5), At('5', 6, 5), At(0x3000, 11, 10), At('1', 23, 5), At('2', 29, 5), At('3', 35, 5), At('.', 41, 2),
+         At('4', 44, 5), At('5', 50, 5)});
+    QCOMPARE(spaced.size(), size_t(1));
+    const QJsonArray spacedParts = BuildSegmentObject(spaced.front(), true).value("parts").toArray();
+    QCOMPARE(spacedParts.size(), 2);
+    QCOMPARE(spacedParts.at(0).toObject().value("text").toString(), QStringLiteral("15"));
+    QCOMPARE(spacedParts.at(1).toObject().value("left").toDouble(), 23.0);
 
     const std::vector<TextSegment> year = GroupTextSegments({At('2', 0), At('0', 6), At('2', 12), At('3', 18)});
     QVERIFY(!BuildSegmentObject(year.front(), true).contains("parts"));
