@@ -45,7 +45,8 @@ Statements (a truth with "balance" or "income"):
   amount (closure, else the balance item CLOSURE_ITEMS names) to the cent,
   its notes say nothing (or name closureNoted) and its read notes only what
   is due as above and which columns it filled (closureSaid, said; 回填母公司
-  of a group's statements beside its parent's). Of several files the page
+  of a group's statements beside its parent's), and of a truth in 万元 the
+  unit it converted from (按万元读取; of any unit's print, due). Of several files the page
   reads one alone, and refuses the others naming 资产负债表. A truth with
   closureOnly (make_closure_layouts.py's) holds this page alone.
 - "report centre": the report centre's check of the files: the analysis
@@ -671,8 +672,20 @@ def closure_faults(closure, truth):
         elif want is not None and not same(got, want):
             out.append("closure: %s %s for %s" % (key, money(got), money(want)))
     out += notes_faults(truth, closure.get("notes") or [], "closure notes", "closureNoted")
-    out += closure_read_faults(truth, closure.get("readNotes") or [])
+    out += closure_read_faults(truth, closure.get("readNotes") or [], converted=closure_converted(truth))
     return out
+
+
+def closure_converted(truth):
+    """What the company-closure page, filling yuan, must say of a balance
+    sheet in another unit: the unit it read ("按万元读取"); None for 元. A
+    truth keeps a 千元 print in 元: there the note is due, not required (the
+    figures read right in yuan show its unit true)."""
+    unit = (truth.get("unit") or "").strip()
+    return "按%s读取" % unit if unit and unit != "元" else None
+
+
+CONVERTED = re.compile(r"^资产负债表按(?:百元|千元|万元|百万元|千万元|亿元)读取，已换算为元回填$")
 
 
 def closure_said(truth):
@@ -681,14 +694,15 @@ def closure_said(truth):
     return truth.get("closureSaid") or ("回填母公司" if truth.get("parentBalance") else None)
 
 
-def closure_read_faults(truth, notes, where="closure read notes"):
+def closure_read_faults(truth, notes, where="closure read notes", converted=None):
     """The closure page's read notes: due as the analysis's are, and what it
-    must say of its reading said."""
-    said = closure_said(truth)
-    out = read_notes_faults(dict(truth, readNotedWords=(truth.get("readNotedWords") or []) + ([said] if said else [])),
-                            notes, where)
-    if said and not any(said in note for note in notes):
-        out.append("%s without %s: %s" % (where, said, "；".join(notes)))
+    must say of its reading said (the unit it converted from, where given)."""
+    said = [word for word in (closure_said(truth), converted) if word]
+    out = read_notes_faults(dict(truth, readNotedWords=(truth.get("readNotedWords") or []) + said),
+                            [note for note in notes if not CONVERTED.match(note)], where)
+    for word in said:
+        if not any(word in note for note in notes):
+            out.append("%s without %s: %s" % (where, word, "；".join(notes)))
     return out
 
 
@@ -1072,6 +1086,8 @@ def layout_truth(entry):
              "balance": {key: [pair[1], pair[0]] for key, pair in (entry.get("balance") or {}).items()},
              "aliases": dict(entry.get("aliases") or {}),
              "rounded": (entry.get("scale") or 1) > 1 or entry.get("places", 2) < 2}
+    if entry.get("unit"):
+        truth["unit"] = entry["unit"]
     year, prior, month = (entry.get(key) or {} for key in ("year_lines", "prior_lines", "month_lines"))
     if month:
         # December beside the year to date, or (with the year before) the

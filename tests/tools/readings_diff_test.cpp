@@ -638,6 +638,25 @@ void ReadingsDiffTest::HeldToTruth_data()
     QTest::newRow("the closure page")
         << read << With(read, QStringLiteral("closure/0/values/cash"), "99.00") << QStringLiteral("regressions: variants/names")
         << QStringLiteral("closure page: closure: cash 99.00 for 100.00") << 1 << 0;
+    // The closure page fills yuan: of a truth in 万元 it says the unit it
+    // converted from; the report centre, filling nothing, says nothing of it.
+    const QJsonObject wanyuan = Truthful(ReadRecord(), With(truth, QStringLiteral("unit"), "万元"));
+    const QString converted = QStringLiteral("资产负债表按万元读取，已换算为元回填");
+    const QJsonObject wanyuanSaid = With(wanyuan, QStringLiteral("closure/0/readNotes"), QJsonArray {converted});
+    QTest::newRow("the unit converted from, said") << wanyuanSaid << wanyuanSaid << QString() << QString() << 0 << 0;
+    // A 千元 print's truth is kept in 元: its note is due, the figures show it true.
+    const QJsonObject thousands = With(read, QStringLiteral("closure/0/readNotes"),
+                                       QJsonArray {QStringLiteral("资产负债表按千元读取，已换算为元回填")});
+    QTest::newRow("the unit converted from, of a truth kept in 元") << thousands << thousands << QString() << QString()
+                                                                   << 0 << 0;
+    QTest::newRow("the unit converted from, unsaid")
+        << wanyuanSaid << wanyuan << QStringLiteral("regressions: variants/names")
+        << QStringLiteral("closure page: closure read notes without 按万元读取:") << 1 << 0;
+    QTest::newRow("the unit converted from, said by the report centre")
+        << wanyuanSaid
+        << With(wanyuanSaid, QStringLiteral("readiness/closure/message"), QStringLiteral("报表已读取，请留意：") + converted + "。")
+        << QStringLiteral("regressions: variants/names")
+        << QStringLiteral("report centre: closing balances: read note: ") + converted << 1 << 0;
     QJsonObject values = read.value(QStringLiteral("closure")).toArray().at(0).toObject().value(QStringLiteral("values")).toObject();
     values.remove(QStringLiteral("capital"));
     QTest::newRow("a closure key left out") << read << With(read, QStringLiteral("closure/0/values"), values)
@@ -746,10 +765,13 @@ void ReadingsDiffTest::HeldToTruth_data()
     const QString rounding = QStringLiteral("资产负债表“资产总计”（期末余额）为 569.66，而其上所列各项目之和为 569.65，相差 0.01，"
                                             "报表的其他合计不足以确定其金额是否经四舍五入，该差异未作为不符");
     for (const char *unit : {"万元", "元"}) {
-        const QJsonObject printed = Truthful(ReadRecord(), With(truth, QStringLiteral("unit"), QString::fromUtf8(unit)));
         const bool rounds = QString::fromUtf8(unit) == QStringLiteral("万元");
+        // The closure page says the unit it converted a 万元 print from.
+        const QJsonArray convertedFrom = rounds ? QJsonArray {converted} : QJsonArray {};
+        const QJsonObject printed = With(Truthful(ReadRecord(), With(truth, QStringLiteral("unit"), QString::fromUtf8(unit))),
+                                         QStringLiteral("closure/0/readNotes"), convertedFrom);
         QTest::newRow(qPrintable(QStringLiteral("a rounding said of a print in ") + QString::fromUtf8(unit)))
-            << printed << With(printed, QStringLiteral("closure/0/readNotes"), QJsonArray {rounding})
+            << printed << With(printed, QStringLiteral("closure/0/readNotes"), QJsonArray(convertedFrom) << rounding)
             << (rounds ? QString() : QStringLiteral("regressions: variants/names"))
             << (rounds ? QString() : QStringLiteral("closure page: closure read notes: ") + rounding) << (rounds ? 0 : 1)
             << 0;

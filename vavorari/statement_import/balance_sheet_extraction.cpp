@@ -342,8 +342,9 @@ void PlaceHeldBackLines(FinancialStatementSet *set, const QList<StatementItem> &
 }
 
 // Why the sides' lines are not a whole balance sheet, empty when they are:
-// 资产总计, and 负债和所有者权益总计 or 负债合计 with 所有者权益合计.
-QString IncompleteText(const QList<StatementItem> &left, const QList<StatementItem> &right)
+// 资产总计, and 负债和所有者权益总计 or 负债合计 with 所有者权益合计; in the
+// latter case *lastLineNote says the grand total was not read, where so.
+QString IncompleteText(const QList<StatementItem> &left, const QList<StatementItem> &right, QString *lastLineNote)
 {
     if (left.isEmpty() && right.isEmpty())
         return QString();  // no items: the caller's to say
@@ -361,6 +362,7 @@ QString IncompleteText(const QList<StatementItem> &left, const QList<StatementIt
     const QString lastAssets = last(left);
     const QString lastClaims = last(right);
     const BalanceGrandTotals totals = BalanceGrandTotalsRead(read);
+    *lastLineNote = BalanceSheetLastLineNote(lastClaims, totals.claimsTotal, totals.claims);
     return IncompleteBalanceSheetText(lastAssets, lastClaims, totals.assets, totals.claims);
 }
 
@@ -766,11 +768,14 @@ bool BuildItems(BalanceSheetReading &in, FinancialStatementSet *set, QString *er
 {
     BuildBalanceItems(in.left, set, &in.heldLeft);
     BuildBalanceItems(in.right, set, &in.heldRight);
-    const QString incomplete = IncompleteText(in.left, in.right);
+    QString lastLineNote;
+    const QString incomplete = IncompleteText(in.left, in.right, &lastLineNote);
     if (!incomplete.isEmpty()) {
         *errorText = incomplete + QStringLiteral("，报表不完整，未导入。请选择包含完整资产负债表的文件（PDF 须含报表的全部页）。");
         return false;
     }
+    if (!lastLineNote.isEmpty())
+        set->readNotes << lastLineNote;
     for (StatementItem &item : set->items)
         item.openingGiven = item.closingGiven = false;
     return true;

@@ -80,7 +80,9 @@ StatementUnitCollector SheetUnits(const WorkbookSheet &sheet, const QList<Closur
     return units;
 }
 
-double SheetScale(const WorkbookSheet &sheet, const QList<ClosureSheetAnalysis::Line> &ordered, QString *errorText)
+// unit, where given, is set to the unit named (empty for none).
+double SheetScale(const WorkbookSheet &sheet, const QList<ClosureSheetAnalysis::Line> &ordered, QString *errorText,
+                  QString *unit = nullptr)
 {
     QString mixed;
     const StatementUnitCollector units = SheetUnits(sheet, ordered, &mixed);
@@ -94,6 +96,8 @@ double SheetScale(const WorkbookSheet &sheet, const QList<ClosureSheetAnalysis::
     }
     if (units.NamedUnit().isEmpty())
         return 1.0;
+    if (unit)
+        *unit = units.NamedUnit();
     const double scale = YuanPerStatementUnit(units.NamedUnit());
     if (scale == 0.0)
         *errorText = QStringLiteral("原表金额单位不是元或万元，请使用明确单位的资产负债表。");
@@ -209,8 +213,10 @@ QList<ClosureSheetAnalysis::Line> ClosureStatementLines(const WorkbookSheet &she
 }
 
 // Why a balance sheet's lines are not the whole statement, empty when they
-// are or the sheet has no sides to tell (a list of balances).
-QString IncompleteClosureSheet(const WorkbookSheet &sheet, const QList<ClosureSheetAnalysis::Line> &lines)
+// are or the sheet has no sides to tell (a list of balances); *lastLineNote
+// says a grand total not read where its two totals are.
+QString IncompleteClosureSheet(const WorkbookSheet &sheet, const QList<ClosureSheetAnalysis::Line> &lines,
+                               QString *lastLineNote)
 {
     const BalanceSheetHalves halves = FindBalanceSheetHalves(sheet);
     if (!halves.Found())
@@ -225,6 +231,15 @@ QString IncompleteClosureSheet(const WorkbookSheet &sheet, const QList<ClosureSh
             last = &line;
     }
     const BalanceGrandTotals totals = BalanceGrandTotalsRead(read);
+    // A named line of figures below the claims' last line read stands in
+    // the grand total's place (its name cut to the claims' heading's words).
+    bool lineBelow = false;
+    for (int row = lastClaims ? lastClaims->row + 1 : sheet.LastRow() + 1; row <= sheet.LastRow() && !lineBelow; ++row)
+        lineBelow = !sheet.CellText(row, lastClaims->nameColumn).trimmed().isEmpty()
+                    && CellIsNumeric(sheet, row, lastClaims->column);
+    if (!lineBelow)
+        *lastLineNote = BalanceSheetLastLineNote(lastClaims ? lastClaims->name : QString(), totals.claimsTotal,
+                                                 totals.claims);
     return IncompleteBalanceSheetText(lastAssets ? lastAssets->name : QString(), lastClaims ? lastClaims->name : QString(),
                                       totals.assets, totals.claims);
 }
@@ -374,6 +389,7 @@ struct ClosureFill
     QMap<QString, int> givenBy;
     QStringList found;
     QStringList said;
+    QString converted;  // the first unit other than 元 the values were read in
 };
 
 // Two companies' balance sheets (side by side, or a sheet each): the page
@@ -403,7 +419,7 @@ QString DifferentBalancesText(const WorkbookSheet &sheet, const WorkbookSheet &o
         return QStringLiteral("所选文件同时含合并资产负债表（%1）与母公司资产负债表（%2），未回填。注销清账按单个企业计算，"
                               "可回填的是母公司资产负债表（合并资产负债表是集团的合计数，不是一家企业的余额）；"
                               "请另存只含母公司资产负债表的文件后重新导入。")
-            .arg(groupHere ? sheet.Name() : other.Name(), groupHere ? other.Name() : sheet.Name());
+            .arg(StatementSheetPlace(groupHere ? sheet : other), StatementSheetPlace(groupHere ? other : sheet));
     }
     const QString companies = TwoCompaniesText(sheet, other);
     if (!companies.isEmpty())
@@ -455,12 +471,16 @@ bool FillFromSheet(const ClosureSheets &sheets, int i, StatementCheck check, con
     }
     QString message;
     const QList<ClosureSheetAnalysis::Line> ordered = ClosureStatementLines(sheet, analysis);
-    const double scale = SheetScale(sheet, ordered, &message);
+    QString unit;
+    const double scale = SheetScale(sheet, ordered, &message, &unit);
     if (scale == 0.0) {
         *errorText = message;
         return false;
     }
-    const QString incomplete = IncompleteClosureSheet(sheet, ordered);
+    QString lastLineNote;
+    const QString incomplete = IncompleteClosureSheet(sheet, ordered, &lastLineNote);
+    if (!lastLineNote.isEmpty() && !fill.said.contains(lastLineNote))
+        fill.said << lastLineNote;
     if (!incomplete.isEmpty()) {
         *errorText = incomplete + QStringLiteral("，报表不完整，未回填。请选择包含完整资产负债表的文件（PDF 须含报表的全部页）。");
         return false;
@@ -543,6 +563,8 @@ bool FillFromSheet(const ClosureSheets &sheets, int i, StatementCheck check, con
         }
         fill.values.insert(key.key, amount);
         fill.givenBy.insert(key.key, i);
+        if (scale != 1.0 && fill.converted.isEmpty())
+            fill.converted = unit;
     }
     if (!check.breaks.isEmpty() && IsPdfSheetName(sheet.Name())) {
         *errorText = QStringLiteral("从PDF读出的%1，与报表自身的勾稽关系不符，可能未能正确读出PDF中的金额列，未回填。"
@@ -567,7 +589,7 @@ bool FillFromSheet(const ClosureSheets &sheets, int i, StatementCheck check, con
 } // namespace
 
 bool ExtractClosureBalances(const SpreadsheetWorkbook &file, QMap<QString, double> *values, QString *errorText,
-                            QStringList *notes, QStringList *readNotes)
+                            QStringList *notes, QStringList *readNotes, QString *convertedNote)
 {
     values->clear();
     errorText->clear();
@@ -575,6 +597,8 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &file, QMap<QString, doubl
         notes->clear();
     if (readNotes)
         readNotes->clear();
+    if (convertedNote)
+        convertedNote->clear();
     for (int i = 0; i < file.SheetCount(); ++i) {
         const WorkbookSheet &sheet = *file.SheetAt(i);
         if (sheet.LastRow() > kMaxRows || sheet.LastColumn() > kMaxColumns
@@ -643,5 +667,7 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &file, QMap<QString, doubl
         *notes = fill.found;
     if (readNotes)
         *readNotes = fill.said;
+    if (convertedNote && !fill.converted.isEmpty())
+        *convertedNote = QStringLiteral("资产负债表按%1读取，已换算为元回填").arg(fill.converted);
     return true;
 }

@@ -29,9 +29,12 @@
 // breaks the identities is refused as misread; a workbook whose own figures
 // break them is read, and *notes (when given) says which; *readNotes (when
 // given) says what else the reading took: the figures computed for formulas,
-// the lines the form does not know.
+// the lines the form does not know. *convertedNote (when given) says the
+// unit read where it is not 元 (资产负债表按万元读取，已换算为元回填), else is
+// empty: for the page that fills yuan, not for a check that fills nothing.
 bool ExtractClosureBalances(const SpreadsheetWorkbook &workbook, QMap<QString, double> *values, QString *errorText,
-                            QStringList *notes = nullptr, QStringList *readNotes = nullptr);
+                            QStringList *notes = nullptr, QStringList *readNotes = nullptr,
+                            QString *convertedNote = nullptr);
 
 // What the page takes, as each refusal of a file that is none ends.
 QString ClosurePageTakes();

@@ -613,6 +613,15 @@ QString IncompleteBalanceSheetText(const QString &lastAssetsLine, const QString 
     return QString();
 }
 
+QString BalanceSheetLastLineNote(const QString &lastClaimsLine, bool claimsTotal, bool claims)
+{
+    if (claimsTotal || !claims || !IsClaimsTermName(ReadStatementLineName(lastClaimsLine).canon))
+        return QString();
+    return QStringLiteral("资产负债表只读到“%1”，未读到其后的负债和所有者权益总计（报表的最后一行），报表或不完整，"
+                          "已按负债合计与所有者权益合计核对，请核对原表是否完整")
+        .arg(lastClaimsLine);
+}
+
 QString IncompleteIncomeStatementText(const QString &lastLine)
 {
     if (lastLine.isEmpty())

@@ -78,3 +78,10 @@ StatementTitle ReadStatementTitle(const QString &words, bool *continued = nullpt
 QString IncompleteBalanceSheetText(const QString &lastAssetsLine, const QString &lastClaimsLine, bool assetsTotal,
                                    bool claimsTotal);
 QString IncompleteIncomeStatementText(const QString &lastLine);
+// A balance sheet read whole by the two totals its claims' grand total is
+// made of whose claims end at one of them: its form's last line, the
+// grand total, is not read, and the reading says so (a page cut short, a
+// print without its last line). Empty where the grand total is read, or a
+// line stands in its place below them (a name the print cut at its cell's
+// edge). lastClaimsLine: the claims' last line read.
+QString BalanceSheetLastLineNote(const QString &lastClaimsLine, bool claimsTotal, bool claims);

@@ -84,6 +84,12 @@ BalanceGrandTotals BalanceGrandTotalsRead(const QSet<QString> &read)
     return totals;
 }
 
+bool IsClaimsTermName(const QString &canon)
+{
+    const QList<QSet<QString>> &terms = BalanceNames().claimsTerms;
+    return std::any_of(terms.begin(), terms.end(), [&canon](const QSet<QString> &names) { return names.contains(canon); });
+}
+
 const QSet<QString> &AssetsGrandTotalNames()
 {
     return BalanceNames().assets;

@@ -17,6 +17,9 @@ struct BalanceGrandTotals
 };
 
 BalanceGrandTotals BalanceGrandTotalsRead(const QSet<QString> &read);
+// Whether a canonical name is one of the totals the claims' grand total is
+// made of (负债合计, 所有者权益合计 …).
+bool IsClaimsTermName(const QString &canon);
 // Every name of the assets' grand total (资产总计 …), and of the claims'
 // grand total itself (负债和所有者权益总计 …).
 const QSet<QString> &AssetsGrandTotalNames();

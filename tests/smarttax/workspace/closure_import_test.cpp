@@ -23,11 +23,13 @@ private slots:
     void AnUnreadableFileIsReported();
     void AStatementThatDoesNotAddUpSaysSo();
     void ATotalWithoutItsSavedResultIsComputed();
+    void ASheetInAnotherUnitSaysSo();
 
 private:
     QString m_workbook;
     QString m_unbalanced;
     QString m_formula;
+    QString m_wanyuan;
     TestInstallTree m_tree;
 };
 
@@ -87,6 +89,18 @@ void ClosureImportTest::initTestCase()
                    m_workbook, m_formula});
     QVERIFY(WaitForOutsideProgram(formula));
     QCOMPARE(formula.exitCode(), 0);
+    // The same in 万元, each figure a hundredth (the page's limits).
+    m_wanyuan = m_tree.Path(QStringLiteral("wanyuan.xlsx"));
+    QProcess wanyuan;
+    wanyuan.start(QStringLiteral("/usr/bin/python3"),
+                  {QStringLiteral("-c"),
+                   QStringLiteral("import openpyxl, sys\nwb = openpyxl.load_workbook(sys.argv[1])\nws = wb.active\n"
+                                  "ws['H2'] = '单位：万元'\nfor row in ws.iter_rows():\n    for c in row:\n"
+                                  "        if isinstance(c.value, (int, float)):\n            c.value = c.value / 100\n"
+                                  "wb.save(sys.argv[2])\n"),
+                   m_workbook, m_wanyuan});
+    QVERIFY(WaitForOutsideProgram(wanyuan));
+    QCOMPARE(wanyuan.exitCode(), 0);
 }
 
 void ClosureImportTest::BalancesAreWrittenToTheCent()
@@ -164,6 +178,20 @@ void ClosureImportTest::ATotalWithoutItsSavedResultIsComputed()
              QStringLiteral("已按元回填18项，金额四舍五入到分，空白或缺项已填0。请留意：资产负债表“资产总计”（期末余额）"
                             "的公式未保存计算结果，已按其各项目计算为 166,000.00。"));
     QCOMPARE(Input(workspace, "totalAssets")->text(), QStringLiteral("166000.00"));
+}
+
+// The page fills yuan: a sheet in 万元 is filled converted, and the status
+// says the unit read.
+void ClosureImportTest::ASheetInAnotherUnitSaysSo()
+{
+    SmartTaxWorkspace workspace;
+    workspace.SetOpenPathChooser([this](const QString &, const QString &) { return m_wanyuan; });
+    QVERIFY(workspace.OpenScenario(QStringLiteral("company-closure")));
+    workspace.ImportClosureBalanceSlot();
+    QCOMPARE(ImportStatus(workspace), QStringLiteral("已按元回填18项，金额四舍五入到分，空白或缺项已填0。"
+                                                     "请留意：资产负债表按万元读取，已换算为元回填。"));
+    QCOMPARE(Input(workspace, "cash")->text(), QStringLiteral("123456.70"));
+    QCOMPARE(Input(workspace, "totalAssets")->text(), QStringLiteral("16600000.00"));
 }
 
 QTEST_MAIN(ClosureImportTest)

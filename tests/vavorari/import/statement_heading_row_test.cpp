@@ -31,6 +31,15 @@ QList<TextBox> HeadingRow(const QStringList &headings)
     return boxes;
 }
 
+// The header's words as its boxes read them, labels first.
+QStringList HeadingWords(const StatementHeader &header)
+{
+    QStringList words;
+    for (const TextBox &box : header.boxes)
+        words << box.text;
+    return words;
+}
+
 }   // namespace
 
 class StatementHeadingRowTest : public QObject
@@ -66,10 +75,7 @@ void StatementHeadingRowTest::InterimHeadings()
     const StatementHeader header = FindStatementHeader(boxes, boxes);
     QVERIFY(header.Found());
     QCOMPARE(header.amountColumns, form.headings.size());
-    QStringList words;
-    for (const TextBox &box : header.boxes)
-        words << box.text;
-    QCOMPARE(words, QStringList({QStringLiteral("项目"), QStringLiteral("行次")}) + form.headings);
+    QCOMPARE(HeadingWords(header), QStringList({QStringLiteral("项目"), QStringLiteral("行次")}) + form.headings);
 }
 
 // A scan's text layer runs two headings into one box: its parts are the
@@ -83,10 +89,7 @@ void StatementHeadingRowTest::TwoHeadingsInOneBox()
     const QList<TextBox> boxes {Box(QStringLiteral("项目"), 20, 40), both, one};
     const StatementHeader header = FindStatementHeader(boxes, boxes);
     QCOMPARE(header.amountColumns, 3);
-    QStringList words;
-    for (const TextBox &box : header.boxes)
-        words << box.text;
-    QCOMPARE(words, QStringList({"项目", "本报告期", "上年年初至报告期末", "上年同期累计数"}));
+    QCOMPARE(HeadingWords(header), QStringList({"项目", "本报告期", "上年年初至报告期末", "上年同期累计数"}));
 }
 
 void StatementHeadingRowTest::DatesOverHeadings_data()
@@ -122,10 +125,7 @@ void StatementHeadingRowTest::DatesOverHeadings()
     const StatementHeader header = FindStatementHeader(boxes, boxes);
     QVERIFY(header.Found());
     QCOMPARE(header.amountColumns, 2);
-    QStringList read;
-    for (const TextBox &box : header.boxes)
-        read << box.text;
-    QCOMPARE(read, words);
+    QCOMPARE(HeadingWords(header), words);
 }
 
 void StatementHeadingRowTest::ScopedPeriodWords_data()
@@ -150,10 +150,7 @@ void StatementHeadingRowTest::ScopedPeriodWords()
     const StatementHeader header = FindStatementHeader(boxes, boxes);
     QVERIFY(header.Found());
     QCOMPARE(header.amountColumns, headings.size());
-    QStringList words;
-    for (const TextBox &box : header.boxes)
-        words << box.text;
-    QCOMPARE(words, QStringList({QStringLiteral("项目"), QStringLiteral("行次")}) + headings);
+    QCOMPARE(HeadingWords(header), QStringList({QStringLiteral("项目"), QStringLiteral("行次")}) + headings);
 }
 
 void StatementHeadingRowTest::LabelHeadingsWithoutAmounts_data()
@@ -268,10 +265,7 @@ void StatementHeadingRowTest::CompaniesHeadingTheirColumns()
     const StatementHeader header = FindStatementHeader(boxes, boxes);
     QVERIFY(header.Found());
     QCOMPARE(header.amountColumns, words.size());
-    QStringList read;
-    for (const TextBox &box : header.boxes)
-        read << box.text;
-    QCOMPARE(read, QStringList({QStringLiteral("项目"), QStringLiteral("行次")}) + words);
+    QCOMPARE(HeadingWords(header), QStringList({QStringLiteral("项目"), QStringLiteral("行次")}) + words);
     QCOMPARE(header.headingPieces.size(), words == headings ? 0 : names.size());
 }
 

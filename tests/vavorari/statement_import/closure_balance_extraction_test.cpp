@@ -132,6 +132,7 @@ private slots:
     void Form2001();
     void DepreciationAddedIsABreak();
     void Form2018CombinedLines();
+    void GroupBesideParent_data();
     void GroupBesideParent();
     void GroupBesideParentReadOneWay_data();
     void GroupBesideParentReadOneWay();
@@ -686,27 +687,44 @@ void ClosureBalanceExtractionTest::GroupBesideParentReadOneWay()
     QCOMPARE(values.value("retainedProfit"), 55700.5);
 }
 
+void ClosureBalanceExtractionTest::GroupBesideParent_data()
+{
+    QTest::addColumn<QStringList>("sheets");  // the group's, the parent's
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("two sheets") << QStringList{"合并资产负债表", "母公司资产负债表"}
+                                << QStringList{"资产负债表", "资产负债表"}
+                                << "合并资产负债表（工作表“合并资产负债表”）与母公司资产负债表（工作表“母公司资产负债表”）";
+    // A print's pages, named by their page as every refusal names them.
+    QTest::newRow("two pages of a print") << QStringList{"资产负债表-PDF-2", "资产负债表-PDF-6"}
+                                          << QStringList{"合并资产负债表", "母公司资产负债表"}
+                                          << "合并资产负债表（PDF第2页）与母公司资产负债表（PDF第6页）";
+}
+
 void ClosureBalanceExtractionTest::GroupBesideParent()
 {
-    const Rows rows = SideBySide();
-    Rows parent = rows;
-    parent[3][2] = QStringLiteral("#100000");  // the parent's own cash
+    QFETCH(QStringList, sheets);
+    QFETCH(QStringList, titles);
+    QFETCH(QString, said);
+    Rows rows = SideBySide();
+    rows[0][0] = titles.at(0);
+    Rows parent = SideBySide();
+    parent[0][0] = titles.at(1);
     QMap<QString, double> values;
     QString error;
     // The same closing balances in both: one company's figures, read.
-    QVERIFY2(ExtractClosureBalances(Book({{"合并资产负债表", rows}, {"母公司资产负债表", rows}}), &values, &error),
+    QVERIFY2(ExtractClosureBalances(Book({{sheets.at(0), rows}, {sheets.at(1), parent}}), &values, &error),
              qPrintable(error));
-    QVERIFY(!ExtractClosureBalances(Book({{"合并资产负债表", rows}, {"母公司资产负债表", parent}}), &values, &error));
-    QVERIFY2(error.contains(QStringLiteral("合并资产负债表（合并资产负债表）"))
-                 && error.contains(QStringLiteral("母公司资产负债表（母公司资产负债表）")),
-             qPrintable(error));
+    parent[3][2] = QStringLiteral("#100000");  // the parent's own cash
+    QVERIFY(!ExtractClosureBalances(Book({{sheets.at(0), rows}, {sheets.at(1), parent}}), &values, &error));
+    QVERIFY2(error.contains(said), qPrintable(error));
     // Two scopes' balance sheets differ by what they are, not by a slip:
     // the page says the one it can fill.
     QVERIFY2(!error.contains(QStringLiteral("不一致")) && error.contains(QStringLiteral("可回填的是母公司资产负债表")),
              qPrintable(error));
     QVERIFY(values.isEmpty());
     // A workbook of one scope reads as before.
-    QVERIFY2(ExtractClosureBalances(Book({{"合并资产负债表", rows}}), &values, &error), qPrintable(error));
+    QVERIFY2(ExtractClosureBalances(Book({{sheets.at(0), rows}}), &values, &error), qPrintable(error));
     QCOMPARE(values.value("cash"), 125000.5);
 }
 

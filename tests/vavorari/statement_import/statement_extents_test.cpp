@@ -265,6 +265,8 @@ private slots:
     void AnUntitledCashFlowPartClosesTheStatement();
     void ATitleOfTheSameKindBeginsItsOwn();
     void TheClaimsGroupAtopALaterPageGoesOn();
+    void WithoutItsLastLineIsSaid_data();
+    void WithoutItsLastLineIsSaid();
     void ReadInHalfIsSaid_data();
     void ReadInHalfIsSaid();
     void LinesOfItsOwn_data();
@@ -769,6 +771,54 @@ void StatementExtentsTest::TheClaimsGroupAtopALaterPageGoesOn()
         names << sheet.CellText(row, 0);
     QVERIFY2(names.contains(QStringLiteral("资产总计")), qPrintable(names.join(',')));
     QVERIFY2(names.contains(QStringLiteral("负债和所有者权益（或股东权益）总计")), qPrintable(names.join(',')));
+}
+
+void StatementExtentsTest::WithoutItsLastLineIsSaid_data()
+{
+    QTest::addColumn<SpreadsheetWorkbook>("workbook");
+    QTest::addColumn<QString>("said");  // empty: whole
+    const int claims = IndexOf(BalanceLines(), "流动负债：");
+    const int total = IndexOf(BalanceLines(), "负债和所有者权益（或股东权益）总计");
+    const QString noTotal
+        = QStringLiteral("资产负债表只读到“所有者权益(或股东权益)合计”，未读到其后的负债和所有者权益总计（报表的最后一行）");
+    for (const Unit &unit : Units()) {
+        const QByteArray in = unit.word.toUtf8();
+        QTest::newRow(in + ", the balance sheet without its grand total")
+            << Book({{"资产负债表", Balance(unit, Notes::None, 0, total)}, {"利润表", Income(unit)}}) << noTotal;
+        QTest::newRow(in + ", 资产负债表（续） without its grand total")
+            << Book({{"资产负债表", Balance(unit, Notes::None, 0, claims)},
+                     {"资产负债表（续）", Rows{{"资产负债表（续）"}, Heading(kBalanceHeadings, Notes::None)}
+                                            + Balance(unit, Notes::None, claims, total, false, false)},
+                     {"利润表", Income(unit)}})
+            << noTotal;
+        QTest::newRow(in + ", 资产负债表（续） whole")
+            << Book({{"资产负债表", Balance(unit, Notes::None, 0, claims)},
+                     {"资产负债表（续）", Rows{{"资产负债表（续）"}, Heading(kBalanceHeadings, Notes::None)}
+                                            + Balance(unit, Notes::None, claims, 1000, false, false)},
+                     {"利润表", Income(unit)}})
+            << QString();
+    }
+}
+
+// A balance sheet whose every line is read but its form's last, the grand
+// total: read by 负债合计 and 所有者权益合计, never as whole in silence. The
+// analysis and the closure page alike.
+void StatementExtentsTest::WithoutItsLastLineIsSaid()
+{
+    QFETCH(SpreadsheetWorkbook, workbook);
+    QFETCH(QString, said);
+    FinancialStatementSet set;
+    const QString refused = Import(workbook, &set);
+    QVERIFY2(refused.isEmpty(), qPrintable(refused));
+    const QString notes = set.readNotes.join(QLatin1Char('\n'));
+    QVERIFY2(said.isEmpty() ? !notes.contains(QStringLiteral("总计")) : notes.contains(said), qPrintable(notes));
+    QMap<QString, double> values;
+    QString error;
+    QStringList breaks;
+    QStringList readNotes;
+    QVERIFY2(ExtractClosureBalances(workbook, &values, &error, &breaks, &readNotes), qPrintable(error));
+    const QString closure = readNotes.join(QLatin1Char('\n'));
+    QVERIFY2(said.isEmpty() ? !closure.contains(QStringLiteral("总计")) : closure.contains(said), qPrintable(closure));
 }
 
 void StatementExtentsTest::ReadInHalfIsSaid_data()

@@ -87,7 +87,8 @@ void ClosureBalanceImportDialog::ApplyClosureBalances(const SpreadsheetWorkbook 
     m_notes.clear();
     m_readNotes.clear();
     QMap<QString, double> extracted;
-    if (!ExtractClosureBalances(workbook, &extracted, &m_errorText, &m_notes, &m_readNotes)) {
+    QString converted;
+    if (!ExtractClosureBalances(workbook, &extracted, &m_errorText, &m_notes, &m_readNotes, &converted)) {
         reject();
         return;
     }
@@ -107,5 +108,7 @@ void ClosureBalanceImportDialog::ApplyClosureBalances(const SpreadsheetWorkbook 
         }
     }
     m_values = extracted;
+    if (!converted.isEmpty())
+        m_readNotes.prepend(converted);
     accept();
 }

@@ -35,7 +35,8 @@ public:
     // against each other, to show beside the values; empty when they agree.
     const QStringList &Notes() const { return m_notes; }
     // After an accepted read: what else the reading took (a total computed
-    // for a formula without its saved result, a line no form knows).
+    // for a formula without its saved result, a line no form knows), the
+    // unit converted from first where it was not 元.
     const QStringList &ReadNotes() const { return m_readNotes; }
 
     // Extracts and range-checks the balances, then accepts or rejects.

@@ -1,5 +1,6 @@
 #include "vavorari/statement_import/closure_import/closure_balance_import_dialog.h"
 #include "vavorari/statement_import/closure_import/closure_balance_read_thread.h"
+#include "vavorari/statement_import/closure_balance_extraction.h"
 #include "tests/support/statement_fixtures.h"
 
 #include "../sheet_grid.h"
@@ -19,6 +20,8 @@ private slots:
     void StartReadRefusals();
     void Balances_data();
     void Balances();
+    void SaysTheUnitConverted_data();
+    void SaysTheUnitConverted();
     void ReadFailureRejects();
     void CancelDropsTheLateRead();
     void ReadsExportedStatements_data();
@@ -55,6 +58,28 @@ Rows TenThousandSheet()
         for (QString &cell : row) {
             if (cell.startsWith(QLatin1Char('#')) && cell != QLatin1String("#12.345678") && cell != QLatin1String("#1"))
                 cell = QLatin1Char('#') + QString::number(cell.mid(1).toDouble() / 1000);
+        }
+    }
+    return rows;
+}
+
+// The 万元 sheet with its unit said otherwise: in its title, after every
+// name (货币资金(万元)), after every amount (12.345678万), or another unit.
+Rows UnitSaid(const QString &where)
+{
+    Rows rows = TenThousandSheet();
+    if (where == QLatin1String("line"))
+        return rows;
+    rows[1].last() = where == QStringLiteral("千元") ? QStringLiteral("单位：千元") : QString();
+    if (where == QLatin1String("title"))
+        rows[0][0] = QStringLiteral("资产负债表（单位：万元）");
+    for (int r = 3; r < rows.size(); ++r) {
+        for (int c = 0; c < rows[r].size(); ++c) {
+            QString &cell = rows[r][c];
+            if (where == QLatin1String("names") && (c == 0 || c == 4) && !cell.isEmpty())
+                cell += QStringLiteral("(万元)");
+            if (where == QLatin1String("amounts") && cell.startsWith(QLatin1Char('#')))
+                cell = cell.mid(1) + QStringLiteral("万");
         }
     }
     return rows;
@@ -157,6 +182,42 @@ void ClosureBalanceImportDialogTest::Balances()
     } else {
         QCOMPARE(dialog.Values().value(QStringLiteral("retainedProfit")), -2500.0);
     }
+}
+
+void ClosureBalanceImportDialogTest::SaysTheUnitConverted_data()
+{
+    QTest::addColumn<Rows>("rows");
+    QTest::addColumn<QString>("note");
+    const QString wan = QStringLiteral("资产负债表按万元读取，已换算为元回填");
+    QTest::newRow("元") << Sheet(QStringLiteral("#125000.5"), QStringLiteral("#-2500")) << QString();
+    QTest::newRow("单位：万元") << UnitSaid(QStringLiteral("line")) << wan;
+    QTest::newRow("万元 in the title") << UnitSaid(QStringLiteral("title")) << wan;
+    QTest::newRow("names suffixed (万元)") << UnitSaid(QStringLiteral("names")) << wan;
+    QTest::newRow("amounts writing 万") << UnitSaid(QStringLiteral("amounts")) << wan;
+    QTest::newRow("单位：千元") << UnitSaid(QStringLiteral("千元"))
+                             << QStringLiteral("资产负债表按千元读取，已换算为元回填");
+}
+
+// The page fills yuan: a sheet in another unit is filled converted, and
+// the page says from which. The report centre, filling nothing, is told
+// nothing of it.
+void ClosureBalanceImportDialogTest::SaysTheUnitConverted()
+{
+    QFETCH(Rows, rows);
+    QFETCH(QString, note);
+    ClosureBalanceImportDialog dialog;
+    dialog.ApplyClosureBalances(Book(rows));
+    QVERIFY2(dialog.result() == int(QDialog::Accepted), qPrintable(dialog.ErrorText()));
+    const double yuan = note.isEmpty() ? 125000.5 : note.contains(QStringLiteral("千元")) ? 12345.68 : 123456.78;
+    QCOMPARE(dialog.Values().value(QStringLiteral("cash")), yuan);
+    QCOMPARE(dialog.ReadNotes().value(0).contains(QStringLiteral("换算")) ? dialog.ReadNotes().value(0) : QString(),
+             note);
+    QMap<QString, double> values;
+    QString error;
+    QStringList notes;
+    QStringList readNotes;
+    QVERIFY(ExtractClosureBalances(Book(rows), &values, &error, &notes, &readNotes));
+    QVERIFY2(!readNotes.join(QString()).contains(QStringLiteral("换算")), qPrintable(readNotes.join(QString())));
 }
 
 void ClosureBalanceImportDialogTest::ReadFailureRejects()
