@@ -208,6 +208,18 @@ bool HoldsStatementFormLines(const QList<TextBox> &boxes)
     return false;
 }
 
+bool HoldsAmountHeadings(const QList<TextBox> &boxes)
+{
+    const QList<TextRow> rows = GroupTextBoxRows(boxes, false);
+    return std::any_of(rows.begin(), rows.end(), [](const TextRow &row) {
+        const QList<TextBox> &cells = row.boxes;
+        return std::none_of(cells.begin(), cells.end(), IsFigure)
+               && std::count_if(cells.begin(), cells.end(),
+                                [](const TextBox &box) { return HoldsHeading(box, IsAmountHeadingWords); })
+                      >= 2;
+    });
+}
+
 QList<QList<TextBox>> CutNotesOff(const QList<TextBox> &boxes)
 {
     const QList<TextRow> rows = GroupTextBoxRows(boxes, false);

@@ -1836,10 +1836,12 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
                                    && HeadsAssetsAlone(*carried) && HeadsClaims(header);
     // A page whose lines the table's latest page went on from is its
     // statement's earlier page (a page going on printed before its first).
+    // A page heading amount columns under no heading row of a statement
+    // heads a table of its own (a ledger's 期初余额 | 本期发生额 | 期末余额).
     const bool goneOnFrom = carried && carried->Found() && !carried->lineNames.isEmpty()
                             && GoesOnInFormOrder(LineNamesByRow(working), carried->lineNames);
     const bool continuing = carried && carried->Found() && (!untitledTable || sameStatement) && !goneOnFrom
-                            && (!header.Found() ? sameStatement
+                            && (!header.Found() ? sameStatement && !HoldsAmountHeadings(working)
                                                 : (!namesStatement && SameHeaderWords(header, *carried))
                                                       || claimsAfterAssets);
     if (continued)

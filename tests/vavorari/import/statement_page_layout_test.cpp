@@ -202,6 +202,8 @@ private slots:
     void AFirstYearsLaterPageAtAScaleOfItsOwn();
     void AFirstYearsLoneLineAtAScaleOfItsOwn_data();
     void AFirstYearsLoneLineAtAScaleOfItsOwn();
+    void APageHeadingAmountColumnsOfItsOwn_data();
+    void APageHeadingAmountColumnsOfItsOwn();
     void ALaterPageGoesOnUnderItsRunsOfFigures_data();
     void ALaterPageGoesOnUnderItsRunsOfFigures();
     void ALaterPageFittingColumnsTwoWaysIsRefused_data();
@@ -1951,6 +1953,38 @@ void StatementPageLayoutTest::AFirstYearsLoneLineAtAScaleOfItsOwn()
         if (c != nameColumn && c != figureColumn)
             QVERIFY2(sheet.CellText(0, c).isEmpty(), qPrintable(sheet.CellText(0, c)));
     }
+}
+
+// The page after a statement's, under no heading row of a statement but
+// heading amount columns of its own (a ledger's 期初余额 | 本期发生额 |
+// 期末余额): a table of its own, never the statement going on; a page
+// heading one such column (a date over its lines) still goes on.
+void StatementPageLayoutTest::APageHeadingAmountColumnsOfItsOwn_data()
+{
+    QTest::addColumn<QStringList>("headings");
+    QTest::addColumn<bool>("goesOn");
+    QTest::newRow("a ledger's heading row") << QStringList{"科目编码", "科目名称", "期初余额", "本期发生额", "期末余额"}
+                                            << false;
+    QTest::newRow("a ledger's, its debits and credits") << QStringList{"科目名称", "借方", "贷方", "借方", "贷方"}
+                                                        << true;
+    QTest::newRow("a balance's heading row of two columns") << QStringList{"科目", "年初数", "期末数"} << false;
+    QTest::newRow("a date over the lines") << QStringList{"2023年12月31日"} << true;
+    QTest::newRow("no heading row") << QStringList() << true;
+}
+
+void StatementPageLayoutTest::APageHeadingAmountColumnsOfItsOwn()
+{
+    QFETCH(QStringList, headings);
+    QFETCH(bool, goesOn);
+    QList<TextBox> next;
+    for (int i = 0; i < headings.size(); ++i)
+        next << Box(headings.at(i), 20 + 100 * i, 720, 80 + 100 * i, 730);
+    next << Box("应收账款", 20, 680, 60, 690) << Box("600.00", 150, 680, 180, 690) << Box("500.00", 215, 680, 240, 690)
+         << Box("应付账款", 280, 680, 320, 690) << Box("300.00", 430, 680, 460, 690) << Box("200.00", 490, 680, 520, 690);
+    QString problem;
+    bool continued = false;
+    PageAfterTwoSided(next, &problem, &continued);
+    QCOMPARE(continued, goesOn);
 }
 
 // A balance sheet's page going on without its heading row, printed with a
