@@ -1834,12 +1834,15 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
     // side on a page of its own, goes on as if one-sided.
     const bool claimsAfterAssets = carried && carried->Found() && header.Found() && sameStatement
                                    && HeadsAssetsAlone(*carried) && HeadsClaims(header);
-    // A page whose lines the table's latest page went on from is its
-    // statement's earlier page (a page going on printed before its first).
+    // A page whose lines the table's latest page went on from, and that
+    // goes on from none of them, is its statement's earlier page (a page
+    // going on printed before its first); forms ordering them either way
+    // (资产减值损失 before or after 其他收益) leave it going on.
     // A page heading amount columns under no heading row of a statement
     // heads a table of its own (a ledger's 期初余额 | 本期发生额 | 期末余额).
-    const bool goneOnFrom = carried && carried->Found() && !carried->lineNames.isEmpty()
-                            && GoesOnInFormOrder(LineNamesByRow(working), carried->lineNames);
+    const QList<QStringList> ownLines = carried && carried->Found() ? LineNamesByRow(working) : QList<QStringList>();
+    const bool goneOnFrom = !ownLines.isEmpty() && GoesOnInFormOrder(ownLines, carried->lineNames)
+                            && !GoesOnInFormOrder(carried->lineNames, ownLines);
     const bool continuing = carried && carried->Found() && (!untitledTable || sameStatement) && !goneOnFrom
                             && (!header.Found() ? sameStatement && !HoldsAmountHeadings(working)
                                                 : (!namesStatement && SameHeaderWords(header, *carried))
