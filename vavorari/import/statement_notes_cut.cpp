@@ -64,6 +64,29 @@ bool BeginsAReference(const QList<TextBox> &boxes, int j)
     return k < boxes.size() && number.match(RemoveWhitespace(boxes.at(k).text)).hasMatch();
 }
 
+// The box, its first part apart where that part ends a figure printed in
+// pieces (its point a box before it) and a name follows it: the worker ran
+// the cents and the next line's name into one piece ("07 短期借款", a page
+// printed small).
+QList<TextBox> FigureTailApart(const TextBox &box, const QList<TextBox> &boxes)
+{
+    if (box.parts.size() < 2 || !IsFigure(box.parts.first()) || !HasHan(box.text))
+        return {box};
+    const TextBox &tail = box.parts.first();
+    const bool afterPoint = std::any_of(boxes.begin(), boxes.end(), [&tail](const TextBox &other) {
+        const QString text = RemoveWhitespace(other.text);
+        return !text.isEmpty() && QStringLiteral(".,").contains(text.back()) && other.right <= tail.left
+               && tail.left - other.right <= tail.Height() && other.top > tail.bottom && other.bottom < tail.top;
+    });
+    if (!afterPoint)
+        return {box};
+    TextBox name = box;
+    name.parts = box.parts.mid(1);
+    name.left = name.parts.first().left;
+    name.text = RemoveWhitespace(box.text).mid(RemoveWhitespace(tail.text).size());
+    return {tail, name};
+}
+
 // The names of a row's lines: the words between its figures (a two-sided
 // balance sheet's row names two lines, its 行次 between them); none for a
 // row without a figure. A word set apart after a name (its note's
@@ -142,8 +165,11 @@ QStringList LineNamesOf(const QList<TextBox> &boxes)
 
 QList<QStringList> LineNamesByRow(const QList<TextBox> &boxes)
 {
+    QList<TextBox> pieces;
+    for (const TextBox &box : boxes)
+        pieces << FigureTailApart(box, boxes);
     // A name's marks set off its line (the 、 of 三、营业利润) are its own.
-    QList<TextRow> rows = GroupTextBoxRows(boxes, true);
+    QList<TextRow> rows = GroupTextBoxRows(pieces, true);
     SeatNameMarks(rows, std::numeric_limits<double>::infinity());
     // A bilingual print's name stands over its translation's amounts.
     JoinTranslationLines(rows, std::numeric_limits<double>::infinity());
@@ -180,6 +206,18 @@ bool HoldsStatementFormLines(const QList<TextBox> &boxes)
             return true;
     }
     return false;
+}
+
+bool HoldsAmountHeadings(const QList<TextBox> &boxes)
+{
+    const QList<TextRow> rows = GroupTextBoxRows(boxes, false);
+    return std::any_of(rows.begin(), rows.end(), [](const TextRow &row) {
+        const QList<TextBox> &cells = row.boxes;
+        return std::none_of(cells.begin(), cells.end(), IsFigure)
+               && std::count_if(cells.begin(), cells.end(),
+                                [](const TextBox &box) { return HoldsHeading(box, IsAmountHeadingWords); })
+                      >= 2;
+    });
 }
 
 QList<QList<TextBox>> CutNotesOff(const QList<TextBox> &boxes)

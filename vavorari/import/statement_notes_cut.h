@@ -30,6 +30,10 @@ bool HoldsAFormLine(const QList<TextBox> &boxes);
 // last line alone on a later page, its name marked (▲), is no such table.
 bool HoldsOtherLinesOnly(const QList<TextBox> &boxes);
 
+// Whether a row of the boxes heads amount columns: two headings of
+// amounts at least (期初余额 | 本期发生额 | 期末余额), and no figure.
+bool HoldsAmountHeadings(const QList<TextBox> &boxes);
+
 // The boxes of a page's statement cut at the first heading row under its
 // lines (a form's line among them) below which they hold no run of a
 // form's lines (the notes' tables printed under its last line, a later

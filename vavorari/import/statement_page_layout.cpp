@@ -1556,6 +1556,65 @@ StatementHeader RunsInColumnOrder(const StatementHeader &header, const ColumnFit
     return laid;
 }
 
+// The header over a page whose figures stand in one run (its lines one
+// or two, a first year's comparison blank): where every line is its side's
+// by the form (a claim: 负债和所有者权益总计) and the first page set that
+// side's figures in one column, the run is that column's, the side's blank
+// columns past it. The header as it is otherwise.
+StatementHeader LoneRunUnderItsSide(const StatementHeader &header, const ColumnFit &fit,
+                                    const QList<FigureLine> &lines, const QList<FigureRun> &runs)
+{
+    if (runs.size() != 1 || lines.isEmpty())
+        return header;
+    int claims = 0;
+    for (const FigureLine &line : lines) {
+        QString name;
+        for (const TextBox &box : line.names)
+            name += RemoveWhitespace(box.text);
+        const QString canon = ReadStatementLineName(name).canon;
+        if (PrintedAsAClaim(canon))
+            ++claims;
+        else if (!PrintedByAForm(QStringLiteral("资产负债表"), canon))
+            return header;
+    }
+    if (claims != 0 && claims != lines.size())
+        return header;
+    // The side's label column: the claims' heading, or the first.
+    const int n = header.boxes.size();
+    int side = -1;
+    for (int c = 0; c < n && side < 0; ++c) {
+        if (header.labelColumn.at(c) && (claims == 0 || IsClaimsHeader(RemoveWhitespace(header.boxes.at(c).text))))
+            side = c;
+    }
+    if (side < 0)
+        return header;
+    int end = side + 1;
+    while (end < n && !header.labelColumn.at(end))
+        ++end;
+    int column = -1;
+    for (int c = side + 1; c < end; ++c) {
+        if (!fit.Takes(c, runs.first()) || header.referenceColumn.at(c))
+            continue;
+        if (column >= 0)
+            return header;
+        column = c;
+    }
+    if (column < 0)
+        return header;
+    StatementHeader laid = header;
+    laid.boxes[column].left = runs.first().left;
+    laid.boxes[column].right = runs.first().right;
+    for (int c = column + 1; c < end; ++c) {
+        laid.boxes[c].left = laid.boxes.at(c - 1).right + 1;
+        laid.boxes[c].right = std::max(laid.boxes.at(c).left + 1, laid.boxes.at(c).right);
+    }
+    for (int c = 1; c < n; ++c) {
+        if (laid.boxes.at(c).left <= laid.boxes.at(c - 1).right)
+            return header;
+    }
+    return laid;
+}
+
 // A later page's first line of figures under two fits as good that put
 // them under other columns: its name, its amounts, the headings of each.
 QString UntoldColumns(const StatementHeader &header, const QList<FigureLine> &lines, const QList<FigureRun> &runs,
@@ -1612,7 +1671,7 @@ StatementHeader LaidOverPage(const StatementHeader &header, const QList<TextBox>
     const ColumnFit fit(header, lines, runs, glyph);
     int onPlace = 0;
     if (runs.size() < 2)
-        return header;
+        return LoneRunUnderItsSide(header, fit, lines, runs);
     if (fit.Misfit(0.0, 1.0, &onPlace) >= 0)
         return RunsUnderTheirColumns(header, fit, runs);
     constexpr double kFewest = 0.5;  // the scales a print fits a page to
@@ -1765,8 +1824,17 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
     const bool goesOnUnderItsHeading = carried && carried->Found() && header.Found() && namesStatement
                                        && statement == carried->statement && SaysItGoesOn(working)
                                        && SameHeaderWords(header, *carried);
-    const bool continuing = carried && carried->Found() && (!untitledTable || sameStatement)
-                            && (!header.Found() ? sameStatement
+    // A page whose lines the table's latest page went on from, and that
+    // goes on from none of them, is its statement's earlier page (a page
+    // going on printed before its first); forms ordering them either way
+    // (资产减值损失 before or after 其他收益) leave it going on.
+    // A page heading amount columns under no heading row of a statement
+    // heads a table of its own (a ledger's 期初余额 | 本期发生额 | 期末余额).
+    const QList<QStringList> ownLines = carried && carried->Found() ? LineNamesByRow(working) : QList<QStringList>();
+    const bool goneOnFrom = !ownLines.isEmpty() && GoesOnInFormOrder(ownLines, carried->lineNames)
+                            && !GoesOnInFormOrder(carried->lineNames, ownLines);
+    const bool continuing = carried && carried->Found() && (!untitledTable || sameStatement) && !goneOnFrom
+                            && (!header.Found() ? sameStatement && !HoldsAmountHeadings(working)
                                                 : (!namesStatement && SameHeaderWords(header, *carried))
                                                       || claimsAfterAssets || goesOnUnderItsHeading);
     if (continued)

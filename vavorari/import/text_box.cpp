@@ -192,7 +192,8 @@ bool IsNotesHeading(const QString &words)
 bool HoldsStatementLines(const QString &pageText)
 {
     const QString text = RemoveWhitespace(pageText);
-    for (const char *line : {"流动资产", "资产总计", "流动负债", "负债合计", "营业收入", "利润总额", "净利润"}) {
+    for (const char *line : {"流动资产", "资产总计", "流动负债", "负债合计", "负债和所有者权益", "负债及所有者权益",
+                             "负债和股东权益", "负债及股东权益", "营业收入", "利润总额", "净利润"}) {
         if (text.contains(QString::fromUtf8(line)))
             return true;
     }

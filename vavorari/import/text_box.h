@@ -61,8 +61,8 @@ bool IsStatementTitle(const QString &text);
 // reference (附注五、1, 见附注), nor a sentence that names them.
 bool IsNotesHeading(const QString &words);
 // Whether a page's text holds lines only a balance sheet or an income
-// statement has (流动资产, 资产总计, 流动负债, 负债合计, 营业收入, 利润总额,
-// 净利润), white space aside.
+// statement has (流动资产, 资产总计, 流动负债, 负债合计, the claims' grand
+// total 负债和所有者权益, 营业收入, 利润总额, 净利润), white space aside.
 bool HoldsStatementLines(const QString &pageText);
 // Where the statements of a sheet or page printed one below the other
 // start, from the rows (ascending) holding a statement title and those

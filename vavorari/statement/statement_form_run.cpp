@@ -49,6 +49,22 @@ bool PrintedByAForm(const QString &statement, const QString &name)
     return false;
 }
 
+bool PrintedAsAClaim(const QString &name)
+{
+    bool printed = false;
+    for (const StatementForm &form : StatementForms()) {
+        if (form.statement != QStringLiteral("资产负债表") || !form.named.contains(name))
+            continue;
+        const int assets = form.Find(QStringLiteral("资产总计"));
+        for (const int line : form.named.value(name)) {
+            if (assets < 0 || line <= assets)
+                return false;
+        }
+        printed = true;
+    }
+    return printed;
+}
+
 bool PrintedAsAFormHeading(const QString &name)
 {
     for (const StatementForm &form : StatementForms()) {

@@ -30,6 +30,10 @@ bool PrintedByAForm(const QString &statement, const QString &name);
 bool GoesOnInFormOrder(const QList<QStringList> &before, const QList<QStringList> &after,
                        const QString &statement = QString());
 
+// Whether a balance sheet's forms print a line of that name (canonical)
+// on the claims' side only: below their total assets. Pure.
+bool PrintedAsAClaim(const QString &name);
+
 // Whether a form prints a heading of that name (canonical): a line without
 // figures over its section's or its side's lines (流动负债, 所有者权益).
 bool PrintedAsAFormHeading(const QString &name);

@@ -518,7 +518,8 @@ void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn_data()
     // f: the first page, u: the same untitled, n: the notes, i: the income
     // statement, c: a cash-flow statement, g: the page going on, G: an
     // untitled page after it going on with it; h: the page going on titled
-    // 资产负债表续, k: 资产负债表 续
+    // 资产负债表续, k: 资产负债表 续; T: the page going on with the grand total
+    // alone, titled in both languages
     QTest::addColumn<QByteArray>("order");
     QTest::addColumn<QByteArray>("goingOnLines");   // g's lines: "later" or "earlier" than f's, "bare": later, no heading row
     QTest::addColumn<int>("firstSheet");     // the balance sheet's, -1 for a refusal, -2/-3 read as they stand
@@ -564,9 +565,15 @@ void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn_data()
     // Lines going on in no form order where the statement is in the file: left as they stand.
     QTest::newRow("its lines before where the statement stopped") << QByteArray("fng") << QByteArray("earlier") << -2
                                                                   << QString();
-    // Its untitled first page read as going on from it: no refusal saying the file has none.
-    QTest::newRow("first in the file, its first page untitled") << QByteArray("gui") << QByteArray("later") << -3
+    // Its untitled first page after it, under the same heading row: the
+    // first page's lines are those it goes on from, so it begins the table.
+    QTest::newRow("first in the file, its first page untitled") << QByteArray("gui") << QByteArray("later") << 0
                                                                 << QString();
+    QTest::newRow("first in the file, its first page untitled, no heading row")
+        << QByteArray("gui") << QByteArray("bare") << 0 << QString();
+    // The grand total alone names no other line of the statement.
+    QTest::newRow("the grand total alone, after the notes") << QByteArray("fnT") << QByteArray("later") << 0
+                                                            << QString();
 }
 
 void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn()
@@ -596,14 +603,17 @@ void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn()
         line("应交税费", "100.00", "90.00", 700).mid(1),
         Segment("资产负债表续", 100, 740) + heading + later,
         Segment("资产负债表 续", 100, 740) + heading + later,
+        Segment("资产负债表Balance Sheet（续）", 100, 740) + heading
+            + line("负债和所有者权益（或股东权益）总计", "1,600.00", "1,300.00", 700),
     };
     const QByteArray texts[] = {"资产负债表\\n流动资产\\n货币资金", "流动资产\\n货币资金", "财务报表附注",
                                 "利润表\\n营业收入", "现金流量表\\n销售商品、提供劳务收到的现金",
                                 "资产负债表（续）\\n短期借款", "应交税费", "资产负债表续\\n短期借款",
-                                "资产负债表 续\\n短期借款"};
+                                "资产负债表 续\\n短期借款",
+                                "资产负债表Balance Sheet（续）\\n负债和所有者权益（或股东权益）总计"};
     QByteArray list;
     for (int i = 0; i < order.size(); ++i) {
-        const int kind = QByteArray("funicgGhk").indexOf(order.at(i));
+        const int kind = QByteArray("funicgGhkT").indexOf(order.at(i));
         list += (i ? "," : "") + Page(i + 1, pages[kind], texts[kind]);
     }
     PdfiumFinancialWorkbookReader reader(Fake(FakeWorker(OkPages("[" + list + "]"))));
@@ -627,7 +637,7 @@ void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn()
     QCOMPARE(workbook.SheetCount(), order.size() - (twoPages ? 2 : 1));
     // The first page's sheet, titled or not, the pages going on joined to it.
     const int at = std::max(order.indexOf('f'), order.indexOf('u'));
-    const int goingOn = std::max({order.indexOf('g'), order.indexOf('h'), order.indexOf('k')});
+    const int goingOn = std::max({order.indexOf('g'), order.indexOf('h'), order.indexOf('k'), order.indexOf('T')});
     const WorkbookSheet *balance = workbook.SheetAt(at - (goingOn < at ? (twoPages ? 2 : 1) : 0));
     if (order.contains('f'))
         QCOMPARE(balance->Name(), QStringLiteral("资产负债表-PDF-%1").arg(at + 1));
@@ -640,6 +650,8 @@ void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn()
                     QStringLiteral("应付账款=300")};
     if (twoPages)
         all << QStringLiteral("应交税费=100");
+    if (order.contains('T'))
+        all = QStringList{all.at(0), all.at(1), QStringLiteral("负债和所有者权益（或股东权益）总计=1600")};
     QCOMPARE(lines, all);
 }
 

@@ -92,6 +92,8 @@ private slots:
     void NumberedNames();
     void AReferenceCloseAfterTheName_data();
     void AReferenceCloseAfterTheName();
+    void CentsRunIntoTheNextName_data();
+    void CentsRunIntoTheNextName();
 };
 
 void StatementNotesCutTest::OtherLinesOnly_data()
@@ -219,6 +221,60 @@ void StatementNotesCutTest::AReferenceCloseAfterTheName()
     boxes << Box(QStringLiteral("692,265,247.11"), 260.0, top - 8.0, 320.0, top)
           << Box(QStringLiteral("586,547,697.60"), 360.0, top - 8.0, 420.0, top);
     QCOMPARE(HoldsOtherLinesOnly(boxes), other);
+}
+
+// A page printed small, its figures in pieces (873 , 923 . 23): the worker
+// runs a figure's last digits and the next line's name into one piece
+// ("07 短期借款", the piece's parts apart); the name is the line's, the
+// digits its figure's. A piece beginning with digits after no figure's
+// point (a date, a form's number) is read as printed.
+void StatementNotesCutTest::CentsRunIntoTheNextName_data()
+{
+    // The row's pieces, left first, a hair apart; "a|b" a piece of two
+    // parts, "_" a column's gap.
+    QTest::addColumn<QStringList>("pieces");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("the cents and the claim's name")
+        << QStringList{"货币资金", "_", "873", ",", "923", ".", "23", "_", "790", ",", "766", ".", "07|短期借款", "_", "31",
+                       "_", "657", ",", "484", ".", "74"}
+        << QStringList{"货币资金", "短期借款"};
+    QTest::newRow("the cents and a heading of the claims")
+        << QStringList{"库存商品", "_", "524", ",", "980", ".", "71", "_", "370", ",", "346", ".", "19|非流动负债："}
+        << QStringList{"库存商品", "非流动负债"};
+    QTest::newRow("a date after the company")
+        << QStringList{"编制单位：甲公司", "_", "2023|年|12|月|31|日", "_", "单位：元"} << QStringList();
+    QTest::newRow("a form's number") << QStringList{"会小企|01|表", "_", "2023|年度"} << QStringList();
+}
+
+void StatementNotesCutTest::CentsRunIntoTheNextName()
+{
+    QFETCH(QStringList, pieces);
+    QFETCH(QStringList, names);
+    // Each piece set right after the one before, a glyph 8 wide.
+    QList<TextBox> row;
+    double left = 40.0;
+    for (const QString &piece : pieces) {
+        if (piece == QStringLiteral("_")) {
+            left += 40.0;
+            continue;
+        }
+        const double start = left;
+        TextBox box = Box(piece, start, 692.0, start, 700.0);
+        for (const QString &part : piece.split(QLatin1Char('|'))) {
+            box.parts << Box(part, left, 692.0, left + 6.0 * part.size(), 700.0);
+            left += 6.0 * part.size() + 1.0;
+        }
+        box.text = piece.split(QLatin1Char('|')).join(QLatin1Char(' '));
+        box.right = left - 1.0;
+        if (box.parts.size() < 2)
+            box.parts.clear();
+        row << box;
+        left += 1.2;
+    }
+    QStringList read;
+    for (const QStringList &line : LineNamesByRow(row))
+        read << line;
+    QCOMPARE(read, names);
 }
 
 QTEST_APPLESS_MAIN(StatementNotesCutTest)

@@ -200,6 +200,10 @@ private slots:
     void ALaterSheetOfItsOwnWidthsGoesOnUnderItsColumns();
     void ALaterPageOfAWiderNameColumnGoesOnUnderItsColumns();
     void AFirstYearsLaterPageAtAScaleOfItsOwn();
+    void AFirstYearsLoneLineAtAScaleOfItsOwn_data();
+    void AFirstYearsLoneLineAtAScaleOfItsOwn();
+    void APageHeadingAmountColumnsOfItsOwn_data();
+    void APageHeadingAmountColumnsOfItsOwn();
     void ALaterPageGoesOnUnderItsRunsOfFigures_data();
     void ALaterPageGoesOnUnderItsRunsOfFigures();
     void ALaterPageFittingColumnsTwoWaysIsRefused_data();
@@ -1898,6 +1902,100 @@ void StatementPageLayoutTest::AFirstYearsLaterPageAtAScaleOfItsOwn()
     QCOMPARE(sheet.CellNumber(1, 6), 20484580.25);
     for (int r = 0; r < 2; ++r)
         QVERIFY2(sheet.CellText(r, 7).isEmpty(), qPrintable(sheet.CellText(r, 7)));
+}
+
+// A first year's two-sided balance sheet (its prior balances blank), its
+// last line alone on a page going on at a scale of its own without its
+// heading row: its one figure stands under its side's closing balances,
+// the side its name is the form's line of, wherever the blank column's
+// heading stood.
+void StatementPageLayoutTest::AFirstYearsLoneLineAtAScaleOfItsOwn_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("nameLeft");
+    QTest::addColumn<double>("figureLeft");
+    QTest::addColumn<int>("nameColumn");
+    QTest::addColumn<int>("figureColumn");
+    const QString total = QStringLiteral("负债和所有者权益（或股东权益）总计");
+    QTest::newRow("the claims' total, under the blank heading") << total << 451.9 << 720.4 << 4 << 6;
+    QTest::newRow("the claims' total, between the headings") << total << 420.0 << 660.0 << 4 << 6;
+    QTest::newRow("the assets' total, under the blank heading") << QStringLiteral("资产总计") << 55.1 << 330.0 << 0 << 2;
+    QTest::newRow("the assets' total, between the headings") << QStringLiteral("资产总计") << 55.1 << 280.0 << 0 << 2;
+}
+
+void StatementPageLayoutTest::AFirstYearsLoneLineAtAScaleOfItsOwn()
+{
+    QFETCH(QString, name);
+    QFETCH(double, nameLeft);
+    QFETCH(double, figureLeft);
+    QFETCH(int, nameColumn);
+    QFETCH(int, figureColumn);
+    QList<TextBox> first{Box("资产负债表", 300, 510, 350, 522),
+                         Box("资产", 55.1, 483.4, 69.2, 493.1), Box("行次", 197.7, 483.4, 212.2, 493.1),
+                         Box("期末余额", 226.3, 483.4, 255.8, 493.1), Box("上年年末余额", 319.7, 483.4, 364.1, 493.1),
+                         Box("负债和所有者权益（或股东权益）", 405.4, 483.4, 512.3, 493.1),
+                         Box("行次", 576.5, 483.4, 591.0, 493.1), Box("期末余额", 605.2, 483.4, 634.7, 493.1),
+                         Box("上年年末余额", 692.9, 483.4, 737.3, 493.1)};
+    const QStringList assets{"货币资金", "应收票据", "应收账款", "预付款项", "存货", "合同资产", "其他流动资产",
+                             "流动资产合计", "债权投资", "固定资产", "在建工程", "无形资产"};
+    const QStringList claims{"短期借款", "应付票据", "应付账款", "合同负债", "应交税费", "其他应付款", "其他流动负债",
+                             "流动负债合计", "长期借款", "租赁负债", "递延收益", "负债合计"};
+    for (int i = 0; i < assets.size(); ++i) {
+        const double bottom = 463 - 12.9 * i;
+        first << Box(assets.at(i), 55.0, bottom, 84.5, bottom + 9.7)
+              << Box(QString::number(i + 8), i < 2 ? 220.6 : 215.5, bottom, 223.9, bottom + 9.7)
+              << (i == 7 ? Box("12,129,180.25", 254.5, bottom, 317.1, bottom + 9.7)
+                         : Box(QStringLiteral("562,%1.25").arg(480 + i), 275.5, bottom, 317.1, bottom + 9.7))
+              << Box(claims.at(i), 405.3, bottom, 434.8, bottom + 9.7)
+              << Box(QString::number(i + 8), i < 2 ? 599.5 : 594.4, bottom, 602.8, bottom + 9.7)
+              << (i == 7 ? Box("16,090,790.00", 627.9, bottom, 690.5, bottom + 9.7)
+                         : Box(QStringLiteral("500,%1.00").arg(i, 3, 10, QLatin1Char('0')), 648.2, bottom, 690.5, bottom + 9.7));
+    }
+    const QList<TextBox> next{Box(name, nameLeft, 501.8, nameLeft + 12 * name.size(), 511.5),
+                              Box("20,484,580.25", figureLeft, 501.8, figureLeft + 61, 511.5)};
+    QString problem;
+    bool continued = false;
+    const WorkbookSheet sheet = NextPageRead(first, next, &problem, &continued);
+    QCOMPARE(problem, QString());
+    QVERIFY(continued);
+    QCOMPARE(sheet.CellText(0, nameColumn), name);
+    QCOMPARE(sheet.CellNumber(0, figureColumn), 20484580.25);
+    for (int c = 0; c < sheet.LastColumn(); ++c) {
+        if (c != nameColumn && c != figureColumn)
+            QVERIFY2(sheet.CellText(0, c).isEmpty(), qPrintable(sheet.CellText(0, c)));
+    }
+}
+
+// The page after a statement's, under no heading row of a statement but
+// heading amount columns of its own (a ledger's 期初余额 | 本期发生额 |
+// 期末余额): a table of its own, never the statement going on; a page
+// heading one such column (a date over its lines) still goes on.
+void StatementPageLayoutTest::APageHeadingAmountColumnsOfItsOwn_data()
+{
+    QTest::addColumn<QStringList>("headings");
+    QTest::addColumn<bool>("goesOn");
+    QTest::newRow("a ledger's heading row") << QStringList{"科目编码", "科目名称", "期初余额", "本期发生额", "期末余额"}
+                                            << false;
+    QTest::newRow("a ledger's, its debits and credits") << QStringList{"科目名称", "借方", "贷方", "借方", "贷方"}
+                                                        << true;
+    QTest::newRow("a balance's heading row of two columns") << QStringList{"科目", "年初数", "期末数"} << false;
+    QTest::newRow("a date over the lines") << QStringList{"2023年12月31日"} << true;
+    QTest::newRow("no heading row") << QStringList() << true;
+}
+
+void StatementPageLayoutTest::APageHeadingAmountColumnsOfItsOwn()
+{
+    QFETCH(QStringList, headings);
+    QFETCH(bool, goesOn);
+    QList<TextBox> next;
+    for (int i = 0; i < headings.size(); ++i)
+        next << Box(headings.at(i), 20 + 100 * i, 720, 80 + 100 * i, 730);
+    next << Box("应收账款", 20, 680, 60, 690) << Box("600.00", 150, 680, 180, 690) << Box("500.00", 215, 680, 240, 690)
+         << Box("应付账款", 280, 680, 320, 690) << Box("300.00", 430, 680, 460, 690) << Box("200.00", 490, 680, 520, 690);
+    QString problem;
+    bool continued = false;
+    PageAfterTwoSided(next, &problem, &continued);
+    QCOMPARE(continued, goesOn);
 }
 
 // A balance sheet's page going on without its heading row, printed with a
