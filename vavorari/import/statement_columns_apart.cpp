@@ -7,6 +7,9 @@
 
 namespace {
 
+// Points within which two boxes begin at one edge.
+constexpr double kSameEdge = 1.0;
+
 bool HasHan(const QString &text)
 {
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Han; });
@@ -35,12 +38,14 @@ QStringList ColumnsCutOff(const QList<TextBox> &boxes)
     if (headings.isEmpty())
         return {};
     const TextBox &first = headings.first();
-    // Below the heading row, a name left of the first column is a line's,
-    // and a label heading left of it heads the names (a heading over two
-    // rows, its dates under 金额): the page is a table of its own.
+    // Below the heading row, a name beginning where the first column does or
+    // left of it is a line's (a period line printed at the names' edge heads
+    // nothing), and a label heading left of it heads the names (a heading
+    // over two rows, its dates under 金额): the page is a table of its own.
     const bool namesLeft = std::any_of(boxes.begin(), boxes.end(), [&first](const TextBox &box) {
         const QString text = RemoveWhitespace(box.text.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty));
-        return box.right <= first.left && ((box.top < first.bottom && HasHan(box.text)) || IsLabelHeader(text));
+        return (box.top < first.bottom && HasHan(box.text) && box.left < first.left + kSameEdge)
+               || (box.right <= first.left && IsLabelHeader(text));
     });
     return namesLeft ? QStringList() : Words(headings);
 }

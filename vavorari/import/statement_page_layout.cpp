@@ -1830,18 +1830,19 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
     // (资产减值损失 before or after 其他收益) leave it going on.
     // A page heading amount columns under no heading row of a statement
     // heads a table of its own (a ledger's 期初余额 | 本期发生额 | 期末余额).
+    // The columns the print cut off the table onto this page head no table
+    // of their own.
+    const QString apart = carried ? ColumnsApartProblem(*carried, pageNumber, working, {}) : QString();
     const QList<QStringList> ownLines = carried && carried->Found() ? LineNamesByRow(working) : QList<QStringList>();
     const bool goneOnFrom = !ownLines.isEmpty() && GoesOnInFormOrder(ownLines, carried->lineNames)
                             && !GoesOnInFormOrder(carried->lineNames, ownLines);
     const bool continuing = carried && carried->Found() && (!untitledTable || sameStatement) && !goneOnFrom
-                            && (!header.Found() ? sameStatement && !HoldsAmountHeadings(working)
+                            && (!header.Found() ? sameStatement && (!HoldsAmountHeadings(working) || !apart.isEmpty())
                                                 : (!namesStatement && SameHeaderWords(header, *carried))
                                                       || claimsAfterAssets || goesOnUnderItsHeading);
     if (continued)
         *continued = continuing;
-    // The columns the print cut off the table onto this page.
-    const QString apart = problem && carried ? ColumnsApartProblem(*carried, pageNumber, working, {}) : QString();
-    if (!apart.isEmpty())
+    if (problem && !apart.isEmpty())
         *problem = apart;
     if (continuing && (!header.Found() || LinesAboveItsHeading(working, header))) {
         // Every row of the page lies below the header the table had, at
