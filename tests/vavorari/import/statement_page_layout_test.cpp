@@ -1855,11 +1855,11 @@ void StatementPageLayoutTest::ALaterSheetOfItsOwnWidthsGoesOnUnderItsColumns()
     QCOMPARE(sheet.CellNumber(taxes, 3), 3581402.36);
 }
 
-// A first year's two-sided balance sheet, its prior balances blank, going on
-// on a sheet printed at a scale of its own without its heading row: its
-// figures run on past where the blank columns' headings stood, yet are the
-// closing balances; the blank columns stand past them.
-void StatementPageLayoutTest::AFirstYearsLaterPageAtAScaleOfItsOwn()
+namespace {
+
+// A first year's two-sided balance sheet's first page (its prior balances
+// blank), 行次 on both sides, its names down to 无形资产 and 负债合计.
+QList<TextBox> FirstYearsTwoSidedFirstPage()
 {
     QList<TextBox> first{Box("资产负债表", 300, 510, 350, 522),
                          Box("资产", 55.1, 483.4, 69.2, 493.1), Box("行次", 197.7, 483.4, 212.2, 493.1),
@@ -1882,6 +1882,18 @@ void StatementPageLayoutTest::AFirstYearsLaterPageAtAScaleOfItsOwn()
               << (i == 7 ? Box("16,090,790.00", 627.9, bottom, 690.5, bottom + 9.7)
                          : Box(QStringLiteral("500,%1.00").arg(i, 3, 10, QLatin1Char('0')), 648.2, bottom, 690.5, bottom + 9.7));
     }
+    return first;
+}
+
+} // namespace
+
+// A first year's two-sided balance sheet, its prior balances blank, going on
+// on a sheet printed at a scale of its own without its heading row: its
+// figures run on past where the blank columns' headings stood, yet are the
+// closing balances; the blank columns stand past them.
+void StatementPageLayoutTest::AFirstYearsLaterPageAtAScaleOfItsOwn()
+{
+    const QList<TextBox> first = FirstYearsTwoSidedFirstPage();
     const QList<TextBox> next{Box("资产总计", 55.1, 501.8, 88.3, 511.5), Box("34", 237.1, 501.8, 246.7, 511.5),
                               Box("20,484,580.25", 291.3, 501.8, 352.0, 511.5),
                               Box("所有者权益（或股东权益）合计", 451.6, 501.8, 569.9, 511.5),
@@ -1930,27 +1942,7 @@ void StatementPageLayoutTest::AFirstYearsLoneLineAtAScaleOfItsOwn()
     QFETCH(double, figureLeft);
     QFETCH(int, nameColumn);
     QFETCH(int, figureColumn);
-    QList<TextBox> first{Box("资产负债表", 300, 510, 350, 522),
-                         Box("资产", 55.1, 483.4, 69.2, 493.1), Box("行次", 197.7, 483.4, 212.2, 493.1),
-                         Box("期末余额", 226.3, 483.4, 255.8, 493.1), Box("上年年末余额", 319.7, 483.4, 364.1, 493.1),
-                         Box("负债和所有者权益（或股东权益）", 405.4, 483.4, 512.3, 493.1),
-                         Box("行次", 576.5, 483.4, 591.0, 493.1), Box("期末余额", 605.2, 483.4, 634.7, 493.1),
-                         Box("上年年末余额", 692.9, 483.4, 737.3, 493.1)};
-    const QStringList assets{"货币资金", "应收票据", "应收账款", "预付款项", "存货", "合同资产", "其他流动资产",
-                             "流动资产合计", "债权投资", "固定资产", "在建工程", "无形资产"};
-    const QStringList claims{"短期借款", "应付票据", "应付账款", "合同负债", "应交税费", "其他应付款", "其他流动负债",
-                             "流动负债合计", "长期借款", "租赁负债", "递延收益", "负债合计"};
-    for (int i = 0; i < assets.size(); ++i) {
-        const double bottom = 463 - 12.9 * i;
-        first << Box(assets.at(i), 55.0, bottom, 84.5, bottom + 9.7)
-              << Box(QString::number(i + 8), i < 2 ? 220.6 : 215.5, bottom, 223.9, bottom + 9.7)
-              << (i == 7 ? Box("12,129,180.25", 254.5, bottom, 317.1, bottom + 9.7)
-                         : Box(QStringLiteral("562,%1.25").arg(480 + i), 275.5, bottom, 317.1, bottom + 9.7))
-              << Box(claims.at(i), 405.3, bottom, 434.8, bottom + 9.7)
-              << Box(QString::number(i + 8), i < 2 ? 599.5 : 594.4, bottom, 602.8, bottom + 9.7)
-              << (i == 7 ? Box("16,090,790.00", 627.9, bottom, 690.5, bottom + 9.7)
-                         : Box(QStringLiteral("500,%1.00").arg(i, 3, 10, QLatin1Char('0')), 648.2, bottom, 690.5, bottom + 9.7));
-    }
+    const QList<TextBox> first = FirstYearsTwoSidedFirstPage();
     const QList<TextBox> next{Box(name, nameLeft, 501.8, nameLeft + 12 * name.size(), 511.5),
                               Box("20,484,580.25", figureLeft, 501.8, figureLeft + 61, 511.5)};
     QString problem;
@@ -4103,7 +4095,7 @@ void StatementPageLayoutTest::AmountsWrappedInTheirCells_data()
     // An office suite's runs, each group of digits apart.
     QList<TextBox> runs;
     double x = 140;
-    for (const QString &piece : {"1", ",", "173", ",", "095", ",", "395", "."}) {
+    for (const QString &piece : QStringList{"1", ",", "173", ",", "095", ",", "395", "."}) {
         const double width = 5.0 * piece.size();
         runs << Box(piece, x, 660, x + width, 670);
         x += width;
