@@ -1826,15 +1826,16 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
                                        && SameHeaderWords(header, *carried);
     // A page whose lines the table's latest page went on from, and that
     // goes on from none of them, is its statement's earlier page (a page
-    // going on printed before its first); forms ordering them either way
-    // (资产减值损失 before or after 其他收益) leave it going on.
+    // going on printed before its first, headed as a first page is); forms
+    // ordering them either way (资产减值损失 before or after 其他收益) leave it
+    // going on.
     // A page heading amount columns under no heading row of a statement
     // heads a table of its own (a ledger's 期初余额 | 本期发生额 | 期末余额).
     // The columns the print cut off the table onto this page head no table
     // of their own.
     const QString apart = carried ? ColumnsApartProblem(*carried, pageNumber, working, {}) : QString();
     const QList<QStringList> ownLines = carried && carried->Found() ? LineNamesByRow(working) : QList<QStringList>();
-    const bool goneOnFrom = !ownLines.isEmpty() && GoesOnInFormOrder(ownLines, carried->lineNames)
+    const bool goneOnFrom = header.Found() && !ownLines.isEmpty() && GoesOnInFormOrder(ownLines, carried->lineNames)
                             && !GoesOnInFormOrder(carried->lineNames, ownLines);
     const bool continuing = carried && carried->Found() && (!untitledTable || sameStatement) && !goneOnFrom
                             && (!header.Found() ? sameStatement && (!HoldsAmountHeadings(working) || !apart.isEmpty())

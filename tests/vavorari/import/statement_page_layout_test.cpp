@@ -202,6 +202,7 @@ private slots:
     void AFirstYearsLaterPageAtAScaleOfItsOwn();
     void AFirstYearsLoneLineAtAScaleOfItsOwn_data();
     void AFirstYearsLoneLineAtAScaleOfItsOwn();
+    void WrappedLastLinesGoOnOntoTheNextPage();
     void APageHeadingAmountColumnsOfItsOwn_data();
     void APageHeadingAmountColumnsOfItsOwn();
     void ALaterPageGoesOnUnderItsRunsOfFigures_data();
@@ -1914,6 +1915,36 @@ void StatementPageLayoutTest::AFirstYearsLaterPageAtAScaleOfItsOwn()
     QCOMPARE(sheet.CellNumber(1, 6), 20484580.25);
     for (int r = 0; r < 2; ++r)
         QVERIFY2(sheet.CellText(r, 7).isEmpty(), qPrintable(sheet.CellText(r, 7)));
+}
+
+// The claims' last lines going on onto the next page's top, each name
+// wrapped with its amounts on its first line, the next statement below: a
+// part of a page under no heading row of its own is no earlier page of the
+// table, however its names' pieces read.
+void StatementPageLayoutTest::WrappedLastLinesGoOnOntoTheNextPage()
+{
+    QList<TextBox> first{Box("资产负债表", 250, 800, 310, 812), Box("项目", 40, 770, 60, 780),
+                         Box("期末余额", 300, 770, 340, 780), Box("上年年末余额", 420, 770, 480, 780)};
+    const QStringList names{"短期借款", "流动负债合计", "负债合计", "所有者权益（或股东权益）：", "实收资本（或股本）",
+                            "资本公积", "盈余公积", "未分配利润"};
+    for (int i = 0; i < names.size(); ++i) {
+        const double bottom = 750 - 14 * i;
+        first << Box(names.at(i), 40, bottom, 40 + 10 * names.at(i).size(), bottom + 10);
+        if (i != 3)
+            first << Box(QStringLiteral("1,%1.00").arg(100 + i), 300, bottom, 340, bottom + 10)
+                  << Box(QStringLiteral("2,%1.00").arg(100 + i), 440, bottom, 480, bottom + 10);
+    }
+    const QList<TextBox> next{Box("所有者权益（或股东权", 40, 780, 140, 790), Box("七、70", 180, 780, 210, 790),
+                              Box("9,000.00", 300, 780, 340, 790), Box("8,000.00", 440, 780, 480, 790),
+                              Box("益）合计", 40, 766, 80, 776),
+                              Box("负债和所有者权益（或股", 40, 752, 150, 762),
+                              Box("19,000.00", 295, 752, 340, 762), Box("18,000.00", 435, 752, 480, 762),
+                              Box("东权益）总计", 40, 738, 100, 748)};
+    QString problem;
+    bool continued = false;
+    const WorkbookSheet sheet = NextPageRead(first, next, &problem, &continued);
+    QCOMPARE(problem, QString());
+    QVERIFY(continued);
 }
 
 // A first year's two-sided balance sheet (its prior balances blank), its
