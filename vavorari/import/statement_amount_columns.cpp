@@ -2,6 +2,7 @@
 
 #include "vavorari/import/statement_amount_text.h"
 #include "vavorari/import/statement_chinese_text.h"
+#include "vavorari/import/statement_note_references.h"
 #include "vavorari/import/statement_side_tables.h"
 
 #include <QHash>
@@ -1217,9 +1218,18 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
         return (DecimalPlaces(AsciiAmountText(text)) == places || IsNilMark(text))
                && EdgesNear(runEdges, box.right, reach) > kRunLines;
     };
+    QVector<QList<TextBox>> joinedRows(rows.size());
+    QVector<double> rowHeights(rows.size());
     for (int r = 0; r < rows.size(); ++r) {
-        QList<TextBox> boxes = rows.at(r).boxes;
-        JoinAmountPieces(boxes, rows.at(r).height, &rightEdges, places, &numberEdges, spacedPage);
+        joinedRows[r] = rows.at(r).boxes;
+        JoinAmountPieces(joinedRows[r], rows.at(r).height, &rightEdges, places, &numberEdges, spacedPage);
+        rowHeights[r] = rows.at(r).height;
+    }
+    // A reference column printed under no heading of its own: its
+    // references' figures are neither amounts nor the names'.
+    const QVector<QSet<int>> references = NoteReferencePieces(joinedRows, rowHeights);
+    for (int r = 0; r < rows.size(); ++r) {
+        const QList<TextBox> &boxes = joinedRows.at(r);
         // A title block's company row (编制单位：… | 2024年度 | 单位：元), printed
         // again inside the table too, holds no amount: its year is a date's.
         const bool issuerRow = !boxes.isEmpty() && IssuerLabel().match(boxes.first().text).hasMatch();
@@ -1230,6 +1240,8 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
                 placed[r][note].append(box);
                 continue;
             }
+            if (references.at(r).contains(j))
+                continue;
             if (issuerRow || !IsAmountPiece(box) || InsideName(boxes, j, rows.at(r).height)
                 || ClosesTheName(boxes, j, rows.at(r).height)) {
                 placed[r][TextColumn(box, header)].append(box);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "vavorari/import/text_box.h"
+
+#include <QList>
+#include <QSet>
+#include <QVector>
+
+// Whether a text is a note's reference as audited reports print one beside
+// a name: a numbering word and its punctuation joined to the note's number
+// (七、73, 附注五、1, 七（5）, (六)3, 七.4) or to a numbering word in brackets
+// (五（一）), white space aside. Digits alone (6) are no such reference.
+bool IsNoteReference(const QString &text);
+
+// The boxes of each row (left to right) that print a note's reference in
+// glyph runs ("七" "、" "73"), set apart from the name before them and each
+// a glyph's advance after the one before, where such references run down
+// the page (their left edges, middles or right edges shared by three lines
+// or more): by row, the indexes of those boxes. A table
+// whose 附注 column has no heading prints them so; their figures are no
+// amounts.
+QVector<QSet<int>> NoteReferencePieces(const QVector<QList<TextBox>> &rows, const QVector<double> &rowHeights);
