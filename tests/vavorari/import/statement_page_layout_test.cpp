@@ -213,6 +213,8 @@ private slots:
     void StatementTitlesOnAPage();
     void NoteColumnHoldsItsReferences_data();
     void NoteColumnHoldsItsReferences();
+    void NoteReferencesUnderNoHeading_data();
+    void NoteReferencesUnderNoHeading();
     void FiguresByNamesOfTablesSideBySide_data();
     void FiguresByNamesOfTablesSideBySide();
     void SignsAndBracketsInNamesStayInTheName_data();
@@ -2467,6 +2469,74 @@ void StatementPageLayoutTest::NoteColumnHoldsItsReferences()
         QCOMPARE(sheet.CellNumber(data, 2), 1.0);
         QCOMPARE(sheet.CellNumber(data, side + 2), 31.0);
     }
+}
+
+void StatementPageLayoutTest::NoteReferencesUnderNoHeading_data()
+{
+    QTest::addColumn<QStringList>("reference");  // its pieces, %1 the note's number
+    QTest::addColumn<bool>("lineColumn");
+    QTest::newRow("七、 then its number") << QStringList{"七", "、", "%1"} << false;
+    QTest::newRow("七、 then its number, with 行次") << QStringList{"七", "、", "%1"} << true;
+    QTest::newRow("附注五、") << QStringList{"附注五", "、", "%1"} << false;
+    QTest::newRow("the number in brackets") << QStringList{"七", "（", "%1", "）"} << true;
+    QTest::newRow("its part in brackets first") << QStringList{"(六)", "%1"} << false;
+    QTest::newRow("a numbering word in brackets") << QStringList{"五", "（", "一", "）"} << true;
+}
+
+// An audited report's 附注 column printed under no heading, each reference
+// in glyph runs: its figures are no amounts, nor its words the name's, also
+// on a line whose amounts are blank.
+void StatementPageLayoutTest::NoteReferencesUnderNoHeading()
+{
+    QFETCH(QStringList, reference);
+    QFETCH(bool, lineColumn);
+    QList<TextBox> boxes = {Box("项目", 20, 700, 40, 710), Box("期末余额", 210, 700, 255, 710),
+                            Box("年初余额", 280, 700, 325, 710)};
+    if (lineColumn)
+        boxes << Box("行次", 170, 700, 184, 710);
+    const QList<std::tuple<QString, QString, QString>> lines = {
+        {"货币资金", "1,000.00", "800.00"}, {"交易性金融资产", "", ""}, {"应收账款", "300.00", "200.00"},
+        {"存货", "45.00", "40.00"}};
+    double bottom = 680;
+    int number = 61;
+    for (const auto &[name, closing, opening] : lines) {
+        boxes << Box(name, 20, bottom, 20 + 10 * name.size(), bottom + 10);
+        double left = 110;
+        for (const QString &piece : reference) {
+            const QString text = piece.contains(QStringLiteral("%1")) ? piece.arg(number) : piece;
+            const double width = text.at(0).unicode() < 0x80 ? 5 * text.size() : 9 * text.size();
+            boxes << Box(text, left, bottom, left + width, bottom + 10);
+            left += width + 2;
+        }
+        if (lineColumn)
+            boxes << Box(QString::number(number - 60), 175, bottom, 180, bottom + 10);
+        if (!closing.isEmpty())
+            boxes << Box(closing, 255 - 5 * closing.size(), bottom, 255, bottom + 10)
+                  << Box(opening, 325 - 5 * opening.size(), bottom, 325, bottom + 10);
+        bottom -= 20;
+        ++number;
+    }
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), boxes, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int amounts = lineColumn ? 2 : 1;
+    const auto parsed = [](const QString &text) {
+        double value = 0.0;
+        return ParseTextAmount(text, &value) ? value : -1.0;
+    };
+    for (const auto &[name, closing, opening] : lines) {
+        const int row = RowOf(sheet, name);
+        QVERIFY2(row >= 0, qPrintable(name));
+        if (closing.isEmpty()) {
+            QCOMPARE(sheet.CellType(row, amounts), 0);
+            QCOMPARE(sheet.CellType(row, amounts + 1), 0);
+        } else {
+            QCOMPARE(sheet.CellNumber(row, amounts), parsed(closing));
+            QCOMPARE(sheet.CellNumber(row, amounts + 1), parsed(opening));
+        }
+    }
+    if (lineColumn)
+        QCOMPARE(sheet.CellNumber(RowOf(sheet, QStringLiteral("应收账款")), 1), 3.0);
 }
 
 namespace {
