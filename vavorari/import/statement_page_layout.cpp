@@ -1047,6 +1047,25 @@ bool HeadsClaims(const StatementHeader &header)
     return label.startsWith(QStringLiteral("负债和")) || label.startsWith(QStringLiteral("负债及"));
 }
 
+// Whether a table's lines are of the statement the page's title says goes
+// on (资产负债表（续）), by its forms: a run of its lines, or its lines
+// alone; true where no title says so. After an income statement, or a
+// table of the notes (whatever its heading names), the page goes on with
+// its own statement, not with the table.
+bool OfTheStatementGoingOn(const StatementHeader &table, const QList<TextBox> &boxes)
+{
+    const QString goingOn = StatementGoingOn(boxes);
+    if (goingOn != QStringLiteral("资产负债表") && goingOn != QStringLiteral("利润表"))
+        return true;
+    QStringList names;
+    for (const QStringList &row : table.lineNames)
+        names << row;
+    return HoldsFormRun(goingOn, names)
+        || (!names.isEmpty() && std::all_of(names.begin(), names.end(), [&goingOn](const QString &name) {
+               return PrintedByAForm(goingOn, name);
+           }));
+}
+
 bool SameHeaderWords(const StatementHeader &a, const StatementHeader &b)
 {
     if (a.boxes.size() != b.boxes.size())
@@ -1813,8 +1832,10 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
     const bool untitledTable = carried && carried->Found() && carried->statement.isEmpty();
     const bool bareGoingOn = untitledTable && !namesStatement && !header.Found()
                              && GoesOnInFormOrder(carried->lineNames, LineNamesByRow(working));
-    const bool sameStatement = untitledTable ? SaysItGoesOn(working) || bareGoingOn
-                                             : !namesStatement || (carried && statement == carried->statement);
+    // A title saying its statement goes on names which table it goes on with.
+    const bool sameStatement = (untitledTable ? SaysItGoesOn(working) || bareGoingOn
+                                              : !namesStatement || (carried && statement == carried->statement))
+        && (!carried || OfTheStatementGoingOn(*carried, working));
     // A two-sided balance sheet printed wider than its page, its claims'
     // side on a page of its own, goes on as if one-sided.
     const bool claimsAfterAssets = carried && carried->Found() && header.Found() && sameStatement
