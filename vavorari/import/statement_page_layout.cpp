@@ -1843,8 +1843,8 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
     // A page titled as going on with the table's statement (利润表（续）)
     // under the table's heading row printed again goes on with it.
     const bool goesOnUnderItsHeading = carried && carried->Found() && header.Found() && namesStatement
-                                       && statement == carried->statement && SaysItGoesOn(working)
-                                       && SameHeaderWords(header, *carried);
+        && statement == carried->statement && sameStatement && SaysItGoesOn(working)
+        && SameHeaderWords(header, *carried);
     // A page whose lines the table's latest page went on from, and that
     // goes on from none of them, is its statement's earlier page (a page
     // going on printed before its first, headed as a first page is); forms
