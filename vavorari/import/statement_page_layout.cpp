@@ -1049,9 +1049,10 @@ bool HeadsClaims(const StatementHeader &header)
 
 // Whether a table's lines are of the statement the page's title says goes
 // on (资产负债表（续）), by its forms: a run of its lines, or its lines
-// alone; true where no title says so. After an income statement, or a
-// table of the notes (whatever its heading names), the page goes on with
-// its own statement, not with the table.
+// mostly (a narrow print runs some amounts into the next name); true where
+// no title says so. After an income statement, or a table of the notes
+// (whatever its heading names), the page goes on with its own statement,
+// not with the table.
 bool OfTheStatementGoingOn(const StatementHeader &table, const QList<TextBox> &boxes)
 {
     const QString goingOn = StatementGoingOn(boxes);
@@ -1060,10 +1061,11 @@ bool OfTheStatementGoingOn(const StatementHeader &table, const QList<TextBox> &b
     QStringList names;
     for (const QStringList &row : table.lineNames)
         names << row;
-    return HoldsFormRun(goingOn, names)
-        || (!names.isEmpty() && std::all_of(names.begin(), names.end(), [&goingOn](const QString &name) {
-               return PrintedByAForm(goingOn, name);
-           }));
+    // A table of its heading alone (its lines all on the page going on) is
+    // no other statement's either.
+    const auto printed = std::count_if(names.begin(), names.end(),
+                                       [&goingOn](const QString &name) { return PrintedByAForm(goingOn, name); });
+    return HoldsFormRun(goingOn, names) || 2 * printed >= names.size();
 }
 
 bool SameHeaderWords(const StatementHeader &a, const StatementHeader &b)

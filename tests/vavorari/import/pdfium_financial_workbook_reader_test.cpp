@@ -520,7 +520,8 @@ void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn_data()
     // untitled page after it going on with it; h: the page going on titled
     // 资产负债表续, k: 资产负债表 续; T: the page going on with the grand total
     // alone, titled in both languages; j: an untitled income statement, m:
-    // the notes' tables of balance sheet items under a heading naming it
+    // the notes' tables of balance sheet items under a heading naming it; e:
+    // the first page of its title and heading row alone
     QTest::addColumn<QByteArray>("order");
     QTest::addColumn<QByteArray>("goingOnLines");   // g's lines: "later" or "earlier" than f's, "bare": later, no heading row
     QTest::addColumn<int>("firstSheet");     // the balance sheet's, -1 for a refusal, -2/-3 read as they stand
@@ -584,6 +585,11 @@ void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn_data()
     QTest::newRow("after the notes' tables") << QByteArray("fmg") << QByteArray("later") << 0 << QString();
     QTest::newRow("no heading row, after the income statement and the notes' tables")
         << QByteArray("fimg") << QByteArray("bare") << 0 << QString();
+    // Nor is a table of its heading row alone yet another statement's.
+    QTest::newRow("no heading row, after a first page of the heading alone")
+        << QByteArray("egi") << QByteArray("bare") << 0 << QString();
+    QTest::newRow("after a first page of the heading alone")
+        << QByteArray("egi") << QByteArray("later") << 0 << QString();
 }
 
 void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn()
@@ -622,6 +628,7 @@ void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn()
             + line("银行存款", "800.00", "700.00", 680) + line("合计", "1,000.00", "800.00", 660) + ","
             + Segment("2、应付职工薪酬", 20, 640) + line("项目", "期末余额", "年初余额", 620)
             + line("短期薪酬", "90.00", "80.00", 600) + line("合计", "90.00", "80.00", 580),
+        Segment("资产负债表", 100, 740) + heading,
     };
     const QByteArray texts[] = {"资产负债表\\n流动资产\\n货币资金",
                                 "流动资产\\n货币资金",
@@ -634,10 +641,11 @@ void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn()
                                 "资产负债表 续\\n短期借款",
                                 "资产负债表Balance Sheet（续）\\n负债和所有者权益（或股东权益）总计",
                                 "营业收入",
-                                "一、资产负债表项目注释\\n库存现金"};
+                                "一、资产负债表项目注释\\n库存现金",
+                                "资产负债表"};
     QByteArray list;
     for (int i = 0; i < order.size(); ++i) {
-        const int kind = QByteArray("funicgGhkTjm").indexOf(order.at(i));
+        const int kind = QByteArray("funicgGhkTjme").indexOf(order.at(i));
         list += (i ? "," : "") + Page(i + 1, pages[kind], texts[kind]);
     }
     PdfiumFinancialWorkbookReader reader(Fake(FakeWorker(OkPages("[" + list + "]"))));
@@ -662,7 +670,7 @@ void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn()
     if (!order.contains('m'))
         QCOMPARE(workbook.SheetCount(), order.size() - (twoPages ? 2 : 1));
     // The first page's sheet, titled or not, the pages going on joined to it.
-    const int at = std::max(order.indexOf('f'), order.indexOf('u'));
+    const int at = std::max({order.indexOf('f'), order.indexOf('u'), order.indexOf('e')});
     const int goingOn = std::max({order.indexOf('g'), order.indexOf('h'), order.indexOf('k'), order.indexOf('T')});
     const WorkbookSheet *balance = workbook.SheetAt(at - (goingOn < at ? (twoPages ? 2 : 1) : 0));
     if (order.contains('f'))
@@ -676,6 +684,8 @@ void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn()
                     QStringLiteral("应付账款=300")};
     if (twoPages)
         all << QStringLiteral("应交税费=100");
+    if (order.contains('e'))
+        all = QStringList {all.at(2), all.at(3)};
     if (order.contains('T'))
         all = QStringList{all.at(0), all.at(1), QStringLiteral("负债和所有者权益（或股东权益）总计=1600")};
     QCOMPARE(lines, all);
