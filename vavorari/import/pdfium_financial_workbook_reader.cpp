@@ -217,16 +217,18 @@ QStringList NamesOf(const QList<QStringList> &lines)
 // sheet), the last such sheet among first..last; -1 for none. Without
 // inFormOrder, any sheet of the statement. Found by the lines, not by the
 // name: a page of two statements one below the other is named after the
-// first.
+// first. A sheet under no heading row of a table (a note's item line, 1、货币资金)
+// is no table a page goes on with.
 int SheetGoneOn(const SpreadsheetWorkbook &workbook, const QVector<QList<QStringList>> &linesOf,
-                const PageGoingOn &page, int first, int last, bool inFormOrder = true)
+                const QVector<StatementHeader> &headerOf, const PageGoingOn &page, int first, int last,
+                bool inFormOrder = true)
 {
     for (int i = last; i >= first; --i) {
         if (i == page.sheet)
             continue;
-        if (inFormOrder ? GoesOnInFormOrder(linesOf.value(i), page.lines, page.statement)
+        if (inFormOrder ? headerOf.value(i).Found() && GoesOnInFormOrder(linesOf.value(i), page.lines, page.statement)
                         : workbook.SheetAt(i)->Name().startsWith(page.statement + QLatin1Char('-'))
-                              || HoldsFormRun(page.statement, NamesOf(linesOf.value(i))))
+                    || HoldsFormRun(page.statement, NamesOf(linesOf.value(i))))
             return i;
     }
     return -1;
@@ -242,11 +244,12 @@ bool JoinPagesGoingOn(SpreadsheetWorkbook *workbook, const QVector<QList<QString
 {
     QSet<int> joined;
     for (const PageGoingOn &page : waiting) {
-        const int into = SheetGoneOn(*workbook, linesOf, page, page.sheet + 1, workbook->SheetCount() - 1);
+        const int into = SheetGoneOn(*workbook, linesOf, headerOf, page, page.sheet + 1, workbook->SheetCount() - 1);
         // Its statement's pages read as going on from it (an untitled first
         // page after it) are in the file too.
         const bool wentOn = linesOf.value(page.sheet) != page.lines;
-        if (into < 0 && (wentOn || SheetGoneOn(*workbook, linesOf, page, 0, workbook->SheetCount() - 1, false) >= 0)) {
+        if (into < 0
+            && (wentOn || SheetGoneOn(*workbook, linesOf, headerOf, page, 0, workbook->SheetCount() - 1, false) >= 0)) {
             if (!page.refusal.isEmpty()) {
                 *errorText = page.refusal;
                 return false;
@@ -488,8 +491,9 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
                 goingOn.statement = waiting.last().statement;
                 goesOn = true;
             }
-            const int before =
-                goesOn && !followsOn ? SheetGoneOn(*workbook, linesOf, goingOn, 0, workbook->SheetCount() - 1) : -1;
+            const int before = goesOn && !followsOn
+                ? SheetGoneOn(*workbook, linesOf, headerOf, goingOn, 0, workbook->SheetCount() - 1)
+                : -1;
             if (continued && tableSheet >= 0) {
                 WorkbookSheet joined = *workbook->SheetAt(tableSheet);
                 AppendRestOfNames(joined, table.restOfNames);

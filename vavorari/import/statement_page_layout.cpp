@@ -1047,6 +1047,27 @@ bool HeadsClaims(const StatementHeader &header)
     return label.startsWith(QStringLiteral("负债和")) || label.startsWith(QStringLiteral("负债及"));
 }
 
+// Whether a table's lines are of the statement the page's title says goes
+// on (资产负债表（续）), by its forms: a run of its lines, or its lines
+// mostly (a narrow print runs some amounts into the next name); true where
+// no title says so. After an income statement, or a table of the notes
+// (whatever its heading names), the page goes on with its own statement,
+// not with the table.
+bool OfTheStatementGoingOn(const StatementHeader &table, const QList<TextBox> &boxes)
+{
+    const QString goingOn = StatementGoingOn(boxes);
+    if (goingOn != QStringLiteral("资产负债表") && goingOn != QStringLiteral("利润表"))
+        return true;
+    QStringList names;
+    for (const QStringList &row : table.lineNames)
+        names << row;
+    // A table of its heading alone (its lines all on the page going on) is
+    // no other statement's either.
+    const auto printed = std::count_if(names.begin(), names.end(),
+                                       [&goingOn](const QString &name) { return PrintedByAForm(goingOn, name); });
+    return HoldsFormRun(goingOn, names) || 2 * printed >= names.size();
+}
+
 bool SameHeaderWords(const StatementHeader &a, const StatementHeader &b)
 {
     if (a.boxes.size() != b.boxes.size())
@@ -1813,8 +1834,10 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
     const bool untitledTable = carried && carried->Found() && carried->statement.isEmpty();
     const bool bareGoingOn = untitledTable && !namesStatement && !header.Found()
                              && GoesOnInFormOrder(carried->lineNames, LineNamesByRow(working));
-    const bool sameStatement = untitledTable ? SaysItGoesOn(working) || bareGoingOn
-                                             : !namesStatement || (carried && statement == carried->statement);
+    // A title saying its statement goes on names which table it goes on with.
+    const bool sameStatement = (untitledTable ? SaysItGoesOn(working) || bareGoingOn
+                                              : !namesStatement || (carried && statement == carried->statement))
+        && (!carried || OfTheStatementGoingOn(*carried, working));
     // A two-sided balance sheet printed wider than its page, its claims'
     // side on a page of its own, goes on as if one-sided.
     const bool claimsAfterAssets = carried && carried->Found() && header.Found() && sameStatement
@@ -1822,8 +1845,8 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
     // A page titled as going on with the table's statement (利润表（续）)
     // under the table's heading row printed again goes on with it.
     const bool goesOnUnderItsHeading = carried && carried->Found() && header.Found() && namesStatement
-                                       && statement == carried->statement && SaysItGoesOn(working)
-                                       && SameHeaderWords(header, *carried);
+        && statement == carried->statement && sameStatement && SaysItGoesOn(working)
+        && SameHeaderWords(header, *carried);
     // A page whose lines the table's latest page went on from, and that
     // goes on from none of them, is its statement's earlier page (a page
     // going on printed before its first, headed as a first page is); forms

@@ -519,7 +519,9 @@ void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn_data()
     // statement, c: a cash-flow statement, g: the page going on, G: an
     // untitled page after it going on with it; h: the page going on titled
     // 资产负债表续, k: 资产负债表 续; T: the page going on with the grand total
-    // alone, titled in both languages
+    // alone, titled in both languages; j: an untitled income statement, m:
+    // the notes' tables of balance sheet items under a heading naming it; e:
+    // the first page of its title and heading row alone
     QTest::addColumn<QByteArray>("order");
     QTest::addColumn<QByteArray>("goingOnLines");   // g's lines: "later" or "earlier" than f's, "bare": later, no heading row
     QTest::addColumn<int>("firstSheet");     // the balance sheet's, -1 for a refusal, -2/-3 read as they stand
@@ -574,6 +576,20 @@ void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn_data()
     // The grand total alone names no other line of the statement.
     QTest::newRow("the grand total alone, after the notes") << QByteArray("fnT") << QByteArray("later") << 0
                                                             << QString();
+    // The table before it of another statement's lines, or of the notes'
+    // (whatever their heading names): it goes on with its own statement.
+    QTest::newRow("no heading row, after an untitled income statement")
+        << QByteArray("ujg") << QByteArray("bare") << 0 << QString();
+    QTest::newRow("no heading row, after the notes' tables")
+        << QByteArray("fmg") << QByteArray("bare") << 0 << QString();
+    QTest::newRow("after the notes' tables") << QByteArray("fmg") << QByteArray("later") << 0 << QString();
+    QTest::newRow("no heading row, after the income statement and the notes' tables")
+        << QByteArray("fimg") << QByteArray("bare") << 0 << QString();
+    // Nor is a table of its heading row alone yet another statement's.
+    QTest::newRow("no heading row, after a first page of the heading alone")
+        << QByteArray("egi") << QByteArray("bare") << 0 << QString();
+    QTest::newRow("after a first page of the heading alone")
+        << QByteArray("egi") << QByteArray("later") << 0 << QString();
 }
 
 void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn()
@@ -593,8 +609,8 @@ void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn()
         Segment("资产负债表", 100, 740) + first,
         first.mid(1),
         Segment("财务报表附注", 100, 740) + "," + Segment("一、公司基本情况", 20, 700),
-        Segment("利润表", 100, 740) + line("项目", "本期金额", "上期金额", 720) + line("营业收入", "9,000.00", "8,000.00", 700)
-            + line("营业成本", "7,000.00", "6,000.00", 680),
+        Segment("利润表", 100, 740) + line("项目", "本期金额", "上期金额", 720)
+            + line("营业收入", "9,000.00", "8,000.00", 700) + line("营业成本", "7,000.00", "6,000.00", 680),
         Segment("现金流量表", 100, 740) + line("项目", "本期金额", "上期金额", 720)
             + line("销售商品、提供劳务收到的现金", "9,500.00", "8,100.00", 700)
             + line("经营活动现金流入小计", "9,500.00", "8,100.00", 680),
@@ -605,15 +621,31 @@ void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn()
         Segment("资产负债表 续", 100, 740) + heading + later,
         Segment("资产负债表Balance Sheet（续）", 100, 740) + heading
             + line("负债和所有者权益（或股东权益）总计", "1,600.00", "1,300.00", 700),
+        line("项目", "本期金额", "上期金额", 720).mid(1) + line("营业收入", "9,000.00", "8,000.00", 700)
+            + line("营业成本", "7,000.00", "6,000.00", 680),
+        Segment("一、资产负债表项目注释", 100, 760) + "," + Segment("1", 20, 740) + "," + Segment("、", 61, 740) + ","
+            + Segment("货币资金", 102, 740) + heading + line("库存现金", "200.00", "100.00", 700)
+            + line("银行存款", "800.00", "700.00", 680) + line("合计", "1,000.00", "800.00", 660) + ","
+            + Segment("2、应付职工薪酬", 20, 640) + line("项目", "期末余额", "年初余额", 620)
+            + line("短期薪酬", "90.00", "80.00", 600) + line("合计", "90.00", "80.00", 580),
+        Segment("资产负债表", 100, 740) + heading,
     };
-    const QByteArray texts[] = {"资产负债表\\n流动资产\\n货币资金", "流动资产\\n货币资金", "财务报表附注",
-                                "利润表\\n营业收入", "现金流量表\\n销售商品、提供劳务收到的现金",
-                                "资产负债表（续）\\n短期借款", "应交税费", "资产负债表续\\n短期借款",
+    const QByteArray texts[] = {"资产负债表\\n流动资产\\n货币资金",
+                                "流动资产\\n货币资金",
+                                "财务报表附注",
+                                "利润表\\n营业收入",
+                                "现金流量表\\n销售商品、提供劳务收到的现金",
+                                "资产负债表（续）\\n短期借款",
+                                "应交税费",
+                                "资产负债表续\\n短期借款",
                                 "资产负债表 续\\n短期借款",
-                                "资产负债表Balance Sheet（续）\\n负债和所有者权益（或股东权益）总计"};
+                                "资产负债表Balance Sheet（续）\\n负债和所有者权益（或股东权益）总计",
+                                "营业收入",
+                                "一、资产负债表项目注释\\n库存现金",
+                                "资产负债表"};
     QByteArray list;
     for (int i = 0; i < order.size(); ++i) {
-        const int kind = QByteArray("funicgGhkT").indexOf(order.at(i));
+        const int kind = QByteArray("funicgGhkTjme").indexOf(order.at(i));
         list += (i ? "," : "") + Page(i + 1, pages[kind], texts[kind]);
     }
     PdfiumFinancialWorkbookReader reader(Fake(FakeWorker(OkPages("[" + list + "]"))));
@@ -634,9 +666,11 @@ void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn()
     }
     // Every page but those going on is a sheet of its own.
     const bool twoPages = order.contains('G');
-    QCOMPARE(workbook.SheetCount(), order.size() - (twoPages ? 2 : 1));
+    // (The notes' tables a sheet each, or one.)
+    if (!order.contains('m'))
+        QCOMPARE(workbook.SheetCount(), order.size() - (twoPages ? 2 : 1));
     // The first page's sheet, titled or not, the pages going on joined to it.
-    const int at = std::max(order.indexOf('f'), order.indexOf('u'));
+    const int at = std::max({order.indexOf('f'), order.indexOf('u'), order.indexOf('e')});
     const int goingOn = std::max({order.indexOf('g'), order.indexOf('h'), order.indexOf('k'), order.indexOf('T')});
     const WorkbookSheet *balance = workbook.SheetAt(at - (goingOn < at ? (twoPages ? 2 : 1) : 0));
     if (order.contains('f'))
@@ -650,6 +684,8 @@ void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn()
                     QStringLiteral("应付账款=300")};
     if (twoPages)
         all << QStringLiteral("应交税费=100");
+    if (order.contains('e'))
+        all = QStringList {all.at(2), all.at(3)};
     if (order.contains('T'))
         all = QStringList{all.at(0), all.at(1), QStringLiteral("负债和所有者权益（或股东权益）总计=1600")};
     QCOMPARE(lines, all);
