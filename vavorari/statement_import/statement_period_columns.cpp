@@ -58,12 +58,6 @@ QStringList PeriodsOf(const WorkbookSheet &sheet)
 
 } // namespace
 
-bool IsReportDatesLabel(const QString &words)
-{
-    static const QRegularExpression label(QStringLiteral("^(?:报告日期|报表日期|报告期|截止日期)$"));
-    return label.match(words).hasMatch();
-}
-
 PeriodColumns FindPeriodColumns(const SpreadsheetWorkbook &workbook)
 {
     for (int index = 0; index < workbook.SheetCount(); ++index) {

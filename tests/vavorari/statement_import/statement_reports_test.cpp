@@ -247,6 +247,7 @@ void StatementReportsTest::ReportDatesInColumnsRefused_data()
     QTest::newRow("balance sheet, five year-ends") << QStringLiteral("balance-years.xlsx") << years;
     QTest::newRow("both statements") << QStringLiteral("both-years.xlsx") << years;
     QTest::newRow("balance sheet, year-ends as date cells") << QStringLiteral("date-years.xlsx") << years;
+    QTest::newRow("both statements, LibreOffice's print") << QStringLiteral("date-years.pdf") << years;
     QTest::newRow("income statement alone, report periods")
         << QStringLiteral("income-quarters.xlsx") << QStringList{"2019年三季报", "2019年中报", "2013年年报"};
     QTest::newRow("income statement alone, years under a corner heading")
@@ -297,6 +298,8 @@ void StatementReportsTest::TwoReportDatesRead_data()
     QTest::newRow("amounts writing 亿") << "yi-cells.xlsx" << "2024-12-31" << "货币资金";
     QTest::newRow("report dates as date cells") << "date-cells.xlsx" << "2024-12-31" << named;
     QTest::newRow("report dates as date cells, .xls") << "date-cells.xls" << "2024-12-31" << named;
+    QTest::newRow("report dates as date cells, LibreOffice's print") << "date-cells.pdf" << "2024-12-31" << named;
+    QTest::newRow("report dates drawn by a program") << "drawn-dates.pdf" << "2024-12-31" << named;
 }
 
 void StatementReportsTest::TwoReportDatesRead()
