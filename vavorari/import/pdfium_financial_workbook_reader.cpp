@@ -453,6 +453,7 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
             QString problem;
             bool continued = false;
             const StatementHeader tableBefore = table;
+            const bool statementBefore = statementTable;
             WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(number, partText, part, &problem, &table, &continued);
             // A statement ends at its form's last line: lines of no form of
             // its under the same heading words (an untitled cash-flow
@@ -524,9 +525,12 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
             const QString apart = ColumnsApartProblem(tableBefore, number, part, later);
             if (!apart.isEmpty())
                 problem = apart;
-            // Figures that cannot be read are refused rather than read wrong.
+            // Figures that cannot be read are refused rather than read wrong;
+            // columns cut off a statement's table are the statement's,
+            // though their page prints none of its names.
             if (!problem.isEmpty()
-                && ReadAsStatement(workbook->SheetAt(tableSheet)->Name(), partText, statement)) {
+                && (ReadAsStatement(workbook->SheetAt(tableSheet)->Name(), partText, statement)
+                    || (!apart.isEmpty() && statementBefore))) {
                 // A page going on with a table later in the file is read
                 // again under its columns once all are read.
                 if (goesOn && before < 0 && !waiting.isEmpty() && waiting.last().page == number) {
