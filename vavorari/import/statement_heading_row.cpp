@@ -25,10 +25,13 @@ namespace {
 constexpr double kWrappedHeadingPitch = 1.6;
 
 // The names' heading: an item's label, or over a data site's export the
-// report dates' own (报告日期 | 2024-12-31 | 2023-12-31).
+// report dates' own (报告日期 | 2024-12-31 | 2023-12-31) or the corner of
+// both (科目\时间).
 bool IsNamesHeading(const QString &word)
 {
-    return IsLabelHeader(word) || IsReportDatesLabel(word);
+    static const QRegularExpression itemLabel(QStringLiteral("^(?:项目|科目)"));
+    return IsLabelHeader(word) || IsReportDatesLabel(word)
+           || (itemLabel.match(word).hasMatch() && HoldsDatesCorner(word));
 }
 
 bool IsLabelBox(const TextBox &box)

@@ -146,6 +146,12 @@ bool IsReportDatesLabel(const QString &words)
     return label.match(words).hasMatch();
 }
 
+bool HoldsDatesCorner(const QString &words)
+{
+    static const QRegularExpression corner(QStringLiteral("[\\\\/／](?:时间|日期|年度|期间|报告期)"));
+    return corner.match(words).hasMatch();
+}
+
 bool IsClaimsHeader(const QString &text)
 {
     // A company limited by shares heads them 负债和股东权益.

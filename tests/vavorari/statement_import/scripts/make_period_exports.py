@@ -34,6 +34,9 @@ Usage: make_period_exports.py <folder>
   date-cells.pdf         date-cells printed by LibreOffice, the names' column
                          widened, each sheet fitted to the page's width
   date-years.pdf         both statements of five year-ends printed so
+  corner-dates.pdf       date-cells under 科目\\时间, printed so
+  dated-names.pdf        date-cells under 日期 (no names' heading a statement
+                         prints), printed so
   drawn-dates.pdf        both statements under 报告日期 | 2024-12-31 |
                          2023-12-31 as another program draws them (ReportLab)
 The figures are the generator's own (each year's total the sum of its lines).
@@ -186,12 +189,13 @@ def printed_exports(folder, date_cells, year_ends):
     and drawn by a program of its own."""
     sources = []
     with tempfile.TemporaryDirectory() as work:
-        for name, dates in [("date-cells", date_cells), ("date-years", year_ends)]:
+        for name, label, dates in [("date-cells", "报告日期", date_cells), ("date-years", "报告日期", year_ends),
+                                   ("corner-dates", "科目\\时间", date_cells), ("dated-names", "日期", date_cells)]:
             workbook = openpyxl.Workbook()
             workbook.remove(workbook.active)
             for title, rows in [("资产负债表", balance_rows(len(dates))), ("利润表", income_rows(len(dates)))]:
                 ws = workbook.create_sheet(title)
-                write_sheet(ws, "报告日期", dates, rows)
+                write_sheet(ws, label, dates, rows)
                 for cell in ws[1][1:]:
                     cell.number_format = "yyyy-mm-dd"
                     ws.column_dimensions[cell.column_letter].width = 14
