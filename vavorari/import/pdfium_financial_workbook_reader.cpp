@@ -526,13 +526,11 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
             if (!apart.isEmpty())
                 problem = apart;
             // Figures that cannot be read are refused rather than read wrong;
-            // columns cut off a statement's table onto a page naming no
-            // statement of its own are the statement's, though the page
-            // prints none of its names.
-            const bool cutOffItsTable = !apart.isEmpty() && statementBefore
-                                        && workbook->SheetAt(tableSheet)->Name() == PdfSheetName(QString(), number);
+            // columns cut off a statement's table are the statement's,
+            // though their page prints none of its names.
             if (!problem.isEmpty()
-                && (ReadAsStatement(workbook->SheetAt(tableSheet)->Name(), partText, statement) || cutOffItsTable)) {
+                && (ReadAsStatement(workbook->SheetAt(tableSheet)->Name(), partText, statement)
+                    || (!apart.isEmpty() && statementBefore))) {
                 // A page going on with a table later in the file is read
                 // again under its columns once all are read.
                 if (goesOn && before < 0 && !waiting.isEmpty() && waiting.last().page == number) {
