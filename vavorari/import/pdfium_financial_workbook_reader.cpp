@@ -453,7 +453,6 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
             QString problem;
             bool continued = false;
             const StatementHeader tableBefore = table;
-            const bool statementBefore = statementTable;
             WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(number, partText, part, &problem, &table, &continued);
             // A statement ends at its form's last line: lines of no form of
             // its under the same heading words (an untitled cash-flow
@@ -525,12 +524,9 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
             const QString apart = ColumnsApartProblem(tableBefore, number, part, later);
             if (!apart.isEmpty())
                 problem = apart;
-            // Figures that cannot be read are refused rather than read wrong;
-            // columns cut off a statement's table are the statement's,
-            // though their page prints none of its names.
+            // Figures that cannot be read are refused rather than read wrong.
             if (!problem.isEmpty()
-                && (ReadAsStatement(workbook->SheetAt(tableSheet)->Name(), partText, statement)
-                    || (!apart.isEmpty() && statementBefore))) {
+                && ReadAsStatement(workbook->SheetAt(tableSheet)->Name(), partText, statement)) {
                 // A page going on with a table later in the file is read
                 // again under its columns once all are read.
                 if (goesOn && before < 0 && !waiting.isEmpty() && waiting.last().page == number) {

@@ -760,8 +760,7 @@ void PdfiumFinancialWorkbookReaderTest::LoneFiguresGoingOnUnderTheHeadingRowAgai
 void PdfiumFinancialWorkbookReaderTest::ColumnsPrintedOnTwoPages_data()
 {
     // Each page's columns: n names, l 行次, c 期末余额, o 年初余额, m the claims'
-    // names; in capitals, rows going on under no heading; i: the income statement;
-    // a leading '-': the page untitled (a sheet printed without its name).
+    // names; in capitals, rows going on under no heading; i: the income statement.
     QTest::addColumn<QByteArrayList>("pages");
     QTest::addColumn<QString>("error");
     const QString split = QStringLiteral("PDF第%1页只印有报表的%2列，%3列印在第%4页上：报表的各列在打印时被分到了不同页上，"
@@ -797,10 +796,6 @@ void PdfiumFinancialWorkbookReaderTest::ColumnsPrintedOnTwoPages_data()
     QTest::newRow("the amounts by their 行次 again")
         << QByteArrayList{"nl", "lco"}
         << split.arg(1).arg(QStringLiteral("“资产”“行次”"), QStringLiteral("“行次”“期末余额”“年初余额”")).arg(2);
-    // A data site's export of several report dates, its sheets' names unprinted.
-    QTest::newRow("untitled, a further amount column on the next page")
-        << QByteArrayList{"-nco", "-o"}
-        << split.arg(1).arg(QStringLiteral("“资产”“期末余额”“年初余额”"), QStringLiteral("“年初余额”")).arg(2);
     QTest::newRow("the names going on, the income statement next")
         << QByteArrayList{"nl", "NL", "i"}
         << QStringLiteral("PDF第1页是报表，但未识别到它的表头行（项目或资产，以及期末余额、本期金额等金额列名所在的一行），"
@@ -816,10 +811,9 @@ void PdfiumFinancialWorkbookReaderTest::ColumnsPrintedOnTwoPages()
     const QList<QByteArray> closing{"1,000.00", "600.00", "400.00"}, opening{"800.00", "500.00", "300.00"};
     // Each column at its place on its page, its heading atop, a row a line.
     const auto columns = [&](const QByteArray &which) {
-        const bool untitled = which.startsWith('-');
-        QByteArray page = untitled ? QByteArray() : Segment("资产负债表", 200, 760);
+        QByteArray page = Segment("资产负债表", 200, 760);
         int left = 20;
-        for (const char code : which.mid(untitled ? 1 : 0)) {
+        for (const char code : which) {
             const char column = QChar::fromLatin1(code).toLower().toLatin1();
             const bool goingOn = column != code;
             const QByteArray heading = column == 'n'   ? "资产"
@@ -828,7 +822,7 @@ void PdfiumFinancialWorkbookReaderTest::ColumnsPrintedOnTwoPages()
                                        : column == 'o' ? "年初余额"
                                                        : "负债和所有者权益";
             if (!goingOn)
-                page += (page.isEmpty() ? "" : ",") + Segment(heading, left, 720);
+                page += "," + Segment(heading, left, 720);
             for (int r = 0; r < names.size(); ++r) {
                 const QByteArray cell = column == 'n'   ? (goingOn ? more : names).at(r)
                                         : column == 'l' ? QByteArray::number(r + (goingOn ? 4 : 1))
@@ -850,11 +844,8 @@ void PdfiumFinancialWorkbookReaderTest::ColumnsPrintedOnTwoPages()
     QByteArrayList printed;
     for (int p = 0; p < pages.size(); ++p) {
         const bool incomePage = pages.at(p) == "i";
-        const QByteArray title = pages.at(p).startsWith('-') ? "" : "资产负债表";
         printed << Page(p + 1, incomePage ? income : columns(pages.at(p)),
-                        incomePage ? "利润表\\n营业收入"
-                        : p == 0   ? (title.isEmpty() ? title : title + "\\n") + "流动资产合计"
-                                   : title);
+                        incomePage ? "利润表\\n营业收入" : p == 0 ? "资产负债表\\n流动资产合计" : "资产负债表");
     }
     PdfiumFinancialWorkbookReader reader(Fake(FakeWorker(OkPages("[" + printed.join(",") + "]"))));
     SpreadsheetWorkbook workbook;
