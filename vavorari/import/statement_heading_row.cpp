@@ -24,9 +24,19 @@ namespace {
 // The lines of a heading its cell wrapped stand closer than this, in line heights.
 constexpr double kWrappedHeadingPitch = 1.6;
 
+// The names' heading: an item's label, or over a data site's export the
+// report dates' own (报告日期 | 2024-12-31 | 2023-12-31) or the corner of
+// both (科目\时间).
+bool IsNamesHeading(const QString &word)
+{
+    static const QRegularExpression itemLabel(QStringLiteral("^(?:项目|科目)"));
+    return IsLabelHeader(word) || IsReportDatesLabel(word)
+           || (itemLabel.match(word).hasMatch() && HoldsDatesCorner(word));
+}
+
 bool IsLabelBox(const TextBox &box)
 {
-    return IsLabelHeader(RemoveWhitespace(box.text));
+    return IsNamesHeading(RemoveWhitespace(box.text));
 }
 
 // A print cuts a heading wider than its cell at the cell's edge, inside the
@@ -76,7 +86,7 @@ bool IsMonthsTotal(const QString &word)
 
 bool IsHeadingWord(const QString &word)
 {
-    return IsLabelHeader(word) || IsAmountHeading(word) || IsReferenceHeader(word) || word == QStringLiteral("行次")
+    return IsNamesHeading(word) || IsAmountHeading(word) || IsReferenceHeader(word) || word == QStringLiteral("行次")
            || IsMonthHeading(word) || IsMonthsTotal(word);
 }
 
@@ -225,7 +235,7 @@ HeadingRow ReadHeadingRow(const TextRow &row)
                 totals.append(word);
                 continue;
             }
-            if (IsLabelHeader(text))
+            if (IsNamesHeading(text))
                 ++heading.labels;
             else if (IsAmountHeading(text))
                 ++heading.periods;

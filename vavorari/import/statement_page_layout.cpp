@@ -1904,7 +1904,11 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
         }
     }
     if (!header.Found()) {
-        if (problem && problem->isEmpty() && !continuing && statementTable)
+        // Untitled, a statement's lines under amount headings whose names'
+        // heading is none the statements print (日期 | 2024-12-31 | …) are
+        // read by no column: refused as a titled page is.
+        const bool untitledLines = HoldsAmountHeadings(working) && HoldsStatementFormLines(working);
+        if (problem && problem->isEmpty() && !continuing && (statementTable || untitledLines))
             *problem = MissingHeaderProblem(pageNumber);
         return generic;
     }

@@ -140,6 +140,18 @@ bool IsLabelHeader(const QString &text)
            || text == QStringLiteral("报表项目") || IsClaimsHeader(text);
 }
 
+bool IsReportDatesLabel(const QString &words)
+{
+    static const QRegularExpression label(QStringLiteral("^(?:报告日期|报表日期|报告期|截止日期)$"));
+    return label.match(words).hasMatch();
+}
+
+bool HoldsDatesCorner(const QString &words)
+{
+    static const QRegularExpression corner(QStringLiteral("[\\\\/／](?:时间|日期|年度|期间|报告期)"));
+    return corner.match(words).hasMatch();
+}
+
 bool IsClaimsHeader(const QString &text)
 {
     // A company limited by shares heads them 负债和股东权益.

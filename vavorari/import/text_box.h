@@ -49,6 +49,12 @@ bool IsNilMark(const QString &text);
 bool ParseTextAmount(const QString &text, double *number);
 // 资产, 项目, 科目, or a text starting with the claims' heading (IsClaimsHeader).
 bool IsLabelHeader(const QString &text);
+// The dates' own label over an export's names (报告日期, 报表日期, 报告期):
+// the names' heading of a statement whose columns it heads by date.
+bool IsReportDatesLabel(const QString &words);
+// A corner naming the dates beside the items' label (科目\时间, 项目/日期):
+// it heads the names and the report dates both.
+bool HoldsDatesCorner(const QString &words);
 // Whether a text starts with the claims' heading of a balance sheet:
 // 负债和所有者权益, 负债及所有者权益, 负债和股东权益, 负债与所有者（股东）权益 …
 bool IsClaimsHeader(const QString &text);

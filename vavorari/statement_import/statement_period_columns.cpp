@@ -30,9 +30,8 @@ bool IsReportPeriod(const QString &words)
 // corner naming both the items and the dates (科目\时间) heads the dates.
 bool IsItemLabel(const QString &words)
 {
-    static const QRegularExpression corner(QStringLiteral("[\\\\/／](?:时间|日期|年度|期间|报告期)"));
     return (IsLabelHeader(words) || words.startsWith(QStringLiteral("项目")) || words.startsWith(QStringLiteral("科目")))
-           && !corner.match(words).hasMatch();
+           && !HoldsDatesCorner(words);
 }
 
 QStringList PeriodsOf(const WorkbookSheet &sheet)
@@ -57,12 +56,6 @@ QStringList PeriodsOf(const WorkbookSheet &sheet)
 }
 
 } // namespace
-
-bool IsReportDatesLabel(const QString &words)
-{
-    static const QRegularExpression label(QStringLiteral("^(?:报告日期|报表日期|报告期|截止日期)$"));
-    return label.match(words).hasMatch();
-}
 
 PeriodColumns FindPeriodColumns(const SpreadsheetWorkbook &workbook)
 {

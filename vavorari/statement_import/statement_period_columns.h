@@ -21,10 +21,6 @@ struct PeriodColumns
     bool Found() const { return !periods.isEmpty(); }
 };
 
-// The dates' own label over an export's names (报告日期, 报表日期, 报告期):
-// the names' heading of a statement whose columns it heads by date.
-bool IsReportDatesLabel(const QString &words);
-
 // The first sheet of the workbook holding a balance sheet's or an income
 // statement's lines under such a row of report dates; none where no sheet does.
 PeriodColumns FindPeriodColumns(const SpreadsheetWorkbook &workbook);

@@ -148,6 +148,7 @@ private slots:
     void TwoReportDatesRead_data();
     void TwoReportDatesRead();
     void AmountsWritingTwoUnitsRefused();
+    void PrintUnderNoNamesHeadingRefused();
     void WhatReportDatesInColumnsAre_data();
     void WhatReportDatesInColumnsAre();
     void ConvertedRowsOfOneName_data();
@@ -247,6 +248,7 @@ void StatementReportsTest::ReportDatesInColumnsRefused_data()
     QTest::newRow("balance sheet, five year-ends") << QStringLiteral("balance-years.xlsx") << years;
     QTest::newRow("both statements") << QStringLiteral("both-years.xlsx") << years;
     QTest::newRow("balance sheet, year-ends as date cells") << QStringLiteral("date-years.xlsx") << years;
+    QTest::newRow("both statements, LibreOffice's print") << QStringLiteral("date-years.pdf") << years;
     QTest::newRow("income statement alone, report periods")
         << QStringLiteral("income-quarters.xlsx") << QStringList{"2019年三季报", "2019年中报", "2013年年报"};
     QTest::newRow("income statement alone, years under a corner heading")
@@ -297,6 +299,9 @@ void StatementReportsTest::TwoReportDatesRead_data()
     QTest::newRow("amounts writing 亿") << "yi-cells.xlsx" << "2024-12-31" << "货币资金";
     QTest::newRow("report dates as date cells") << "date-cells.xlsx" << "2024-12-31" << named;
     QTest::newRow("report dates as date cells, .xls") << "date-cells.xls" << "2024-12-31" << named;
+    QTest::newRow("report dates as date cells, LibreOffice's print") << "date-cells.pdf" << "2024-12-31" << named;
+    QTest::newRow("report dates drawn by a program") << "drawn-dates.pdf" << "2024-12-31" << named;
+    QTest::newRow("names under 科目\\时间, LibreOffice's print") << "corner-dates.pdf" << "2024-12-31" << named;
 }
 
 void StatementReportsTest::TwoReportDatesRead()
@@ -348,6 +353,23 @@ void StatementReportsTest::AmountsWritingTwoUnitsRefused()
     QVERIFY(!ExtractClosureBalances(workbook, &values, &error));
     QVERIFY2(error.startsWith(QStringLiteral("资产负债表的各金额后写有不同的单位（“货币资金”一行的期末余额“1.240615亿”")),
              qPrintable(error));
+}
+
+// A print whose names' heading is none a statement prints (日期 | 2024-12-31
+// | 2023-12-31), untitled: its figures stand under no column the page can
+// lay, so it is refused saying so, never read blank.
+void StatementReportsTest::PrintUnderNoNamesHeadingRefused()
+{
+    const QString path = Path(QStringLiteral("dated-names.pdf"));
+    BusinessWorkbookReader reader;
+    QList<FinancialStatementSet> sets;
+    QString imported;
+    QVERIFY(!ImportFinancialStatements({path}, &sets, &imported, &reader));
+    SpreadsheetWorkbook workbook;
+    QString read;
+    QVERIFY(!reader.ReadWorkbook(path, &workbook, &read));
+    for (const QString &message : {imported, read})
+        QVERIFY2(message.startsWith(QStringLiteral("PDF第1页是报表，但未识别到它的表头行")), qPrintable(message));
 }
 
 void StatementReportsTest::WhatReportDatesInColumnsAre_data()

@@ -31,14 +31,28 @@ Usage: make_period_exports.py <folder>
                          2023-12-31, the dates date cells (Excel dates, not
                          text), names suffixed (万元)
   date-years.xlsx        balance-years with its dates date cells
+  date-cells.pdf         date-cells printed by LibreOffice, the names' column
+                         widened, each sheet fitted to the page's width
+  date-years.pdf         both statements of five year-ends printed so
+  corner-dates.pdf       date-cells under 科目\\时间, printed so
+  dated-names.pdf        date-cells under 日期 (no names' heading a statement
+                         prints), printed so
+  drawn-dates.pdf        both statements under 报告日期 | 2024-12-31 |
+                         2023-12-31 as another program draws them (ReportLab)
 The figures are the generator's own (each year's total the sum of its lines).
 """
 import datetime
 import os
 import sys
+import tempfile
 
 import openpyxl
 import xlwt
+from reportlab.lib.pagesizes import A4
+from reportlab.pdfgen import canvas
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "support", "layouts"))
+import make_statement_layouts as layouts  # noqa: E402
 
 YEARS = ["2023-12-31", "2022-12-31", "2021-12-31", "2020-12-31", "2019-12-31"]
 QUARTERS = ["2019年三季报", "2019年中报", "2019年一季报", "2018年年报", "2017年年报", "2016年年报", "2015年年报",
@@ -167,6 +181,43 @@ def main():
     ends = [20240930, 20231231, 20230930, 20221231]
     xls_book(os.path.join(folder, "quarter-ends.xls"), [("资产负债表", "报表日期", ends, balance_rows(4, "")),
                                                         ("利润表", "报表日期", ends, income_rows(4, ""))])
+    printed_exports(folder, date_cells, year_ends)
+
+
+def printed_exports(folder, date_cells, year_ends):
+    """The exports printed to PDF: by LibreOffice, fitted to the page's width,
+    and drawn by a program of its own."""
+    sources = []
+    with tempfile.TemporaryDirectory() as work:
+        for name, label, dates in [("date-cells", "报告日期", date_cells), ("date-years", "报告日期", year_ends),
+                                   ("corner-dates", "科目\\时间", date_cells), ("dated-names", "日期", date_cells)]:
+            workbook = openpyxl.Workbook()
+            workbook.remove(workbook.active)
+            for title, rows in [("资产负债表", balance_rows(len(dates))), ("利润表", income_rows(len(dates)))]:
+                ws = workbook.create_sheet(title)
+                write_sheet(ws, label, dates, rows)
+                for cell in ws[1][1:]:
+                    cell.number_format = "yyyy-mm-dd"
+                    ws.column_dimensions[cell.column_letter].width = 14
+                ws.column_dimensions["A"].width = 36
+                ws.sheet_properties.pageSetUpPr.fitToPage = True
+                ws.page_setup.fitToWidth = 1
+                ws.page_setup.fitToHeight = 0
+            sources.append(os.path.join(work, name + ".xlsx"))
+            workbook.save(sources[-1])
+        layouts.soffice("pdf", sources, folder)
+    font = layouts.cid_font()
+    c = canvas.Canvas(os.path.join(folder, "drawn-dates.pdf"), pagesize=A4)
+    for rows in (balance_rows(2), income_rows(2)):
+        y = 800
+        for name, values in [("报告日期", ["2024-12-31", "2023-12-31"])] + rows:
+            c.setFont(font, 9)
+            c.drawString(40, y, name)
+            for column, value in enumerate(values or []):
+                c.drawRightString(320 + column * 90, y, value if isinstance(value, str) else "%.2f" % value)
+            y -= 15
+        c.showPage()
+    c.save()
 
 
 if __name__ == "__main__":
