@@ -8,6 +8,7 @@
 #include "vavorari/statement_import/statement_extents.h"
 #include "vavorari/statement_import/statement_glyph_totals.h"
 #include "vavorari/statement_import/statement_grand_totals.h"
+#include "vavorari/statement_import/statement_group_start.h"
 #include "vavorari/statement_import/statement_header_text.h"
 #include "vavorari/statement_import/statement_issuer.h"
 #include "vavorari/statement_import/statement_lookalike.h"
@@ -380,6 +381,19 @@ BalanceSheetHalves FindBalanceSheetHalves(const WorkbookSheet &sheet)
             halves.claimsRow = position.first;
             halves.claimsColumn = position.second;
         }
+    }
+    // A group whose own row is not printed begins at its first line.
+    const StatementGroupStart assets = halves.assetsRow < 0 ? FindStatementGroupStart(sheet, QStringLiteral("流动资产合计"))
+                                                            : StatementGroupStart();
+    if (assets.Found()) {
+        halves.assetsRow = assets.row;
+        halves.assetsColumn = assets.column;
+    }
+    const StatementGroupStart claims = halves.claimsRow < 0 ? FindStatementGroupStart(sheet, QStringLiteral("流动负债合计"))
+                                                            : StatementGroupStart();
+    if (claims.Found()) {
+        halves.claimsRow = claims.row;
+        halves.claimsColumn = claims.column;
     }
     return halves;
 }

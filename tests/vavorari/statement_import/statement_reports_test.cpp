@@ -297,6 +297,8 @@ void StatementReportsTest::TwoReportDatesRead_data()
     QTest::newRow("amounts writing 亿") << "yi-cells.xlsx" << "2024-12-31" << "货币资金";
     QTest::newRow("report dates as date cells") << "date-cells.xlsx" << "2024-12-31" << named;
     QTest::newRow("report dates as date cells, .xls") << "date-cells.xls" << "2024-12-31" << named;
+    QTest::newRow("no 流动资产 row") << "no-group.xlsx" << "2024-12-31" << named;
+    QTest::newRow("no group rows, .xls") << "no-groups.xls" << "2024-12-31" << named;
 }
 
 void StatementReportsTest::TwoReportDatesRead()

@@ -162,6 +162,11 @@ def main():
     for name, writer in [("date-cells.xlsx", book), ("date-cells.xls", xls_book)]:
         writer(os.path.join(folder, name), [("资产负债表", "报告日期", date_cells, balance_rows(2)),
                                             ("利润表", "报告日期", date_cells, income_rows(2))])
+    # Sites listing 货币资金 … 流动资产合计 under no group row of their own.
+    bare = [(name, values) for name, values in balance_rows(2) if values or name != "流动资产"]
+    ungrouped = [(name, values) for name, values in balance_rows(2) if values]
+    for name, writer, dates, rows in [("no-group.xlsx", book, days, bare), ("no-groups.xls", xls_book, date_cells, ungrouped)]:
+        writer(os.path.join(folder, name), [("资产负债表", "科目", dates, rows), ("利润表", "科目", dates, income_rows(2))])
     year_ends = [datetime.date(int(day[:4]), 12, 31) for day in YEARS]
     book(os.path.join(folder, "date-years.xlsx"), [("资产负债表", "报告日期", year_ends, balance_rows(len(YEARS)))])
     ends = [20240930, 20231231, 20230930, 20221231]
