@@ -389,12 +389,6 @@ BalanceSheetHalves FindBalanceSheetHalves(const WorkbookSheet &sheet)
         halves.assetsRow = assets.row;
         halves.assetsColumn = assets.column;
     }
-    const StatementGroupStart claims = halves.claimsRow < 0 ? FindStatementGroupStart(sheet, QStringLiteral("流动负债合计"))
-                                                            : StatementGroupStart();
-    if (claims.Found()) {
-        halves.claimsRow = claims.row;
-        halves.claimsColumn = claims.column;
-    }
     return halves;
 }
 

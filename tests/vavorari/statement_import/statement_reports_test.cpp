@@ -299,7 +299,7 @@ void StatementReportsTest::TwoReportDatesRead_data()
     QTest::newRow("report dates as date cells") << "date-cells.xlsx" << "2024-12-31" << named << "2024-12-31";
     QTest::newRow("report dates as date cells, .xls") << "date-cells.xls" << "2024-12-31" << named << "2024-12-31";
     QTest::newRow("no 流动资产 row") << "no-group.xlsx" << "2024-12-31" << named << "2024-12-31";
-    QTest::newRow("no group rows, .xls") << "no-groups.xls" << "2024-12-31" << named << "2024-12-31";
+    QTest::newRow("no 流动资产 row, .xls") << "no-group.xls" << "2024-12-31" << named << "2024-12-31";
     QTest::newRow("years, no 流动资产 row") << "years.xlsx" << "2024-12-31" << named << "2024年度";
     QTest::newRow("years' 年度, .xls") << "annual-years.xls" << "2024-12-31" << named << "2024年度";
     QTest::newRow("bare years, .xls") << "bare-years.xls" << "2024-12-31" << named << "2024年度";

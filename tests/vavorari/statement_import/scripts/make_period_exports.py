@@ -164,9 +164,8 @@ def main():
                                             ("利润表", "报告日期", date_cells, income_rows(2))])
     # Sites listing 货币资金 … 流动资产合计 under no group row of their own.
     bare = [(name, values) for name, values in balance_rows(2) if values or name != "流动资产"]
-    ungrouped = [(name, values) for name, values in balance_rows(2) if values]
-    for name, writer, dates, rows in [("no-group.xlsx", book, days, bare), ("no-groups.xls", xls_book, date_cells, ungrouped)]:
-        writer(os.path.join(folder, name), [("资产负债表", "科目", dates, rows), ("利润表", "科目", dates, income_rows(2))])
+    for name, writer, dates in [("no-group.xlsx", book, days), ("no-group.xls", xls_book, date_cells)]:
+        writer(os.path.join(folder, name), [("资产负债表", "科目", dates, bare), ("利润表", "科目", dates, income_rows(2))])
     # Sites heading the report columns by their years alone.
     for name, writer, label, years in [("years.xlsx", book, "科目", ["2024年", "2023年"]),
                                        ("annual-years.xls", xls_book, "报告日期", ["2024年度", "2023年度"]),
