@@ -386,7 +386,9 @@ BalanceSheetHalves FindBalanceSheetHalves(const WorkbookSheet &sheet)
     const StatementGroupStart assets = halves.assetsRow < 0 ? FindStatementGroupStart(sheet, QStringLiteral("流动资产合计"))
                                                             : StatementGroupStart();
     if (assets.Found()) {
-        halves.assetsRow = assets.row;
+        // Two-sided, the claims' group row beside the blank one is the sides' first.
+        const bool beside = halves.claimsRow >= 0 && halves.claimsColumn != assets.column && halves.claimsRow < assets.row;
+        halves.assetsRow = beside ? halves.claimsRow : assets.row;
         halves.assetsColumn = assets.column;
     }
     return halves;
