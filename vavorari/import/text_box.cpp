@@ -142,7 +142,7 @@ bool IsLabelHeader(const QString &text)
 
 bool IsReportDatesLabel(const QString &words)
 {
-    static const QRegularExpression label(QStringLiteral("^(?:报告日期|报表日期|报告期|截止日期)$"));
+    static const QRegularExpression label(QStringLiteral("^(?:报告日期|报表日期|报告期|截止日期|年份|年度)$"));
     return label.match(words).hasMatch();
 }
 

@@ -8,6 +8,7 @@
 #include "vavorari/statement_import/statement_extents.h"
 #include "vavorari/statement_import/statement_glyph_totals.h"
 #include "vavorari/statement_import/statement_grand_totals.h"
+#include "vavorari/statement_import/statement_group_start.h"
 #include "vavorari/statement_import/statement_header_text.h"
 #include "vavorari/statement_import/statement_issuer.h"
 #include "vavorari/statement_import/statement_lookalike.h"
@@ -243,7 +244,7 @@ int AmountHeadingRow(const WorkbookSheet &sheet, const StatementHeadingRows &hea
     for (int row = heading.end - 1; heading.Found() && row >= heading.first; --row) {
         int dated = 0;
         for (int column = 0; column < sheet.LastColumn(); ++column) {
-            if (DateOnlyHeading(StatementScanText(sheet, row, column)).isValid() && ++dated == 2)
+            if (ColumnHeadingDate(StatementScanText(sheet, row, column)).isValid() && ++dated == 2)
                 return row;
         }
     }
@@ -380,6 +381,15 @@ BalanceSheetHalves FindBalanceSheetHalves(const WorkbookSheet &sheet)
             halves.claimsRow = position.first;
             halves.claimsColumn = position.second;
         }
+    }
+    // A group whose own row is not printed begins at its first line.
+    const StatementGroupStart assets = halves.assetsRow < 0 ? FindStatementGroupStart(sheet, QStringLiteral("流动资产合计"))
+                                                            : StatementGroupStart();
+    if (assets.Found()) {
+        // Two-sided, the claims' group row beside the blank one is the sides' first.
+        const bool beside = halves.claimsRow >= 0 && halves.claimsColumn != assets.column && halves.claimsRow < assets.row;
+        halves.assetsRow = beside ? halves.claimsRow : assets.row;
+        halves.assetsColumn = assets.column;
     }
     return halves;
 }
@@ -671,8 +681,10 @@ bool ReadColumnsAndItems(BalanceSheetReading &in, QString *errorText)
             // reaches first, and never on a label column.
             if (row >= in.headerRow && in.olderColumns.contains(column))
                 continue;
+            // A column headed by its year alone is that year's end.
+            const int year = row == in.headerRow ? YearAloneHeading(text) : 0;
             (row >= in.headerRow && in.opening.Holds(column) ? in.openingDates : in.collector)
-                .Add(StatementPeriodWords(sheet, row, column));
+                .Add(year != 0 ? QDate(year, 12, 31).toString(Qt::ISODate) : StatementPeriodWords(sheet, row, column));
             continue;
         }
         // The items from the assets' group on.
@@ -803,9 +815,9 @@ bool ReadAmounts(BalanceSheetReading &in, FinancialStatementSet *set, QList<Stat
             continue;
         if (row == in.headerRow) {
             if (column == in.opening.first && set->openingLabel.isEmpty())
-                set->openingLabel = text;
+                set->openingLabel = YearAloneLabel(text, true);
             if (column == in.closing.first && set->closingLabel.isEmpty())
-                set->closingLabel = text;
+                set->closingLabel = YearAloneLabel(text, true);
         }
         // A typed 0 is a figure: only an empty cell, a dash or a word is none.
         if (row < in.assets.row || !(in.sides.Holds(in.closing, column) || in.sides.Holds(in.opening, column)))

@@ -341,7 +341,8 @@ void ReadColumnHeadings(ClosureScan &scan, int r)
     for (int c = 0; c < sheet.LastColumn(); ++c) {
         // A date cell (an Excel date heading a data site's column) as its date.
         const QString w = NormalizeClosureText(StatementCellText(sheet, r, c));
-        if (w.isEmpty())
+        // (A year alone, 2024, normalizes to nothing as a serial would.)
+        if (w.isEmpty() && !ColumnHeadingDate(StatementCellText(sheet, r, c)).isValid())
             continue;
         if (r < kNamedRows && w.contains(QStringLiteral("资产负债表")))
             scan.analysis.namedBalanceSheet = true;
@@ -349,7 +350,7 @@ void ReadColumnHeadings(ClosureScan &scan, int r)
             continue;
         // A date after a field's label (所属期起： | 2024-01-01, as the
         // e-filing client exports it) is the field's value, no heading.
-        if (DateOnlyHeading(StatementCellText(sheet, r, c)).isValid() && !afterLabel)
+        if (ColumnHeadingDate(StatementCellText(sheet, r, c)).isValid() && !afterLabel)
             ++dated;
         afterLabel = LabelsAField(sheet.CellText(r, c));
         int kind = ClassifyPeriodHeader(w);

@@ -458,7 +458,10 @@ bool ReadPeriod(IncomeSheet &in, StatementFigures *figures, QString *errorText)
             continue;
         in.currentYearWord = in.currentYearWord || StartsWithAny(text, {"本年", "全年"});
         in.priorWord = in.priorWord || IsPriorHeading(text) || !in.datedComparison.isEmpty();
-        const QString words = StatementPeriodWords(in.sheet, position.first, position.second);
+        // A column headed by its year alone covers that year.
+        const int year = position.first >= in.headingRow ? YearAloneHeading(text) : 0;
+        const QString words = year != 0 ? QStringLiteral("%1年度").arg(year)
+                                        : StatementPeriodWords(in.sheet, position.first, position.second);
         if (position.first >= in.headingRow && priorColumns.contains(position.second)) {
             if (ownPeriod && position.second == chosen.current)
                 own.Add(words);
@@ -548,8 +551,8 @@ bool ChooseColumns(IncomeSheet &in, StatementFigures *figures, bool periodFullYe
     in.current = in.datedCurrent.isEmpty() ? chosen.current : in.datedCurrent.first();
     in.comparison = in.datedCurrent.isEmpty() ? chosen.comparison : in.datedComparison.first();
     if (columnsChosen) {
-        figures->currentLabel = headings.at(in.current);
-        figures->comparisonLabel = in.comparison == kNone ? QString() : headings.at(in.comparison);
+        figures->currentLabel = YearAloneLabel(headings.at(in.current), false);
+        figures->comparisonLabel = in.comparison == kNone ? QString() : YearAloneLabel(headings.at(in.comparison), false);
         figures->comparisonCumulative = chosen.reading == PeriodColumnsReading::MonthBesideYear;
     }
     for (int column = 0; !columnsChosen && column < in.sheet.LastColumn(); ++column) {

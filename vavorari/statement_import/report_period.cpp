@@ -199,6 +199,29 @@ PeriodComparison ComparePeriods(const StatementPeriod &balance, const StatementP
                                                             : PeriodComparison::Different;
 }
 
+int YearAloneHeading(const QString &text)
+{
+    static const QRegularExpression year(QStringLiteral("^((?:19|20)[0-9]{2})(?:年度?)?(?:[(][^()]*元[^()]*[)])?$"));
+    const QRegularExpressionMatch match =
+        year.match(text.normalized(QString::NormalizationForm_KC).remove(QRegularExpression(QStringLiteral("\\s"))));
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+QString YearAloneLabel(const QString &heading, bool balance)
+{
+    const int year = YearAloneHeading(heading);
+    if (year == 0)
+        return heading;
+    return balance ? QDate(year, 12, 31).toString(Qt::ISODate) : QStringLiteral("%1年度").arg(year);
+}
+
+QDate ColumnHeadingDate(const QString &text)
+{
+    const QDate dated = DateOnlyHeading(text);
+    const int year = YearAloneHeading(text);
+    return dated.isValid() || year == 0 ? dated : QDate(year, 12, 31);
+}
+
 DatedHeadings ReadDatedHeadingRow(const WorkbookSheet &sheet, int headingRow, QList<int> *current,
                                   QList<int> *comparison, const std::function<bool(const QString &)> &wordHeading,
                                   QList<int> *older)
@@ -217,7 +240,7 @@ DatedHeadings ReadDatedHeadingRow(const WorkbookSheet &sheet, int headingRow, QL
                     older->clear();
                 return DatedHeadings::None;
             }
-            dates[position.second] = DateOnlyHeading(text);
+            dates[position.second] = ColumnHeadingDate(text);
         }
     }
     QDate end;

@@ -93,6 +93,19 @@ QString PeriodText(const StatementPeriod &period);
 // period is missing: two known periods that do not pair are Different.
 PeriodComparison ComparePeriods(const StatementPeriod &balance, const StatementPeriod &income);
 
+// The year of a column headed by a year alone, as data sites head their
+// report columns (2024年, 2024, 2024年度, a unit in brackets after it), else 0.
+int YearAloneHeading(const QString &text);
+
+// A column's label as the statement reads its heading: a year alone
+// heading a balance sheet's column is that year's end (2024-12-31), an
+// income statement's that year (2024年度); any other as printed.
+QString YearAloneLabel(const QString &heading, bool balance);
+
+// The date a column's heading gives it: a date alone's (DateOnlyHeading),
+// or a year alone's end (2024年: 2024-12-31); null for none.
+QDate ColumnHeadingDate(const QString &text);
+
 // ReadDatedHeadings over a heading row of the sheet: the statement's end is
 // the one the rows above the headings date (the title's 2023年12月31日 or
 // 2023年度), else the latest heading date. A row that heads an amount by

@@ -133,8 +133,6 @@ bool ExtractSheet(const StatementSheet &statement, const QHash<QString, int> &fi
 {
     const WorkbookSheet &sheet = statement.sheet;
     const StatementSheetKind kind = statement.kind;
-    // A sheet naming no issuer is its columns' company's, named in their headings.
-    const bool unnamed = !statement.columnsOf.isEmpty() && DetectStatementCompany(sheet).isEmpty();
     QString sheetError;
     if (kind == StatementSheetKind::BalanceSheet) {
         FinancialStatementSet read;
@@ -143,8 +141,7 @@ bool ExtractSheet(const StatementSheet &statement, const QHash<QString, int> &fi
             *error = sheetError.isEmpty() ? StatementProblemMessage(kProblemNoBalanceItems) : sheetError;
             return false;
         }
-        if (unnamed)
-            read.companyName = statement.columnsOf;
+        read.companyName = StatementSheetCompany(statement, read.companyName);
         read.readNotes << statement.readNotes;
         read.figures = set->figures;
         *set = read;
@@ -156,8 +153,7 @@ bool ExtractSheet(const StatementSheet &statement, const QHash<QString, int> &fi
         *error = sheetError.isEmpty() ? StatementProblemMessage(kProblemNoIncomeAmounts) : sheetError;
         return false;
     }
-    if (unnamed)
-        figures.companyName = statement.columnsOf;
+    figures.companyName = StatementSheetCompany(statement, figures.companyName);
     set->figures = figures;
     return true;
 }

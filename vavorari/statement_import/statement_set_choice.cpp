@@ -153,6 +153,7 @@ bool Read(const StatementSheet &sheet, ReadStatement *out, QString *errorText)
             *errorText = error.isEmpty() ? StatementProblemMessage(kProblemNoBalanceItems) : error;
             return false;
         }
+        out->balance.companyName = StatementSheetCompany(sheet, out->balance.companyName);
         out->balance.readNotes << sheet.readNotes;
         return true;
     }
@@ -160,6 +161,7 @@ bool Read(const StatementSheet &sheet, ReadStatement *out, QString *errorText)
         *errorText = error.isEmpty() ? StatementProblemMessage(kProblemNoIncomeAmounts) : error;
         return false;
     }
+    out->income.companyName = StatementSheetCompany(sheet, out->income.companyName);
     out->span = SpanOf(sheet.sheet, out->income);
     return true;
 }
@@ -483,6 +485,11 @@ QStringList CompaniesOf(const QList<ReadStatement> &statements)
 
 } // namespace
 
+QString StatementSheetCompany(const StatementSheet &sheet, const QString &read)
+{
+    return !sheet.columnsOf.isEmpty() && DetectStatementCompany(sheet.sheet).isEmpty() ? sheet.columnsOf : read;
+}
+
 QList<StatementSheet> OwnCompanyColumns(const QList<StatementSheet> &sheets, QString *note)
 {
     const auto own = [](const StatementSheet &sheet) { return sheet.issuer; };
@@ -497,7 +504,9 @@ QList<StatementSheet> OwnCompanyColumns(const QList<StatementSheet> &sheets, QSt
         if (sheet.columnsOf.isEmpty() || sheet.issuer)
             kept << sheet;
     }
-    *note = QStringLiteral("文件并列%1的报表，已采用编制单位“%2”的报表").arg(CompaniesText(companies), issuer->columnsOf);
+    // One company joined to its own headings stands beside no other.
+    if (companies.size() > 1)
+        *note = QStringLiteral("文件并列%1的报表，已采用编制单位“%2”的报表").arg(CompaniesText(companies), issuer->columnsOf);
     return kept;
 }
 

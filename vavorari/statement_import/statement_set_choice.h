@@ -22,6 +22,10 @@ struct StatementSheet
     QStringList readNotes;  // what its extent read otherwise than printed (StatementExtent)
 };
 
+// The company a statement read from the sheet is named: read, unless the
+// sheet names no issuer and its columns' headings name their company.
+QString StatementSheetCompany(const StatementSheet &sheet, const QString &read);
+
 // The statements of a file that prints several companies' columns side by
 // side under its 编制单位: the file's own company's, the others' left unread
 // (their columns may stand empty), every company named in *note; the

@@ -103,6 +103,8 @@ private slots:
     void initTestCase() { m_tree.UseOwnLocalAppData(); }
     void StandardSheet();
     void OneSidedSheet_data();
+    void NoCurrentAssetsRow_data();
+    void NoCurrentAssetsRow();
     void OneSidedSheet();
     void ClosingBalancesAlone_data();
     void ClosingBalancesAlone();
@@ -227,6 +229,38 @@ void BalanceSheetExtractionTest::OneSidedSheet()
         QCOMPARE(set.Amount(QStringLiteral("资产总计"), opening),
                  set.Amount(QStringLiteral("负债和所有者权益总计"), opening));
     QCOMPARE(Find(set, "短期借款")->firstColumn, 0);
+}
+
+void BalanceSheetExtractionTest::NoCurrentAssetsRow_data()
+{
+    QTest::addColumn<Rows>("rows");
+    Rows twoSided = StandardRows();
+    twoSided[3][0].clear();
+    QTest::newRow("two-sided, the row left blank") << twoSided;
+    Rows oneSided = OneSidedRows(true, false);
+    oneSided.removeAt(3);
+    QTest::newRow("one-sided, 行次") << oneSided;
+    Rows bare = OneSidedRows(false, true);
+    bare.removeAt(3);
+    QTest::newRow("one-sided, no 行次, 年初余额 first") << bare;
+}
+
+// A sheet listing 货币资金 … 流动资产合计 under no 流动资产 row, as data
+// sites export it: the group's lines above its total are the current
+// assets, read as under the row.
+void BalanceSheetExtractionTest::NoCurrentAssetsRow()
+{
+    QFETCH(Rows, rows);
+    FinancialStatementSet set;
+    QString error;
+    QVERIFY2(ExtractBalanceSheet(SheetFromRows(QStringLiteral("资产负债表"), rows), &set, &error), qPrintable(error));
+    QCOMPARE(set.Amount(QStringLiteral("货币资金"), false), 1000.0);
+    QCOMPARE(set.Amount(QStringLiteral("货币资金"), true), 800.0);
+    QCOMPARE(set.Amount(QStringLiteral("应收账款"), false), 1234.5);
+    QCOMPARE(set.Amount(QStringLiteral("流动资产合计"), false), 2234.5);
+    QCOMPARE(set.Amount(QStringLiteral("短期借款"), false), 500.0);
+    QCOMPARE(set.Amount(QStringLiteral("资产总计"), true), 1200.0);
+    QVERIFY(set.identityBreaks.isEmpty());
 }
 
 // A balance sheet dated only by date cells under its amount headings
@@ -561,6 +595,19 @@ void BalanceSheetExtractionTest::Failures_data()
     onlyTotal[3][0] = QStringLiteral("流动资产合计");
     onlyTotal[6][0] = QStringLiteral("小计");
     QTest::newRow("only 流动资产合计") << onlyTotal << "资产负债表解析失败。未识别到“流动资产”分组，请检查报表左侧的项目名称是否完整。";
+    // Lines above 流动资产合计 that are no current assets' say no group.
+    Rows noCurrentLines = StandardRows();
+    noCurrentLines[3][0].clear();
+    noCurrentLines[4][0] = QStringLiteral("长期股权投资");
+    noCurrentLines[5][0] = QStringLiteral("在建工程");
+    QTest::newRow("no 流动资产 row, no current lines") << noCurrentLines
+                                                   << "资产负债表解析失败。未识别到“流动资产”分组，请检查报表左侧的项目名称是否完整。";
+    // The claims' side is told by its own group row.
+    Rows noGroupRows = StandardRows();
+    noGroupRows[3][0].clear();
+    noGroupRows[3][4].clear();
+    QTest::newRow("neither group row")
+        << noGroupRows << "资产负债表解析失败。未识别到“流动负债”或“短期负债”分组，请检查报表右侧的项目名称是否完整。";
     Rows noLiabilities = StandardRows();
     noLiabilities[3][4] = QString();
     QTest::newRow("no liability group") << noLiabilities

@@ -243,8 +243,13 @@ void StatementCompanyColumnsTest::OneCompanyIsNoSplit()
 void StatementCompanyColumnsTest::OneCompanyJoinedToItsHeadings_data()
 {
     QTest::addColumn<QString>("issuer");
-    QTest::newRow("编制单位 naming it") << kFirst;
-    QTest::newRow("编制单位 left out") << QString();
+    QTest::addColumn<QStringList>("scopes");  // the sets' title words, one set each
+    QTest::addColumn<QString>("note");
+    const QString chosen = QStringLiteral("文件含合并报表与母公司报表，已采用合并报表");
+    QTest::newRow("编制单位 naming it") << kFirst << QStringList{""} << QString();
+    QTest::newRow("编制单位 left out") << QString() << QStringList{""} << QString();
+    QTest::newRow("group's and parent's sets, 编制单位 left out") << QString() << QStringList{"合并", "母公司"} << chosen;
+    QTest::newRow("group's and parent's sets, 编制单位 naming it") << kFirst << QStringList{"合并", "母公司"} << chosen;
 }
 
 // One company's name joined to each heading of its own (甲公司期末余额 |
@@ -253,14 +258,18 @@ void StatementCompanyColumnsTest::OneCompanyJoinedToItsHeadings_data()
 void StatementCompanyColumnsTest::OneCompanyJoinedToItsHeadings()
 {
     QFETCH(QString, issuer);
+    QFETCH(QStringList, scopes);
+    QFETCH(QString, note);
     QList<QPair<QString, Rows>> sheets;
-    for (const auto &[title, date, heads, lines] :
-         {std::make_tuple(QStringLiteral("资产负债表"), QStringLiteral("2024年12月31日"), QStringList{"期末余额", "上年年末余额"}, BalanceLines()),
-          std::make_tuple(QStringLiteral("利润表"), QStringLiteral("2024年度"), QStringList{"本期金额", "上期金额"}, FormIncomeLines())}) {
-        Rows rows = Statement(title, issuer, date, heads, lines, false, QString(), false, true);
-        for (QStringList &row : rows)
-            row = row.mid(0, 4);
-        sheets.append({title, rows});
+    for (const QString &scope : scopes) {
+        for (const auto &[title, date, heads, lines] :
+             {std::make_tuple(scope + QStringLiteral("资产负债表"), QStringLiteral("2024年12月31日"), QStringList{"期末余额", "上年年末余额"}, BalanceLines()),
+              std::make_tuple(scope + QStringLiteral("利润表"), QStringLiteral("2024年度"), QStringList{"本期金额", "上期金额"}, FormIncomeLines())}) {
+            Rows rows = Statement(title, issuer, date, heads, lines, false, QString(), false, true);
+            for (QStringList &row : rows)
+                row = row.mid(0, 4);
+            sheets.append({title, rows});
+        }
     }
     const SpreadsheetWorkbook workbook = Book(sheets);
     FinancialStatementSet set;
@@ -269,9 +278,13 @@ void StatementCompanyColumnsTest::OneCompanyJoinedToItsHeadings()
     QCOMPARE(set.figures.Line(IncomeLine::Revenue).current, Current(FormIncomeLines(), "一、营业收入"));
     QCOMPARE(set.Amount(QStringLiteral("货币资金"), false), Current(BalanceLines(), "货币资金"));
     QCOMPARE(set.Amount(QStringLiteral("未分配利润"), true), BalanceLines().at(IndexOf(BalanceLines(), "未分配利润")).previous);
-    QVERIFY2(set.choiceNote.isEmpty(), qPrintable(set.choiceNote));
-    // The company is the one its headings name.
+    QCOMPARE(set.choiceNote, note);
+    // The company is the one its headings name, one set or several.
     QCOMPARE(set.companyName, kFirst);
+    QCOMPARE(set.figures.companyName, kFirst);
+    // (The closure page refuses a file of both sets, naming them.)
+    if (scopes.size() > 1)
+        return;
 
     QMap<QString, double> values;
     QString error;

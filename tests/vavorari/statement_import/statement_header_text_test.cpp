@@ -31,6 +31,8 @@ private slots:
     void CollectorReadings();
     void AnnualHeadings_data();
     void AnnualHeadings();
+    void YearAloneHeadings_data();
+    void YearAloneHeadings();
     void Texts();
     void Compare_data();
     void Compare();
@@ -457,6 +459,44 @@ void StatementHeaderTextTest::AnnualHeadings()
     QFETCH(QString, text);
     QFETCH(int, year);
     QCOMPARE(AnnualHeadingYear(text), year);
+}
+
+void StatementHeaderTextTest::YearAloneHeadings_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("year");
+    QTest::addColumn<QDate>("date");       // ColumnHeadingDate
+    QTest::addColumn<QString>("balance");  // YearAloneLabel
+    QTest::addColumn<QString>("income");
+    const QDate end(2024, 12, 31);
+    QTest::newRow("年") << "2024年" << 2024 << end << "2024-12-31" << "2024年度";
+    QTest::newRow("bare") << "2024" << 2024 << end << "2024-12-31" << "2024年度";
+    QTest::newRow("年度") << "2024年度" << 2024 << end << "2024-12-31" << "2024年度";
+    QTest::newRow("full-width") << "２０２４年" << 2024 << end << "2024-12-31" << "2024年度";
+    QTest::newRow("a unit after it") << "2024年(万元)" << 2024 << end << "2024-12-31" << "2024年度";
+    QTest::newRow("a date") << "2024-12-31" << 0 << end << "2024-12-31" << "2024-12-31";
+    QTest::newRow("a mid-year date") << "2024年6月30日" << 0 << QDate(2024, 6, 30) << "2024年6月30日" << "2024年6月30日";
+    QTest::newRow("a year's report") << "2024年报" << 0 << end << "2024年报" << "2024年报";
+    QTest::newRow("an amount") << "2024.5" << 0 << QDate() << "2024.5" << "2024.5";
+    QTest::newRow("no year of reports") << "3024" << 0 << QDate() << "3024" << "3024";
+    QTest::newRow("a year in a name") << "2008年奥运纪念品有限公司" << 0 << QDate() << "2008年奥运纪念品有限公司"
+                                      << "2008年奥运纪念品有限公司";
+    QTest::newRow("the year's end") << "2024年末" << 0 << QDate() << "2024年末" << "2024年末";
+}
+
+// A column headed by a year alone, as data sites head them: a balance
+// sheet's is that year's end, an income statement's that year.
+void StatementHeaderTextTest::YearAloneHeadings()
+{
+    QFETCH(QString, text);
+    QFETCH(int, year);
+    QFETCH(QDate, date);
+    QFETCH(QString, balance);
+    QFETCH(QString, income);
+    QCOMPARE(YearAloneHeading(text), year);
+    QCOMPARE(ColumnHeadingDate(text), date);
+    QCOMPARE(YearAloneLabel(text, true), balance);
+    QCOMPARE(YearAloneLabel(text, false), income);
 }
 
 void StatementHeaderTextTest::CollectorReadings()

@@ -291,17 +291,25 @@ void StatementReportsTest::TwoReportDatesRead_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("closing");
     QTest::addColumn<QString>("cash");     // the line's name as read
+    QTest::addColumn<QString>("current");  // the income statement's current column, as read
     const QString named = QStringLiteral("货币资金(万元)");
-    QTest::newRow("report dates, names in 万元") << "two-dates.xlsx" << "2023-12-31" << named;
-    QTest::newRow("years' reports under 报告期") << "year-reports.xlsx" << "2024年报" << named;
-    QTest::newRow("names under 报表项目") << "item-heading.xlsx" << "2024-12-31" << named;
-    QTest::newRow("amounts writing 万") << "unit-cells.xls" << "2024-12-31" << "货币资金";
-    QTest::newRow("amounts writing 亿") << "yi-cells.xlsx" << "2024-12-31" << "货币资金";
-    QTest::newRow("report dates as date cells") << "date-cells.xlsx" << "2024-12-31" << named;
-    QTest::newRow("report dates as date cells, .xls") << "date-cells.xls" << "2024-12-31" << named;
-    QTest::newRow("report dates as date cells, LibreOffice's print") << "date-cells.pdf" << "2024-12-31" << named;
-    QTest::newRow("report dates drawn by a program") << "drawn-dates.pdf" << "2024-12-31" << named;
-    QTest::newRow("names under 科目\\时间, LibreOffice's print") << "corner-dates.pdf" << "2024-12-31" << named;
+    QTest::newRow("report dates, names in 万元") << "two-dates.xlsx" << "2023-12-31" << named << "2023-12-31";
+    QTest::newRow("years' reports under 报告期") << "year-reports.xlsx" << "2024年报" << named << "2024年报";
+    QTest::newRow("names under 报表项目") << "item-heading.xlsx" << "2024-12-31" << named << "2024-12-31";
+    QTest::newRow("amounts writing 万") << "unit-cells.xls" << "2024-12-31" << "货币资金" << "2024-12-31";
+    QTest::newRow("amounts writing 亿") << "yi-cells.xlsx" << "2024-12-31" << "货币资金" << "2024-12-31";
+    QTest::newRow("report dates as date cells") << "date-cells.xlsx" << "2024-12-31" << named << "2024-12-31";
+    QTest::newRow("report dates as date cells, .xls") << "date-cells.xls" << "2024-12-31" << named << "2024-12-31";
+    QTest::newRow("no 流动资产 row") << "no-group.xlsx" << "2024-12-31" << named << "2024-12-31";
+    QTest::newRow("no 流动资产 row, .xls") << "no-group.xls" << "2024-12-31" << named << "2024-12-31";
+    QTest::newRow("years, no 流动资产 row") << "years.xlsx" << "2024-12-31" << named << "2024年度";
+    QTest::newRow("years' 年度, .xls") << "annual-years.xls" << "2024-12-31" << named << "2024年度";
+    QTest::newRow("bare years, .xls") << "bare-years.xls" << "2024-12-31" << named << "2024年度";
+    QTest::newRow("years as numbers under 年份") << "number-years.xlsx" << "2024-12-31" << named << "2024年度";
+    QTest::newRow("years, the earlier first") << "years-reversed.xlsx" << "2024-12-31" << named << "2024年度";
+    QTest::newRow("report dates as date cells, LibreOffice's print") << "date-cells.pdf" << "2024-12-31" << named << "2024-12-31";
+    QTest::newRow("report dates drawn by a program") << "drawn-dates.pdf" << "2024-12-31" << named << "2024-12-31";
+    QTest::newRow("names under 科目\\时间, LibreOffice's print") << "corner-dates.pdf" << "2024-12-31" << named << "2024-12-31";
 }
 
 void StatementReportsTest::TwoReportDatesRead()
@@ -309,6 +317,7 @@ void StatementReportsTest::TwoReportDatesRead()
     QFETCH(QString, file);
     QFETCH(QString, closing);
     QFETCH(QString, cash);
+    QFETCH(QString, current);
     const QString path = Path(file);
     BusinessWorkbookReader reader;
     QList<FinancialStatementSet> sets;
@@ -318,6 +327,7 @@ void StatementReportsTest::TwoReportDatesRead()
     const FinancialStatementSet &set = sets.first();
     QCOMPARE(set.unit, QStringLiteral("万元"));
     QCOMPARE(set.closingLabel, closing);
+    QCOMPARE(set.figures.currentLabel, current);
     // Its unit is stated, by the names or the amounts.
     QVERIFY2(!(set.readNotes + set.figures.readNotes).join(QString()).contains(QStringLiteral("未注明金额单位")),
              qPrintable((set.readNotes + set.figures.readNotes).join(QLatin1Char('|'))));

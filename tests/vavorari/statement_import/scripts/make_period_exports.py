@@ -176,6 +176,19 @@ def main():
     for name, writer in [("date-cells.xlsx", book), ("date-cells.xls", xls_book)]:
         writer(os.path.join(folder, name), [("资产负债表", "报告日期", date_cells, balance_rows(2)),
                                             ("利润表", "报告日期", date_cells, income_rows(2))])
+    # Sites listing 货币资金 … 流动资产合计 under no group row of their own.
+    bare = [(name, values) for name, values in balance_rows(2) if values or name != "流动资产"]
+    for name, writer, dates in [("no-group.xlsx", book, days), ("no-group.xls", xls_book, date_cells)]:
+        writer(os.path.join(folder, name), [("资产负债表", "科目", dates, bare), ("利润表", "科目", dates, income_rows(2))])
+    # Sites heading the report columns by their years alone.
+    for name, writer, label, years in [("years.xlsx", book, "科目", ["2024年", "2023年"]),
+                                       ("annual-years.xls", xls_book, "报告日期", ["2024年度", "2023年度"]),
+                                       ("bare-years.xls", xls_book, "报告日期", ["2024", "2023"]),
+                                       ("number-years.xlsx", book, "年份", [2024, 2023]),
+                                       ("years-reversed.xlsx", book, "报告日期", ["2023", "2024"])]:
+        ordered = (lambda values: values) if years[0] != "2023" else (lambda values: values and values[::-1])
+        writer(os.path.join(folder, name), [("资产负债表", label, years, [(n, ordered(v)) for n, v in (bare if name == "years.xlsx" else balance_rows(2))]),
+                                            ("利润表", label, years, [(n, ordered(v)) for n, v in income_rows(2)])])
     year_ends = [datetime.date(int(day[:4]), 12, 31) for day in YEARS]
     book(os.path.join(folder, "date-years.xlsx"), [("资产负债表", "报告日期", year_ends, balance_rows(len(YEARS)))])
     ends = [20240930, 20231231, 20230930, 20221231]
