@@ -30,7 +30,8 @@ bool IsFigure(const TextBox &box)
 
 // Whether the row's box at i is the number a name is numbered by, set
 // apart from it by the print ("1" before ".持续经营净利润"): a whole number
-// of a digit or two touching the name's mark.
+// of a digit or two touching the name's mark. The mark may be a piece of
+// its own ("1", "、", "货币资金"), the name a glyph's advance past it.
 bool NumbersTheName(const TextRow &row, int i)
 {
     static const QRegularExpression number(QStringLiteral("^[0-9]{1,2}$"));
@@ -38,8 +39,14 @@ bool NumbersTheName(const TextRow &row, int i)
         return false;
     const TextBox &name = row.boxes.at(i + 1);
     const QString words = RemoveWhitespace(name.text);
-    return !words.isEmpty() && QStringLiteral(".．、").contains(words.front()) && HasHan(words)
-           && name.left - row.boxes.at(i).right <= 0.5 * std::max(name.Height(), row.height);
+    const double glyph = std::max(name.Height(), row.height);
+    if (words.isEmpty() || !QStringLiteral(".．、").contains(words.front())
+        || name.left - row.boxes.at(i).right > 0.5 * glyph)
+        return false;
+    if (HasHan(words))
+        return true;
+    return words.size() == 1 && i + 2 < row.boxes.size() && HasHan(row.boxes.at(i + 2).text)
+           && row.boxes.at(i + 2).left - name.left <= 1.5 * glyph;
 }
 
 // Whether the box at j, after a name, begins the name's note reference

@@ -159,7 +159,10 @@ void StatementNotesCutTest::NumberedNames_data()
 {
     QTest::addColumn<QString>("number");
     QTest::addColumn<QString>("name");
-    QTest::addColumn<double>("gap");      // from the number's right to the name's left
+    // From the number's right to the name's left; negative: the name's
+    // mark a glyph's ink of its own touching the number, its words a
+    // glyph's advance past the mark's left.
+    QTest::addColumn<double>("gap");
     QTest::addColumn<bool>("figures");
     QTest::addColumn<QStringList>("names");
     QTest::newRow("1 .持续经营净利润") << "1" << ".持续经营净利润（净亏损以“－”号填列）" << 0.0 << true
@@ -171,6 +174,12 @@ void StatementNotesCutTest::NumberedNames_data()
     QTest::newRow("a 行次 touching the next name") << "24" << "实收资本（或股本）" << 0.0 << true
                                                << QStringList{"实收资本"};
     QTest::newRow("a note's heading 1 、货币资金") << "1" << "、货币资金" << 0.0 << false << QStringList();
+    QTest::newRow("a note's heading, its mark a piece of its own") << "1" << "、货币资金" << -1.0 << false
+                                                                 << QStringList();
+    QTest::newRow("3 、营业收入和营业成本, its mark apart") << "3" << "、营业收入和营业成本" << -1.0 << false
+                                                        << QStringList();
+    QTest::newRow("1 、持续经营净利润, its mark apart") << "1" << "、持续经营净利润" << -1.0 << true
+                                                    << QStringList{"持续经营净利润"};
 }
 
 void StatementNotesCutTest::NumberedNames()
@@ -180,7 +189,11 @@ void StatementNotesCutTest::NumberedNames()
     QFETCH(double, gap);
     QFETCH(bool, figures);
     QFETCH(QStringList, names);
-    QList<TextBox> row{Box(number, 40.0, 692.0, 46.0, 700.0), Box(name, 46.0 + gap, 692.0, 200.0, 700.0)};
+    QList<TextBox> row{Box(number, 40.0, 692.0, 46.0, 700.0)};
+    if (gap < 0)
+        row << Box(name.left(1), 47.0, 692.0, 49.5, 700.0) << Box(name.mid(1), 56.5, 692.0, 200.0, 700.0);
+    else
+        row << Box(name, 46.0 + gap, 692.0, 200.0, 700.0);
     if (figures)
         row << Box(QStringLiteral("1,250.00"), 260.0, 692.0, 320.0, 700.0) << Box(QStringLiteral("980.00"), 360.0, 692.0, 410.0, 700.0);
     const QList<QStringList> lines = LineNamesByRow(row);
