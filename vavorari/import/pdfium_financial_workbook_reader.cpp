@@ -212,19 +212,37 @@ QStringList NamesOf(const QList<QStringList> &lines)
     return names;
 }
 
+// The names a sheet's last row holds without figures: the first lines of
+// a name its table's page ended in, the rest wrapped onto the next page.
+QStringList NamesEndingTheSheet(const WorkbookSheet &sheet)
+{
+    QStringList names;
+    for (int c = 0; c < sheet.LastColumn(); ++c) {
+        const WorkbookCell *cell = sheet.FindCell(sheet.LastRow() - 1, c);
+        if (cell && cell->type == WorkbookCell::Number)
+            return {};
+        if (cell && cell->type == WorkbookCell::Text && !cell->text.trimmed().isEmpty())
+            names << cell->text.trimmed();
+    }
+    return names;
+}
+
 // The sheet whose table is the page's statement and whose lines the
 // page's go on with in its form's order (its latest page's lines, by
-// sheet), the last such sheet among first..last; -1 for none. Without
-// inFormOrder, any sheet of the statement. Found by the lines, not by the
-// name: a page of two statements one below the other is named after the
-// first.
+// sheet; the page's first line named whole where it holds the rest of a
+// name the sheet ends in), the last such sheet among first..last; -1 for
+// none. Without inFormOrder, any sheet of the statement. Found by the
+// lines, not by the name: a page of two statements one below the other
+// is named after the first.
 int SheetGoneOn(const SpreadsheetWorkbook &workbook, const QVector<QList<QStringList>> &linesOf,
                 const PageGoingOn &page, int first, int last, bool inFormOrder = true)
 {
     for (int i = last; i >= first; --i) {
         if (i == page.sheet)
             continue;
-        if (inFormOrder ? GoesOnInFormOrder(linesOf.value(i), page.lines, page.statement)
+        if (inFormOrder ? GoesOnInFormOrder(linesOf.value(i),
+                                            LineNamesByRow(page.boxes, NamesEndingTheSheet(*workbook.SheetAt(i))),
+                                            page.statement)
                         : workbook.SheetAt(i)->Name().startsWith(page.statement + QLatin1Char('-'))
                               || HoldsFormRun(page.statement, NamesOf(linesOf.value(i))))
             return i;

@@ -8,6 +8,7 @@
 #include "vavorari/import/text_box_rows.h"
 #include "vavorari/statement/statement_form_run.h"
 #include "vavorari/statement/statement_line_name.h"
+#include "vavorari/statement/statement_wrapped_name.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -94,11 +95,11 @@ QList<TextBox> FigureTailApart(const TextBox &box, const QList<TextBox> &boxes)
     return {tail, name};
 }
 
-// The names of a row's lines: the words between its figures (a two-sided
-// balance sheet's row names two lines, its 行次 between them); none for a
-// row without a figure. A word set apart after a name (its note's
-// reference, 七、73) is none of it.
-QStringList LineNamesOf(const TextRow &row)
+// The names of a row's lines as printed: the words between its figures (a
+// two-sided balance sheet's row names two lines, its 行次 between them);
+// none for a row without a figure. A word set apart after a name (its
+// note's reference, 七、73) is none of it.
+QStringList PrintedLineNames(const TextRow &row)
 {
     bool figures = false;
     for (int i = 0; i < row.boxes.size() && !figures; ++i)
@@ -113,13 +114,13 @@ QStringList LineNamesOf(const TextRow &row)
     for (int i = 0; i < row.boxes.size(); ++i) {
         const TextBox &box = row.boxes.at(i);
         if (!name.isEmpty() && BeginsAReference(row.boxes, i)) {
-            names << ReadStatementLineName(name).canon;
+            names << name;
             name.clear();
             continue;
         }
         if (IsFigure(box) && !NumbersTheName(row, i)) {
             if (!name.isEmpty())
-                names << ReadStatementLineName(name).canon;
+                names << name;
             name.clear();
         } else if ((HasHan(box.text) || NumbersTheName(row, i) || (!name.isEmpty() && IsRaisedOrLoweredMark(box.text)))
                    && (name.isEmpty() || box.left - nameEnd <= kApartGlyphs * std::max(box.Height(), row.height))) {
@@ -129,6 +130,15 @@ QStringList LineNamesOf(const TextRow &row)
         }
     }
     if (!name.isEmpty())
+        names << name;
+    return names;
+}
+
+// The names of a row's lines (canonical).
+QStringList LineNamesOf(const TextRow &row)
+{
+    QStringList names;
+    for (const QString &name : PrintedLineNames(row))
         names << ReadStatementLineName(name).canon;
     return names;
 }
@@ -170,7 +180,7 @@ QStringList LineNamesOf(const QList<TextBox> &boxes)
 
 } // namespace
 
-QList<QStringList> LineNamesByRow(const QList<TextBox> &boxes)
+QList<QStringList> LineNamesByRow(const QList<TextBox> &boxes, const QStringList &namesBefore)
 {
     QList<TextBox> pieces;
     for (const TextBox &box : boxes)
@@ -182,9 +192,19 @@ QList<QStringList> LineNamesByRow(const QList<TextBox> &boxes)
     JoinTranslationLines(rows, std::numeric_limits<double>::infinity());
     QList<QStringList> names;
     for (const TextRow &row : qAsConst(rows)) {
-        const QStringList line = LineNamesOf(row);
-        if (!line.isEmpty())
-            names << line;
+        QStringList line = PrintedLineNames(row);
+        if (line.isEmpty())
+            continue;
+        for (QString &name : line) {
+            // The first line's name the rest of a name the page before ended in.
+            const auto first = std::find_if(namesBefore.begin(), namesBefore.end(), [&name](const QString &before) {
+                return ReadWrappedNamePart(QString(), before, name) == WrappedNamePart::FirstOfBelow;
+            });
+            if (names.isEmpty() && first != namesBefore.end())
+                name = *first + name;
+            name = ReadStatementLineName(name).canon;
+        }
+        names << line;
     }
     return names;
 }

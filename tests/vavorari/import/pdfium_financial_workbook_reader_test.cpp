@@ -519,7 +519,10 @@ void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn_data()
     // statement, c: a cash-flow statement, g: the page going on, G: an
     // untitled page after it going on with it; h: the page going on titled
     // 资产负债表续, k: 资产负债表 续; T: the page going on with the grand total
-    // alone, titled in both languages
+    // alone, titled in both languages; F: the first page ending in the
+    // grand total's name's first line (负债和所有者权益, no figures), R: the
+    // page going on with the rest of that name and its figures, no heading
+    // row
     QTest::addColumn<QByteArray>("order");
     QTest::addColumn<QByteArray>("goingOnLines");   // g's lines: "later" or "earlier" than f's, "bare": later, no heading row
     QTest::addColumn<int>("firstSheet");     // the balance sheet's, -1 for a refusal, -2/-3 read as they stand
@@ -574,6 +577,13 @@ void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn_data()
     // The grand total alone names no other line of the statement.
     QTest::newRow("the grand total alone, after the notes") << QByteArray("fnT") << QByteArray("later") << 0
                                                             << QString();
+    // The grand total's name wrapped over the pages.
+    QTest::newRow("the rest of the grand total's name, after the notes") << QByteArray("FnR") << QByteArray("later")
+                                                                         << 0 << QString();
+    QTest::newRow("the rest of the grand total's name, after the income statement")
+        << QByteArray("FiR") << QByteArray("later") << 0 << QString();
+    QTest::newRow("the rest of the grand total's name, first in the file") << QByteArray("RFi") << QByteArray("later")
+                                                                           << 0 << QString();
 }
 
 void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn()
@@ -605,15 +615,18 @@ void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn()
         Segment("资产负债表 续", 100, 740) + heading + later,
         Segment("资产负债表Balance Sheet（续）", 100, 740) + heading
             + line("负债和所有者权益（或股东权益）总计", "1,600.00", "1,300.00", 700),
+        Segment("资产负债表", 100, 740) + first + "," + Segment("负债和所有者权益", 20, 640),
+        Segment("资产负债表（续）", 100, 740) + line("（或股东权益）总计", "1,600.00", "1,300.00", 700),
     };
     const QByteArray texts[] = {"资产负债表\\n流动资产\\n货币资金", "流动资产\\n货币资金", "财务报表附注",
                                 "利润表\\n营业收入", "现金流量表\\n销售商品、提供劳务收到的现金",
                                 "资产负债表（续）\\n短期借款", "应交税费", "资产负债表续\\n短期借款",
                                 "资产负债表 续\\n短期借款",
-                                "资产负债表Balance Sheet（续）\\n负债和所有者权益（或股东权益）总计"};
+                                "资产负债表Balance Sheet（续）\\n负债和所有者权益（或股东权益）总计",
+                                "资产负债表\\n流动资产\\n货币资金", "资产负债表（续）\\n（或股东权益）总计"};
     QByteArray list;
     for (int i = 0; i < order.size(); ++i) {
-        const int kind = QByteArray("funicgGhkT").indexOf(order.at(i));
+        const int kind = QByteArray("funicgGhkTFR").indexOf(order.at(i));
         list += (i ? "," : "") + Page(i + 1, pages[kind], texts[kind]);
     }
     PdfiumFinancialWorkbookReader reader(Fake(FakeWorker(OkPages("[" + list + "]"))));
@@ -636,10 +649,11 @@ void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn()
     const bool twoPages = order.contains('G');
     QCOMPARE(workbook.SheetCount(), order.size() - (twoPages ? 2 : 1));
     // The first page's sheet, titled or not, the pages going on joined to it.
-    const int at = std::max(order.indexOf('f'), order.indexOf('u'));
-    const int goingOn = std::max({order.indexOf('g'), order.indexOf('h'), order.indexOf('k'), order.indexOf('T')});
+    const int at = std::max({order.indexOf('f'), order.indexOf('u'), order.indexOf('F')});
+    const int goingOn = std::max(
+        {order.indexOf('g'), order.indexOf('h'), order.indexOf('k'), order.indexOf('T'), order.indexOf('R')});
     const WorkbookSheet *balance = workbook.SheetAt(at - (goingOn < at ? (twoPages ? 2 : 1) : 0));
-    if (order.contains('f'))
+    if (order.contains('f') || order.contains('F'))
         QCOMPARE(balance->Name(), QStringLiteral("资产负债表-PDF-%1").arg(at + 1));
     QStringList lines;
     for (int r = 0; r < balance->LastRow(); ++r) {
@@ -652,6 +666,8 @@ void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn()
         all << QStringLiteral("应交税费=100");
     if (order.contains('T'))
         all = QStringList{all.at(0), all.at(1), QStringLiteral("负债和所有者权益（或股东权益）总计=1600")};
+    if (order.contains('R'))
+        all = QStringList{all.at(0), all.at(1), QStringLiteral("（或股东权益）总计=1600")};
     QCOMPARE(lines, all);
 }
 

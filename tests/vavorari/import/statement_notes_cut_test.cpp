@@ -94,6 +94,8 @@ private slots:
     void AReferenceCloseAfterTheName();
     void CentsRunIntoTheNextName_data();
     void CentsRunIntoTheNextName();
+    void NameWrappedOverThePages_data();
+    void NameWrappedOverThePages();
 };
 
 void StatementNotesCutTest::OtherLinesOnly_data()
@@ -291,5 +293,50 @@ void StatementNotesCutTest::CentsRunIntoTheNextName()
 }
 
 QTEST_APPLESS_MAIN(StatementNotesCutTest)
+
+// A page going on with a table whose page before ended in a name's first
+// line, no figures (负债和所有者权益): its first line's name, the rest of it,
+// is named whole where the two read as one line; a later line, or a name
+// of its own, is not.
+void StatementNotesCutTest::NameWrappedOverThePages_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QList<QStringList>>("lines");
+    const QString total = QStringLiteral("负债和所有者权益总计");
+    QTest::newRow("its remark and total") << QStringList{"负债和所有者权益"} << QStringList{"（或股东权益）总计"}
+                                          << QList<QStringList>{{total}};
+    QTest::newRow("cut inside the remark") << QStringList{"负债和所有者权益（或股东权"} << QStringList{"益）总计"}
+                                           << QList<QStringList>{{total}};
+    QTest::newRow("cut before 总计") << QStringList{"负债和所有者权益（或股东权益）"} << QStringList{"总计"}
+                                   << QList<QStringList>{{total}};
+    QTest::newRow("the assets' side before it") << QStringList{"负债和所有者权益"}
+                                                << QStringList{"资产总计", "（或股东权益）总计"}
+                                                << QList<QStringList>{{"资产总计", total}};
+    QTest::newRow("nothing before") << QStringList() << QStringList{"（或股东权益）总计"}
+                                    << QList<QStringList>{{"总计"}};
+    QTest::newRow("a line of its own") << QStringList{"负债和所有者权益"} << QStringList{"实收资本（或股本）"}
+                                       << QList<QStringList>{{"实收资本"}};
+}
+
+void StatementNotesCutTest::NameWrappedOverThePages()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, names);
+    QFETCH(QList<QStringList>, lines);
+    QList<TextBox> row;
+    double left = 40.0;
+    for (const QString &name : names) {
+        row << Box(name, left, 692.0, left + 150.0, 700.0) << Box(QStringLiteral("1,250.00"), left + 160.0, 692.0, left + 220.0, 700.0)
+            << Box(QStringLiteral("980.00"), left + 260.0, 692.0, left + 310.0, 700.0);
+        left += 330.0;
+    }
+    // The row after it goes on under its own name.
+    row << Box(QStringLiteral("（或股东权益）总计"), 40.0, 672.0, 190.0, 680.0)
+        << Box(QStringLiteral("1,250.00"), 200.0, 672.0, 260.0, 680.0);
+    QList<QStringList> expected = lines;
+    expected << QStringList{QStringLiteral("总计")};
+    QCOMPARE(LineNamesByRow(row, before), expected);
+}
 
 #include "statement_notes_cut_test.moc"
