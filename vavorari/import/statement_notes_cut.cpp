@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -72,21 +73,40 @@ bool BeginsAReference(const QList<TextBox> &boxes, int j)
     return k < boxes.size() && number.match(RemoveWhitespace(boxes.at(k).text)).hasMatch();
 }
 
+// Whether a box holds a figure: itself, or its first part run into a name.
+bool LeadsWithFigure(const TextBox &box)
+{
+    return IsFigure(box) || (box.parts.size() > 1 && IsFigure(box.parts.first()) && HasHan(box.text));
+}
+
 // The box, its first part apart where that part ends a figure printed in
 // pieces (its point a box before it) and a name follows it: the worker ran
 // the cents and the next line's name into one piece ("07 短期借款", a page
-// printed small).
+// printed small). So where the figure, whole (356000 短期借款, a whole yuan
+// printed to its cell's edge), ends where figures of other rows end and
+// the name starts where names of other rows start: a column's figure, and
+// the next column's name.
 QList<TextBox> FigureTailApart(const TextBox &box, const QList<TextBox> &boxes)
 {
     if (box.parts.size() < 2 || !IsFigure(box.parts.first()) || !HasHan(box.text))
         return {box};
     const TextBox &tail = box.parts.first();
+    const TextBox &rest = box.parts.at(1);
     const bool afterPoint = std::any_of(boxes.begin(), boxes.end(), [&tail](const TextBox &other) {
         const QString text = RemoveWhitespace(other.text);
         return !text.isEmpty() && QStringLiteral(".,").contains(text.back()) && other.right <= tail.left
                && tail.left - other.right <= tail.Height() && other.top > tail.bottom && other.bottom < tail.top;
     });
-    if (!afterPoint)
+    const double reach = std::max(1.0, 0.2 * tail.Height());
+    const auto otherRow = [&box](const TextBox &other) { return other.bottom >= box.top || other.top <= box.bottom; };
+    const bool inColumns = std::any_of(boxes.begin(), boxes.end(), [&](const TextBox &other) {
+        const TextBox &figure = IsFigure(other) ? other : other.parts.value(0);
+        return otherRow(other) && LeadsWithFigure(other) && std::fabs(figure.right - tail.right) <= reach;
+    }) && std::any_of(boxes.begin(), boxes.end(), [&](const TextBox &other) {
+        const TextBox &name = LeadsWithFigure(other) ? other.parts.value(1) : other;
+        return otherRow(other) && HasHan(name.text) && std::fabs(name.left - rest.left) <= reach;
+    });
+    if (!afterPoint && !inColumns)
         return {box};
     TextBox name = box;
     name.parts = box.parts.mid(1);

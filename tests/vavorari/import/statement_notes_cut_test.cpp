@@ -96,6 +96,8 @@ private slots:
     void CentsRunIntoTheNextName();
     void NameWrappedOverThePages_data();
     void NameWrappedOverThePages();
+    void WholeFiguresRunIntoTheNextName_data();
+    void WholeFiguresRunIntoTheNextName();
 };
 
 void StatementNotesCutTest::OtherLinesOnly_data()
@@ -337,6 +339,76 @@ void StatementNotesCutTest::NameWrappedOverThePages()
     QList<QStringList> expected = lines;
     expected << QStringList{QStringLiteral("总计")};
     QCOMPARE(LineNamesByRow(row, before), expected);
+}
+
+// An office suite prints a whole yuan to its cell's right edge, the next
+// column's name from the next cell's left: the worker runs the two into
+// one piece (356000 短期借款). Where the figure ends where the column's
+// figures end and the name starts where the column's names start, they
+// are a figure and the next line's name; a date's year in a heading row,
+// ending elsewhere, is no figure.
+void StatementNotesCutTest::WholeFiguresRunIntoTheNextName_data()
+{
+    // Each row: the assets' name, its closing amount, then its opening
+    // amount run into the claims' name ("figure|name") or apart ("figure",
+    // "name"), then the claims' amount.
+    QTest::addColumn<QList<QStringList>>("rows");
+    QTest::addColumn<QList<QStringList>>("names");
+    QTest::newRow("every row run in")
+        << QList<QStringList>{{"货币资金", "412300.55", "356000|短期借款", "100000"},
+                              {"应收账款", "288000", "250000|应付账款", "198200.3"},
+                              {"存货", "310500", "295000|应交税费", "22100.25"}}
+        << QList<QStringList>{{"货币资金", "短期借款"}, {"应收账款", "应付账款"}, {"存货", "应交税费"}};
+    QTest::newRow("one row run in, the others apart")
+        << QList<QStringList>{{"货币资金", "412300.55", "356000", "短期借款", "100000"},
+                              {"应收账款", "288000", "250000|应付账款", "198200.3"},
+                              {"存货", "310500", "295000", "应交税费", "22100.25"}}
+        << QList<QStringList>{{"货币资金", "短期借款"}, {"应收账款", "应付账款"}, {"存货", "应交税费"}};
+    QTest::newRow("a date over the table")
+        << QList<QStringList>{{"编制单位：甲公司", "2023|年度"},
+                              {"货币资金", "412300.55", "356000|短期借款", "100000"},
+                              {"应收账款", "288000", "250000|应付账款", "198200.3"}}
+        << QList<QStringList>{{"货币资金", "短期借款"}, {"应收账款", "应付账款"}};
+}
+
+void StatementNotesCutTest::WholeFiguresRunIntoTheNextName()
+{
+    QFETCH(QList<QStringList>, rows);
+    QFETCH(QList<QStringList>, names);
+    // Columns: names from 40, closing amounts ending at 200, opening at
+    // 280, claims' names from 282, their amounts ending at 440; a glyph 6
+    // wide, 8 high; a figure run in after no amount where it stands.
+    const auto figure = [](const QString &text, double right, double bottom) {
+        return Box(text, right - 6.0 * text.size(), bottom, right, bottom + 8.0);
+    };
+    QList<TextBox> boxes;
+    double bottom = 700.0;
+    for (const QStringList &row : rows) {
+        int amounts = 0;
+        for (const QString &piece : row) {
+            const QStringList parts = piece.split(QLatin1Char('|'));
+            if (parts.size() == 2) {
+                // After no amount (a heading row's date): right after the name before it.
+                const double right = amounts > 0 ? 280.0 : boxes.last().right + 20.0 + 6.0 * parts.first().size();
+                TextBox box = figure(parts.first(), right, bottom);
+                const TextBox name =
+                    Box(parts.last(), right + 2.0, bottom, right + 2.0 + 6.0 * parts.last().size(), bottom + 8.0);
+                box.parts = {box, name};
+                box.text = parts.join(QLatin1Char(' '));
+                box.right = name.right;
+                boxes << box;
+                ++amounts;
+            } else if (piece.at(0).isDigit()) {
+                boxes << figure(piece, amounts == 0 ? 200.0 : amounts == 1 ? 280.0 : 440.0, bottom);
+                ++amounts;
+            } else {
+                const double left = amounts == 0 ? 40.0 : 282.0;
+                boxes << Box(piece, left, bottom, left + 6.0 * piece.size(), bottom + 8.0);
+            }
+        }
+        bottom -= 16.0;
+    }
+    QCOMPARE(LineNamesByRow(boxes), names);
 }
 
 #include "statement_notes_cut_test.moc"
