@@ -212,19 +212,26 @@ QStringList NamesOf(const QList<QStringList> &lines)
     return names;
 }
 
-// The names a sheet's last row holds without figures: the first lines of
-// a name its table's page ended in, the rest wrapped onto the next page.
+// The names the last row a sheet fills holds without figures: the first
+// lines of a name its table's page ended in, the rest wrapped onto the
+// next page.
 QStringList NamesEndingTheSheet(const WorkbookSheet &sheet)
 {
-    QStringList names;
-    for (int c = 0; c < sheet.LastColumn(); ++c) {
-        const WorkbookCell *cell = sheet.FindCell(sheet.LastRow() - 1, c);
-        if (cell && cell->type == WorkbookCell::Number)
-            return {};
-        if (cell && cell->type == WorkbookCell::Text && !cell->text.trimmed().isEmpty())
-            names << cell->text.trimmed();
+    for (int r = sheet.LastRow() - 1; r >= 0; --r) {
+        QStringList names;
+        bool filled = false;
+        for (int c = 0; c < sheet.LastColumn(); ++c) {
+            const WorkbookCell *cell = sheet.FindCell(r, c);
+            if (cell && cell->type == WorkbookCell::Number)
+                return {};
+            filled = filled || (cell && !sheet.CellText(r, c).trimmed().isEmpty());
+            if (cell && cell->type == WorkbookCell::Text && !cell->text.trimmed().isEmpty())
+                names << cell->text.trimmed();
+        }
+        if (filled)
+            return names;
     }
-    return names;
+    return {};
 }
 
 // The sheet whose table is the page's statement and whose lines the

@@ -520,7 +520,8 @@ void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn_data()
     // untitled page after it going on with it; h: the page going on titled
     // 资产负债表续, k: 资产负债表 续; T: the page going on with the grand total
     // alone, titled in both languages; F: the first page ending in the
-    // grand total's name's first line (负债和所有者权益, no figures), R: the
+    // grand total's name's first line (负债和所有者权益, no figures) over the
+    // page's number at its foot (its sheet's last row left empty), R: the
     // page going on with the rest of that name and its figures, no heading
     // row
     QTest::addColumn<QByteArray>("order");
@@ -615,7 +616,7 @@ void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn()
         Segment("资产负债表 续", 100, 740) + heading + later,
         Segment("资产负债表Balance Sheet（续）", 100, 740) + heading
             + line("负债和所有者权益（或股东权益）总计", "1,600.00", "1,300.00", 700),
-        Segment("资产负债表", 100, 740) + first + "," + Segment("负债和所有者权益", 20, 640),
+        Segment("资产负债表", 100, 740) + first + "," + Segment("负债和所有者权益", 20, 640) + "," + Segment("- 1 -", 280, 40),
         Segment("资产负债表（续）", 100, 740) + line("（或股东权益）总计", "1,600.00", "1,300.00", 700),
     };
     const QByteArray texts[] = {"资产负债表\\n流动资产\\n货币资金", "流动资产\\n货币资金", "财务报表附注",
