@@ -212,13 +212,36 @@ QStringList NamesOf(const QList<QStringList> &lines)
     return names;
 }
 
+// The names the last row a sheet fills holds without figures: the first
+// lines of a name its table's page ended in, the rest wrapped onto the
+// next page.
+QStringList NamesEndingTheSheet(const WorkbookSheet &sheet)
+{
+    for (int r = sheet.LastRow() - 1; r >= 0; --r) {
+        QStringList names;
+        bool filled = false;
+        for (int c = 0; c < sheet.LastColumn(); ++c) {
+            const WorkbookCell *cell = sheet.FindCell(r, c);
+            if (cell && cell->type == WorkbookCell::Number)
+                return {};
+            filled = filled || (cell && !sheet.CellText(r, c).trimmed().isEmpty());
+            if (cell && cell->type == WorkbookCell::Text && !cell->text.trimmed().isEmpty())
+                names << cell->text.trimmed();
+        }
+        if (filled)
+            return names;
+    }
+    return {};
+}
+
 // The sheet whose table is the page's statement and whose lines the
 // page's go on with in its form's order (its latest page's lines, by
-// sheet), the last such sheet among first..last; -1 for none. Without
-// inFormOrder, any sheet of the statement. Found by the lines, not by the
-// name: a page of two statements one below the other is named after the
-// first. A sheet under no heading row of a table (a note's item line, 1、货币资金)
-// is no table a page goes on with.
+// sheet; the page's first line named whole where it holds the rest of a
+// name the sheet ends in), the last such sheet among first..last; -1 for
+// none. Without inFormOrder, any sheet of the statement. Found by the
+// lines, not by the name: a page of two statements one below the other
+// is named after the first. A sheet under no heading row of a table (a
+// note's item line, 1、货币资金) is no table a page goes on with.
 int SheetGoneOn(const SpreadsheetWorkbook &workbook, const QVector<QList<QStringList>> &linesOf,
                 const QVector<StatementHeader> &headerOf, const PageGoingOn &page, int first, int last,
                 bool inFormOrder = true)
@@ -226,7 +249,10 @@ int SheetGoneOn(const SpreadsheetWorkbook &workbook, const QVector<QList<QString
     for (int i = last; i >= first; --i) {
         if (i == page.sheet)
             continue;
-        if (inFormOrder ? headerOf.value(i).Found() && GoesOnInFormOrder(linesOf.value(i), page.lines, page.statement)
+        if (inFormOrder ? headerOf.value(i).Found()
+                              && GoesOnInFormOrder(linesOf.value(i),
+                                                   LineNamesByRow(page.boxes, NamesEndingTheSheet(*workbook.SheetAt(i))),
+                                                   page.statement)
                         : workbook.SheetAt(i)->Name().startsWith(page.statement + QLatin1Char('-'))
                     || HoldsFormRun(page.statement, NamesOf(linesOf.value(i))))
             return i;

@@ -8,11 +8,13 @@
 #include "vavorari/import/text_box_rows.h"
 #include "vavorari/statement/statement_form_run.h"
 #include "vavorari/statement/statement_line_name.h"
+#include "vavorari/statement/statement_wrapped_name.h"
 
 #include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -30,7 +32,8 @@ bool IsFigure(const TextBox &box)
 
 // Whether the row's box at i is the number a name is numbered by, set
 // apart from it by the print ("1" before ".持续经营净利润"): a whole number
-// of a digit or two touching the name's mark.
+// of a digit or two touching the name's mark. The mark may be a piece of
+// its own ("1", "、", "货币资金"), the name a glyph's advance past it.
 bool NumbersTheName(const TextRow &row, int i)
 {
     static const QRegularExpression number(QStringLiteral("^[0-9]{1,2}$"));
@@ -38,8 +41,14 @@ bool NumbersTheName(const TextRow &row, int i)
         return false;
     const TextBox &name = row.boxes.at(i + 1);
     const QString words = RemoveWhitespace(name.text);
-    return !words.isEmpty() && QStringLiteral(".．、").contains(words.front()) && HasHan(words)
-           && name.left - row.boxes.at(i).right <= 0.5 * std::max(name.Height(), row.height);
+    const double glyph = std::max(name.Height(), row.height);
+    if (words.isEmpty() || !QStringLiteral(".．、").contains(words.front())
+        || name.left - row.boxes.at(i).right > 0.5 * glyph)
+        return false;
+    if (HasHan(words))
+        return true;
+    return words.size() == 1 && i + 2 < row.boxes.size() && HasHan(row.boxes.at(i + 2).text)
+           && row.boxes.at(i + 2).left - name.left <= 1.5 * glyph;
 }
 
 // Whether the box at j, after a name, begins the name's note reference
@@ -64,21 +73,40 @@ bool BeginsAReference(const QList<TextBox> &boxes, int j)
     return k < boxes.size() && number.match(RemoveWhitespace(boxes.at(k).text)).hasMatch();
 }
 
+// Whether a box holds a figure: itself, or its first part run into a name.
+bool LeadsWithFigure(const TextBox &box)
+{
+    return IsFigure(box) || (box.parts.size() > 1 && IsFigure(box.parts.first()) && HasHan(box.text));
+}
+
 // The box, its first part apart where that part ends a figure printed in
 // pieces (its point a box before it) and a name follows it: the worker ran
 // the cents and the next line's name into one piece ("07 短期借款", a page
-// printed small).
+// printed small). So where the figure, whole (356000 短期借款, a whole yuan
+// printed to its cell's edge), ends where figures of other rows end and
+// the name starts where names of other rows start: a column's figure, and
+// the next column's name.
 QList<TextBox> FigureTailApart(const TextBox &box, const QList<TextBox> &boxes)
 {
     if (box.parts.size() < 2 || !IsFigure(box.parts.first()) || !HasHan(box.text))
         return {box};
     const TextBox &tail = box.parts.first();
+    const TextBox &rest = box.parts.at(1);
     const bool afterPoint = std::any_of(boxes.begin(), boxes.end(), [&tail](const TextBox &other) {
         const QString text = RemoveWhitespace(other.text);
         return !text.isEmpty() && QStringLiteral(".,").contains(text.back()) && other.right <= tail.left
                && tail.left - other.right <= tail.Height() && other.top > tail.bottom && other.bottom < tail.top;
     });
-    if (!afterPoint)
+    const double reach = std::max(1.0, 0.2 * tail.Height());
+    const auto otherRow = [&box](const TextBox &other) { return other.bottom >= box.top || other.top <= box.bottom; };
+    const bool inColumns = std::any_of(boxes.begin(), boxes.end(), [&](const TextBox &other) {
+        const TextBox &figure = IsFigure(other) ? other : other.parts.value(0);
+        return otherRow(other) && LeadsWithFigure(other) && std::fabs(figure.right - tail.right) <= reach;
+    }) && std::any_of(boxes.begin(), boxes.end(), [&](const TextBox &other) {
+        const TextBox &name = LeadsWithFigure(other) ? other.parts.value(1) : other;
+        return otherRow(other) && HasHan(name.text) && std::fabs(name.left - rest.left) <= reach;
+    });
+    if (!afterPoint && !inColumns)
         return {box};
     TextBox name = box;
     name.parts = box.parts.mid(1);
@@ -87,11 +115,11 @@ QList<TextBox> FigureTailApart(const TextBox &box, const QList<TextBox> &boxes)
     return {tail, name};
 }
 
-// The names of a row's lines: the words between its figures (a two-sided
-// balance sheet's row names two lines, its 行次 between them); none for a
-// row without a figure. A word set apart after a name (its note's
-// reference, 七、73) is none of it.
-QStringList LineNamesOf(const TextRow &row)
+// The names of a row's lines as printed: the words between its figures (a
+// two-sided balance sheet's row names two lines, its 行次 between them);
+// none for a row without a figure. A word set apart after a name (its
+// note's reference, 七、73) is none of it.
+QStringList PrintedLineNames(const TextRow &row)
 {
     bool figures = false;
     for (int i = 0; i < row.boxes.size() && !figures; ++i)
@@ -106,13 +134,13 @@ QStringList LineNamesOf(const TextRow &row)
     for (int i = 0; i < row.boxes.size(); ++i) {
         const TextBox &box = row.boxes.at(i);
         if (!name.isEmpty() && BeginsAReference(row.boxes, i)) {
-            names << ReadStatementLineName(name).canon;
+            names << name;
             name.clear();
             continue;
         }
         if (IsFigure(box) && !NumbersTheName(row, i)) {
             if (!name.isEmpty())
-                names << ReadStatementLineName(name).canon;
+                names << name;
             name.clear();
         } else if ((HasHan(box.text) || NumbersTheName(row, i) || (!name.isEmpty() && IsRaisedOrLoweredMark(box.text)))
                    && (name.isEmpty() || box.left - nameEnd <= kApartGlyphs * std::max(box.Height(), row.height))) {
@@ -122,6 +150,15 @@ QStringList LineNamesOf(const TextRow &row)
         }
     }
     if (!name.isEmpty())
+        names << name;
+    return names;
+}
+
+// The names of a row's lines (canonical).
+QStringList LineNamesOf(const TextRow &row)
+{
+    QStringList names;
+    for (const QString &name : PrintedLineNames(row))
         names << ReadStatementLineName(name).canon;
     return names;
 }
@@ -163,7 +200,7 @@ QStringList LineNamesOf(const QList<TextBox> &boxes)
 
 } // namespace
 
-QList<QStringList> LineNamesByRow(const QList<TextBox> &boxes)
+QList<QStringList> LineNamesByRow(const QList<TextBox> &boxes, const QStringList &namesBefore)
 {
     QList<TextBox> pieces;
     for (const TextBox &box : boxes)
@@ -175,9 +212,19 @@ QList<QStringList> LineNamesByRow(const QList<TextBox> &boxes)
     JoinTranslationLines(rows, std::numeric_limits<double>::infinity());
     QList<QStringList> names;
     for (const TextRow &row : qAsConst(rows)) {
-        const QStringList line = LineNamesOf(row);
-        if (!line.isEmpty())
-            names << line;
+        QStringList line = PrintedLineNames(row);
+        if (line.isEmpty())
+            continue;
+        for (QString &name : line) {
+            // The first line's name the rest of a name the page before ended in.
+            const auto first = std::find_if(namesBefore.begin(), namesBefore.end(), [&name](const QString &before) {
+                return ReadWrappedNamePart(QString(), before, name) == WrappedNamePart::FirstOfBelow;
+            });
+            if (names.isEmpty() && first != namesBefore.end())
+                name = *first + name;
+            name = ReadStatementLineName(name).canon;
+        }
+        names << line;
     }
     return names;
 }

@@ -17,8 +17,12 @@
 bool HoldsStatementFormLines(const QList<TextBox> &boxes);
 
 // The names of the boxes' lines with figures (canonical), by row, top
-// first, each row's left first; no row for a row without figures.
-QList<QStringList> LineNamesByRow(const QList<TextBox> &boxes);
+// first, each row's left first; no row for a row without figures. Of a
+// page going on with a table whose page before ended in names without
+// figures (namesBefore: a name wrapped over the pages, 负债和所有者权益 over
+// （或股东权益）总计), a name of the first row read as one line with one of
+// them (ReadWrappedNamePart) is named whole.
+QList<QStringList> LineNamesByRow(const QList<TextBox> &boxes, const QStringList &namesBefore = {});
 
 // Whether the boxes go on with a statement's lines: one of its forms' lines
 // with its figures at least (a later page's last lines, 综合收益总额).

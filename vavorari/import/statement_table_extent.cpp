@@ -17,6 +17,9 @@ namespace {
 // Figures of one column line up within this much (OCR boxes drift a little).
 constexpr double kAlignedEdge = 1.0;
 constexpr double kAlignedEdgePerHeight = 0.2;
+// A figure a print centres in its cell stands within this under its
+// heading's middle.
+constexpr double kCentredPerHeight = 0.5;
 // A name starts where most names of its column start, indented a few
 // glyphs more, or (a total where the names are indented) a couple less.
 constexpr double kIndentGlyphs = 4.0;
@@ -378,20 +381,24 @@ StatementTableExtent ExtentOf(const QList<TextRow> &rows, const StatementHeader 
 
 // The amount heading a figure stands centred under, on a row that names
 // an item of its side: a line whose cells a print centres (the first of a
-// page going on with a table) lines up with no other. -1 for none.
+// page going on with a table) lines up with no other. The headings of a
+// page at a scale of its own stand where its figures' fit puts them, their
+// middles a little off: within half a glyph. -1 for none.
 int HeadingCentredOver(const TextBox &figure, const TextRow &row, const StatementHeader &header)
 {
     const int side = SideOf(figure, header);
     const QList<TextBox> heads = NameHeads(row.boxes, header);
     if (std::none_of(heads.begin(), heads.end(), [&](const TextBox &head) { return SideOf(head, header) == side; }))
         return -1;
-    const double reach = std::max(kAlignedEdge, kAlignedEdgePerHeight * figure.Height());
+    const double reach = std::max(kAlignedEdge, kCentredPerHeight * figure.Height());
+    int nearest = -1;
     for (int c = 0; c < header.boxes.size(); ++c) {
-        if (!header.labelColumn.at(c) && !header.referenceColumn.at(c)
-            && std::fabs(header.boxes.at(c).CentreX() - figure.CentreX()) <= reach)
-            return c;
+        const double off = std::fabs(header.boxes.at(c).CentreX() - figure.CentreX());
+        if (!header.labelColumn.at(c) && !header.referenceColumn.at(c) && off <= reach
+            && (nearest < 0 || off < std::fabs(header.boxes.at(nearest).CentreX() - figure.CentreX())))
+            nearest = c;
     }
-    return -1;
+    return nearest;
 }
 
 // The places most of the counted figures have (0 for none).

@@ -521,7 +521,11 @@ void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn_data()
     // 资产负债表续, k: 资产负债表 续; T: the page going on with the grand total
     // alone, titled in both languages; j: an untitled income statement, m:
     // the notes' tables of balance sheet items under a heading naming it; e:
-    // the first page of its title and heading row alone
+    // the first page of its title and heading row alone; F: the first page
+    // ending in the grand total's name's first line (负债和所有者权益, no
+    // figures) over the page's number at its foot (its sheet's last row left
+    // empty), R: the page going on with the rest of that name and its
+    // figures, no heading row
     QTest::addColumn<QByteArray>("order");
     QTest::addColumn<QByteArray>("goingOnLines");   // g's lines: "later" or "earlier" than f's, "bare": later, no heading row
     QTest::addColumn<int>("firstSheet");     // the balance sheet's, -1 for a refusal, -2/-3 read as they stand
@@ -590,6 +594,13 @@ void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn_data()
         << QByteArray("egi") << QByteArray("bare") << 0 << QString();
     QTest::newRow("after a first page of the heading alone")
         << QByteArray("egi") << QByteArray("later") << 0 << QString();
+    // The grand total's name wrapped over the pages.
+    QTest::newRow("the rest of the grand total's name, after the notes") << QByteArray("FnR") << QByteArray("later")
+                                                                         << 0 << QString();
+    QTest::newRow("the rest of the grand total's name, after the income statement")
+        << QByteArray("FiR") << QByteArray("later") << 0 << QString();
+    QTest::newRow("the rest of the grand total's name, first in the file") << QByteArray("RFi") << QByteArray("later")
+                                                                           << 0 << QString();
 }
 
 void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn()
@@ -629,6 +640,8 @@ void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn()
             + Segment("2、应付职工薪酬", 20, 640) + line("项目", "期末余额", "年初余额", 620)
             + line("短期薪酬", "90.00", "80.00", 600) + line("合计", "90.00", "80.00", 580),
         Segment("资产负债表", 100, 740) + heading,
+        Segment("资产负债表", 100, 740) + first + "," + Segment("负债和所有者权益", 20, 640) + "," + Segment("- 1 -", 280, 40),
+        Segment("资产负债表（续）", 100, 740) + line("（或股东权益）总计", "1,600.00", "1,300.00", 700),
     };
     const QByteArray texts[] = {"资产负债表\\n流动资产\\n货币资金",
                                 "流动资产\\n货币资金",
@@ -642,10 +655,11 @@ void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn()
                                 "资产负债表Balance Sheet（续）\\n负债和所有者权益（或股东权益）总计",
                                 "营业收入",
                                 "一、资产负债表项目注释\\n库存现金",
-                                "资产负债表"};
+                                "资产负债表",
+                                "资产负债表\\n流动资产\\n货币资金", "资产负债表（续）\\n（或股东权益）总计"};
     QByteArray list;
     for (int i = 0; i < order.size(); ++i) {
-        const int kind = QByteArray("funicgGhkTjme").indexOf(order.at(i));
+        const int kind = QByteArray("funicgGhkTjmeFR").indexOf(order.at(i));
         list += (i ? "," : "") + Page(i + 1, pages[kind], texts[kind]);
     }
     PdfiumFinancialWorkbookReader reader(Fake(FakeWorker(OkPages("[" + list + "]"))));
@@ -670,10 +684,11 @@ void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn()
     if (!order.contains('m'))
         QCOMPARE(workbook.SheetCount(), order.size() - (twoPages ? 2 : 1));
     // The first page's sheet, titled or not, the pages going on joined to it.
-    const int at = std::max({order.indexOf('f'), order.indexOf('u'), order.indexOf('e')});
-    const int goingOn = std::max({order.indexOf('g'), order.indexOf('h'), order.indexOf('k'), order.indexOf('T')});
+    const int at = std::max({order.indexOf('f'), order.indexOf('u'), order.indexOf('e'), order.indexOf('F')});
+    const int goingOn = std::max(
+        {order.indexOf('g'), order.indexOf('h'), order.indexOf('k'), order.indexOf('T'), order.indexOf('R')});
     const WorkbookSheet *balance = workbook.SheetAt(at - (goingOn < at ? (twoPages ? 2 : 1) : 0));
-    if (order.contains('f'))
+    if (order.contains('f') || order.contains('F'))
         QCOMPARE(balance->Name(), QStringLiteral("资产负债表-PDF-%1").arg(at + 1));
     QStringList lines;
     for (int r = 0; r < balance->LastRow(); ++r) {
@@ -688,6 +703,8 @@ void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn()
         all = QStringList {all.at(2), all.at(3)};
     if (order.contains('T'))
         all = QStringList{all.at(0), all.at(1), QStringLiteral("负债和所有者权益（或股东权益）总计=1600")};
+    if (order.contains('R'))
+        all = QStringList{all.at(0), all.at(1), QStringLiteral("（或股东权益）总计=1600")};
     QCOMPARE(lines, all);
 }
 

@@ -94,6 +94,10 @@ private slots:
     void AReferenceCloseAfterTheName();
     void CentsRunIntoTheNextName_data();
     void CentsRunIntoTheNextName();
+    void NameWrappedOverThePages_data();
+    void NameWrappedOverThePages();
+    void WholeFiguresRunIntoTheNextName_data();
+    void WholeFiguresRunIntoTheNextName();
 };
 
 void StatementNotesCutTest::OtherLinesOnly_data()
@@ -159,7 +163,10 @@ void StatementNotesCutTest::NumberedNames_data()
 {
     QTest::addColumn<QString>("number");
     QTest::addColumn<QString>("name");
-    QTest::addColumn<double>("gap");      // from the number's right to the name's left
+    // From the number's right to the name's left; negative: the name's
+    // mark a glyph's ink of its own touching the number, its words a
+    // glyph's advance past the mark's left.
+    QTest::addColumn<double>("gap");
     QTest::addColumn<bool>("figures");
     QTest::addColumn<QStringList>("names");
     QTest::newRow("1 .持续经营净利润") << "1" << ".持续经营净利润（净亏损以“－”号填列）" << 0.0 << true
@@ -171,6 +178,12 @@ void StatementNotesCutTest::NumberedNames_data()
     QTest::newRow("a 行次 touching the next name") << "24" << "实收资本（或股本）" << 0.0 << true
                                                << QStringList{"实收资本"};
     QTest::newRow("a note's heading 1 、货币资金") << "1" << "、货币资金" << 0.0 << false << QStringList();
+    QTest::newRow("a note's heading, its mark a piece of its own") << "1" << "、货币资金" << -1.0 << false
+                                                                 << QStringList();
+    QTest::newRow("3 、营业收入和营业成本, its mark apart") << "3" << "、营业收入和营业成本" << -1.0 << false
+                                                        << QStringList();
+    QTest::newRow("1 、持续经营净利润, its mark apart") << "1" << "、持续经营净利润" << -1.0 << true
+                                                    << QStringList{"持续经营净利润"};
 }
 
 void StatementNotesCutTest::NumberedNames()
@@ -180,7 +193,11 @@ void StatementNotesCutTest::NumberedNames()
     QFETCH(double, gap);
     QFETCH(bool, figures);
     QFETCH(QStringList, names);
-    QList<TextBox> row{Box(number, 40.0, 692.0, 46.0, 700.0), Box(name, 46.0 + gap, 692.0, 200.0, 700.0)};
+    QList<TextBox> row{Box(number, 40.0, 692.0, 46.0, 700.0)};
+    if (gap < 0)
+        row << Box(name.left(1), 47.0, 692.0, 49.5, 700.0) << Box(name.mid(1), 56.5, 692.0, 200.0, 700.0);
+    else
+        row << Box(name, 46.0 + gap, 692.0, 200.0, 700.0);
     if (figures)
         row << Box(QStringLiteral("1,250.00"), 260.0, 692.0, 320.0, 700.0) << Box(QStringLiteral("980.00"), 360.0, 692.0, 410.0, 700.0);
     const QList<QStringList> lines = LineNamesByRow(row);
@@ -278,5 +295,120 @@ void StatementNotesCutTest::CentsRunIntoTheNextName()
 }
 
 QTEST_APPLESS_MAIN(StatementNotesCutTest)
+
+// A page going on with a table whose page before ended in a name's first
+// line, no figures (负债和所有者权益): its first line's name, the rest of it,
+// is named whole where the two read as one line; a later line, or a name
+// of its own, is not.
+void StatementNotesCutTest::NameWrappedOverThePages_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QList<QStringList>>("lines");
+    const QString total = QStringLiteral("负债和所有者权益总计");
+    QTest::newRow("its remark and total") << QStringList{"负债和所有者权益"} << QStringList{"（或股东权益）总计"}
+                                          << QList<QStringList>{{total}};
+    QTest::newRow("cut inside the remark") << QStringList{"负债和所有者权益（或股东权"} << QStringList{"益）总计"}
+                                           << QList<QStringList>{{total}};
+    QTest::newRow("cut before 总计") << QStringList{"负债和所有者权益（或股东权益）"} << QStringList{"总计"}
+                                   << QList<QStringList>{{total}};
+    QTest::newRow("the assets' side before it") << QStringList{"负债和所有者权益"}
+                                                << QStringList{"资产总计", "（或股东权益）总计"}
+                                                << QList<QStringList>{{"资产总计", total}};
+    QTest::newRow("nothing before") << QStringList() << QStringList{"（或股东权益）总计"}
+                                    << QList<QStringList>{{"总计"}};
+    QTest::newRow("a line of its own") << QStringList{"负债和所有者权益"} << QStringList{"实收资本（或股本）"}
+                                       << QList<QStringList>{{"实收资本"}};
+}
+
+void StatementNotesCutTest::NameWrappedOverThePages()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, names);
+    QFETCH(QList<QStringList>, lines);
+    QList<TextBox> row;
+    double left = 40.0;
+    for (const QString &name : names) {
+        row << Box(name, left, 692.0, left + 150.0, 700.0) << Box(QStringLiteral("1,250.00"), left + 160.0, 692.0, left + 220.0, 700.0)
+            << Box(QStringLiteral("980.00"), left + 260.0, 692.0, left + 310.0, 700.0);
+        left += 330.0;
+    }
+    // The row after it goes on under its own name.
+    row << Box(QStringLiteral("（或股东权益）总计"), 40.0, 672.0, 190.0, 680.0)
+        << Box(QStringLiteral("1,250.00"), 200.0, 672.0, 260.0, 680.0);
+    QList<QStringList> expected = lines;
+    expected << QStringList{QStringLiteral("总计")};
+    QCOMPARE(LineNamesByRow(row, before), expected);
+}
+
+// An office suite prints a whole yuan to its cell's right edge, the next
+// column's name from the next cell's left: the worker runs the two into
+// one piece (356000 短期借款). Where the figure ends where the column's
+// figures end and the name starts where the column's names start, they
+// are a figure and the next line's name; a date's year in a heading row,
+// ending elsewhere, is no figure.
+void StatementNotesCutTest::WholeFiguresRunIntoTheNextName_data()
+{
+    // Each row: the assets' name, its closing amount, then its opening
+    // amount run into the claims' name ("figure|name") or apart ("figure",
+    // "name"), then the claims' amount.
+    QTest::addColumn<QList<QStringList>>("rows");
+    QTest::addColumn<QList<QStringList>>("names");
+    QTest::newRow("every row run in")
+        << QList<QStringList>{{"货币资金", "412300.55", "356000|短期借款", "100000"},
+                              {"应收账款", "288000", "250000|应付账款", "198200.3"},
+                              {"存货", "310500", "295000|应交税费", "22100.25"}}
+        << QList<QStringList>{{"货币资金", "短期借款"}, {"应收账款", "应付账款"}, {"存货", "应交税费"}};
+    QTest::newRow("one row run in, the others apart")
+        << QList<QStringList>{{"货币资金", "412300.55", "356000", "短期借款", "100000"},
+                              {"应收账款", "288000", "250000|应付账款", "198200.3"},
+                              {"存货", "310500", "295000", "应交税费", "22100.25"}}
+        << QList<QStringList>{{"货币资金", "短期借款"}, {"应收账款", "应付账款"}, {"存货", "应交税费"}};
+    QTest::newRow("a date over the table")
+        << QList<QStringList>{{"编制单位：甲公司", "2023|年度"},
+                              {"货币资金", "412300.55", "356000|短期借款", "100000"},
+                              {"应收账款", "288000", "250000|应付账款", "198200.3"}}
+        << QList<QStringList>{{"货币资金", "短期借款"}, {"应收账款", "应付账款"}};
+}
+
+void StatementNotesCutTest::WholeFiguresRunIntoTheNextName()
+{
+    QFETCH(QList<QStringList>, rows);
+    QFETCH(QList<QStringList>, names);
+    // Columns: names from 40, closing amounts ending at 200, opening at
+    // 280, claims' names from 282, their amounts ending at 440; a glyph 6
+    // wide, 8 high; a figure run in after no amount where it stands.
+    const auto figure = [](const QString &text, double right, double bottom) {
+        return Box(text, right - 6.0 * text.size(), bottom, right, bottom + 8.0);
+    };
+    QList<TextBox> boxes;
+    double bottom = 700.0;
+    for (const QStringList &row : rows) {
+        int amounts = 0;
+        for (const QString &piece : row) {
+            const QStringList parts = piece.split(QLatin1Char('|'));
+            if (parts.size() == 2) {
+                // After no amount (a heading row's date): right after the name before it.
+                const double right = amounts > 0 ? 280.0 : boxes.last().right + 20.0 + 6.0 * parts.first().size();
+                TextBox box = figure(parts.first(), right, bottom);
+                const TextBox name =
+                    Box(parts.last(), right + 2.0, bottom, right + 2.0 + 6.0 * parts.last().size(), bottom + 8.0);
+                box.parts = {box, name};
+                box.text = parts.join(QLatin1Char(' '));
+                box.right = name.right;
+                boxes << box;
+                ++amounts;
+            } else if (piece.at(0).isDigit()) {
+                boxes << figure(piece, amounts == 0 ? 200.0 : amounts == 1 ? 280.0 : 440.0, bottom);
+                ++amounts;
+            } else {
+                const double left = amounts == 0 ? 40.0 : 282.0;
+                boxes << Box(piece, left, bottom, left + 6.0 * piece.size(), bottom + 8.0);
+            }
+        }
+        bottom -= 16.0;
+    }
+    QCOMPARE(LineNamesByRow(boxes), names);
+}
 
 #include "statement_notes_cut_test.moc"

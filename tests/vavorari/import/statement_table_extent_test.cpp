@@ -364,6 +364,12 @@ void StatementTableExtentTest::ACentredFirstLineOnAPageKeepsItsFigures_data()
         << QList<TextBox> {Box("固定资产", 75, 780, 115, 788), Box("12,000.00", 137.5, 780, 182.5, 788),
                            Box("11,900.00", 197.5, 780, 242.5, 788), Box("非流动负债：", 300, 780, 360, 788)}
         << QList<double> {250, 300, 11900, 12000, 12150, 12300};
+    // Half a glyph off its heading's middle, as a page at a scale of its
+    // own sets its headings where its figures' fit puts them.
+    QTest::newRow("its figures a little off their headings' centres")
+        << QList<TextBox> {Box("固定资产", 75, 780, 115, 788), Box("12,000.00", 140.5, 780, 185.5, 788),
+                           Box("11,900.00", 200.5, 780, 245.5, 788), Box("非流动负债：", 300, 780, 360, 788)}
+        << QList<double> {250, 300, 11900, 12000, 12150, 12300};
     // A figure of the table's places centred under no heading is none of
     // it, nor one on a row that names no item of its side.
     QTest::newRow("a figure off its heading's centre")
