@@ -176,7 +176,10 @@ bool JoinsAmount(const TextBox &last, const TextBox &next, double rowHeight, int
         QStringLiteral("^[(（]?[+-]?(?:[0-9]{1,3}(?:,[0-9]{3})*(?:,[0-9]{0,2})?|[0-9]+)?(?:\\.[0-9]*)?[)）]?$"));
     // Full-width digits and separators (２００，０００．００) read as theirs.
     const QString rawLast = last.text.trimmed();
-    const QString a = AsciiAmountText(rawLast);
+    // A sign the worker kept with the first digits across the space a print
+    // set between their runs ("－ 386") signs them.
+    static const QRegularExpression spacedSign(QStringLiteral("^([(（+-])\\s+(?=[0-9])"));
+    const QString a = AsciiAmountText(rawLast).replace(spacedSign, QStringLiteral("\\1"));
     const QString rawNext = next.text.trimmed();
     const QString b = AsciiAmountText(rawNext);
     if (a.isEmpty() || b.isEmpty())
@@ -373,6 +376,74 @@ bool QuotedSign(const QList<TextBox> &joined)
     return before.endsWith(QChar(0x201C)) || before.endsWith(QLatin1Char('"'));
 }
 
+// A sign or a bracket printed apart from an amount's joined pieces ("("
+// "386,500.00" ")", "－" "45,836,970.85", "（386,500.00" "）"): it signs them
+// where it stands within a digit's width of them (a full-width glyph's ink
+// in the middle of its em, half a digit more), no name's glyph that close
+// before it, and the whole is one well-formed amount, a bracket closed
+// after it; the digits are no column's numbers (行次, 附注) and, where the
+// page's other amounts are known, end where some of them end.
+void JoinSignsSetApart(QList<TextBox> &joined, double rowHeight, const QVector<double> *rightEdges,
+                       const QVector<double> *numberEdges)
+{
+    static const QRegularExpression sign(QStringLiteral("^[(（+\\-－]$"));
+    static const QRegularExpression wellFormed(
+        QStringLiteral("^([(（]?)(?:[0-9]{1,3}(?:,[0-9]{3})*|[0-9]+)(?:\\.[0-9]+)?$"));
+    static const QString closers = QStringLiteral(")）");
+    const double reach = std::max(kSharedEdge, kAlignedEdgePerHeight * rowHeight);
+    const auto within = [](const TextBox &glyph, double gap, double width) {
+        const bool fullWidth = RemoveWhitespace(glyph.text).front().unicode() >= 0xFF00;
+        return gap >= -1 && gap <= (fullWidth ? 1.5 : 1.0) * width;
+    };
+    for (int i = 0; i < joined.size(); ++i) {
+        const bool alone = sign.match(RemoveWhitespace(joined.at(i).text)).hasMatch();
+        const int d = alone ? i + 1 : i;
+        if (d >= joined.size() || !IsAmountPiece(joined.at(d)))
+            continue;
+        const TextBox &digits = joined.at(d);
+        const QRegularExpressionMatch body = wellFormed.match(AsciiAmountText(RemoveWhitespace(digits.text)));
+        if (!body.hasMatch() || (alone && !body.captured(1).isEmpty()) || (!alone && body.captured(1).isEmpty()))
+            continue;
+        const double width = DigitWidth(digits);
+        if (alone && !within(joined.at(i), digits.left - joined.at(i).right, width))
+            continue;
+        const QString opener = alone ? RemoveWhitespace(joined.at(i).text) : body.captured(1);
+        const bool bracket = opener == QStringLiteral("(") || opener == QStringLiteral("（");
+        // A minus may close the figures before it (42,031.80-) where it
+        // stands nearer them; a bracket opens no figures before it.
+        if (alone && i > 0) {
+            const bool figures = IsAmountPiece(joined.at(i - 1));
+            const double before = joined.at(i).left - joined.at(i - 1).right;
+            if (figures ? !bracket && before <= digits.left - joined.at(i).right : before <= width)
+                continue;
+        }
+        int end = d;
+        if (bracket) {
+            if (d + 1 >= joined.size() || !closers.contains(RemoveWhitespace(joined.at(d + 1).text))
+                || !within(joined.at(d + 1), joined.at(d + 1).left - digits.right, width))
+                continue;
+            end = d + 1;
+        }
+        if (end == i)
+            continue;
+        if (numberEdges && EdgesNear(*numberEdges, digits.right, reach) > kRunLines)
+            continue;
+        if (rightEdges && !HoldsEdge(*rightEdges, digits.right, reach) && !HoldsEdge(*rightEdges, joined.at(end).right, reach))
+            continue;
+        QString text;
+        for (int k = i; k <= end; ++k)
+            text += RemoveWhitespace(joined.at(k).text);
+        double number = 0.0;
+        if (ReadStatementAmount(text, &number) != StatementAmount::Number)
+            continue;
+        TextBox &amount = joined[i];
+        amount.text = text;
+        for (int k = i + 1; k <= end; ++k)
+            UniteTextBox(amount, joined.at(k));
+        joined.erase(joined.begin() + i + 1, joined.begin() + end + 1);
+    }
+}
+
 void JoinAmountPieces(QList<TextBox> &boxes, double rowHeight, const QVector<double> *rightEdges = nullptr,
                       int places = -1, const QVector<double> *numberEdges = nullptr, bool spacedPage = false)
 {
@@ -435,6 +506,7 @@ void JoinAmountPieces(QList<TextBox> &boxes, double rowHeight, const QVector<dou
         joined.append(box);
     }
     setOver();
+    JoinSignsSetApart(joined, rowHeight, rightEdges, numberEdges);
     boxes = joined;
 }
 
