@@ -3590,7 +3590,7 @@ namespace {
 // or a bracket's advance 2.5. split "first": the first digit and the rest;
 // "seps": every digit group, separator and bracket a run of its own;
 // "first-seps": those and the first digit apart from its group; "close":
-// the closing bracket alone.
+// the closing bracket alone; "sign": the sign or brackets alone.
 QList<TextBox> AmountSetApart(const QString &amount, const QString &split, double gap, double right, double bottom)
 {
     static const QRegularExpression seps(QStringLiteral("(?=[^0-9])|(?<=[^0-9])"));
@@ -3602,6 +3602,11 @@ QList<TextBox> AmountSetApart(const QString &amount, const QString &split, doubl
         runs << amount.chopped(1) << amount.right(1);
     } else if (split == QLatin1String("close")) {
         runs << amount;
+    } else if (split == QLatin1String("sign")) {
+        const bool closed = amount.back() == QLatin1Char(')') || amount.back() == QChar(0xFF09);
+        runs << amount.left(1) << amount.mid(1, amount.size() - (closed ? 2 : 1));
+        if (closed)
+            runs << amount.right(1);
     } else if (split == QLatin1String("first-seps")) {
         runs << amount.left(1) << amount.mid(1).split(seps, Qt::SkipEmptyParts);
     } else {
@@ -3646,6 +3651,17 @@ void StatementPageLayoutTest::AmountsSetApartInPieces_data()
         << QStringList{"1,901,560.40", "8,186,210.40", "1,512,000.00", "7,491,000.00"} << "seps" << 0.8 << true;
     QTest::newRow("closing brackets apart")
         << QStringList{"(48,200.00)", "8,186,210.40", "(1,512,000.00)", "7,491,000.00"} << "close" << 0.8 << true;
+    // A sign or a bracket within a digit's width of the digits signs them.
+    QTest::newRow("every separator and the brackets apart")
+        << QStringList{"(48,200.00)", "8,186,210.40", "(1,512,000.00)", "7,491,000.00"} << "seps" << 0.8 << true;
+    QTest::newRow("brackets a digit's width apart")
+        << QStringList{"(48,200.00)", "8,186,210.40", "(1,512,000.00)", "7,491,000.00"} << "sign" << 4.0 << true;
+    QTest::newRow("full-width brackets a digit's width apart")
+        << QStringList{"（48,200.00）", "8,186,210.40", "（1,512,000.00）", "7,491,000.00"} << "sign" << 4.0 << true;
+    QTest::newRow("a minus a digit's width apart")
+        << QStringList{"-48,200.00", "8,186,210.40", "-1,512,000.00", "7,491,000.00"} << "sign" << 4.0 << true;
+    QTest::newRow("a full-width minus a digit's width apart, every separator apart")
+        << QStringList{"－48,200.00", "8,186,210.40", "－1,512,000.00", "7,491,000.00"} << "seps" << 2.5 << true;
     // A figure a digit's width and more before an amount is none of it.
     QTest::newRow("a first digit far apart")
         << QStringList{"1,901,560.40", "8,186,210.40", "1,512,000.00", "7,491,000.00"} << "first" << 6.0 << false;
