@@ -287,6 +287,30 @@ struct ShortFigure
     bool underNumbers;  // nearer a 行次 or reference heading than an amount heading
 };
 
+// Whether the short figures standing alone nearest before figure's right
+// edge are a column's numbers (on more lines than kRunLines) ending a
+// digit's advance and more before it, and no figure alone ends at its edge.
+bool BeyondItsNumbers(const QVector<ShortFigure> &figures, const ShortFigure &figure)
+{
+    constexpr double kAdvancePerHeight = 0.8;
+    const double reach = std::max(kSharedEdge, kAlignedEdgePerHeight * figure.rowHeight);
+    double nearest = -std::numeric_limits<double>::infinity();
+    for (const ShortFigure &other : figures) {
+        if (other.grouped || !other.underNumbers)
+            continue;
+        if (std::fabs(other.right - figure.right) <= reach)
+            return false;
+        if (other.right < figure.right)
+            nearest = std::max(nearest, other.right);
+    }
+    if (figure.right - nearest < kAdvancePerHeight * figure.rowHeight)
+        return false;
+    int column = 0;
+    for (const ShortFigure &other : figures)
+        column += !other.grouped && other.underNumbers && std::fabs(other.right - nearest) <= reach;
+    return column > kRunLines;
+}
+
 // The right edges of the page's short figures that line up as a column's
 // numbers (行次, 附注): those where one stands alone, where the amounts
 // after them start at other edges (a note's number before amounts of any
@@ -314,8 +338,11 @@ QVector<double> NumberEdges(const QVector<ShortFigure> &figures)
         }
         // Heads on a line or two are read as any figures are where they
         // stand by a column of numbers (a note's 30 before its amount);
-        // under an amount's heading they are its first digits.
-        heads = heads && (alike > kRunLines || !figure.underNumbers);
+        // under an amount's heading they are its first digits, and so where
+        // the column's numbers all end a digit's width and more before it,
+        // none at its edge (the longest amount's first digit reaching
+        // towards 行次).
+        heads = heads && (alike > kRunLines || !figure.underNumbers || BeyondItsNumbers(figures, figure));
         // By such a column, a figure however lone is its number: no first
         // group joins it from afar (a note's 30 before 1,406,825.38).
         if (!heads)

@@ -3651,6 +3651,10 @@ void StatementPageLayoutTest::AmountsSetApartInPieces_data()
         << QStringList{"1,901,560.40", "8,186,210.40", "1,512,000.00", "7,491,000.00"} << "seps" << 0.8 << true;
     QTest::newRow("closing brackets apart")
         << QStringList{"(48,200.00)", "8,186,210.40", "(1,512,000.00)", "7,491,000.00"} << "close" << 0.8 << true;
+    // The longest amount's first digit reaching towards 行次, the line
+    // numbers all ending well before it.
+    QTest::newRow("the longest amount's first digit nearer 行次")
+        << QStringList{"1,901,560.40", "161,206,029.15", "1,512,000.00", "7,491,000.00"} << "first" << 0.8 << true;
     // A sign or a bracket within a digit's width of the digits signs them.
     QTest::newRow("every separator and the brackets apart")
         << QStringList{"(48,200.00)", "8,186,210.40", "(1,512,000.00)", "7,491,000.00"} << "seps" << 0.8 << true;
