@@ -177,7 +177,10 @@ bool JoinsAmount(const TextBox &last, const TextBox &next, double rowHeight, int
         QStringLiteral("^[(（]?[+-]?(?:[0-9]{1,3}(?:,[0-9]{3})*(?:,[0-9]{0,2})?|[0-9]+)?(?:\\.[0-9]*)?[)）]?$"));
     // Full-width digits and separators (２００，０００．００) read as theirs.
     const QString rawLast = last.text.trimmed();
-    const QString a = AsciiAmountText(rawLast);
+    // A sign the worker kept with the first digits across the space a print
+    // set between their runs ("－ 386") signs them.
+    static const QRegularExpression spacedSign(QStringLiteral("^([(（+-])\\s+(?=[0-9])"));
+    const QString a = AsciiAmountText(rawLast).replace(spacedSign, QStringLiteral("\\1"));
     const QString rawNext = next.text.trimmed();
     const QString b = AsciiAmountText(rawNext);
     if (a.isEmpty() || b.isEmpty())
@@ -285,6 +288,30 @@ struct ShortFigure
     bool underNumbers;  // nearer a 行次 or reference heading than an amount heading
 };
 
+// Whether the short figures standing alone nearest before figure's right
+// edge are a column's numbers (on more lines than kRunLines) ending a
+// digit's advance and more before it, and no figure alone ends at its edge.
+bool BeyondItsNumbers(const QVector<ShortFigure> &figures, const ShortFigure &figure)
+{
+    constexpr double kAdvancePerHeight = 0.8;
+    const double reach = std::max(kSharedEdge, kAlignedEdgePerHeight * figure.rowHeight);
+    double nearest = -std::numeric_limits<double>::infinity();
+    for (const ShortFigure &other : figures) {
+        if (other.grouped || !other.underNumbers)
+            continue;
+        if (std::fabs(other.right - figure.right) <= reach)
+            return false;
+        if (other.right < figure.right)
+            nearest = std::max(nearest, other.right);
+    }
+    if (figure.right - nearest < kAdvancePerHeight * figure.rowHeight)
+        return false;
+    int column = 0;
+    for (const ShortFigure &other : figures)
+        column += !other.grouped && other.underNumbers && std::fabs(other.right - nearest) <= reach;
+    return column > kRunLines;
+}
+
 // The right edges of the page's short figures that line up as a column's
 // numbers (行次, 附注): those where one stands alone, where the amounts
 // after them start at other edges (a note's number before amounts of any
@@ -312,8 +339,11 @@ QVector<double> NumberEdges(const QVector<ShortFigure> &figures)
         }
         // Heads on a line or two are read as any figures are where they
         // stand by a column of numbers (a note's 30 before its amount);
-        // under an amount's heading they are its first digits.
-        heads = heads && (alike > kRunLines || !figure.underNumbers);
+        // under an amount's heading they are its first digits, and so where
+        // the column's numbers all end a digit's width and more before it,
+        // none at its edge (the longest amount's first digit reaching
+        // towards 行次).
+        heads = heads && (alike > kRunLines || !figure.underNumbers || BeyondItsNumbers(figures, figure));
         // By such a column, a figure however lone is its number: no first
         // group joins it from afar (a note's 30 before 1,406,825.38).
         if (!heads)
@@ -372,6 +402,74 @@ bool QuotedSign(const QList<TextBox> &joined)
         return false;
     const QString before = joined.at(joined.size() - 2).text.trimmed();
     return before.endsWith(QChar(0x201C)) || before.endsWith(QLatin1Char('"'));
+}
+
+// A sign or a bracket printed apart from an amount's joined pieces ("("
+// "386,500.00" ")", "－" "45,836,970.85", "（386,500.00" "）"): it signs them
+// where it stands within a digit's width of them (a full-width glyph's ink
+// in the middle of its em, half a digit more), no name's glyph that close
+// before it, and the whole is one well-formed amount, a bracket closed
+// after it; the digits are no column's numbers (行次, 附注) and, where the
+// page's other amounts are known, end where some of them end.
+void JoinSignsSetApart(QList<TextBox> &joined, double rowHeight, const QVector<double> *rightEdges,
+                       const QVector<double> *numberEdges)
+{
+    static const QRegularExpression sign(QStringLiteral("^[(（+\\-－]$"));
+    static const QRegularExpression wellFormed(
+        QStringLiteral("^([(（]?)(?:[0-9]{1,3}(?:,[0-9]{3})*|[0-9]+)(?:\\.[0-9]+)?$"));
+    static const QString closers = QStringLiteral(")）");
+    const double reach = std::max(kSharedEdge, kAlignedEdgePerHeight * rowHeight);
+    const auto within = [](const TextBox &glyph, double gap, double width) {
+        const bool fullWidth = RemoveWhitespace(glyph.text).front().unicode() >= 0xFF00;
+        return gap >= -1 && gap <= (fullWidth ? 1.5 : 1.0) * width;
+    };
+    for (int i = 0; i < joined.size(); ++i) {
+        const bool alone = sign.match(RemoveWhitespace(joined.at(i).text)).hasMatch();
+        const int d = alone ? i + 1 : i;
+        if (d >= joined.size() || !IsAmountPiece(joined.at(d)))
+            continue;
+        const TextBox &digits = joined.at(d);
+        const QRegularExpressionMatch body = wellFormed.match(AsciiAmountText(RemoveWhitespace(digits.text)));
+        if (!body.hasMatch() || (alone && !body.captured(1).isEmpty()) || (!alone && body.captured(1).isEmpty()))
+            continue;
+        const double width = DigitWidth(digits);
+        if (alone && !within(joined.at(i), digits.left - joined.at(i).right, width))
+            continue;
+        const QString opener = alone ? RemoveWhitespace(joined.at(i).text) : body.captured(1);
+        const bool bracket = opener == QStringLiteral("(") || opener == QStringLiteral("（");
+        // A minus may close the figures before it (42,031.80-) where it
+        // stands nearer them; a bracket opens no figures before it.
+        if (alone && i > 0) {
+            const bool figures = IsAmountPiece(joined.at(i - 1));
+            const double before = joined.at(i).left - joined.at(i - 1).right;
+            if (figures ? !bracket && before <= digits.left - joined.at(i).right : before <= width)
+                continue;
+        }
+        int end = d;
+        if (bracket) {
+            if (d + 1 >= joined.size() || !closers.contains(RemoveWhitespace(joined.at(d + 1).text))
+                || !within(joined.at(d + 1), joined.at(d + 1).left - digits.right, width))
+                continue;
+            end = d + 1;
+        }
+        if (end == i)
+            continue;
+        if (numberEdges && EdgesNear(*numberEdges, digits.right, reach) > kRunLines)
+            continue;
+        if (rightEdges && !HoldsEdge(*rightEdges, digits.right, reach) && !HoldsEdge(*rightEdges, joined.at(end).right, reach))
+            continue;
+        QString text;
+        for (int k = i; k <= end; ++k)
+            text += RemoveWhitespace(joined.at(k).text);
+        double number = 0.0;
+        if (ReadStatementAmount(text, &number) != StatementAmount::Number)
+            continue;
+        TextBox &amount = joined[i];
+        amount.text = text;
+        for (int k = i + 1; k <= end; ++k)
+            UniteTextBox(amount, joined.at(k));
+        joined.erase(joined.begin() + i + 1, joined.begin() + end + 1);
+    }
 }
 
 void JoinAmountPieces(QList<TextBox> &boxes, double rowHeight, const QVector<double> *rightEdges = nullptr,
@@ -436,6 +534,7 @@ void JoinAmountPieces(QList<TextBox> &boxes, double rowHeight, const QVector<dou
         joined.append(box);
     }
     setOver();
+    JoinSignsSetApart(joined, rowHeight, rightEdges, numberEdges);
     boxes = joined;
 }
 

@@ -237,9 +237,15 @@ std::vector<TextSegment> GroupTextSegments(const std::vector<CharRecord> &record
     return segments;
 }
 
+// A closing bracket touching an opening one ends one amount where the next
+// column's begins ((45,836,970.85)(22,000,000.00) in full-width brackets,
+// whose blank halves meet).
 bool StartsPart(const std::vector<CharRecord> &chars, size_t i)
 {
-    return i == 0 || chars[i].afterGap || IsNumeric(chars[i].code) != IsNumeric(chars[i - 1].code);
+    const auto closing = [](char16_t c) { return c == u')' || c == u'）'; };
+    const auto opening = [](char16_t c) { return c == u'(' || c == u'（'; };
+    return i == 0 || chars[i].afterGap || IsNumeric(chars[i].code) != IsNumeric(chars[i - 1].code)
+           || (opening(chars[i].code) && closing(chars[i - 1].code));
 }
 
 std::vector<SegmentPart> SplitSegmentParts(const TextSegment &segment)

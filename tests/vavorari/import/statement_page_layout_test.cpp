@@ -3660,7 +3660,8 @@ namespace {
 // or a bracket's advance 2.5. split "first": the first digit and the rest;
 // "seps": every digit group, separator and bracket a run of its own;
 // "first-seps": those and the first digit apart from its group; "close":
-// the closing bracket alone.
+// the closing bracket alone; "sign": the sign or brackets alone;
+// "spaced-sign": every separator apart, the sign a space before its group.
 QList<TextBox> AmountSetApart(const QString &amount, const QString &split, double gap, double right, double bottom)
 {
     static const QRegularExpression seps(QStringLiteral("(?=[^0-9])|(?<=[^0-9])"));
@@ -3672,6 +3673,20 @@ QList<TextBox> AmountSetApart(const QString &amount, const QString &split, doubl
         runs << amount.chopped(1) << amount.right(1);
     } else if (split == QLatin1String("close")) {
         runs << amount;
+    } else if (split == QLatin1String("spaced-sign") && !amount.front().isDigit()) {
+        // The worker keeps a sign with the first group across the space
+        // between their runs.
+        const int group = amount.indexOf(QLatin1Char(','));
+        runs << amount.left(1) + QLatin1Char(' ') + amount.mid(1, group - 1) << amount.mid(group).split(seps, Qt::SkipEmptyParts);
+    } else if (split == QLatin1String("spaced-sign")) {
+        runs = amount.split(seps, Qt::SkipEmptyParts);
+    } else if (split == QLatin1String("sign") && amount.front().isDigit()) {
+        runs << amount;
+    } else if (split == QLatin1String("sign")) {
+        const bool closed = amount.back() == QLatin1Char(')') || amount.back() == QChar(0xFF09);
+        runs << amount.left(1) << amount.mid(1, amount.size() - (closed ? 2 : 1));
+        if (closed)
+            runs << amount.right(1);
     } else if (split == QLatin1String("first-seps")) {
         runs << amount.left(1) << amount.mid(1).split(seps, Qt::SkipEmptyParts);
     } else {
@@ -3716,7 +3731,28 @@ void StatementPageLayoutTest::AmountsSetApartInPieces_data()
         << QStringList{"1,901,560.40", "8,186,210.40", "1,512,000.00", "7,491,000.00"} << "seps" << 0.8 << true;
     QTest::newRow("closing brackets apart")
         << QStringList{"(48,200.00)", "8,186,210.40", "(1,512,000.00)", "7,491,000.00"} << "close" << 0.8 << true;
+    // The longest amount's first digit reaching towards 行次, the line
+    // numbers all ending well before it.
+    QTest::newRow("the longest amount's first digit nearer 行次")
+        << QStringList{"1,901,560.40", "161,206,029.15", "1,512,000.00", "7,491,000.00"} << "first" << 0.8 << true;
+    // A sign or a bracket within a digit's width of the digits signs them.
+    QTest::newRow("every separator and the brackets apart")
+        << QStringList{"(48,200.00)", "8,186,210.40", "(1,512,000.00)", "7,491,000.00"} << "seps" << 0.8 << true;
+    QTest::newRow("brackets a digit's width apart")
+        << QStringList{"(48,200.00)", "8,186,210.40", "(1,512,000.00)", "7,491,000.00"} << "sign" << 4.0 << true;
+    QTest::newRow("full-width brackets a digit's width apart")
+        << QStringList{"（48,200.00）", "8,186,210.40", "（1,512,000.00）", "7,491,000.00"} << "sign" << 4.0 << true;
+    QTest::newRow("full-width brackets farther, their ink in the middle of their em")
+        << QStringList{"（48,200.00）", "8,186,210.40", "（1,512,000.00）", "7,491,000.00"} << "sign" << 7.0 << true;
+    QTest::newRow("a minus a digit's width apart")
+        << QStringList{"-48,200.00", "8,186,210.40", "-1,512,000.00", "7,491,000.00"} << "sign" << 4.0 << true;
+    QTest::newRow("a full-width minus a digit's width apart, every separator apart")
+        << QStringList{"－48,200.00", "8,186,210.40", "－1,512,000.00", "7,491,000.00"} << "seps" << 2.5 << true;
+    QTest::newRow("a full-width minus kept with its first group across a space")
+        << QStringList{"－48,200.00", "8,186,210.40", "－1,512,000.00", "7,491,000.00"} << "spaced-sign" << 0.8 << true;
     // A figure a digit's width and more before an amount is none of it.
+    QTest::newRow("a minus farther than a digit's width")
+        << QStringList{"-48,200.00", "8,186,210.40", "-1,512,000.00", "7,491,000.00"} << "sign" << 8.0 << false;
     QTest::newRow("a first digit far apart")
         << QStringList{"1,901,560.40", "8,186,210.40", "1,512,000.00", "7,491,000.00"} << "first" << 6.0 << false;
 }

@@ -213,6 +213,14 @@ void TextSegmentsTest::GapsEndParts_data()
     QTest::newRow("a space glyph does not") << typed << QStringList{};
     QTest::newRow("a class change still does")
         << Records{At(u'合', 0, 9), At(u'计', 10, 9), At(' ', 19, 2), At('1', 22, 5)} << QStringList{"合计", "1"};
+    // Two columns' negatives in full-width brackets, their blank halves
+    // meeting: the closing bracket ends one amount, the opening one begins
+    // the next.
+    QTest::newRow("a closing bracket touching an opening one")
+        << Records{At(u'（', 0, 3), At('5', 6, 5), At(u'）', 14, 3), At(u'（', 17, 3), At('2', 23, 5), At(u'）', 31, 3)}
+        << QStringList{"（5）", "（2）"};
+    QTest::newRow("an opening bracket touching a closing one")
+        << Records{At('5', 0, 5), At(u'（', 6, 3), At(u'）', 9, 3)} << QStringList{};
 }
 
 void TextSegmentsTest::GapsEndParts()
