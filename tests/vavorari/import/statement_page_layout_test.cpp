@@ -4214,6 +4214,24 @@ void StatementPageLayoutTest::CompanyNamesWrappedInTheirCells_data()
     for (int c = 0; c < 4; ++c)
         pairs << CellLines({c % 2 == 0 ? QStringLiteral("期末余额") : QStringLiteral("上年年末余额")}, xs.at(c), 710, 14);
     QTest::newRow("each name over its pair") << pairs;
+    // A word processor's cells set at their left: each name over its pair
+    // starts where its first column's heading does, the heading right
+    // under it.
+    QList<TextBox> left;
+    for (const auto &[name, x] : {std::make_pair(a, 165.0), std::make_pair(b, 325.0)})
+        left << Box(name.left(9), x, 732, x + 54, 742) << Box(name.mid(9), x, 718, x + 18, 728);
+    for (int c = 0; c < 4; ++c) {
+        const QString heading = c % 2 == 0 ? QStringLiteral("期末余额") : QStringLiteral("上年年末余额");
+        left << Box(heading, xs.at(c) - 25, 700, xs.at(c) - 25 + 6.0 * heading.size(), 710);
+    }
+    QTest::newRow("each name over its pair, at the cells' left") << left;
+    // Four lines centred round the heading row, two of them over it.
+    QList<TextBox> tall;
+    for (int c = 0; c < 4; ++c) {
+        const QString whole = (c < 2 ? a : b) + (c % 2 == 0 ? QStringLiteral("期末余额") : QStringLiteral("上年年末余额"));
+        tall << CellLines({whole.left(5), whole.mid(5, 5), whole.mid(10, 5), whole.mid(15)}, xs.at(c), 742, 16);
+    }
+    QTest::newRow("joined, four lines round the heading row") << tall;
 }
 
 // Two companies' names wrapped in narrow heading cells: each column is
