@@ -437,14 +437,17 @@ QVector<int> CellLineRows(const QList<TextRow> &rows, double headerLine, const Q
                 const double apart = above.first.CentreY() - in.first.CentreY();
                 const double glyph = std::max(above.first.Height(), in.first.Height());
                 // Closer than rows stand, and than the names' lines next to
-                // them but the cell's others, as near as its lines stand (a
-                // name wrapped over three lines or more); a row of amounts
-                // alone between them is none.
+                // them; a row of amounts alone between them is none. A cell
+                // whose first line holds no amounts sets them on a later
+                // line: its other lines stand as near (a name wrapped over
+                // three lines or more).
+                const bool cellAbove = !amounts.at(upper) || next.contains(upper);
+                const double others = cellAbove ? kLinePerHeight * glyph : 0.0;
                 const auto nearer = [&](int from, int step) {
                     for (int k = from + step; k >= 0 && k < rows.size(); k += step) {
                         if (!rows.at(k).boxes.isEmpty() && rows.at(k).centre < headerLine
                             && TextIn(rows.at(k), c, header).any)
-                            return std::fabs(lineOf(k) - lineOf(from)) > apart - kLinePerHeight * glyph;
+                            return std::fabs(lineOf(k) - lineOf(from)) > apart - others;
                     }
                     return true;
                 };
