@@ -4364,8 +4364,8 @@ void StatementPageLayoutTest::NamesWrappedOverTheirCellsLines()
     QVERIFY2(row >= 0, qPrintable(name));
     QCOMPARE(sheet.CellNumber(row, 1), 379652.19);
     QCOMPARE(sheet.CellNumber(row, 2), 390120.80);
-    for (const QString &other : before + after)
-        QVERIFY2(RowOf(sheet, other) >= 0, qPrintable(other));
+    for (const QString &name : before + after)
+        QVERIFY2(RowOf(sheet, name) >= 0, qPrintable(name));
 }
 
 void StatementPageLayoutTest::CompanyNamesWrappedInTheirCells_data()
