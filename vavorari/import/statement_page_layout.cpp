@@ -1061,6 +1061,12 @@ bool OfTheStatementGoingOn(const StatementHeader &table, const QList<TextBox> &b
     QStringList names;
     for (const QStringList &row : table.lineNames)
         names << row;
+    // The table's lines begin at its first line a form prints: rows with
+    // figures above it are its title block's (2024年1—12月, 2024年度).
+    const auto firstLine = std::find_if(names.begin(), names.end(),
+                                        [&goingOn](const QString &name) { return PrintedByAForm(goingOn, name); });
+    if (firstLine != names.end())
+        names.erase(names.begin(), firstLine);
     // A table of its heading alone (its lines all on the page going on) is
     // no other statement's either.
     const auto printed = std::count_if(names.begin(), names.end(),
