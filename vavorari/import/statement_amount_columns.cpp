@@ -420,7 +420,8 @@ void JoinSignsSetApart(QList<TextBox> &joined, double rowHeight, const QVector<d
     static const QString closers = QStringLiteral(")）");
     const double reach = std::max(kSharedEdge, kAlignedEdgePerHeight * rowHeight);
     const auto within = [](const TextBox &glyph, double gap, double width) {
-        const bool fullWidth = RemoveWhitespace(glyph.text).front().unicode() >= 0xFF00;
+        const QString ink = RemoveWhitespace(glyph.text);
+        const bool fullWidth = !ink.isEmpty() && ink.front().unicode() >= 0xFF00;
         return gap >= -1 && gap <= (fullWidth ? 1.5 : 1.0) * width;
     };
     for (int i = 0; i < joined.size(); ++i) {
@@ -447,7 +448,8 @@ void JoinSignsSetApart(QList<TextBox> &joined, double rowHeight, const QVector<d
         }
         int end = d;
         if (bracket) {
-            if (d + 1 >= joined.size() || !closers.contains(RemoveWhitespace(joined.at(d + 1).text))
+            const QString closer = d + 1 < joined.size() ? RemoveWhitespace(joined.at(d + 1).text) : QString();
+            if (closer.size() != 1 || !closers.contains(closer)
                 || !within(joined.at(d + 1), joined.at(d + 1).left - digits.right, width))
                 continue;
             end = d + 1;
