@@ -11,6 +11,7 @@
 #include "vavorari/import/statement_page_layout.h"
 #include "vavorari/import/statement_slanted_text.h"
 #include "vavorari/statement/statement_form_run.h"
+#include "vavorari/statement/statement_line_name.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -115,6 +116,31 @@ void AppendRestOfNames(WorkbookSheet &sheet, const QStringList &rest)
             break;
         }
     }
+}
+
+// Whether a row of the sheet with amounts names a line of the balance
+// sheet's or the income statement's forms, as the page's rows read its
+// names: a Word table's name its cell wrapped over lines, the amounts
+// beside its last line or between two of them, is one name only so.
+bool ReadsAFormLine(const WorkbookSheet &sheet)
+{
+    for (int r = 0; r < sheet.LastRow(); ++r) {
+        bool amounts = false;
+        QStringList names;
+        for (int c = 0; c < sheet.LastColumn(); ++c) {
+            const WorkbookCell *cell = sheet.FindCell(r, c);
+            if (cell && cell->type == WorkbookCell::Number)
+                amounts = true;
+            else if (cell && cell->type == WorkbookCell::Text)
+                names << ReadStatementLineName(RemoveWhitespace(cell->text)).canon;
+        }
+        if (amounts && std::any_of(names.begin(), names.end(), [](const QString &name) {
+                return PrintedByAForm(QStringLiteral("资产负债表"), name)
+                       || PrintedByAForm(QStringLiteral("利润表"), name);
+            }))
+            return true;
+    }
+    return false;
 }
 
 // The unit a page going on with a table states atop it (unitWords) is the
@@ -486,7 +512,7 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
             // A statement ends at its form's last line: lines of no form of
             // its under the same heading words (an untitled cash-flow
             // statement after the income statement) are a table of their own.
-            if (continued && HoldsOtherLinesOnly(part)) {
+            if (continued && HoldsOtherLinesOnly(part) && !ReadsAFormLine(sheet)) {
                 problem.clear();
                 continued = false;
                 table = StatementHeader();

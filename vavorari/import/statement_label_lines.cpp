@@ -243,13 +243,38 @@ void AttachLabelLines(QList<TextRow> &rows, const StatementHeader &header)
         QList<int> cell;
         for (int k = i; k >= 0 && !signature.at(k); k = cellNext.at(k))
             cell.append(k);
-        if (cell.size() < 2 || std::any_of(cell.begin(), cell.end(), [&owner](int k) { return owner.at(k) >= 0; }))
+        // Lines the forms' names gave to the cell's own line of amounts
+        // (（损失以“－” over ”号填列）) leave it the cell's.
+        if (cell.size() < 2 || std::any_of(cell.begin(), cell.end(), [&owner, &cell](int k) {
+                return owner.at(k) >= 0 && !cell.contains(owner.at(k));
+            }))
             continue;
         const auto holds = [&lineAmounts](int k) { return lineAmounts.at(k); };
         const int holding = std::count_if(cell.begin(), cell.end(), holds);
         if (holding > 1)
             continue;
         if (holding == 0) {
+            // A cell that sets its amounts between two of its name's lines
+            // (a Word table's, centred) holds the one row of amounts alone
+            // standing there, nothing in its label columns.
+            int between = -1;
+            for (int m = cell.first() + 1; m < cell.last() && between != -2; ++m) {
+                if (cell.contains(m) || !lineAmounts.at(m))
+                    continue;
+                const QList<TextBox> &boxes = rows.at(m).boxes;
+                const bool bare = std::none_of(boxes.begin(), boxes.end(), [&header](const TextBox &box) {
+                    const int column = LabelColumnOf(box, header);
+                    return column + 1 >= header.boxes.size() || box.right < header.boxes.at(column + 1).left;
+                });
+                between = bare && owner.at(m) < 0 && lines.at(m).isEmpty() && between < 0 ? m : -2;
+            }
+            if (between >= 0) {
+                for (const int k : qAsConst(cell)) {
+                    lines[between].append(k);
+                    owner[k] = between;
+                }
+                continue;
+            }
             figureless.append(cell);
             for (int j = 1; j < cell.size(); ++j)
                 deferred[cell.at(j)] = true;
@@ -257,7 +282,7 @@ void AttachLabelLines(QList<TextRow> &rows, const StatementHeader &header)
         }
         const int withAmounts = *std::find_if(cell.begin(), cell.end(), holds);
         for (const int k : qAsConst(cell)) {
-            if (k == withAmounts)
+            if (k == withAmounts || owner.at(k) == withAmounts)
                 continue;
             lines[withAmounts].append(k);
             owner[k] = withAmounts;

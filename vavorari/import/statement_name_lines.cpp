@@ -435,19 +435,29 @@ QVector<int> CellLineRows(const QList<TextRow> &rows, double headerLine, const Q
                     return text.any ? text.first.CentreY() : rows.at(k).centre;
                 };
                 const double apart = above.first.CentreY() - in.first.CentreY();
-                // Closer than rows stand, and than the lines next to them.
+                const double glyph = std::max(above.first.Height(), in.first.Height());
+                // Closer than rows stand, and than the names' lines next to
+                // them; a row of amounts alone between them is none. A cell
+                // whose first line holds no amounts sets them on a later
+                // line: its other lines stand as near (a name wrapped over
+                // three lines or more).
+                const bool cellAbove = !amounts.at(upper) || next.contains(upper);
+                const double others = cellAbove ? kLinePerHeight * glyph : 0.0;
                 const auto nearer = [&](int from, int step) {
                     for (int k = from + step; k >= 0 && k < rows.size(); k += step) {
-                        if (!rows.at(k).boxes.isEmpty() && rows.at(k).centre < headerLine)
-                            return std::fabs(lineOf(k) - lineOf(from)) > apart;
+                        if (!rows.at(k).boxes.isEmpty() && rows.at(k).centre < headerLine
+                            && TextIn(rows.at(k), c, header).any)
+                            return std::fabs(lineOf(k) - lineOf(from)) > apart - others;
                     }
                     return true;
                 };
                 const bool close = (apart <= kCellLinePerRowPitch * pitch && nearer(upper, -1) && nearer(r, 1))
                                    || (apart <= kNamedLinePerRowPitch * pitch && GoesOnWithTheName(above.text, in.text));
-                const double glyph = std::max(above.first.Height(), in.first.Height());
+                // A remark's bracket left open goes on, though the cell broke
+                // its line short (before a quote: （损失 over 以“－”号填列）).
                 if (apart > kLinePerHeight * glyph && close
-                    && edges.Fills(above.first.left, above.right, above.first.Height(), &in.first))
+                    && (edges.Fills(above.first.left, above.right, above.first.Height(), &in.first)
+                        || OpenBrackets(above.text) > 0))
                     next[upper] = r;
             }
             upper = r;

@@ -2219,12 +2219,16 @@ QList<QList<TextBox>> SplitStackedPage(const QList<TextBox> &boxes)
     QList<int> cashFlowTitles;
     QList<int> headingRows;
     QList<int> lineRows;  // of a statement's lines with amounts (a line number is none)
+    QList<int> amountRows;  // of any lines with amounts (their names, a narrow cell wrapped, may name no form line)
     for (int r = 0; r < rows.size(); ++r) {
         const QList<TextBox> &line = rows.at(r).boxes;
         const QList<TextBox> joined = JoinedAmountPieces(line, rows.at(r).height);
-        if (HoldsStatementFormLines(line) && std::any_of(joined.begin(), joined.end(), [](const TextBox &box) {
-                return FigureOf(box) == Figure::Amount;
-            }))
+        const bool amounts = std::any_of(joined.begin(), joined.end(), [](const TextBox &box) {
+            return FigureOf(box) == Figure::Amount;
+        });
+        if (amounts)
+            amountRows.append(r);
+        if (HoldsStatementFormLines(line) && amounts)
             lineRows.append(r);
         const auto title = std::find_if(line.begin(), line.end(),
                                         [](const TextBox &box) { return IsTitleOnAPage(RemoveWhitespace(box.text)); });
@@ -2240,14 +2244,14 @@ QList<QList<TextBox>> SplitStackedPage(const QList<TextBox> &boxes)
         }
     }
     QList<int> starts = StackedStatementStarts(titleRows, headingRows, lineRows);
-    // A title under a statement's lines with nothing of its own table
-    // below it (the page ends in its head) closes that statement there.
+    // A title under a table's lines with nothing of its own table below it
+    // (the page ends in its head) closes that table there.
     if (!titleRows.isEmpty() && titleRows.last() > starts.last()) {
         const int title = titleRows.last();
         const auto after = [title](int r) { return r > title; };
         if (std::none_of(headingRows.begin(), headingRows.end(), after)
             && std::none_of(lineRows.begin(), lineRows.end(), after)
-            && std::any_of(lineRows.begin(), lineRows.end(), [title](int r) { return r < title; }))
+            && std::any_of(amountRows.begin(), amountRows.end(), [title](int r) { return r < title; }))
             starts.append(title);
     }
     // A statement going on from the page before without its heading row

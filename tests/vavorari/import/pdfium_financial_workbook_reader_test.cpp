@@ -53,6 +53,15 @@ QByteArray Page(int number, const QByteArray &segments, const QByteArray &text =
            + "\",\"segments\":[" + segments + "]}";
 }
 
+int RowOfText(const WorkbookSheet &sheet, const QString &text)
+{
+    for (int r = 0; r < sheet.LastRow(); ++r) {
+        if (sheet.CellText(r, 0) == text)
+            return r;
+    }
+    return -1;
+}
+
 // No such process, or only its zombie left for a reaper.
 bool ProcessGone(pid_t pid)
 {
@@ -80,6 +89,7 @@ private slots:
     void UnprintedAmountsRefuseAStatement();
     void TableContinuedOnTheNextPage();
     void RowBrokenOverTwoPages();
+    void NamesWrappedOverCellsOfAPageGoingOn();
     void TitleAtAPagesFootBeginsTheNextPagesTable_data();
     void TitleAtAPagesFootBeginsTheNextPagesTable();
     void ALaterPageEndingInTheNextTitleGoesOn_data();
@@ -330,6 +340,55 @@ void PdfiumFinancialWorkbookReaderTest::RowBrokenOverTwoPages()
     QCOMPARE(table.CellNumber(2, 1), 2000.0);
     QCOMPARE(table.CellText(3, 0), QStringLiteral("短期借款"));
     QCOMPARE(table.CellNumber(3, 1), 500.0);
+}
+
+// A Word table's narrow cells wrap each name of a page going on over
+// lines, the amounts beside the last (号填列）): no line of the page names a
+// form's line but as its cells' lines read together, and the page goes on
+// with the statement.
+void PdfiumFinancialWorkbookReaderTest::NamesWrappedOverCellsOfAPageGoingOn()
+{
+    // A cell's line as wide as its glyphs (9 pt), its lines 14.8 pt apart.
+    const auto line = [](const QByteArray &text, int left, double bottom) {
+        const double right = left + 9.0 * QString::fromUtf8(text).size();
+        return "{\"text\":\"" + text + "\",\"left\":" + QByteArray::number(left) + ",\"right\":" + QByteArray::number(right)
+               + ",\"bottom\":" + QByteArray::number(bottom) + ",\"top\":" + QByteArray::number(bottom + 8.6) + "}";
+    };
+    QByteArray first = line("利润表", 150, 760) + "," + line("项目", 20, 700) + "," + line("本期金额", 150, 700) + ","
+                       + line("上期金额", 250, 700);
+    double y = 680;
+    for (const QByteArray &name : {QByteArray("一、营业收入"), QByteArray("减：营业成本"), QByteArray("管理费用")}) {
+        first += "," + line(name, 20, y) + "," + line("5,000.00", 150, y) + "," + line("4,000.00", 250, y);
+        y -= 25;
+    }
+    QByteArray next;
+    double bottom = 780;
+    for (const QByteArray &name : {QByteArray("信用减值损失"), QByteArray("资产减值损失"), QByteArray("资产处置收益")}) {
+        next += (next.isEmpty() ? "" : ",") + line(name, 20, bottom) + "," + line("（损失以“－", 20, bottom - 14.8) + ","
+                + line("”号填列）", 20, bottom - 29.6) + "," + line("-100.00", 150, bottom - 29.6) + ","
+                + line("-80.00", 250, bottom - 29.6);
+        bottom -= 29.6 + 25;
+    }
+    // The next statement's title and period at the page's foot, its table
+    // on the page after.
+    next += "," + line("母公司利润表", 120, 150) + "," + line("2023年1—12月", 120, 130);
+    QByteArray parent = line("项目", 20, 760) + "," + line("本期金额", 150, 760) + "," + line("上期金额", 250, 760) + ","
+                        + line("一、营业收入", 20, 740) + "," + line("2,000.00", 150, 740) + "," + line("1,800.00", 250, 740);
+    PdfiumFinancialWorkbookReader reader(Fake(FakeWorker(OkPages(
+        "[" + Page(1, first, "利润表") + "," + Page(2, next, "母公司利润表") + "," + Page(3, parent, "") + "]"))));
+    SpreadsheetWorkbook workbook;
+    QString error;
+    QVERIFY2(reader.ReadWorkbook(m_pdf, &workbook, &error), qPrintable(error));
+    QCOMPARE(workbook.SheetCount(), 2);
+    QCOMPARE(workbook.SheetAt(1)->CellNumber(RowOfText(*workbook.SheetAt(1), QStringLiteral("一、营业收入")), 1), 2000.0);
+    const WorkbookSheet &table = *workbook.SheetAt(0);
+    QStringList names;
+    for (int r = 0; r < table.LastRow(); ++r) {
+        if (table.CellNumber(r, 1) == -100.0)
+            names << table.CellText(r, 0);
+    }
+    QCOMPARE(names, (QStringList{QStringLiteral("信用减值损失（损失以“－”号填列）"), QStringLiteral("资产减值损失（损失以“－”号填列）"),
+                                 QStringLiteral("资产处置收益（损失以“－”号填列）")}));
 }
 
 void PdfiumFinancialWorkbookReaderTest::TitleAtAPagesFootBeginsTheNextPagesTable_data()

@@ -268,6 +268,8 @@ private slots:
     void PeriodHeadingsWrappedInTheirCells();
     void AmountsWrappedInTheirCells_data();
     void AmountsWrappedInTheirCells();
+    void NamesWrappedOverTheirCellsLines_data();
+    void NamesWrappedOverTheirCellsLines();
     void BothAmountsWrappedInTheirCells();
     void CompanyNamesWrappedInTheirCells_data();
     void CompanyNamesWrappedInTheirCells();
@@ -4292,6 +4294,78 @@ void StatementPageLayoutTest::AmountsWrappedInTheirCells()
     const int next = RowOf(sheet, QStringLiteral("存货"));
     QVERIFY(next == row + 1);
     QCOMPARE(sheet.CellNumber(next, 1), 2000.0);
+}
+
+void StatementPageLayoutTest::NamesWrappedOverTheirCellsLines_data()
+{
+    QTest::addColumn<QStringList>("lines");  // the name's lines in its cell, top first
+    QTest::addColumn<int>("amountsAt");      // the line the amounts stand beside, counted in half lines from the top
+    const QStringList three = {QStringLiteral("其中：对联营"), QStringLiteral("企业和合营企"), QStringLiteral("业的投资收益")};
+    QTest::newRow("three lines, the amounts beside the last") << three << 4;
+    QTest::newRow("three lines, the amounts beside the middle") << three << 2;
+    // The cell breaks a line short before a quote, the remark's bracket open.
+    QTest::newRow("a remark's bracket open on a short line")
+        << QStringList{QStringLiteral("以摊余成本计"), QStringLiteral("量的金融资产"), QStringLiteral("终止确认收益"),
+                       QStringLiteral("（|损失"), QStringLiteral("以|“|－|”|号填"), QStringLiteral("列|）")}
+        << 10;
+    QTest::newRow("four lines, the amounts between the middle two")
+        << QStringList{QStringLiteral("以摊余成本计"), QStringLiteral("量的金融资产"), QStringLiteral("终止确认收益"),
+                       QStringLiteral("（损失列示）")}
+        << 3;
+}
+
+// A Word table's row is its cell's whole height: a name its narrow cell
+// wrapped over lines a line's pitch apart, the table's rows further apart,
+// is one line with its amounts wherever in the cell they stand (at its
+// top, at its foot, beside a middle line or between two lines).
+void StatementPageLayoutTest::NamesWrappedOverTheirCellsLines()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(int, amountsAt);
+    constexpr double kLinePitch = 14.8;
+    constexpr double kRowGap = 25.0;
+    constexpr double kGlyph = 8.6;
+    QList<TextBox> page = {Box("项目", 20, 700, 40, 710), Box("本期金额", 170, 700, 210, 710), Box("上期金额", 250, 700, 290, 710)};
+    double y = 680;
+    // A line in the pieces a print gives it (（ then 损失), set one after another.
+    const auto line = [&page](const QString &name, double bottom) {
+        double left = 20;
+        for (const QString &piece : name.split(QLatin1Char('|'))) {
+            page << Box(piece, left, bottom, left + kGlyph * piece.size(), bottom + kGlyph);
+            left += kGlyph * piece.size();
+        }
+    };
+    const auto amounts = [&page](const QString &current, const QString &prior, double bottom) {
+        page << Box(current, 210 - 5.0 * current.size(), bottom, 210, bottom + kGlyph)
+             << Box(prior, 290 - 5.0 * prior.size(), bottom, 290, bottom + kGlyph);
+    };
+    // Lines of one row each set the table's row pitch.
+    const QStringList before = {QStringLiteral("营业收入"), QStringLiteral("减：营业成本"), QStringLiteral("税金及附加")};
+    const QStringList after = {QStringLiteral("营业外收入"), QStringLiteral("营业外支出")};
+    for (const QString &name : before) {
+        line(name, y);
+        amounts(QStringLiteral("1,000.00"), QStringLiteral("800.00"), y);
+        y -= kRowGap;
+    }
+    for (int k = 0; k < lines.size(); ++k)
+        line(lines.at(k), y - kLinePitch * k);
+    amounts(QStringLiteral("379,652.19"), QStringLiteral("390,120.80"), y - kLinePitch * amountsAt / 2.0);
+    y -= kLinePitch * (lines.size() - 1);
+    for (const QString &name : after) {
+        y -= kRowGap;
+        line(name, y);
+        amounts(QStringLiteral("2,000.00"), QStringLiteral("900.00"), y);
+    }
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("利润表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const QString name = lines.join(QString()).remove(QLatin1Char('|'));
+    const int row = RowOf(sheet, name);
+    QVERIFY2(row >= 0, qPrintable(name));
+    QCOMPARE(sheet.CellNumber(row, 1), 379652.19);
+    QCOMPARE(sheet.CellNumber(row, 2), 390120.80);
+    for (const QString &name : before + after)
+        QVERIFY2(RowOf(sheet, name) >= 0, qPrintable(name));
 }
 
 void StatementPageLayoutTest::CompanyNamesWrappedInTheirCells_data()
