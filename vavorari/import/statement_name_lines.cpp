@@ -426,7 +426,10 @@ QVector<int> CellLineRows(const QList<TextRow> &rows, double headerLine, const Q
             // section's heading (流动资产：) is a line of its own.
             const QString upperText = above.text.trimmed();
             const bool heading = upperText.endsWith(QChar(0xFF1A)) || upperText.endsWith(QLatin1Char(':'));
-            if (upper >= 0 && !heading && !(amounts.at(upper) && amounts.at(r)) && (amounts.at(r) ? above.alone : in.alone)
+            // Nor goes a group's name (非流动负债：) onto a line of amounts.
+            const bool group = upper >= 0 && amounts.at(upper) && !amounts.at(r)
+                               && (in.text.endsWith(QChar(0xFF1A)) || in.text.endsWith(QLatin1Char(':')));
+            if (upper >= 0 && !heading && !group && !(amounts.at(upper) && amounts.at(r)) && (amounts.at(r) ? above.alone : in.alone)
                 && !StartsALine(in.text) && StartsUnder(in.first, above.first)) {
                 // Measured between the names' lines: a row's amounts may
                 // stand a little off its name.
@@ -454,10 +457,16 @@ QVector<int> CellLineRows(const QList<TextRow> &rows, double headerLine, const Q
                 const bool close = (apart <= kCellLinePerRowPitch * pitch && nearer(upper, -1) && nearer(r, 1))
                                    || (apart <= kNamedLinePerRowPitch * pitch && GoesOnWithTheName(above.text, in.text));
                 // A remark's bracket left open goes on, though the cell broke
-                // its line short (before a quote: （损失 over 以“－”号填列）).
+                // its line short (before a quote: （损失 over 以“－”号填列）);
+                // on a line of amounts only where the next line closes it (a
+                // note's reference, its figures apart, leaves one open: （五、 14）).
+                // A line begun with a remark's bracket (（净亏损) goes on: a
+                // line never ends in an opening bracket, so it breaks short
+                // of the column's width before one.
+                const bool remark = in.text.startsWith(QChar(0xFF08)) || in.text.startsWith(QLatin1Char('('));
                 if (apart > kLinePerHeight * glyph && close
-                    && (edges.Fills(above.first.left, above.right, above.first.Height(), &in.first)
-                        || OpenBrackets(above.text) > 0))
+                    && (edges.Fills(above.first.left, above.right, above.first.Height(), &in.first) || remark
+                        || (OpenBrackets(above.text) > 0 && (!amounts.at(upper) || OpenBrackets(in.text) < 0))))
                     next[upper] = r;
             }
             upper = r;

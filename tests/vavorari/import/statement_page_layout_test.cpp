@@ -270,6 +270,8 @@ private slots:
     void AmountsWrappedInTheirCells();
     void NamesWrappedOverTheirCellsLines_data();
     void NamesWrappedOverTheirCellsLines();
+    void GroupNamesUnderALineOfAmounts_data();
+    void GroupNamesUnderALineOfAmounts();
     void BothAmountsWrappedInTheirCells();
     void CompanyNamesWrappedInTheirCells_data();
     void CompanyNamesWrappedInTheirCells();
@@ -4308,6 +4310,10 @@ void StatementPageLayoutTest::NamesWrappedOverTheirCellsLines_data()
         << QStringList{QStringLiteral("以摊余成本计"), QStringLiteral("量的金融资产"), QStringLiteral("终止确认收益"),
                        QStringLiteral("（|损失"), QStringLiteral("以|“|－|”|号填"), QStringLiteral("列|）")}
         << 10;
+    // The cell breaks its line short before the remark's bracket.
+    const QStringList remark = {QStringLiteral("五、净利"), QStringLiteral("（净亏损以“－"), QStringLiteral("”号填列）")};
+    QTest::newRow("a remark's bracket begins a line, the amounts beside the middle") << remark << 2;
+    QTest::newRow("a remark's bracket begins a line, the amounts at the foot") << remark << 4;
     QTest::newRow("four lines, the amounts between the middle two")
         << QStringList{QStringLiteral("以摊余成本计"), QStringLiteral("量的金融资产"), QStringLiteral("终止确认收益"),
                        QStringLiteral("（损失列示）")}
@@ -4364,8 +4370,66 @@ void StatementPageLayoutTest::NamesWrappedOverTheirCellsLines()
     QVERIFY2(row >= 0, qPrintable(name));
     QCOMPARE(sheet.CellNumber(row, 1), 379652.19);
     QCOMPARE(sheet.CellNumber(row, 2), 390120.80);
-    for (const QString &name : before + after)
-        QVERIFY2(RowOf(sheet, name) >= 0, qPrintable(name));
+    for (const QString &other : before + after)
+        QVERIFY2(RowOf(sheet, other) >= 0, qPrintable(other));
+}
+
+void StatementPageLayoutTest::GroupNamesUnderALineOfAmounts_data()
+{
+    QTest::addColumn<QStringList>("above");  // the line over the total, its pieces as printed
+    QTest::addColumn<QStringList>("total");  // the total's pieces, its reference's figures apart
+    QTest::addColumn<QString>("group");      // the group's name on the next row
+    const QStringList payables = {QStringLiteral("应付账款(五、"), QStringLiteral("4)")};
+    const QStringList wider = {QStringLiteral("一年内到期的非流动负债(五、"), QStringLiteral("12)")};
+    QTest::newRow("a reference's figures apart")
+        << payables << QStringList{QStringLiteral("流动负债合计(五、"), QStringLiteral("14)")} << QStringLiteral("非流动负债：");
+    QTest::newRow("full-width brackets")
+        << payables << QStringList{QStringLiteral("流动负债合计（五、"), QStringLiteral("14）")} << QStringLiteral("非流动负债：");
+    QTest::newRow("a colon of the letters")
+        << payables << QStringList{QStringLiteral("负债合计(五、"), QStringLiteral("20)")} << QStringLiteral("所有者权益:");
+    // The total short of the widest name, its group's name without a colon.
+    QTest::newRow("a group named without a colon")
+        << wider << QStringList{QStringLiteral("流动负债合计(五、"), QStringLiteral("14)")} << QStringLiteral("非流动负债");
+}
+
+// A note's reference after each name, its figures drawn apart, leaves its
+// bracket open on the name's text; the group's name on the row below, at
+// the rows' pitch, begins a part of the statement and is no rest of it.
+void StatementPageLayoutTest::GroupNamesUnderALineOfAmounts()
+{
+    QFETCH(QStringList, above);
+    QFETCH(QStringList, total);
+    QFETCH(QString, group);
+    constexpr double kPitch = 12.0;
+    constexpr double kGlyph = 8.0;
+    QList<TextBox> page = {Box("项目", 20, 700, 40, 708), Box("期末余额", 170, 700, 210, 708), Box("年初余额", 250, 700, 290, 708)};
+    double y = 700;
+    const auto line = [&](const QStringList &pieces, bool amounts) {
+        y -= kPitch;
+        double left = 20;
+        for (const QString &piece : pieces) {
+            page << Box(piece, left, y, left + kGlyph * piece.size(), y + kGlyph);
+            left += kGlyph * piece.size();
+        }
+        if (amounts)
+            page << Box("1,500.00", 170, y, 210, y + kGlyph) << Box("1,200.00", 250, y, 290, y + kGlyph);
+    };
+    line({QStringLiteral("流动负债：")}, false);
+    line({QStringLiteral("短期借款(五、"), QStringLiteral("2)")}, true);
+    line(above, true);
+    line(total, true);
+    line({group}, false);
+    line({QStringLiteral("长期借款(五、"), QStringLiteral("16)")}, true);
+    line({QStringLiteral("实收资本(五、"), QStringLiteral("23)")}, true);
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int row = RowOf(sheet, group);
+    QVERIFY2(row >= 0, qPrintable(group));
+    QCOMPARE(sheet.CellText(row, 1), QString());
+    const int totalRow = RowOf(sheet, total.join(QString()));
+    QVERIFY2(totalRow >= 0 && totalRow < row, qPrintable(total.join(QString())));
+    QCOMPARE(sheet.CellNumber(totalRow, 1), 1500.0);
 }
 
 void StatementPageLayoutTest::CompanyNamesWrappedInTheirCells_data()
