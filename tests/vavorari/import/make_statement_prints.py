@@ -21,7 +21,8 @@ statements over two and three pages as its annual report prints them
 (paged_prints.py: the running header, the page's number, the heading row
 again atop each page, a 附注 column), by ReportLab and LibreOffice. And
 prints of amounts as text whose column is narrower than its longest amounts,
-cut at the cell's edge, by a program and by LibreOffice.
+cut at the cell's edge, by a program and by LibreOffice; and ReportLab's
+print rewritten by MuPDF and cairo.
 """
 import json
 import os
@@ -76,6 +77,18 @@ PRINTS = [
             unitPlace="title"), {"reportlab": None}),
     (layout("notes-under-headed-unit-title", [], notes="under-headed", stacked=True, unit="万元", unitPlace="title"),
      {"reportlab": None}),
+]
+
+
+# ReportLab's print rewritten by other programs, as a file passed through a
+# PDF tool reaches a user: MuPDF's writer keeps each glyph's code but gives
+# it no character, refused saying so; MuPDF's clean and cairo keep the text.
+REWRITTEN = [
+    (layout("rewritten", []), {
+        "mutool-convert": (lambda given, out: ["mutool", "convert", "-o", out, given], "的文字读出的不是汉字"),
+        "mutool-clean": (lambda given, out: ["mutool", "clean", given, out], None),
+        "pdftocairo": (lambda given, out: ["pdftocairo", "-pdf", given, out], None),
+    }),
 ]
 
 
@@ -782,6 +795,29 @@ def office_cut_prints(folder, manifest):
             manifest.append(entry)
 
 
+def rewritten_prints(folder, manifest):
+    """The prints of REWRITTEN into folder."""
+    import subprocess
+    for spec, writers in REWRITTEN:
+        with layouts.figures_in(spec):
+            groups = layouts.sheet_groups(spec)
+        for writer, (command, refusal) in writers.items():
+            files = []
+            for suffix, sheets in groups:
+                name = "%s%s.%s.pdf" % (spec["name"], suffix, writer)
+                given = os.path.join(folder, name + ".given.pdf")
+                layouts.write_reportlab(given, sheets, spec["rightHeadings"], "embedded")
+                subprocess.run(command(given, os.path.join(folder, name)), check=True,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                os.remove(given)
+                files.append(name)
+            entry = entry_of(spec, "reportlab", files, refusal)
+            entry["name"] = spec["name"] + "." + writer
+            if refusal:
+                entry.pop("refusalAccepted", None)
+            manifest.append(entry)
+
+
 def main():
     folder = os.path.abspath(sys.argv[1])
     os.makedirs(folder, exist_ok=True)
@@ -798,6 +834,7 @@ def main():
     cash_flow_under(folder, manifest)
     cut_prints(folder, manifest)
     office_cut_prints(folder, manifest)
+    rewritten_prints(folder, manifest)
     for spec, writers in PRINTS:
         with layouts.figures_in(spec):
             groups = layouts.sheet_groups(spec)

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// What a document's characters are made of. A font written without its
+// characters' map (or with a wrong one) gives each glyph the code it was
+// drawn with, which a text layer reads as the upper half of a Latin code
+// page (€ • ‚ ƒ „ …): such a layer holds no ideograph and no words.
+class TextCodes
+{
+public:
+    void Add(const QString &text);
+    void Add(const TextCodes &other);
+    // No ideograph anywhere, many such codes and more of them than letters.
+    bool Unmapped() const;
+    // The first few such codes, each once, as the text gave them.
+    QString Shown() const { return m_shown; }
+
+private:
+    qint64 m_ideographs = 0;
+    qint64 m_letters = 0;
+    qint64 m_strays = 0;
+    QString m_shown;
+};
