@@ -29,7 +29,7 @@ void TextCodesTest::Unmapped_data()
     QTest::newRow("a Latin page's letters") << QString::fromUtf8("Bilan de la société à responsabilité limitée, exercice clos. ").repeated(2) + stray
                                             << false << QString::fromUtf8("éà€•");
     QTest::newRow("a statement's quotes and dashes")
-        << QString::fromUtf8("投资收益（损失以“－”号填列）……——‘’·× ").repeated(4) << false << QString();
+        << QString::fromUtf8("投资收益（损失以“－”号填列）……——‘’·× ").repeated(12) << false << QString();
 }
 
 void TextCodesTest::Unmapped()
