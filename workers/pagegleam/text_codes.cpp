@@ -3,6 +3,9 @@
 namespace {
 
 constexpr qint64 kFewestStrays = 20;
+// A few glyphs a font did map (digits, a title drawn apart) leave the
+// rest of its text unread all the same.
+constexpr qint64 kStraysPerIdeograph = 4;
 constexpr int kShownStrays = 4;
 
 bool IsIdeograph(char16_t code)
@@ -10,11 +13,14 @@ bool IsIdeograph(char16_t code)
     return (code >= 0x3400 && code <= 0x9FFF) || (code >= 0xF900 && code <= 0xFAFF);
 }
 
-// The upper half of Windows-1252 as a text layer gives it. The quotes,
-// dashes, ellipsis, middle dot and times sign Chinese text prints itself
-// are left out.
+// The upper half of Windows-1252 as a text layer gives it, the control
+// codes a font numbering its glyphs from 1 gives, and the replacement
+// character of a code no map names. The quotes, dashes, ellipsis, middle
+// dot and times sign Chinese text prints itself are left out.
 bool IsStray(char16_t code)
 {
+    if ((code >= 0x01 && code < 0x20 && (code < 0x09 || code > 0x0D)) || code == 0xFFFD)
+        return true;
     if (code >= 0x80 && code <= 0xFF)
         return code != 0xA0 && code != 0xB7 && code != 0xD7;
     switch (code) {
@@ -39,8 +45,8 @@ void TextCodes::Add(const QString &text)
             ++m_letters;
         } else if (IsStray(code)) {
             ++m_strays;
-            // The control codes of the range print as nothing.
-            if (code >= 0xA1 && m_shown.size() < kShownStrays && !m_shown.contains(c))
+            // Control codes and the replacement character show nothing.
+            if (code >= 0xA1 && code != 0xFFFD && m_shown.size() < kShownStrays && !m_shown.contains(c))
                 m_shown.append(c);
         }
     }
@@ -59,5 +65,5 @@ void TextCodes::Add(const TextCodes &other)
 
 bool TextCodes::Unmapped() const
 {
-    return m_ideographs == 0 && m_strays >= kFewestStrays && m_strays > m_letters;
+    return m_strays >= kFewestStrays && m_strays > m_letters && m_strays > kStraysPerIdeograph * m_ideographs;
 }

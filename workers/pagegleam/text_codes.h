@@ -6,13 +6,15 @@
 // What a document's characters are made of. A font written without its
 // characters' map (or with a wrong one) gives each glyph the code it was
 // drawn with, which a text layer reads as the upper half of a Latin code
-// page (€ • ‚ ƒ „ …): such a layer holds no ideograph and no words.
+// page (€ • ‚ ƒ „ …), as control codes or as the replacement character:
+// such a layer holds few ideographs, if any, and no words.
 class TextCodes
 {
 public:
     void Add(const QString &text);
     void Add(const TextCodes &other);
-    // No ideograph anywhere, many such codes and more of them than letters.
+    // Many such codes, more of them than letters and than four times the
+    // ideographs.
     bool Unmapped() const;
     // The first few such codes, each once, as the text gave them.
     QString Shown() const { return m_shown; }

@@ -1,6 +1,6 @@
 // A text layer whose font gave its glyphs no characters reads as the upper
-// half of a Latin code page; a statement's, a Latin document's and a page
-// with a few bullets do not.
+// half of a Latin code page, as control codes or replacement characters; a
+// statement's, a Latin document's and a page with a few bullets do not.
 #include "workers/pagegleam/text_codes.h"
 
 #include <QtTest>
@@ -24,8 +24,18 @@ void TextCodesTest::Unmapped_data()
                                                      << QString::fromUtf8("€•‚ƒ");
     QTest::newRow("control codes only") << QString(24, QChar(0x85)) << true << QString();
     QTest::newRow("eighteen codes") << stray.left(37) << false << QString::fromUtf8("€•‚ƒ");
-    QTest::newRow("one ideograph among them") << stray + QString::fromUtf8("资") << false
-                                              << QString::fromUtf8("€•‚ƒ");
+    QTest::newRow("a quarter as many ideographs") << stray + QString::fromUtf8("货币资金应收账款") << false
+                                                  << QString::fromUtf8("€•‚ƒ");
+    QTest::newRow("a few ideographs among many codes") << stray.repeated(4) + QString::fromUtf8("货币资金") << true
+                                                       << QString::fromUtf8("€•‚ƒ");
+    // A font numbering its glyphs from 1: its codes, and the punctuation and
+    // letters of the codes past 31.
+    QTest::newRow("glyph numbers as codes")
+        << QString::fromLatin1("\x01\x02\x03\x04\x05\r\n\x06\x07\x08\x0e\x0f\x10 !\"#$%&'()*+,-./0 1 2").repeated(3)
+        << true << QString();
+    QTest::newRow("replacement characters") << QString(30, QChar(0xFFFD)) + QStringLiteral(" 1,901,560.40") << true
+                                            << QString();
+    QTest::newRow("line and page ends") << QString::fromLatin1("\t\n\x0b\x0c\r").repeated(10) << false << QString();
     QTest::newRow("a Latin page's letters") << QString::fromUtf8("Bilan de la société à responsabilité limitée, exercice clos. ").repeated(2) + stray
                                             << false << QString::fromUtf8("éà€•");
     QTest::newRow("a statement's quotes and dashes")
@@ -58,7 +68,7 @@ void TextCodesTest::PagesAddUp()
     QVERIFY(document.Unmapped());
     QCOMPARE(document.Shown(), QString::fromUtf8("€•‚ƒ"));
     TextCodes third;
-    third.Add(QString::fromUtf8("货币资金"));
+    third.Add(QString::fromUtf8("货币资金应收账款"));
     document.Add(third);
     QVERIFY(!document.Unmapped());
 }
