@@ -216,6 +216,27 @@ bool IsPageNumber(const QString &line)
     return number.match(line).hasMatch();
 }
 
+// A browser's footer: the page's address at the row's left, its number at
+// the right (file:///…/报表.html … 2/3). The address is compared as its
+// letters read, a ligature (ﬁ) as the letters it joins.
+bool IsAddressAndPageNumber(const TextRow &row)
+{
+    static const QRegularExpression address(QStringLiteral("^(?:file|https?)://"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    QList<TextBox> boxes = row.boxes;
+    std::sort(boxes.begin(), boxes.end(), [](const TextBox &a, const TextBox &b) { return a.left < b.left; });
+    if (boxes.size() < 2
+        || !address.match(RemoveWhitespace(boxes.first().text).normalized(QString::NormalizationForm_KC)).hasMatch())
+        return false;
+    QString number;
+    for (int k = boxes.size() - 1; k >= 1; --k) {
+        number.prepend(RemoveWhitespace(boxes.at(k).text));
+        if (IsPageNumber(number))
+            return true;
+    }
+    return false;
+}
+
 // A report's running header atop each of its pages (…公司 2024年年度报告,
 // 2024年第三季度报告, 半年度报告摘要): no line of a statement ends so.
 bool IsRunningHeader(const QString &line)
@@ -2029,7 +2050,8 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
         for (const TextBox &box : qAsConst(row.boxes))
             line += RemoveWhitespace(box.text);
         if (row.centre < header.line
-            && (IsPageNumber(line) || (continuing && (IsTitleGoingOn(line) || IsRunningHeader(line)))))
+            && (IsPageNumber(line) || IsAddressAndPageNumber(row)
+                || (continuing && (IsTitleGoingOn(line) || IsRunningHeader(line)))))
             row.boxes.clear();
     }
     ClearLonePageNumbers(rows);

@@ -286,6 +286,8 @@ private slots:
     void RowsApartAreNoWrappedAmount();
     void PageNumbersAreNoLines_data();
     void PageNumbersAreNoLines();
+    void BrowsersFootersAreNoLines_data();
+    void BrowsersFootersAreNoLines();
     void AmountsOffTheirLineGoOnIt_data();
     void AmountsOffTheirLineGoOnIt();
     void FiguresANameRunsIntoAreItsAmount_data();
@@ -4835,6 +4837,42 @@ void StatementPageLayoutTest::PageNumbersAreNoLines()
     const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QCOMPARE(RowOf(sheet, footer), -1);
+    QCOMPARE(sheet.CellText(RowOf(sheet, QStringLiteral("货币资金")), 4), QStringLiteral("短期借款"));
+}
+
+void StatementPageLayoutTest::BrowsersFootersAreNoLines_data()
+{
+    QTest::addColumn<QStringList>("address");  // the address's pieces, from the page's left
+    QTest::addColumn<QStringList>("number");   // the page number's pieces, at its right
+    QTest::newRow("a file's address, its fi a ligature, 2/3 in pieces")
+        << QStringList{QString::fromUtf8("\uFB01le:///tmp/tmpcfzljok"), "0", "/statements.html"}
+        << QStringList{"2", "/", "3"};
+    QTest::newRow("a web address, Page 1 of 2")
+        << QStringList{"https://erp.example.cn/report?id=12"} << QStringList{"Page 1 of 2"};
+    QTest::newRow("an address, 1/1 in one run") << QStringList{"http://10.0.0.8/fin/bs.aspx"} << QStringList{"1/1"};
+}
+
+// A browser prints the page's address and number under the table: no line
+// of the statement.
+void StatementPageLayoutTest::BrowsersFootersAreNoLines()
+{
+    QFETCH(QStringList, address);
+    QFETCH(QStringList, number);
+    QList<TextBox> page = TwoSidedPage();
+    double left = 20;
+    for (const QString &piece : address) {
+        page << Box(piece, left, 640, left + 4 * piece.size(), 650);
+        left += 4 * piece.size() + 1;
+    }
+    left = 500;
+    for (const QString &piece : number) {
+        page << Box(piece, left, 640, left + 4 * piece.size(), 650);
+        left += 4 * piece.size() + 1;
+    }
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QCOMPARE(sheet.CellCount(), RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), TwoSidedPage()).CellCount());
     QCOMPARE(sheet.CellText(RowOf(sheet, QStringLiteral("货币资金")), 4), QStringLiteral("短期借款"));
 }
 
