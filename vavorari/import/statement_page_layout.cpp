@@ -237,6 +237,17 @@ bool IsAddressAndPageNumber(const TextRow &row)
     return false;
 }
 
+// A browser's header: the date and time of the print at the row's left,
+// the page's title after them (1/3/27, 9:16 PM 财务报表; 2027/1/3 21:15 …).
+// No line of a statement begins with a clock time.
+bool IsPrintStamp(const QString &line)
+{
+    static const QRegularExpression stamp(
+        QStringLiteral("^[0-9]{1,4}[/.-][0-9]{1,2}[/.-][0-9]{1,4},?(?:上午|下午|AM|PM)?[0-9]{1,2}:[0-9]{2}"),
+        QRegularExpression::CaseInsensitiveOption);
+    return stamp.match(line).hasMatch();
+}
+
 // A report's running header atop each of its pages (…公司 2024年年度报告,
 // 2024年第三季度报告, 半年度报告摘要): no line of a statement ends so.
 bool IsRunningHeader(const QString &line)
@@ -2043,14 +2054,15 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
     }
     SeatSeparators(rows, header.line);
     SeatNameMarks(rows, header.line);
-    // The page's header and footer are no lines: its number, and atop a page
-    // that goes on with a table the statement's name.
+    // The page's header and footer are no lines: its number, a browser's
+    // stamp and address, and atop a page that goes on with a table the
+    // statement's name.
     for (TextRow &row : rows) {
         QString line;
         for (const TextBox &box : qAsConst(row.boxes))
             line += RemoveWhitespace(box.text);
         if (row.centre < header.line
-            && (IsPageNumber(line) || IsAddressAndPageNumber(row)
+            && (IsPageNumber(line) || IsAddressAndPageNumber(row) || IsPrintStamp(line)
                 || (continuing && (IsTitleGoingOn(line) || IsRunningHeader(line)))))
             row.boxes.clear();
     }
