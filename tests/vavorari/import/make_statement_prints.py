@@ -22,7 +22,8 @@ statements over two and three pages as its annual report prints them
 again atop each page, a 附注 column), by ReportLab and LibreOffice. And
 prints of amounts as text whose column is narrower than its longest amounts,
 cut at the cell's edge, by a program and by LibreOffice; and ReportLab's
-print rewritten by MuPDF and cairo.
+print rewritten by MuPDF and cairo, and a web page printed by Chromium with
+its own header and footer.
 """
 import json
 import os
@@ -90,6 +91,18 @@ REWRITTEN = [
         "pdftocairo": (lambda given, out: ["pdftocairo", "-pdf", given, out], None),
     }),
 ]
+
+
+# A web page printed by Chromium with its own header and footer: the date
+# and time and the page's title atop each page, the page's address and
+# number under it, also atop and under a page the table goes on onto.
+BROWSER_PRINTS = ["annual-one-sided", "forms-small-prints", "forms-group-2006-zero"]
+# A finance system's page: small type on landscape A4, rules under the rows,
+# nothing wrapped, table figures.
+BROWSER_STYLE = ("@page{size:A4 landscape;margin:10mm} body{font-family:'Noto Sans CJK SC',sans-serif;font-size:8pt}"
+                 "table{border-collapse:collapse;width:100%} td{border-bottom:0.5px solid #999;padding:2px 6px;"
+                 "white-space:nowrap} td.amount{text-align:right;font-variant-numeric:tabular-nums}"
+                 "tr{page-break-inside:avoid} h1{text-align:center;font-size:14pt} section{page-break-after:always}")
 
 
 def form_spec(name):
@@ -818,6 +831,24 @@ def rewritten_prints(folder, manifest):
             manifest.append(entry)
 
 
+def browser_prints(folder, manifest):
+    """The prints of BROWSER_PRINTS into folder."""
+    import other_prints
+    other_prints.PAGE_STYLE = BROWSER_STYLE
+    writer = "chromium-margins"
+    for spec in map(form_spec, BROWSER_PRINTS):
+        with layouts.figures_in(spec):
+            groups = layouts.sheet_groups(spec)
+        files = []
+        for suffix, sheets in groups:
+            name = "%s%s.%s.pdf" % (spec["name"], suffix, writer)
+            other_prints.print_web_page(os.path.join(folder, name), sheets, margins=True)
+            files.append(name)
+        entry = entry_of(spec, "chromium", files)
+        entry["name"] = spec["name"] + "." + writer
+        manifest.append(entry)
+
+
 def main():
     folder = os.path.abspath(sys.argv[1])
     os.makedirs(folder, exist_ok=True)
@@ -835,6 +866,7 @@ def main():
     cut_prints(folder, manifest)
     office_cut_prints(folder, manifest)
     rewritten_prints(folder, manifest)
+    browser_prints(folder, manifest)
     for spec, writers in PRINTS:
         with layouts.figures_in(spec):
             groups = layouts.sheet_groups(spec)
