@@ -1,5 +1,6 @@
 #include "vavorari/import/statement_page_layout.h"
 
+#include "vavorari/import/browser_print_margins.h"
 #include "vavorari/import/statement_amount_columns.h"
 #include "vavorari/import/statement_amount_text.h"
 #include "vavorari/import/statement_chinese_text.h"
@@ -217,16 +218,12 @@ bool IsPageNumber(const QString &line)
 }
 
 // A browser's footer: the page's address at the row's left, its number at
-// the right (file:///…/报表.html … 2/3). The address is compared as its
-// letters read, a ligature (ﬁ) as the letters it joins.
+// the right (file:///…/报表.html … 2/3).
 bool IsAddressAndPageNumber(const TextRow &row)
 {
-    static const QRegularExpression address(QStringLiteral("^(?:file|https?)://"),
-                                            QRegularExpression::CaseInsensitiveOption);
     QList<TextBox> boxes = row.boxes;
     std::sort(boxes.begin(), boxes.end(), [](const TextBox &a, const TextBox &b) { return a.left < b.left; });
-    if (boxes.size() < 2
-        || !address.match(RemoveWhitespace(boxes.first().text).normalized(QString::NormalizationForm_KC)).hasMatch())
+    if (boxes.size() < 2 || !IsPageAddress(RemoveWhitespace(boxes.first().text)))
         return false;
     QString number;
     for (int k = boxes.size() - 1; k >= 1; --k) {
@@ -235,17 +232,6 @@ bool IsAddressAndPageNumber(const TextRow &row)
             return true;
     }
     return false;
-}
-
-// A browser's header: the date and time of the print at the row's left,
-// the page's title after them (1/3/27, 9:16 PM 财务报表; 2027/1/3 21:15 …).
-// No line of a statement begins with a clock time.
-bool IsPrintStamp(const QString &line)
-{
-    static const QRegularExpression stamp(
-        QStringLiteral("^[0-9]{1,4}[/.-][0-9]{1,2}[/.-][0-9]{1,4},?(?:上午|下午|AM|PM)?[0-9]{1,2}:[0-9]{2}"),
-        QRegularExpression::CaseInsensitiveOption);
-    return stamp.match(line).hasMatch();
 }
 
 // A report's running header atop each of its pages (…公司 2024年年度报告,
