@@ -637,7 +637,7 @@ QJsonObject ExtractAnswer(const QJsonObject &request, PdfiumLibrary &library, QB
     // Words no page holds cannot be read as a statement's names.
     if (codes.Unmapped())
         return SetParserError(requestId, QStringLiteral("TEXT_UNMAPPED"),
-                              QStringLiteral("PDF 共%1页的文字读出的几乎都不是汉字，而是%2（文件中字体的字符对照缺失或有误），"
+                              QStringLiteral("PDF 共%1页的文字大多读出的不是汉字，而是%2（文件中字体的字符对照缺失或有误），"
                                              "无法读出报表的项目名称；请从记账软件重新导出 PDF，或导入原始 Excel 报表")
                                   .arg(pages)
                                   .arg(codes.Shown().isEmpty()

@@ -3,9 +3,9 @@
 namespace {
 
 constexpr qint64 kFewestStrays = 20;
-// A few glyphs a font did map (digits, a title drawn apart) leave the
-// rest of its text unread all the same.
-constexpr qint64 kStraysPerIdeograph = 4;
+// The glyphs one of a document's fonts did map (a subset of them, a title
+// drawn apart) leave the rest of its text unread all the same.
+constexpr qint64 kStraysPerIdeograph = 2;
 constexpr int kShownStrays = 4;
 
 bool IsIdeograph(char16_t code)

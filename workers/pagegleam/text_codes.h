@@ -13,7 +13,7 @@ class TextCodes
 public:
     void Add(const QString &text);
     void Add(const TextCodes &other);
-    // Many such codes, more of them than letters and than four times the
+    // Many such codes, more of them than letters and than twice the
     // ideographs.
     bool Unmapped() const;
     // The first few such codes, each once, as the text gave them.

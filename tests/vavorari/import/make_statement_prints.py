@@ -86,7 +86,7 @@ PRINTS = [
 # it no character, refused saying so; MuPDF's clean and cairo keep the text.
 REWRITTEN = [
     (layout("rewritten", []), {
-        "mutool-convert": (lambda given, out: ["mutool", "convert", "-o", out, given], "的文字读出的几乎都不是汉字"),
+        "mutool-convert": (lambda given, out: ["mutool", "convert", "-o", out, given], "的文字大多读出的不是汉字"),
         "mutool-clean": (lambda given, out: ["mutool", "clean", given, out], None),
         "pdftocairo": (lambda given, out: ["pdftocairo", "-pdf", given, out], None),
     }),

@@ -24,8 +24,10 @@ void TextCodesTest::Unmapped_data()
                                                      << QString::fromUtf8("€•‚ƒ");
     QTest::newRow("control codes only") << QString(24, QChar(0x85)) << true << QString();
     QTest::newRow("eighteen codes") << stray.left(37) << false << QString::fromUtf8("€•‚ƒ");
-    QTest::newRow("a quarter as many ideographs") << stray + QString::fromUtf8("货币资金应收账款") << false
+    QTest::newRow("half as many ideographs") << stray + QString::fromUtf8("货币资金应收账款预付款项存货合计") << false
                                                   << QString::fromUtf8("€•‚ƒ");
+    QTest::newRow("a third as many ideographs") << stray + QString::fromUtf8("货币资金应收账款预付") << true
+                                                << QString::fromUtf8("€•‚ƒ");
     QTest::newRow("a few ideographs among many codes") << stray.repeated(4) + QString::fromUtf8("货币资金") << true
                                                        << QString::fromUtf8("€•‚ƒ");
     // A font numbering its glyphs from 1: its codes, and the punctuation and
@@ -68,7 +70,7 @@ void TextCodesTest::PagesAddUp()
     QVERIFY(document.Unmapped());
     QCOMPARE(document.Shown(), QString::fromUtf8("€•‚ƒ"));
     TextCodes third;
-    third.Add(QString::fromUtf8("货币资金应收账款"));
+    third.Add(QString::fromUtf8("货币资金应收账款预付款项存货合计"));
     document.Add(third);
     QVERIFY(!document.Unmapped());
 }
