@@ -1,5 +1,6 @@
 #include "vavorari/import/statement_page_layout.h"
 
+#include "vavorari/import/browser_print_margins.h"
 #include "vavorari/import/statement_amount_columns.h"
 #include "vavorari/import/statement_amount_text.h"
 #include "vavorari/import/statement_chinese_text.h"
@@ -214,6 +215,23 @@ bool IsPageNumber(const QString &line)
                        "|Page[0-9]+(?:(?:of|/)[0-9]+)?)$"),
         QRegularExpression::CaseInsensitiveOption);
     return number.match(line).hasMatch();
+}
+
+// A browser's footer: the page's address at the row's left, its number at
+// the right (file:///…/报表.html … 2/3).
+bool IsAddressAndPageNumber(const TextRow &row)
+{
+    QList<TextBox> boxes = row.boxes;
+    std::sort(boxes.begin(), boxes.end(), [](const TextBox &a, const TextBox &b) { return a.left < b.left; });
+    if (boxes.size() < 2 || !IsPageAddress(RemoveWhitespace(boxes.first().text)))
+        return false;
+    QString number;
+    for (int k = boxes.size() - 1; k >= 1; --k) {
+        number.prepend(RemoveWhitespace(boxes.at(k).text));
+        if (IsPageNumber(number))
+            return true;
+    }
+    return false;
 }
 
 // A report's running header atop each of its pages (…公司 2024年年度报告,
@@ -2022,14 +2040,16 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
     }
     SeatSeparators(rows, header.line);
     SeatNameMarks(rows, header.line);
-    // The page's header and footer are no lines: its number, and atop a page
-    // that goes on with a table the statement's name.
+    // The page's header and footer are no lines: its number, a browser's
+    // stamp and address, and atop a page that goes on with a table the
+    // statement's name.
     for (TextRow &row : rows) {
         QString line;
         for (const TextBox &box : qAsConst(row.boxes))
             line += RemoveWhitespace(box.text);
         if (row.centre < header.line
-            && (IsPageNumber(line) || (continuing && (IsTitleGoingOn(line) || IsRunningHeader(line)))))
+            && (IsPageNumber(line) || IsAddressAndPageNumber(row) || IsPrintStamp(line)
+                || (continuing && (IsTitleGoingOn(line) || IsRunningHeader(line)))))
             row.boxes.clear();
     }
     ClearLonePageNumbers(rows);

@@ -3,6 +3,7 @@
 #include "workers/pagegleam/ideograph_code.h"
 #include "workers/pagegleam/json_text_writer.h"
 #include "workers/pagegleam/parser_error.h"
+#include "workers/pagegleam/text_codes.h"
 #include "workers/pagegleam/pdfium_library.h"
 #include "workers/pagegleam/text_segments.h"
 
@@ -178,6 +179,7 @@ struct PageOutput {
     bool overChars = false; // the count alone already breaks the limit: nothing read
     qint64 segments = 0;
     bool hasText = false;
+    TextCodes codes;
     QByteArray json; // the page object
 };
 
@@ -302,6 +304,7 @@ void BuildPage(PdfiumLibrary &pdf, FPDF_DOCUMENT document, int index, MayRead ma
     result.segments = GroupTextSegments(records);
     out.segments = static_cast<qint64>(result.segments.size());
     out.hasText = !IsBlankText(result.text);
+    out.codes.Add(result.text);
     AppendPage(out.json, result);
 }
 
@@ -312,8 +315,8 @@ void BuildPage(PdfiumLibrary &pdf, FPDF_DOCUMENT document, int index, MayRead ma
 class PageSequence
 {
 public:
-    PageSequence(bool &hasText, QByteArray &pagesJson, bool &overLimit, PendingError &error)
-        : m_hasText(hasText), m_pagesJson(pagesJson), m_overLimit(overLimit), m_error(error)
+    PageSequence(bool &hasText, TextCodes &codes, QByteArray &pagesJson, bool &overLimit, PendingError &error)
+        : m_hasText(hasText), m_codes(codes), m_pagesJson(pagesJson), m_overLimit(overLimit), m_error(error)
     {
     }
 
@@ -336,6 +339,7 @@ public:
         }
         if (page.hasText)
             m_hasText = true;
+        m_codes.Add(page.codes);
         // Once past the answer limit the rest is not kept, but every page is
         // still read: its errors come before the size error.
         if (!m_overLimit) {
@@ -353,6 +357,7 @@ public:
 
 private:
     bool &m_hasText;
+    TextCodes &m_codes;
     QByteArray &m_pagesJson;
     bool &m_overLimit;
     PendingError &m_error;
@@ -523,9 +528,9 @@ int ReaderCount(int pageCount)
 
 // Every page in order; with several pages they are read on reader threads.
 void ReadPages(PdfiumLibrary &pdf, const QByteArray &fileBytes, FPDF_DOCUMENT document, int pageCount,
-               bool &hasText, QByteArray &pagesJson, bool &overLimit, PendingError &error)
+               bool &hasText, TextCodes &codes, QByteArray &pagesJson, bool &overLimit, PendingError &error)
 {
-    PageSequence sequence(hasText, pagesJson, overLimit, error);
+    PageSequence sequence(hasText, codes, pagesJson, overLimit, error);
     int index = 0;
     const int readers = ReaderCount(pageCount);
     if (readers >= 2) {
@@ -611,6 +616,8 @@ QJsonObject ExtractAnswer(const QJsonObject &request, PdfiumLibrary &library, QB
     bool overLimit = false;
     PendingError error;
     bool hasText = false;
+    TextCodes codes;
+    int pages = 0;
     {
         DocumentGuard guard(library, document);
         const int pageCount = library.getPageCount(document);
@@ -618,14 +625,24 @@ QJsonObject ExtractAnswer(const QJsonObject &request, PdfiumLibrary &library, QB
             return SetParserError(requestId, kInvalidPdf, QStringLiteral("PDF 不包含页面"));
         if (pageCount > kMaxPages)
             return SetParserError(requestId, kResourceLimit, QStringLiteral("PDF 页数超过 200 页上限"));
+        pages = pageCount;
         pagesJson.reserve(1 << 20);
-        ReadPages(library, fileBytes, document, pageCount, hasText, pagesJson, overLimit, error);
+        ReadPages(library, fileBytes, document, pageCount, hasText, codes, pagesJson, overLimit, error);
     }
     if (!error.code.isEmpty())
         return SetParserError(requestId, error.code, error.message);
     if (!hasText)
         return SetParserError(requestId, QStringLiteral("OCR_REQUIRED"),
                               QStringLiteral("PDF 未包含可提取文字；首版不含 OCR，请从记账软件重新导出文本型 PDF"));
+    // Words no page holds cannot be read as a statement's names.
+    if (codes.Unmapped())
+        return SetParserError(requestId, QStringLiteral("TEXT_UNMAPPED"),
+                              QStringLiteral("PDF 共%1页的文字大多读出的不是汉字，而是%2（文件中字体的字符对照缺失或有误），"
+                                             "无法读出报表的项目名称；请从记账软件重新导出 PDF，或导入原始 Excel 报表")
+                                  .arg(pages)
+                                  .arg(codes.Shown().isEmpty()
+                                           ? QStringLiteral("无法显示的字符")
+                                           : QStringLiteral("“%1”等符号").arg(codes.Shown())));
 
     QByteArray bytes;
     if (!overLimit) {

@@ -88,7 +88,9 @@ PAGE_STYLE = ("@page{size:A4 landscape;margin:12mm} body{font-family:'Noto Sans 
               "td.amount{text-align:right} h1{text-align:center;font-size:16pt} section{page-break-after:always}")
 
 
-def print_web_page(path, sheets):
+def print_web_page(path, sheets, margins=False):
+    """margins: the browser's own header and footer printed too (the date and
+    time, the page's title, its address and the page's number)."""
     parts = ["<html><head><meta charset='utf-8'><style>%s</style></head><body>" % PAGE_STYLE]
     for sheet in sheets:
         parts.append("<section><h1>%s</h1><p>%s</p><table>" % (
@@ -105,6 +107,7 @@ def print_web_page(path, sheets):
         with open(page, "w", encoding="utf-8") as out:
             out.write("".join(parts))
         subprocess.run(["chromium", "--headless", "--no-sandbox", "--disable-gpu",
-                        "--user-data-dir=" + os.path.join(work, "profile"), "--no-pdf-header-footer",
-                        "--print-to-pdf=" + os.path.abspath(path), "file://" + page],
+                        "--user-data-dir=" + os.path.join(work, "profile")]
+                       + ([] if margins else ["--no-pdf-header-footer"])
+                       + ["--print-to-pdf=" + os.path.abspath(path), "file://" + page],
                        check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)

@@ -21,7 +21,9 @@ statements over two and three pages as its annual report prints them
 (paged_prints.py: the running header, the page's number, the heading row
 again atop each page, a 附注 column), by ReportLab and LibreOffice. And
 prints of amounts as text whose column is narrower than its longest amounts,
-cut at the cell's edge, by a program and by LibreOffice.
+cut at the cell's edge, by a program and by LibreOffice; and ReportLab's
+print rewritten by MuPDF and cairo, and a web page printed by Chromium with
+its own header and footer.
 """
 import json
 import os
@@ -77,6 +79,30 @@ PRINTS = [
     (layout("notes-under-headed-unit-title", [], notes="under-headed", stacked=True, unit="万元", unitPlace="title"),
      {"reportlab": None}),
 ]
+
+
+# ReportLab's print rewritten by other programs, as a file passed through a
+# PDF tool reaches a user: MuPDF's writer keeps each glyph's code but gives
+# it no character, refused saying so; MuPDF's clean and cairo keep the text.
+REWRITTEN = [
+    (layout("rewritten", []), {
+        "mutool-convert": (lambda given, out: ["mutool", "convert", "-o", out, given], "的文字大多读出的不是汉字"),
+        "mutool-clean": (lambda given, out: ["mutool", "clean", given, out], None),
+        "pdftocairo": (lambda given, out: ["pdftocairo", "-pdf", given, out], None),
+    }),
+]
+
+
+# A web page printed by Chromium with its own header and footer: the date
+# and time and the page's title atop each page, the page's address and
+# number under it, also atop and under a page the table goes on onto.
+BROWSER_PRINTS = ["annual-one-sided", "forms-small-prints", "forms-group-2006-zero"]
+# A finance system's page: small type on landscape A4, rules under the rows,
+# nothing wrapped, table figures.
+BROWSER_STYLE = ("@page{size:A4 landscape;margin:10mm} body{font-family:'Noto Sans CJK SC',sans-serif;font-size:8pt}"
+                 "table{border-collapse:collapse;width:100%} td{border-bottom:0.5px solid #999;padding:2px 6px;"
+                 "white-space:nowrap} td.amount{text-align:right;font-variant-numeric:tabular-nums}"
+                 "tr{page-break-inside:avoid} h1{text-align:center;font-size:14pt} section{page-break-after:always}")
 
 
 def form_spec(name):
@@ -782,6 +808,47 @@ def office_cut_prints(folder, manifest):
             manifest.append(entry)
 
 
+def rewritten_prints(folder, manifest):
+    """The prints of REWRITTEN into folder."""
+    import subprocess
+    for spec, writers in REWRITTEN:
+        with layouts.figures_in(spec):
+            groups = layouts.sheet_groups(spec)
+        for writer, (command, refusal) in writers.items():
+            files = []
+            for suffix, sheets in groups:
+                name = "%s%s.%s.pdf" % (spec["name"], suffix, writer)
+                given = os.path.join(folder, name + ".given.pdf")
+                layouts.write_reportlab(given, sheets, spec["rightHeadings"], "embedded")
+                subprocess.run(command(given, os.path.join(folder, name)), check=True,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                os.remove(given)
+                files.append(name)
+            entry = entry_of(spec, "reportlab", files, refusal)
+            entry["name"] = spec["name"] + "." + writer
+            if refusal:
+                entry.pop("refusalAccepted", None)
+            manifest.append(entry)
+
+
+def browser_prints(folder, manifest):
+    """The prints of BROWSER_PRINTS into folder."""
+    import other_prints
+    other_prints.PAGE_STYLE = BROWSER_STYLE
+    writer = "chromium-margins"
+    for spec in map(form_spec, BROWSER_PRINTS):
+        with layouts.figures_in(spec):
+            groups = layouts.sheet_groups(spec)
+        files = []
+        for suffix, sheets in groups:
+            name = "%s%s.%s.pdf" % (spec["name"], suffix, writer)
+            other_prints.print_web_page(os.path.join(folder, name), sheets, margins=True)
+            files.append(name)
+        entry = entry_of(spec, "chromium", files)
+        entry["name"] = spec["name"] + "." + writer
+        manifest.append(entry)
+
+
 def main():
     folder = os.path.abspath(sys.argv[1])
     os.makedirs(folder, exist_ok=True)
@@ -798,6 +865,8 @@ def main():
     cash_flow_under(folder, manifest)
     cut_prints(folder, manifest)
     office_cut_prints(folder, manifest)
+    rewritten_prints(folder, manifest)
+    browser_prints(folder, manifest)
     for spec, writers in PRINTS:
         with layouts.figures_in(spec):
             groups = layouts.sheet_groups(spec)

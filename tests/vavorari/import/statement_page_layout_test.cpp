@@ -290,6 +290,8 @@ private slots:
     void RowsApartAreNoWrappedAmount();
     void PageNumbersAreNoLines_data();
     void PageNumbersAreNoLines();
+    void BrowsersMarginsAreNoLines_data();
+    void BrowsersMarginsAreNoLines();
     void AmountsOffTheirLineGoOnIt_data();
     void AmountsOffTheirLineGoOnIt();
     void FiguresANameRunsIntoAreItsAmount_data();
@@ -4973,6 +4975,48 @@ void StatementPageLayoutTest::PageNumbersAreNoLines()
     const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     QCOMPARE(RowOf(sheet, footer), -1);
+    QCOMPARE(sheet.CellText(RowOf(sheet, QStringLiteral("货币资金")), 4), QStringLiteral("短期借款"));
+}
+
+void StatementPageLayoutTest::BrowsersMarginsAreNoLines_data()
+{
+    QTest::addColumn<QStringList>("address");  // the address's or the stamp's pieces, from the page's left
+    QTest::addColumn<QStringList>("number");   // the page number's or the title's pieces, at its right
+    QTest::newRow("a file's address, its fi a ligature, 2/3 in pieces")
+        << QStringList{QString::fromUtf8("\uFB01le:///tmp/tmpcfzljok"), "0", "/statements.html"}
+        << QStringList{"2", "/", "3"};
+    QTest::newRow("a web address, Page 1 of 2")
+        << QStringList{"https://erp.example.cn/report?id=12"} << QStringList{"Page 1 of 2"};
+    QTest::newRow("an address, 1/1 in one run") << QStringList{"http://10.0.0.8/fin/bs.aspx"} << QStringList{"1/1"};
+    QTest::newRow("the print's date and time, the page's title")
+        << QStringList{"1/3/27, 9:16 PM"} << QStringList{QString::fromUtf8("财务报表")};
+    QTest::newRow("a date and a 24-hour time in pieces")
+        << QStringList{"2027", "/", "1", "/", "3", "21:15"} << QStringList{QString::fromUtf8("报表打印")};
+    QTest::newRow("the afternoon said before the time")
+        << QStringList{QString::fromUtf8("2027/1/3 下午9:15")} << QStringList{QString::fromUtf8("财务报表")};
+}
+
+// A browser prints the page's address and number, or the print's date and
+// the page's title, in the page's margins: no line of the statement.
+void StatementPageLayoutTest::BrowsersMarginsAreNoLines()
+{
+    QFETCH(QStringList, address);
+    QFETCH(QStringList, number);
+    QList<TextBox> page = TwoSidedPage();
+    double left = 20;
+    for (const QString &piece : address) {
+        page << Box(piece, left, 640, left + 4 * piece.size(), 650);
+        left += 4 * piece.size() + 1;
+    }
+    left = 500;
+    for (const QString &piece : number) {
+        page << Box(piece, left, 640, left + 4 * piece.size(), 650);
+        left += 4 * piece.size() + 1;
+    }
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QCOMPARE(sheet.CellCount(), RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), TwoSidedPage()).CellCount());
     QCOMPARE(sheet.CellText(RowOf(sheet, QStringLiteral("货币资金")), 4), QStringLiteral("短期借款"));
 }
 
