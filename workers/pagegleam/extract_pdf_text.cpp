@@ -324,7 +324,7 @@ void BuildPage(PdfiumLibrary &pdf, FPDF_DOCUMENT document, int index, MayRead ma
         CharRecord record;
         record.code = code;
         if (pdf.textGetCharBox(textPage, i, &record.left, &record.right, &record.bottom, &record.top)) {
-            record.cut = CutByItsClip(pdf, textPage, i, record);
+            record.cut = CarriesFigure(code) && CutByItsClip(pdf, textPage, i, record);
             records.push_back(record);
         }
     }

@@ -250,6 +250,11 @@ bool StartsPart(const std::vector<CharRecord> &chars, size_t i)
            || (opening(chars[i].code) && closing(chars[i - 1].code));
 }
 
+bool CarriesFigure(char16_t c)
+{
+    return QChar(c).isDigit() || c == u',' || c == u'，' || c == u'.' || c == u'．';
+}
+
 bool CutByClip(const CharRecord &c, double left, double right, double bottom, double top)
 {
     // Boxes come as floats through the library: a glyph at its clip's

@@ -15,8 +15,8 @@ struct CharRecord {
     // In a segment: a space the library generated stands before it, for a
     // gap the document left (such a space has no width; a space glyph has).
     bool afterGap = false;
-    // The clip it is drawn in cuts its glyph, partly or wholly: the print
-    // shows less of it, or nothing.
+    // It is a figure's glyph (CarriesFigure) the clip it is drawn in cuts,
+    // partly or wholly: the print shows less of the figure.
     bool cut = false;
 };
 
@@ -28,6 +28,10 @@ struct TextSegment {
     double top = 0;
     std::vector<CharRecord> chars; // the visible characters only
 };
+
+// A digit or a separator between them (, ， . ．): a sign or a bracket cut
+// at a cell's edge, or a name's letter, leaves the figures whole.
+bool CarriesFigure(char16_t c);
 
 // Whether a character's box reaches out of its clip (left, right, bottom,
 // top, page space) by more than rounding.

@@ -584,13 +584,15 @@ def cells(path):
 # left), and the clips it is drawn in (x0, x1 each; none: unclipped), and
 # which of its characters the clips cut. 10-point Helvetica: the first
 # loses its 2 wholly and its 1 partly, the 4,500.00 its last 0 partly, the
-# 8,800.00 its first 8 by the inner of two clips.
+# 8,800.00 its first 8 by the inner of two clips, the (6,000.00) its
+# closing bracket partly.
 CLIPPED = [
     ("21,234,567.89", "right", 300, [(244.5, 302)], "2,1"),
     ("1,000.00", "right", 300, [(250, 302)], ""),
     ("3,000.00", "right", 300, [], ""),
     ("4,500.00", "left", 250, [(249, 286)], "last"),
     ("8,800.00", "right", 300, [(0, 600), (264, 600)], "first"),
+    ("(6,000.00)", "left", 250, [(249, 294)], "bracket"),
 ]
 
 

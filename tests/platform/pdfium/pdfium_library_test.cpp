@@ -297,6 +297,7 @@ void PdfiumLibraryTest::TextObjectsGiveTheClipsTheyAreDrawnIn_data()
     QTest::newRow("unclipped") << "3,000.00" << false << 0.0 << 0.0 << "";
     QTest::newRow("cut at its right") << "4,500.00" << true << 249.0 << 286.0 << "0";
     QTest::newRow("by the inner of two clips") << "8,800.00" << true << 264.0 << 600.0 << "8";
+    QTest::newRow("its closing bracket cut") << "(6,000.00)" << true << 249.0 << 294.0 << ")";
 }
 
 void PdfiumLibraryTest::TextObjectsGiveTheClipsTheyAreDrawnIn()

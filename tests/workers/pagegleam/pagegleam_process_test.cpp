@@ -490,6 +490,8 @@ void PagegleamProcessTest::GlyphsTheirClipCutsAreMarked_data()
     QTest::newRow("unclipped") << "clipped" << "3,000.00" << "";
     QTest::newRow("a glyph partly cut at its right") << "clipped" << "4,500.00" << "00";
     QTest::newRow("by the inner of two clips") << "clipped" << "8,800.00" << "8";
+    // A bracket cut leaves the figure whole.
+    QTest::newRow("its closing bracket cut") << "clipped" << "(6,000.00)" << "";
     // Calc keeps the glyph its cell's edge cuts (the 2 of 21,234,567.89)
     // and drops those wholly outside.
     QTest::newRow("Calc, cut at its cell's left") << "calc-clipped" << "234,567.89" << "234";

@@ -36,6 +36,8 @@ private slots:
     void CutByClipBeyondRoundingOnly_data();
     void CutByClipBeyondRoundingOnly();
     void CutMarksTheSegmentAndItsPart();
+    void FiguresAreDigitsAndSeparators_data();
+    void FiguresAreDigitsAndSeparators();
     void GapsEndParts_data();
     void GapsEndParts();
 };
@@ -234,6 +236,28 @@ void TextSegmentsTest::CutMarksTheSegmentAndItsPart()
     QCOMPARE(parts.at(1).toObject().value("cut"), QJsonValue(true));
     records[2].cut = false;
     QVERIFY(!BuildSegmentObject(GroupTextSegments(records).front(), true).contains("cut"));
+}
+
+void TextSegmentsTest::FiguresAreDigitsAndSeparators_data()
+{
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<bool>("figure");
+    QTest::newRow("a digit") << "7" << true;
+    QTest::newRow("a full-width digit") << "７" << true;
+    QTest::newRow("a comma") << "," << true;
+    QTest::newRow("a full-width comma") << "，" << true;
+    QTest::newRow("a stop") << "." << true;
+    QTest::newRow("a minus") << "-" << false;
+    QTest::newRow("a bracket") << ")" << false;
+    QTest::newRow("a letter") << "e" << false;
+    QTest::newRow("an ideograph") << "元" << false;
+}
+
+void TextSegmentsTest::FiguresAreDigitsAndSeparators()
+{
+    QFETCH(QString, character);
+    QFETCH(bool, figure);
+    QCOMPARE(CarriesFigure(character.at(0).unicode()), figure);
 }
 
 void TextSegmentsTest::GapsEndParts_data()
