@@ -22,6 +22,8 @@ typedef struct qrx_fpdf_document *FPDF_DOCUMENT;
 typedef struct qrx_fpdf_page *FPDF_PAGE;
 typedef struct qrx_fpdf_page_object *FPDF_PAGEOBJECT;
 typedef struct qrx_fpdf_text_page *FPDF_TEXTPAGE;
+typedef struct qrx_fpdf_clip_path *FPDF_CLIPPATH;
+typedef struct qrx_fpdf_path_segment *FPDF_PATHSEGMENT;
 typedef struct qrx_fpdf_bitmap *FPDF_BITMAP;
 
 /* Values of FPDF_GetLastError. */
@@ -43,6 +45,11 @@ typedef struct qrx_fpdf_bitmap *FPDF_BITMAP;
 #define FPDF_PAGEOBJ_IMAGE 3
 #define FPDF_PAGEOBJ_SHADING 4
 #define FPDF_PAGEOBJ_FORM 5
+
+#define FPDF_SEGMENT_UNKNOWN -1
+#define FPDF_SEGMENT_LINETO 0
+#define FPDF_SEGMENT_BEZIERTO 1
+#define FPDF_SEGMENT_MOVETO 2
 
 /* The sink of FPDF_SaveAsCopy: WriteBlock returns non-zero when all bytes
    were taken. */
@@ -130,6 +137,22 @@ QRX_PDFIUM_EXPORT int FPDFText_CountChars(FPDF_TEXTPAGE text_page);
 QRX_PDFIUM_EXPORT unsigned int FPDFText_GetUnicode(FPDF_TEXTPAGE text_page, int index);
 QRX_PDFIUM_EXPORT FPDF_BOOL FPDFText_GetCharBox(FPDF_TEXTPAGE text_page, int index, double *left,
                                                 double *right, double *bottom, double *top);
+/* The text object a character was drawn by, valid until the text page is
+   closed; null for a generated character. Its bounds are its glyphs'. */
+QRX_PDFIUM_EXPORT FPDF_PAGEOBJECT FPDFText_GetTextObject(FPDF_TEXTPAGE text_page, int index);
+
+/* Clips: a text page's object gives the scissor it was drawn in as one
+   closed rectangle path; an object drawn unclipped (and the objects of
+   FPDFPage_GetObject, whose clips are not kept) has none. Segments are
+   valid as long as their object. */
+QRX_PDFIUM_EXPORT FPDF_CLIPPATH FPDFPageObj_GetClipPath(FPDF_PAGEOBJECT page_object);
+QRX_PDFIUM_EXPORT int FPDFClipPath_CountPaths(FPDF_CLIPPATH clip_path);
+QRX_PDFIUM_EXPORT int FPDFClipPath_CountPathSegments(FPDF_CLIPPATH clip_path, int path_index);
+QRX_PDFIUM_EXPORT FPDF_PATHSEGMENT FPDFClipPath_GetPathSegment(FPDF_CLIPPATH clip_path, int path_index,
+                                                               int segment_index);
+QRX_PDFIUM_EXPORT FPDF_BOOL FPDFPathSegment_GetPoint(FPDF_PATHSEGMENT segment, float *x, float *y);
+QRX_PDFIUM_EXPORT int FPDFPathSegment_GetType(FPDF_PATHSEGMENT segment);
+QRX_PDFIUM_EXPORT FPDF_BOOL FPDFPathSegment_GetClose(FPDF_PATHSEGMENT segment);
 
 #ifdef __cplusplus
 }

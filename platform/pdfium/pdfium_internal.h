@@ -21,10 +21,28 @@ struct qrx_fpdf_document {
     struct qrx_width_cache *widths; /* made on first use, see qrx_document_widths */
 };
 
+struct qrx_fpdf_path_segment {
+    float x;
+    float y;
+    int type;
+    int close;
+};
+
+/* A clip as pdfium gives it, one path: the rectangle of the scissor the
+   object was drawn in (the clips around it intersected), closed. */
+struct qrx_fpdf_clip_path {
+    struct qrx_fpdf_path_segment segments[5];
+};
+
 struct qrx_fpdf_page_object {
     int type;
     fz_rect bounds;
+    int has_clip; /* known for a text page's objects only */
+    struct qrx_fpdf_clip_path clip;
 };
+
+/* Sets the object's clip to the scissor; an infinite one is no clip. */
+void qrx_set_object_clip(struct qrx_fpdf_page_object *object, fz_rect scissor);
 
 struct qrx_fpdf_page {
     struct qrx_fpdf_document *owner;

@@ -27,6 +27,7 @@ static void add_object(fz_context *ctx, objects_device *dev, int type, fz_rect b
     }
     page->objects[page->object_count].type = type;
     page->objects[page->object_count].bounds = bounds;
+    page->objects[page->object_count].has_clip = 0;
     ++page->object_count;
 }
 

@@ -13,6 +13,10 @@ struct qrx_fpdf_text_page {
     int cap;
     unsigned int *codes;
     double *boxes; /* left, right, bottom, top per character */
+    int *owners;   /* the text object of each character, -1 for a generated one */
+    int object_count;
+    int object_cap;
+    struct qrx_fpdf_page_object *objects; /* one per text object shown */
 };
 
 /* Which advance a font's glyphs follow in this page's text, counted over
@@ -51,12 +55,14 @@ static int is_blank(int c)
            (c >= 0x2000 && c <= 0x200B);
 }
 
-static void append(fz_context *ctx, struct qrx_fpdf_text_page *page, unsigned int code, fz_rect box)
+/* Appends a character; owner is its text object, -1 for a generated one. */
+static void append(fz_context *ctx, struct qrx_fpdf_text_page *page, unsigned int code, fz_rect box, int owner)
 {
     if (page->count == page->cap) {
         int cap = page->cap ? page->cap * 2 : 256;
         unsigned int *codes = realloc(page->codes, sizeof(*codes) * (size_t)cap);
         double *boxes;
+        int *owners;
         if (!codes)
             fz_throw(ctx, FZ_ERROR_MEMORY, "no memory for text");
         page->codes = codes;
@@ -64,8 +70,17 @@ static void append(fz_context *ctx, struct qrx_fpdf_text_page *page, unsigned in
         if (!boxes)
             fz_throw(ctx, FZ_ERROR_MEMORY, "no memory for text");
         page->boxes = boxes;
+        owners = realloc(page->owners, sizeof(*owners) * (size_t)cap);
+        if (!owners)
+            fz_throw(ctx, FZ_ERROR_MEMORY, "no memory for text");
+        page->owners = owners;
         page->cap = cap;
     }
+    if (owner >= 0) {
+        struct qrx_fpdf_page_object *object = &page->objects[owner];
+        object->bounds = fz_union_rect(object->bounds, box);
+    }
+    page->owners[page->count] = owner;
     page->codes[page->count] = code;
     page->boxes[page->count * 4 + 0] = box.x0;
     page->boxes[page->count * 4 + 1] = box.x1;
@@ -243,13 +258,13 @@ static void on_glyph(fz_context *ctx, text_device *dev, fz_font *font, fz_matrix
         float along = dev->prev_dir.x * origin.x + dev->prev_dir.y * origin.y - dev->prev_reach;
         float turn = dev->prev_dir.x * dir.x + dev->prev_dir.y * dir.y;
         if (fabsf(across) > 0.5f * scale || turn < 0.9f) {
-            append(ctx, dev->page, '\r', point_box(dev->prev_end));
-            append(ctx, dev->page, '\n', point_box(dev->prev_end));
+            append(ctx, dev->page, '\r', point_box(dev->prev_end), -1);
+            append(ctx, dev->page, '\n', point_box(dev->prev_end), -1);
         } else if (!dev->prev_blank && !blank && word_gap(dev, along, size, fabsf(advance) * dir_len)) {
-            append(ctx, dev->page, ' ', point_box(dev->prev_end));
+            append(ctx, dev->page, ' ', point_box(dev->prev_end), -1);
         }
     }
-    append(ctx, dev->page, (unsigned int)ucs, box);
+    append(ctx, dev->page, (unsigned int)ucs, box, dev->page->object_count - 1);
 
     dev->have_prev = 1;
     dev->prev_origin = origin;
@@ -267,7 +282,26 @@ static void on_glyph(fz_context *ctx, text_device *dev, fz_font *font, fz_matrix
     dev->prev_serial = dev->text_serial;
 }
 
-static void on_text(fz_context *ctx, text_device *dev, const fz_text *text, fz_matrix ctm)
+/* A new text object of the page, drawn within scissor. */
+static void add_object(fz_context *ctx, struct qrx_fpdf_text_page *page, fz_rect scissor)
+{
+    if (page->object_count == page->object_cap) {
+        int cap = page->object_cap ? page->object_cap * 2 : 64;
+        struct qrx_fpdf_page_object *grown = realloc(page->objects, sizeof(*grown) * (size_t)cap);
+        if (!grown)
+            fz_throw(ctx, FZ_ERROR_MEMORY, "no memory for text objects");
+        page->objects = grown;
+        page->object_cap = cap;
+    }
+    page->objects[page->object_count].type = FPDF_PAGEOBJ_TEXT;
+    page->objects[page->object_count].bounds = fz_empty_rect;
+    qrx_set_object_clip(&page->objects[page->object_count], scissor);
+    ++page->object_count;
+}
+
+/* scissor: the clip the text is drawn in (for text that clips, the one
+   around it, not its own). */
+static void on_text(fz_context *ctx, text_device *dev, const fz_text *text, fz_matrix ctm, fz_rect scissor)
 {
     /* Fill-and-stroke (and fill-and-clip) text arrives once per paint
        with the same object; its characters count once. */
@@ -276,6 +310,7 @@ static void on_text(fz_context *ctx, text_device *dev, const fz_text *text, fz_m
     fz_drop_text(ctx, dev->last_text);
     dev->last_text = fz_keep_text(ctx, text);
     ++dev->text_serial;
+    add_object(ctx, dev->page, scissor);
 
     for (const fz_text_span *span = text->head; span; span = span->next)
         count_advances(ctx, dev, span);
@@ -298,39 +333,53 @@ static void on_text(fz_context *ctx, text_device *dev, const fz_text *text, fz_m
                                          (float)dev->page->boxes[(dev->page->count - 1) * 4 + 3]);
             } else if (item->ucs >= 0 && dev->have_prev) {
                 /* Further characters of one glyph (a ligature) share its box. */
-                append(ctx, dev->page, (unsigned int)item->ucs, glyph_box);
+                append(ctx, dev->page, (unsigned int)item->ucs, glyph_box, dev->page->object_count - 1);
                 dev->prev_blank = is_blank(item->ucs);
             }
         }
     }
 }
 
+/* The clip the device draws in now: MuPDF keeps the scissors of the clips
+   pushed as a stack in the device. */
+static fz_rect current_clip(fz_context *ctx, fz_device *dev)
+{
+    return fz_device_current_scissor(ctx, dev);
+}
+
+/* A text clip is pushed before the device hears of it; the clip around
+   it is the one below. */
+static fz_rect clip_around(fz_device *dev)
+{
+    return dev->container_len >= 2 ? dev->container[dev->container_len - 2].scissor : fz_infinite_rect;
+}
+
 static void fill_text(fz_context *ctx, fz_device *dev, const fz_text *text, fz_matrix ctm, fz_colorspace *cs,
                       const float *color, float alpha, fz_color_params cp)
 {
-    on_text(ctx, (text_device *)dev, text, ctm);
+    on_text(ctx, (text_device *)dev, text, ctm, current_clip(ctx, dev));
 }
 
 static void stroke_text(fz_context *ctx, fz_device *dev, const fz_text *text, const fz_stroke_state *stroke,
                         fz_matrix ctm, fz_colorspace *cs, const float *color, float alpha, fz_color_params cp)
 {
-    on_text(ctx, (text_device *)dev, text, ctm);
+    on_text(ctx, (text_device *)dev, text, ctm, current_clip(ctx, dev));
 }
 
 static void clip_text(fz_context *ctx, fz_device *dev, const fz_text *text, fz_matrix ctm, fz_rect scissor)
 {
-    on_text(ctx, (text_device *)dev, text, ctm);
+    on_text(ctx, (text_device *)dev, text, ctm, clip_around(dev));
 }
 
 static void clip_stroke_text(fz_context *ctx, fz_device *dev, const fz_text *text, const fz_stroke_state *stroke,
                              fz_matrix ctm, fz_rect scissor)
 {
-    on_text(ctx, (text_device *)dev, text, ctm);
+    on_text(ctx, (text_device *)dev, text, ctm, clip_around(dev));
 }
 
 static void ignore_text(fz_context *ctx, fz_device *dev, const fz_text *text, fz_matrix ctm)
 {
-    on_text(ctx, (text_device *)dev, text, ctm);
+    on_text(ctx, (text_device *)dev, text, ctm, current_clip(ctx, dev));
 }
 
 static void drop_device(fz_context *ctx, fz_device *dev)
@@ -350,6 +399,8 @@ static void free_text_page(struct qrx_fpdf_text_page *page)
         return;
     free(page->codes);
     free(page->boxes);
+    free(page->owners);
+    free(page->objects);
     free(page);
 }
 
@@ -424,4 +475,11 @@ FPDF_BOOL FPDFText_GetCharBox(FPDF_TEXTPAGE text_page, int index, double *left, 
     *bottom = text_page->boxes[index * 4 + 2];
     *top = text_page->boxes[index * 4 + 3];
     return 1;
+}
+
+FPDF_PAGEOBJECT FPDFText_GetTextObject(FPDF_TEXTPAGE text_page, int index)
+{
+    if (!text_page || index < 0 || index >= text_page->count || text_page->owners[index] < 0)
+        return NULL;
+    return &text_page->objects[text_page->owners[index]];
 }

@@ -80,6 +80,7 @@ TextBox BoxFrom(const QJsonObject &object, bool *usable)
               && ReadFiniteJsonNumber(object, QStringLiteral("right"), &box.right)
               && ReadFiniteJsonNumber(object, QStringLiteral("bottom"), &box.bottom)
               && ReadFiniteJsonNumber(object, QStringLiteral("top"), &box.top);
+    box.cut = object.value(QStringLiteral("cut")).toBool(false);
     return box;
 }
 

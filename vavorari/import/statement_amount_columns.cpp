@@ -1576,7 +1576,10 @@ QString AmountCutAtItsEdgeProblem(const QList<TextRow> &rows, const QVector<QVec
                 });
                 const bool leftCut = IsAmountPiece(box) && !opened
                                      && cutLeft.match(AsciiAmountText(box.text.simplified())).hasMatch();
-                if (!leftCut
+                // The print's own clip cut a glyph of it, whatever the
+                // figures left look like (1,234,567.89 of 21,234,567.89).
+                const bool clipped = IsAmountPiece(box) && box.cut;
+                if (!leftCut && !clipped
                     && (!IsAmountPiece(box) || (c + 1 < placed.at(r).size() && runOn(placed.at(r).at(c + 1), box))
                         || (!cut.match(AsciiAmountText(box.text.simplified())).hasMatch()
                             && !CutInItsPlaces(placed, header, box, c))))

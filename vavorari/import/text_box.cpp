@@ -290,6 +290,7 @@ void UniteTextBox(TextBox &box, const TextBox &other)
     box.bottom = std::min(box.bottom, other.bottom);
     box.right = std::max(box.right, other.right);
     box.top = std::max(box.top, other.top);
+    box.cut = box.cut || other.cut;
 }
 
 double ColumnAnchor(const TextBox &box)

@@ -15,6 +15,7 @@ struct TextBox
     double top = 0.0;
     QList<TextBox> parts;    // the runs the worker split the piece into; parts have none
     bool labelTail = false;  // set by the statement layout on parts of a row label
+    bool cut = false;        // the clip it is printed in cuts a glyph of it (the worker's mark)
 
     double CentreY() const { return (top + bottom) / 2; }
     double CentreX() const { return (left + right) / 2; }
@@ -92,7 +93,8 @@ QDate DateOnlyHeading(const QString &text);
 // column's date and its statement's; null for any other text.
 QDate ReportHeadingDay(const QString &text);
 bool SameTextBox(const TextBox &a, const TextBox &b);
-// Widens box to the union of both boxes; its text and parts stay.
+// Widens box to the union of both boxes; its text and parts stay. A piece
+// of it cut by its clip cuts the whole.
 void UniteTextBox(TextBox &box, const TextBox &other);
 // An amount is anchored at its centre, any other text at its right edge.
 double ColumnAnchor(const TextBox &box);

@@ -78,13 +78,16 @@ char *PutLiteral(char *p, const char (&text)[N])
     return p + N - 1;
 }
 
-// The most one box object takes besides its text: its keys and four numbers.
-constexpr int kBoxRoom = 48 + 4 * kMaxJsonNumberBytes;
+// The most one box object takes besides its text: its keys (a cut mark
+// among them) and four numbers.
+constexpr int kBoxRoom = 64 + 4 * kMaxJsonNumberBytes;
 
-char *PutBox(char *p, const QChar *text, int size, double left, double right, double bottom, double top)
+char *PutBox(char *p, const QChar *text, int size, double left, double right, double bottom, double top, bool cut)
 {
     p = PutLiteral(p, "{\"bottom\":");
     p = PutJsonNumber(p, bottom);
+    if (cut)
+        p = PutLiteral(p, ",\"cut\":true");
     p = PutLiteral(p, ",\"left\":");
     p = PutJsonNumber(p, left);
     p = PutLiteral(p, ",\"right\":");
@@ -119,7 +122,7 @@ char *PutParts(char *p, const TextSegment &segment, std::vector<QChar> &run)
         }
         if (start)
             *p++ = ',';
-        p = PutBox(p, run.data(), static_cast<int>(run.size()), left, right, bottom, top);
+        p = PutBox(p, run.data(), static_cast<int>(run.size()), left, right, bottom, top, AnyCut(chars, start, end));
         start = end;
     }
     return p;
@@ -148,6 +151,8 @@ void AppendPage(QByteArray &out, const PageResult &page)
             *p++ = ',';
         p = PutLiteral(p, "{\"bottom\":");
         p = PutJsonNumber(p, segment.bottom);
+        if (AnyCut(segment.chars, 0, segment.chars.size()))
+            p = PutLiteral(p, ",\"cut\":true");
         p = PutLiteral(p, ",\"left\":");
         p = PutJsonNumber(p, segment.left);
         if (parts) {
@@ -240,6 +245,43 @@ void TurnToShownPage(std::vector<CharRecord> &records, int quarters, double show
     }
 }
 
+// Whether the clip the character is drawn in cuts it, where the library
+// gives the clips of its text objects: pdfium's clip is paths each of which
+// clips, so the box they leave is the intersection of their bounds.
+bool CutByItsClip(PdfiumLibrary &pdf, FPDF_TEXTPAGE textPage, int index, const CharRecord &record)
+{
+    if (!pdf.textGetTextObject || !pdf.getClipPath || !pdf.clipPathCountPaths || !pdf.clipPathCountPathSegments
+        || !pdf.clipPathGetPathSegment || !pdf.pathSegmentGetPoint)
+        return false;
+    FPDF_PAGEOBJECT object = pdf.textGetTextObject(textPage, index);
+    FPDF_CLIPPATH clip = object ? pdf.getClipPath(object) : nullptr;
+    const int paths = clip ? pdf.clipPathCountPaths(clip) : 0;
+    if (paths <= 0)
+        return false;
+    double left = -INFINITY, right = INFINITY, bottom = -INFINITY, top = INFINITY;
+    for (int path = 0; path < paths; ++path) {
+        const int segments = pdf.clipPathCountPathSegments(clip, path);
+        double l = INFINITY, r = -INFINITY, b = INFINITY, t = -INFINITY;
+        for (int s = 0; s < segments; ++s) {
+            float x = 0, y = 0;
+            FPDF_PATHSEGMENT segment = pdf.clipPathGetPathSegment(clip, path, s);
+            if (!segment || !pdf.pathSegmentGetPoint(segment, &x, &y))
+                continue;
+            l = std::min(l, double(x));
+            r = std::max(r, double(x));
+            b = std::min(b, double(y));
+            t = std::max(t, double(y));
+        }
+        if (l > r)
+            continue; // a path of no points clips nothing we can tell
+        left = std::max(left, l);
+        right = std::min(right, r);
+        bottom = std::max(bottom, b);
+        top = std::min(top, t);
+    }
+    return CutByClip(record, left, right, bottom, top);
+}
+
 // Reads one page (text, characters, segments) and writes its object.
 // mayRead is asked with the page's character count before any character is
 // read; false leaves the page with overChars set.
@@ -283,8 +325,10 @@ void BuildPage(PdfiumLibrary &pdf, FPDF_DOCUMENT document, int index, MayRead ma
         result.text.append(QChar(code));
         CharRecord record;
         record.code = code;
-        if (pdf.textGetCharBox(textPage, i, &record.left, &record.right, &record.bottom, &record.top))
+        if (pdf.textGetCharBox(textPage, i, &record.left, &record.right, &record.bottom, &record.top)) {
+            record.cut = CarriesFigure(code) && CutByItsClip(pdf, textPage, i, record);
             records.push_back(record);
+        }
     }
     result.number = index + 1;
     result.width = static_cast<double>(pdf.getPageWidthF(page));

@@ -32,6 +32,9 @@ PdfiumLibrary::LoadResult PdfiumLibrary::Load()
     // A page stored turned (/Rotate) is read as shown where the library
     // tells the turn.
     ResolveOptional({"FPDFPage_GetRotation"});
+    // A glyph its clip cuts is marked where the library gives the clips.
+    ResolveOptional({"FPDFText_GetTextObject", "FPDFPageObj_GetClipPath", "FPDFClipPath_CountPaths",
+                     "FPDFClipPath_CountPathSegments", "FPDFClipPath_GetPathSegment", "FPDFPathSegment_GetPoint"});
     initLibrary();
     m_initialised = true;
     return LoadResult::Ready;

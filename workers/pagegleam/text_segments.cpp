@@ -162,10 +162,12 @@ void CloseSegment(TextSegment &open, bool &isOpen, std::vector<TextSegment> &out
     open = TextSegment();
 }
 
-QJsonObject BoxObject(const QString &text, double left, double right, double bottom, double top)
+QJsonObject BoxObject(const QString &text, double left, double right, double bottom, double top, bool cut)
 {
     QJsonObject object;
     object.insert(QStringLiteral("bottom"), bottom);
+    if (cut)
+        object.insert(QStringLiteral("cut"), true);
     object.insert(QStringLiteral("left"), left);
     object.insert(QStringLiteral("right"), right);
     object.insert(QStringLiteral("text"), text.trimmed());
@@ -248,19 +250,40 @@ bool StartsPart(const std::vector<CharRecord> &chars, size_t i)
            || (opening(chars[i].code) && closing(chars[i - 1].code));
 }
 
+bool CarriesFigure(char16_t c)
+{
+    return QChar(c).isDigit() || c == u',' || c == u'，' || c == u'.' || c == u'．';
+}
+
+bool CutByClip(const CharRecord &c, double left, double right, double bottom, double top)
+{
+    // Boxes come as floats through the library: a glyph at its clip's
+    // very edge is inside.
+    constexpr double kRounding = 0.01;
+    return c.left < left - kRounding || c.right > right + kRounding || c.bottom < bottom - kRounding
+           || c.top > top + kRounding;
+}
+
+bool AnyCut(const std::vector<CharRecord> &chars, size_t begin, size_t end)
+{
+    return std::any_of(chars.begin() + static_cast<std::ptrdiff_t>(begin),
+                       chars.begin() + static_cast<std::ptrdiff_t>(end), [](const CharRecord &c) { return c.cut; });
+}
+
 std::vector<SegmentPart> SplitSegmentParts(const TextSegment &segment)
 {
     std::vector<SegmentPart> parts;
     for (size_t i = 0; i < segment.chars.size(); ++i) {
         const CharRecord &c = segment.chars[i];
         if (StartsPart(segment.chars, i)) {
-            parts.push_back(SegmentPart{QString(), c.left, c.right, c.bottom, c.top});
+            parts.push_back(SegmentPart{QString(), c.cut, c.left, c.right, c.bottom, c.top});
         } else {
             SegmentPart &part = parts.back();
             part.left = std::min(part.left, c.left);
             part.right = std::max(part.right, c.right);
             part.bottom = std::min(part.bottom, c.bottom);
             part.top = std::max(part.top, c.top);
+            part.cut = part.cut || c.cut;
         }
         parts.back().text.append(QChar(c.code));
     }
@@ -269,7 +292,8 @@ std::vector<SegmentPart> SplitSegmentParts(const TextSegment &segment)
 
 QJsonObject BuildSegmentObject(const TextSegment &segment, bool withParts)
 {
-    QJsonObject object = BoxObject(segment.text, segment.left, segment.right, segment.bottom, segment.top);
+    QJsonObject object = BoxObject(segment.text, segment.left, segment.right, segment.bottom, segment.top,
+                                   AnyCut(segment.chars, 0, segment.chars.size()));
     if (!withParts)
         return object;
     const std::vector<SegmentPart> parts = SplitSegmentParts(segment);
@@ -277,7 +301,7 @@ QJsonObject BuildSegmentObject(const TextSegment &segment, bool withParts)
         return object;
     QJsonArray array;
     for (const SegmentPart &part : parts)
-        array.append(BoxObject(part.text, part.left, part.right, part.bottom, part.top));
+        array.append(BoxObject(part.text, part.left, part.right, part.bottom, part.top, part.cut));
     object.insert(QStringLiteral("parts"), array);
     return object;
 }

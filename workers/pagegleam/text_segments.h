@@ -15,6 +15,9 @@ struct CharRecord {
     // In a segment: a space the library generated stands before it, for a
     // gap the document left (such a space has no width; a space glyph has).
     bool afterGap = false;
+    // It is a figure's glyph (CarriesFigure) the clip it is drawn in cuts,
+    // partly or wholly: the print shows less of the figure.
+    bool cut = false;
 };
 
 struct TextSegment {
@@ -25,6 +28,17 @@ struct TextSegment {
     double top = 0;
     std::vector<CharRecord> chars; // the visible characters only
 };
+
+// A digit or a separator between them (, ， . ．): a sign or a bracket cut
+// at a cell's edge, or a name's letter, leaves the figures whole.
+bool CarriesFigure(char16_t c);
+
+// Whether a character's box reaches out of its clip (left, right, bottom,
+// top, page space) by more than rounding.
+bool CutByClip(const CharRecord &c, double left, double right, double bottom, double top);
+
+// Whether the clip cuts a character of chars[begin, end).
+bool AnyCut(const std::vector<CharRecord> &chars, size_t begin, size_t end);
 
 // True when text.trimmed() would be empty (found without making it).
 bool IsBlankText(const QString &text);
@@ -41,6 +55,7 @@ std::vector<TextSegment> GroupTextSegments(const std::vector<CharRecord> &record
 // A run of characters of one class (numeric or not) within a segment.
 struct SegmentPart {
     QString text;
+    bool cut = false;
     double left = 0;
     double right = 0;
     double bottom = 0;
@@ -57,5 +72,6 @@ bool StartsPart(const std::vector<CharRecord> &chars, size_t i);
 std::vector<SegmentPart> SplitSegmentParts(const TextSegment &segment);
 
 // The segment's JSON object; with withParts, a segment of two parts or more
-// also gets its parts.
+// also gets its parts. A box a character of which its clip cuts says so
+// ("cut": true); others have no such key.
 QJsonObject BuildSegmentObject(const TextSegment &segment, bool withParts);

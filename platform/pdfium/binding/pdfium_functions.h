@@ -49,6 +49,12 @@ struct PdfiumFunctions
     decltype(&::FPDFText_CountChars) textCountChars = nullptr;
     decltype(&::FPDFText_GetUnicode) textGetUnicode = nullptr;
     decltype(&::FPDFText_GetCharBox) textGetCharBox = nullptr;
+    decltype(&::FPDFText_GetTextObject) textGetTextObject = nullptr;
+    decltype(&::FPDFPageObj_GetClipPath) getClipPath = nullptr;
+    decltype(&::FPDFClipPath_CountPaths) clipPathCountPaths = nullptr;
+    decltype(&::FPDFClipPath_CountPathSegments) clipPathCountPathSegments = nullptr;
+    decltype(&::FPDFClipPath_GetPathSegment) clipPathGetPathSegment = nullptr;
+    decltype(&::FPDFPathSegment_GetPoint) pathSegmentGetPoint = nullptr;
 };
 
 // Calls visit(name, slot) for every entry point, with its library name.
@@ -95,6 +101,12 @@ void VisitEntryPoints(PdfiumFunctions &f, Visit &&visit)
     visit("FPDFText_CountChars", f.textCountChars);
     visit("FPDFText_GetUnicode", f.textGetUnicode);
     visit("FPDFText_GetCharBox", f.textGetCharBox);
+    visit("FPDFText_GetTextObject", f.textGetTextObject);
+    visit("FPDFPageObj_GetClipPath", f.getClipPath);
+    visit("FPDFClipPath_CountPaths", f.clipPathCountPaths);
+    visit("FPDFClipPath_CountPathSegments", f.clipPathCountPathSegments);
+    visit("FPDFClipPath_GetPathSegment", f.clipPathGetPathSegment);
+    visit("FPDFPathSegment_GetPoint", f.pathSegmentGetPoint);
 }
 
 } // namespace platform

@@ -49,6 +49,16 @@ Kinds:
                 word_gaps below)
   calc-cells    the same kind of cells printed by LibreOffice Calc from an
                 openpyxl workbook (not in the set: Calc takes seconds)
+  clipped       amounts drawn each in a clip of its own (see clipped below)
+  clipped-statement LEFT  a statement page (CLIPPED_STATEMENT) with
+                21,234,567.89 for its first amount, each amount drawn in its cell's clip: the
+                first column's cells begin at LEFT (305 cuts that amount's
+                2 away, 290 holds it whole)
+  calc-clipped-statement  a statement's sheet printed by LibreOffice Calc,
+                its first amount column too narrow for its amounts as text
+                (not in the set)
+  calc-clipped  a text amount too wide for its cell, printed by LibreOffice
+                Calc between two filled cells (not in the set)
   set DIR       all of the above that the tests use, into DIR (one run),
                 plus truncated.pdf (cut before its catalog), no-page-tree.pdf
                 (cut between the catalog and its page tree), no-xref.pdf (cut
@@ -86,23 +96,38 @@ def new_canvas(path, size=A4):
     return c
 
 
-def statement(path):
+# The lines of clipped-statement and calc-clipped-statement: lines of the
+# balance sheet's form, so that the page is read as one.
+CLIPPED_STATEMENT = [("流动资产：", "", ""), ("货币资金", "21,234,567.89", "2,000.00"), ("应收账款", "88.00", "(12.50)"),
+                     ("存货", "100.00", "50.00"), ("流动资产合计", "21,234,755.89", "2,037.50"),
+                     ("资产总计", "21,234,755.89", "2,037.50")]
+
+
+def statement(path, rows=None, clip_left=None):
     font = cjk_font()
     c = new_canvas(path)
     c.setFont(font, 18)
     c.drawString(200, 780, "资产负债表")
     c.setFont(font, 10)
-    rows = [("货币资金", "1,234.56", "2,000.00"), ("应收账款", "88.00", "(12.50)"), ("合计", "1,322.56", "1,987.50")]
+    own = rows is None
+    rows = rows or [("货币资金", "1,234.56", "2,000.00"), ("应收账款", "88.00", "(12.50)"), ("合计", "1,322.56", "1,987.50")]
     c.drawString(60, 740, "项目")
     c.drawString(300, 740, "期末余额")
     c.drawString(420, 740, "年初余额")
     y = 720
     for name, a, b in rows:
         c.drawString(60, y, name)
-        c.drawRightString(360, y, a)
-        c.drawRightString(480, y, b)
+        for text, right, left in ((a, 360, clip_left), (b, 480, 400)):
+            c.saveState()
+            if clip_left is not None:
+                p = c.beginPath()
+                p.rect(left, y - 4, right + 2 - left, 16)
+                c.clipPath(p, stroke=0, fill=0)
+            c.drawRightString(right, y, text)
+            c.restoreState()
         y -= 20
-    c.drawString(60, 640, "合计 1,234.56")
+    if own:
+        c.drawString(60, 640, "合计 1,234.56")
     c.showPage()
     c.save()
 
@@ -555,6 +580,96 @@ def cells(path):
     c.save()
 
 
+# The amounts of clipped(): text, its right edge (or left, for one set
+# left), and the clips it is drawn in (x0, x1 each; none: unclipped), and
+# which of its characters the clips cut. 10-point Helvetica: the first
+# loses its 2 wholly and its 1 partly, the 4,500.00 its last 0 partly, the
+# 8,800.00 its first 8 by the inner of two clips, the (6,000.00) its
+# closing bracket partly.
+CLIPPED = [
+    ("21,234,567.89", "right", 300, [(244.5, 302)], "2,1"),
+    ("1,000.00", "right", 300, [(250, 302)], ""),
+    ("3,000.00", "right", 300, [], ""),
+    ("4,500.00", "left", 250, [(249, 286)], "last"),
+    ("8,800.00", "right", 300, [(0, 600), (264, 600)], "first"),
+    ("(6,000.00)", "left", 250, [(249, 294)], "bracket"),
+]
+
+
+def clipped(path):
+    c = new_canvas(path)
+    y = 700
+    for text, side, x, clips, _ in CLIPPED:
+        c.saveState()
+        for x0, x1 in clips:
+            p = c.beginPath()
+            p.rect(x0, y - 5, x1 - x0, 20)
+            c.clipPath(p, stroke=0, fill=0)
+        c.setFont("Helvetica", 10)
+        if side == "right":
+            c.drawRightString(x, y, text)
+        else:
+            c.drawString(x, y, text)
+        c.restoreState()
+        y -= 20
+    c.showPage()
+    c.save()
+
+
+def calc_clipped_statement(path):
+    # The clipped-statement page as a sheet, its amounts typed as text and
+    # set at their cells' right; B too narrow for 21,234,567.89 and the
+    # totals.
+    import tempfile
+    import openpyxl
+    import openpyxl.styles
+    book = openpyxl.Workbook()
+    sheet = book.active
+    sheet.column_dimensions["A"].width = 16
+    sheet.column_dimensions["B"].width = 9
+    sheet.column_dimensions["C"].width = 14
+    sheet["A1"] = "资产负债表"
+    rows = [("项目", "期末余额", "年初余额")] + CLIPPED_STATEMENT
+    for r, row in enumerate(rows, start=3):
+        for col, text in zip("ABC", row):
+            sheet[f"{col}{r}"] = text
+            if col != "A" and text:
+                sheet[f"{col}{r}"].alignment = openpyxl.styles.Alignment(horizontal="right")
+    with tempfile.TemporaryDirectory() as work:
+        source = os.path.join(work, "sheet.xlsx")
+        book.save(source)
+        subprocess.run(["soffice", "-env:UserInstallation=file://" + os.path.join(work, "profile"), "--headless",
+                        "--norestore", "--convert-to", "pdf", "--outdir", work, source], check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.replace(os.path.join(work, "sheet.pdf"), path)
+
+
+def calc_clipped(path):
+    # 货币资金 in A, the text amount 21,234,567.89 right-aligned in a B too
+    # narrow for it, 1,234.00 in C: Calc clips B's text to its cell and
+    # keeps the glyph its left edge cuts.
+    import tempfile
+    import openpyxl
+    import openpyxl.styles
+    book = openpyxl.Workbook()
+    sheet = book.active
+    sheet.column_dimensions["A"].width = 12
+    sheet.column_dimensions["B"].width = 9
+    sheet.column_dimensions["C"].width = 14
+    sheet["A1"] = "货币资金"
+    sheet["B1"] = "21,234,567.89"
+    sheet["B1"].alignment = openpyxl.styles.Alignment(horizontal="right")
+    sheet["C1"] = "1,234.00"
+    sheet["C1"].alignment = openpyxl.styles.Alignment(horizontal="right")
+    with tempfile.TemporaryDirectory() as work:
+        source = os.path.join(work, "cells.xlsx")
+        book.save(source)
+        subprocess.run(["soffice", "-env:UserInstallation=file://" + os.path.join(work, "profile"), "--headless",
+                        "--norestore", "--convert-to", "pdf", "--outdir", work, source], check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.replace(os.path.join(work, "cells.pdf"), path)
+
+
 def word_gaps(path):
     # One case a page, the text alone on it. 1, 2: a page number drawn as
     # one string in STSong-Light (not embedded), its glyphs touching.
@@ -675,6 +790,7 @@ def fixture_set(folder):
     cid_font(p("cid-font.pdf"))
     cells(p("cells.pdf"))
     word_gaps(p("word-gaps.pdf"))
+    clipped(p("clipped.pdf"))
     user_unit(p("user-unit.pdf"), "2", 612, 792)
     user_unit(p("user-unit-rot90.pdf"), "2", 612, 792, 90)
     user_unit(p("user-unit-half.pdf"), "0.5", 612, 792)
@@ -758,6 +874,14 @@ def main(argv):
         word_gaps(out)
     elif kind == "calc-cells":
         calc_cells(out)
+    elif kind == "clipped":
+        clipped(out)
+    elif kind == "clipped-statement":
+        statement(out, CLIPPED_STATEMENT, float(extra[0]))
+    elif kind == "calc-clipped-statement":
+        calc_clipped_statement(out)
+    elif kind == "calc-clipped":
+        calc_clipped(out)
     elif kind == "seeds":
         seeds(out)
     elif kind == "set":

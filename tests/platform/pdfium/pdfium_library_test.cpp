@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstring>
@@ -98,6 +99,8 @@ private slots:
     void SubstitutedCjkFontHasTightBoxes();
     void LinesAndWordsGetGeneratedBreaks();
     void CellsPlacedApartGetWordSpaces();
+    void TextObjectsGiveTheClipsTheyAreDrawnIn_data();
+    void TextObjectsGiveTheClipsTheyAreDrawnIn();
     void WordSpacesOnlyWhereThePageLeavesThem_data();
     void WordSpacesOnlyWhereThePageLeavesThem();
     void RotatedPageKeepsUnrotatedBoxes();
@@ -277,6 +280,75 @@ void PdfiumLibraryTest::CellsPlacedApartGetWordSpaces()
     const CharBox space = chars.value(4);
     QVERIFY2(qAbs(space.left - 300) < 0.01 && space.right == space.left,
              qPrintable(QStringLiteral("%1..%2").arg(space.left).arg(space.right)));
+}
+
+void PdfiumLibraryTest::TextObjectsGiveTheClipsTheyAreDrawnIn_data()
+{
+    // The runs of clipped.pdf (make_pdf_fixtures.py CLIPPED): the clip's
+    // left and right (none: drawn unclipped), and the characters whose
+    // boxes reach out of it.
+    QTest::addColumn<QString>("run");
+    QTest::addColumn<bool>("clipped");
+    QTest::addColumn<double>("clipLeft");
+    QTest::addColumn<double>("clipRight");
+    QTest::addColumn<QString>("outside");
+    QTest::newRow("cut at its left") << "21,234,567.89" << true << 244.5 << 302.0 << "21";
+    QTest::newRow("wholly inside") << "1,000.00" << true << 250.0 << 302.0 << "";
+    QTest::newRow("unclipped") << "3,000.00" << false << 0.0 << 0.0 << "";
+    QTest::newRow("cut at its right") << "4,500.00" << true << 249.0 << 286.0 << "0";
+    QTest::newRow("by the inner of two clips") << "8,800.00" << true << 264.0 << 600.0 << "8";
+    QTest::newRow("its closing bracket cut") << "(6,000.00)" << true << 249.0 << 294.0 << ")";
+}
+
+void PdfiumLibraryTest::TextObjectsGiveTheClipsTheyAreDrawnIn()
+{
+    QFETCH(QString, run);
+    QFETCH(bool, clipped);
+    QFETCH(double, clipLeft);
+    QFETCH(double, clipRight);
+    QFETCH(QString, outside);
+    FPDF_DOCUMENT document = FPDF_LoadDocument(QFile::encodeName(Fixture("clipped.pdf")).constData(), nullptr);
+    QVERIFY(document);
+    FPDF_PAGE page = FPDF_LoadPage(document, 0);
+    FPDF_TEXTPAGE text = FPDFText_LoadPage(page);
+    QVERIFY(text);
+    QString all;
+    for (int i = 0; i < FPDFText_CountChars(text); ++i)
+        all.append(QChar(static_cast<char16_t>(FPDFText_GetUnicode(text, i))));
+    const int start = all.indexOf(run);
+    QVERIFY2(start >= 0, qPrintable(all));
+    // A generated character belongs to no object.
+    QVERIFY(!FPDFText_GetTextObject(text, start + run.size()));
+    FPDF_PAGEOBJECT object = FPDFText_GetTextObject(text, start);
+    QVERIFY(object);
+    QCOMPARE(FPDFPageObj_GetType(object), FPDF_PAGEOBJ_TEXT);
+    FPDF_CLIPPATH clip = FPDFPageObj_GetClipPath(object);
+    QCOMPARE(clip != nullptr, clipped);
+    QString out;
+    if (clip) {
+        QCOMPARE(FPDFClipPath_CountPaths(clip), 1);
+        float left = 1e9f, right = -1e9f;
+        for (int s = 0; s < FPDFClipPath_CountPathSegments(clip, 0); ++s) {
+            float x = 0, y = 0;
+            QVERIFY(FPDFPathSegment_GetPoint(FPDFClipPath_GetPathSegment(clip, 0, s), &x, &y));
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+        QVERIFY(!FPDFClipPath_GetPathSegment(clip, 0, FPDFClipPath_CountPathSegments(clip, 0)));
+        QVERIFY2(qAbs(left - clipLeft) < 0.01 && qAbs(right - clipRight) < 0.01,
+                 qPrintable(QStringLiteral("%1..%2").arg(left).arg(right)));
+        for (int i = start; i < start + run.size(); ++i) {
+            QCOMPARE(FPDFText_GetTextObject(text, i), object);
+            double l = 0, r = 0, b = 0, t = 0;
+            QVERIFY(FPDFText_GetCharBox(text, i, &l, &r, &b, &t));
+            if (l < left - 0.01 || r > right + 0.01)
+                out.append(all.at(i));
+        }
+    }
+    QCOMPARE(out, outside);
+    FPDFText_ClosePage(text);
+    FPDF_ClosePage(page);
+    FPDF_CloseDocument(document);
 }
 
 void PdfiumLibraryTest::WordSpacesOnlyWhereThePageLeavesThem_data()

@@ -108,6 +108,8 @@ private slots:
     void TimeOutKillsTheWorker();
     void EnvironmentRunsInTempAndInAJob();
     void RealWorkerReadsAStatementPage();
+    void AmountItsClipCutsIsRefused_data();
+    void AmountItsClipCutsIsRefused();
 
 private:
     QString Fake(const QByteArray &script);
@@ -1063,6 +1065,75 @@ void PdfiumFinancialWorkbookReaderTest::RealWorkerReadsAStatementPage()
     QCOMPARE(sheet.CellNumber(row, 1), 1234.56);
     QCOMPARE(sheet.CellNumber(row, 2), 2000.0);
     QCOMPARE(sheet.CellNumber(row + 1, 2), -12.5);
+}
+
+void PdfiumFinancialWorkbookReaderTest::AmountItsClipCutsIsRefused_data()
+{
+    // The worker's answer (empty: the real worker reading the fixture of
+    // make_pdf_fixtures.py), the fixture, and the amount printed (empty:
+    // read, 货币资金 21,234,567.89).
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QStringList>("fixture");
+    QTest::addColumn<QString>("printed");
+    const QByteArray rows = Segment("项目", 20, 700) + "," + Segment("期末余额", 150, 700) + ","
+                            + Segment("上期金额", 250, 700) + "," + Segment("货币资金", 20, 680) + ",";
+    const QByteArray whole = Segment("2,000.00", 250, 680);
+    QTest::newRow("a piece the worker marks cut")
+        << OkPages("[" + Page(1, rows + Segment("1,234,567.89", 150, 680).replace("{", "{\"cut\":true,") + "," + whole)
+                   + "]")
+        << QStringList() << QStringLiteral("1,234,567.89");
+    QTest::newRow("one of its groups marked cut")
+        << OkPages("[" + Page(1, rows + "{\"cut\":true,\"text\":\"1\",\"left\":150,\"right\":154,\"bottom\":680,\"top\":690},"
+                                     + "{\"text\":\",234,567.89\",\"left\":154.5,\"right\":190,\"bottom\":680,\"top\":690},"
+                                     + whole)
+                   + "]")
+        << QStringList() << QStringLiteral("1,234,567.89");
+    QTest::newRow("drawn in a clip that cuts its 2")
+        << QByteArray() << QStringList{"clipped-statement", "305"} << QStringLiteral("21,234,567.89");
+    QTest::newRow("drawn in a clip that holds it whole")
+        << QByteArray() << QStringList{"clipped-statement", "290"} << QString();
+    QTest::newRow("LibreOffice's print of a cell too narrow")
+        << QByteArray() << QStringList{"calc-clipped-statement"} << QStringLiteral("234,567.89");
+}
+
+// An amount a glyph of which the print's clip cuts is refused by its line,
+// whatever its figures look like (234,567.89 of 21,234,567.89).
+void PdfiumFinancialWorkbookReaderTest::AmountItsClipCutsIsRefused()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(QStringList, fixture);
+    QFETCH(QString, printed);
+    QString path = m_pdf;
+    if (!fixture.isEmpty()) {
+        path = m_tree.Path(fixture.join(QLatin1Char('-')) + QStringLiteral(".pdf"));
+        QProcess python;
+        python.start(QStringLiteral("/usr/bin/python3"),
+                     QStringList{QString::fromUtf8(QRX_SOURCE_ROOT) + QStringLiteral("/tests/platform/pdfium/make_pdf_fixtures.py"),
+                                 fixture.at(0), path}
+                         + fixture.mid(1));
+        QVERIFY(WaitForOutsideProgram(python));
+        QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
+    }
+    PdfiumFinancialWorkbookReader reader(answer.isEmpty() ? BuiltProgramPath(QStringLiteral("pagegleam"))
+                                                          : Fake(FakeWorker(answer)));
+    SpreadsheetWorkbook workbook;
+    QString error;
+    const bool read = reader.ReadWorkbook(path, &workbook, &error);
+    if (printed.isEmpty()) {
+        QVERIFY2(read, qPrintable(error));
+        const WorkbookSheet &sheet = *workbook.SheetAt(0);
+        int row = -1;
+        for (int r = 0; r < sheet.LastRow(); ++r) {
+            if (sheet.CellText(r, 0) == QStringLiteral("货币资金"))
+                row = r;
+        }
+        QVERIFY(row >= 0);
+        QCOMPARE(sheet.CellNumber(row, 1), 21234567.89);
+        return;
+    }
+    QVERIFY(!read);
+    QVERIFY2(error.startsWith(QStringLiteral("PDF第1页“货币资金”一行的金额印成了“%1”，是该列的金额在单元格边上被截断").arg(printed)),
+             qPrintable(error));
 }
 
 QTEST_GUILESS_MAIN(PdfiumFinancialWorkbookReaderTest)

@@ -5483,6 +5483,21 @@ void StatementPageLayoutTest::AmountsPrintedCutOffAreRefused_data()
         << NarrowFirstColumnPage(PrintedFigures({"48", ",", "200", ".", "00)"}, {295.0, 305.6, 307.5, 323.1, 324.8}, 703.3)
                                  + QList<TextBox>{Box("986,210.40", 360.0, 703.3, 396.0, 709.6)})
         << QStringLiteral("48,200.00)") << false << 0.0 << 0.0;
+    // Cut where its figures look whole (1,901,560.40 of 21,901,560.40): the
+    // worker marked a piece its clip cuts, the first or a later one.
+    for (int piece : {0, 2}) {
+        QList<TextBox> figures = PrintedFigures({"1", ",", "901", ",", "560", ".", "40"},
+                                                {285.0, 290.0, 291.9, 307.5, 309.2, 324.8, 326.5}, 703.3);
+        figures[piece].cut = true;
+        QTest::newRow(qPrintable(QStringLiteral("a piece its clip cuts (%1), its figures whole").arg(piece)))
+            << NarrowFirstColumnPage(figures + QList<TextBox>{Box("986,210.40", 360.0, 703.3, 396.0, 709.6)})
+            << QStringLiteral("1,901,560.40") << false << 0.0 << 0.0;
+    }
+    QTest::newRow("the same unmarked")
+        << NarrowFirstColumnPage(PrintedFigures({"1", ",", "901", ",", "560", ".", "40"},
+                                                {285.0, 290.0, 291.9, 307.5, 309.2, 324.8, 326.5}, 703.3)
+                                 + QList<TextBox>{Box("986,210.40", 360.0, 703.3, 396.0, 709.6)})
+        << QString() << false << 986210.40 << 1901560.40;
     // Its groups whole and its cents not printed: a figure of its own.
     QTest::newRow("a whole amount without cents")
         << NarrowFirstColumnPage(PrintedFigures({"42", ",", "806", ".", "31", "38", ",", "570", ",", "887"},

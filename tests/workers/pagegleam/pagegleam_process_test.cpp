@@ -102,6 +102,8 @@ private slots:
     void PartsCoverTheirSegment();
     void CellsPrintedCloseKeepTheirBoxes_data();
     void CellsPrintedCloseKeepTheirBoxes();
+    void GlyphsTheirClipCutsAreMarked_data();
+    void GlyphsTheirClipCutsAreMarked();
     void SizeAndBoxesShareOneUnit_data();
     void SizeAndBoxesShareOneUnit();
     void AnswersAreCompactSortedLines();
@@ -473,6 +475,71 @@ void PagegleamProcessTest::CellsPrintedCloseKeepTheirBoxes()
     QVERIFY2(segments.contains(QStringLiteral("1")) && segments.contains(QStringLiteral("12")), qPrintable(all));
     QVERIFY(segments.value(QStringLiteral("1")).value("right").toDouble()
             < segments.value(QStringLiteral("12")).value("left").toDouble());
+}
+
+void PagegleamProcessTest::GlyphsTheirClipCutsAreMarked_data()
+{
+    // A run of boxes in the answer's order (an amount comes as its groups
+    // and separators) and those of its boxes marked cut.
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("cut");
+    // make_pdf_fixtures.py CLIPPED.
+    QTest::newRow("cut at its left") << "clipped" << "21,234,567.89" << "21";
+    QTest::newRow("wholly inside its clip") << "clipped" << "1,000.00" << "";
+    QTest::newRow("unclipped") << "clipped" << "3,000.00" << "";
+    QTest::newRow("a glyph partly cut at its right") << "clipped" << "4,500.00" << "00";
+    QTest::newRow("by the inner of two clips") << "clipped" << "8,800.00" << "8";
+    // A bracket cut leaves the figure whole.
+    QTest::newRow("its closing bracket cut") << "clipped" << "(6,000.00)" << "";
+    // Calc keeps the glyph its cell's edge cuts (the 2 of 21,234,567.89)
+    // and drops those wholly outside.
+    QTest::newRow("Calc, cut at its cell's left") << "calc-clipped" << "234,567.89" << "234";
+    QTest::newRow("Calc, the next cell") << "calc-clipped" << "1,234.00" << "";
+    QTest::newRow("Calc, the name") << "calc-clipped" << "货币资金" << "";
+}
+
+// A box a glyph of which its clip cuts says so; a box wholly inside its
+// clip, or unclipped, has no such key.
+void PagegleamProcessTest::GlyphsTheirClipCutsAreMarked()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    QFETCH(QString, cut);
+    const QString file = Fixture(kind + QStringLiteral(".pdf"));
+    QString error;
+    if (!QFile::exists(file))
+        QVERIFY2(MakePdfFixture({kind, file}, &error), qPrintable(error));
+    const WorkerRun run = RunWorker(Pagegleam(), {}, Request("c", file));
+    const QJsonObject answer = Answers(run.out).value(0);
+    QCOMPARE(answer.value("status").toString(), QStringLiteral("ok"));
+    QList<QJsonObject> boxes;
+    for (const QJsonValue &value :
+         answer.value("document").toObject().value("pages").toArray().at(0).toObject().value("segments").toArray()) {
+        const QJsonArray parts = value.toObject().value("parts").toArray();
+        if (parts.isEmpty())
+            boxes << value.toObject();
+        for (const QJsonValue &part : parts)
+            boxes << part.toObject();
+    }
+    QStringList all;
+    for (int i = 0; i < boxes.size(); ++i) {
+        all << boxes.at(i).value("text").toString();
+        QString run;
+        QStringList marked;
+        for (int j = i; j < boxes.size() && run.size() < text.size(); ++j) {
+            run += boxes.at(j).value("text").toString();
+            if (boxes.at(j).contains("cut")) {
+                QCOMPARE(boxes.at(j).value("cut"), QJsonValue(true));
+                marked << boxes.at(j).value("text").toString();
+            }
+        }
+        if (run == text) {
+            QCOMPARE(marked.join(QLatin1Char('|')), cut);
+            return;
+        }
+    }
+    QFAIL(qPrintable(all.join(QLatin1Char('|'))));
 }
 
 void PagegleamProcessTest::SizeAndBoxesShareOneUnit_data()

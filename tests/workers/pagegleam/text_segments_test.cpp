@@ -33,6 +33,11 @@ private slots:
     void Groups();
     void SplitsMixedSegmentsIntoParts();
     void KeepsBoxOfSegment();
+    void CutByClipBeyondRoundingOnly_data();
+    void CutByClipBeyondRoundingOnly();
+    void CutMarksTheSegmentAndItsPart();
+    void FiguresAreDigitsAndSeparators_data();
+    void FiguresAreDigitsAndSeparators();
     void GapsEndParts_data();
     void GapsEndParts();
 };
@@ -187,6 +192,72 @@ void TextSegmentsTest::KeepsBoxOfSegment()
     QCOMPARE(object.value("bottom").toDouble(), 99.0);
     QCOMPARE(object.value("top").toDouble(), 109.0);
     QCOMPARE(object.value("text").toString(), QStringLiteral("ab"));
+}
+
+void TextSegmentsTest::CutByClipBeyondRoundingOnly_data()
+{
+    // A character's box against the clip 100..200 across, 0..20 up.
+    QTest::addColumn<double>("left");
+    QTest::addColumn<double>("right");
+    QTest::addColumn<double>("bottom");
+    QTest::addColumn<double>("top");
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("inside") << 120.0 << 126.0 << 2.0 << 12.0 << false;
+    QTest::newRow("at its edges, within rounding") << 99.995 << 200.005 << 0.0 << 20.0 << false;
+    QTest::newRow("partly out at the left") << 99.5 << 105.0 << 2.0 << 12.0 << true;
+    QTest::newRow("partly out at the right") << 196.0 << 200.5 << 2.0 << 12.0 << true;
+    QTest::newRow("wholly out") << 90.0 << 95.0 << 2.0 << 12.0 << true;
+    QTest::newRow("partly out below") << 120.0 << 126.0 << -1.0 << 9.0 << true;
+}
+
+void TextSegmentsTest::CutByClipBeyondRoundingOnly()
+{
+    QFETCH(double, left);
+    QFETCH(double, right);
+    QFETCH(double, bottom);
+    QFETCH(double, top);
+    QFETCH(bool, cut);
+    QCOMPARE(CutByClip(CharRecord{u'8', left, right, bottom, top}, 100, 200, 0, 20), cut);
+}
+
+// A segment a character of which is cut says so, and so does its part
+// that holds it; its other part does not.
+void TextSegmentsTest::CutMarksTheSegmentAndItsPart()
+{
+    Records records{At(u'合', 0, 9), At(u'计', 10, 9), At('1', 20, 5), At(',', 25, 2), At('2', 27, 5)};
+    records[2].cut = true;
+    const std::vector<TextSegment> segments = GroupTextSegments(records);
+    QCOMPARE(segments.size(), size_t(1));
+    const QJsonObject object = BuildSegmentObject(segments.front(), true);
+    QCOMPARE(object.value("cut"), QJsonValue(true));
+    const QJsonArray parts = object.value("parts").toArray();
+    QCOMPARE(parts.size(), 2);
+    QVERIFY(!parts.at(0).toObject().contains("cut"));
+    QCOMPARE(parts.at(1).toObject().value("cut"), QJsonValue(true));
+    records[2].cut = false;
+    QVERIFY(!BuildSegmentObject(GroupTextSegments(records).front(), true).contains("cut"));
+}
+
+void TextSegmentsTest::FiguresAreDigitsAndSeparators_data()
+{
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<bool>("figure");
+    QTest::newRow("a digit") << "7" << true;
+    QTest::newRow("a full-width digit") << "７" << true;
+    QTest::newRow("a comma") << "," << true;
+    QTest::newRow("a full-width comma") << "，" << true;
+    QTest::newRow("a stop") << "." << true;
+    QTest::newRow("a minus") << "-" << false;
+    QTest::newRow("a bracket") << ")" << false;
+    QTest::newRow("a letter") << "e" << false;
+    QTest::newRow("an ideograph") << "元" << false;
+}
+
+void TextSegmentsTest::FiguresAreDigitsAndSeparators()
+{
+    QFETCH(QString, character);
+    QFETCH(bool, figure);
+    QCOMPARE(CarriesFigure(character.at(0).unicode()), figure);
 }
 
 void TextSegmentsTest::GapsEndParts_data()
