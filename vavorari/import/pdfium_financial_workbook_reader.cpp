@@ -261,10 +261,24 @@ QStringList NamesEndingTheSheet(const WorkbookSheet &sheet)
     return {};
 }
 
+// Whether a sheet's table, titled as the page's statement, ended its
+// first page before the statement's first line (its title block and
+// heading row alone), and the page begins that statement's form: the
+// page goes on under the table's heading row.
+bool GoesOnFromItsHeading(const StatementHeader &header, const QList<QStringList> &lines, const PageGoingOn &page)
+{
+    const QStringList names = NamesOf(lines);
+    return header.Found() && header.statement == page.statement
+           && std::none_of(names.begin(), names.end(),
+                           [&page](const QString &name) { return PrintedByAForm(page.statement, name); })
+           && BeginsAForm(page.statement, page.lines);
+}
+
 // The sheet whose table is the page's statement and whose lines the
 // page's go on with in its form's order (its latest page's lines, by
 // sheet; the page's first line named whole where it holds the rest of a
-// name the sheet ends in), the last such sheet among first..last; -1 for
+// name the sheet ends in), or whose first page ended before them
+// (GoesOnFromItsHeading), the last such sheet among first..last; -1 for
 // none. Without inFormOrder, any sheet of the statement. Found by the
 // lines, not by the name: a page of two statements one below the other
 // is named after the first. A sheet under no heading row of a table (a
@@ -277,9 +291,10 @@ int SheetGoneOn(const SpreadsheetWorkbook &workbook, const QVector<QList<QString
         if (i == page.sheet)
             continue;
         if (inFormOrder ? headerOf.value(i).Found()
-                              && GoesOnInFormOrder(linesOf.value(i),
-                                                   LineNamesByRow(page.boxes, NamesEndingTheSheet(*workbook.SheetAt(i))),
-                                                   page.statement)
+                              && (GoesOnInFormOrder(linesOf.value(i),
+                                                    LineNamesByRow(page.boxes, NamesEndingTheSheet(*workbook.SheetAt(i))),
+                                                    page.statement)
+                                  || GoesOnFromItsHeading(headerOf.value(i), linesOf.value(i), page))
                         : workbook.SheetAt(i)->Name().startsWith(page.statement + QLatin1Char('-'))
                     || HoldsFormRun(page.statement, NamesOf(linesOf.value(i))))
             return i;
@@ -435,12 +450,17 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
                 if (partUsable)
                     box.parts.append(part);
             }
-            // A bilingual statement's headings and names as their Chinese
-            // words; another page (an invoice's) is read as printed.
-            if (statementPage)
-                ChineseTextBox(&box);
             boxes.append(box);
         }
+        // A bilingual statement's headings and names as their Chinese
+        // words, and a page whose title so read says its statement goes on
+        // (利润表Income Statement（续表）, its grand total alone); another page
+        // (an invoice's) is read as printed.
+        QList<TextBox> chinese = boxes;
+        for (TextBox &box : chinese)
+            ChineseTextBox(&box);
+        if (statementPage || !StatementGoingOn(chinese).isEmpty())
+            boxes = chinese;
         // A watermark stamped at an angle across the page is no text of it.
         boxes = WithoutSlantedText(boxes);
         if (boxes.isEmpty()) {

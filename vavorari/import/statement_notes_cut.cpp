@@ -200,11 +200,17 @@ QStringList LineNamesOf(const QList<TextBox> &boxes)
 
 } // namespace
 
-QList<QStringList> LineNamesByRow(const QList<TextBox> &boxes, const QStringList &namesBefore)
+QList<TextBox> FiguresApartFromNames(const QList<TextBox> &boxes)
 {
     QList<TextBox> pieces;
     for (const TextBox &box : boxes)
         pieces << FigureTailApart(box, boxes);
+    return pieces;
+}
+
+QList<QStringList> LineNamesByRow(const QList<TextBox> &boxes, const QStringList &namesBefore)
+{
+    const QList<TextBox> pieces = FiguresApartFromNames(boxes);
     // A name's marks set off its line (the 、 of 三、营业利润) are its own.
     QList<TextRow> rows = GroupTextBoxRows(pieces, true);
     SeatNameMarks(rows, std::numeric_limits<double>::infinity());

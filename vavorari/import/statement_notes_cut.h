@@ -16,6 +16,12 @@
 // Whether the boxes hold such lines.
 bool HoldsStatementFormLines(const QList<TextBox> &boxes);
 
+// The boxes, a figure the worker ran into the next column's name (986,210.40
+// 短期借款) apart from it where it ends a figure printed in pieces, or where
+// it ends where other rows' figures end and the name starts where other
+// rows' names start.
+QList<TextBox> FiguresApartFromNames(const QList<TextBox> &boxes);
+
 // The names of the boxes' lines with figures (canonical), by row, top
 // first, each row's left first; no row for a row without figures. Of a
 // page going on with a table whose page before ended in names without

@@ -547,8 +547,10 @@ double SeatOn(const TextBox &separator, const TextBox &digits)
 
 // Where the amounts of a line stand part of a row off it, a separator can
 // fall on another line's row (SeatOn): each one below the header goes on
-// the row of the digits it follows, those whose foot it stands at.
-// Separators on a row of their own join a line by the label lines' rule.
+// the row of the digits it follows, those whose foot it stands at; so
+// does a row of separators alone (a font whose separators' boxes hang
+// from the baseline, their middles below the digits' foot). Other
+// separators on a row of their own join a line by the label lines' rule.
 void SeatSeparators(QList<TextRow> &rows, double headerLine)
 {
     constexpr int kRowsAround = 2;
@@ -556,7 +558,8 @@ void SeatSeparators(QList<TextRow> &rows, double headerLine)
     const auto byLeft = [](const TextBox &a, const TextBox &b) { return a.left < b.left; };
     for (int r = 0; r < rows.size(); ++r) {
         const QList<TextBox> &own = rows.at(r).boxes;
-        if (rows.at(r).centre >= headerLine || std::none_of(own.begin(), own.end(), IsDigitsPiece))
+        const bool separatorsAlone = !own.isEmpty() && std::all_of(own.begin(), own.end(), IsSeparatorPiece);
+        if (rows.at(r).centre >= headerLine || (std::none_of(own.begin(), own.end(), IsDigitsPiece) && !separatorsAlone))
             continue;
         for (int j = 0; j < rows.at(r).boxes.size(); ++j) {
             const TextBox separator = rows.at(r).boxes.at(j);
@@ -1281,7 +1284,7 @@ QList<FigureLine> FigureLines(const QList<TextBox> &boxes, double *glyph, bool s
 {
     QList<FigureLine> lines;
     *glyph = 1.0;
-    for (const TextRow &row : GroupTextBoxRows(boxes, false)) {
+    for (const TextRow &row : GroupTextBoxRows(FiguresApartFromNames(boxes), false)) {
         FigureLine line;
         for (const TextBox &box : JoinedAmountPieces(row.boxes, row.height, spacedThousands))
             (FigureOf(box) != Figure::None ? line.figures : line.names).append(box);
@@ -1705,14 +1708,28 @@ QString UntoldColumns(const StatementHeader &header, const QList<FigureLine> &li
 StatementHeader LaidOverPage(const StatementHeader &header, const QList<TextBox> &boxes, QString *untold)
 {
     const int n = header.boxes.size();
-    // A first page of the heading alone (its 流动资产： at the page's foot)
-    // set no figures to match the page's by.
-    if (header.figureCentres.size() != n || header.figureRights.size() != n
-        || std::all_of(header.figureCentres.begin(), header.figureCentres.end(), [](double x) { return std::isnan(x); }))
-        return header;
     double glyph = 1.0;
     const QList<FigureLine> lines = FigureLines(boxes, &glyph, header.spacedThousands);
     const QList<FigureRun> runs = FigureRuns(lines);
+    // A first page of the heading alone (its 流动资产： at the page's foot)
+    // set no figures to match the page's by: its heading row names the
+    // columns, the page's runs of figures fall under them in their order.
+    if (header.figureCentres.size() != n || header.figureRights.size() != n
+        || std::all_of(header.figureCentres.begin(), header.figureCentres.end(), [](double x) { return std::isnan(x); })) {
+        StatementHeader headed = header;
+        headed.figureCentres.clear();
+        headed.figureRights.clear();
+        for (int c = 0; c < n; ++c) {
+            const bool figures = !header.labelColumn.at(c);
+            headed.figureCentres << (figures ? header.boxes.at(c).CentreX() : std::nan(""));
+            headed.figureRights << (figures ? header.boxes.at(c).right : std::nan(""));
+        }
+        const ColumnFit byHeading(headed, lines, runs, glyph);
+        StatementHeader laid = RunsInColumnOrder(headed, byHeading, runs);
+        laid.figureCentres = header.figureCentres;
+        laid.figureRights = header.figureRights;
+        return laid;
+    }
     const ColumnFit fit(header, lines, runs, glyph);
     int onPlace = 0;
     if (runs.size() < 2)

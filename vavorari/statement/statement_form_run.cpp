@@ -159,3 +159,24 @@ bool GoesOnInFormOrder(const QList<QStringList> &before, const QList<QStringList
     }
     return false;
 }
+
+bool BeginsAForm(const QString &statement, const QList<QStringList> &rows)
+{
+    QStringList names;
+    for (const QStringList &row : rows)
+        names << row;
+    if (names.isEmpty() || !HoldsFormRun(statement, names))
+        return false;
+    for (const StatementForm &form : StatementForms()) {
+        if (form.statement != statement)
+            continue;
+        const auto total = std::find_if(form.lines.begin(), form.lines.end(),
+                                        [](const StatementFormLine &line) { return line.IsTotal(); });
+        const int firstTotal = int(std::distance(form.lines.begin(), total));
+        for (const int line : form.named.value(names.first())) {
+            if (line < firstTotal || line == 0)
+                return true;
+        }
+    }
+    return false;
+}

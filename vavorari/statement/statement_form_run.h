@@ -30,6 +30,12 @@ bool PrintedByAForm(const QString &statement, const QString &name);
 bool GoesOnInFormOrder(const QList<QStringList> &before, const QList<QStringList> &after,
                        const QString &statement = QString());
 
+// Whether the rows of lines (a page's, by row, each its canonical names
+// with figures) begin a form of the statement: the first row's first name
+// a line the form prints above its first total, or its first line (货币资金,
+// 营业收入, 营业总收入), the rows a run of its lines (HoldsFormRun). Pure.
+bool BeginsAForm(const QString &statement, const QList<QStringList> &rows);
+
 // Whether a balance sheet's forms print a line of that name (canonical)
 // on the claims' side only: below their total assets. Pure.
 bool PrintedAsAClaim(const QString &name);

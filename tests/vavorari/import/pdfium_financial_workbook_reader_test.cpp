@@ -586,7 +586,11 @@ void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn_data()
     // ending in the grand total's name's first line (负债和所有者权益, no
     // figures) over the page's number at its foot (its sheet's last row left
     // empty), R: the page going on with the rest of that name and its
-    // figures, no heading row
+    // figures, no heading row; b: the page going on with the statement's
+    // first lines, no heading row, B: the same, its figures right of the
+    // headings' places (a sheet of columns of its own), d: the same under
+    // the heading row again; E: the page going on with its equity's total
+    // alone, titled and named in both languages
     QTest::addColumn<QByteArray>("order");
     QTest::addColumn<QByteArray>("goingOnLines");   // g's lines: "later" or "earlier" than f's, "bare": later, no heading row
     QTest::addColumn<int>("firstSheet");     // the balance sheet's, -1 for a refusal, -2/-3 read as they stand
@@ -662,6 +666,24 @@ void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn_data()
         << QByteArray("FiR") << QByteArray("later") << 0 << QString();
     QTest::newRow("the rest of the grand total's name, first in the file") << QByteArray("RFi") << QByteArray("later")
                                                                            << 0 << QString();
+    // A first page ending before the statement's first line is still its
+    // statement: a page beginning it goes on under its heading row.
+    QTest::newRow("from a first page of the heading alone, after the income statement")
+        << QByteArray("eib") << QByteArray("later") << 0 << QString();
+    QTest::newRow("from a first page of the heading alone, first in the file")
+        << QByteArray("bei") << QByteArray("later") << 0 << QString();
+    QTest::newRow("from a first page of the heading alone, under the heading row again")
+        << QByteArray("eid") << QByteArray("later") << 0 << QString();
+    QTest::newRow("from a first page of the heading alone, its figures off the headings")
+        << QByteArray("eiB") << QByteArray("later") << 0 << QString();
+    QTest::newRow("from a first page of the heading alone, right after it, its figures off the headings")
+        << QByteArray("eBi") << QByteArray("later") << 0 << QString();
+    // Read in its Chinese words where its title so read says it goes on.
+    QTest::newRow("its equity's total alone in both languages, first in the file")
+        << QByteArray("Efi") << QByteArray("later") << 0 << QString();
+    // A page beginning past the statement's first lines goes on from none.
+    QTest::newRow("its claims after a first page of the heading alone") << QByteArray("eig") << QByteArray("later")
+                                                                        << -2 << QString();
 }
 
 void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn()
@@ -677,6 +699,17 @@ void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn()
     const QByteArray later = line("短期借款", "500.00", "400.00", 700) + line("应付账款", "300.00", "200.00", 680);
     const QByteArray first = heading + "," + Segment("流动资产：", 20, 700) + line("货币资金", "1,000.00", "800.00", 680)
                              + line("应收账款", "600.00", "500.00", 660);
+    // The statement's first lines, their figures at closing and opening.
+    const auto firstLines = [](int closing, int opening) {
+        QByteArray lines = "," + Segment("流动资产：", 20, 700);
+        const QList<QList<QByteArray>> rows{{"货币资金", "1,000.00", "800.00"},
+                                             {"应收账款", "600.00", "500.00"},
+                                             {"流动资产合计", "1,600.00", "1,300.00"}};
+        for (int r = 0; r < rows.size(); ++r)
+            lines += "," + Segment(rows.at(r).at(0), 20, 680 - 20 * r) + "," + Segment(rows.at(r).at(1), closing, 680 - 20 * r)
+                     + "," + Segment(rows.at(r).at(2), opening, 680 - 20 * r);
+        return lines;
+    };
     const QByteArray pages[] = {
         Segment("资产负债表", 100, 740) + first,
         first.mid(1),
@@ -703,6 +736,11 @@ void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn()
         Segment("资产负债表", 100, 740) + heading,
         Segment("资产负债表", 100, 740) + first + "," + Segment("负债和所有者权益", 20, 640) + "," + Segment("- 1 -", 280, 40),
         Segment("资产负债表（续）", 100, 740) + line("（或股东权益）总计", "1,600.00", "1,300.00", 700),
+        Segment("资产负债表（续）", 100, 740) + firstLines(150, 250),
+        Segment("资产负债表（续）", 100, 740) + firstLines(240, 340),
+        Segment("资产负债表（续）", 100, 740) + heading + firstLines(150, 250),
+        Segment("资产负债表Balance Sheet（续）", 100, 740) + heading
+            + line("Total equity 所有者权益（或股东权益）合计", "1,600.00", "1,300.00", 700),
     };
     const QByteArray texts[] = {"资产负债表\\n流动资产\\n货币资金",
                                 "流动资产\\n货币资金",
@@ -717,10 +755,13 @@ void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn()
                                 "营业收入",
                                 "一、资产负债表项目注释\\n库存现金",
                                 "资产负债表",
-                                "资产负债表\\n流动资产\\n货币资金", "资产负债表（续）\\n（或股东权益）总计"};
+                                "资产负债表\\n流动资产\\n货币资金", "资产负债表（续）\\n（或股东权益）总计",
+                                "资产负债表（续）\\n货币资金", "资产负债表（续）\\n货币资金",
+                                "资产负债表（续）\\n货币资金",
+                                "资产负债表Balance Sheet（续）\\nTotal equity 所有者权益（或股东权益）合计"};
     QByteArray list;
     for (int i = 0; i < order.size(); ++i) {
-        const int kind = QByteArray("funicgGhkTjmeFR").indexOf(order.at(i));
+        const int kind = QByteArray("funicgGhkTjmeFRbBdE").indexOf(order.at(i));
         list += (i ? "," : "") + Page(i + 1, pages[kind], texts[kind]);
     }
     PdfiumFinancialWorkbookReader reader(Fake(FakeWorker(OkPages("[" + list + "]"))));
@@ -746,8 +787,9 @@ void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn()
         QCOMPARE(workbook.SheetCount(), order.size() - (twoPages ? 2 : 1));
     // The first page's sheet, titled or not, the pages going on joined to it.
     const int at = std::max({order.indexOf('f'), order.indexOf('u'), order.indexOf('e'), order.indexOf('F')});
-    const int goingOn = std::max(
-        {order.indexOf('g'), order.indexOf('h'), order.indexOf('k'), order.indexOf('T'), order.indexOf('R')});
+    const int goingOn = std::max({order.indexOf('g'), order.indexOf('h'), order.indexOf('k'), order.indexOf('T'),
+                                  order.indexOf('R'), order.indexOf('b'), order.indexOf('B'), order.indexOf('d'),
+                                  order.indexOf('E')});
     const WorkbookSheet *balance = workbook.SheetAt(at - (goingOn < at ? (twoPages ? 2 : 1) : 0));
     if (order.contains('f') || order.contains('F'))
         QCOMPARE(balance->Name(), QStringLiteral("资产负债表-PDF-%1").arg(at + 1));
@@ -766,6 +808,10 @@ void PdfiumFinancialWorkbookReaderTest::PageSayingItsStatementGoesOn()
         all = QStringList{all.at(0), all.at(1), QStringLiteral("负债和所有者权益（或股东权益）总计=1600")};
     if (order.contains('R'))
         all = QStringList{all.at(0), all.at(1), QStringLiteral("（或股东权益）总计=1600")};
+    if (order.contains('E'))
+        all = QStringList{all.at(0), all.at(1), QStringLiteral("所有者权益（或股东权益）合计=1600")};
+    if (order.contains('b') || order.contains('B') || order.contains('d'))
+        all = QStringList{QStringLiteral("货币资金=1000"), QStringLiteral("应收账款=600"), QStringLiteral("流动资产合计=1600")};
     QCOMPARE(lines, all);
 }
 

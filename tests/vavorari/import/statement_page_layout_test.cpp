@@ -207,6 +207,8 @@ private slots:
     void APageHeadingAmountColumnsOfItsOwn();
     void ALaterPageGoesOnUnderItsRunsOfFigures_data();
     void ALaterPageGoesOnUnderItsRunsOfFigures();
+    void LowSeparatorsGoOnWithTheirDigits_data();
+    void LowSeparatorsGoOnWithTheirDigits();
     void ALaterPageFittingColumnsTwoWaysIsRefused_data();
     void ALaterPageFittingColumnsTwoWaysIsRefused();
     void StatementTitlesOnAPage_data();
@@ -2143,6 +2145,24 @@ void StatementPageLayoutTest::ALaterPageGoesOnUnderItsRunsOfFigures_data()
         Box("39,151,475.56", 732.5, 766, 786.7, 776)};
     QTest::newRow("line numbers further right")
         << numbered << totals << "资产总计" << QList<double>{34, 42044390.82, 39151475.56};
+    // A first page of the title and heading row alone, the page going on
+    // printed with columns of its own (an office suite's: each amount right
+    // of its heading, the opening one run into the claims' name): its runs
+    // fall under the headings in their order.
+    const QList<TextBox> headingAlone = twoSided.mid(0, 7);
+    QList<TextBox> ownColumns;
+    for (int i = 0; i < 3; ++i) {
+        const double bottom = 746 - 14 * i;
+        TextBox runIn = Box("3,342,978.74 " + claims.at(i), 362, bottom, 412 + 15.6 * claims.at(i).size(), bottom + 10);
+        runIn.parts = {Box("3,342,978.74", 362, bottom, 410, bottom + 10),
+                       Box(claims.at(i), 412, bottom, 412 + 15.6 * claims.at(i).size(), bottom + 10)};
+        ownColumns << Box(assets.at(i), 55, bottom, 55 + 15.6 * assets.at(i).size(), bottom + 10)
+                   << Box("3,762,226.51", 262, bottom, 310, bottom + 10) << runIn
+                   << Box("4,204,736.58", 650, bottom, 698, bottom + 10) << Box("3,529,824.88", 736, bottom, 784, bottom + 10);
+    }
+    QTest::newRow("after a first page of the heading alone, columns of its own")
+        << headingAlone << ownColumns << "交易性金融资产"
+        << QList<double>{3762226.51, 3342978.74, qQNaN(), 4204736.58, 3529824.88};
 }
 
 // A later page without its heading row, its columns placed otherwise by
@@ -2223,8 +2243,10 @@ void StatementPageLayoutTest::ALaterPageFittingColumnsTwoWaysIsRefused()
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
     const int row = RowOf(sheet, QStringLiteral("加：营业外收入"));
     QVERIFY(row >= 0);
-    for (int c = 0; c < amounts.size(); ++c)
-        QCOMPARE(sheet.CellNumber(row, c + 1), amounts.at(c));
+    for (int c = 0; c < amounts.size(); ++c) {
+        if (!qIsNaN(amounts.at(c)))  // its line number's column
+            QCOMPARE(sheet.CellNumber(row, c + 1), amounts.at(c));
+    }
 }
 
 void StatementPageLayoutTest::ACashFlowStatementUnderTheIncomeStatementEndsIt_data()
@@ -5672,6 +5694,164 @@ void StatementPageLayoutTest::NamesRunFromTheirColumnsEdge()
     QCOMPARE(sheet.CellText(capital, 1), QStringLiteral("Share capi"));
     QCOMPARE(sheet.CellNumber(capital, 2), 60000000.0);
     QCOMPARE(sheet.CellText(RowOf(sheet, QStringLiteral("货币资金")), 1), QStringLiteral("Cash and"));
+}
+
+namespace {
+
+TextBox Parted(TextBox box, const QList<TextBox> &parts)
+{
+    box.parts = parts;
+    return box;
+}
+
+} // namespace
+
+void StatementPageLayoutTest::LowSeparatorsGoOnWithTheirDigits_data()
+{
+    QTest::addColumn<QList<TextBox>>("first");
+    QTest::addColumn<QList<TextBox>>("next");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QList<double>>("amounts");  // its cells from column 1 on
+    // Amounts in pieces, their separators set low, going on bare or under
+    // the heading row again.
+    const auto pieces = [](const QString &amount, double right, double bottom) {
+        QList<TextBox> low = LowPieces(amount, right, bottom);
+        for (TextBox &piece : low) {
+            if (!piece.text.at(0).isDigit()) {
+                piece.bottom = bottom - 1.5;
+                piece.top = piece.bottom + 2.5;
+            }
+        }
+        return low;
+    };
+    const QList<TextBox> heading{Box("项目", 50, 700, 66, 708), Box("本期金额", 260, 700, 296, 708),
+                                 Box("上期金额", 360, 700, 396, 708)};
+    QList<TextBox> income{Box("利润表", 200, 760, 236, 772)};
+    income << heading << Box("一、营业收入", 20, 680, 70, 688) << pieces("12,580,000.00", 296, 680)
+           << pieces("10,960,000.00", 396, 680) << Box("减：营业成本", 20, 664, 70, 672)
+           << pieces("9,056,000.00", 296, 664) << pieces("8,002,300.00", 396, 664);
+    const QList<TextBox> later = QList<TextBox>{Box("二、营业利润", 20, 680, 70, 688)}
+                                 + pieces("3,524,000.00", 296, 680) + pieces("2,957,700.00", 396, 680);
+    QTest::newRow("going on bare") << income << (QList<TextBox>{Box("利润表（续）", 20, 760, 80, 772)} + later)
+                                   << "二、营业利润" << QList<double>{3524000, 2957700};
+    QTest::newRow("under the heading row again")
+        << income << (QList<TextBox>{Box("利润表（续）", 20, 760, 80, 772)} + heading + later) << "二、营业利润"
+        << QList<double>{3524000, 2957700};
+    // ReportLab's CID font (STSong-Light): its commas' boxes hang from the
+    // baseline, their middles below the digits' foot; the page going on
+    // bare, its first line centred in its cells as the sheet's heading row
+    // would be: those commas a row of their own.
+    const QList<TextBox> cidFirst{
+        Box("利润表", 397.4, 553.9, 444.4, 568.7),
+        Parted(Box("会企02表", 664.5, 530.2, 699.2, 538.9), {Box("会企", 664.5, 530.2, 681.9, 538.9), Box("02", 682.6, 531.1, 690.9, 538.0), Box("表", 690.8, 530.5, 699.2, 538.9)}),
+        Box("编制单位：福建闽泰精密机械股份有限公司", 32.3, 514.2, 202.2, 522.9),
+        Parted(Box("2024年度", 470.7, 514.5, 504.5, 523.0), {Box("2024", 470.7, 515.1, 487.5, 522.0), Box("年度", 487.1, 514.5, 504.5, 523.0)}),
+        Box("单位：元", 664.5, 514.5, 699.9, 522.8),
+        Box("项目", 237.7, 498.3, 254.0, 506.7),
+        Box("行次", 478.8, 498.6, 496.2, 506.9),
+        Box("本期金额", 569.6, 498.3, 605.4, 506.9),
+        Box("上期金额", 719.4, 498.3, 755.1, 506.9),
+        Box("一", 32.4, 486.9, 40.6, 487.9),
+        Box("、", 41.4, 482.6, 43.6, 484.8),
+        Box("营业收入", 50.4, 482.5, 85.8, 490.8),
+        Box("1", 486.0, 483.3, 489.3, 489.9),
+        Box("36", 610.6, 483.1, 618.9, 490.0),
+        Box(",", 619.1, 481.7, 620.5, 484.2),
+        Box("845", 621.1, 483.1, 633.5, 490.0),
+        Box(",", 633.7, 481.7, 635.1, 484.2),
+        Box("260", 635.8, 483.1, 648.1, 490.0),
+        Box(".", 648.6, 483.1, 649.7, 484.2),
+        Box("40", 650.2, 483.1, 658.6, 490.0),
+        Box("32", 760.3, 483.1, 768.6, 490.0),
+        Box(",", 768.8, 481.7, 770.2, 484.2),
+        Box("918", 770.8, 483.1, 783.2, 490.0),
+        Box(",", 783.4, 481.7, 784.8, 484.2),
+        Box("430", 785.3, 483.1, 797.9, 490.0),
+        Box(".", 798.4, 483.1, 799.5, 484.2),
+        Box("15", 800.2, 483.1, 808.3, 489.9),
+        Box("减：营业成本", 32.4, 466.4, 85.6, 474.8),
+        Box("2", 486.0, 467.3, 490.0, 474.0),
+        Box("27", 610.7, 467.3, 618.7, 474.0),
+        Box(",", 619.1, 465.7, 620.5, 468.2),
+        Box("104", 621.2, 467.1, 633.7, 474.0),
+        Box(",", 633.7, 465.7, 635.1, 468.2),
+        Box("385", 635.7, 467.1, 648.1, 474.0),
+        Box(".", 648.6, 467.1, 649.7, 468.2),
+        Box("62", 650.4, 467.1, 658.6, 474.0),
+        Box("24", 760.5, 467.1, 768.8, 474.0),
+        Box(",", 768.8, 465.7, 770.2, 468.2),
+        Box("386", 770.8, 467.1, 783.2, 474.0),
+        Box(",", 783.4, 465.7, 784.8, 468.2),
+        Box("902", 785.4, 467.1, 797.9, 474.0),
+        Box(".", 798.4, 467.1, 799.5, 468.2),
+        Box("48", 799.9, 467.1, 808.3, 474.0)};
+    const QList<TextBox> cidNext{
+        Parted(Box("利润表（续）", 32.2, 554.4, 80.1, 562.9), {Box("利润表", 32.2, 554.5, 58.7, 562.9), Box("（", 64.9, 554.5, 67.4, 562.9), Box("续", 68.3, 554.4, 76.9, 562.8), Box("）", 77.6, 554.5, 80.1, 562.9)}),
+        Parted(Box("（一）持续经营净利润（净亏损以", 153.1, 530.1, 282.6, 538.9), {Box("（", 153.1, 530.5, 155.7, 538.9), Box("一", 156.7, 534.9, 164.9, 535.9), Box("）", 165.8, 530.5, 168.4, 538.9), Box("持续经营净利润", 174.5, 530.4, 236.8, 538.8), Box("（", 243.1, 530.5, 245.7, 538.9), Box("净亏损以", 246.6, 530.1, 282.6, 538.8)}),
+        Box("“", 287.4, 536.4, 290.6, 539.0),
+        Box("－", 292.3, 534.4, 299.2, 534.8),
+        Box("”", 301.0, 536.4, 304.1, 539.0),
+        Parted(Box("号填列）", 309.7, 530.2, 339.4, 538.9), {Box("号填列", 309.7, 530.2, 335.7, 538.8), Box("）", 336.8, 530.5, 339.4, 538.9)}),
+        Box("25", 483.9, 531.1, 492.0, 538.0),
+        Box("3", 565.8, 531.1, 569.8, 538.0),
+        Box(",", 570.1, 529.7, 571.6, 532.2),
+        Box("644", 572.2, 531.1, 584.8, 538.0),
+        Box(",", 584.7, 529.7, 586.2, 532.2),
+        Box("005", 586.7, 531.1, 599.1, 538.0),
+        Box(".", 599.7, 531.1, 600.8, 532.2),
+        Box("49", 601.2, 531.1, 609.6, 538.0),
+        Box("2", 715.7, 531.3, 719.7, 538.0),
+        Box(",", 719.8, 529.7, 721.3, 532.2),
+        Box("989", 721.9, 531.1, 734.3, 538.0),
+        Box(",", 734.5, 529.7, 735.9, 532.2),
+        Box("231", 736.6, 531.1, 748.2, 538.0),
+        Box(".", 749.4, 531.1, 750.5, 532.2),
+        Box("50", 751.0, 531.1, 759.4, 538.0),
+        Parted(Box("（二）终止经营净利润（净亏损以", 37.9, 514.1, 167.3, 522.9), {Box("（", 37.9, 514.5, 40.4, 522.9), Box("二", 41.5, 515.9, 49.6, 521.8), Box("）", 50.6, 514.5, 53.1, 522.9), Box("终止经营净利润", 59.3, 514.3, 121.6, 522.8), Box("（", 127.9, 514.5, 130.4, 522.9), Box("净亏损以", 131.4, 514.1, 167.3, 522.8)}),
+        Box("“", 172.1, 520.4, 175.3, 523.0),
+        Box("－", 177.1, 518.4, 183.9, 518.8),
+        Box("”", 185.7, 520.4, 188.9, 523.0),
+        Parted(Box("号填列）", 194.4, 514.2, 224.1, 522.9), {Box("号填列", 194.4, 514.2, 220.5, 522.8), Box("）", 221.6, 514.5, 224.1, 522.9)}),
+        Box("26", 483.9, 515.1, 492.1, 522.0),
+        Box("0", 644.0, 515.1, 648.1, 522.0),
+        Box(".", 648.6, 515.1, 649.7, 516.2),
+        Box("00", 650.3, 515.1, 658.6, 522.0),
+        Box("0", 793.7, 515.1, 797.9, 522.0),
+        Box(".", 798.3, 515.1, 799.5, 516.2),
+        Box("00", 800.0, 515.1, 808.3, 522.0),
+        Box("五", 32.3, 499.1, 40.7, 506.4),
+        Box("、其他综合收益的税后净额", 41.4, 498.2, 149.1, 506.9),
+        Box("27", 483.9, 499.3, 491.9, 506.0),
+        Box("0", 644.0, 499.1, 648.1, 506.0),
+        Box(".", 648.6, 499.1, 649.7, 500.2),
+        Box("00", 650.3, 499.1, 658.6, 506.0),
+        Box("0", 793.7, 499.1, 797.9, 506.0),
+        Box(".", 798.3, 499.1, 799.5, 500.2),
+        Box("00", 800.0, 499.1, 808.3, 506.0)};
+    QTest::newRow("ReportLab's CID font, its first line centred")
+        << cidFirst << cidNext << "（一）持续经营净利润（净亏损以“－”号填列）" << QList<double>{qQNaN(), 3644005.49, 2989231.50};
+}
+
+// A font's separators set low, their boxes' middles below the digits'
+// foot, on a row of their own: on a page going on with the table they
+// are the amounts' of the line their digits are on.
+void StatementPageLayoutTest::LowSeparatorsGoOnWithTheirDigits()
+{
+    QFETCH(QList<TextBox>, first);
+    QFETCH(QList<TextBox>, next);
+    QFETCH(QString, line);
+    QFETCH(QList<double>, amounts);
+    QString problem;
+    bool continued = false;
+    const WorkbookSheet sheet = NextPageRead(first, next, &problem, &continued);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY(continued);
+    const int row = RowOf(sheet, line);
+    QVERIFY(row >= 0);
+    for (int c = 0; c < amounts.size(); ++c) {
+        if (!qIsNaN(amounts.at(c)))  // its line number's column
+            QCOMPARE(sheet.CellNumber(row, c + 1), amounts.at(c));
+    }
 }
 
 QTEST_GUILESS_MAIN(StatementPageLayoutTest)

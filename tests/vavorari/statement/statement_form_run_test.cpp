@@ -12,6 +12,8 @@ class StatementFormRunTest : public QObject
 private slots:
     void GoesOnWhereItsSidesStopped_data();
     void GoesOnWhereItsSidesStopped();
+    void BeginsAForm_data();
+    void BeginsAForm();
 };
 
 namespace {
@@ -63,6 +65,41 @@ void StatementFormRunTest::GoesOnWhereItsSidesStopped()
     QFETCH(Lines, after);
     QFETCH(bool, goesOn);
     QCOMPARE(GoesOnInFormOrder(before, after, QStringLiteral("资产负债表")), goesOn);
+}
+
+// A page going on from a first page that ended before the statement's
+// lines begins the statement: its first line one the form prints before
+// its first total, its lines a run of the form's.
+void StatementFormRunTest::BeginsAForm_data()
+{
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<Lines>("rows");
+    QTest::addColumn<bool>("begins");
+    const QString balance = QStringLiteral("资产负债表");
+    const QString income = QStringLiteral("利润表");
+    QTest::newRow("two-sided, from the first lines")
+        << balance << Read({"货币资金|短期借款", "应收账款|应付账款", "流动资产合计|流动负债合计"}) << true;
+    QTest::newRow("one-sided, from the first lines")
+        << balance << Read({"货币资金", "存货", "流动资产合计"}) << true;
+    QTest::newRow("from the current assets' total")
+        << balance << Read({"流动资产合计", "固定资产", "非流动资产合计", "资产总计"}) << false;
+    QTest::newRow("consolidated income, from its total revenue")
+        << income << Read({"一、营业总收入", "其中：营业收入", "二、营业总成本", "其中：营业成本", "三、营业利润"}) << true;
+    QTest::newRow("from the non-current assets") << balance << Read({"固定资产", "无形资产", "非流动资产合计"})
+                                                 << false;
+    QTest::newRow("from the claims") << balance << Read({"短期借款", "应付账款", "流动负债合计"}) << false;
+    QTest::newRow("the first lines, no total") << balance << Read({"货币资金", "应收账款"}) << false;
+    QTest::newRow("income, from revenue") << income << Read({"一、营业收入", "减：营业成本", "二、营业利润"}) << true;
+    QTest::newRow("income, from its last lines") << income << Read({"利润总额", "所得税费用", "净利润"}) << false;
+    QTest::newRow("of the other statement") << income << Read({"货币资金", "存货", "流动资产合计"}) << false;
+}
+
+void StatementFormRunTest::BeginsAForm()
+{
+    QFETCH(QString, statement);
+    QFETCH(Lines, rows);
+    QFETCH(bool, begins);
+    QCOMPARE(::BeginsAForm(statement, rows), begins);
 }
 
 QTEST_GUILESS_MAIN(StatementFormRunTest)
