@@ -1139,6 +1139,10 @@ void StatementIdentityCheckTest::Slips_data()
     QTest::newRow("a blank comparison operating profit over its lines")
         << Reading{Blank(Income2019(), 1, {"二、营业利润（亏损以“－”号填列）"}), true, {"二、营业利润（亏损以“－”号填列）@上期金额"}, {}, {},
                    {}, {}, 0, {}, "（上期金额）未读到金额，而其上所列各项目按报表加减所得为 270.00"};
+    // All its lines make is no one line's figure, however few are figured.
+    QTest::newRow("a blank opening subtotal over one figured line")
+        << Reading{Blank(Balance2019(), 1, {"非流动资产合计", "无形资产"}), false, {"非流动资产合计@期初余额", "资产总计@期初余额"}, {}, {},
+                   {}, {}, 0, {}, "未读到金额，而“固定资产”与“无形资产”之和为 210.00（其中“无形资产”读为空白）"};
     // Its lines making 0, a blank total gives 0 as printed: nothing lost.
     Lines evened = Changed(Changed(Changed(Income2019(), "一、营业收入", 1, 630), "三、利润总额（亏损总额以“－”号填列）", 1, 0),
                            "减：所得税费用", 1, 0);
