@@ -56,7 +56,8 @@ bool StatementChecks::Contribute(const QString &key, int sign, int column, QVect
         return true;
     const int line = m_match.statementLine.at(f);
     // A subtotal left blank gives no figure: its lines stand for it, as for
-    // one the statement lacks; a blank item is 0.
+    // one the statement lacks (its own check says where they make one); a
+    // blank item is 0.
     const bool blankTotal = line >= 0 && m_lines.at(line).blank[column] && m_sums.TermsList(f) >= 0;
     if (line >= 0 && m_lines.at(line).held[column] && !blankTotal) {
         out->append({line, sign, -1});

@@ -39,7 +39,7 @@ struct SumCheck
 // their results. A total is checked where one of the lines it is made of
 // is printed itself, not all of them left blank (unless the total has a
 // figure other than 0: a breakdown's excepted), and where each of them
-// has a figure. Pure.
+// has a figure; a total read blank is checked as 0 against them. Pure.
 class StatementChecks
 {
 public:
