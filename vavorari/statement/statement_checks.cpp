@@ -140,8 +140,9 @@ void StatementChecks::CheckColumn(int column)
             if (other >= 0 && Pending(total, column) && (Given(other, column) || Pending(other, column)))
                 Add(other, column, m_sums.TermsList(f), Quoted(m_lines.at(total).name));
             // A total read blank over lines with figures: its own figure lost
-            // (a wrapped name, a row split) unless its lines make 0.
-            else if (line.IsTotal() && m_lines.at(total).held[column] && m_lines.at(total).blank[column])
+            // (a wrapped name, a row split) unless its lines make 0, or the
+            // forms leave it blank.
+            else if (line.IsTotal() && !line.leftBlank && m_lines.at(total).held[column] && m_lines.at(total).blank[column])
                 Add(total, column, m_sums.TermsList(f));
             continue;
         }

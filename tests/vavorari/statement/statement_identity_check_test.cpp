@@ -1143,6 +1143,20 @@ void StatementIdentityCheckTest::Slips_data()
     QTest::newRow("a blank opening subtotal over one figured line")
         << Reading{Blank(Balance2019(), 1, {"非流动资产合计", "无形资产"}), false, {"非流动资产合计@期初余额", "资产总计@期初余额"}, {}, {},
                    {}, {}, 0, {}, "未读到金额，而“固定资产”与“无形资产”之和为 210.00（其中“无形资产”读为空白）"};
+    // A parent company's own columns of a consolidated form leave its
+    // consolidated subtotal blank: the total above it is its figure.
+    Lines parent = Changed(Changed(BalanceConsolidated(0), "固定资产", 0, 100), "固定资产", 1, 100);
+    for (const char *name : {"非流动资产合计"})
+        parent = Changed(Changed(parent, name, 0, 100), name, 1, 100);
+    for (const char *name : {"资产总计", "负债和所有者权益（或股东权益）总计"})
+        parent = Changed(Changed(parent, name, 0, 180), name, 1, 180);
+    parent = Changed(Changed(parent, "所有者权益（或股东权益）合计", 0, 150), "所有者权益（或股东权益）合计", 1, 150);
+    const QStringList consolidatedOnly{"归属于母公司所有者权益（或股东权益）合计", "少数股东权益"};
+    QTest::newRow("a parent's columns leaving the consolidated subtotal blank")
+        << Reading{Blank(Blank(parent, 0, consolidatedOnly), 1, consolidatedOnly), false, {}, {}, {}, {}};
+    QTest::newRow("the same, its total off")
+        << Reading{Changed(Blank(Blank(parent, 0, consolidatedOnly), 1, consolidatedOnly), "所有者权益（或股东权益）合计", 0, 160), false,
+                   {"所有者权益（或股东权益）合计@期末余额", "负债和所有者权益（或股东权益）总计@期末余额"}};
     // Its lines making 0, a blank total gives 0 as printed: nothing lost.
     Lines evened = Changed(Changed(Changed(Income2019(), "一、营业收入", 1, 630), "三、利润总额（亏损总额以“－”号填列）", 1, 0),
                            "减：所得税费用", 1, 0);
