@@ -73,6 +73,20 @@ bool StatementChecks::Contribute(const QString &key, int sign, int column, QVect
     return true;
 }
 
+bool StatementChecks::LeftToTotal(int formLine, int column) const
+{
+    // A parent's own columns: no minority interest beside it either, the
+    // total above it printing its figure.
+    const int list = m_sums.PlaceList(formLine);
+    if (!m_form.lines.at(formLine).leftBlank || list < 0)
+        return false;
+    const int line = m_match.statementLine.at(formLine);
+    return std::all_of(m_sums.List(list).terms.cbegin(), m_sums.List(list).terms.cend(), [&](const StatementFormTerm &term) {
+        const int other = m_match.LineOf(term.key);
+        return other < 0 || other == line || m_lines.at(other).blank[column];
+    });
+}
+
 void StatementChecks::Add(int total, int column, int list, const QString &from)
 {
     SumCheck check;
@@ -142,7 +156,8 @@ void StatementChecks::CheckColumn(int column)
             // A total read blank over lines with figures: its own figure lost
             // (a wrapped name, a row split) unless its lines make 0, or the
             // forms leave it blank.
-            else if (line.IsTotal() && !line.leftBlank && m_lines.at(total).held[column] && m_lines.at(total).blank[column])
+            else if (line.IsTotal() && !LeftToTotal(f, column) && m_lines.at(total).held[column]
+                     && m_lines.at(total).blank[column])
                 Add(total, column, m_sums.TermsList(f));
             continue;
         }

@@ -59,6 +59,7 @@ private:
     bool Contribute(const QString &key, int sign, int column, QVector<SumTerm> *out, int depth) const;
     bool Given(int line, int column) const;
     bool Pending(int line, int column) const;
+    bool LeftToTotal(int formLine, int column) const;
     void Add(int total, int column, int list, const QString &from = QString());
     void CheckColumn(int column);
 

@@ -1157,6 +1157,10 @@ void StatementIdentityCheckTest::Slips_data()
     QTest::newRow("the same, its total off")
         << Reading{Changed(Blank(Blank(parent, 0, consolidatedOnly), 1, consolidatedOnly), "所有者权益（或股东权益）合计", 0, 160), false,
                    {"所有者权益（或股东权益）合计@期末余额", "负债和所有者权益（或股东权益）总计@期末余额"}};
+    // Beside a minority interest it is the consolidated figure, lost.
+    QTest::newRow("a consolidated subtotal blank beside a minority interest")
+        << Reading{Blank(BalanceConsolidated(20), 0, {"归属于母公司所有者权益（或股东权益）合计"}), false,
+                   {"归属于母公司所有者权益（或股东权益）合计@期末余额"}, {}, {}, {}};
     // Its lines making 0, a blank total gives 0 as printed: nothing lost.
     Lines evened = Changed(Changed(Changed(Income2019(), "一、营业收入", 1, 630), "三、利润总额（亏损总额以“－”号填列）", 1, 0),
                            "减：所得税费用", 1, 0);
