@@ -76,6 +76,7 @@ StatementIdentityBreak CheckBreak(const QVector<SumCheck> &checks, int index, co
     found.expected = units.Figure(expected);
     found.readMade = !check.readTerms.isEmpty();
     found.expectedMade = check.expectedMade;
+    found.readBlank = check.readTerms.isEmpty() && lines.at(check.total).blank[column];
     found.from = check.list >= 0 ? From(check, read, match, sums, statement) : check.from;
     found.terms = read.FiguredEntering(check.terms, column);
     found.places = units.Places();
@@ -91,9 +92,11 @@ StatementIdentityBreak CheckBreak(const QVector<SumCheck> &checks, int index, co
             const QString &name = lines.at(term.line).name;
             if (figure == 0 || check.list < 0)
                 continue;
-            if (Magnitude(difference - 2 * figure) <= tolerance && !found.twice.contains(name))
+            // A blank total's difference is all its lines make: no one line's.
+            const bool exactly = !found.readBlank;
+            if (exactly && Magnitude(difference - 2 * figure) <= tolerance && !found.twice.contains(name))
                 found.twice << name;
-            else if (Magnitude(difference - figure) <= tolerance && !found.once.contains(name))
+            else if (exactly && Magnitude(difference - figure) <= tolerance && !found.once.contains(name))
                 found.once << name;
             const LineReading &reading = read.Open().lines.at(term.line);
             if (!reading.known && reading.index >= 0 && !unknown.contains(name)) {
@@ -118,7 +121,7 @@ StatementIdentityBreak CheckBreak(const QVector<SumCheck> &checks, int index, co
             const int pf = match.formLine.at(p);
             const qint64 figure = Magnitude(units.Of(read.Amount(p, column)));
             if (pf < 0 || form.lines.at(pf).role != Role::Part || form.lines.at(pf).partOf != form.lines.at(f).key
-                || figure == 0 || found.once.contains(lines.at(p).name))
+                || figure == 0 || found.readBlank || found.once.contains(lines.at(p).name))
                 continue;
             if (Magnitude(difference - figure) <= tolerance)
                 found.once << lines.at(p).name;

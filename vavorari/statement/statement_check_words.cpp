@@ -156,9 +156,11 @@ QString StatementIdentityBreak::Text() const
                                   : QStringLiteral("为 %1").arg(CheckFigure(read, places));
     const QString expectedWords = expectedMade ? QStringLiteral("按其各项目计算为 %1").arg(CheckFigure(expected, places))
                                                : QStringLiteral("为 %1").arg(CheckFigure(expected, places));
-    QString text = QStringLiteral("%1%2（%3）%4，而%5%6，相差 %7")
-                       .arg(statement, Quoted(line), column, readWords, from, expectedWords,
-                            CheckFigure(std::fabs(Difference()), places, false));
+    // A blank total: what its lines make is all there is to say.
+    QString text = readBlank ? QStringLiteral("%1%2（%3）未读到金额，而%4%5").arg(statement, Quoted(line), column, from, expectedWords)
+                             : QStringLiteral("%1%2（%3）%4，而%5%6，相差 %7")
+                                   .arg(statement, Quoted(line), column, readWords, from, expectedWords,
+                                        CheckFigure(std::fabs(Difference()), places, false));
     QStringList exactly;
     if (!twice.isEmpty())
         exactly << QuotedNames(WithoutWords(twice), QStringLiteral("或")) + QStringLiteral("的两倍");
@@ -166,7 +168,7 @@ QString StatementIdentityBreak::Text() const
         exactly << QuotedNames(WithoutWords(once), QStringLiteral("或")) + QStringLiteral("的金额");
     if (!exactly.isEmpty())
         text += QStringLiteral("（恰为%1）").arg(exactly.join(QStringLiteral("，或")));
-    else if (blank.size() == 1)
+    else if (blank.size() == 1 && !readBlank)
         text += QStringLiteral("（%1读为空白，所差或即其金额）").arg(Quoted(WithoutWord(blank.first())));
     else if (!blank.isEmpty())
         text += QStringLiteral("（其中%1读为空白）").arg(FewNames(WithoutWords(blank), kNamed));

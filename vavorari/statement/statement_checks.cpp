@@ -56,7 +56,8 @@ bool StatementChecks::Contribute(const QString &key, int sign, int column, QVect
         return true;
     const int line = m_match.statementLine.at(f);
     // A subtotal left blank gives no figure: its lines stand for it, as for
-    // one the statement lacks; a blank item is 0.
+    // one the statement lacks (its own check says where they make one); a
+    // blank item is 0.
     const bool blankTotal = line >= 0 && m_lines.at(line).blank[column] && m_sums.TermsList(f) >= 0;
     if (line >= 0 && m_lines.at(line).held[column] && !blankTotal) {
         out->append({line, sign, -1});
@@ -70,6 +71,20 @@ bool StatementChecks::Contribute(const QString &key, int sign, int column, QVect
             out->append({part, sign, -1});
     }
     return true;
+}
+
+bool StatementChecks::LeftToTotal(int formLine, int column) const
+{
+    // A parent's own columns: no minority interest beside it either, the
+    // total above it printing its figure.
+    const int list = m_sums.PlaceList(formLine);
+    if (!m_form.lines.at(formLine).leftBlank || list < 0)
+        return false;
+    const int line = m_match.statementLine.at(formLine);
+    return std::all_of(m_sums.List(list).terms.cbegin(), m_sums.List(list).terms.cend(), [&](const StatementFormTerm &term) {
+        const int other = m_match.LineOf(term.key);
+        return other < 0 || other == line || m_lines.at(other).blank[column];
+    });
 }
 
 void StatementChecks::Add(int total, int column, int list, const QString &from)
@@ -138,6 +153,12 @@ void StatementChecks::CheckColumn(int column)
             // printed or itself a formula's.
             if (other >= 0 && Pending(total, column) && (Given(other, column) || Pending(other, column)))
                 Add(other, column, m_sums.TermsList(f), Quoted(m_lines.at(total).name));
+            // A total read blank over lines with figures: its own figure lost
+            // (a wrapped name, a row split) unless its lines make 0, or the
+            // forms leave it blank.
+            else if (line.IsTotal() && !LeftToTotal(f, column) && m_lines.at(total).held[column]
+                     && m_lines.at(total).blank[column])
+                Add(total, column, m_sums.TermsList(f));
             continue;
         }
         if (line.IsTotal())

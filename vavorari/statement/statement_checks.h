@@ -39,7 +39,7 @@ struct SumCheck
 // their results. A total is checked where one of the lines it is made of
 // is printed itself, not all of them left blank (unless the total has a
 // figure other than 0: a breakdown's excepted), and where each of them
-// has a figure. Pure.
+// has a figure; a total read blank is checked as 0 against them. Pure.
 class StatementChecks
 {
 public:
@@ -59,6 +59,7 @@ private:
     bool Contribute(const QString &key, int sign, int column, QVector<SumTerm> *out, int depth) const;
     bool Given(int line, int column) const;
     bool Pending(int line, int column) const;
+    bool LeftToTotal(int formLine, int column) const;
     void Add(int total, int column, int list, const QString &from = QString());
     void CheckColumn(int column);
 

@@ -71,6 +71,7 @@ StatementFormLine ReadLine(const QJsonObject &object)
                   : either == QLatin1String("role")      ? StatementFormLine::Either::Role
                                                          : StatementFormLine::Either::None;
     line.kind = object.value(QStringLiteral("kind")).toString();
+    line.leftBlank = object.value(QStringLiteral("leftBlank")).toBool();
     return line;
 }
 

@@ -48,6 +48,9 @@ struct StatementFormLine
     // A line printed with either sign: the kind whose lines a print shows
     // by one convention (impairment, gains, oci, parts).
     QString kind;
+    // A consolidated subtotal a parent company's own columns leave blank
+    // (no minority interest: the total above it is its figure).
+    bool leftBlank = false;
 
     bool IsTotal() const { return section || !terms.isEmpty(); }
 };

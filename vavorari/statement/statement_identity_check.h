@@ -42,6 +42,8 @@ struct StatementIdentityBreak
     // saved result, made of its own lines.
     bool readMade = false;
     bool expectedMade = false;
+    // The total is read blank: no figure found on its line.
+    bool readBlank = false;
 
     // Places the print's figures are written to (2 at least).
     int places = 2;

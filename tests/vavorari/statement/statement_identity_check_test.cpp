@@ -1119,15 +1119,54 @@ void StatementIdentityCheckTest::Slips_data()
     QTest::newRow("a difference that is each of three lines")
         << Reading{Changed(three, "流动资产合计", 0, 170), false, {"流动资产合计@期末余额", "资产总计@期末余额"}, {}, {}, {}, {}, 0, {},
                    "相差 10.00（恰为“预付款项”或“存货”或“合同资产”的金额）"};
-    // A total left blank is no figure: an empty opening beside its items.
+    // A total read blank over items with figures has lost its own (a
+    // wrapped name, a row split): each such total is a break, the totals
+    // above it checked through its items.
     QTest::newRow("blank opening totals beside their items")
-        << Reading{Blank(Balance2019(), 1, {"流动资产合计", "资产总计"}), false, {}, {}, {}, {}};
-    // A subtotal left blank inside a total given: its items stand for it.
+        << Reading{Blank(Balance2019(), 1, {"流动资产合计", "资产总计"}), false, {"流动资产合计@期初余额", "资产总计@期初余额"}, {}, {}, {},
+                   {}, 0, {}, "资产负债表“流动资产合计”（期初余额）未读到金额，而“货币资金”与“应收账款”之和为 120.00"};
     QTest::newRow("a blank opening subtotal inside its total")
-        << Reading{Blank(Balance2019(), 1, {"流动资产合计"}), false, {}, {}, {}, {}};
+        << Reading{Blank(Balance2019(), 1, {"流动资产合计"}), false, {"流动资产合计@期初余额"}, {}, {}, {}};
     QTest::newRow("a blank opening subtotal inside its total, the total off")
-        << Reading{Changed(Blank(Balance2019(), 1, {"流动资产合计"}), "资产总计", 1, 375), false, {"资产总计@期初余额", "资产总计@期初余额"}, {}, {}, {},
-                   {}, 0, {}, "相差 10.00"};
+        << Reading{Changed(Blank(Balance2019(), 1, {"流动资产合计"}), "资产总计", 1, 375), false,
+                   {"流动资产合计@期初余额", "资产总计@期初余额", "资产总计@期初余额"}};
+    QTest::newRow("a blank closing grand total")
+        << Reading{Blank(Balance2019(), 0, {"资产总计"}), false, {"资产总计@期末余额"}, {}, {}, {}, {}, 0, {},
+                   "资产负债表“资产总计”（期末余额）未读到金额，而“流动资产合计”与“非流动资产合计”之和为 380.00"};
+    QTest::newRow("a blank net profit over its lines")
+        << Reading{Blank(Income2019(), 0, {"四、净利润（净亏损以“－”号填列）"}), true, {"四、净利润（净亏损以“－”号填列）@本期金额"}, {}, {}, {},
+                   {}, 0, {}, "（本期金额）未读到金额，而“三、利润总额（亏损总额以“－”号填列）”减“所得税费用”为 191.25"};
+    QTest::newRow("a blank comparison operating profit over its lines")
+        << Reading{Blank(Income2019(), 1, {"二、营业利润（亏损以“－”号填列）"}), true, {"二、营业利润（亏损以“－”号填列）@上期金额"}, {}, {},
+                   {}, {}, 0, {}, "（上期金额）未读到金额，而其上所列各项目按报表加减所得为 270.00"};
+    // All its lines make is no one line's figure, however few are figured.
+    QTest::newRow("a blank opening subtotal over one figured line")
+        << Reading{Blank(Balance2019(), 1, {"非流动资产合计", "无形资产"}), false, {"非流动资产合计@期初余额", "资产总计@期初余额"}, {}, {},
+                   {}, {}, 0, {}, "未读到金额，而“固定资产”与“无形资产”之和为 210.00（其中“无形资产”读为空白）"};
+    // A parent company's own columns of a consolidated form leave its
+    // consolidated subtotal blank: the total above it is its figure.
+    Lines parent = Changed(Changed(BalanceConsolidated(0), "固定资产", 0, 100), "固定资产", 1, 100);
+    for (const char *name : {"非流动资产合计"})
+        parent = Changed(Changed(parent, name, 0, 100), name, 1, 100);
+    for (const char *name : {"资产总计", "负债和所有者权益（或股东权益）总计"})
+        parent = Changed(Changed(parent, name, 0, 180), name, 1, 180);
+    parent = Changed(Changed(parent, "所有者权益（或股东权益）合计", 0, 150), "所有者权益（或股东权益）合计", 1, 150);
+    const QStringList consolidatedOnly{"归属于母公司所有者权益（或股东权益）合计", "少数股东权益"};
+    QTest::newRow("a parent's columns leaving the consolidated subtotal blank")
+        << Reading{Blank(Blank(parent, 0, consolidatedOnly), 1, consolidatedOnly), false, {}, {}, {}, {}};
+    QTest::newRow("the same, its total off")
+        << Reading{Changed(Blank(Blank(parent, 0, consolidatedOnly), 1, consolidatedOnly), "所有者权益（或股东权益）合计", 0, 160), false,
+                   {"所有者权益（或股东权益）合计@期末余额", "负债和所有者权益（或股东权益）总计@期末余额"}};
+    // Beside a minority interest it is the consolidated figure, lost.
+    QTest::newRow("a consolidated subtotal blank beside a minority interest")
+        << Reading{Blank(BalanceConsolidated(20), 0, {"归属于母公司所有者权益（或股东权益）合计"}), false,
+                   {"归属于母公司所有者权益（或股东权益）合计@期末余额"}, {}, {}, {}};
+    // Its lines making 0, a blank total gives 0 as printed: nothing lost.
+    Lines evened = Changed(Changed(Changed(Income2019(), "一、营业收入", 1, 630), "三、利润总额（亏损总额以“－”号填列）", 1, 0),
+                           "减：所得税费用", 1, 0);
+    evened = Changed(Changed(evened, "四、净利润（净亏损以“－”号填列）", 1, 0), "（一）持续经营净利润", 1, 0);
+    QTest::newRow("a blank operating profit its lines make 0")
+        << Reading{Blank(evened, 1, {"二、营业利润（亏损以“－”号填列）"}), true, {}, {}, {}, {}};
     // A print shows the lines of a kind one way: 资产处置收益 read with the
     // other sign alone (its 上期 0, so that column cannot object) while
     // 投资收益 keeps the form's is no reading, and 税金及附加 added is a break.
