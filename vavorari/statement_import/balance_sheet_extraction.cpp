@@ -672,8 +672,7 @@ bool ReadColumnsAndItems(BalanceSheetReading &in, QString *errorText)
 {
     const WorkbookSheet &sheet = in.sheet;
     if (in.headerRow != kNone && !MarkDatedColumns(sheet, in.headerRow, &in.closing, &in.opening, &in.olderColumns)) {
-        *errorText = QStringLiteral("资产负债表解析失败。金额列表头的日期无法区分期末和期初（日期相同，或不是报表日及上年末），"
-                                    "请核对表头中的日期。");
+        *errorText = QStringLiteral("资产负债表解析失败。") + UndecidedDatedHeadingsText(sheet, in.headerRow, true);
         return false;
     }
     const int assetColumn = in.assets.column;

@@ -693,6 +693,30 @@ void BalanceSheetExtractionTest::Failures_data()
     QTest::newRow("opening headings of two days")
         << openings << "资产负债表解析失败。报告期间无效或有多组冲突日期，请核对表头中的日期。";
     QTest::newRow("two ranges") << conflict << "资产负债表解析失败。报告期间无效或有多组冲突日期，请核对表头中的日期。";
+    // Amount columns dated so as to tell neither apart, said with what they print.
+    const auto dated = [](const QString &title, const QString &closing, const QString &opening) {
+        Rows rows = OneSidedRows(true, false);
+        rows[1][2] = title;
+        rows[2] = QStringList{"报告日期", "", closing, opening};
+        return rows;
+    };
+    const QString tell = QStringLiteral("，无法区分期末和期初（年份相同，或不是报表年度及上一年度），请核对表头中的年份。");
+    QTest::newRow("years two apart") << dated("", "2024", "2022")
+                                     << "资产负债表解析失败。金额列表头的年份为 2024、2022" + tell;
+    QTest::newRow("one year twice") << dated("", "2024年", "2024年")
+                                    << "资产负债表解析失败。金额列表头的年份均为 2024" + tell;
+    QTest::newRow("one year twice under its title")
+        << dated("2024年12月31日", "2024", "2024") << "资产负债表解析失败。金额列表头的年份均为 2024" + tell;
+    QTest::newRow("a day beside a year")
+        << dated("", "2024-12-31", "2022") << "资产负债表解析失败。金额列表头的日期为 2024-12-31、2022-12-31，无法区分期末和期初（日期相同，"
+                                             "或不是报表日及上年末），请核对表头中的日期。";
+    QTest::newRow("years under a title of another")
+        << dated("2022年12月31日", "2024", "2023")
+        << "资产负债表解析失败。金额列表头的年份为 2024、2023，报表标题所署日期为 2022-12-31" + tell;
+    QTest::newRow("days two years apart")
+        << dated("", "2024-12-31", "2022-12-31")
+        << "资产负债表解析失败。金额列表头的日期为 2024-12-31、2022-12-31，无法区分期末和期初（日期相同，"
+           "或不是报表日及上年末），请核对表头中的日期。";
     Rows oneSidedNoOpening = OneSidedRows(true, false);
     oneSidedNoOpening[2][3] = QStringLiteral("备注");
     QTest::newRow("one-sided without an opening column")
