@@ -142,7 +142,8 @@ void FinancialStatementSet::SectionItems(QList<StatementItem> &out, int section)
         const StatementItem &item = items.at(i);
         if (!flat)
             out.append(item.children);
-        else if (!IsTotalLine(item.name) && !IsBalanceTotalName(item.name) && !IsGroupHeading(item.name) && !parts.at(i))
+        else if (!IsTotalLine(item.name) && !IsBalanceTotalName(item.name) && !IsGroupHeading(item.name)
+                 && !parts.at(i))
             out.append(item);
     }
 }
