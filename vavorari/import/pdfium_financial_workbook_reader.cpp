@@ -603,7 +603,8 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
                 problem = apart;
             // Figures that cannot be read are refused rather than read wrong.
             if (!problem.isEmpty()
-                && ReadAsStatement(workbook->SheetAt(tableSheet)->Name(), partText, statement)) {
+                && (ReadAsStatement(workbook->SheetAt(tableSheet)->Name(), partText, statement)
+                    || (!apart.isEmpty() && ReportDatesGoOn(tableBefore, part)))) {
                 // A page going on with a table later in the file is read
                 // again under its columns once all are read.
                 if (goesOn && before < 0 && !waiting.isEmpty() && waiting.last().page == number) {

@@ -71,6 +71,27 @@ QString ColumnsApartProblem(const StatementHeader &table, int number, const QLis
     return QString();
 }
 
+bool ReportDatesGoOn(const StatementHeader &table, const QList<TextBox> &boxes)
+{
+    const QStringList heads = Words(table.boxes);
+    if (!std::any_of(heads.begin(), heads.end(), [](const QString &word) { return IsReportDatesLabel(word); }))
+        return false;
+    QDate earliest;
+    int dated = 0;
+    for (const QString &word : heads) {
+        const QDate date = DateOnlyHeading(word);
+        if (date.isValid()) {
+            earliest = earliest.isValid() ? std::min(earliest, date) : date;
+            ++dated;
+        }
+    }
+    const QStringList cut = ColumnsCutOff(boxes);
+    return dated >= 2 && !cut.isEmpty() && std::all_of(cut.begin(), cut.end(), [&earliest](const QString &word) {
+        const QDate date = DateOnlyHeading(word);
+        return date.isValid() && date < earliest;
+    });
+}
+
 QString ColumnsOnTwoPagesProblem(int page, const QStringList &here, int next, const QStringList &there)
 {
     const auto quoted = [](const QStringList &words) {

@@ -29,6 +29,13 @@ QStringList ColumnsCutOff(const QList<TextBox> &boxes);
 QString ColumnsApartProblem(const StatementHeader &table, int number, const QList<TextBox> &boxes,
                             const QList<QPair<int, QList<TextBox>>> &later);
 
+// Whether the columns a print cut off a data site's table onto this page go
+// on with its report dates (报告日期 | 2024-12-31 | 2023-12-31, then
+// 2022-12-31 … on this page): each is headed by a date alone before every
+// date the table is headed by under the report dates' label. Such a table
+// is the file's reports in columns, whatever its pages name.
+bool ReportDatesGoOn(const StatementHeader &table, const QList<TextBox> &boxes);
+
 // The refusal of a statement whose columns a print put on two pages: the
 // headings page holds, and those of the page next holding its other columns.
 QString ColumnsOnTwoPagesProblem(int page, const QStringList &here, int next, const QStringList &there);

@@ -1,5 +1,6 @@
 #include "vavorari/statement/financial_statement_set.h"
 
+#include "vavorari/statement/balance_sections.h"
 #include "vavorari/statement/statement_line_name.h"
 
 #include <algorithm>
@@ -86,8 +87,12 @@ void FinancialStatementSet::SectionItems(QList<StatementItem> &out, int section)
 {
     const int count = items.size();
     const int total = FirstContaining(items, QStringLiteral("合计"), QStringLiteral("总计"));
-    const int liabilities = FirstContaining(items, QStringLiteral("负债"));
-    const int equity = FirstContaining(items, QStringLiteral("所有者"));
+    QStringList names;
+    for (const StatementItem &item : items)
+        names << item.name;
+    const BalanceSections sections = ReadBalanceSections(names);
+    const int liabilities = sections.claims;
+    const int equity = sections.equity;
 
     int begin = 0;
     int end = 0;  // exclusive
@@ -137,7 +142,8 @@ void FinancialStatementSet::SectionItems(QList<StatementItem> &out, int section)
         const StatementItem &item = items.at(i);
         if (!flat)
             out.append(item.children);
-        else if (!IsTotalLine(item.name) && !IsGroupHeading(item.name) && !parts.at(i))
+        else if (!IsTotalLine(item.name) && !IsBalanceTotalName(item.name) && !IsGroupHeading(item.name)
+                 && !parts.at(i))
             out.append(item);
     }
 }

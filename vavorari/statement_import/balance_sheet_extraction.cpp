@@ -1,6 +1,7 @@
 #include "vavorari/statement_import/balance_sheet_extraction.h"
 
 #include "vavorari/import/text_box.h"
+#include "vavorari/statement/balance_sections.h"
 #include "vavorari/statement/statement_identity_check.h"
 #include "vavorari/statement/statement_line_name.h"
 #include "vavorari/statement/statement_problem_message.h"
@@ -293,14 +294,13 @@ QString PrintedRowName(const WorkbookSheet &sheet, const QList<StatementItem> &r
     return RawRowName(raw, row);
 }
 
-// The first item of the claims' side: the first that names 负债.
+// The first item of the claims' side, as the set's sections begin.
 int ClaimsStart(const QList<StatementItem> &items)
 {
-    for (int i = 0; i < items.size(); ++i) {
-        if (items.at(i).name.contains(QStringLiteral("负债")))
-            return i;
-    }
-    return items.size();
+    QStringList names;
+    for (const StatementItem &item : items)
+        names << item.name;
+    return ReadBalanceSections(names).claims;
 }
 
 // The lines held back from the items that hold figures of their own
@@ -390,6 +390,23 @@ BalanceSheetHalves FindBalanceSheetHalves(const WorkbookSheet &sheet)
         const bool beside = halves.claimsRow >= 0 && halves.claimsColumn != assets.column && halves.claimsRow < assets.row;
         halves.assetsRow = beside ? halves.claimsRow : assets.row;
         halves.assetsColumn = assets.column;
+    }
+    // Nor the claims' own: under the assets, they begin past the assets' total.
+    if (halves.claimsRow < 0 && halves.assetsRow >= 0) {
+        QStringList names;
+        QList<int> rows;
+        for (int row = halves.assetsRow; row <= sheet.LastRow(); ++row) {
+            const QString text = StatementScanText(sheet, row, halves.assetsColumn);
+            if (IsLabelText(text)) {
+                names << text;
+                rows << row;
+            }
+        }
+        const BalanceSections sections = ReadBalanceSections(names);
+        if (sections.claimsPastTotal) {
+            halves.claimsRow = rows.at(sections.claims);
+            halves.claimsColumn = halves.assetsColumn;
+        }
     }
     return halves;
 }
@@ -655,8 +672,7 @@ bool ReadColumnsAndItems(BalanceSheetReading &in, QString *errorText)
 {
     const WorkbookSheet &sheet = in.sheet;
     if (in.headerRow != kNone && !MarkDatedColumns(sheet, in.headerRow, &in.closing, &in.opening, &in.olderColumns)) {
-        *errorText = QStringLiteral("资产负债表解析失败。金额列表头的日期无法区分期末和期初（日期相同，或不是报表日及上年末），"
-                                    "请核对表头中的日期。");
+        *errorText = QStringLiteral("资产负债表解析失败。") + UndecidedDatedHeadingsText(sheet, in.headerRow, true);
         return false;
     }
     const int assetColumn = in.assets.column;

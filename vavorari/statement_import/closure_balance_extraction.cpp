@@ -454,9 +454,8 @@ bool FillFromSheet(const ClosureSheets &sheets, int i, StatementCheck check, con
         if (!fill.said.contains(note))
             fill.said << note;
     }
-    if (analysis.undatedColumns) {
-        *errorText = QStringLiteral("资产负债表金额列表头的日期无法区分期末和期初（日期相同，或不是报表日及上年末），"
-                                    "请核对表头中的日期。");
+    if (!analysis.undatedColumns.isEmpty()) {
+        *errorText = QStringLiteral("资产负债表") + analysis.undatedColumns;
         return false;
     }
     if (!analysis.ambiguous.isEmpty()) {

@@ -380,7 +380,7 @@ void ReadColumnHeadings(ClosureScan &scan, int r)
         && ReadDatedHeadingRow(sheet, r, &ends, &beginnings,
                                [](const QString &text) { return IsAmountWordHeading(NormalizeClosureText(text)); })
                == DatedHeadings::Undecided)
-        scan.analysis.undatedColumns = true;
+        scan.analysis.undatedColumns = UndecidedDatedHeadingsText(sheet, r, true);
     for (const int c : ends)
         scan.kinds[c] = 1;
     for (const int c : beginnings)

@@ -37,7 +37,7 @@ struct ClosureSheetAnalysis
     QSet<QString> missingAmount;             // named on a row without an end-of-period amount
     bool namedBalanceSheet = false;
     bool namedOtherStatement = false;
-    bool undatedColumns = false;             // amounts headed by dates that tell no end from beginning
+    QString undatedColumns;                  // why the dates heading the amounts tell no end from beginning
     StatementLookalike lookalike;            // a trial balance, a ledger or another entity's form: no balance sheet
     // Every line with an end-of-period amount, the keys' among them: its
     // name as the sheet writes it, the name's column and the amount's cell.

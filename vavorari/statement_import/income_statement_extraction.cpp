@@ -391,7 +391,8 @@ bool ReadColumnHeadings(IncomeSheet &in, QString *errorText)
 {
     const int linesRow = in.heading.end;
     DatedHeadings dated = DatedHeadings::None;
-    for (int row = in.headingRow; row < linesRow && dated == DatedHeadings::None; ++row)
+    int row = in.headingRow;
+    for (; row < linesRow && dated == DatedHeadings::None; ++row)
         dated = ReadDatedHeadingRow(
             in.sheet, row, &in.datedCurrent, &in.datedComparison,
             [](const QString &text) {
@@ -399,8 +400,7 @@ bool ReadColumnHeadings(IncomeSheet &in, QString *errorText)
             },
             &in.datedOlder);
     if (dated == DatedHeadings::Undecided) {
-        *errorText = QStringLiteral("利润表解析失败。金额列表头的年度无法区分本期和上期（年度相同，或不是报表年度及上一年度），"
-                                    "请核对表头中的年度。");
+        *errorText = QStringLiteral("利润表解析失败。") + UndecidedDatedHeadingsText(in.sheet, row - 1, false);
         return false;
     }
     in.headings = AmountHeadings(in.sheet, in.headingRow, linesRow);

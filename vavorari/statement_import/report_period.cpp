@@ -222,6 +222,21 @@ QDate ColumnHeadingDate(const QString &text)
     return dated.isValid() || year == 0 ? dated : QDate(year, 12, 31);
 }
 
+namespace {
+
+// The statement's end the rows above its headings date (the title's
+// 2023年12月31日 or 2023年度), null for none.
+QDate TitleEnd(const ReportPeriodCollector &title)
+{
+    if (title.Unusable())
+        return QDate();
+    const StatementPeriod period = title.Period(true);
+    const QDate end = period.periodEnd.isValid() ? period.periodEnd : period.reportDate;
+    return end.isValid() || title.AnnualYear() == 0 ? end : QDate(title.AnnualYear(), 12, 31);
+}
+
+} // namespace
+
 DatedHeadings ReadDatedHeadingRow(const WorkbookSheet &sheet, int headingRow, QList<int> *current,
                                   QList<int> *comparison, const std::function<bool(const QString &)> &wordHeading,
                                   QList<int> *older)
@@ -243,12 +258,43 @@ DatedHeadings ReadDatedHeadingRow(const WorkbookSheet &sheet, int headingRow, QL
             dates[position.second] = ColumnHeadingDate(text);
         }
     }
-    QDate end;
-    if (!title.Unusable()) {
-        const StatementPeriod period = title.Period(true);
-        end = period.periodEnd.isValid() ? period.periodEnd : period.reportDate;
-        if (!end.isValid() && title.AnnualYear() != 0)
-            end = QDate(title.AnnualYear(), 12, 31);
+    return ReadDatedHeadings(dates, TitleEnd(title), current, comparison, older);
+}
+
+QString UndecidedDatedHeadingsText(const WorkbookSheet &sheet, int headingRow, bool balance)
+{
+    ReportPeriodCollector title;
+    QList<QDate> dates;
+    bool yearsAlone = true;
+    for (const auto &position : sheet.CellPositions()) {
+        if (position.first > headingRow)
+            break;
+        if (position.first < headingRow) {
+            title.Add(StatementPeriodWords(sheet, position.first, position.second));
+            continue;
+        }
+        const QString text = StatementScanText(sheet, position.first, position.second);
+        const QDate date = ColumnHeadingDate(text);
+        if (date.isValid()) {
+            yearsAlone = yearsAlone && YearAloneHeading(text) != 0;
+            dates << date;
+        }
     }
-    return ReadDatedHeadings(dates, end, current, comparison, older);
+    // Each side's columns head alike: each date said once.
+    QStringList shown;
+    for (const QDate &date : qAsConst(dates)) {
+        const QString said = yearsAlone ? QString::number(date.year()) : date.toString(Qt::ISODate);
+        if (!shown.contains(said))
+            shown << said;
+    }
+    const QString what = yearsAlone ? QStringLiteral("年份") : QStringLiteral("日期");
+    QString text = QStringLiteral("金额列表头的%1%2 %3")
+                       .arg(what, shown.size() == 1 ? QStringLiteral("均为") : QStringLiteral("为"),
+                            shown.join(QStringLiteral("、")));
+    const QDate end = TitleEnd(title);
+    if (end.isValid() && !dates.contains(end))
+        text += QStringLiteral("，报表标题所署日期为 %1").arg(end.toString(Qt::ISODate));
+    const QString apart = balance ? QStringLiteral("期末和期初") : QStringLiteral("本期和上期");
+    const QString due = balance && !yearsAlone ? QStringLiteral("报表日及上年末") : QStringLiteral("报表年度及上一年度");
+    return text + QStringLiteral("，无法区分%1（%2相同，或不是%3），请核对表头中的%2。").arg(apart, what, due);
 }

@@ -115,3 +115,8 @@ QDate ColumnHeadingDate(const QString &text);
 DatedHeadings ReadDatedHeadingRow(const WorkbookSheet &sheet, int headingRow, QList<int> *current,
                                   QList<int> *comparison, const std::function<bool(const QString &)> &wordHeading,
                                   QList<int> *older = nullptr);
+// Why a heading row's dates tell no closing (current) column from the
+// opening (comparison) one, for a refusal: the years or dates its amount
+// columns are headed by, the title's date where none is it ("金额列表头的年份为
+// 2024、2022，无法区分期末和期初…").
+QString UndecidedDatedHeadingsText(const WorkbookSheet &sheet, int headingRow, bool balance);

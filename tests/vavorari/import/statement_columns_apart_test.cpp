@@ -35,6 +35,8 @@ class StatementColumnsApartTest : public QObject
 private slots:
     void ColumnsCutOffAPage_data();
     void ColumnsCutOffAPage();
+    void ReportDatesGoingOn_data();
+    void ReportDatesGoingOn();
 };
 
 // A page of the columns a print cut off a table begins with its amount
@@ -74,6 +76,42 @@ void StatementColumnsApartTest::ColumnsCutOffAPage()
     QFETCH(QStringList, page);
     QFETCH(QStringList, columns);
     QCOMPARE(ColumnsCutOff(PageOf(page)), columns);
+}
+
+void StatementColumnsApartTest::ReportDatesGoingOn_data()
+{
+    QTest::addColumn<QStringList>("heading");  // the table's heading row
+    QTest::addColumn<QStringList>("page");     // the page after it
+    QTest::addColumn<bool>("goOn");
+    const QStringList sites{"报告日期@20,720", "2024-12-31@300,720", "2023-12-31@420,720"};
+    const QStringList older{"2022-12-31@20,720", "2021-12-31@180,720", "10,730.08@40,700", "9,978.97@200,700"};
+    QTest::newRow("older dates after the report dates") << sites << older << true;
+    QTest::newRow("older years after years")
+        << QStringList{"报告日期@20,720", "2024年度@300,720", "2023年度@420,720"}
+        << QStringList{"2022年度@20,720", "2021年度@180,720", "10,730.08@40,700", "9,978.97@160,700"} << true;
+    QTest::newRow("under an item's heading")
+        << QStringList{"科目@20,720", "2024-12-31@300,720", "2023-12-31@420,720"} << older << false;
+    QTest::newRow("a later date") << sites
+                                  << QStringList{"2025-12-31@20,720", "2022-12-31@180,720", "1.00@40,700", "2.00@200,700"}
+                                  << false;
+    QTest::newRow("a ledger's columns after them")
+        << sites << QStringList{"期初余额@20,720", "本期发生额@140,720", "1.00@40,700", "2.00@160,700"} << false;
+    QTest::newRow("one date heading the table")
+        << QStringList{"报告日期@20,720", "2024-12-31@300,720", "备注@420,720"} << older << false;
+    QTest::newRow("a table of its own after them")
+        << sites << QStringList{"项目@20,720", "2022-12-31@300,720", "货币资金@20,700", "1.00@320,700"} << false;
+}
+
+// A data site's report dates running on past a page's edge: the columns
+// cut off go on with them.
+void StatementColumnsApartTest::ReportDatesGoingOn()
+{
+    QFETCH(QStringList, heading);
+    QFETCH(QStringList, page);
+    QFETCH(bool, goOn);
+    StatementHeader table;
+    table.boxes = PageOf(heading);
+    QCOMPARE(ReportDatesGoOn(table, PageOf(page)), goOn);
 }
 
 QTEST_GUILESS_MAIN(StatementColumnsApartTest)

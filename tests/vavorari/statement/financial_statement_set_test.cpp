@@ -87,6 +87,8 @@ private slots:
     void SectionItemsWithoutMarkers();
     void SectionItemsOfFlatSet_data();
     void SectionItemsOfFlatSet();
+    void SectionItemsWithoutGroupRows_data();
+    void SectionItemsWithoutGroupRows();
     void SectionItemsAppends();
     void SectionItemsLeaveOutParts_data();
     void SectionItemsLeaveOutParts();
@@ -233,6 +235,47 @@ void FinancialStatementSetTest::SectionItemsOfFlatSet()
     QCOMPARE(Names(out), expected);
     for (const StatementItem &item : qAsConst(out))
         QCOMPARE(item.closing, 2.0);
+}
+
+void FinancialStatementSetTest::SectionItemsWithoutGroupRows_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("section");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList form = {"货币资金", "存货", "流动资产合计", "固定资产", "非流动资产合计", "资产总计",
+                              "短期借款", "合同负债", "流动负债合计", "长期借款", "非流动负债合计", "负债合计",
+                              "实收资本(或股本)", "未分配利润", "所有者权益(或股东权益)合计",
+                              "负债和所有者权益(或股东权益)总计"};
+    const QStringList listed = {"货币资金", "存货", "流动资产合计", "固定资产", "非流动资产合计", "资产合计",
+                                "短期借款", "合同负债", "流动负债合计", "长期借款", "非流动负债合计", "负债总额",
+                                "股本", "未分配利润", "股东权益合计", "负债及股东权益总计"};
+    for (const auto &names : QList<QPair<const char *, QStringList>>{{"form's names", form}, {"a listing's names", listed}}) {
+        const QString capital = names.second.at(12);
+        QTest::addRow("%s: assets", names.first) << names.second << 0
+            << QStringList{QStringLiteral("货币资金"), QStringLiteral("存货"), QStringLiteral("固定资产")};
+        QTest::addRow("%s: liabilities", names.first) << names.second << 1
+            << QStringList{QStringLiteral("短期借款"), QStringLiteral("合同负债"), QStringLiteral("长期借款")};
+        QTest::addRow("%s: equity", names.first) << names.second << 2
+            << QStringList{capital, QStringLiteral("未分配利润")};
+        QTest::addRow("%s: non-current assets", names.first) << names.second << 3
+            << QStringList{QStringLiteral("固定资产")};
+    }
+}
+
+// A data site's sheet prints no group row: the assets' grand total ends the
+// assets and the liabilities' total the liabilities, as on the forms; the
+// first name holding 负债 (合同负债) begins neither.
+void FinancialStatementSetTest::SectionItemsWithoutGroupRows()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(int, section);
+    QFETCH(QStringList, expected);
+    FinancialStatementSet set;
+    for (const QString &line : lines)
+        set.items.append(Item(line, 1, 2));
+    QList<StatementItem> out;
+    set.SectionItems(out, section);
+    QCOMPARE(Names(out), expected);
 }
 
 void FinancialStatementSetTest::SectionItemsLeaveOutParts_data()

@@ -3,6 +3,7 @@
 #include "tests/support/test_install_tree.h"
 #include "vavorari/import/statement_chinese_text.h"
 #include "vavorari/import/text_box.h"
+#include "vavorari/statement/statement_line_name.h"
 #include "vavorari/statement/statement_problem_message.h"
 #include "vavorari/statement_import/balance_sheet_extraction.h"
 
@@ -105,6 +106,8 @@ private slots:
     void OneSidedSheet_data();
     void NoCurrentAssetsRow_data();
     void NoCurrentAssetsRow();
+    void NoGroupRows_data();
+    void NoGroupRows();
     void OneSidedSheet();
     void ClosingBalancesAlone_data();
     void ClosingBalancesAlone();
@@ -261,6 +264,53 @@ void BalanceSheetExtractionTest::NoCurrentAssetsRow()
     QCOMPARE(set.Amount(QStringLiteral("短期借款"), false), 500.0);
     QCOMPARE(set.Amount(QStringLiteral("资产总计"), true), 1200.0);
     QVERIFY(set.identityBreaks.isEmpty());
+}
+
+void BalanceSheetExtractionTest::NoGroupRows_data()
+{
+    QTest::addColumn<Rows>("rows");
+    const auto dropGroups = [](Rows rows) {
+        for (int r = rows.size() - 1; r >= 0; --r) {
+            if (rows.at(r).value(0).endsWith(QStringLiteral("：")))
+                rows.removeAt(r);
+        }
+        return rows;
+    };
+    QTest::newRow("one-sided, 行次") << dropGroups(OneSidedRows(true, false));
+    QTest::newRow("one-sided, no 行次, 年初余额 first") << dropGroups(OneSidedRows(false, true));
+    // A data site's: the dates as headings, a unit after each name, a claim
+    // holding 负债 under 短期借款, "--" for none.
+    Rows site = {{"报告日期", "2024-12-31", "2023-12-31"}};
+    for (const QStringList &line : dropGroups(OneSidedRows(false, false)).mid(3)) {
+        site << QStringList{line.at(0) + QStringLiteral("(万元)"), line.at(1), line.at(2)};
+        if (line.at(0) == QStringLiteral("短期借款"))
+            site << QStringList{"交易性金融负债(万元)", "--", "--"};
+    }
+    QTest::newRow("a data site's, dates as headings") << site;
+}
+
+// A sheet printing no group row at all, as data sites export it: the claims
+// begin past the assets' grand total, each line read on its own side.
+void BalanceSheetExtractionTest::NoGroupRows()
+{
+    QFETCH(Rows, rows);
+    FinancialStatementSet set;
+    QString error;
+    QVERIFY2(ExtractBalanceSheet(SheetFromRows(QStringLiteral("资产负债表"), rows), &set, &error), qPrintable(error));
+    QCOMPARE(set.Amount(QStringLiteral("货币资金"), false), 1000.0);
+    QCOMPARE(set.Amount(QStringLiteral("资产总计"), true), 1200.0);
+    QCOMPARE(set.Amount(QStringLiteral("短期借款"), false), 500.0);
+    QCOMPARE(set.Amount(QStringLiteral("应付账款"), true), 200.0);
+    QCOMPARE(set.Amount(QStringLiteral("实收资本"), false), 500.0);
+    QVERIFY(set.identityBreaks.isEmpty());
+    QStringList liabilities;
+    QList<StatementItem> items;
+    set.SectionItems(items, 1);
+    for (const StatementItem &item : items)
+        liabilities << ReadStatementLineName(item.name).canon;
+    QVERIFY2(liabilities.contains(QStringLiteral("短期借款")) && liabilities.contains(QStringLiteral("应付账款"))
+                 && !liabilities.contains(QStringLiteral("实收资本")),
+             qPrintable(liabilities.join(QLatin1Char(' '))));
 }
 
 // A balance sheet dated only by date cells under its amount headings
@@ -608,6 +658,15 @@ void BalanceSheetExtractionTest::Failures_data()
     noGroupRows[3][4].clear();
     QTest::newRow("neither group row")
         << noGroupRows << "资产负债表解析失败。未识别到“流动负债”或“短期负债”分组，请检查报表右侧的项目名称是否完整。";
+    // One-sided without group rows, the assets' grand total alone ends the assets.
+    Rows noAssetsTotal = OneSidedRows(true, false);
+    for (int r = noAssetsTotal.size() - 1; r >= 0; --r) {
+        if (noAssetsTotal.at(r).value(0).endsWith(QStringLiteral("："))
+            || noAssetsTotal.at(r).value(0) == QStringLiteral("资产总计"))
+            noAssetsTotal.removeAt(r);
+    }
+    QTest::newRow("one-sided, no group rows, no 资产总计")
+        << noAssetsTotal << "资产负债表解析失败。未识别到“流动负债”或“短期负债”分组，请检查报表右侧的项目名称是否完整。";
     Rows noLiabilities = StandardRows();
     noLiabilities[3][4] = QString();
     QTest::newRow("no liability group") << noLiabilities
@@ -634,6 +693,30 @@ void BalanceSheetExtractionTest::Failures_data()
     QTest::newRow("opening headings of two days")
         << openings << "资产负债表解析失败。报告期间无效或有多组冲突日期，请核对表头中的日期。";
     QTest::newRow("two ranges") << conflict << "资产负债表解析失败。报告期间无效或有多组冲突日期，请核对表头中的日期。";
+    // Amount columns dated so as to tell neither apart, said with what they print.
+    const auto dated = [](const QString &title, const QString &closing, const QString &opening) {
+        Rows rows = OneSidedRows(true, false);
+        rows[1][2] = title;
+        rows[2] = QStringList{"报告日期", "", closing, opening};
+        return rows;
+    };
+    const QString tell = QStringLiteral("，无法区分期末和期初（年份相同，或不是报表年度及上一年度），请核对表头中的年份。");
+    QTest::newRow("years two apart") << dated("", "2024", "2022")
+                                     << "资产负债表解析失败。金额列表头的年份为 2024、2022" + tell;
+    QTest::newRow("one year twice") << dated("", "2024年", "2024年")
+                                    << "资产负债表解析失败。金额列表头的年份均为 2024" + tell;
+    QTest::newRow("one year twice under its title")
+        << dated("2024年12月31日", "2024", "2024") << "资产负债表解析失败。金额列表头的年份均为 2024" + tell;
+    QTest::newRow("a day beside a year")
+        << dated("", "2024-12-31", "2022") << "资产负债表解析失败。金额列表头的日期为 2024-12-31、2022-12-31，无法区分期末和期初（日期相同，"
+                                             "或不是报表日及上年末），请核对表头中的日期。";
+    QTest::newRow("years under a title of another")
+        << dated("2022年12月31日", "2024", "2023")
+        << "资产负债表解析失败。金额列表头的年份为 2024、2023，报表标题所署日期为 2022-12-31" + tell;
+    QTest::newRow("days two years apart")
+        << dated("", "2024-12-31", "2022-12-31")
+        << "资产负债表解析失败。金额列表头的日期为 2024-12-31、2022-12-31，无法区分期末和期初（日期相同，"
+           "或不是报表日及上年末），请核对表头中的日期。";
     Rows oneSidedNoOpening = OneSidedRows(true, false);
     oneSidedNoOpening[2][3] = QStringLiteral("备注");
     QTest::newRow("one-sided without an opening column")

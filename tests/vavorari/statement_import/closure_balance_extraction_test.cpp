@@ -251,6 +251,12 @@ void ClosureBalanceExtractionTest::Failures_data()
     first[0][0] = QStringLiteral("报表");
     QTest::newRow("two sheets disagree") << Book({{"表一", first}, {"表二", other}})
                                          << "多个资产负债表的期末余额不一致，请使用单一期间的资产负债表。";
+    Rows years = SideBySide();
+    years[2][2] = years[2][6] = QStringLiteral("2024");
+    years[2][3] = years[2][7] = QStringLiteral("2022");
+    QTest::newRow("years two apart") << Book({{"资产负债表", years}})
+                                     << "资产负债表金额列表头的年份为 2024、2022，无法区分期末和期初（年份相同，"
+                                        "或不是报表年度及上一年度），请核对表头中的年份。";
     QTest::newRow("nothing located") << Book({{"说明", {{"本表无数据"}}}})
                                      << "未识别到资产负债表的期末余额，请导入包含科目和期末表头的Excel或文本PDF。";
     QTest::newRow("empty workbook") << SpreadsheetWorkbook()

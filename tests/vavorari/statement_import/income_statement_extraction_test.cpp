@@ -483,6 +483,16 @@ void IncomeStatementExtractionTest::Failures_data()
                                    << "income_missing_previous";
     QTest::newRow("invalid date") << AnnualRows("2023年13月") << "利润表解析失败。报告期间无效或有多组冲突日期，请核对表头中的日期。"
                                   << QString();
+    // Years alone that disagree are named as found.
+    QTest::newRow("years two apart") << AnnualRows("", "2024", "2022")
+                                     << "利润表解析失败。金额列表头的年份为 2024、2022，无法区分本期和上期（年份相同，"
+                                        "或不是报表年度及上一年度），请核对表头中的年份。"
+                                     << QString();
+    QTest::newRow("years under a title of another")
+        << AnnualRows("2022年度", "2024年度", "2023年度")
+        << "利润表解析失败。金额列表头的年份为 2024、2023，报表标题所署日期为 2022-12-31，无法区分本期和上期（年份相同，"
+           "或不是报表年度及上一年度），请核对表头中的年份。"
+        << QString();
     Rows threeDates = AnnualRows("2023-12-31");
     threeDates[0] << "2023-01-01" << "2024-03-01";
     QTest::newRow("three dates") << threeDates << "利润表解析失败。报告期间无效或有多组冲突日期，请核对表头中的日期。"

@@ -34,6 +34,8 @@ Usage: make_period_exports.py <folder>
   date-cells.pdf         date-cells printed by LibreOffice, the names' column
                          widened, each sheet fitted to the page's width
   date-years.pdf         both statements of five year-ends printed so
+  date-years-wide.pdf    date-years printed at its own width, its older
+                         year-ends on pages of their own
   corner-dates.pdf       date-cells under 科目\\时间, printed so
   dated-names.pdf        date-cells under 日期 (no names' heading a statement
                          prints), printed so
@@ -203,7 +205,8 @@ def printed_exports(folder, date_cells, year_ends):
     sources = []
     with tempfile.TemporaryDirectory() as work:
         for name, label, dates in [("date-cells", "报告日期", date_cells), ("date-years", "报告日期", year_ends),
-                                   ("corner-dates", "科目\\时间", date_cells), ("dated-names", "日期", date_cells)]:
+                                   ("corner-dates", "科目\\时间", date_cells), ("dated-names", "日期", date_cells),
+                                   ("date-years-wide", "报告日期", year_ends)]:
             workbook = openpyxl.Workbook()
             workbook.remove(workbook.active)
             for title, rows in [("资产负债表", balance_rows(len(dates))), ("利润表", income_rows(len(dates)))]:
@@ -213,6 +216,8 @@ def printed_exports(folder, date_cells, year_ends):
                     cell.number_format = "yyyy-mm-dd"
                     ws.column_dimensions[cell.column_letter].width = 14
                 ws.column_dimensions["A"].width = 36
+                if name.endswith("-wide"):
+                    continue
                 ws.sheet_properties.pageSetUpPr.fitToPage = True
                 ws.page_setup.fitToWidth = 1
                 ws.page_setup.fitToHeight = 0
