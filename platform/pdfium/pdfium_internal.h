@@ -41,6 +41,11 @@ struct qrx_fpdf_page_object {
     struct qrx_fpdf_clip_path clip;
 };
 
+/* A new object at the end of an array grown as needed (*count made one
+   more); throws on no memory. */
+struct qrx_fpdf_page_object *qrx_append_object(fz_context *ctx, struct qrx_fpdf_page_object **objects, int *count,
+                                               int *cap);
+
 /* Sets the object's clip to the scissor; an infinite one is no clip. */
 void qrx_set_object_clip(struct qrx_fpdf_page_object *object, fz_rect scissor);
 

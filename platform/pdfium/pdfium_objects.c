@@ -14,21 +14,27 @@ typedef struct {
     struct qrx_glyph_cache *glyphs;
 } objects_device;
 
+struct qrx_fpdf_page_object *qrx_append_object(fz_context *ctx, struct qrx_fpdf_page_object **objects, int *count,
+                                               int *cap)
+{
+    if (*count == *cap) {
+        int grown_cap = *cap ? *cap * 2 : 64;
+        struct qrx_fpdf_page_object *grown = realloc(*objects, sizeof(*grown) * (size_t)grown_cap);
+        if (!grown)
+            fz_throw(ctx, FZ_ERROR_MEMORY, "no memory for page objects");
+        *objects = grown;
+        *cap = grown_cap;
+    }
+    return &(*objects)[(*count)++];
+}
+
 static void add_object(fz_context *ctx, objects_device *dev, int type, fz_rect bounds)
 {
     struct qrx_fpdf_page *page = dev->page;
-    if (page->object_count == page->object_cap) {
-        int cap = page->object_cap ? page->object_cap * 2 : 64;
-        struct qrx_fpdf_page_object *grown = realloc(page->objects, sizeof(*grown) * (size_t)cap);
-        if (!grown)
-            fz_throw(ctx, FZ_ERROR_MEMORY, "no memory for page objects");
-        page->objects = grown;
-        page->object_cap = cap;
-    }
-    page->objects[page->object_count].type = type;
-    page->objects[page->object_count].bounds = bounds;
-    page->objects[page->object_count].has_clip = 0;
-    ++page->object_count;
+    struct qrx_fpdf_page_object *object = qrx_append_object(ctx, &page->objects, &page->object_count, &page->object_cap);
+    object->type = type;
+    object->bounds = bounds;
+    object->has_clip = 0;
 }
 
 static void forget_last(fz_context *ctx, objects_device *dev)

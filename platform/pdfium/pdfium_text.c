@@ -285,18 +285,10 @@ static void on_glyph(fz_context *ctx, text_device *dev, fz_font *font, fz_matrix
 /* A new text object of the page, drawn within scissor. */
 static void add_object(fz_context *ctx, struct qrx_fpdf_text_page *page, fz_rect scissor)
 {
-    if (page->object_count == page->object_cap) {
-        int cap = page->object_cap ? page->object_cap * 2 : 64;
-        struct qrx_fpdf_page_object *grown = realloc(page->objects, sizeof(*grown) * (size_t)cap);
-        if (!grown)
-            fz_throw(ctx, FZ_ERROR_MEMORY, "no memory for text objects");
-        page->objects = grown;
-        page->object_cap = cap;
-    }
-    page->objects[page->object_count].type = FPDF_PAGEOBJ_TEXT;
-    page->objects[page->object_count].bounds = fz_empty_rect;
-    qrx_set_object_clip(&page->objects[page->object_count], scissor);
-    ++page->object_count;
+    struct qrx_fpdf_page_object *object = qrx_append_object(ctx, &page->objects, &page->object_count, &page->object_cap);
+    object->type = FPDF_PAGEOBJ_TEXT;
+    object->bounds = fz_empty_rect;
+    qrx_set_object_clip(object, scissor);
 }
 
 /* scissor: the clip the text is drawn in (for text that clips, the one
