@@ -1219,6 +1219,24 @@ WorkbookSheet NextPageRead(const QList<TextBox> &first, const QList<TextBox> &ne
     return RebuildSheetRowsFromTextBoxes(2, TextOf(next), next, problem, &carried, continued);
 }
 
+// next goes on with first's table, line holding amounts in the columns
+// after its name (NaN: a column of names or line numbers, not compared).
+void GoesOnWithLine(const QList<TextBox> &first, const QList<TextBox> &next, const QString &line,
+                    const QList<double> &amounts)
+{
+    QString problem;
+    bool continued = false;
+    const WorkbookSheet sheet = NextPageRead(first, next, &problem, &continued);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY(continued);
+    const int row = RowOf(sheet, line);
+    QVERIFY(row >= 0);
+    for (int c = 0; c < amounts.size(); ++c) {
+        if (!qIsNaN(amounts.at(c)))
+            QCOMPARE(sheet.CellNumber(row, c + 1), amounts.at(c));
+    }
+}
+
 } // namespace
 
 void StatementPageLayoutTest::TwoSidedTableGoesOnWithTheClaimsLine_data()
@@ -2174,17 +2192,7 @@ void StatementPageLayoutTest::ALaterPageGoesOnUnderItsRunsOfFigures()
     QFETCH(QList<TextBox>, next);
     QFETCH(QString, line);
     QFETCH(QList<double>, amounts);
-    QString problem;
-    bool continued = false;
-    const WorkbookSheet sheet = NextPageRead(first, next, &problem, &continued);
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    QVERIFY(continued);
-    const int row = RowOf(sheet, line);
-    QVERIFY(row >= 0);
-    for (int c = 0; c < amounts.size(); ++c) {
-        if (!qIsNaN(amounts.at(c)))  // a name's column
-            QCOMPARE(sheet.CellNumber(row, c + 1), amounts.at(c));
-    }
+    GoesOnWithLine(first, next, line, amounts);
 }
 
 void StatementPageLayoutTest::ALaterPageFittingColumnsTwoWaysIsRefused_data()
@@ -5841,17 +5849,7 @@ void StatementPageLayoutTest::LowSeparatorsGoOnWithTheirDigits()
     QFETCH(QList<TextBox>, next);
     QFETCH(QString, line);
     QFETCH(QList<double>, amounts);
-    QString problem;
-    bool continued = false;
-    const WorkbookSheet sheet = NextPageRead(first, next, &problem, &continued);
-    QVERIFY2(problem.isEmpty(), qPrintable(problem));
-    QVERIFY(continued);
-    const int row = RowOf(sheet, line);
-    QVERIFY(row >= 0);
-    for (int c = 0; c < amounts.size(); ++c) {
-        if (!qIsNaN(amounts.at(c)))  // its line number's column
-            QCOMPARE(sheet.CellNumber(row, c + 1), amounts.at(c));
-    }
+    GoesOnWithLine(first, next, line, amounts);
 }
 
 QTEST_GUILESS_MAIN(StatementPageLayoutTest)
