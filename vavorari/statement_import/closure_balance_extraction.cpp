@@ -47,8 +47,6 @@ bool Fail(QMap<QString, double> *values, QString *errorText, const QString &mess
     return false;
 }
 
-// The sheet's amount scale to yuan, or 0 with the message set. Only units
-// the sheet names count: a company name holding 元 scales nothing.
 // The amounts the page reads of a sheet's lines, each with the unit it
 // writes after its number (1200.50万), empty for none.
 QList<StatementCellUnit> WrittenUnits(const WorkbookSheet &sheet, const QList<ClosureSheetAnalysis::Line> &ordered)
@@ -80,7 +78,8 @@ StatementUnitCollector SheetUnits(const WorkbookSheet &sheet, const QList<Closur
     return units;
 }
 
-// unit, where given, is set to the unit named (empty for none).
+// The sheet's amount scale to yuan, in the unit the analysis takes too, or 0
+// with the message set; unit, where given, is set to it (empty for none).
 double SheetScale(const WorkbookSheet &sheet, const QList<ClosureSheetAnalysis::Line> &ordered, QString *errorText,
                   QString *unit = nullptr)
 {
@@ -94,11 +93,11 @@ double SheetScale(const WorkbookSheet &sheet, const QList<ClosureSheetAnalysis::
         *errorText = QStringLiteral("原表包含不同金额单位，无法自动回填，请使用单位一致的资产负债表。");
         return 0.0;
     }
-    if (units.NamedUnit().isEmpty())
+    if (units.Unit().isEmpty())
         return 1.0;
     if (unit)
-        *unit = units.NamedUnit();
-    const double scale = YuanPerStatementUnit(units.NamedUnit());
+        *unit = units.Unit();
+    const double scale = YuanPerStatementUnit(units.Unit());
     if (scale == 0.0)
         *errorText = QStringLiteral("原表金额单位不是元或万元，请使用明确单位的资产负债表。");
     return scale;
@@ -489,7 +488,7 @@ bool FillFromSheet(const ClosureSheets &sheets, int i, StatementCheck check, con
     if (ReadsOtherwise(check.ways, fileWays) || ReadAgainByFile(check.ways.rounding, rounding)) {
         QHash<QString, int> fixed = fileWays;
         fixed.insert(PrintRoundingWay(), int(rounding));
-        check = CheckSheetLines(sheet, ordered, StatementIdentityCheck(columns, fixed, SheetUnits(sheet, ordered).NamedUnit()));
+        check = CheckSheetLines(sheet, ordered, StatementIdentityCheck(columns, fixed, SheetUnits(sheet, ordered).Unit()));
     }
     // The page fills closing balances: the opening column's breaks are the analysis's to say.
     check.breaks.erase(std::remove_if(check.breaks.begin(), check.breaks.end(),
@@ -628,7 +627,7 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &file, QMap<QString, doubl
         const WorkbookSheet &sheet = *sheets.workbook.SheetAt(i);
         const QList<ClosureSheetAnalysis::Line> ordered = ClosureStatementLines(sheet, sheets.analyses.at(i));
         checks.insert(i, CheckSheetLines(sheet, ordered,
-                                         StatementIdentityCheck(columns, {}, SheetUnits(sheet, ordered).NamedUnit())));
+                                         StatementIdentityCheck(columns, {}, SheetUnits(sheet, ordered).Unit())));
         ways << checks.value(i).ways;
     }
     QSet<QString> twoWays;

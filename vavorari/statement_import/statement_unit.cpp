@@ -51,10 +51,13 @@ QString StatementUnitOfText(const QString &text, bool *named)
             return match.captured(1) == QStringLiteral("港币") ? QStringLiteral("港元") : match.captured(1);
         }
     }
-    const QRegularExpressionMatch hint = larger.match(t);
+    // A company's name (编制单位：万元堂有限公司) hints at no unit.
+    static const QRegularExpression company(QStringLiteral("(?:编制|填报|报送|纳税|申报|使用)单位(?:名称)?:[^:()]*"));
+    const QString rest = QString(t).remove(company);
+    const QRegularExpressionMatch hint = larger.match(rest);
     if (hint.hasMatch())
         return hint.captured(0);
-    return t.contains(QStringLiteral("元")) ? QStringLiteral("元") : QString();
+    return rest.contains(QStringLiteral("元")) ? QStringLiteral("元") : QString();
 }
 
 namespace {
@@ -83,10 +86,29 @@ bool IsYuanPerStatementUnit(double yuan)
     return sizes.contains(yuan);
 }
 
+namespace {
+
+// A text ending in a unit's label whose unit the next text holds.
+bool EndsInUnitLabel(const QString &text)
+{
+    static const QRegularExpression label(
+        QStringLiteral("(?<!编制|填报|报送|纳税|申报|使用)(?:金额)?单位(?:为|是)?:$"));
+    return label.match(text.normalized(QString::NormalizationForm_KC).remove(StatementWhiteSpace())).hasMatch();
+}
+
+} // namespace
+
 void StatementUnitCollector::Add(const QString &text)
 {
+    if (text.trimmed().isEmpty())
+        return;
     bool named = false;
-    const QString unit = StatementUnitOfText(text, &named);
+    QString unit;
+    if (m_labelOpen)
+        unit = StatementUnitOfText(QStringLiteral("单位：") + text, &named);
+    if (!named)
+        unit = StatementUnitOfText(text, &named);
+    m_labelOpen = EndsInUnitLabel(text);
     if (unit.isEmpty())
         return;
     if (!named)

@@ -31,7 +31,9 @@ bool IsYuanPerStatementUnit(double yuan);
 
 struct StatementCellUnit;
 
-// The units of one sheet's texts, in the order they are added.
+// The units of one sheet's texts, in the order they are added (a unit line
+// split over two cells or text boxes, 单位： | 万元 币种：人民币, names its
+// unit as a whole one does). Unit() is the sheet's unit on every path.
 class StatementUnitCollector
 {
 public:
@@ -47,9 +49,6 @@ public:
     // The unit named, else the one its amounts write, else the last hint;
     // empty when the sheet gives none.
     QString Unit() const { return !NamedUnit().isEmpty() ? NamedUnit() : m_hint; }
-    // The unit named or written after every amount; empty when the sheet
-    // names none (a hint aside).
-    QString NamedUnit() const { return m_named.isEmpty() ? m_written : m_named.first(); }
     // Whether the sheet names or hints at a unit at all.
     bool Stated() const { return !Unit().isEmpty(); }
 
@@ -67,9 +66,14 @@ public:
     bool TakeCellUnits(const QString &statement, const QList<StatementCellUnit> &cells, QString *errorText);
 
 private:
+    // The unit named or written after every amount; empty when the sheet
+    // names none (a hint aside).
+    QString NamedUnit() const { return m_named.isEmpty() ? m_written : m_named.first(); }
+
     QStringList m_named;
     QString m_written;
     QString m_hint;
+    bool m_labelOpen = false;  // the last text ended in a unit label (单位：)
 };
 
 // Whether any sheet of a file names or hints at a unit (in its texts or its

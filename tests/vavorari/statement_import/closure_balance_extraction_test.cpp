@@ -293,6 +293,14 @@ void ClosureBalanceExtractionTest::Units_data()
     QTest::newRow("a company named 元") << "编制单位：元丰有限公司" << "期末余额（千元）" << 125000500.0 << "";
     QTest::newRow("元 beside 万元") << "单位：元" << "期末余额（万元）" << 0.0
                                  << "原表包含不同金额单位，无法自动回填，请使用单位一致的资产负债表。";
+    // As the analysis takes it: a hint where nothing names a unit, a unit
+    // line over two cells (单位： | 千元 币种：人民币) naming it, a company's
+    // name no hint.
+    QTest::newRow("a hinted 千元") << "以千元列示" << "期末余额" << 125000500.0 << "";
+    QTest::newRow("单位： | 千元 币种") << "单位：|千元 币种：人民币" << "期末余额" << 125000500.0 << "";
+    QTest::newRow("单位： | 万元 beside 千元") << "单位：|万元 币种：人民币" << "期末余额（千元）" << 0.0
+                                          << "原表包含不同金额单位，无法自动回填，请使用单位一致的资产负债表。";
+    QTest::newRow("a company named 万元") << "编制单位：万元堂有限公司" << "期末余额" << 125000.5 << "";
 }
 
 void ClosureBalanceExtractionTest::Units()
@@ -302,7 +310,11 @@ void ClosureBalanceExtractionTest::Units()
     QFETCH(double, cash);
     QFETCH(QString, message);
     Rows rows = SideBySide(closingHeader);
-    rows[1][7] = unitCell;
+    // 单位：|千元: a unit line over two cells.
+    const QStringList cells = unitCell.split(QLatin1Char('|'));
+    rows[1][7] = cells.last();
+    if (cells.size() > 1)
+        rows[1][6] = cells.first();
     QMap<QString, double> values;
     QString error;
     const bool ok = ExtractClosureBalances(Book({{"资产负债表", rows}}), &values, &error);

@@ -37,7 +37,8 @@ void StatementUnitTest::UnitOfText_data()
     QTest::newRow("港币") << "单位：港币" << "港元" << true;
     QTest::newRow("the company line with its unit") << "编制单位：甲乙有限公司 单位：千元" << "千元" << true;
     // Only hints: the words stand elsewhere.
-    QTest::newRow("编制单位 names a company") << "编制单位：万元堂有限公司" << "万元" << false;
+    QTest::newRow("编制单位 names a company") << "编制单位：万元堂有限公司" << "" << false;
+    QTest::newRow("a company, then a note") << "编制单位：万元堂有限公司（以千元列示）" << "千元" << false;
     QTest::newRow("an amount in yuan") << "1,234元" << "元" << false;
     QTest::newRow("a note") << "以千元列示" << "千元" << false;
     QTest::newRow("no unit") << "期末余额" << "" << false;
@@ -99,6 +100,15 @@ void StatementUnitTest::Decide_data()
     QTest::newRow("one unit twice") << QStringList{"单位：千元", "期末余额（千元）"} << "元" << 1000.0 << "";
     QTest::newRow("two units") << QStringList{"单位：千元", "期末余额（万元）"} << "" << 0.0
                                << "利润表的金额单位不一致（千元、万元），无法确定金额，请使用金额单位一致的报表。";
+    // A unit line over two cells or text boxes names its unit.
+    QTest::newRow("单位： | 千元 币种") << QStringList{"单位：", "千元 币种：人民币", "以万元列示"} << "元" << 1000.0 << "";
+    QTest::newRow("金额单位： | 万元") << QStringList{"金额单位：", "", "万元 币种：人民币", "期末余额（千元）"} << ""
+                                   << 0.0 << "利润表的金额单位不一致（万元、千元），无法确定金额，请使用金额单位一致的报表。";
+    QTest::newRow("编制单位： | a company") << QStringList{"编制单位：", "万元堂有限公司", "期末余额（千元）"} << "元"
+                                        << 1000.0 << "";
+    QTest::newRow("单位： | another text") << QStringList{"单位：", "2024年度", "千元 币种：人民币", "期末余额（万元）"}
+                                       << "万元" << 1.0 << "";
+    QTest::newRow("a company is no hint") << QStringList{"编制单位：万元堂有限公司", "期末余额"} << "元" << 1.0 << "";
     QTest::newRow("a foreign currency") << QStringList{"单位：欧元"} << "" << 0.0
                                         << "利润表的金额单位是欧元，只能分析以人民币计的报表，请使用人民币报表。";
 }
