@@ -78,10 +78,17 @@ StatementUnitCollector SheetUnits(const WorkbookSheet &sheet, const QList<Closur
     return units;
 }
 
-// The sheet's amount scale to yuan, in the unit the analysis takes too, or 0
-// with the message set; unit, where given, is set to it (empty for none).
-double SheetScale(const WorkbookSheet &sheet, const QList<ClosureSheetAnalysis::Line> &ordered, QString *errorText,
-                  QString *unit = nullptr)
+// The unit a balance sheet is read in, as the analysis takes it: its own,
+// else the one the file's income statements state.
+QString SheetUnit(const StatementUnitCollector &units, const QString &incomeUnit)
+{
+    return StatementUnitInFile(units.Unit(), incomeUnit);
+}
+
+// The sheet's amount scale to yuan, or 0 with the message set; unit, where
+// given, is set to the unit it is read in (empty for none).
+double SheetScale(const WorkbookSheet &sheet, const QList<ClosureSheetAnalysis::Line> &ordered,
+                  const QString &incomeUnit, QString *errorText, QString *unit = nullptr)
 {
     QString mixed;
     const StatementUnitCollector units = SheetUnits(sheet, ordered, &mixed);
@@ -93,11 +100,12 @@ double SheetScale(const WorkbookSheet &sheet, const QList<ClosureSheetAnalysis::
         *errorText = QStringLiteral("原表包含不同金额单位，无法自动回填，请使用单位一致的资产负债表。");
         return 0.0;
     }
-    if (units.Unit().isEmpty())
+    const QString read = SheetUnit(units, incomeUnit);
+    if (read.isEmpty())
         return 1.0;
     if (unit)
-        *unit = units.Unit();
-    const double scale = YuanPerStatementUnit(units.Unit());
+        *unit = read;
+    const double scale = YuanPerStatementUnit(read);
     if (scale == 0.0)
         *errorText = QStringLiteral("原表金额单位不是元或万元，请使用明确单位的资产负债表。");
     return scale;
@@ -305,6 +313,7 @@ struct ClosureSheets
     // Several companies' balance sheet side by side, none of them the
     // file's own: the page cannot know the one meant.
     QString companiesRefusal;
+    QString incomeUnit;  // the one unit the file's income statements state
 };
 
 ClosureSheets AnalyseStatements(const SpreadsheetWorkbook &file)
@@ -426,18 +435,24 @@ QString DifferentBalancesText(const WorkbookSheet &sheet, const WorkbookSheet &o
     return QStringLiteral("多个资产负债表的期末余额不一致，请使用单一期间的资产负债表。");
 }
 
-// What a file's income statements show of its print's rounding.
-QList<StatementPrintEvidence> IncomeStatementsRounding(const SpreadsheetWorkbook &file)
+// What a file's income statements show of its print's rounding; unit is set
+// to the unit they state where they all state one and the same.
+QList<StatementPrintEvidence> IncomeStatementsRounding(const SpreadsheetWorkbook &file, QString *unit)
 {
     QList<StatementPrintEvidence> evidence;
+    QStringList units;
     for (const WorkbookSheet &sheet : StatementSheets(file)) {
         if (ClassifyStatementSheet(sheet) != StatementSheetKind::IncomeStatement)
             continue;
         StatementFigures figures;
         QString error;
-        if (ExtractIncomeStatement(sheet, &figures, &error))
+        if (ExtractIncomeStatement(sheet, &figures, &error)) {
             evidence << figures.ways.rounding;
+            if (!units.contains(figures.statedUnit))
+                units << figures.statedUnit;
+        }
     }
+    *unit = units.size() == 1 ? units.first() : QString();
     return evidence;
 }
 
@@ -470,7 +485,7 @@ bool FillFromSheet(const ClosureSheets &sheets, int i, StatementCheck check, con
     QString message;
     const QList<ClosureSheetAnalysis::Line> ordered = ClosureStatementLines(sheet, analysis);
     QString unit;
-    const double scale = SheetScale(sheet, ordered, &message, &unit);
+    const double scale = SheetScale(sheet, ordered, sheets.incomeUnit, &message, &unit);
     if (scale == 0.0) {
         *errorText = message;
         return false;
@@ -488,7 +503,8 @@ bool FillFromSheet(const ClosureSheets &sheets, int i, StatementCheck check, con
     if (ReadsOtherwise(check.ways, fileWays) || ReadAgainByFile(check.ways.rounding, rounding)) {
         QHash<QString, int> fixed = fileWays;
         fixed.insert(PrintRoundingWay(), int(rounding));
-        check = CheckSheetLines(sheet, ordered, StatementIdentityCheck(columns, fixed, SheetUnits(sheet, ordered).Unit()));
+        check = CheckSheetLines(sheet, ordered,
+                                StatementIdentityCheck(columns, fixed, SheetUnit(SheetUnits(sheet, ordered), sheets.incomeUnit)));
     }
     // The page fills closing balances: the opening column's breaks are the analysis's to say.
     check.breaks.erase(std::remove_if(check.breaks.begin(), check.breaks.end(),
@@ -610,12 +626,13 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &file, QMap<QString, doubl
     const QString goingOnNowhere = StatementExtentsRefusal(file);
     if (!goingOnNowhere.isEmpty())
         return Fail(values, errorText, goingOnNowhere);
-    const ClosureSheets sheets = AnalyseStatements(file);
+    ClosureSheets sheets = AnalyseStatements(file);
     const QString otherEntity = OtherEntityRefusal(sheets.workbook, sheets.analyses);
     if (!otherEntity.isEmpty())
         return Fail(values, errorText, otherEntity);
     if (!sheets.companiesRefusal.isEmpty())
         return Fail(values, errorText, sheets.companiesRefusal);
+    QList<StatementPrintEvidence> evidence = IncomeStatementsRounding(file, &sheets.incomeUnit);
     // The ways the sheets the page takes read their kinds and company lines
     // by: a print is made one way.
     const QStringList columns{QStringLiteral("期末余额"), QStringLiteral("期初余额")};
@@ -627,14 +644,14 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &file, QMap<QString, doubl
         const WorkbookSheet &sheet = *sheets.workbook.SheetAt(i);
         const QList<ClosureSheetAnalysis::Line> ordered = ClosureStatementLines(sheet, sheets.analyses.at(i));
         checks.insert(i, CheckSheetLines(sheet, ordered,
-                                         StatementIdentityCheck(columns, {}, SheetUnits(sheet, ordered).Unit())));
+                                         StatementIdentityCheck(columns, {},
+                                                                SheetUnit(SheetUnits(sheet, ordered), sheets.incomeUnit))));
         ways << checks.value(i).ways;
     }
     QSet<QString> twoWays;
     const QHash<QString, int> fileWays = ways.size() > 1 ? FileWays(ways, &twoWays) : QHash<QString, int>();
     // Its rounding too, weighed over its balance sheets and its income
     // statements together, once.
-    QList<StatementPrintEvidence> evidence = IncomeStatementsRounding(file);
     for (const StatementWays &each : ways)
         evidence << each.rounding;
     const PrintRounding rounding = PrintRoundingOf(evidence);

@@ -228,14 +228,21 @@ void ScaleStatementAmounts(StatementFigures &figures, double factor, const QStri
     }
 }
 
+QString StatementUnitInFile(const QString &own, const QString &other)
+{
+    if (!own.isEmpty() || YuanPerStatementUnit(other) == 0.0)
+        return own;
+    return other;
+}
+
 void TakePrintUnit(FinancialStatementSet &set)
 {
-    if (set.statedUnit.isEmpty() == set.figures.statedUnit.isEmpty())
+    const QString balance = StatementUnitInFile(set.statedUnit, set.figures.statedUnit);
+    const QString income = StatementUnitInFile(set.figures.statedUnit, set.statedUnit);
+    if (balance == set.statedUnit && income == set.figures.statedUnit)
         return;
-    const QString named = set.statedUnit.isEmpty() ? set.figures.statedUnit : set.statedUnit;
+    const QString named = balance != set.statedUnit ? balance : income;
     const double yuan = YuanPerStatementUnit(named);
-    if (yuan == 0.0)
-        return;
     const double kept = yuan >= 10000.0 ? 10000.0 : 1.0;
     const QString unit = kept == 1.0 ? QStringLiteral("元") : QStringLiteral("万元");
     if (set.statedUnit.isEmpty()) {

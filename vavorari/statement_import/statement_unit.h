@@ -107,3 +107,6 @@ void ScaleStatementAmounts(StatementFigures &figures, double factor, const QStri
 // the unit the other states, scaled as its own would be. Nothing where both or
 // neither state one.
 void TakePrintUnit(FinancialStatementSet &set);
+// That decision for one statement: its own unit, else the one the file's
+// other statement states where it is yuan's (元, 万元 …), else none.
+QString StatementUnitInFile(const QString &own, const QString &other);

@@ -148,6 +148,8 @@ private slots:
     void Failures();
     void Units_data();
     void Units();
+    void UnitNamedOnceForTheFile_data();
+    void UnitNamedOnceForTheFile();
     void RoundingOfTheWholeFile();
     void PriorityOfNetValues();
     void NamesOfTheFormsTable_data();
@@ -330,6 +332,54 @@ void ClosureBalanceExtractionTest::Units()
     QCOMPARE(values.value("inventory"), 5000.0);
     const Rows tooBig = {{"资产负债表", "单位：万元"}, {"资产", "期末余额"}, {"货币资金", "100,001"}, {"存货", "#1"}};
     QVERIFY(!ExtractClosureBalances(Book({{"资产负债表", tooBig}}), &values, &error));
+}
+
+// A file names its unit once for its statements: a balance sheet stating
+// none is read in the unit its income statements state, as the analysis
+// reads it; its own unit stays its own.
+void ClosureBalanceExtractionTest::UnitNamedOnceForTheFile_data()
+{
+    QTest::addColumn<QString>("balanceUnit");
+    QTest::addColumn<QStringList>("incomeUnits");
+    QTest::addColumn<double>("cash");
+    QTest::newRow("the income statement's 千元") << "" << QStringList{"单位：千元"} << 125000500.0;
+    QTest::newRow("its unit line over two cells") << "" << QStringList{"单位：|千元 币种：人民币"} << 125000500.0;
+    QTest::newRow("the balance sheet's own") << "单位：元" << QStringList{"单位：千元"} << 125000.5;
+    QTest::newRow("none anywhere") << "" << QStringList{""} << 125000.5;
+    QTest::newRow("a foreign currency is none") << "" << QStringList{"单位：美元"} << 125000.5;
+    QTest::newRow("two income statements apart") << "" << QStringList{"单位：千元", ""} << 125000.5;
+}
+
+void ClosureBalanceExtractionTest::UnitNamedOnceForTheFile()
+{
+    QFETCH(QString, balanceUnit);
+    QFETCH(QStringList, incomeUnits);
+    QFETCH(double, cash);
+    Rows balance = SideBySide();
+    balance[1][7] = balanceUnit;
+    QList<QPair<QString, Rows>> sheets{{"资产负债表", balance}};
+    for (const QString &unit : incomeUnits) {
+        const QStringList cells = unit.split(QLatin1Char('|'));
+        sheets.append({QStringLiteral("利润表%1").arg(sheets.size()),
+                       {{"利润表", "2023年度", cells.size() > 1 ? cells.first() : QString(), cells.last()},
+                        {"项目", "本期金额", "上期金额"},
+                        {"一、营业收入", "#1000", "#900"},
+                        {"减：营业成本", "#600", "#550"},
+                        {"税金及附加", "#10", "#9"},
+                        {"销售费用", "#50", "#40"},
+                        {"管理费用", "#80", "#70"},
+                        {"财务费用", "#10", "#11"},
+                        {"二、营业利润", "#250", "#220"},
+                        {"加：营业外收入", "#10", "#10"},
+                        {"减：营业外支出", "#5", "#4"},
+                        {"三、利润总额", "#255", "#226"},
+                        {"减：所得税费用", "#63.75", "#56.5"},
+                        {"四、净利润", "#191.25", "#169.5"}}});
+    }
+    QMap<QString, double> values;
+    QString error;
+    QVERIFY2(ExtractClosureBalances(Book(sheets), &values, &error), qPrintable(error));
+    QCOMPARE(values.value("cash"), cash);
 }
 
 // A print's rounding is the whole file's: a 万元 balance sheet whose one
