@@ -12,6 +12,8 @@ private slots:
     void TitleWithoutItsUnit();
     void Decide_data();
     void Decide();
+    void TakePrintUnit_data();
+    void TakePrintUnit();
 };
 
 void StatementUnitTest::UnitOfText_data()
@@ -131,6 +133,53 @@ void StatementUnitTest::Decide()
         return;
     QCOMPARE(kept, unit);
     QCOMPARE(scale, factor);
+}
+
+// A file names its unit once: the statement stating none takes the other's
+// where it is yuan's.
+void StatementUnitTest::TakePrintUnit_data()
+{
+    QTest::addColumn<QString>("balanceUnit");
+    QTest::addColumn<QString>("incomeUnit");
+    QTest::addColumn<QString>("balanceKept");  // the unit and the closing 1.5 as kept
+    QTest::addColumn<double>("closing");
+    QTest::addColumn<QString>("incomeKept");  // the unit and the current 2.5 as kept
+    QTest::addColumn<double>("current");
+    QTest::newRow("the income statement's 千元") << "" << "千元" << "元" << 1500.0 << "元" << 2.5;
+    QTest::newRow("the balance sheet's 亿元") << "亿元" << "" << "万元" << 1.5 << "万元" << 25000.0;
+    QTest::newRow("the income statement's 万元") << "" << "万元" << "万元" << 1.5 << "万元" << 2.5;
+    QTest::newRow("each its own") << "元" << "千元" << "元" << 1.5 << "元" << 2.5;
+    QTest::newRow("none") << "" << "" << "元" << 1.5 << "元" << 2.5;
+    QTest::newRow("a foreign currency") << "" << "美元" << "元" << 1.5 << "元" << 2.5;
+}
+
+void StatementUnitTest::TakePrintUnit()
+{
+    QFETCH(QString, balanceUnit);
+    QFETCH(QString, incomeUnit);
+    QFETCH(QString, balanceKept);
+    QFETCH(double, closing);
+    QFETCH(QString, incomeKept);
+    QFETCH(double, current);
+    FinancialStatementSet set;
+    // The statements as read before: each in its own unit, kept as 元 where none is stated.
+    const auto kept = [](const QString &unit) {
+        return YuanPerStatementUnit(unit) >= 10000.0 ? QStringLiteral("万元") : QStringLiteral("元");
+    };
+    set.unit = kept(balanceUnit);
+    set.statedUnit = balanceUnit;
+    StatementItem cash;
+    cash.name = QStringLiteral("货币资金");
+    cash.closing = 1.5;
+    set.items << cash;
+    set.figures.unit = kept(incomeUnit);
+    set.figures.statedUnit = incomeUnit;
+    set.figures.lines[0].current = 2.5;
+    ::TakePrintUnit(set);
+    QCOMPARE(set.unit, balanceKept);
+    QCOMPARE(set.items.first().closing, closing);
+    QCOMPARE(set.figures.unit, incomeKept);
+    QCOMPARE(set.figures.lines[0].current, current);
 }
 
 QTEST_GUILESS_MAIN(StatementUnitTest)
