@@ -384,8 +384,13 @@ void TextBoxTest::ScannedAmountPiecesOffTheirRow_data()
     // the line (a line number, then its amount).
     QStringList two = read;
     two[2] = "丙 8 5,600.00 2,000.00";
-    QTest::newRow("jittered page: figures a digit apart stay two") << true << QStringList{"8", "5,600.00"} << "0,-3"
-                                                                    << "0,1.2" << QStringList() << two;
+    QTest::newRow("jittered page: figures nearly a digit apart stay two") << true << QStringList{"8", "5,600.00"}
+                                                                           << "0,-3" << "0,0.9" << QStringList() << two;
+    // Pieces that would read as no amount (a third decimal) are no chain.
+    QStringList third = read;
+    third.insert(3, "5");
+    QTest::newRow("a figure past the cents stays apart") << true << QStringList{"85,600.00", "5"} << "0,-4"
+                                                         << "0,0.1" << third << third;
 }
 
 void TextBoxTest::ScannedAmountPiecesOffTheirRow()
