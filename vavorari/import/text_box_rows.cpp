@@ -117,14 +117,17 @@ double PieceGlyphWidth(const TextBox &box)
 
 // Whether b, right after a, goes on with the amount a begins: across a
 // separator, a sign's digits or the bracket closing them, or digits set
-// against digits as a word's glyphs are: closer than a digit's advance
-// apart and over each other by less than a third of one. Two figures
-// apart ("1" "61,206.00", a line number and its amount) do not.
+// against the digits of a group of thousands or of decimals a leaves open
+// ("85,6" "00.00", "0.0" "0"), closer than a digit's advance apart and
+// over them by less than a third of one. Figures that are whole ("10"
+// "5,798.00", a line number and its amount; "3" "562" "480.25", thousands
+// spaced apart) do not.
 bool ContinuesAmount(const QString &a, const QString &b, double gap, double glyph)
 {
     static const QString separators = QStringLiteral(",.");
     static const QString signs = QStringLiteral("(（-－");
     static const QString closers = QStringLiteral(")）");
+    static const QRegularExpression open(QStringLiteral("(?:,[0-9]{1,2}|\\.[0-9]?)$"));
     if (closers.contains(a.back()) || signs.contains(b.front()))
         return false;
     if (separators.contains(a.back()) || separators.contains(b.front()))
@@ -133,7 +136,8 @@ bool ContinuesAmount(const QString &a, const QString &b, double gap, double glyp
         return b.front().isDigit();
     if (closers.contains(b.front()))
         return a.back().isDigit();
-    return gap >= -std::max(1.0, kChainOverGlyphs * glyph) && gap <= kChainTouchingGlyphs * glyph;
+    return open.match(a).hasMatch() && gap >= -std::max(1.0, kChainOverGlyphs * glyph)
+           && gap <= kChainTouchingGlyphs * glyph;
 }
 
 bool WholeAmount(const QString &text)

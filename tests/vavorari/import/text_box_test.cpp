@@ -380,12 +380,22 @@ void TextBoxTest::ScannedAmountPiecesOffTheirRow_data()
     apart.insert(3, "00");
     QTest::newRow("clean page: the cents 4.4 below stay apart") << false << QStringList{"85,600.", "00"} << "0,-4.4"
                                                                  << "0,0" << apart << apart;
-    // Two figures a digit's width apart and more are two, however close on
-    // the line (a line number, then its amount).
+    // Whole figures touching are two (a line number against its amount,
+    // thousands spaced apart), and so are an open group's digits nearly a
+    // digit's width from the next.
     QStringList two = read;
-    two[2] = "丙 8 5,600.00 2,000.00";
-    QTest::newRow("jittered page: figures nearly a digit apart stay two") << true << QStringList{"8", "5,600.00"}
-                                                                           << "0,-3" << "0,0.9" << QStringList() << two;
+    two[2] = "丙 10 5,600.00 2,000.00";
+    QTest::newRow("jittered page: a line number against its amount") << true << QStringList{"10", "5,600.00"}
+                                                                     << "0,-3" << "0,0.1" << QStringList() << two;
+    QStringList spaced = read;
+    spaced[2] = "丙 85 600.00 2,000.00";
+    QTest::newRow("jittered page: thousands spaced apart") << true << QStringList{"85", "600.00"} << "0,-3"
+                                                           << "0,0.3" << QStringList() << spaced;
+    QStringList far = read;
+    far[2] = "丙 85,6 00.00 2,000.00";
+    QTest::newRow("jittered page: an open group nearly a digit from the next") << true << QStringList{"85,6", "00.00"}
+                                                                               << "0,-3" << "0,0.9" << QStringList()
+                                                                               << far;
     // Pieces that would read as no amount (a third decimal) are no chain.
     QStringList third = read;
     third.insert(3, "5");
