@@ -163,6 +163,24 @@ bool SeparatorBetween(const QList<TextBox> &boxes, const QVector<int> &pieces, c
     return false;
 }
 
+// Whether a box that is no piece of an amount (a letter read for a digit,
+// "13" "l" ",806") stands between a and b about their line (all boxes'
+// indices sorted by their centres, centres those centres): no amount goes
+// on over it.
+bool OtherBetween(const QList<TextBox> &boxes, const QVector<int> &byCentre, const QVector<double> &centres,
+                  const TextBox &a, const TextBox &b)
+{
+    const int from = int(std::upper_bound(centres.begin(), centres.end(), a.right - 1) - centres.begin());
+    for (int k = from; k < byCentre.size() && centres.at(k) < b.left + 1; ++k) {
+        const TextBox &p = boxes.at(byCentre.at(k));
+        const QString text = p.text.trimmed();
+        if (!text.isEmpty() && !IsAmountPiece(text) && p.top > std::min(a.bottom, b.bottom)
+            && p.bottom < std::max(a.top, b.top))
+            return true;
+    }
+    return false;
+}
+
 // How far the page's amounts stand off their rows' baselines: the given
 // share of amount boxes in rows of several is at most this far from its
 // row's middle baseline.
@@ -206,6 +224,14 @@ QVector<int> ChainAmountPieces(const QList<TextBox> &boxes, double jitter)
     QVector<double> lefts;
     for (const int i : qAsConst(pieces))
         lefts.append(boxes.at(i).left);
+    QVector<int> byCentre(n);
+    for (int i = 0; i < n; ++i)
+        byCentre[i] = i;
+    std::sort(byCentre.begin(), byCentre.end(),
+              [&boxes](int a, int b) { return boxes.at(a).CentreX() < boxes.at(b).CentreX(); });
+    QVector<double> centres;
+    for (const int i : qAsConst(byCentre))
+        centres.append(boxes.at(i).CentreX());
     const auto offBaseline = [&boxes, jitter](int a, int b) {
         const double taller = std::max(boxes.at(a).Height(), boxes.at(b).Height());
         const double limit = std::min(kChainBaselineCap * taller,
@@ -241,7 +267,7 @@ QVector<int> ChainAmountPieces(const QList<TextBox> &boxes, double jitter)
                 && SeparatorBetween(boxes, pieces, lefts, first, second))
                 continue;
             const double baseline = offBaseline(a, b);
-            if (baseline < 0)
+            if (baseline < 0 || OtherBetween(boxes, byCentre, centres, first, second))
                 continue;
             // The piece right after, on the baseline: a separator between
             // two digits' pieces comes before the digits after it.

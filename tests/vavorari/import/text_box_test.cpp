@@ -396,6 +396,12 @@ void TextBoxTest::ScannedAmountPiecesOffTheirRow_data()
     QTest::newRow("jittered page: an open group nearly a digit from the next") << true << QStringList{"85,6", "00.00"}
                                                                                << "0,-3" << "0,0.9" << QStringList()
                                                                                << far;
+    // A letter read for a digit between two pieces: no amount goes on
+    // over it, the pieces stay as printed.
+    QStringList letter = read;
+    letter[2] = "丙 13 l ,806,425.18 2,000.00";
+    QTest::newRow("a letter read for a digit between two pieces") << true << QStringList{"13", "l", ",806,425.18"}
+                                                                  << "0,0,-1" << "0,0,0" << letter << letter;
     // Pieces that would read as no amount (a third decimal) are no chain.
     QStringList third = read;
     third.insert(3, "5");
