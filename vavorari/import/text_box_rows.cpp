@@ -71,12 +71,14 @@ constexpr double kChainBaselineFloor = 0.25;     // of the taller piece's height
 constexpr double kChainBaselineCap = 0.8;        // and never past
 constexpr double kChainOverlapGlyphs = 0.8;      // pieces may overlap by most of a glyph
 constexpr double kChainJitterQuantile = 0.9;
+constexpr double kChainOnLine = 0.1;             // of the taller piece's height: pieces on one line
 constexpr double kChainTouchingGlyphs = 0.8;     // digits against digits
 constexpr double kChainOverGlyphs = 0.3;         // and over them
 // A page of more pieces, or more pieces where one piece's next may stand,
 // is no scan's table: its pieces stay as they are.
 constexpr int kMaxChainPieces = 20000;
 constexpr int kMaxChainCandidates = 512;
+constexpr int kMaxChainPasses = 24;
 
 bool HasDigit(const QString &text)
 {
@@ -239,52 +241,80 @@ QVector<int> ChainAmountPieces(const QList<TextBox> &boxes, double jitter)
         const double d = BaselineApart(boxes.at(a), boxes.at(b));
         return d <= limit ? d : -1.0;
     };
-    QVector<int> best(n, -1), bestBefore(n, -1);
-    QVector<double> bestOff(n, 0.0), bestBeforeOff(n, 0.0);
-    for (const int a : qAsConst(pieces)) {
-        const TextBox &first = boxes.at(a);
-        const QString at = first.text.trimmed();
-        const double glyph = PieceGlyphWidth(first);
-        const double from = first.right - kChainOverlapGlyphs * std::max(glyph, 1.0);
-        const int start = int(std::lower_bound(lefts.begin(), lefts.end(), from) - lefts.begin());
-        for (int k = start; k < pieces.size() && k - start < kMaxChainCandidates; ++k) {
-            const int b = pieces.at(k);
-            if (b == a)
+    // Chains grow pass by pass: a glyph's digits go on in the next glyph's
+    // only inside the group or decimals the chain so far leaves open
+    // ("1" "," "9" "0", each set apart), which the glyph alone does not show.
+    QVector<int> before(n, -1), chainOf(n);
+    QVector<QString> sofar(n);
+    for (int i = 0; i < n; ++i) {
+        chainOf[i] = i;
+        sofar[i] = boxes.at(i).text.trimmed();
+    }
+    for (int pass = 0; pass < kMaxChainPasses; ++pass) {
+        QVector<int> best(n, -1), bestBefore(n, -1);
+        QVector<double> bestOff(n, 0.0), bestBeforeOff(n, 0.0);
+        for (const int a : qAsConst(pieces)) {
+            if (next.at(a) >= 0)
                 continue;
-            const TextBox &second = boxes.at(b);
-            const double width = std::max(glyph, PieceGlyphWidth(second));
-            if (width <= 0.0)
-                continue;
-            const double gap = second.left - first.right;
-            if (gap > 4 * std::max({first.Height(), glyph, 1.0}))   // past any piece touching
-                break;
-            if (gap < -kChainOverlapGlyphs * width || gap > width || second.right <= first.right)
-                continue;
-            if (!ContinuesAmount(at, second.text.trimmed(), gap, width))
-                continue;
-            // Digits do not go on past a separator set between them.
-            if (HasDigit(at) && second.text.trimmed().front().isDigit() && at.back().isDigit()
-                && SeparatorBetween(boxes, pieces, lefts, first, second))
-                continue;
-            const double baseline = offBaseline(a, b);
-            if (baseline < 0 || OtherBetween(boxes, byCentre, centres, first, second))
-                continue;
-            // The piece right after, on the baseline: a separator between
-            // two digits' pieces comes before the digits after it.
-            const double off = baseline + std::fabs(gap);
-            if (best.at(a) < 0 || off < bestOff.at(a)) {
-                best[a] = b;
-                bestOff[a] = off;
-            }
-            if (bestBefore.at(b) < 0 || off < bestBeforeOff.at(b)) {
-                bestBefore[b] = a;
-                bestBeforeOff[b] = off;
+            const TextBox &first = boxes.at(a);
+            const QString at = first.text.trimmed();
+            const double glyph = PieceGlyphWidth(first);
+            const double from = first.right - kChainOverlapGlyphs * std::max(glyph, 1.0);
+            const int start = int(std::lower_bound(lefts.begin(), lefts.end(), from) - lefts.begin());
+            for (int k = start; k < pieces.size() && k - start < kMaxChainCandidates; ++k) {
+                const int b = pieces.at(k);
+                if (b == a || before.at(b) >= 0 || chainOf.at(a) == b)
+                    continue;
+                const TextBox &second = boxes.at(b);
+                const double width = std::max(glyph, PieceGlyphWidth(second));
+                if (width <= 0.0)
+                    continue;
+                const double gap = second.left - first.right;
+                if (gap > 4 * std::max({first.Height(), glyph, 1.0}))   // past any piece touching
+                    break;
+                if (gap < -kChainOverlapGlyphs * width || gap > width || second.right <= first.right)
+                    continue;
+                const QString bt = second.text.trimmed();
+                // After the first pass, only what the chain so far opens.
+                if (pass > 0 && (at == sofar.at(a) || ContinuesAmount(at, bt, gap, width)))
+                    continue;
+                if (!ContinuesAmount(sofar.at(a), bt, gap, width))
+                    continue;
+                // Digits do not go on past a separator set between them.
+                if (HasDigit(at) && bt.front().isDigit() && at.back().isDigit()
+                    && SeparatorBetween(boxes, pieces, lefts, first, second))
+                    continue;
+                const double baseline = offBaseline(a, b);
+                if (baseline < 0 || OtherBetween(boxes, byCentre, centres, first, second))
+                    continue;
+                // The piece right after, on the baseline: a separator between
+                // two digits' pieces comes before the digits after it.
+                const double off = baseline + std::fabs(gap);
+                if (best.at(a) < 0 || off < bestOff.at(a)) {
+                    best[a] = b;
+                    bestOff[a] = off;
+                }
+                if (bestBefore.at(b) < 0 || off < bestBeforeOff.at(b)) {
+                    bestBefore[b] = a;
+                    bestBeforeOff[b] = off;
+                }
             }
         }
-    }
-    for (const int a : qAsConst(pieces)) {
-        if (best.at(a) >= 0 && bestBefore.at(best.at(a)) == a)
-            next[a] = best.at(a);
+        bool grown = false;
+        for (const int a : qAsConst(pieces)) {
+            const int b = best.at(a);
+            if (b < 0 || bestBefore.at(b) != a || before.at(b) >= 0 || chainOf.at(a) == b)
+                continue;
+            next[a] = b;
+            before[b] = a;
+            for (int k = b; k >= 0; k = next.at(k)) {
+                chainOf[k] = chainOf.at(a);
+                sofar[k] = sofar.at(before.at(k)) + boxes.at(k).text.trimmed();
+            }
+            grown = true;
+        }
+        if (!grown)
+            break;
     }
     // A chain that reads as no amount is no chain.
     QVector<bool> linked(n, false);
@@ -460,6 +490,23 @@ QList<TextRow> GroupTextBoxRows(QList<TextBox> boxes, bool mergeNumericFragments
                 chainHead[k] = i;
         }
     }
+    // Whether a chain's pieces stand as no print's text gives them: off one
+    // line, over each other, or cut between two digits. Only those are
+    // joined for the readers of pieces; a print's pieces at its separators
+    // stay as printed.
+    QVector<bool> setApart(boxes.size(), false);
+    for (int i = 0; i < boxes.size(); ++i) {
+        const int k = next.at(i);
+        if (k < 0)
+            continue;
+        const TextBox &a = boxes.at(i);
+        const TextBox &b = boxes.at(k);
+        const QString at = a.text.trimmed();
+        const QString bt = b.text.trimmed();
+        if (BaselineApart(a, b) > kChainOnLine * std::max(a.Height(), b.Height()) || b.left < a.right - 1
+            || (at.back().isDigit() && bt.front().isDigit()))
+            setApart[chainHead.at(i)] = true;
+    }
     // Each piece's place in its amount's chain.
     QVector<int> place(boxes.size(), 0);
     for (int i = 0; i < boxes.size(); ++i) {
@@ -489,7 +536,8 @@ QList<TextRow> GroupTextBoxRows(QList<TextBox> boxes, bool mergeNumericFragments
         for (int k = 0; k < order.size(); ++k) {
             row.boxes.append(boxes.at(order.at(k)));
             row.height = std::max(row.height, std::max(boxes.at(order.at(k)).Height(), 1.0));
-            chained.append(k + 1 < order.size() && next.at(order.at(k)) == order.at(k + 1));
+            chained.append(k + 1 < order.size() && next.at(order.at(k)) == order.at(k + 1)
+                           && (mergeNumericFragments || setApart.at(chainHead.at(order.at(k)))));
         }
         if (mergeNumericFragments && row.boxes.size() > 1)
             MergeNumericFragments(row, chained);
