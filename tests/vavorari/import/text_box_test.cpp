@@ -373,6 +373,8 @@ void TextBoxTest::ScannedAmountPiecesOffTheirRow_data()
     printed[2] = "丙 85 , 600 . 00 2,000.00";
     QTest::newRow("a print's pieces at its separators") << true << QStringList{"85", ",", "600", ".", "00"}
                                                         << "0,0,0,0,0" << "0,0.1,0.1,0.1,0.1" << read << printed;
+    QTest::newRow("cut mid-group on its line") << true << QStringList{"85,6", "00.00"} << "0,0" << "0,0.1" << read
+                                               << readRaw;
     QTest::newRow("glyph by glyph, each off its line") << true << QStringList{"85", ",", "6", "0", "0.00"}
                                                        << "0,-2.5,2,-2.4,2" << "0,0.1,0.1,0.1,0.1" << read << readRaw;
     QTest::newRow("the last glyph over the one before") << true << QStringList{"85,600.0", "0"} << "1,-1"
