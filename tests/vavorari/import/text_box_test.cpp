@@ -28,6 +28,8 @@ private slots:
     void FragmentsOfOneAmount();
     void AmountsAfterTheirCurrencySign_data();
     void AmountsAfterTheirCurrencySign();
+    void ScannedAmountPiecesOffTheirRow_data();
+    void ScannedAmountPiecesOffTheirRow();
     void GenericClusters();
     void GenericClusterKeepsEveryText();
     void TooManyClusters();
@@ -339,6 +341,141 @@ void TextBoxTest::AmountsAfterTheirCurrencySign()
     for (const TextBox &box : rows.first().boxes)
         read << box.text;
     QCOMPARE(read, boxes);
+}
+
+void TextBoxTest::ScannedAmountPiecesOffTheirRow_data()
+{
+    // A scan's text layer: six lines 11 apart, a name and two amounts
+    // each; the second amounts set off their lines as the page's jitter
+    // (or not, on a clean page). The third line's first amount is printed
+    // in the pieces given, each this far up (offsets) and this far from
+    // the piece before (gaps, in a digit's width).
+    QTest::addColumn<bool>("jittered");
+    QTest::addColumn<QStringList>("pieces");
+    QTest::addColumn<QString>("offsets");
+    QTest::addColumn<QString>("gaps");
+    QTest::addColumn<QStringList>("rows");   // merged
+    QTest::addColumn<QStringList>("rawRows"); // pieces kept, chained figures joined
+    const QStringList read{"甲 1,000.00 2,000.00", "乙 1,000.00 2,000.00", "丙 85,600.00 2,000.00",
+                           "丁 1,000.00 2,000.00", "戊 1,000.00 2,000.00", "己 1,000.00 2,000.00"};
+    const QStringList readRaw = read;
+    QTest::newRow("the cents 4.4 below, nearer the next line") << true << QStringList{"85,600.", "00"} << "0,-4.4"
+                                                                << "0,0" << read << readRaw;
+    QTest::newRow("the cents 4.4 above, nearer the line before") << true << QStringList{"85,600.", "00"} << "0,4.4"
+                                                                  << "0,0.1" << read << readRaw;
+    QTest::newRow("a lone comma below, the rest above") << true << QStringList{"85", ",", "600.00"} << "0,-2.5,2"
+                                                         << "0,0.1,0.1" << read << readRaw;
+    QTest::newRow("cut mid-group, 4.2 apart in height") << true << QStringList{"85,6", "00.00"} << "2,-2.2"
+                                                         << "0,0.1" << read << readRaw;
+    // A print's own pieces at its separators, on one line, stay pieces
+    // for the readers of pieces.
+    QStringList printed = read;
+    printed[2] = "丙 85 , 600 . 00 2,000.00";
+    QTest::newRow("a print's pieces at its separators") << true << QStringList{"85", ",", "600", ".", "00"}
+                                                        << "0,0,0,0,0" << "0,0.1,0.1,0.1,0.1" << read << printed;
+    QTest::newRow("cut mid-group on its line") << true << QStringList{"85,6", "00.00"} << "0,0" << "0,0.1" << read
+                                               << readRaw;
+    QTest::newRow("glyph by glyph, each off its line") << true << QStringList{"85", ",", "6", "0", "0.00"}
+                                                       << "0,-2.5,2,-2.4,2" << "0,0.1,0.1,0.1,0.1" << read << readRaw;
+    QTest::newRow("the last glyph over the one before") << true << QStringList{"85,600.0", "0"} << "1,-1"
+                                                         << "0,-0.25" << read << readRaw;
+    QStringList over = read;
+    over[2] = "丙 85,600.0 0 2,000.00";
+    QTest::newRow("the last glyph half over the one before: two") << true << QStringList{"85,600.0", "0"} << "0,0"
+                                                                  << "0,-0.5" << over << over;
+    // A clean page shows no jitter: a piece 4.4 below stands on a line of
+    // its own, as printed.
+    QStringList apart = read;
+    apart[2] = "丙 85,600. 2,000.00";
+    apart.insert(3, "00");
+    QTest::newRow("clean page: the cents 4.4 below stay apart") << false << QStringList{"85,600.", "00"} << "0,-4.4"
+                                                                 << "0,0" << apart << apart;
+    // Whole figures touching are two (a line number against its amount,
+    // thousands spaced apart), and so are an open group's digits nearly a
+    // digit's width from the next.
+    QStringList two = read;
+    two[2] = "丙 10 5,600.00 2,000.00";
+    QTest::newRow("jittered page: a line number against its amount") << true << QStringList{"10", "5,600.00"}
+                                                                     << "0,-3" << "0,0.1" << QStringList() << two;
+    QStringList spaced = read;
+    spaced[2] = "丙 85 600.00 2,000.00";
+    QTest::newRow("jittered page: thousands spaced apart") << true << QStringList{"85", "600.00"} << "0,-3"
+                                                           << "0,0.3" << QStringList() << spaced;
+    QStringList far = read;
+    far[2] = "丙 85,6 00.00 2,000.00";
+    QTest::newRow("jittered page: an open group nearly a digit from the next") << true << QStringList{"85,6", "00.00"}
+                                                                               << "0,-3" << "0,0.9" << QStringList()
+                                                                               << far;
+    // A letter read for a digit between two pieces: no amount goes on
+    // over it, the pieces stay as printed.
+    QStringList letter = read;
+    letter[2] = "丙 13 l ,806,425.18 2,000.00";
+    QTest::newRow("a letter read for a digit between two pieces") << true << QStringList{"13", "l", ",806,425.18"}
+                                                                  << "0,0,-1" << "0,0,0" << letter << letter;
+    // Pieces that would read as no amount (a third decimal) are no chain.
+    QStringList third = read;
+    third.insert(3, "5");
+    QTest::newRow("a figure past the cents stays apart") << true << QStringList{"85,600.00", "5"} << "0,-4"
+                                                         << "0,0.1" << third << third;
+}
+
+void TextBoxTest::ScannedAmountPiecesOffTheirRow()
+{
+    QFETCH(bool, jittered);
+    QFETCH(QStringList, pieces);
+    QFETCH(QString, offsets);
+    QFETCH(QString, gaps);
+    QFETCH(QStringList, rows);
+    QFETCH(QStringList, rawRows);
+    constexpr double kDigit = 4.5;
+    constexpr double kHeight = 6.5;
+    const auto figure = [](const QString &text, double left, double baseline) {
+        // Tight glyph boxes: a lone comma hangs below the line, a point sits on it.
+        if (text == QLatin1String(","))
+            return Box(text, left, baseline - 1.2, left + 0.45 * kDigit, baseline + 1.0);
+        if (text == QLatin1String("."))
+            return Box(text, left, baseline, left + 0.45 * kDigit, baseline + 1.0);
+        double width = 0.0;
+        for (const QChar c : text)
+            width += c.isDigit() ? kDigit : 0.45 * kDigit;
+        return Box(text, left, text.endsWith(QLatin1Char(',')) ? baseline - 1.2 : baseline, left + width,
+                   baseline + kHeight);
+    };
+    const QStringList names{"甲", "乙", "丙", "丁", "戊", "己"};
+    const QList<double> jitter{2.0, -2.0, 1.5, -1.8, 2.2, -1.0};
+    const QStringList offsetTexts = offsets.split(QLatin1Char(','));
+    const QStringList gapTexts = gaps.split(QLatin1Char(','));
+    QList<TextBox> boxes;
+    for (int i = 0; i < names.size(); ++i) {
+        const double baseline = 500 - 11 * i;
+        const double off = jittered ? jitter.at(i) : 0.0;
+        boxes << Box(names.at(i), 30, baseline - 0.8, 37, baseline + 6.2);
+        if (i == 2) {
+            double left = 200;
+            for (int k = 0; k < pieces.size(); ++k) {
+                left += gapTexts.at(k).toDouble() * kDigit;
+                const TextBox piece = figure(pieces.at(k), left, baseline + offsetTexts.at(k).toDouble());
+                boxes << piece;
+                left = piece.right;
+            }
+        } else {
+            boxes << figure(QStringLiteral("1,000.00"), 200, baseline - off / 2);
+        }
+        boxes << figure(QStringLiteral("2,000.00"), 300, baseline + off / 2);
+    }
+    const auto texts = [](const QList<TextRow> &grouped) {
+        QStringList read;
+        for (const TextRow &row : grouped) {
+            QStringList words;
+            for (const TextBox &box : row.boxes)
+                words << box.text;
+            read << words.join(QLatin1Char(' '));
+        }
+        return read;
+    };
+    if (!rows.isEmpty())
+        QCOMPARE(texts(GroupTextBoxRows(boxes, true)), rows);
+    QCOMPARE(texts(GroupTextBoxRows(boxes, false)), rawRows);
 }
 
 void TextBoxTest::GenericClusters()
