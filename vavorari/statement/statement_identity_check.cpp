@@ -109,6 +109,7 @@ public:
                 undecided << RoundingUndecidedNote(found);
         }
         CompareKeyLines(keyLines);
+        BlankColumns();
         AmbiguousReadings(checks);
         DecideParts();
         DecideWays();
@@ -154,6 +155,38 @@ private:
                 m_result.breaks.append(found);
             }
         }
+    }
+
+    // A statement whose lines were found with no amount on any of them in
+    // its first column (nothing printed, not even 0): its figures were not
+    // read where its lines are, so no check of it can pass. The second
+    // column alone left blank is a first year's.
+    void BlankColumns()
+    {
+        const auto blank = [this](int column) {
+            return std::none_of(m_lines.cbegin(), m_lines.cend(), [column](const StatementLine &line) {
+                return (line.held[column] && !line.blank[column]) || line.pending[column];
+            });
+        };
+        if (!blank(0))
+            return;
+        StatementIdentityBreak found;
+        found.statement = m_statement;
+        for (int i = 0; i < m_lines.size(); ++i) {
+            const int f = m_match.formLine.value(i, -1);
+            if (f < 0 || m_form.lines.at(f).role == Role::Heading)
+                continue;
+            if (found.line.isEmpty())
+                found.line = m_lines.at(i).name;
+            ++found.listed;
+        }
+        if (found.listed == 0)
+            return;
+        found.column = m_columns.value(0);
+        found.blankColumns << found.column;
+        if (blank(1))
+            found.blankColumns << m_columns.value(1);
+        m_result.breaks.append(found);
     }
 
     // Two readings that hold every sum alike and give the report other

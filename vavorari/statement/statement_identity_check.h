@@ -44,6 +44,10 @@ struct StatementIdentityBreak
     bool expectedMade = false;
     // The total is read blank: no figure found on its line.
     bool readBlank = false;
+    // The statement's columns in which none of its lines has an amount,
+    // its lines found (line: the first of them; listed: how many).
+    QStringList blankColumns;
+    int listed = 0;
 
     // Places the print's figures are written to (2 at least).
     int places = 2;
