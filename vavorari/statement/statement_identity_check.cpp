@@ -159,17 +159,12 @@ private:
 
     // A statement whose lines were found with no amount on any of them in
     // its first column (nothing printed, not even 0): its figures were not
-    // read where its lines are, so no check of it can pass. The second
-    // column alone left blank is a first year's.
+    // read where its lines are, so no check of it can pass. A dash on most
+    // of its lines is a dormant company's print of none; on a few, the
+    // figures beside them are what was lost. The second column alone left
+    // blank is a first year's.
     void BlankColumns()
     {
-        const auto blank = [this](int column) {
-            return std::none_of(m_lines.cbegin(), m_lines.cend(), [column](const StatementLine &line) {
-                return (line.held[column] && !line.blank[column]) || line.pending[column];
-            });
-        };
-        if (!blank(0))
-            return;
         StatementIdentityBreak found;
         found.statement = m_statement;
         for (int i = 0; i < m_lines.size(); ++i) {
@@ -180,7 +175,15 @@ private:
                 found.line = m_lines.at(i).name;
             ++found.listed;
         }
-        if (found.listed == 0)
+        const auto blank = [this, &found](int column) {
+            const auto figured = std::any_of(m_lines.cbegin(), m_lines.cend(), [column](const StatementLine &line) {
+                return (line.held[column] && !line.blank[column]) || line.pending[column];
+            });
+            const auto dashes = std::count_if(m_lines.cbegin(), m_lines.cend(),
+                                              [column](const StatementLine &line) { return line.dashed[column]; });
+            return !figured && 2 * dashes <= found.listed;
+        };
+        if (found.listed == 0 || !blank(0))
             return;
         found.column = m_columns.value(0);
         found.blankColumns << found.column;
@@ -412,6 +415,19 @@ QList<StatementIdentityBreak> StatementIdentityCheck::IncomeStatement(const QLis
                                                                       const QList<KeyLine> &keyLines) const
 {
     return CheckIncomeStatement(lines, keyLines).breaks;
+}
+
+QString StatementIdentityCheck::UnreadRefusal(const QList<StatementIdentityBreak> &breaks, const QString &where, bool pdf,
+                                             const QString &undone)
+{
+    const auto found = std::find_if(breaks.cbegin(), breaks.cend(),
+                                    [](const StatementIdentityBreak &each) { return !each.blankColumns.isEmpty(); });
+    if (found == breaks.cend())
+        return QString();
+    if (pdf)
+        return QStringLiteral("%1读出的%2，可能未能正确读出PDF中的金额列，%3。请核对原表，或导入原始 Excel 报表。")
+            .arg(where, found->Text(), undone);
+    return QStringLiteral("%1读出的%2，%3。请核对原表中各项目的金额是否填在表头所示的金额列下。").arg(where, found->Text(), undone);
 }
 
 QString StatementIdentityCheck::Summary(const QList<StatementIdentityBreak> &breaks)

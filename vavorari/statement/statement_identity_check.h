@@ -215,6 +215,13 @@ public:
     // The texts of the breaks, one sentence, or empty for none.
     static QString Summary(const QList<StatementIdentityBreak> &breaks);
 
+    // The refusal of a statement whose figures were not read on its lines
+    // (a break's blankColumns), from a PDF or a sheet alike, or empty for
+    // none: where (PDF第1页, 工作表“资产负债表”) it was read, and what is
+    // not done (未导入, 未回填).
+    static QString UnreadRefusal(const QList<StatementIdentityBreak> &breaks, const QString &where, bool pdf,
+                                 const QString &undone);
+
 private:
     QString Column(int column, bool balance) const;
 
