@@ -50,6 +50,7 @@ private slots:
     void Texts();
     void BlankFigures_data();
     void BlankFigures();
+    void BlankDatedColumns();
     void Forms_data();
     void Forms();
     void LinesTheFormDoesNotKnow();
@@ -409,6 +410,21 @@ void StatementIdentityCheckTest::BlankFigures()
     for (const StatementIdentityBreak &found : breaks)
         read << found.Text();
     QCOMPARE(read, texts);
+}
+
+// Columns headed by their dates alone are named with their periods.
+void StatementIdentityCheckTest::BlankDatedColumns()
+{
+    const QList<StatementIdentityBreak> breaks = StatementIdentityCheck({QStringLiteral("2024-12-31"), QStringLiteral("2023-12-31")})
+                                                     .BalanceSheet(Blank(Blank(Balance2019(), 0), 1));
+    QCOMPARE(breaks.size(), 1);
+    QCOMPARE(breaks.first().Text(), QStringLiteral("资产负债表列出了“货币资金”等 22 个项目，但“2024-12-31”（期末）、"
+                                                   "“2023-12-31”（期初）列均未读到任何金额"));
+    const QList<StatementIdentityBreak> income =
+        StatementIdentityCheck({QStringLiteral("2024年度"), QStringLiteral("2023年度")}).IncomeStatement(Blank(Income2019(), 0));
+    QCOMPARE(income.size(), 1);
+    QCOMPARE(income.first().Text(),
+             QStringLiteral("利润表列出了“一、营业收入”等 23 个项目，但“2024年度”（本期）列未读到任何金额"));
 }
 
 void StatementIdentityCheckTest::Forms_data()
