@@ -262,6 +262,9 @@ def variant_inputs(folder):
             source = os.path.basename(entry.get("source") or "")
             if source in NOTED_READINGS:
                 truth = dict(truth, readNotedWords=NOTED_READINGS[source])
+            # So is a refusal its note allows for what its figures are.
+            if source in FIGURES_REFUSALS and not truth.get("refusalWords"):
+                truth = dict(truth, refusalWords=NOTED_REFUSALS[source])
             inputs.append((VARIANTS + entry["name"], [os.path.join(here, file) for file in entry["files"]], truth))
     here = os.path.join(folder, "variants", "lists")
     if os.path.isfile(os.path.join(here, "manifest.json")):
@@ -285,6 +288,9 @@ NOTED_REFUSALS = {
     "S15_consolidated_and_parent_sheets.xlsx": ["合并", "母公司"], "S16x_income_current_column_empty.xlsx": ["本期"],
     "S06_monthly_tabs.xlsx": ["多套报表"], "S06c_two_month_tabs.xlsx": ["多套报表"],
 }
+# Of those, the files refused for what their figures are, as their
+# variants may be.
+FIGURES_REFUSALS = ("S16x_income_current_column_empty.xlsx",)
 # The files whose notes say they hold several sets (the notice must name
 # the one read), and those that print lines of their own (a read note of
 # them is due).

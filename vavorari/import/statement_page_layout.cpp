@@ -602,8 +602,14 @@ void MergeStrayAmounts(QList<TextRow> &rows, double headerLine)
 {
     constexpr double kStrayReach = 2.0;  // row heights
     const auto below = [headerLine](const TextRow &row) { return row.centre < headerLine - 1; };
-    const auto stray = [&below](const TextRow &row) {
-        return below(row) && HoldsAmount(row) && HoldsOnlyPiecesOfALine(row);
+    // A row of nil marks alone is a line's too: a dash is set higher than
+    // the line's name.
+    const auto nilMarks = [](const TextRow &row) {
+        return !row.boxes.isEmpty()
+               && std::all_of(row.boxes.begin(), row.boxes.end(), [](const TextBox &box) { return IsNilMark(box.text); });
+    };
+    const auto stray = [&below, &nilMarks](const TextRow &row) {
+        return below(row) && (HoldsAmount(row) || nilMarks(row)) && HoldsOnlyPiecesOfALine(row);
     };
     for (int i = 0; i < rows.size(); ++i) {
         if (!stray(rows.at(i)))

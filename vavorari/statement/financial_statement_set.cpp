@@ -156,7 +156,8 @@ QList<StatementLine> FinancialStatementSet::BalanceLines() const
                       {{item.closing, item.opening}},
                       {{!item.closingPending, !item.openingPending}},
                       {{!item.closingGiven, !item.openingGiven}},
-                      {{item.closingPending, item.openingPending}}});
+                      {{item.closingPending, item.openingPending}},
+                      {{item.closingDashed, item.openingDashed}}});
     return lines;
 }
 

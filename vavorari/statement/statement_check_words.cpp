@@ -148,6 +148,20 @@ QString StatementIdentityBreak::Text() const
         return QStringLiteral("%1%2在同一文件的各张报表中须按两种不同的读取方能各自相符，同一文件的报表应按同一种读取，"
                               "无法确定应按哪一种读取")
             .arg(statement, FewNames(twoWays, kNamed));
+    if (!blankColumns.isEmpty()) {
+        // A column headed by its date alone is named with its period too.
+        const bool balance = statement == QStringLiteral("资产负债表");
+        QStringList named;
+        for (int c = 0; c < blankColumns.size(); ++c) {
+            const QString period = balance ? (c == 0 ? QStringLiteral("期末") : QStringLiteral("期初"))
+                                           : (c == 0 ? QStringLiteral("本期") : QStringLiteral("上期"));
+            named << Quoted(blankColumns.at(c))
+                         + (blankColumns.at(c).contains(period) ? QString() : QStringLiteral("（%1）").arg(period));
+        }
+        return QStringLiteral("%1列出了%2等 %3 个项目，但%4列%5未读到任何金额")
+            .arg(statement, Quoted(line), QString::number(listed), named.join(QStringLiteral("、")),
+                 blankColumns.size() > 1 ? QStringLiteral("均") : QString());
+    }
     if (!ambiguous.isEmpty())
         return QStringLiteral("%1%2按所列或相反的读取，%3均相符，两种读取的金额不同，无法确定应按哪一种读取")
             .arg(statement, FewNames(ambiguous, kNamed), QuotedNames(holding.mid(0, kNamed)));

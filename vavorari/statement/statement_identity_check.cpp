@@ -109,6 +109,7 @@ public:
                 undecided << RoundingUndecidedNote(found);
         }
         CompareKeyLines(keyLines);
+        BlankColumns();
         AmbiguousReadings(checks);
         DecideParts();
         DecideWays();
@@ -154,6 +155,41 @@ private:
                 m_result.breaks.append(found);
             }
         }
+    }
+
+    // A statement whose lines were found with no amount on any of them in
+    // its first column (nothing printed, not even 0): its figures were not
+    // read where its lines are, so no check of it can pass. A dash on most
+    // of its lines is a dormant company's print of none; on a few, the
+    // figures beside them are what was lost. The second column alone left
+    // blank is a first year's.
+    void BlankColumns()
+    {
+        StatementIdentityBreak found;
+        found.statement = m_statement;
+        for (int i = 0; i < m_lines.size(); ++i) {
+            const int f = m_match.formLine.value(i, -1);
+            if (f < 0 || m_form.lines.at(f).role == Role::Heading)
+                continue;
+            if (found.line.isEmpty())
+                found.line = m_lines.at(i).name;
+            ++found.listed;
+        }
+        const auto blank = [this, &found](int column) {
+            const auto figured = std::any_of(m_lines.cbegin(), m_lines.cend(), [column](const StatementLine &line) {
+                return (line.held[column] && !line.blank[column]) || line.pending[column];
+            });
+            const auto dashes = std::count_if(m_lines.cbegin(), m_lines.cend(),
+                                              [column](const StatementLine &line) { return line.dashed[column]; });
+            return !figured && 2 * dashes <= found.listed;
+        };
+        if (found.listed == 0 || !blank(0))
+            return;
+        found.column = m_columns.value(0);
+        found.blankColumns << found.column;
+        if (blank(1))
+            found.blankColumns << m_columns.value(1);
+        m_result.breaks.append(found);
     }
 
     // Two readings that hold every sum alike and give the report other
@@ -379,6 +415,19 @@ QList<StatementIdentityBreak> StatementIdentityCheck::IncomeStatement(const QLis
                                                                       const QList<KeyLine> &keyLines) const
 {
     return CheckIncomeStatement(lines, keyLines).breaks;
+}
+
+QString StatementIdentityCheck::UnreadRefusal(const QList<StatementIdentityBreak> &breaks, const QString &where, bool pdf,
+                                             const QString &undone)
+{
+    const auto found = std::find_if(breaks.cbegin(), breaks.cend(),
+                                    [](const StatementIdentityBreak &each) { return !each.blankColumns.isEmpty(); });
+    if (found == breaks.cend())
+        return QString();
+    if (pdf)
+        return QStringLiteral("%1读出的%2，可能未能正确读出PDF中的金额列，%3。请核对原表，或导入原始 Excel 报表。")
+            .arg(where, found->Text(), undone);
+    return QStringLiteral("%1读出的%2，%3。请核对原表中各项目的金额是否填在表头所示的金额列下。").arg(where, found->Text(), undone);
 }
 
 QString StatementIdentityCheck::Summary(const QList<StatementIdentityBreak> &breaks)

@@ -44,6 +44,10 @@ struct StatementIdentityBreak
     bool expectedMade = false;
     // The total is read blank: no figure found on its line.
     bool readBlank = false;
+    // The statement's columns in which none of its lines has an amount,
+    // its lines found (line: the first of them; listed: how many).
+    QStringList blankColumns;
+    int listed = 0;
 
     // Places the print's figures are written to (2 at least).
     int places = 2;
@@ -210,6 +214,13 @@ public:
 
     // The texts of the breaks, one sentence, or empty for none.
     static QString Summary(const QList<StatementIdentityBreak> &breaks);
+
+    // The refusal of a statement whose figures were not read on its lines
+    // (a break's blankColumns), from a PDF or a sheet alike, or empty for
+    // none: where (PDF第1页, 工作表“资产负债表”) it was read, and what is
+    // not done (未导入, 未回填).
+    static QString UnreadRefusal(const QList<StatementIdentityBreak> &breaks, const QString &where, bool pdf,
+                                 const QString &undone);
 
 private:
     QString Column(int column, bool balance) const;

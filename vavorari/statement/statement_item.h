@@ -20,6 +20,9 @@ struct StatementItem
     // extraction; a finished set holds the figure its lines give).
     bool openingPending = false;
     bool closingPending = false;
+    // No amount, a dash printed for none.
+    bool openingDashed = false;
+    bool closingDashed = false;
     // How the import's reading of the statement takes the line: an item of
     // its section, or a part of another line (a 其中 line, what builds a net
     // value, a line the forms do not know that enters no total). Unread in

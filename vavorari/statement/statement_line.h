@@ -21,6 +21,8 @@ struct StatementLine
     // A formula whose result the file's writer did not save: no figure of
     // its own (not held), but one its statement's lines may give.
     std::array<bool, 2> pending{{false, false}};
+    // Blank by a dash printed for none: the column was read there.
+    std::array<bool, 2> dashed{{false, false}};
 
     // Whether it holds a figure other than 0 in either column.
     bool Figured() const { return (held[0] && amounts[0] != 0.0) || (held[1] && amounts[1] != 0.0); }

@@ -858,8 +858,17 @@ bool ReadAmounts(BalanceSheetReading &in, FinancialStatementSet *set, QList<Stat
         double amount = 0.0;
         QString unit;
         const StatementAmount read = ReadStatementCell(sheet, row, column, &amount, &unit);
-        if (read == StatementAmount::Nil)
+        if (read == StatementAmount::Nil) {
+            const auto dash = [isOpening](StatementItem &item) {
+                (isOpening ? item.openingDashed : item.closingDashed) = true;
+            };
+            StoreOnRow(set, raw, row, side == Side::Claims, dash);
+            for (StatementItem &line : held) {
+                if (line.nameRow == row)
+                    dash(line);
+            }
             continue;
+        }
         const QString heading = isOpening ? set->openingLabel : set->closingLabel;
         if (read == StatementAmount::NotAmount) {
             const QString name = RawRowName(raw, row);

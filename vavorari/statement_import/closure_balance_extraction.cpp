@@ -140,6 +140,7 @@ QList<StatementLine> StatementLines(const WorkbookSheet &sheet, const QList<Clos
             out.amounts[c] = read == StatementAmount::Number ? amount : 0.0;
             out.held[c] = read != StatementAmount::NotAmount || empty;
             out.blank[c] = read == StatementAmount::Nil || empty;
+            out.dashed[c] = read == StatementAmount::Nil;
         }
         lines.append(out);
     }
@@ -580,7 +581,13 @@ bool FillFromSheet(const ClosureSheets &sheets, int i, StatementCheck check, con
         if (scale != 1.0 && fill.converted.isEmpty())
             fill.converted = unit;
     }
-    if (!check.breaks.isEmpty() && IsPdfSheetName(sheet.Name())) {
+    const bool pdf = IsPdfSheetName(sheet.Name());
+    *errorText = StatementIdentityCheck::UnreadRefusal(
+        check.breaks, pdf ? QStringLiteral("从PDF") : QStringLiteral("工作表“%1”").arg(sheet.Name()), pdf,
+        QStringLiteral("未回填"));
+    if (!errorText->isEmpty())
+        return false;
+    if (!check.breaks.isEmpty() && pdf) {
         *errorText = QStringLiteral("从PDF读出的%1，与报表自身的勾稽关系不符，可能未能正确读出PDF中的金额列，未回填。"
                                     "请核对原表，或导入原始 Excel 报表。")
                          .arg(StatementIdentityCheck::Summary(check.breaks));

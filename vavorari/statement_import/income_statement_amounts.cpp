@@ -143,6 +143,7 @@ bool ReadLineCell(const WorkbookSheet &sheet, int row, int c, const AmountColumn
     const QString text = StatementScanText(sheet, row, column);
     const StatementAmount read = ReadStatementCell(sheet, row, column, &amount, &unit);
     line->blank[c] = read == StatementAmount::Nil || text.isEmpty();
+    line->dashed[c] = read == StatementAmount::Nil;
     if (read == StatementAmount::NotAmount && !text.isEmpty()) {
         if (line->name.isEmpty())
             return true;

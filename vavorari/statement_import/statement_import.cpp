@@ -92,9 +92,19 @@ bool Fail(QList<FinancialStatementSet> *sets, QString *errorText, const QString 
 
 // A PDF's cells are the reader's placing of the page's words: a statement
 // read from one that breaks its own identities is taken as misread.
+QString PdfPlace(int page)
+{
+    return page > 0 ? QStringLiteral("PDF第%1页").arg(page) : QStringLiteral("PDF中");
+}
+
+QString SheetPlace(const WorkbookSheet &sheet)
+{
+    return QStringLiteral("工作表“%1”").arg(sheet.Name());
+}
+
 QString MisreadPdfMessage(int page, const QList<StatementIdentityBreak> &breaks)
 {
-    const QString where = page > 0 ? QStringLiteral("PDF第%1页").arg(page) : QStringLiteral("PDF中");
+    const QString where = PdfPlace(page);
     return QStringLiteral("%1读出的%2，与报表自身的勾稽关系不符，可能未能正确读出PDF中的金额列，未导入。"
                           "请核对原表，或导入原始 Excel 报表。")
         .arg(where, StatementIdentityCheck::Summary(breaks));
@@ -219,6 +229,12 @@ bool CheckSheet(const WorkbookSheet &sheet, StatementSheetKind kind, bool pdf, F
 {
     const QList<StatementIdentityBreak> &breaks =
         kind == StatementSheetKind::BalanceSheet ? file.set.identityBreaks : file.set.figures.identityBreaks;
+    const QString unread = StatementIdentityCheck::UnreadRefusal(breaks, pdf ? PdfPlace(PageOf(sheet)) : SheetPlace(sheet),
+                                                                 pdf, QStringLiteral("未导入"));
+    if (!unread.isEmpty()) {
+        *error = unread;
+        return false;
+    }
     if (pdf && !breaks.isEmpty()) {
         *error = MisreadPdfMessage(PageOf(sheet), breaks);
         return false;
@@ -448,6 +464,12 @@ bool ReadFileStatements(const QString &path, FinancialWorkbookReader *reader, Fi
         if (!ChooseStatementSet(statements, &file->set, &file->balanceCompany, &file->incomeCompany, error))
             return false;
         for (const QList<StatementIdentityBreak> *breaks : {&file->set.identityBreaks, &file->set.figures.identityBreaks}) {
+            const QString unread = StatementIdentityCheck::UnreadRefusal(
+                *breaks, pdf ? PdfPlace(0) : QStringLiteral("文件中"), pdf, QStringLiteral("未导入"));
+            if (!unread.isEmpty()) {
+                *error = unread;
+                return false;
+            }
             if (pdf && !breaks->isEmpty()) {
                 *error = MisreadPdfMessage(0, *breaks);
                 return false;

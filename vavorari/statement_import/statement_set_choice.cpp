@@ -380,6 +380,7 @@ StatementFigures MonthBesideYear(const StatementFigures &month, const StatementF
         line.held[1] = same != rest.end() && same->held[0];
         line.blank[1] = same != rest.end() && same->blank[0];
         line.pending[1] = same != rest.end() && same->pending[0];
+        line.dashed[1] = same != rest.end() && same->dashed[0];
         line.amounts[1] = same != rest.end() ? same->amounts[0] : 0.0;
         if (same != rest.end())
             rest.erase(same);
@@ -389,6 +390,7 @@ StatementFigures MonthBesideYear(const StatementFigures &month, const StatementF
         line.held = {false, line.held[0]};
         line.blank = {false, line.blank[0]};
         line.pending = {false, line.pending[0]};
+        line.dashed = {false, line.dashed[0]};
         figures.sheetLines << line;
     }
     return figures;

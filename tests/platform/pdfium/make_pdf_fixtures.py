@@ -132,6 +132,24 @@ def statement(path, rows=None, clip_left=None):
     c.save()
 
 
+def dormant_forms(path):
+    """The 2019 form's balance sheet of a dormant company, a dash for none
+    on every line, printed as the statement layouts print it."""
+    sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support", "layouts"))
+    import make_statement_layouts as layouts
+    import make_statement_variants as variants
+    import variant_kinds as kinds
+    import variant_sources as sources
+    source = next(one for one in sources.layout_sources() if one.name == "layouts/forms-2019")
+    _, balance, _ = kinds.pair(source)
+    for line in balance.lines:
+        for cell in line.amounts:
+            if cell in balance.sheet.cells:
+                balance.sheet.cells[cell] = "-"
+                balance.sheet.numbers.discard(cell)
+    layouts.write_reportlab(path, [variants.printable(balance.sheet)])
+
+
 def pages(path, count):
     font = cjk_font()
     c = new_canvas(path)
@@ -878,6 +896,8 @@ def main(argv):
         clipped(out)
     elif kind == "clipped-statement":
         statement(out, CLIPPED_STATEMENT, float(extra[0]))
+    elif kind == "dormant-forms":
+        dormant_forms(out)
     elif kind == "calc-clipped-statement":
         calc_clipped_statement(out)
     elif kind == "calc-clipped":

@@ -2725,6 +2725,10 @@ def expectation(spec, writer):
     if spec["unit"] == "千元":
         # 千元 scaled is right; so is a clear refusal of the unit.
         entry["refusalAccepted"] = "千元"
+    if spec["currentEmpty"]:
+        # An income statement with no current figures: zeros, or a refusal
+        # naming the column read empty.
+        entry["refusalAccepted"] = "本期"
     if writer in ("xlwt-formulas", "xlsxwriter-formulas"):
         # The totals' formulas were saved without their results (XlsxWriter
         # saves 0 and marks the workbook to be calculated on open): each is

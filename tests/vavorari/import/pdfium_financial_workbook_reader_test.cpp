@@ -110,6 +110,7 @@ private slots:
     void RealWorkerReadsAStatementPage();
     void AmountItsClipCutsIsRefused_data();
     void AmountItsClipCutsIsRefused();
+    void NilMarksStayOnTheirLines();
 
 private:
     QString Fake(const QByteArray &script);
@@ -1180,6 +1181,41 @@ void PdfiumFinancialWorkbookReaderTest::AmountItsClipCutsIsRefused()
     QVERIFY(!read);
     QVERIFY2(error.startsWith(QStringLiteral("PDF第1页“货币资金”一行的金额印成了“%1”，是该列的金额在单元格边上被截断").arg(printed)),
              qPrintable(error));
+}
+
+// A dormant company's print of the 2019 form, a dash for none on every
+// line: the worker gives a hyphen's box only as high as its stroke, and
+// each dash is its line's, no row of dashes of its own.
+void PdfiumFinancialWorkbookReaderTest::NilMarksStayOnTheirLines()
+{
+    const QString path = m_tree.Path(QStringLiteral("dormant-forms.pdf"));
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 {QString::fromUtf8(QRX_SOURCE_ROOT) + QStringLiteral("/tests/platform/pdfium/make_pdf_fixtures.py"),
+                  QStringLiteral("dormant-forms"), path});
+    QVERIFY(WaitForOutsideProgram(python));
+    QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
+    PdfiumFinancialWorkbookReader reader(BuiltProgramPath(QStringLiteral("pagegleam")));
+    SpreadsheetWorkbook workbook;
+    QString error;
+    QVERIFY2(reader.ReadWorkbook(path, &workbook, &error), qPrintable(error));
+    const WorkbookSheet &sheet = *workbook.SheetAt(0);
+    for (const QString &name : {QStringLiteral("货币资金"), QStringLiteral("短期借款"), QStringLiteral("存货"),
+                                QStringLiteral("资产总计"), QStringLiteral("负债和所有者权益（或股东权益）总计")}) {
+        int row = -1;
+        int column = -1;
+        for (int r = 0; r < sheet.LastRow() && row < 0; ++r) {
+            for (int c = 0; c < sheet.LastColumn() && row < 0; ++c) {
+                if (sheet.CellText(r, c) == name) {
+                    row = r;
+                    column = c;
+                }
+            }
+        }
+        QVERIFY2(row >= 0, qPrintable(name));
+        QCOMPARE(sheet.CellText(row, column + 1), QStringLiteral("-"));
+        QCOMPARE(sheet.CellText(row, column + 2), QStringLiteral("-"));
+    }
 }
 
 QTEST_GUILESS_MAIN(PdfiumFinancialWorkbookReaderTest)

@@ -48,6 +48,9 @@ private slots:
     void IncomeStatements();
     void OneColumnHeld();
     void Texts();
+    void BlankFigures_data();
+    void BlankFigures();
+    void BlankDatedColumns();
     void Forms_data();
     void Forms();
     void LinesTheFormDoesNotKnow();
@@ -332,6 +335,96 @@ void StatementIdentityCheckTest::Texts()
     QCOMPARE(cash.size(), 1);
     QVERIFY2(cash.first().Text().endsWith(QStringLiteral("相差 150.00（其中“货币资金”、“应收账款”读为空白）")),
              qPrintable(cash.first().Text()));
+}
+
+namespace {
+
+// Every line of a column printed with a dash for none.
+Lines Dashed(Lines lines, int column)
+{
+    lines = Blank(lines, column);
+    for (StatementLine &line : lines)
+        line.dashed[column] = true;
+    return lines;
+}
+
+Lines Zeros(Lines lines, int column)
+{
+    for (StatementLine &line : lines)
+        line.amounts[column] = 0;
+    return lines;
+}
+
+// A small enterprise's current assets all its stock, 原材料 alone, its
+// current assets' total left blank: its lines make 20.
+Lines StockOnlyUnderABlankTotal()
+{
+    Lines lines = Changed(Changed(BalanceSmallEnterprise(), "货币资金", 0, 0), "应收账款", 0, 0);
+    lines = Changed(Changed(lines, "其中：原材料", 0, 20), "库存商品", 0, 0);
+    lines = Changed(Changed(lines, "资产总计", 0, 95), "负债和所有者权益（或股东权益）总计", 0, 95);
+    lines = Changed(Changed(lines, "未分配利润", 0, 15), "所有者权益（或股东权益）合计", 0, 65);
+    return Blank(lines, 0, {QStringLiteral("流动资产合计")});
+}
+
+} // namespace
+
+// A statement whose figures were not read where its lines are, told from
+// one that prints 0 or a dash for none; the texts of the breaks it makes.
+void StatementIdentityCheckTest::BlankFigures_data()
+{
+    QTest::addColumn<Lines>("lines");
+    QTest::addColumn<bool>("income");
+    QTest::addColumn<QStringList>("texts");
+    const QString balance = QStringLiteral("资产负债表列出了“货币资金”等 22 个项目，但");
+    QTest::newRow("closing column blank throughout")
+        << Blank(Balance2019(), 0) << false << QStringList{balance + QStringLiteral("“期末余额”列未读到任何金额")};
+    QTest::newRow("both columns blank throughout")
+        << Blank(Blank(Balance2019(), 0), 1) << false
+        << QStringList{balance + QStringLiteral("“期末余额”、“期初余额”列均未读到任何金额")};
+    QTest::newRow("small enterprise, both columns blank")
+        << Blank(Blank(BalanceSmallEnterprise(), 1), 0) << false
+        << QStringList{QStringLiteral("资产负债表列出了“货币资金”等 21 个项目，但“期末余额”、“期初余额”列均未读到任何金额")};
+    QTest::newRow("current column blank throughout")
+        << Blank(Income2019(), 0) << true
+        << QStringList{QStringLiteral("利润表列出了“一、营业收入”等 23 个项目，但“本期金额”列未读到任何金额")};
+    QTest::newRow("a first year: the opening column blank") << Blank(Balance2019(), 1) << false << QStringList();
+    QTest::newRow("a first year's income statement") << Blank(Income2019(), 1) << true << QStringList();
+    QTest::newRow("dormant: every line printed 0") << Zeros(Zeros(Balance2019(), 0), 1) << false << QStringList();
+    QTest::newRow("dormant: every line a dash") << Dashed(Dashed(Balance2019(), 0), 1) << false << QStringList();
+    QTest::newRow("dormant income: dashes") << Dashed(Income2019(), 0) << true << QStringList();
+    // A blank total's difference is all its lines make, no one line's or
+    // part's figure.
+    QTest::newRow("a blank total over one line and its part")
+        << StockOnlyUnderABlankTotal() << false
+        << QStringList{QStringLiteral("资产负债表“流动资产合计”（期末余额）未读到金额，而“货币资金”、“应收账款”与“存货”之和为 20.00")};
+}
+
+void StatementIdentityCheckTest::BlankFigures()
+{
+    QFETCH(Lines, lines);
+    QFETCH(bool, income);
+    QFETCH(QStringList, texts);
+    const StatementIdentityCheck check;
+    const QList<StatementIdentityBreak> breaks = income ? check.IncomeStatement(lines) : check.BalanceSheet(lines);
+    QStringList read;
+    for (const StatementIdentityBreak &found : breaks)
+        read << found.Text();
+    QCOMPARE(read, texts);
+}
+
+// Columns headed by their dates alone are named with their periods.
+void StatementIdentityCheckTest::BlankDatedColumns()
+{
+    const QList<StatementIdentityBreak> breaks = StatementIdentityCheck({QStringLiteral("2024-12-31"), QStringLiteral("2023-12-31")})
+                                                     .BalanceSheet(Blank(Blank(Balance2019(), 0), 1));
+    QCOMPARE(breaks.size(), 1);
+    QCOMPARE(breaks.first().Text(), QStringLiteral("资产负债表列出了“货币资金”等 22 个项目，但“2024-12-31”（期末）、"
+                                                   "“2023-12-31”（期初）列均未读到任何金额"));
+    const QList<StatementIdentityBreak> income =
+        StatementIdentityCheck({QStringLiteral("2024年度"), QStringLiteral("2023年度")}).IncomeStatement(Blank(Income2019(), 0));
+    QCOMPARE(income.size(), 1);
+    QCOMPARE(income.first().Text(),
+             QStringLiteral("利润表列出了“一、营业收入”等 23 个项目，但“2024年度”（本期）列未读到任何金额"));
 }
 
 void StatementIdentityCheckTest::Forms_data()

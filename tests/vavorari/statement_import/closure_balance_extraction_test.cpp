@@ -144,6 +144,8 @@ private slots:
     void NoteReferencesAreNoLines_data();
     void NoteReferencesAreNoLines();
     void SideBySideSheet();
+    void DormantSheet_data();
+    void DormantSheet();
     void Failures_data();
     void Failures();
     void Units_data();
@@ -198,6 +200,31 @@ void ClosureBalanceExtractionTest::SideBySideSheet()
     QVERIFY2(ExtractClosureBalances(Book({{"资产负债表", SideBySide()}}), &values, &error), qPrintable(error));
     QCOMPARE(error, QString());
     QCOMPARE(values, Expected());
+}
+
+void ClosureBalanceExtractionTest::DormantSheet_data()
+{
+    QTest::addColumn<QString>("none");
+    QTest::newRow("a dash on every line") << QStringLiteral("-");
+    QTest::newRow("0 on every line") << QStringLiteral("#0");
+}
+
+// A dormant company's balance sheet, nothing on any line: zeros filled.
+void ClosureBalanceExtractionTest::DormantSheet()
+{
+    QFETCH(QString, none);
+    Rows dormant = SideBySide();
+    for (int row = 3; row < dormant.size(); ++row) {
+        for (const int column : {2, 3, 6, 7}) {
+            if (!dormant.at(row).at(column - 2).isEmpty())
+                dormant[row][column] = none;
+        }
+    }
+    QMap<QString, double> values;
+    QString error;
+    QVERIFY2(ExtractClosureBalances(Book({{"资产负债表", dormant}}), &values, &error), qPrintable(error));
+    QCOMPARE(values.value(QStringLiteral("cash"), -1.0), 0.0);
+    QCOMPARE(values.value(QStringLiteral("capital"), -1.0), 0.0);
 }
 
 void ClosureBalanceExtractionTest::Failures_data()
@@ -259,6 +286,15 @@ void ClosureBalanceExtractionTest::Failures_data()
     QTest::newRow("years two apart") << Book({{"资产负债表", years}})
                                      << "资产负债表金额列表头的年份为 2024、2022，无法区分期末和期初（年份相同，"
                                         "或不是报表年度及上一年度），请核对表头中的年份。";
+    // A sheet whose closing amounts are nowhere on their lines (the
+    // opening column read), whatever its names.
+    Rows unread = SideBySide();
+    for (int row = 3; row < unread.size(); ++row)
+        unread[row][2] = unread[row][6] = QString();
+    QTest::newRow("no closing amount on any line")
+        << Book({{"资产负债表", unread}})
+        << "工作表“资产负债表”读出的资产负债表列出了“货币资金”等 19 个项目，但“期末余额”列未读到任何金额，未回填。"
+           "请核对原表中各项目的金额是否填在表头所示的金额列下。";
     QTest::newRow("nothing located") << Book({{"说明", {{"本表无数据"}}}})
                                      << "未识别到资产负债表的期末余额，请导入包含科目和期末表头的Excel或文本PDF。";
     QTest::newRow("empty workbook") << SpreadsheetWorkbook()

@@ -157,6 +157,19 @@ void StatementImportTest::OneFileWithBothStatements()
     }
     reader.files.insert("c.xlsx", Book({{"资产负债表", BalanceRows("2023年12月31日")}, {"利润表", IncomeRows("2023年12月")}}));
     QVERIFY2(ImportFinancialStatements({"c.xlsx"}, &sets, &error, &reader), qPrintable(error));
+
+    // A company left dormant in the year: a dash for none on every line of
+    // its closing column.
+    Rows dormant = BalanceRows(QStringLiteral("2023年12月31日"));
+    for (int row = 4; row < dormant.size(); ++row) {
+        for (const int column : {2, 6}) {
+            if (!dormant.at(row).at(column - 2).isEmpty())
+                dormant[row][column] = QStringLiteral("-");
+        }
+    }
+    reader.files.insert("d.xlsx", Book({{"资产负债表", dormant}, {"利润表", IncomeRows("2023年度")}}));
+    QVERIFY2(ImportFinancialStatements({"d.xlsx"}, &sets, &error, &reader), qPrintable(error));
+    QCOMPARE(sets.first().Amount(QStringLiteral("货币资金"), false), 0.0);
 }
 
 void StatementImportTest::PairsAcrossFiles()
@@ -189,6 +202,21 @@ void StatementImportTest::Problems_data()
                                   << StatementProblemMessage(3);
     QTest::newRow("only a cash-flow sheet")
         << Files{{"a.xlsx", Book({{"现金流量表", {{"现金流量表", "", ""}, {}, {}, {}, {}}}})}} << StatementProblemMessage(3);
+    // Statements whose current amounts are on none of their lines.
+    Rows closingUnread = BalanceRows(QStringLiteral("2023年12月31日"));
+    for (int row = 4; row < closingUnread.size(); ++row)
+        closingUnread[row][2] = closingUnread[row][6] = QString();
+    QTest::newRow("no closing amount on any line")
+        << Files{{"a.xlsx", Book({{"资产负债表", closingUnread}, {"利润表", IncomeRows(year)}})}}
+        << "工作表“资产负债表”读出的资产负债表列出了“货币资金”等 7 个项目，但“期末余额”列未读到任何金额，未导入。"
+           "请核对原表中各项目的金额是否填在表头所示的金额列下。";
+    Rows currentUnread = IncomeRows(year);
+    for (int row = 3; row < currentUnread.size(); ++row)
+        currentUnread[row][2] = QString();
+    QTest::newRow("no current amount on any line")
+        << Files{{"a.xlsx", Book({{"资产负债表", BalanceRows(QStringLiteral("2023年12月31日"))}, {"利润表", currentUnread}})}}
+        << "工作表“利润表”读出的利润表列出了“一、营业收入”等 3 个项目，但“本期金额”列未读到任何金额，未导入。"
+           "请核对原表中各项目的金额是否填在表头所示的金额列下。";
     Rows noItems = BalanceRows(year);
     noItems.erase(noItems.begin() + 4, noItems.end());
     noItems[3][0] = QStringLiteral("流动资产（1）");
