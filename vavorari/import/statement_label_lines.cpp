@@ -281,7 +281,13 @@ void AttachLabelLines(QList<TextRow> &rows, const StatementHeader &header)
                     return inLabel(box) && sides.contains(column)
                            && !(LooksNumeric(box.text) && box.right < header.boxes.at(column).left);
                 });
-                between = bare && owner.at(m) < 0 && lines.at(m).isEmpty() && between < 0 ? m : -2;
+                // (The other side's name may have gone there already.)
+                const bool taken = std::any_of(lines.at(m).begin(), lines.at(m).end(), [&](int k) {
+                    return std::any_of(rows.at(k).boxes.begin(), rows.at(k).boxes.end(), [&](const TextBox &box) {
+                        return inLabel(box) && sides.contains(LabelColumnOf(box, header));
+                    });
+                });
+                between = bare && owner.at(m) < 0 && !taken && between < 0 ? m : -2;
             }
             if (between >= 0) {
                 for (const int k : qAsConst(cell)) {

@@ -140,8 +140,10 @@ void JoinWrappedAmounts(QList<TextBox> &working)
             // A cell that sets its other cells' lines at its middle (an
             // office suite's import of a web table) has them between the
             // amount's two lines: its rest is on the next row holding
-            // anything across its width.
-            const auto across = [&](const TextBox &box) { return box.right > left && box.left < right; };
+            // figures across its width.
+            const auto across = [&](const TextBox &box) {
+                return IsNumericPiece(box) && box.right > first.first().left && box.left < first.last().right;
+            };
             // (Lines spaced by the font's line height: the tallest glyphs
             // between them, the names', say how far.)
             QList<TextBox> rowUnder = under;

@@ -36,14 +36,20 @@ void NameLines(QList<TextBox> &page, const QStringList &lines, double left, doub
     }
 }
 
+double Width(const QString &text)
+{
+    double width = 0.0;
+    for (const QChar c : text)
+        width += c.isDigit() ? kDigit : 1.9;
+    return width;
+}
+
 // An amount right-aligned at right, whole or in the glyph pieces a browser
 // gives it, its separators hanging from the digits' foot.
 void Amount(QList<TextBox> &page, const QString &text, double right, double centre, bool pieces)
 {
     const double bottom = centre - kDigitHeight / 2;
-    double width = 0.0;
-    for (const QChar c : text)
-        width += c.isDigit() ? kDigit : 1.9;
+    const double width = Width(text);
     if (!pieces) {
         page << Box(text, right - width, bottom, right, bottom + kDigitHeight);
         return;
@@ -157,6 +163,14 @@ void StatementCentredCellsTest::TwoSidedNamesWrappedAroundTheirAmounts()
          {QStringLiteral("负债合计")}, {"4,663,600.00", "4,955,500.00"}},
         {{QStringLiteral("存货")}, {"1,512,000.00", "1,491,000.00"},
          {QStringLiteral("其他应付款")}, {"95,200.00", "88,600.00"}},
+        // The other side's group over more lines, the amounts on one of them.
+        {{QStringLiteral("非流"), QStringLiteral("动资"), QStringLiteral("产合"), QStringLiteral("计")},
+         {"4,561,200.00", "4,901,600.00"},
+         {QStringLiteral("所有者"), QStringLiteral("权益"), QStringLiteral("（或股"), QStringLiteral("东权"),
+          QStringLiteral("益）：")},
+         {}},
+        {{QStringLiteral("资产"), QStringLiteral("总计")}, {"10,360,160.40", "9,706,610.40"},
+         {QStringLiteral("实收资本")}, {"3,000,000.00", "3,000,000.00"}},
     };
     double top = headingCentre - kLinePitch * (heading.size() + 1) / 2.0 - padding;
     for (const Line &line : lines) {
@@ -185,7 +199,8 @@ void StatementCentredCellsTest::TwoSidedNamesWrappedAroundTheirAmounts()
         QCOMPARE(sheet.CellText(row, 3), line.claims.join(QString()));
         for (int c = 0; c < 2; ++c) {
             QCOMPARE(sheet.CellNumber(row, 1 + c), Number(line.assetsAmounts.at(c)));
-            QCOMPARE(sheet.CellNumber(row, 4 + c), Number(line.claimsAmounts.at(c)));
+            if (!line.claimsAmounts.isEmpty())
+                QCOMPARE(sheet.CellNumber(row, 4 + c), Number(line.claimsAmounts.at(c)));
         }
     }
 }
@@ -196,14 +211,17 @@ void StatementCentredCellsTest::AmountsWrappedAroundTheirRowsMiddle_data()
     QTest::addColumn<QString>("prior");    // 年初余额
     QTest::addColumn<bool>("pieces");
     QTest::addColumn<double>("pitch");  // the amount's lines, centre to centre
-    QTest::newRow("the prior amount's cents") << "2,180,000.00" << "2,143,000.0|0" << false << 14.5;
-    QTest::newRow("the prior amount's cents, in pieces") << "2,180,000.00" << "2,143,000.0|0" << true << 14.5;
-    QTest::newRow("both amounts' cents") << "10,360,160.4|0" << "9,706,610.4|0" << false << 14.5;
-    QTest::newRow("both amounts' cents, in pieces") << "10,360,160.4|0" << "9,706,610.4|0" << true << 14.5;
-    QTest::newRow("after its point") << "4,561,200.00" << "4,901,600.|00" << true << 14.5;
+    QTest::addColumn<double>("gap");    // from the 期末余额 cell's amount to the 年初余额 cell's
+    QTest::newRow("the prior amount's cents") << "2,180,000.00" << "2,143,000.0|0" << false << 14.5 << 6.0;
+    QTest::newRow("the prior amount's cents, in pieces") << "2,180,000.00" << "2,143,000.0|0" << true << 14.5 << 6.0;
+    QTest::newRow("both amounts' cents") << "10,360,160.4|0" << "9,706,610.4|0" << false << 14.5 << 6.0;
+    QTest::newRow("both amounts' cents, in pieces") << "10,360,160.4|0" << "9,706,610.4|0" << true << 14.5 << 6.0;
+    QTest::newRow("after its point") << "4,561,200.00" << "4,901,600.|00" << true << 14.5 << 6.0;
     // Lines so close that the first stands on the name's row.
-    QTest::newRow("close lines, the prior amount's cents") << "2,180,000.00" << "2,143,000.0|0" << false << 12.0;
-    QTest::newRow("close lines, both amounts' cents") << "10,360,160.4|0" << "9,706,610.4|0" << true << 12.0;
+    QTest::newRow("close lines, the prior amount's cents") << "2,180,000.00" << "2,143,000.0|0" << false << 10.0 << 6.0;
+    QTest::newRow("close lines, both amounts' cents") << "10,360,160.4|0" << "9,706,610.4|0" << true << 10.0 << 6.0;
+    // The 期末余额 amount ending a few points short of it.
+    QTest::newRow("columns close") << "35,110,071.43" << "32,879,881.7|5" << true << 14.5 << 4.0;
 }
 
 // An office suite's import of a web table sets each cell's lines at the
@@ -216,15 +234,16 @@ void StatementCentredCellsTest::AmountsWrappedAroundTheirRowsMiddle()
     QFETCH(QString, prior);
     QFETCH(bool, pieces);
     QFETCH(double, pitch);
+    QFETCH(double, gap);
     constexpr double kCurrentLeft = 143.0;
-    constexpr double kPriorLeft = 209.0;
+    double currentWidth = 0.0;
+    for (const QString &line : current.split(QLatin1Char('|')))
+        currentWidth = std::max(currentWidth, Width(line));
+    const double priorLeft = kCurrentLeft + currentWidth + gap;
     QList<TextBox> page = {Box("项目", 44, 700, 64, 710), Box("期末余额", 143, 700, 183, 710),
-                           Box("年初余额", 209, 700, 249, 710)};
+                           Box("年初余额", priorLeft, 700, priorLeft + 40, 710)};
     const auto amountAt = [&page, pieces](const QString &text, double left, double centre) {
-        double width = 0.0;
-        for (const QChar c : text)
-            width += c.isDigit() ? kDigit : 1.9;
-        Amount(page, text, left + width, centre, pieces);
+        Amount(page, text, left + Width(text), centre, pieces);
     };
     // The cell's lines, the first over the row's middle and the rest under it.
     const auto cell = [&](const QString &text, double left, double middle) {
@@ -238,15 +257,15 @@ void StatementCentredCellsTest::AmountsWrappedAroundTheirRowsMiddle()
     double middle = 680;
     name(QStringLiteral("货币资金"), middle);
     cell("1,901,560.40", kCurrentLeft, middle);
-    cell("986,210.40", kPriorLeft, middle);
+    cell("986,210.40", priorLeft, middle);
     middle -= 24;
     name(QStringLiteral("应收账款"), middle);
     cell(current, kCurrentLeft, middle);
-    cell(prior, kPriorLeft, middle);
+    cell(prior, priorLeft, middle);
     middle -= 24;
     name(QStringLiteral("存货"), middle);
     cell("1,512,000.00", kCurrentLeft, middle);
-    cell("88,600.00", kPriorLeft, middle);
+    cell("88,600.00", priorLeft, middle);
     QString problem;
     const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
