@@ -483,9 +483,13 @@ QVector<int> CellLineRows(const QList<TextRow> &rows, double headerLine, const Q
                 // A cell that sets its amounts at its middle, between its
                 // name's lines, takes a line under them only as that brings
                 // its middle nearer them: else the line is the next cell's.
+                // (Its lines as the label columns before this one chained
+                // them too: a side may leave out a link its other side makes.)
                 int first = upper;
-                while (back.at(first) >= 0)
-                    first = back.at(first);
+                for (int before = upper; before >= 0;) {
+                    first = before;
+                    before = back.at(first) >= 0 ? back.at(first) : int(next.indexOf(first));
+                }
                 bool centred = true;
                 for (int k = first + 1; k < upper; ++k) {
                     if (!SideHoldsAmounts(rows.at(k), c, header))
