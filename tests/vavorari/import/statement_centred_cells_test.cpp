@@ -109,6 +109,7 @@ private slots:
     void TwoSidedNamesWrappedAroundTheirAmounts();
     void AmountsWrappedAroundTheirRowsMiddle_data();
     void AmountsWrappedAroundTheirRowsMiddle();
+    void ACentredCellEndsItsPage();
 };
 
 void StatementCentredCellsTest::TwoSidedNamesWrappedAroundTheirAmounts_data()
@@ -275,6 +276,45 @@ void StatementCentredCellsTest::AmountsWrappedAroundTheirRowsMiddle()
     QCOMPARE(sheet.CellNumber(row, 2), Number(QString(prior).remove(QLatin1Char('|'))));
     QCOMPARE(sheet.CellText(row + 1, 0), QStringLiteral("存货"));
     QCOMPARE(sheet.CellNumber(row + 1, 1), 1512000.0);
+}
+
+// A page's last cell, its amounts at its middle between its name's lines,
+// ends on the page: the next page's first cell, wrapped as narrowly, is a
+// line of its own and no rest of it.
+void StatementCentredCellsTest::ACentredCellEndsItsPage()
+{
+    QList<TextBox> first = {Box("资产负债表", 200, 780, 260, 790), Box("资产", 54, 702.5, 77, 713.5),
+                            Box("期末余额", 122, 702.5, 168, 713.5), Box("年初余额", 209, 702.5, 255, 713.5)};
+    const auto line = [](QList<TextBox> &page, const QStringList &names, const QStringList &amounts, double top) {
+        const double middle = top - kLinePitch * (names.size() - 1) / 2.0;
+        NameLines(page, names, kAssets.nameLeft, top);
+        for (int c = 0; c < amounts.size(); ++c)
+            Amount(page, amounts.at(c), kAssets.amountRights[c], middle, true);
+        return top - kLinePitch * names.size() - 3.0;
+    };
+    double top = line(first, {QStringLiteral("货币"), QStringLiteral("资金")}, {"1,901,560.40", "986,210.40"}, 680);
+    top = line(first, {QStringLiteral("存货")}, {"1,512,000.00", "1,491,000.00"}, top);
+    line(first, {QStringLiteral("长期"), QStringLiteral("待摊"), QStringLiteral("费用")}, {"84,000.00", "126,000.00"}, top);
+    QList<TextBox> next;
+    top = line(next, {QStringLiteral("非流"), QStringLiteral("动资"), QStringLiteral("产合"), QStringLiteral("计")},
+               {"4,561,200.00", "4,901,600.00"}, 780);
+    line(next, {QStringLiteral("资产"), QStringLiteral("总计")}, {"10,360,160.40", "9,706,610.40"}, top);
+    StatementHeader carried;
+    bool continued = false;
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), first, &problem, &carried, &continued);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int last = RowNamed(sheet, QStringLiteral("长期待摊费用"));
+    QVERIFY(last >= 0);
+    QCOMPARE(sheet.CellNumber(last, 1), 84000.0);
+    const WorkbookSheet after = RebuildSheetRowsFromTextBoxes(2, QString(), next, &problem, &carried, &continued);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QVERIFY(continued);
+    QVERIFY(carried.restOfNames.isEmpty() || carried.restOfNames.join(QString()).isEmpty());
+    const int row = RowNamed(after, QStringLiteral("非流动资产合计"));
+    QVERIFY(row >= 0);
+    QCOMPARE(after.CellNumber(row, 1), 4561200.0);
+    QCOMPARE(after.CellNumber(row, 2), 4901600.0);
 }
 
 QTEST_GUILESS_MAIN(StatementCentredCellsTest)
