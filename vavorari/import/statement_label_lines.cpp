@@ -256,17 +256,38 @@ void AttachLabelLines(QList<TextRow> &rows, const StatementHeader &header)
         if (holding == 0) {
             // A cell that sets its amounts between two of its name's lines
             // (a Word table's, centred) holds the one row of amounts alone
-            // standing there, nothing in its label columns.
+            // standing there, nothing in its label columns (a two-sided
+            // print's other side may name its own line there).
+            const auto inLabel = [&header](const TextBox &box) {
+                const int column = LabelColumnOf(box, header);
+                return column + 1 >= header.boxes.size() || box.right < header.boxes.at(column + 1).left;
+            };
+            QList<int> sides;
+            for (const int k : qAsConst(cell)) {
+                for (const TextBox &box : rows.at(k).boxes) {
+                    if (inLabel(box))
+                        sides.append(LabelColumnOf(box, header));
+                }
+            }
             int between = -1;
             for (int m = cell.first() + 1; m < cell.last() && between != -2; ++m) {
                 if (cell.contains(m) || !lineAmounts.at(m))
                     continue;
                 const QList<TextBox> &boxes = rows.at(m).boxes;
-                const bool bare = std::none_of(boxes.begin(), boxes.end(), [&header](const TextBox &box) {
+                // (An amount ending before a side's label heading begins is
+                // the side before's, printed past its own heading.)
+                const bool bare = std::none_of(boxes.begin(), boxes.end(), [&](const TextBox &box) {
                     const int column = LabelColumnOf(box, header);
-                    return column + 1 >= header.boxes.size() || box.right < header.boxes.at(column + 1).left;
+                    return inLabel(box) && sides.contains(column)
+                           && !(LooksNumeric(box.text) && box.right < header.boxes.at(column).left);
                 });
-                between = bare && owner.at(m) < 0 && lines.at(m).isEmpty() && between < 0 ? m : -2;
+                // (The other side's name may have gone there already.)
+                const bool taken = std::any_of(lines.at(m).begin(), lines.at(m).end(), [&](int k) {
+                    return std::any_of(rows.at(k).boxes.begin(), rows.at(k).boxes.end(), [&](const TextBox &box) {
+                        return inLabel(box) && sides.contains(LabelColumnOf(box, header));
+                    });
+                });
+                between = bare && owner.at(m) < 0 && !taken && between < 0 ? m : -2;
             }
             if (between >= 0) {
                 for (const int k : qAsConst(cell)) {

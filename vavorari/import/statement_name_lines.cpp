@@ -326,6 +326,19 @@ struct ColumnText {
     QString text;
 };
 
+// Whether a box in column `at` stands on the side of label column c: a
+// two-sided print's other side (from its own label heading, 负债和所有者权益,
+// on) holds lines of its own.
+bool OnTheSideOf(int at, int c, const StatementHeader &header)
+{
+    const auto heads = [&header](int k) { return IsLabelHeader(RemoveWhitespace(header.boxes.at(k).text)); };
+    for (int k = std::min(at, c) + 1; k <= std::max(at, c) && k < header.boxes.size(); ++k) {
+        if (heads(k))
+            return false;
+    }
+    return true;
+}
+
 ColumnText TextIn(const TextRow &row, int column, const StatementHeader &header)
 {
     QList<TextBox> boxes = row.boxes;
@@ -349,7 +362,7 @@ ColumnText TextIn(const TextRow &row, int column, const StatementHeader &header)
         const TextBox &box = boxes.at(j);
         if (LabelColumnOf(box, header) == column && (IsText(box) || itemNumber(j)))
             mine.append(box);
-        else if (!IsNilMark(box.text))
+        else if (!IsNilMark(box.text) && OnTheSideOf(LabelColumnOf(box, header), column, header))
             in.alone = false;
     }
     if (mine.isEmpty())
@@ -390,6 +403,8 @@ bool StartsALine(const QString &text)
     return numbered.match(text).hasMatch();
 }
 
+bool SideHoldsAmounts(const TextRow &row, int c, const StatementHeader &header);
+
 }   // namespace
 
 bool HoldsLineAmounts(const TextRow &row, const StatementHeader &header)
@@ -416,6 +431,7 @@ QVector<int> CellLineRows(const QList<TextRow> &rows, double headerLine, const Q
             continue;
         int upper = -1;
         ColumnText above;
+        QVector<int> back(rows.size(), -1);  // the line each line of the column goes on from
         for (int r = 0; r < rows.size(); ++r) {
             if (rows.at(r).centre >= headerLine)
                 continue;
@@ -464,10 +480,31 @@ QVector<int> CellLineRows(const QList<TextRow> &rows, double headerLine, const Q
                 // line never ends in an opening bracket, so it breaks short
                 // of the column's width before one.
                 const bool remark = in.text.startsWith(QChar(0xFF08)) || in.text.startsWith(QLatin1Char('('));
-                if (apart > kLinePerHeight * glyph && close
+                // A cell that sets its amounts at its middle, between its
+                // name's lines, takes a line under them only as that brings
+                // its middle nearer them: else the line is the next cell's.
+                // (Its lines as the label columns before this one chained
+                // them too: a side may leave out a link its other side makes.)
+                int first = upper;
+                for (int before = upper; before >= 0;) {
+                    first = before;
+                    before = back.at(first) >= 0 ? back.at(first) : int(next.indexOf(first));
+                }
+                bool centred = true;
+                for (int k = first + 1; k < upper; ++k) {
+                    if (!SideHoldsAmounts(rows.at(k), c, header))
+                        continue;
+                    const double at = rows.at(k).centre;
+                    centred = std::fabs((lineOf(first) + lineOf(r)) / 2 - at)
+                              < std::fabs((lineOf(first) + lineOf(upper)) / 2 - at);
+                    break;
+                }
+                if (apart > kLinePerHeight * glyph && close && centred
                     && (edges.Fills(above.first.left, above.right, above.first.Height(), &in.first) || remark
-                        || (OpenBrackets(above.text) > 0 && (!amounts.at(upper) || OpenBrackets(in.text) < 0))))
+                        || (OpenBrackets(above.text) > 0 && (!amounts.at(upper) || OpenBrackets(in.text) < 0)))) {
                     next[upper] = r;
+                    back[r] = upper;
+                }
             }
             upper = r;
             above = in;
@@ -558,6 +595,23 @@ QList<TextBox> NamesFillingTheirCells(const QList<TextRow> &rows, int row, const
         for (const int j : qAsConst(own))
             text += RemoveWhitespace(boxes.at(j).text);
         if (text.endsWith(QChar(0xFF1A)) || text.endsWith(QLatin1Char(':')))
+            continue;
+        // Nor is a name whose lines stand over and under its amounts (a
+        // cell setting them at its middle) cut: its cell ends on the page.
+        double amountsTop = -std::numeric_limits<double>::infinity();
+        double amountsBottom = std::numeric_limits<double>::infinity();
+        for (const TextBox &box : boxes) {
+            double number = 0.0;
+            if (ReadStatementAmount(box.text, &number) == StatementAmount::Number && LabelColumnOf(box, header) == c
+                && c + 1 < header.boxes.size() && box.right >= header.boxes.at(c + 1).left) {
+                amountsTop = std::max(amountsTop, box.top);
+                amountsBottom = std::min(amountsBottom, box.bottom);
+            }
+        }
+        const auto over = [&](int j) { return boxes.at(j).CentreY() > amountsTop; };
+        const auto under = [&](int j) { return boxes.at(j).CentreY() < amountsBottom; };
+        if (amountsBottom <= amountsTop && std::any_of(own.begin(), own.end(), over)
+            && std::any_of(own.begin(), own.end(), under))
             continue;
         const int lowest = *std::min_element(
             own.begin(), own.end(), [&boxes](int a, int b) { return boxes.at(a).CentreY() < boxes.at(b).CentreY(); });

@@ -4,6 +4,7 @@
 #include "vavorari/import/statement_amount_columns.h"
 #include "vavorari/import/statement_amount_text.h"
 #include "vavorari/import/statement_chinese_text.h"
+#include "vavorari/import/statement_claims_heading_lines.h"
 #include "vavorari/import/statement_columns_apart.h"
 #include "vavorari/import/statement_company_heading_lines.h"
 #include "vavorari/import/statement_heading_row.h"
@@ -559,7 +560,13 @@ void SeatSeparators(QList<TextRow> &rows, double headerLine)
     for (int r = 0; r < rows.size(); ++r) {
         const QList<TextBox> &own = rows.at(r).boxes;
         const bool separatorsAlone = !own.isEmpty() && std::all_of(own.begin(), own.end(), IsSeparatorPiece);
-        if (rows.at(r).centre >= headerLine || (std::none_of(own.begin(), own.end(), IsDigitsPiece) && !separatorsAlone))
+        // A name's next line in its cell, the line of amounts centred
+        // between its lines, takes the separators hanging from their foot.
+        const bool besideAName = std::any_of(own.begin(), own.end(), [](const TextBox &box) {
+            return !IsSeparatorPiece(box) && !LooksNumeric(box.text);
+        });
+        if (rows.at(r).centre >= headerLine
+            || (std::none_of(own.begin(), own.end(), IsDigitsPiece) && !separatorsAlone && !besideAName))
             continue;
         for (int j = 0; j < rows.at(r).boxes.size(); ++j) {
             const TextBox separator = rows.at(r).boxes.at(j);
@@ -1852,6 +1859,7 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
     }
     QList<TextBox> working = boxes;
     JoinWrappedCompanyHeadings(working);
+    JoinWrappedClaimsHeadings(working);
     JoinWrappedPeriodHeadings(working);
     JoinWrappedAmounts(working);
     const bool headerMerged = JoinSplitPeriodHeaders(working);

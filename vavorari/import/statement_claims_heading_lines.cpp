@@ -1,0 +1,121 @@
+#include "vavorari/import/statement_claims_heading_lines.h"
+
+#include "vavorari/import/text_box_rows.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr int kRowsOverTheHeading = 4;
+constexpr int kLinesOfACell = 8;
+// A cell's lines stand closer than this many line heights.
+constexpr double kCellLinePitch = 1.8;
+// The pieces of one line (（ | 或股) stand closer than this many heights.
+constexpr double kPieceGap = 0.5;
+
+bool IsLabelBox(const TextBox &box)
+{
+    return IsLabelHeader(RemoveWhitespace(box.text));
+}
+
+bool Holds(const QList<TextBox> &boxes, const TextBox &box)
+{
+    return std::any_of(boxes.begin(), boxes.end(), [&box](const TextBox &other) { return SameTextBox(other, box); });
+}
+
+// The line of the cell starting where start starts on row: its first box
+// and the pieces touching it on its right.
+QList<TextBox> LineStartingAt(const TextRow &row, const TextBox &start, double height, const QList<TextBox> &used)
+{
+    QList<TextBox> boxes = row.boxes;
+    std::sort(boxes.begin(), boxes.end(), [](const TextBox &a, const TextBox &b) { return a.left < b.left; });
+    QList<TextBox> line;
+    for (const TextBox &box : qAsConst(boxes)) {
+        if (Holds(used, box) || LooksNumeric(box.text))
+            continue;
+        if (line.isEmpty() ? std::fabs(box.left - start.left) <= height
+                           : box.left - line.last().right <= kPieceGap * height)
+            line.append(box);
+        else if (!line.isEmpty())
+            break;
+    }
+    return line;
+}
+
+QString TextOf(const QList<TextBox> &line)
+{
+    QString text;
+    for (const TextBox &box : line)
+        text += RemoveWhitespace(box.text);
+    return text;
+}
+
+} // namespace
+
+void JoinWrappedClaimsHeadings(QList<TextBox> &working)
+{
+    const QList<TextRow> rows = GroupTextBoxRows(working, false);
+    const auto labelRow = std::find_if(rows.begin(), rows.end(), [](const TextRow &row) {
+        return std::any_of(row.boxes.begin(), row.boxes.end(), IsLabelBox);
+    });
+    if (labelRow == rows.end() || std::any_of(labelRow->boxes.begin(), labelRow->boxes.end(), [](const TextBox &box) {
+            return IsClaimsHeader(RemoveWhitespace(box.text));
+        }))
+        return;
+    const int heading = int(labelRow - rows.begin());
+    double labelRight = std::numeric_limits<double>::infinity();
+    for (const TextBox &box : labelRow->boxes) {
+        if (IsLabelBox(box))
+            labelRight = std::min(labelRight, box.right);
+    }
+    for (int first = std::max(heading - kRowsOverTheHeading, 0); first <= heading; ++first) {
+        for (const TextBox &start : rows.at(first).boxes) {
+            const QString words = RemoveWhitespace(start.text);
+            if (IsLabelBox(start) || LooksNumeric(start.text) || start.left < labelRight
+                || !words.startsWith(QStringLiteral("负债")))
+                continue;
+            QList<TextBox> used;
+            QList<TextBox> taken;
+            QString text;
+            int last = first;  // the row of the cell's last line
+            for (int r = first; r < rows.size() && r < first + kLinesOfACell; ++r) {
+                const double height = std::max(rows.at(last).height, rows.at(r).height);
+                if (rows.at(last).centre - rows.at(r).centre > kCellLinePitch * height)
+                    break;
+                const QList<TextBox> line = LineStartingAt(rows.at(r), start, height, used);
+                // Other cells' lines (行 over 次, the headings at the row's
+                // middle) stand between the cell's lines.
+                if (line.isEmpty())
+                    continue;
+                last = r;
+                const QString lineText = TextOf(line);
+                // Past the heading's words only its remark in brackets goes on.
+                if (IsClaimsHeader(text) && OpenBrackets(text) <= 0 && !lineText.startsWith(QChar(0xFF08))
+                    && !lineText.startsWith(QLatin1Char('(')))
+                    break;
+                used += line;
+                text += lineText;
+                if (IsClaimsHeader(text) && OpenBrackets(text) <= 0)
+                    taken = used;
+            }
+            if (taken.size() < 2)
+                continue;
+            TextBox box = start;
+            box.text = TextOf(taken);
+            box.parts.clear();
+            box.bottom = labelRow->centre - labelRow->height / 2;
+            box.top = labelRow->centre + labelRow->height / 2;
+            for (const TextBox &line : qAsConst(taken)) {
+                box.left = std::min(box.left, line.left);
+                box.right = std::max(box.right, line.right);
+            }
+            working.erase(std::remove_if(working.begin(), working.end(),
+                                         [&taken](const TextBox &other) { return Holds(taken, other); }),
+                          working.end());
+            working.append(box);
+            return;
+        }
+    }
+}
