@@ -275,6 +275,8 @@ private slots:
     void Titles();
     void StackedStatements_data();
     void StackedStatements();
+    void SentencesNamingAStatement_data();
+    void SentencesNamingAStatement();
     void NotesAreNoStatement_data();
     void NotesAreNoStatement();
     void AWordInAnAmountCell();
@@ -1030,6 +1032,41 @@ void StatementExtentsTest::StackedStatements()
     const WorkbookSheet &first = split.first().sheet;
     QCOMPARE(first.CellText(3, 0), sheet.CellText(3, 0));
     QCOMPARE(first.CellNumber(3, 1), sheet.CellNumber(3, 1));
+}
+
+void StatementExtentsTest::SentencesNamingAStatement_data()
+{
+    QTest::addColumn<QList<QStringList>>("rows");
+    QTest::addColumn<QStringList>("parts");   // each part's first cell and rows
+    const QList<QStringList> balance = Statement("资产负债表", "资产", {"货币资金", "资产总计"});
+    const QList<QStringList> income = Statement("利润表", "项目", {"营业收入", "净利润"});
+    const QList<QStringList> opinion{{"我们审计了甲乙有限公司财务报表，包括2023年12月31日的", "", ""}};
+    QTest::newRow("a sentence's piece, its comma apart")
+        << opinion + QList<QStringList>{{"合并及母公司资产负债表", "，", ""}, {"2024年4月18日", "", ""}} + balance
+        << QStringList{"资产负债表/5"};
+    QTest::newRow("a sentence's piece, an enumeration's mark apart")
+        << opinion + QList<QStringList>{{"合并及母公司利润表", "、", ""}, {"2024年4月18日", "", ""}} + income
+        << QStringList{"利润表/5"};
+    QTest::newRow("a sentence's piece after 的")
+        << QList<QStringList>{{"包括2023年12月31日的", "合并及母公司资产负债表", ""}, {"2024年4月18日", "", ""}} + balance
+        << QStringList{"资产负债表/5"};
+    // The company's name and the date in cells of their own beside it.
+    QTest::newRow("a title between its company and its date")
+        << QList<QStringList>{{"甲乙有限公司", "资产负债表", "2023年12月31日"}, {"说明", "", ""}} + balance
+        << QStringList{"甲乙有限公司/7"};
+}
+
+// An audit report's sentence cut into cells at a statement's name (its
+// mark a cell of its own, or after a piece ending in 的) titles nothing:
+// the statement begins at its own title.
+void StatementExtentsTest::SentencesNamingAStatement()
+{
+    QFETCH(QList<QStringList>, rows);
+    QFETCH(QStringList, parts);
+    QStringList found;
+    for (const StatementExtent &part : FindStatementExtents(SheetFromRows(QStringLiteral("PDF第2页"), rows)))
+        found << part.sheet.CellText(0, 0) + QLatin1Char('/') + QString::number(part.sheet.LastRow());
+    QCOMPARE(found, parts);
 }
 
 void StatementExtentsTest::NotesAreNoStatement_data()
