@@ -2280,7 +2280,7 @@ QList<QList<TextBox>> SplitStackedPage(const QList<TextBox> &boxes)
             headingRows.append(r);
         }
     }
-    QList<int> starts = StackedStatementStarts(titleRows, headingRows, lineRows);
+    QList<int> starts = StackedStatementStarts(titleRows, headingRows, amountRows);
     // A title under a table's lines with nothing of its own table below it
     // (the page ends in its head) closes that table there.
     if (!titleRows.isEmpty() && titleRows.last() > starts.last()) {
