@@ -77,11 +77,11 @@ bool IsTableLabel(const QString &words)
 // Whether a row's cell is a piece of a sentence the print cut into boxes
 // (包括2023年12月31日的 | 合并及母公司资产负债表 | ，, an audit report's
 // line): its row goes on with a sentence's mark right after it, or it
-// follows a piece ending in 的 or a mark.
+// follows a piece ending in 的 or a comma.
 bool InASentence(const SheetRow &row, int index)
 {
     static const QRegularExpression opens(QStringLiteral("^[，,、；;。]"));
-    static const QRegularExpression ends(QStringLiteral("[的，,、；;]$"));
+    static const QRegularExpression ends(QStringLiteral("[的，,；;]$"));
     return (index + 1 < row.cells.size() && opens.match(row.cells.at(index + 1).second).hasMatch())
            || (index > 0 && ends.match(row.cells.at(index - 1).second).hasMatch());
 }
