@@ -2292,6 +2292,9 @@ QList<QList<TextBox>> SplitStackedPage(const QList<TextBox> &boxes)
             headingRows.append(r);
         }
     }
+    // Lines with amounts above a title end their table there, whether or
+    // not their names (wrapped in narrow cells: 六、综合收益 over 总额) name
+    // a form's line.
     QList<int> starts = StackedStatementStarts(titleRows, headingRows, amountRows);
     // A title under a table's lines with nothing of its own table below it
     // (the page ends in its head) closes that table there.
