@@ -632,7 +632,8 @@ QList<TextBox> NamesFillingTheirCells(const QList<TextRow> &rows, int row, const
     return names;
 }
 
-bool HoldsTheRestOf(const TextRow &row, const QList<TextBox> &names, const StatementHeader &header)
+bool HoldsTheRestOf(const TextRow &row, const QList<TextBox> &names, const StatementHeader &header,
+                    const QList<TextRow> &below)
 {
     QString line;
     bool any = false;
@@ -649,6 +650,16 @@ bool HoldsTheRestOf(const TextRow &row, const QList<TextBox> &names, const State
         // A name's rest is in its script: Chinese under a translation's
         // last line is the next cell's name, its translation below it.
         if (HasHan(box.text) && !HasHan(name.text))
+            return false;
+        // A cell's first line over its amounts' (投资收益（损 over 失以“－”号
+        // 填列）) begins the next line's name.
+        const int column = LabelColumnOf(box, header);
+        QString lower;
+        for (const TextRow &under : below)
+            lower += TextIn(under, column, header).text;
+        if (!below.isEmpty() && HoldsLineAmounts(below.last(), header)
+            && ReadWrappedNamePart(RemoveWhitespace(name.text), TextIn(row, column, header).text, lower)
+                   == WrappedNamePart::FirstOfBelow)
             return false;
         any = true;
     }

@@ -2091,10 +2091,22 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
     // pages starts with the rest of that row's names.
     QStringList restOfNames;
     if (continuing) {
-        const auto first = std::find_if(rows.begin(), rows.end(), [&header](const TextRow &row) {
+        const auto line = [&header](const TextRow &row) {
             return !row.boxes.isEmpty() && row.centre < header.line - 1;
-        });
-        if (first != rows.end() && HoldsTheRestOf(*first, namesBefore, header)) {
+        };
+        const auto first = std::find_if(rows.begin(), rows.end(), line);
+        // The lines under it down to the first holding amounts, a cell's lines.
+        constexpr int kCellLinesBelow = 3;
+        QList<TextRow> below;
+        for (auto next = first; next != rows.end() && below.size() < kCellLinesBelow;) {
+            next = std::find_if(std::next(next), rows.end(), line);
+            if (next == rows.end())
+                break;
+            below << *next;
+            if (HoldsLineAmounts(*next, header))
+                break;
+        }
+        if (first != rows.end() && HoldsTheRestOf(*first, namesBefore, header, below)) {
             for (int c = 0; c < header.boxes.size(); ++c)
                 restOfNames << QString();
             for (const TextBox &box : qAsConst(first->boxes))
@@ -2294,7 +2306,10 @@ QList<QList<TextBox>> SplitStackedPage(const QList<TextBox> &boxes)
             headingRows.append(r);
         }
     }
-    QList<int> starts = StackedStatementStarts(titleRows, headingRows, lineRows);
+    // Lines with amounts above a title end their table there, whether or
+    // not their names (wrapped in narrow cells: 六、综合收益 over 总额) name
+    // a form's line.
+    QList<int> starts = StackedStatementStarts(titleRows, headingRows, amountRows);
     // A title under a table's lines with nothing of its own table below it
     // (the page ends in its head) closes that table there.
     if (!titleRows.isEmpty() && titleRows.last() > starts.last()) {

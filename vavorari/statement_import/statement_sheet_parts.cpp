@@ -74,6 +74,18 @@ bool IsTableLabel(const QString &words)
     return IsLabelHeader(words) || labels.contains(words);
 }
 
+// Whether a row's cell is a piece of a sentence the print cut into boxes
+// (包括2023年12月31日的 | 合并及母公司资产负债表 | ，, an audit report's
+// line): its row goes on with a sentence's mark right after it, or it
+// follows a piece ending in 的 or a comma.
+bool InASentence(const SheetRow &row, int index)
+{
+    static const QRegularExpression opens(QStringLiteral("^[，,、；;。]"));
+    static const QRegularExpression ends(QStringLiteral("[的，,；;]$"));
+    return (index + 1 < row.cells.size() && opens.match(row.cells.at(index + 1).second).hasMatch())
+           || (index > 0 && ends.match(row.cells.at(index - 1).second).hasMatch());
+}
+
 // Sets what a row's cells say it is: a title's, a notes heading's, a
 // heading row's (white space aside).
 void Describe(const WorkbookSheet &sheet, SheetRow &row)
@@ -85,11 +97,11 @@ void Describe(const WorkbookSheet &sheet, SheetRow &row)
     bool label = false;
     bool claims = false;
     bool amount = false;
-    for (const auto &cell : qAsConst(row.cells)) {
-        const QString &words = cell.second;
+    for (int index = 0; index < row.cells.size(); ++index) {
+        const QString &words = row.cells.at(index).second;
         bool continued = false;
         const StatementTitle title = ReadStatementTitle(words, &continued);
-        if (title != StatementTitle::None && row.title == StatementTitle::None) {
+        if (title != StatementTitle::None && row.title == StatementTitle::None && !InASentence(row, index)) {
             row.title = title;
             row.continuedTitle = continued;
             row.titleWords = words;

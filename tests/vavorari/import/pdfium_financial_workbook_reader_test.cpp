@@ -90,6 +90,9 @@ private slots:
     void TableContinuedOnTheNextPage();
     void RowBrokenOverTwoPages();
     void NamesWrappedOverCellsOfAPageGoingOn();
+    void WrappedLinesGoingOnAboveTheNextTitle();
+    void ACellsFirstLinesAtopAPageBeginTheirName_data();
+    void ACellsFirstLinesAtopAPageBeginTheirName();
     void TitleAtAPagesFootBeginsTheNextPagesTable_data();
     void TitleAtAPagesFootBeginsTheNextPagesTable();
     void ALaterPageEndingInTheNextTitleGoesOn_data();
@@ -392,6 +395,102 @@ void PdfiumFinancialWorkbookReaderTest::NamesWrappedOverCellsOfAPageGoingOn()
     }
     QCOMPARE(names, (QStringList{QStringLiteral("信用减值损失（损失以“－”号填列）"), QStringLiteral("资产减值损失（损失以“－”号填列）"),
                                  QStringLiteral("资产处置收益（损失以“－”号填列）")}));
+}
+
+// A Word table's last rows going on atop a page, their names wrapped in
+// narrow cells (none a form's line whole), then the parent's statement
+// under its own title: those rows are the group's statement's.
+void PdfiumFinancialWorkbookReaderTest::WrappedLinesGoingOnAboveTheNextTitle()
+{
+    const auto line = [](const QByteArray &text, int left, double bottom) {
+        const double right = left + 9.0 * QString::fromUtf8(text).size();
+        return "{\"text\":\"" + text + "\",\"left\":" + QByteArray::number(left) + ",\"right\":" + QByteArray::number(right)
+               + ",\"bottom\":" + QByteArray::number(bottom) + ",\"top\":" + QByteArray::number(bottom + 8.6) + "}";
+    };
+    QByteArray first = line("合并利润表", 150, 760) + "," + line("项目", 20, 700) + "," + line("本期金额", 150, 700) + ","
+                       + line("上期金额", 250, 700);
+    double y = 680;
+    for (const QByteArray &name : {QByteArray("一、营业收入"), QByteArray("减：营业成本"), QByteArray("四、净利润")}) {
+        first += "," + line(name, 20, y) + "," + line("5,000.00", 150, y) + "," + line("4,000.00", 250, y);
+        y -= 25;
+    }
+    const QByteArray next = line("六、综合收益", 20, 780) + "," + line("1,200.00", 150, 780) + "," + line("900.00", 250, 780)
+                            + "," + line("总额", 20, 765.2) + "," + line("七、每股收", 20, 740) + "," + line("益：", 20, 725.2)
+                            + "," + line("（一）基本每", 20, 700) + "," + line("0.42", 150, 700) + "," + line("0.32", 250, 700)
+                            + "," + line("股收益", 20, 685.2) + "," + line("公司负责人：周立新", 20, 660) + ","
+                            + line("母公司利润表", 150, 630) + "," + line("编制单位：甲乙有限公司", 20, 610) + ","
+                            + line("项目", 20, 590) + "," + line("本期金额", 150, 590) + "," + line("上期金额", 250, 590) + ","
+                            + line("一、营业收入", 20, 570) + "," + line("2,000.00", 150, 570) + "," + line("1,800.00", 250, 570);
+    PdfiumFinancialWorkbookReader reader(Fake(FakeWorker(OkPages(
+        "[" + Page(1, first, "合并利润表") + "," + Page(2, next, "六、综合收益\\n母公司利润表") + "]"))));
+    SpreadsheetWorkbook workbook;
+    QString error;
+    QVERIFY2(reader.ReadWorkbook(m_pdf, &workbook, &error), qPrintable(error));
+    QCOMPARE(workbook.SheetCount(), 2);
+    const auto holds = [](const WorkbookSheet &sheet, double amount) {
+        for (int r = 0; r < sheet.LastRow(); ++r) {
+            if (sheet.CellNumber(r, 1) == amount)
+                return true;
+        }
+        return false;
+    };
+    QVERIFY(holds(*workbook.SheetAt(0), 1200.0));
+    QVERIFY(holds(*workbook.SheetAt(0), 0.42));
+    const WorkbookSheet &parent = *workbook.SheetAt(1);
+    QVERIFY(!holds(parent, 1200.0));
+    QVERIFY(!holds(parent, 0.42));
+    QCOMPARE(parent.CellNumber(RowOfText(parent, QStringLiteral("一、营业收入")), 1), 2000.0);
+}
+
+void PdfiumFinancialWorkbookReaderTest::ACellsFirstLinesAtopAPageBeginTheirName_data()
+{
+    QTest::addColumn<QByteArrayList>("lines");  // the cell's lines atop the page, its amounts beside the last
+    QTest::newRow("three lines") << QByteArrayList{"投资收益（损", "失以“－”号", "填列）"};
+    QTest::newRow("two lines") << QByteArrayList{"投资收益（损", "失以“－”号填列）"};
+}
+
+// A Word table's page ends in a line whose name fills its cell; the next
+// page begins with a cell whose name's lines stand over its amounts at the
+// cell's foot: they are that line's name, none the rest of the name above.
+void PdfiumFinancialWorkbookReaderTest::ACellsFirstLinesAtopAPageBeginTheirName()
+{
+    QFETCH(QByteArrayList, lines);
+    const auto line = [](const QByteArray &text, int left, double bottom) {
+        const double right = left + 9.0 * QString::fromUtf8(text).size();
+        return "{\"text\":\"" + text + "\",\"left\":" + QByteArray::number(left) + ",\"right\":" + QByteArray::number(right)
+               + ",\"bottom\":" + QByteArray::number(bottom) + ",\"top\":" + QByteArray::number(bottom + 8.6) + "}";
+    };
+    QByteArray first = line("利润表", 150, 760) + "," + line("项目", 20, 700) + "," + line("本期金额", 150, 700) + ","
+                       + line("上期金额", 250, 700);
+    double y = 680;
+    for (const QByteArray &name : {QByteArray("一、营业收入"), QByteArray("减：营业成本"), QByteArray("加：其他收益")}) {
+        first += "," + line(name, 20, y) + "," + line("5,000.00", 150, y) + "," + line("4,000.00", 250, y);
+        y -= 25;
+    }
+    QByteArray next;
+    double bottom = 780;
+    for (const QByteArray &text : lines) {
+        next += (next.isEmpty() ? "" : ",") + line(text, 20, bottom);
+        bottom -= 14.8;
+    }
+    bottom += 14.8;
+    next += "," + line("350.00", 150, bottom) + "," + line("280.00", 250, bottom);
+    bottom -= 25;
+    next += "," + line("二、营业利润", 20, bottom) + "," + line("900.00", 150, bottom) + "," + line("700.00", 250, bottom);
+    PdfiumFinancialWorkbookReader reader(
+        Fake(FakeWorker(OkPages("[" + Page(1, first, "利润表") + "," + Page(2, next, "二、营业利润") + "]"))));
+    SpreadsheetWorkbook workbook;
+    QString error;
+    QVERIFY2(reader.ReadWorkbook(m_pdf, &workbook, &error), qPrintable(error));
+    QCOMPARE(workbook.SheetCount(), 1);
+    const WorkbookSheet &table = *workbook.SheetAt(0);
+    QStringList names;
+    for (int r = 0; r < table.LastRow(); ++r) {
+        if (!table.CellText(r, 0).isEmpty())
+            names << table.CellText(r, 0);
+    }
+    QVERIFY2(names.contains(QStringLiteral("加：其他收益")), qPrintable(names.join(QLatin1Char('|'))));
+    QCOMPARE(table.CellNumber(RowOfText(table, QStringLiteral("加：其他收益")), 1), 5000.0);
 }
 
 void PdfiumFinancialWorkbookReaderTest::TitleAtAPagesFootBeginsTheNextPagesTable_data()

@@ -193,6 +193,8 @@ private slots:
     void AnEquityStatementUnderAnotherEndsIt();
     void AHeadingRowUnderLinesGoingOnEndsThem_data();
     void AHeadingRowUnderLinesGoingOnEndsThem();
+    void WrappedLinesGoingOnEndAtTheNextTitle_data();
+    void WrappedLinesGoingOnEndAtTheNextTitle();
     void LineNumbersAloneGoOnWithNoStatement();
     void LineNumbersOfOneWidthStandWhereTheFirstPageSetThem();
     void LineNumbersBesideNilMarksAtTheAmountsLeft_data();
@@ -2367,6 +2369,48 @@ void StatementPageLayoutTest::AnEquityStatementUnderAnotherEndsIt()
     QCOMPARE(problem, QString());
     QCOMPARE(RowOf(income, QStringLiteral("一、上年年末余额")), -1);
     QCOMPARE(income.CellNumber(RowOf(income, QStringLiteral("一、营业收入")), 2), 4000.0);
+}
+
+void StatementPageLayoutTest::WrappedLinesGoingOnEndAtTheNextTitle_data()
+{
+    QTest::addColumn<QStringList>("names");  // a line's name wrapped in its narrow cell, its amounts on the first
+    QTest::addColumn<QString>("rest");       // the rest of the page before's last name, atop the page
+    QTest::newRow("六、综合收益总额") << QStringList{"六、综合收益", "总额"} << QString();
+    QTest::newRow("the rest of a name atop it") << QStringList{"六、综合收益", "总额"} << "表折算差额";
+    QTest::newRow("（一）基本每股收益") << QStringList{"（一）基本每", "股收益"} << QString();
+    QTest::newRow("over three lines") << QStringList{"（二）归属于", "少数股东的其", "他综合收益"} << "列）";
+}
+
+// A page going on with the income statement under its last lines' names
+// wrapped in a narrow cell (none of them a line of the form whole), then
+// the parent's statement under its own title: the lines end at the title.
+void StatementPageLayoutTest::WrappedLinesGoingOnEndAtTheNextTitle()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QString, rest);
+    QList<TextBox> page;
+    double top = 780;
+    if (!rest.isEmpty()) {
+        page << Box(rest, 20, top - 10, 20 + 10 * rest.size(), top);
+        top -= 20;
+    }
+    for (int i = 0; i < names.size(); ++i) {
+        page << Box(names.at(i), 20, top - 10, 20 + 10 * names.at(i).size(), top);
+        if (i == 0)
+            page << Box("6,835.36", 120, top - 10, 160, top) << Box("5,120.18", 180, top - 10, 220, top);
+        top -= 12;
+    }
+    page << Box("公司负责人：周立新", 20, top - 20, 110, top - 10);
+    page << IncomeBelow(top - 30, false, QStringLiteral("母公司利润表"));
+    const QList<QList<TextBox>> split = SplitStackedPage(page);
+    QCOMPARE(split.size(), 2);
+    const auto holds = [](const QList<TextBox> &part, const QString &text) {
+        return std::any_of(part.begin(), part.end(), [&text](const TextBox &box) { return box.text == text; });
+    };
+    QVERIFY(holds(split.first(), names.first()));
+    QVERIFY(!holds(split.first(), QStringLiteral("母公司利润表")));
+    QVERIFY(holds(split.last(), QStringLiteral("母公司利润表")));
+    QVERIFY(holds(split.last(), QStringLiteral("一、营业收入")));
 }
 
 void StatementPageLayoutTest::AHeadingRowUnderLinesGoingOnEndsThem_data()

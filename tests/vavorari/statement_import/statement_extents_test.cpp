@@ -275,6 +275,8 @@ private slots:
     void Titles();
     void StackedStatements_data();
     void StackedStatements();
+    void SentencesNamingAStatement_data();
+    void SentencesNamingAStatement();
     void NotesAreNoStatement_data();
     void NotesAreNoStatement();
     void AWordInAnAmountCell();
@@ -288,6 +290,8 @@ private slots:
     void AHeadingRowAgain();
     void AHeadingRowAgainAmongWrappedNames_data();
     void AHeadingRowAgainAmongWrappedNames();
+    void NamesWrappedOverThreeRowsFiguredInTheMiddle_data();
+    void NamesWrappedOverThreeRowsFiguredInTheMiddle();
     void AGrandTotalOneGlyphOff_data();
     void AGrandTotalOneGlyphOff();
     void AGlyphOffLineIsPlacedByItsPage_data();
@@ -1032,6 +1036,46 @@ void StatementExtentsTest::StackedStatements()
     QCOMPARE(first.CellNumber(3, 1), sheet.CellNumber(3, 1));
 }
 
+void StatementExtentsTest::SentencesNamingAStatement_data()
+{
+    QTest::addColumn<QList<QStringList>>("rows");
+    QTest::addColumn<QStringList>("parts");   // each part's first cell and rows
+    const QList<QStringList> balance = Statement("资产负债表", "资产", {"货币资金", "资产总计"});
+    const QList<QStringList> income = Statement("利润表", "项目", {"营业收入", "净利润"});
+    const QList<QStringList> opinion{{"我们审计了甲乙有限公司财务报表，包括2023年12月31日的", "", ""}};
+    QTest::newRow("a sentence's piece, its comma apart")
+        << opinion + QList<QStringList>{{"合并及母公司资产负债表", "，", ""}, {"2024年4月18日", "", ""}} + balance
+        << QStringList{"资产负债表/5"};
+    QTest::newRow("a sentence's piece, an enumeration's mark apart")
+        << opinion + QList<QStringList>{{"合并及母公司利润表", "、", ""}, {"2024年4月18日", "", ""}} + income
+        << QStringList{"利润表/5"};
+    QTest::newRow("a sentence's piece after 的")
+        << QList<QStringList>{{"包括2023年12月31日的", "合并及母公司资产负债表", ""}, {"2024年4月18日", "", ""}} + balance
+        << QStringList{"资产负债表/5"};
+    // The company's name and the date in cells of their own beside it.
+    QTest::newRow("a title between its company and its date")
+        << QList<QStringList>{{"甲乙有限公司", "资产负债表", "2023年12月31日"}, {"说明", "", ""}} + balance
+        << QStringList{"甲乙有限公司/7"};
+    // A section's number before it, its mark a cell apart (1、 | 合并资产负债表).
+    QTest::newRow("a title numbered as a section")
+        << opinion + QList<QStringList>{{"、", "合并资产负债表", ""}, {"编制单位：甲乙有限公司", "2023年12月31日", ""}}
+               + balance.mid(2)
+        << QStringList{"、/5"};
+}
+
+// An audit report's sentence cut into cells at a statement's name (its
+// mark a cell of its own, or after a piece ending in 的) titles nothing:
+// the statement begins at its own title.
+void StatementExtentsTest::SentencesNamingAStatement()
+{
+    QFETCH(QList<QStringList>, rows);
+    QFETCH(QStringList, parts);
+    QStringList found;
+    for (const StatementExtent &part : FindStatementExtents(SheetFromRows(QStringLiteral("PDF第2页"), rows)))
+        found << part.sheet.CellText(0, 0) + QLatin1Char('/') + QString::number(part.sheet.LastRow());
+    QCOMPARE(found, parts);
+}
+
 void StatementExtentsTest::NotesAreNoStatement_data()
 {
     QTest::addColumn<QList<QStringList>>("rows");
@@ -1462,6 +1506,47 @@ void StatementExtentsTest::AHeadingRowAgain()
         if (note.contains(QStringLiteral("项目")))
             faults << note;
     }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+// A narrow print's cell centred on its name's three lines sets the
+// amounts beside the middle one; the conversion puts each line in a row.
+// The three are the line, no two of them one, nor their pieces a note.
+void StatementExtentsTest::NamesWrappedOverThreeRowsFiguredInTheMiddle_data()
+{
+    QTest::addColumn<bool>("balance");   // else the income statement
+    QTest::addColumn<QString>("cut");    // first|middle|last
+    QTest::newRow("（一）不能重分类进|损益的其他综|合收益") << false << "（一）不能重分类进|损益的其他综|合收益";
+    QTest::newRow("3.其他权益工|具投资公允价|值变动") << false << "3.其他权益工|具投资公允价|值变动";
+    QTest::newRow("（二）将重分类|进损益的其他|综合收益") << false << "（二）将重分类|进损益的其他|综合收益";
+    QTest::newRow("6.外币财务|报表折算差|额") << false << "6.外币财务|报表折算差|额";
+    QTest::newRow("非流动负|债合|计") << true << "非流动负|债合|计";
+}
+
+void StatementExtentsTest::NamesWrappedOverThreeRowsFiguredInTheMiddle()
+{
+    QFETCH(bool, balance);
+    QFETCH(QString, cut);
+    const Unit yuan{QStringLiteral("元"), 1};
+    Rows rows = balance ? Balance(yuan) : Income(yuan);
+    const QStringList parts = cut.split(QLatin1Char('|'));
+    const QString name = parts.join(QString());
+    int at = -1;
+    for (int r = 0; r < rows.size(); ++r) {
+        if (rows.at(r).value(0) == name)
+            at = r;
+    }
+    QVERIFY(at >= 0);
+    rows[at][0] = parts.at(1);
+    rows.insert(at + 1, QStringList{parts.at(2)});
+    rows.insert(at, QStringList{parts.at(0)});
+    const Rows other = balance ? Income(yuan) : Balance(yuan);
+    const SpreadsheetWorkbook workbook =
+        Book({{"资产负债表", balance ? rows : other}, {"利润表", balance ? other : rows}});
+    FinancialStatementSet set;
+    const QString refused = Import(workbook, &set);
+    QVERIFY2(refused.isEmpty(), qPrintable(refused));
+    const QStringList faults = Faults(set, yuan) + ClosureFaults(workbook) + set.ReadNotes();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
