@@ -235,10 +235,13 @@ bool IsAddressAndPageNumber(const TextRow &row)
 }
 
 // A report's running header atop each of its pages (…公司 2024年年度报告,
-// 2024年第三季度报告, 半年度报告摘要): no line of a statement ends so.
+// 2024年第三季度报告, 半年度报告摘要), a listed company's with its stock's
+// code and short name after it (股票代码：600123 股票简称：甲乙股份): no
+// line of a statement ends so.
 bool IsRunningHeader(const QString &line)
 {
-    static const QRegularExpression header(QStringLiteral("报告(?:全文|摘要|[(（][^()（）]*[)）])?$"));
+    static const QRegularExpression header(QStringLiteral(
+        "报告(?:全文|摘要|[(（][^()（）]*[)）])?(?:[，,；;|]?(?:[AB]股)?(?:股票|证券)(?:代码|简称)[:：]?[0-9A-Za-z*\\p{Han}]{1,12})*$"));
     constexpr int kLongestHeader = 60;
     return line.size() <= kLongestHeader && header.match(line).hasMatch();
 }

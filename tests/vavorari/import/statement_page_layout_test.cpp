@@ -1061,9 +1061,12 @@ void StatementPageLayoutTest::TableContinuedOnTheNextPage_data()
     QList<TextBox> headed = OneSidedNextPage();
     headed << Box("甲乙有限公司 2023年年度报告", 240, 820, 380, 830);
     QTest::newRow("a running header") << balance << headed << QString() << true << true;
-    // The report's other names: its full text, its summary, its revision.
+    // The report's other names: its full text, its summary, its revision;
+    // a listed company's with its stock's code and short name after it.
     for (const char *report : {"甲乙有限公司 2023年年度报告全文", "甲乙有限公司 2024年半年度报告摘要",
-                               "甲乙有限公司 2024年第三季度报告（修订版）"}) {
+                               "甲乙有限公司 2024年第三季度报告（修订版）",
+                               "甲乙股份有限公司 2023年年度报告 股票代码：600123",
+                               "甲乙股份有限公司 2023年年度报告全文 证券代码：000001 证券简称：甲乙股份"}) {
         QList<TextBox> named = OneSidedNextPage();
         named << Box(report, 240, 820, 380, 830);
         QTest::newRow(report) << balance << named << QString() << true << true;
