@@ -6,6 +6,7 @@
 #include "vavorari/import/statement_chinese_text.h"
 #include "vavorari/import/statement_claims_heading_lines.h"
 #include "vavorari/import/statement_columns_apart.h"
+#include "vavorari/import/statement_company_heading.h"
 #include "vavorari/import/statement_company_heading_lines.h"
 #include "vavorari/import/statement_heading_row.h"
 #include "vavorari/import/statement_label_lines.h"
@@ -236,10 +237,13 @@ bool IsAddressAndPageNumber(const TextRow &row)
 }
 
 // A report's running header atop each of its pages (…公司 2024年年度报告,
-// 2024年第三季度报告, 半年度报告摘要): no line of a statement ends so.
+// 2024年第三季度报告, 半年度报告摘要), a listed company's with its stock's
+// code and short name after it (股票代码：600123 股票简称：甲乙股份): no
+// line of a statement ends so.
 bool IsRunningHeader(const QString &line)
 {
-    static const QRegularExpression header(QStringLiteral("报告(?:全文|摘要|[(（][^()（）]*[)）])?$"));
+    static const QRegularExpression header(QStringLiteral(
+        "报告(?:全文|摘要|[(（][^()（）]*[)）])?(?:[，,；;|]?(?:[AB]股)?(?:股票|证券)(?:代码|简称)[:：]?[0-9A-Za-z*\\p{Han}]{1,12})*$"));
     constexpr int kLongestHeader = 60;
     return line.size() <= kLongestHeader && header.match(line).hasMatch();
 }
@@ -2259,6 +2263,16 @@ double TitleEdgeBesideLines(const QList<TextRow> &rows, int r, const QList<int> 
     return besideWords && underLaterLabel ? edge : none;
 }
 
+// A row of a company's name alone (广东粤海智能科技股份有限公司).
+bool NamesACompanyAlone(const TextRow &row)
+{
+    QString line;
+    for (const TextBox &box : row.boxes)
+        line += RemoveWhitespace(box.text);
+    QString rest;
+    return !ReadCompanyHeading(line, &rest).isEmpty() && rest.isEmpty();
+}
+
 } // namespace
 
 bool IsTitleAlone(const QList<TextBox> &boxes)
@@ -2343,6 +2357,14 @@ QList<QList<TextBox>> SplitStackedPage(const QList<TextBox> &boxes)
                                         [&](int heading) { return heading > above && heading < title; });
         if (above != title && headed)
             starts.insert(std::upper_bound(starts.begin(), starts.end(), title), title);
+    }
+    // A company's name alone right above a title (the issuer over 合并利润表)
+    // is the title's first line: its statement starts there.
+    for (int k = 1; k < starts.size(); ++k) {
+        const int start = starts.at(k);
+        if (start - 1 > starts.at(k - 1) && titleRows.contains(start)
+            && std::isnan(TitleEdgeBesideLines(rows, start, headingRows)) && NamesACompanyAlone(rows.at(start - 1)))
+            starts[k] = start - 1;
     }
     if (starts.size() == 1)
         return {boxes};

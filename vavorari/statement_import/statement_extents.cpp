@@ -422,10 +422,11 @@ QList<StatementExtent> Extents(const QList<WorkbookSheet> &sheets)
             }
             if (went)
                 continue;
-            // A titled statement runs from its title: the words above it on
+            // A titled statement runs from its title (its company's name
+            // alone right above it its first line): the words above it on
             // its page (an audit report's last lines and its date) are none
             // of its head.
-            const WorkbookSheet own = SheetOf(part, titled ? part.titleRow : part.firstRow);
+            const WorkbookSheet own = SheetOf(part, titled ? part.headRow : part.firstRow);
             StatementSheetKind kind = ClassifyStatementSheet(own);
             // A titled table too short for its kind by its cells (its first
             // page ends at 流动资产：) is of its title's kind.

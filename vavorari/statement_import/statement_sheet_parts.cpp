@@ -86,6 +86,17 @@ bool InASentence(const SheetRow &row, int index)
            || (index > 0 && ends.match(row.cells.at(index - 1).second).hasMatch());
 }
 
+// A company's name printed alone on its row (广东粤海智能科技股份有限公司):
+// atop a title right under it, the title's first line.
+bool NamesACompanyAlone(const WorkbookSheet &sheet, const SheetRow &row)
+{
+    if (row.cells.size() != 1 || row.title != StatementTitle::None || HoldsFigure(sheet, row, {}))
+        return false;
+    QString rest;
+    return !ReadCompanyHeading(QString(row.cells.first().second).remove(StatementWhiteSpace()), &rest).isEmpty()
+           && rest.isEmpty();
+}
+
 // Sets what a row's cells say it is: a title's, a notes heading's, a
 // heading row's (white space aside).
 void Describe(const WorkbookSheet &sheet, SheetRow &row)
@@ -233,6 +244,11 @@ QList<SheetPart> PartsOf(const WorkbookSheet &sheet)
         }
         return false;
     };
+    // The row right above the title at index is its company's name.
+    const auto companyAbove = [&rows, &sheet](int index) {
+        return index > 0 && rows.at(index).row - rows.at(index - 1).row <= 2
+               && NamesACompanyAlone(sheet, rows.at(index - 1));
+    };
     // A title alone under a table, its heading far below or none, is a line
     // of notes that names a statement (or a title whose heading the next
     // page prints, under the lines of the one going on); atop the sheet,
@@ -251,6 +267,9 @@ QList<SheetPart> PartsOf(const WorkbookSheet &sheet)
             current.continuedTitle = row.continuedTitle;
             current.titleWords = row.titleWords;
             current.titleRow = row.row;
+            current.headRow = row.row;
+            if (index > 0 && companyAbove(i))
+                current.headRow = current.rows.at(index - 1).row;
         }
         if (current.headingIndex < 0 && row.labelHeading)
             current.headingIndex = index;
@@ -280,8 +299,15 @@ QList<SheetPart> PartsOf(const WorkbookSheet &sheet)
             // A title begins a statement wherever it stands, under the notes
             // too, or under a part's lines without a heading row (资产负债表
             // （续）'s last lines above the 利润表; a page of a report
-            // going on with a statement before the next one's title).
-            close(row.row);
+            // going on with a statement before the next one's title); its
+            // company's name right above it with it.
+            if (companyAbove(i) && current.rows.size() > 1 && current.rows.last().row == rows.at(i - 1).row) {
+                current.rows.removeLast();
+                close(rows.at(i - 1).row);
+                add(i - 1);
+            } else {
+                close(row.row);
+            }
         } else if ((row.heading || HeadsOverTwoRows(rows, i)) && !row.claimsHeading && lastFigure > current.headingIndex) {
             // A heading row again under the table's lines, or under the lines
             // of a part going on without one (利润表（续）'s last lines above

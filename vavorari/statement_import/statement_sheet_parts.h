@@ -46,6 +46,7 @@ struct SheetPart
     bool continuedTitle = false;
     QString titleWords;
     int titleRow = -1;      // the sheet's row of its title
+    int headRow = -1;       // where its title's head begins: the title's row, or its company's name alone right above
     bool notes = false;     // begins with a notes heading
     int firstRow = 0;       // the sheet's rows it spans
     int endRow = 0;

@@ -186,6 +186,8 @@ private slots:
     void OneAmountColumnReadsUnlessThePrintCutIt();
     void StatementsOneBelowTheOther_data();
     void StatementsOneBelowTheOther();
+    void ACompanyNameOverATitle_data();
+    void ACompanyNameOverATitle();
     void ACashFlowStatementUnderTheIncomeStatementEndsIt_data();
     void ACashFlowStatementUnderTheIncomeStatementEndsIt();
     void ACashFlowStatementBesideTheBalanceSheetTakesItsColumns();
@@ -1063,9 +1065,12 @@ void StatementPageLayoutTest::TableContinuedOnTheNextPage_data()
     QList<TextBox> headed = OneSidedNextPage();
     headed << Box("甲乙有限公司 2023年年度报告", 240, 820, 380, 830);
     QTest::newRow("a running header") << balance << headed << QString() << true << true;
-    // The report's other names: its full text, its summary, its revision.
+    // The report's other names: its full text, its summary, its revision;
+    // a listed company's with its stock's code and short name after it.
     for (const char *report : {"甲乙有限公司 2023年年度报告全文", "甲乙有限公司 2024年半年度报告摘要",
-                               "甲乙有限公司 2024年第三季度报告（修订版）"}) {
+                               "甲乙有限公司 2024年第三季度报告（修订版）",
+                               "甲乙股份有限公司 2023年年度报告 股票代码：600123",
+                               "甲乙股份有限公司 2023年年度报告全文 证券代码：000001 证券简称：甲乙股份"}) {
         QList<TextBox> named = OneSidedNextPage();
         named << Box(report, 240, 820, 380, 830);
         QTest::newRow(report) << balance << named << QString() << true << true;
@@ -1717,6 +1722,34 @@ void StatementPageLayoutTest::StatementsOneBelowTheOther_data()
     // The balance sheet's title over its header starts nothing of its own.
     QTest::newRow("two-sided balance sheet under its title")
         << QList<TextBox>{Box("资产负债表", 200, 740, 260, 750)} + TwoSidedPage() << 1 << 0;
+}
+
+void StatementPageLayoutTest::ACompanyNameOverATitle_data()
+{
+    QTest::addColumn<QString>("above");
+    QTest::addColumn<bool>("titles");   // the row goes with the title under it
+    QTest::newRow("the company's name") << "甲乙股份有限公司" << true;
+    QTest::newRow("the name with its place") << "甲乙精密制造（苏州）有限公司" << true;
+    QTest::newRow("a scope's word") << "母公司" << false;
+    QTest::newRow("a signature") << "公司负责人：张三" << false;
+    QTest::newRow("a sentence") << "本公司报告期内经营稳定。" << false;
+}
+
+// The company's name alone right above a later statement's title (under
+// the statement before's signatures) is the title's first line.
+void StatementPageLayoutTest::ACompanyNameOverATitle()
+{
+    QFETCH(QString, above);
+    QFETCH(bool, titles);
+    const QList<TextBox> page = OneSidedFirstPage() + QList<TextBox>{Box("公司负责人：甲", 20, 620, 90, 630),
+                                                                     Box(above, 20, 505, 120, 515)}
+                                + IncomeBelow(500);
+    const QList<QList<TextBox>> split = SplitStackedPage(page);
+    QCOMPARE(split.size(), 2);
+    const QList<TextBox> &income = split.last();
+    const bool moved = std::any_of(income.begin(), income.end(), [&](const TextBox &box) { return box.text == above; });
+    QCOMPARE(moved, titles);
+    QVERIFY(std::none_of(income.begin(), income.end(), [](const TextBox &box) { return box.text == "公司负责人：甲"; }));
 }
 
 // Statements printed one below the other on a page are cut at the later

@@ -1008,6 +1008,22 @@ void StatementExtentsTest::StackedStatements_data()
     QTest::newRow("its heading 7 rows below") << named << QStringList{"资产负债表/5"};
     named.removeAt(named.size() - 2);
     QTest::newRow("its heading 6 rows below") << named << QStringList{"资产负债表/5", "利润表/7"};
+    // The company's name alone right above a title is its first line, of
+    // the first statement and of one under another; a scope's word or a
+    // signature there is none.
+    const QList<QStringList> company{{"甲乙股份有限公司", "", ""}};
+    QTest::newRow("its company's name above the first title")
+        << company + balance + income << QStringList{"甲乙股份有限公司/6", "利润表/5"};
+    QTest::newRow("its company's name above a later title")
+        << balance + company + income << QStringList{"资产负债表/5", "甲乙股份有限公司/6"};
+    QTest::newRow("a name beside other words above a later title")
+        << balance + QList<QStringList>{{"甲乙股份有限公司", "", "第3页"}} + income
+        << QStringList{"资产负债表/6", "利润表/5"};
+    QTest::newRow("a scope's word above a later title")
+        << balance + QList<QStringList>{{"母公司", "", ""}} + income << QStringList{"资产负债表/6", "利润表/5"};
+    QTest::newRow("a signature above a later title")
+        << balance + QList<QStringList>{{"公司负责人：张三", "", ""}} + income
+        << QStringList{"资产负债表/6", "利润表/5"};
     // The titles of a cover above the first table start nothing.
     QTest::newRow("titles above the first heading")
         << QList<QStringList>{{"资产负债表", "", ""}, {"利润表", "", ""}} + income.mid(1)
