@@ -485,13 +485,31 @@ QList<TextBox> WithWrappedLabels(const QList<TextRow> &rows, int headingRow, QLi
     return pieces;
 }
 
+// How many of the rows under row r (six at most) hold an amount under the
+// word: between its left edge and the next box of its row.
+int RowsOfAmountsUnder(const QList<TextRow> &rows, int r, const TextBox &word)
+{
+    constexpr int kRowsLooked = 6;
+    double next = std::numeric_limits<double>::max();
+    for (const TextBox &other : rows.at(r).boxes) {
+        if (other.left > word.left)
+            next = std::min(next, other.left);
+    }
+    int under = 0;
+    for (int below = r + 1; below < rows.size() && below <= r + kRowsLooked; ++below) {
+        under += std::any_of(rows.at(below).boxes.begin(), rows.at(below).boxes.end(), [&](const TextBox &box) {
+            return LooksNumeric(box.text) && box.right > word.left && box.left < next;
+        });
+    }
+    return under;
+}
+
 // A print's short heading, bare 期末, 期初, 年末, 年初, 本年 or 上年 (with
 // or without whose amounts: 本年(合并)), heads an amount column where
 // amounts stand under it, between it and the next box of its row, in the
 // rows that follow: each such heading joins the row's words.
 void BareHeadingsOverAmounts(const QList<TextRow> &rows, int r, HeadingRow *heading)
 {
-    constexpr int kRowsLooked = 6;
     constexpr int kAmountsUnder = 2;
     static const QRegularExpression bare(QStringLiteral("^(?:期末|期初|年末|年初|本年|上年)$"));
     const QList<TextBox> &boxes = rows.at(r).boxes;
@@ -505,18 +523,7 @@ void BareHeadingsOverAmounts(const QList<TextRow> &rows, int r, HeadingRow *head
         if (piece || IsAmountHeading(whole)
             || !bare.match(ReadScopeHeading(whole, &rest) != ColumnScope::None ? rest : whole).hasMatch())
             continue;
-        double next = std::numeric_limits<double>::max();
-        for (const TextBox &other : boxes) {
-            if (other.left > word.left)
-                next = std::min(next, other.left);
-        }
-        int under = 0;
-        for (int below = r + 1; below < rows.size() && below <= r + kRowsLooked; ++below) {
-            under += std::any_of(rows.at(below).boxes.begin(), rows.at(below).boxes.end(), [&](const TextBox &box) {
-                return LooksNumeric(box.text) && box.right > word.left && box.left < next;
-            });
-        }
-        if (under < kAmountsUnder)
+        if (RowsOfAmountsUnder(rows, r, word) < kAmountsUnder)
             continue;
         ++heading->periods;
         heading->words.erase(std::remove_if(heading->words.begin(), heading->words.end(),
@@ -524,6 +531,49 @@ void BareHeadingsOverAmounts(const QList<TextRow> &rows, int r, HeadingRow *head
                              heading->words.end());
         heading->words.append(word);
     }
+}
+
+// Years alone heading a data site's amount columns (报告日期 | 2024 | 2023,
+// 项目 | 2024年 | 2023年), as 2024年度 heads them: two or more in order
+// (the latest first or last), on a row holding no other figure under no
+// line of amounts, amounts under each of them. A line's number or an
+// amount of 2024 is none: its row holds other figures or lies among the
+// lines.
+void YearsOverAmounts(const QList<TextRow> &rows, int r, HeadingRow *heading)
+{
+    constexpr int kAmountsUnder = 2;
+    if (heading->periods > 0)
+        return;
+    // A line's figures beside its name, or two figures (a page's number alone is none).
+    const auto line = [](const TextRow &row) {
+        const auto figures = std::count_if(row.boxes.begin(), row.boxes.end(),
+                                           [](const TextBox &box) { return LooksNumeric(box.text); });
+        return figures >= 2 || (figures == 1 && row.boxes.size() > 1);
+    };
+    if (r > 0 && line(rows.at(r - 1)))
+        return;
+    QList<int> years;
+    QList<TextBox> words;
+    for (const TextBox &box : rows.at(r).boxes) {
+        const int year = YearAloneHeading(RemoveWhitespace(box.text));
+        if (year == 0 && LooksNumeric(box.text))
+            return;
+        if (year == 0)
+            continue;
+        if (RowsOfAmountsUnder(rows, r, box) < kAmountsUnder)
+            return;
+        years.append(year);
+        words.append(box);
+    }
+    if (years.size() < 2)
+        return;
+    const bool later = years.last() > years.first();
+    for (int i = 1; i < years.size(); ++i) {
+        if (years.at(i) != years.at(i - 1) && (years.at(i) > years.at(i - 1)) != later)
+            return;
+    }
+    heading->periods += years.size();
+    heading->words.append(words);
 }
 
 } // namespace
@@ -569,6 +619,7 @@ StatementHeader FindStatementHeader(const QList<TextBox> &working, const QList<T
         const TextRow &row = rows.at(r);
         HeadingRow heading = ReadHeadingRow(row);
         BareHeadingsOverAmounts(rows, r, &heading);
+        YearsOverAmounts(rows, r, &heading);
         for (int above = r - 1; heading.labels < 1 && heading.periods >= amountColumns && above >= std::max(r - 2, 0);
              --above) {
             if (rows.at(above).centre - row.centre > 2.2 * std::max(row.height, rows.at(above).height))
