@@ -331,6 +331,9 @@ void StatementReportsTest::TwoReportDatesRead_data()
     QTest::newRow("report dates as date cells, LibreOffice's print") << "date-cells.pdf" << "2024-12-31" << named << "2024-12-31";
     QTest::newRow("report dates drawn by a program") << "drawn-dates.pdf" << "2024-12-31" << named << "2024-12-31";
     QTest::newRow("names under 科目\\时间, LibreOffice's print") << "corner-dates.pdf" << "2024-12-31" << named << "2024-12-31";
+    QTest::newRow("years, LibreOffice's print") << "printed-years.pdf" << "2024-12-31" << named << "2024年度";
+    QTest::newRow("bare years, LibreOffice's print") << "printed-bare-years.pdf" << "2024-12-31" << named << "2024年度";
+    QTest::newRow("bare years drawn by a program") << "drawn-years.pdf" << "2024-12-31" << named << "2024年度";
 }
 
 void StatementReportsTest::TwoReportDatesRead()
