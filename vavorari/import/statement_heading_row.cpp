@@ -534,10 +534,10 @@ void BareHeadingsOverAmounts(const QList<TextRow> &rows, int r, HeadingRow *head
 }
 
 // Years alone heading a data site's amount columns (报告日期 | 2024 | 2023,
-// 项目 | 2024年 | 2023年), as 2024年度 heads them: two or more in order
-// (the latest first or last), on a row holding no other figure under no
-// line of amounts, amounts under each of them. A line's number or an
-// amount of 2024 is none: its row holds other figures or lies among the
+// 项目 | 2024年 | 2023年), as 2024年度 heads them: two or more, each side's
+// in order (the latest first or last), on a row holding no other figure
+// under no line of amounts, amounts under each of them. A line's number or
+// an amount of 2024 is none: its row holds other figures or lies among the
 // lines.
 void YearsOverAmounts(const QList<TextRow> &rows, int r, HeadingRow *heading)
 {
@@ -552,27 +552,35 @@ void YearsOverAmounts(const QList<TextRow> &rows, int r, HeadingRow *heading)
     };
     if (r > 0 && line(rows.at(r - 1)))
         return;
-    QList<int> years;
+    // Each side's own, left to right (资产 | 2024 | 2023 | 负债和所有者权益 | 2024 | 2023).
+    QList<QList<int>> sides{{}};
     QList<TextBox> words;
-    for (const TextBox &box : rows.at(r).boxes) {
+    QList<TextBox> boxes = rows.at(r).boxes;
+    std::sort(boxes.begin(), boxes.end(), [](const TextBox &a, const TextBox &b) { return a.left < b.left; });
+    for (const TextBox &box : qAsConst(boxes)) {
         const int year = YearAloneHeading(RemoveWhitespace(box.text));
         if (year == 0 && LooksNumeric(box.text))
             return;
-        if (year == 0)
+        if (year == 0) {
+            if (!sides.last().isEmpty())
+                sides.append(QList<int>());
             continue;
+        }
         if (RowsOfAmountsUnder(rows, r, box) < kAmountsUnder)
             return;
-        years.append(year);
+        sides.last().append(year);
         words.append(box);
     }
-    if (years.size() < 2)
+    if (words.size() < 2)
         return;
-    const bool later = years.last() > years.first();
-    for (int i = 1; i < years.size(); ++i) {
-        if (years.at(i) != years.at(i - 1) && (years.at(i) > years.at(i - 1)) != later)
-            return;
+    for (const QList<int> &years : qAsConst(sides)) {
+        const bool later = !years.isEmpty() && years.last() > years.first();
+        for (int i = 1; i < years.size(); ++i) {
+            if (years.at(i) != years.at(i - 1) && (years.at(i) > years.at(i - 1)) != later)
+                return;
+        }
     }
-    heading->periods += years.size();
+    heading->periods += words.size();
     heading->words.append(words);
 }
 
