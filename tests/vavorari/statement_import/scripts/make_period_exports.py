@@ -43,6 +43,10 @@ Usage: make_period_exports.py <folder>
                          printed by LibreOffice so
   printed-bare-years.pdf both statements under 报告日期 | 2024 | 2023 (text),
                          printed so
+  printed-gap-years.pdf  both statements under 报告日期 | 2024 | 2022, a year
+                         between them, printed so
+  printed-gap-dates.pdf  both under 报告日期 | 2024-12-31 | 2022-12-31 (text),
+                         printed so
   drawn-dates.pdf        both statements under 报告日期 | 2024-12-31 |
                          2023-12-31 as another program draws them (ReportLab)
   drawn-years.pdf        both statements under 报告日期 | 2024 | 2023, drawn so
@@ -213,7 +217,9 @@ def printed_exports(folder, date_cells, year_ends):
                                    ("corner-dates", "科目\\时间", date_cells), ("dated-names", "日期", date_cells),
                                    ("date-years-wide", "报告日期", year_ends),
                                    ("printed-years", "科目", ["2024年", "2023年"]),
-                                   ("printed-bare-years", "报告日期", ["2024", "2023"])]:
+                                   ("printed-bare-years", "报告日期", ["2024", "2023"]),
+                                   ("printed-gap-years", "报告日期", ["2024", "2022"]),
+                                   ("printed-gap-dates", "报告日期", ["2024-12-31", "2022-12-31"])]:
             workbook = openpyxl.Workbook()
             workbook.remove(workbook.active)
             for title, rows in [("资产负债表", balance_rows(len(dates))), ("利润表", income_rows(len(dates)))]:
