@@ -4,6 +4,7 @@
 #include "vavorari/import/statement_amount_text.h"
 #include "vavorari/import/statement_company_heading.h"
 #include "vavorari/import/statement_scope_heading.h"
+#include "vavorari/import/statement_year_headings.h"
 #include "vavorari/import/text_box_rows.h"
 #include "vavorari/statement/statement_form_run.h"
 #include "vavorari/statement/statement_line_name.h"
@@ -485,25 +486,6 @@ QList<TextBox> WithWrappedLabels(const QList<TextRow> &rows, int headingRow, QLi
     return pieces;
 }
 
-// How many of the rows under row r (six at most) hold an amount under the
-// word: between its left edge and the next box of its row.
-int RowsOfAmountsUnder(const QList<TextRow> &rows, int r, const TextBox &word)
-{
-    constexpr int kRowsLooked = 6;
-    double next = std::numeric_limits<double>::max();
-    for (const TextBox &other : rows.at(r).boxes) {
-        if (other.left > word.left)
-            next = std::min(next, other.left);
-    }
-    int under = 0;
-    for (int below = r + 1; below < rows.size() && below <= r + kRowsLooked; ++below) {
-        under += std::any_of(rows.at(below).boxes.begin(), rows.at(below).boxes.end(), [&](const TextBox &box) {
-            return LooksNumeric(box.text) && box.right > word.left && box.left < next;
-        });
-    }
-    return under;
-}
-
 // A print's short heading, bare 期末, 期初, 年末, 年初, 本年 or 上年 (with
 // or without whose amounts: 本年(合并)), heads an amount column where
 // amounts stand under it, between it and the next box of its row, in the
@@ -533,55 +515,14 @@ void BareHeadingsOverAmounts(const QList<TextRow> &rows, int r, HeadingRow *head
     }
 }
 
-// Years alone heading a data site's amount columns (报告日期 | 2024 | 2023,
-// 项目 | 2024年 | 2023年), as 2024年度 heads them: two or more, each side's
-// in order (the latest first or last), on a row holding no other figure
-// under no line of amounts, amounts under each of them. A line's number or
-// an amount of 2024 is none: its row holds other figures or lies among the
-// lines.
-void YearsOverAmounts(const QList<TextRow> &rows, int r, HeadingRow *heading)
+// Years alone head the amount columns they stand over (报告日期 | 2024 | 2023).
+void AddYearsOverAmounts(const QList<TextRow> &rows, int r, HeadingRow *heading)
 {
-    constexpr int kAmountsUnder = 2;
     if (heading->periods > 0)
         return;
-    // A line's figures beside its name, or two figures (a page's number alone is none).
-    const auto line = [](const TextRow &row) {
-        const auto figures = std::count_if(row.boxes.begin(), row.boxes.end(),
-                                           [](const TextBox &box) { return LooksNumeric(box.text); });
-        return figures >= 2 || (figures == 1 && row.boxes.size() > 1);
-    };
-    if (r > 0 && line(rows.at(r - 1)))
-        return;
-    // Each side's own, left to right (资产 | 2024 | 2023 | 负债和所有者权益 | 2024 | 2023).
-    QList<QList<int>> sides{{}};
-    QList<TextBox> words;
-    QList<TextBox> boxes = rows.at(r).boxes;
-    std::sort(boxes.begin(), boxes.end(), [](const TextBox &a, const TextBox &b) { return a.left < b.left; });
-    for (const TextBox &box : qAsConst(boxes)) {
-        const int year = YearAloneHeading(RemoveWhitespace(box.text));
-        if (year == 0 && LooksNumeric(box.text))
-            return;
-        if (year == 0) {
-            if (!sides.last().isEmpty())
-                sides.append(QList<int>());
-            continue;
-        }
-        if (RowsOfAmountsUnder(rows, r, box) < kAmountsUnder)
-            return;
-        sides.last().append(year);
-        words.append(box);
-    }
-    if (words.size() < 2)
-        return;
-    for (const QList<int> &years : qAsConst(sides)) {
-        const bool later = !years.isEmpty() && years.last() > years.first();
-        for (int i = 1; i < years.size(); ++i) {
-            if (years.at(i) != years.at(i - 1) && (years.at(i) > years.at(i - 1)) != later)
-                return;
-        }
-    }
-    heading->periods += words.size();
-    heading->words.append(words);
+    const QList<TextBox> years = YearsOverAmounts(rows, r);
+    heading->periods += years.size();
+    heading->words.append(years);
 }
 
 } // namespace
@@ -627,7 +568,7 @@ StatementHeader FindStatementHeader(const QList<TextBox> &working, const QList<T
         const TextRow &row = rows.at(r);
         HeadingRow heading = ReadHeadingRow(row);
         BareHeadingsOverAmounts(rows, r, &heading);
-        YearsOverAmounts(rows, r, &heading);
+        AddYearsOverAmounts(rows, r, &heading);
         for (int above = r - 1; heading.labels < 1 && heading.periods >= amountColumns && above >= std::max(r - 2, 0);
              --above) {
             if (rows.at(above).centre - row.centre > 2.2 * std::max(row.height, rows.at(above).height))
