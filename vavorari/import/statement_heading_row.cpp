@@ -4,6 +4,7 @@
 #include "vavorari/import/statement_amount_text.h"
 #include "vavorari/import/statement_company_heading.h"
 #include "vavorari/import/statement_scope_heading.h"
+#include "vavorari/import/statement_year_headings.h"
 #include "vavorari/import/text_box_rows.h"
 #include "vavorari/statement/statement_form_run.h"
 #include "vavorari/statement/statement_line_name.h"
@@ -491,7 +492,6 @@ QList<TextBox> WithWrappedLabels(const QList<TextRow> &rows, int headingRow, QLi
 // rows that follow: each such heading joins the row's words.
 void BareHeadingsOverAmounts(const QList<TextRow> &rows, int r, HeadingRow *heading)
 {
-    constexpr int kRowsLooked = 6;
     constexpr int kAmountsUnder = 2;
     static const QRegularExpression bare(QStringLiteral("^(?:期末|期初|年末|年初|本年|上年)$"));
     const QList<TextBox> &boxes = rows.at(r).boxes;
@@ -505,18 +505,7 @@ void BareHeadingsOverAmounts(const QList<TextRow> &rows, int r, HeadingRow *head
         if (piece || IsAmountHeading(whole)
             || !bare.match(ReadScopeHeading(whole, &rest) != ColumnScope::None ? rest : whole).hasMatch())
             continue;
-        double next = std::numeric_limits<double>::max();
-        for (const TextBox &other : boxes) {
-            if (other.left > word.left)
-                next = std::min(next, other.left);
-        }
-        int under = 0;
-        for (int below = r + 1; below < rows.size() && below <= r + kRowsLooked; ++below) {
-            under += std::any_of(rows.at(below).boxes.begin(), rows.at(below).boxes.end(), [&](const TextBox &box) {
-                return LooksNumeric(box.text) && box.right > word.left && box.left < next;
-            });
-        }
-        if (under < kAmountsUnder)
+        if (RowsOfAmountsUnder(rows, r, word) < kAmountsUnder)
             continue;
         ++heading->periods;
         heading->words.erase(std::remove_if(heading->words.begin(), heading->words.end(),
@@ -524,6 +513,16 @@ void BareHeadingsOverAmounts(const QList<TextRow> &rows, int r, HeadingRow *head
                              heading->words.end());
         heading->words.append(word);
     }
+}
+
+// Years alone head the amount columns they stand over (报告日期 | 2024 | 2023).
+void AddYearsOverAmounts(const QList<TextRow> &rows, int r, HeadingRow *heading)
+{
+    if (heading->periods > 0)
+        return;
+    const QList<TextBox> years = YearsOverAmounts(rows, r);
+    heading->periods += years.size();
+    heading->words.append(years);
 }
 
 } // namespace
@@ -569,6 +568,7 @@ StatementHeader FindStatementHeader(const QList<TextBox> &working, const QList<T
         const TextRow &row = rows.at(r);
         HeadingRow heading = ReadHeadingRow(row);
         BareHeadingsOverAmounts(rows, r, &heading);
+        AddYearsOverAmounts(rows, r, &heading);
         for (int above = r - 1; heading.labels < 1 && heading.periods >= amountColumns && above >= std::max(r - 2, 0);
              --above) {
             if (rows.at(above).centre - row.centre > 2.2 * std::max(row.height, rows.at(above).height))

@@ -244,6 +244,14 @@ bool IsReferenceHeader(const QString &text)
     return headings.contains(text);
 }
 
+int YearAloneHeading(const QString &text)
+{
+    static const QRegularExpression year(QStringLiteral("^((?:19|20)[0-9]{2})(?:年度?)?(?:[(][^()]*元[^()]*[)])?$"));
+    const QRegularExpressionMatch match =
+        year.match(text.normalized(QString::NormalizationForm_KC).remove(QRegularExpression(QStringLiteral("\\s"))));
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
 QDate ReportHeadingDay(const QString &text)
 {
     static const QRegularExpression report(

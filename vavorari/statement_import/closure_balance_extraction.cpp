@@ -381,6 +381,10 @@ ClosureSheets AnalyseStatements(const SpreadsheetWorkbook &file)
             }
             if (!statements && balanceSheetFound)
                 analysis.namedBalanceSheet = false;
+            // A balance sheet by its lines under dates that tell no end from
+            // beginning is taken, titled or not, to be refused saying so.
+            if (extent.kind == StatementSheetKind::BalanceSheet && !analysis.undatedColumns.isEmpty())
+                analysis.namedBalanceSheet = true;
             out.analyses.append(analysis);
             out.anyBalanceSheet =
                 out.anyBalanceSheet || (analysis.namedBalanceSheet && !analysis.namedOtherStatement);

@@ -199,14 +199,6 @@ PeriodComparison ComparePeriods(const StatementPeriod &balance, const StatementP
                                                             : PeriodComparison::Different;
 }
 
-int YearAloneHeading(const QString &text)
-{
-    static const QRegularExpression year(QStringLiteral("^((?:19|20)[0-9]{2})(?:年度?)?(?:[(][^()]*元[^()]*[)])?$"));
-    const QRegularExpressionMatch match =
-        year.match(text.normalized(QString::NormalizationForm_KC).remove(QRegularExpression(QStringLiteral("\\s"))));
-    return match.hasMatch() ? match.captured(1).toInt() : 0;
-}
-
 QString YearAloneLabel(const QString &heading, bool balance)
 {
     const int year = YearAloneHeading(heading);

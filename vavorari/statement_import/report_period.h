@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vavorari/import/text_box.h"
 #include "vavorari/statement_import/statement_header_text.h"
 
 #include <QDate>
@@ -92,10 +93,6 @@ QString PeriodText(const StatementPeriod &period);
 // beside the lone month of its end, SameMonth. Incomplete only when either
 // period is missing: two known periods that do not pair are Different.
 PeriodComparison ComparePeriods(const StatementPeriod &balance, const StatementPeriod &income);
-
-// The year of a column headed by a year alone, as data sites head their
-// report columns (2024年, 2024, 2024年度, a unit in brackets after it), else 0.
-int YearAloneHeading(const QString &text);
 
 // A column's label as the statement reads its heading: a year alone
 // heading a balance sheet's column is that year's end (2024-12-31), an

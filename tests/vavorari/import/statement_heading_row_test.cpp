@@ -59,6 +59,8 @@ private slots:
     void BarePeriodWords();
     void CompaniesHeadingTheirColumns_data();
     void CompaniesHeadingTheirColumns();
+    void YearsOverTheirAmounts_data();
+    void YearsOverTheirAmounts();
 };
 
 void StatementHeadingRowTest::InterimHeadings_data()
@@ -270,4 +272,74 @@ void StatementHeadingRowTest::CompaniesHeadingTheirColumns()
 }
 
 QTEST_GUILESS_MAIN(StatementHeadingRowTest)
+void StatementHeadingRowTest::YearsOverTheirAmounts_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QStringList>("years");
+    QTest::addColumn<QString>("above");     // over the row: nothing, a page's number, a line of amounts
+    QTest::addColumn<QString>("beside");    // a figure on the row before the years
+    QTest::addColumn<int>("amountRows");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("claimsAt");  // the year the claims' side's heading stands before; -1: one-sided
+    const QString none;
+    QTest::newRow("years with 年 under 科目") << "科目" << QStringList{"2024年", "2023年"} << none << none << 3 << 2 << -1;
+    QTest::newRow("bare years under 报告日期") << "报告日期" << QStringList{"2024", "2023"} << none << none << 3 << 2 << -1;
+    QTest::newRow("five years") << "报告日期" << QStringList{"2024", "2023", "2022", "2021", "2020"} << none << none << 2
+                                << 5 << -1;
+    QTest::newRow("the earlier first") << "项目" << QStringList{"2023", "2024"} << none << none << 3 << 2 << -1;
+    QTest::newRow("years' 年度") << "项目" << QStringList{"2024年度", "2023年度"} << none << none << 3 << 2 << -1;
+    QTest::newRow("both sides of a balance sheet") << "资产" << QStringList{"2024", "2023", "2024", "2023"} << none << none
+                                                   << 3 << 4 << 2;
+    QTest::newRow("under a page's number") << "报告日期" << QStringList{"2024", "2023"} << "page" << none << 3 << 2 << -1;
+    // A line's figures that read as years head nothing: under another
+    // line, beside a line's number, out of order, over one line alone.
+    QTest::newRow("under a line of amounts") << "报告日期" << QStringList{"2024", "2023"} << "line" << none << 3 << 0 << -1;
+    QTest::newRow("beside a line's number") << "报告日期" << QStringList{"2024", "2023"} << none << "12" << 3 << 0 << -1;
+    QTest::newRow("out of order") << "报告日期" << QStringList{"2024", "2022", "2023"} << none << none << 3 << 0 << -1;
+    QTest::newRow("one year") << "报告日期" << QStringList{"2024"} << none << none << 3 << 0 << -1;
+    QTest::newRow("over a single line") << "报告日期" << QStringList{"2024", "2023"} << none << none << 1 << 0 << -1;
+}
+
+// Years alone head a data site's amount columns (报告日期 | 2024 | 2023) as
+// 2024年度 heads them, where they stand over the amounts as headings do.
+void StatementHeadingRowTest::YearsOverTheirAmounts()
+{
+    QFETCH(QString, label);
+    QFETCH(QStringList, years);
+    QFETCH(QString, above);
+    QFETCH(QString, beside);
+    QFETCH(int, amountRows);
+    QFETCH(int, columns);
+    QFETCH(int, claimsAt);
+    QList<TextBox> boxes{Box(label, 20, 60)};
+    QStringList words{label};
+    const auto at = [claimsAt](int k) { return 200 + 130 * (claimsAt >= 0 && k >= claimsAt ? k + 1 : k); };
+    if (claimsAt >= 0)
+        boxes << Box(QStringLiteral("负债和所有者权益"), at(claimsAt) - 130, at(claimsAt) - 60);
+    if (above == QStringLiteral("page"))
+        boxes << Box(QStringLiteral("1"), 296, 299, 740);
+    if (above == QStringLiteral("line"))
+        boxes << Box(QStringLiteral("应收账款"), 20, 60, 720) << Box(QStringLiteral("8,615.40"), 260, 320, 720);
+    if (!beside.isEmpty())
+        boxes << Box(beside, 150, 160);
+    // Left in their cells, as a sheet's text; the amounts right.
+    for (int k = 0; k < years.size(); ++k) {
+        if (k == claimsAt)
+            words << QStringLiteral("负债和所有者权益");
+        boxes << Box(years.at(k), at(k), at(k) + 40);
+        words << years.at(k);
+    }
+    for (int r = 0; r < amountRows; ++r) {
+        boxes << Box(QStringLiteral("货币资金"), 20, 60, 680 - 20 * r);
+        if (claimsAt >= 0)
+            boxes << Box(QStringLiteral("短期借款"), at(claimsAt) - 130, at(claimsAt) - 90, 680 - 20 * r);
+        for (int k = 0; k < years.size(); ++k)
+            boxes << Box(QStringLiteral("12406.15"), at(k) + 60, at(k) + 120, 680 - 20 * r);
+    }
+    const StatementHeader header = FindStatementHeader(boxes, boxes);
+    QCOMPARE(header.Found() ? header.amountColumns : 0, columns);
+    if (columns > 0)
+        QCOMPARE(HeadingWords(header), words);
+}
+
 #include "statement_heading_row_test.moc"

@@ -150,6 +150,8 @@ private slots:
     void TwoReportDatesRead();
     void AmountsWritingTwoUnitsRefused();
     void PrintUnderNoNamesHeadingRefused();
+    void UndecidedHeadingsOfAPrintRefused_data();
+    void UndecidedHeadingsOfAPrintRefused();
     void WhatReportDatesInColumnsAre_data();
     void WhatReportDatesInColumnsAre();
     void ConvertedRowsOfOneName_data();
@@ -331,6 +333,9 @@ void StatementReportsTest::TwoReportDatesRead_data()
     QTest::newRow("report dates as date cells, LibreOffice's print") << "date-cells.pdf" << "2024-12-31" << named << "2024-12-31";
     QTest::newRow("report dates drawn by a program") << "drawn-dates.pdf" << "2024-12-31" << named << "2024-12-31";
     QTest::newRow("names under 科目\\时间, LibreOffice's print") << "corner-dates.pdf" << "2024-12-31" << named << "2024-12-31";
+    QTest::newRow("years, LibreOffice's print") << "printed-years.pdf" << "2024-12-31" << named << "2024年度";
+    QTest::newRow("bare years, LibreOffice's print") << "printed-bare-years.pdf" << "2024-12-31" << named << "2024年度";
+    QTest::newRow("bare years drawn by a program") << "drawn-years.pdf" << "2024-12-31" << named << "2024年度";
 }
 
 void StatementReportsTest::TwoReportDatesRead()
@@ -401,6 +406,37 @@ void StatementReportsTest::PrintUnderNoNamesHeadingRefused()
     QVERIFY(!reader.ReadWorkbook(path, &workbook, &read));
     for (const QString &message : {imported, read})
         QVERIFY2(message.startsWith(QStringLiteral("PDF第1页是报表，但未识别到它的表头行")), qPrintable(message));
+}
+
+void StatementReportsTest::UndecidedHeadingsOfAPrintRefused_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("years a year apart") << "printed-gap-years.pdf"
+                                        << "金额列表头的年份为 2024、2022，无法区分期末和期初（年份相同，或不是报表年度及上一年度），"
+                                           "请核对表头中的年份。";
+    QTest::newRow("year ends a year apart")
+        << "printed-gap-dates.pdf"
+        << "金额列表头的日期为 2024-12-31、2022-12-31，无法区分期末和期初（日期相同，或不是报表日及上年末），请核对表头中的日期。";
+}
+
+// An untitled print whose report columns' years tell no closing column from
+// the opening one is refused saying so on every path, as its sheet is.
+void StatementReportsTest::UndecidedHeadingsOfAPrintRefused()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, why);
+    const QString path = Path(file);
+    BusinessWorkbookReader reader;
+    QList<FinancialStatementSet> sets;
+    QString error;
+    QVERIFY(!ImportFinancialStatements({path}, &sets, &error, &reader));
+    QCOMPARE(error, QStringLiteral("资产负债表解析失败。") + why);
+    SpreadsheetWorkbook workbook;
+    QVERIFY2(reader.ReadWorkbook(path, &workbook, &error), qPrintable(error));
+    QMap<QString, double> values;
+    QVERIFY(!ExtractClosureBalances(workbook, &values, &error));
+    QCOMPARE(error, QStringLiteral("资产负债表") + why);
 }
 
 void StatementReportsTest::WhatReportDatesInColumnsAre_data()

@@ -39,8 +39,17 @@ Usage: make_period_exports.py <folder>
   corner-dates.pdf       date-cells under 科目\\时间, printed so
   dated-names.pdf        date-cells under 日期 (no names' heading a statement
                          prints), printed so
+  printed-years.pdf      both statements under 科目 | 2024年 | 2023年 (text),
+                         printed by LibreOffice so
+  printed-bare-years.pdf both statements under 报告日期 | 2024 | 2023 (text),
+                         printed so
+  printed-gap-years.pdf  both statements under 报告日期 | 2024 | 2022, a year
+                         between them, printed so
+  printed-gap-dates.pdf  both under 报告日期 | 2024-12-31 | 2022-12-31 (text),
+                         printed so
   drawn-dates.pdf        both statements under 报告日期 | 2024-12-31 |
                          2023-12-31 as another program draws them (ReportLab)
+  drawn-years.pdf        both statements under 报告日期 | 2024 | 2023, drawn so
 The figures are the generator's own (each year's total the sum of its lines).
 """
 import datetime
@@ -206,7 +215,11 @@ def printed_exports(folder, date_cells, year_ends):
     with tempfile.TemporaryDirectory() as work:
         for name, label, dates in [("date-cells", "报告日期", date_cells), ("date-years", "报告日期", year_ends),
                                    ("corner-dates", "科目\\时间", date_cells), ("dated-names", "日期", date_cells),
-                                   ("date-years-wide", "报告日期", year_ends)]:
+                                   ("date-years-wide", "报告日期", year_ends),
+                                   ("printed-years", "科目", ["2024年", "2023年"]),
+                                   ("printed-bare-years", "报告日期", ["2024", "2023"]),
+                                   ("printed-gap-years", "报告日期", ["2024", "2022"]),
+                                   ("printed-gap-dates", "报告日期", ["2024-12-31", "2022-12-31"])]:
             workbook = openpyxl.Workbook()
             workbook.remove(workbook.active)
             for title, rows in [("资产负债表", balance_rows(len(dates))), ("利润表", income_rows(len(dates)))]:
@@ -225,17 +238,18 @@ def printed_exports(folder, date_cells, year_ends):
             workbook.save(sources[-1])
         layouts.soffice("pdf", sources, folder)
     font = layouts.cid_font()
-    c = canvas.Canvas(os.path.join(folder, "drawn-dates.pdf"), pagesize=A4)
-    for rows in (balance_rows(2), income_rows(2)):
-        y = 800
-        for name, values in [("报告日期", ["2024-12-31", "2023-12-31"])] + rows:
-            c.setFont(font, 9)
-            c.drawString(40, y, name)
-            for column, value in enumerate(values or []):
-                c.drawRightString(320 + column * 90, y, value if isinstance(value, str) else "%.2f" % value)
-            y -= 15
-        c.showPage()
-    c.save()
+    for name, heads in [("drawn-dates.pdf", ["2024-12-31", "2023-12-31"]), ("drawn-years.pdf", ["2024", "2023"])]:
+        c = canvas.Canvas(os.path.join(folder, name), pagesize=A4)
+        for rows in (balance_rows(2), income_rows(2)):
+            y = 800
+            for line, values in [("报告日期", heads)] + rows:
+                c.setFont(font, 9)
+                c.drawString(40, y, line)
+                for column, value in enumerate(values or []):
+                    c.drawRightString(320 + column * 90, y, value if isinstance(value, str) else "%.2f" % value)
+                y -= 15
+            c.showPage()
+        c.save()
 
 
 if __name__ == "__main__":
