@@ -158,9 +158,12 @@ QString StatementIdentityBreak::Text() const
             named << Quoted(blankColumns.at(c))
                          + (blankColumns.at(c).contains(period) ? QString() : QStringLiteral("（%1）").arg(period));
         }
-        return QStringLiteral("%1列出了%2等 %3 个项目，但%4列%5未读到任何金额")
+        const QString zeros = zeroLines.isEmpty()
+                                  ? QString()
+                                  : QStringLiteral("（%1列只有%2印为 0）").arg(Quoted(blankColumns.first()), FewNames(zeroLines, kNamed));
+        return QStringLiteral("%1列出了%2等 %3 个项目，但%4列%5未读到任何金额%6")
             .arg(statement, Quoted(line), QString::number(listed), named.join(QStringLiteral("、")),
-                 blankColumns.size() > 1 ? QStringLiteral("均") : QString());
+                 blankColumns.size() > 1 ? QStringLiteral("均") : QString(), zeros);
     }
     if (!ambiguous.isEmpty())
         return QStringLiteral("%1%2按所列或相反的读取，%3均相符，两种读取的金额不同，无法确定应按哪一种读取")

@@ -175,18 +175,28 @@ private:
                 found.line = m_lines.at(i).name;
             ++found.listed;
         }
-        const auto blank = [this, &found](int column) {
-            const auto figured = std::any_of(m_lines.cbegin(), m_lines.cend(), [column](const StatementLine &line) {
-                return (line.held[column] && !line.blank[column]) || line.pending[column];
+        // A 0 printed on a few lines is no figure read either: a dormant
+        // print gives its none (0 or a dash) on most of them.
+        const auto printed = [](const StatementLine &line, int column) {
+            return line.held[column] && !line.blank[column];
+        };
+        const auto blank = [this, &found, &printed](int column) {
+            const auto figured = std::any_of(m_lines.cbegin(), m_lines.cend(), [column, &printed](const StatementLine &line) {
+                return (printed(line, column) && line.amounts[column] != 0.0) || line.pending[column];
             });
-            const auto dashes = std::count_if(m_lines.cbegin(), m_lines.cend(),
-                                              [column](const StatementLine &line) { return line.dashed[column]; });
-            return !figured && 2 * dashes <= found.listed;
+            const auto nones = std::count_if(m_lines.cbegin(), m_lines.cend(), [column, &printed](const StatementLine &line) {
+                return line.dashed[column] || printed(line, column);
+            });
+            return !figured && 2 * nones <= found.listed;
         };
         if (found.listed == 0 || !blank(0))
             return;
         found.column = m_columns.value(0);
         found.blankColumns << found.column;
+        for (const StatementLine &line : qAsConst(m_lines)) {
+            if (printed(line, 0) && !line.dashed[0])
+                found.zeroLines << line.name;
+        }
         if (blank(1))
             found.blankColumns << m_columns.value(1);
         m_result.breaks.append(found);

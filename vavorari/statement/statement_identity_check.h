@@ -48,6 +48,8 @@ struct StatementIdentityBreak
     // its lines found (line: the first of them; listed: how many).
     QStringList blankColumns;
     int listed = 0;
+    // Of those, the lines printing 0 in the first column.
+    QStringList zeroLines;
 
     // Places the print's figures are written to (2 at least).
     int places = 2;

@@ -355,6 +355,18 @@ Lines Zeros(Lines lines, int column)
     return lines;
 }
 
+// The lines named printing 0 in the first column, the rest as they are.
+Lines PrintedZeroAmong(Lines lines, const QStringList &names)
+{
+    for (StatementLine &line : lines) {
+        if (!names.contains(line.name))
+            continue;
+        line.amounts[0] = 0;
+        line.blank[0] = false;
+    }
+    return lines;
+}
+
 // A small enterprise's current assets all its stock, 原材料 alone, its
 // current assets' total left blank: its lines make 20.
 Lines StockOnlyUnderABlankTotal()
@@ -387,6 +399,13 @@ void StatementIdentityCheckTest::BlankFigures_data()
     QTest::newRow("current column blank throughout")
         << Blank(Income2019(), 0) << true
         << QStringList{QStringLiteral("利润表列出了“一、营业收入”等 23 个项目，但“本期金额”列未读到任何金额")};
+    // A misreading that left every figure off its line but a printed 0.
+    QTest::newRow("closing column blank but for a line printing 0")
+        << PrintedZeroAmong(Blank(Balance2019(), 0), {QStringLiteral("货币资金")}) << false
+        << QStringList{balance + QStringLiteral("“期末余额”列未读到任何金额（“期末余额”列只有“货币资金”印为 0）")};
+    QTest::newRow("dormant: most lines printed 0, a few blank")
+        << Blank(Zeros(Zeros(Balance2019(), 0), 1), 0, {QStringLiteral("货币资金"), QStringLiteral("应收账款")}) << false
+        << QStringList();
     QTest::newRow("a first year: the opening column blank") << Blank(Balance2019(), 1) << false << QStringList();
     QTest::newRow("a first year's income statement") << Blank(Income2019(), 1) << true << QStringList();
     QTest::newRow("dormant: every line printed 0") << Zeros(Zeros(Balance2019(), 0), 1) << false << QStringList();
