@@ -15,16 +15,6 @@ constexpr double kCellLinePitch = 1.8;
 // The pieces of one line (（ | 或股) stand closer than this many heights.
 constexpr double kPieceGap = 0.5;
 
-bool IsLabelBox(const TextBox &box)
-{
-    return IsLabelHeader(RemoveWhitespace(box.text));
-}
-
-bool Holds(const QList<TextBox> &boxes, const TextBox &box)
-{
-    return std::any_of(boxes.begin(), boxes.end(), [&box](const TextBox &other) { return SameTextBox(other, box); });
-}
-
 // The line of the cell starting where start starts on row: its first box
 // and the pieces touching it on its right.
 QList<TextBox> LineStartingAt(const TextRow &row, const TextBox &start, double height, const QList<TextBox> &used)
@@ -33,7 +23,7 @@ QList<TextBox> LineStartingAt(const TextRow &row, const TextBox &start, double h
     std::sort(boxes.begin(), boxes.end(), [](const TextBox &a, const TextBox &b) { return a.left < b.left; });
     QList<TextBox> line;
     for (const TextBox &box : qAsConst(boxes)) {
-        if (Holds(used, box) || LooksNumeric(box.text))
+        if (HoldsTextBox(used, box) || LooksNumeric(box.text))
             continue;
         if (line.isEmpty() ? std::fabs(box.left - start.left) <= height
                            : box.left - line.last().right <= kPieceGap * height)
@@ -57,19 +47,14 @@ QString TextOf(const QList<TextBox> &line)
 void JoinWrappedClaimsHeadings(QList<TextBox> &working)
 {
     const QList<TextRow> rows = GroupTextBoxRows(working, false);
-    const auto labelRow = std::find_if(rows.begin(), rows.end(), [](const TextRow &row) {
-        return std::any_of(row.boxes.begin(), row.boxes.end(), IsLabelBox);
-    });
-    if (labelRow == rows.end() || std::any_of(labelRow->boxes.begin(), labelRow->boxes.end(), [](const TextBox &box) {
-            return IsClaimsHeader(RemoveWhitespace(box.text));
-        }))
+    double labelRight = 0.0;
+    const int heading = FirstLabelRow(rows, &labelRight);
+    if (heading < 0)
         return;
-    const int heading = int(labelRow - rows.begin());
-    double labelRight = std::numeric_limits<double>::infinity();
-    for (const TextBox &box : labelRow->boxes) {
-        if (IsLabelBox(box))
-            labelRight = std::min(labelRight, box.right);
-    }
+    const auto labelRow = rows.begin() + heading;
+    if (std::any_of(labelRow->boxes.begin(), labelRow->boxes.end(),
+                    [](const TextBox &box) { return IsClaimsHeader(RemoveWhitespace(box.text)); }))
+        return;
     for (int first = std::max(heading - kRowsOverTheHeading, 0); first <= heading; ++first) {
         for (const TextBox &start : rows.at(first).boxes) {
             const QString words = RemoveWhitespace(start.text);
@@ -112,7 +97,7 @@ void JoinWrappedClaimsHeadings(QList<TextBox> &working)
                 box.right = std::max(box.right, line.right);
             }
             working.erase(std::remove_if(working.begin(), working.end(),
-                                         [&taken](const TextBox &other) { return Holds(taken, other); }),
+                                         [&taken](const TextBox &other) { return HoldsTextBox(taken, other); }),
                           working.end());
             working.append(box);
             return;

@@ -15,11 +15,6 @@ constexpr int kLinesOfACell = 4;
 // table's rows: an office suite spaces them by its line height.
 constexpr double kCellLinePitch = 1.8;
 
-bool IsLabelBox(const TextBox &box)
-{
-    return IsLabelHeader(RemoveWhitespace(box.text));
-}
-
 // The next line of a cell set as the line before it.
 bool SetAlike(const TextBox &line, const TextBox &next, double height)
 {
@@ -27,35 +22,23 @@ bool SetAlike(const TextBox &line, const TextBox &next, double height)
            || std::fabs(next.right - line.right) <= height;
 }
 
-bool Holds(const QList<TextBox> &boxes, const TextBox &box)
-{
-    return std::any_of(boxes.begin(), boxes.end(), [&box](const TextBox &other) { return SameTextBox(other, box); });
-}
-
 } // namespace
 
 void JoinWrappedCompanyHeadings(QList<TextBox> &working)
 {
     const QList<TextRow> rows = GroupTextBoxRows(working, false);
-    const auto labelRow = std::find_if(rows.begin(), rows.end(), [](const TextRow &row) {
-        return std::any_of(row.boxes.begin(), row.boxes.end(), IsLabelBox);
-    });
-    if (labelRow == rows.end())
-        return;
-    const int heading = int(labelRow - rows.begin());
     // Names head amount columns: right of the table's first label column
     // (an issuer's line wrapped at the page's left is none).
-    double labelRight = std::numeric_limits<double>::infinity();
-    for (const TextBox &box : labelRow->boxes) {
-        if (IsLabelBox(box))
-            labelRight = std::min(labelRight, box.right);
-    }
+    double labelRight = 0.0;
+    const int heading = FirstLabelRow(rows, &labelRight);
+    if (heading < 0)
+        return;
     QList<TextBox> used;
     QList<TextBox> joined;
     for (int first = std::max(heading - kRowsOverTheHeading, 0); first <= heading; ++first) {
         for (const TextBox &start : rows.at(first).boxes) {
             const QString words = RemoveWhitespace(start.text);
-            if (Holds(used, start) || IsLabelBox(start) || LooksNumeric(start.text) || start.left < labelRight
+            if (HoldsTextBox(used, start) || IsLabelBox(start) || LooksNumeric(start.text) || start.left < labelRight
                 || !ReadCompanyHeading(words).isEmpty())
                 continue;
             QList<TextBox> lines = {start};
@@ -66,10 +49,11 @@ void JoinWrappedCompanyHeadings(QList<TextBox> &working)
                 const double height = std::max(rows.at(r - 1).height, rows.at(r).height);
                 if (rows.at(r - 1).centre - rows.at(r).centre > kCellLinePitch * height)
                     break;
-                const auto next = std::find_if(rows.at(r).boxes.begin(), rows.at(r).boxes.end(), [&](const TextBox &box) {
-                    return !Holds(used, box) && !IsLabelBox(box) && !LooksNumeric(box.text) && box.left >= labelRight
-                           && SetAlike(lines.last(), box, height);
-                });
+                const auto next =
+                    std::find_if(rows.at(r).boxes.begin(), rows.at(r).boxes.end(), [&](const TextBox &box) {
+                        return !HoldsTextBox(used, box) && !IsLabelBox(box) && !LooksNumeric(box.text)
+                            && box.left >= labelRight && SetAlike(lines.last(), box, height);
+                    });
                 if (next == rows.at(r).boxes.end())
                     break;
                 lines.append(*next);
@@ -92,7 +76,7 @@ void JoinWrappedCompanyHeadings(QList<TextBox> &working)
             for (const TextBox &line : qAsConst(lines)) {
                 box.left = std::min(box.left, line.left);
                 box.right = std::max(box.right, line.right);
-                if (Holds(rows.at(heading).boxes, line)) {
+                if (HoldsTextBox(rows.at(heading).boxes, line)) {
                     box.bottom = line.bottom;
                     box.top = line.top;
                 }
@@ -103,7 +87,8 @@ void JoinWrappedCompanyHeadings(QList<TextBox> &working)
     }
     if (joined.isEmpty())
         return;
-    working.erase(std::remove_if(working.begin(), working.end(), [&used](const TextBox &box) { return Holds(used, box); }),
-                  working.end());
+    working.erase(
+        std::remove_if(working.begin(), working.end(), [&used](const TextBox &box) { return HoldsTextBox(used, box); }),
+        working.end());
     working += joined;
 }

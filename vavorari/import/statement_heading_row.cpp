@@ -35,7 +35,7 @@ bool IsNamesHeading(const QString &word)
            || (itemLabel.match(word).hasMatch() && HoldsDatesCorner(word));
 }
 
-bool IsLabelBox(const TextBox &box)
+bool IsNamesBox(const TextBox &box)
 {
     return IsNamesHeading(RemoveWhitespace(box.text));
 }
@@ -635,7 +635,7 @@ StatementHeader FindStatementHeader(const QList<TextBox> &working, const QList<T
         header.line = row.centre;
         header.amountColumns = heading.periods;
         for (const TextBox &box : candidates) {
-            header.labelColumn.append(IsLabelBox(box));
+            header.labelColumn.append(IsNamesBox(box));
             header.referenceColumn.append(IsReferenceHeader(RemoveWhitespace(box.text)));
         }
         return header;

@@ -31,11 +31,6 @@ namespace {
 
 const QString kBalance = QStringLiteral("余额");
 
-bool IsLabelBox(const TextBox &box)
-{
-    return IsLabelHeader(RemoveWhitespace(box.text));
-}
-
 // Step 1: period words printed above "余额" (期末 over 余额) become one box
 // on the header row. Needs at least two such pairs next to one label row.
 bool JoinSplitPeriodHeaders(QList<TextBox> &working)

@@ -17,11 +17,6 @@ constexpr double kPieceGap = 0.5;
 // this many heights beside them (a loosely spaced amount's next group).
 constexpr double kAloneGap = 1.5;
 
-bool Holds(const QList<TextBox> &boxes, const TextBox &box)
-{
-    return std::any_of(boxes.begin(), boxes.end(), [&box](const TextBox &other) { return SameTextBox(other, box); });
-}
-
 bool IsNumericPiece(const TextBox &box)
 {
     const QString text = RemoveWhitespace(box.text);
@@ -108,13 +103,14 @@ void JoinWrappedAmounts(QList<TextBox> &working)
         QList<TextBox> line = WithItsSeparators(rows, r);
         QList<TextBox> under = WithItsSeparators(rows, r + 1);
         // The separators the line's digits hang below them are the line's.
-        under.erase(std::remove_if(under.begin(), under.end(), [&line](const TextBox &box) { return Holds(line, box); }),
-                    under.end());
+        under.erase(
+            std::remove_if(under.begin(), under.end(), [&line](const TextBox &box) { return HoldsTextBox(line, box); }),
+            under.end());
         // Whether a run of pieces stands alone on its line.
         const auto alone = [height](const QList<TextBox> &boxes, const QList<TextBox> &run) {
             for (int k = 0; k < boxes.size(); ++k) {
                 const TextBox &box = boxes.at(k);
-                if (IsNumericPiece(box) && !Holds(run, box)
+                if (IsNumericPiece(box) && !HoldsTextBox(run, box)
                     && ((box.left >= run.last().right && box.left - run.last().right <= kAloneGap * height)
                         || (box.right <= run.first().left && run.first().left - box.right <= kAloneGap * height))
                     && !OwnCellsAmount(boxes, k, height, broken, whole))
@@ -131,7 +127,7 @@ void JoinWrappedAmounts(QList<TextBox> &working)
             const QList<TextBox> first = AmountEndingAt(line, i, height);
             if (!alone(line, first))
                 continue;
-            if (!broken.match(TextOf(first)).hasMatch() || Holds(used, line.at(i)))
+            if (!broken.match(TextOf(first)).hasMatch() || HoldsTextBox(used, line.at(i)))
                 continue;
             const double left = first.first().left - kPieceGap * height;
             const double right = first.last().right + kPieceGap * height;
@@ -178,7 +174,7 @@ void JoinWrappedAmounts(QList<TextBox> &working)
             amount.parts.clear();
             amount.right = std::max(first.last().right, rests.first().last().right);
             // Its lines around the row's middle: the amount stands there.
-            if (!Holds(rows.at(r + 1).boxes, rests.first().last())) {
+            if (!HoldsTextBox(rows.at(r + 1).boxes, rests.first().last())) {
                 amount.bottom = (first.last().bottom + rests.first().last().bottom) / 2;
                 amount.top = (first.last().top + rests.first().last().top) / 2;
             }
@@ -189,7 +185,8 @@ void JoinWrappedAmounts(QList<TextBox> &working)
     }
     if (joined.isEmpty())
         return;
-    working.erase(std::remove_if(working.begin(), working.end(), [&used](const TextBox &box) { return Holds(used, box); }),
-                  working.end());
+    working.erase(
+        std::remove_if(working.begin(), working.end(), [&used](const TextBox &box) { return HoldsTextBox(used, box); }),
+        working.end());
     working += joined;
 }

@@ -292,6 +292,16 @@ bool SameTextBox(const TextBox &a, const TextBox &b)
     return a.left == b.left && a.bottom == b.bottom && a.text == b.text;
 }
 
+bool HoldsTextBox(const QList<TextBox> &boxes, const TextBox &box)
+{
+    return std::any_of(boxes.begin(), boxes.end(), [&box](const TextBox &other) { return SameTextBox(other, box); });
+}
+
+bool IsLabelBox(const TextBox &box)
+{
+    return IsLabelHeader(RemoveWhitespace(box.text));
+}
+
 void UniteTextBox(TextBox &box, const TextBox &other)
 {
     box.left = std::min(box.left, other.left);

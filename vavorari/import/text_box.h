@@ -96,6 +96,10 @@ int YearAloneHeading(const QString &text);
 // column's date and its statement's; null for any other text.
 QDate ReportHeadingDay(const QString &text);
 bool SameTextBox(const TextBox &a, const TextBox &b);
+// Whether boxes hold box itself (SameTextBox), not one alike.
+bool HoldsTextBox(const QList<TextBox> &boxes, const TextBox &box);
+// A box whose words are a label heading (IsLabelHeader), white space aside.
+bool IsLabelBox(const TextBox &box);
 // Widens box to the union of both boxes; its text and parts stay. A piece
 // of it cut by its clip cuts the whole.
 void UniteTextBox(TextBox &box, const TextBox &other);

@@ -602,3 +602,18 @@ WorkbookSheet GenericPdfLayout(const QList<TextBox> &boxes, const QString &pageT
     }
     return sheet;
 }
+
+int FirstLabelRow(const QList<TextRow> &rows, double *labelRight)
+{
+    const auto labelRow = std::find_if(rows.begin(), rows.end(), [](const TextRow &row) {
+        return std::any_of(row.boxes.begin(), row.boxes.end(), IsLabelBox);
+    });
+    if (labelRow == rows.end())
+        return -1;
+    *labelRight = std::numeric_limits<double>::infinity();
+    for (const TextBox &box : labelRow->boxes) {
+        if (IsLabelBox(box))
+            *labelRight = std::min(*labelRight, box.right);
+    }
+    return int(labelRow - rows.begin());
+}

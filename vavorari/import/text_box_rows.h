@@ -23,6 +23,9 @@ double Median(QVector<double> values);
 // tight glyph boxes ("1" "," "234" "." "56", "¥984" "." "96") are joined
 // into one box.
 QList<TextRow> GroupTextBoxRows(QList<TextBox> boxes, bool mergeNumericFragments);
+// The first of rows holding a label box (IsLabelBox), -1 for none;
+// labelRight is set to the right edge of its leftmost-ending label box.
+int FirstLabelRow(const QList<TextRow> &rows, double *labelRight);
 
 // The page as a sheet whose columns are clusters of box anchors; an empty
 // sheet (no name, no rows) for no rows, more than 200,000 rows or more than

@@ -73,6 +73,28 @@ bool ProcessGone(pid_t pid)
     return close < 0 || line.mid(close + 2, 1) == "Z";
 }
 
+// A word processor's cell line as wide as its glyphs (9 pt).
+QByteArray CellLine(const QByteArray &text, int left, double bottom)
+{
+    const double right = left + 9.0 * QString::fromUtf8(text).size();
+    return "{\"text\":\"" + text + "\",\"left\":" + QByteArray::number(left) + ",\"right\":" + QByteArray::number(right)
+        + ",\"bottom\":" + QByteArray::number(bottom) + ",\"top\":" + QByteArray::number(bottom + 8.6) + "}";
+}
+
+// An income statement's first page under its title: the heading row and
+// three lines of 5,000.00 | 4,000.00.
+QByteArray IncomeFirstPage(const QByteArray &title, const QByteArrayList &names)
+{
+    QByteArray first = CellLine(title, 150, 760) + "," + CellLine("项目", 20, 700) + ","
+        + CellLine("本期金额", 150, 700) + "," + CellLine("上期金额", 250, 700);
+    double y = 680;
+    for (const QByteArray &name : names) {
+        first += "," + CellLine(name, 20, y) + "," + CellLine("5,000.00", 150, y) + "," + CellLine("4,000.00", 250, y);
+        y -= 25;
+    }
+    return first;
+}
+
 } // namespace
 
 class PdfiumFinancialWorkbookReaderTest : public QObject
@@ -355,31 +377,21 @@ void PdfiumFinancialWorkbookReaderTest::RowBrokenOverTwoPages()
 void PdfiumFinancialWorkbookReaderTest::NamesWrappedOverCellsOfAPageGoingOn()
 {
     // A cell's line as wide as its glyphs (9 pt), its lines 14.8 pt apart.
-    const auto line = [](const QByteArray &text, int left, double bottom) {
-        const double right = left + 9.0 * QString::fromUtf8(text).size();
-        return "{\"text\":\"" + text + "\",\"left\":" + QByteArray::number(left) + ",\"right\":" + QByteArray::number(right)
-               + ",\"bottom\":" + QByteArray::number(bottom) + ",\"top\":" + QByteArray::number(bottom + 8.6) + "}";
-    };
-    QByteArray first = line("利润表", 150, 760) + "," + line("项目", 20, 700) + "," + line("本期金额", 150, 700) + ","
-                       + line("上期金额", 250, 700);
-    double y = 680;
-    for (const QByteArray &name : {QByteArray("一、营业收入"), QByteArray("减：营业成本"), QByteArray("管理费用")}) {
-        first += "," + line(name, 20, y) + "," + line("5,000.00", 150, y) + "," + line("4,000.00", 250, y);
-        y -= 25;
-    }
+    const QByteArray first = IncomeFirstPage("利润表", {"一、营业收入", "减：营业成本", "管理费用"});
     QByteArray next;
     double bottom = 780;
     for (const QByteArray &name : {QByteArray("信用减值损失"), QByteArray("资产减值损失"), QByteArray("资产处置收益")}) {
-        next += (next.isEmpty() ? "" : ",") + line(name, 20, bottom) + "," + line("（损失以“－", 20, bottom - 14.8) + ","
-                + line("”号填列）", 20, bottom - 29.6) + "," + line("-100.00", 150, bottom - 29.6) + ","
-                + line("-80.00", 250, bottom - 29.6);
+        next += (next.isEmpty() ? "" : ",") + CellLine(name, 20, bottom) + ","
+            + CellLine("（损失以“－", 20, bottom - 14.8) + "," + CellLine("”号填列）", 20, bottom - 29.6) + ","
+            + CellLine("-100.00", 150, bottom - 29.6) + "," + CellLine("-80.00", 250, bottom - 29.6);
         bottom -= 29.6 + 25;
     }
     // The next statement's title and period at the page's foot, its table
     // on the page after.
-    next += "," + line("母公司利润表", 120, 150) + "," + line("2023年1—12月", 120, 130);
-    QByteArray parent = line("项目", 20, 760) + "," + line("本期金额", 150, 760) + "," + line("上期金额", 250, 760) + ","
-                        + line("一、营业收入", 20, 740) + "," + line("2,000.00", 150, 740) + "," + line("1,800.00", 250, 740);
+    next += "," + CellLine("母公司利润表", 120, 150) + "," + CellLine("2023年1—12月", 120, 130);
+    QByteArray parent = CellLine("项目", 20, 760) + "," + CellLine("本期金额", 150, 760) + ","
+        + CellLine("上期金额", 250, 760) + "," + CellLine("一、营业收入", 20, 740) + ","
+        + CellLine("2,000.00", 150, 740) + "," + CellLine("1,800.00", 250, 740);
     PdfiumFinancialWorkbookReader reader(Fake(FakeWorker(OkPages(
         "[" + Page(1, first, "利润表") + "," + Page(2, next, "母公司利润表") + "," + Page(3, parent, "") + "]"))));
     SpreadsheetWorkbook workbook;
@@ -402,25 +414,16 @@ void PdfiumFinancialWorkbookReaderTest::NamesWrappedOverCellsOfAPageGoingOn()
 // under its own title: those rows are the group's statement's.
 void PdfiumFinancialWorkbookReaderTest::WrappedLinesGoingOnAboveTheNextTitle()
 {
-    const auto line = [](const QByteArray &text, int left, double bottom) {
-        const double right = left + 9.0 * QString::fromUtf8(text).size();
-        return "{\"text\":\"" + text + "\",\"left\":" + QByteArray::number(left) + ",\"right\":" + QByteArray::number(right)
-               + ",\"bottom\":" + QByteArray::number(bottom) + ",\"top\":" + QByteArray::number(bottom + 8.6) + "}";
-    };
-    QByteArray first = line("合并利润表", 150, 760) + "," + line("项目", 20, 700) + "," + line("本期金额", 150, 700) + ","
-                       + line("上期金额", 250, 700);
-    double y = 680;
-    for (const QByteArray &name : {QByteArray("一、营业收入"), QByteArray("减：营业成本"), QByteArray("四、净利润")}) {
-        first += "," + line(name, 20, y) + "," + line("5,000.00", 150, y) + "," + line("4,000.00", 250, y);
-        y -= 25;
-    }
-    const QByteArray next = line("六、综合收益", 20, 780) + "," + line("1,200.00", 150, 780) + "," + line("900.00", 250, 780)
-                            + "," + line("总额", 20, 765.2) + "," + line("七、每股收", 20, 740) + "," + line("益：", 20, 725.2)
-                            + "," + line("（一）基本每", 20, 700) + "," + line("0.42", 150, 700) + "," + line("0.32", 250, 700)
-                            + "," + line("股收益", 20, 685.2) + "," + line("公司负责人：周立新", 20, 660) + ","
-                            + line("母公司利润表", 150, 630) + "," + line("编制单位：甲乙有限公司", 20, 610) + ","
-                            + line("项目", 20, 590) + "," + line("本期金额", 150, 590) + "," + line("上期金额", 250, 590) + ","
-                            + line("一、营业收入", 20, 570) + "," + line("2,000.00", 150, 570) + "," + line("1,800.00", 250, 570);
+    const QByteArray first = IncomeFirstPage("合并利润表", {"一、营业收入", "减：营业成本", "四、净利润"});
+    const QByteArray next = CellLine("六、综合收益", 20, 780) + "," + CellLine("1,200.00", 150, 780) + ","
+        + CellLine("900.00", 250, 780) + "," + CellLine("总额", 20, 765.2) + "," + CellLine("七、每股收", 20, 740) + ","
+        + CellLine("益：", 20, 725.2) + "," + CellLine("（一）基本每", 20, 700) + "," + CellLine("0.42", 150, 700) + ","
+        + CellLine("0.32", 250, 700) + "," + CellLine("股收益", 20, 685.2) + ","
+        + CellLine("公司负责人：周立新", 20, 660) + "," + CellLine("母公司利润表", 150, 630) + ","
+        + CellLine("编制单位：甲乙有限公司", 20, 610) + "," + CellLine("项目", 20, 590) + ","
+        + CellLine("本期金额", 150, 590) + "," + CellLine("上期金额", 250, 590) + ","
+        + CellLine("一、营业收入", 20, 570) + "," + CellLine("2,000.00", 150, 570) + ","
+        + CellLine("1,800.00", 250, 570);
     PdfiumFinancialWorkbookReader reader(Fake(FakeWorker(OkPages(
         "[" + Page(1, first, "合并利润表") + "," + Page(2, next, "六、综合收益\\n母公司利润表") + "]"))));
     SpreadsheetWorkbook workbook;
@@ -455,28 +458,18 @@ void PdfiumFinancialWorkbookReaderTest::ACellsFirstLinesAtopAPageBeginTheirName_
 void PdfiumFinancialWorkbookReaderTest::ACellsFirstLinesAtopAPageBeginTheirName()
 {
     QFETCH(QByteArrayList, lines);
-    const auto line = [](const QByteArray &text, int left, double bottom) {
-        const double right = left + 9.0 * QString::fromUtf8(text).size();
-        return "{\"text\":\"" + text + "\",\"left\":" + QByteArray::number(left) + ",\"right\":" + QByteArray::number(right)
-               + ",\"bottom\":" + QByteArray::number(bottom) + ",\"top\":" + QByteArray::number(bottom + 8.6) + "}";
-    };
-    QByteArray first = line("利润表", 150, 760) + "," + line("项目", 20, 700) + "," + line("本期金额", 150, 700) + ","
-                       + line("上期金额", 250, 700);
-    double y = 680;
-    for (const QByteArray &name : {QByteArray("一、营业收入"), QByteArray("减：营业成本"), QByteArray("加：其他收益")}) {
-        first += "," + line(name, 20, y) + "," + line("5,000.00", 150, y) + "," + line("4,000.00", 250, y);
-        y -= 25;
-    }
+    const QByteArray first = IncomeFirstPage("利润表", {"一、营业收入", "减：营业成本", "加：其他收益"});
     QByteArray next;
     double bottom = 780;
     for (const QByteArray &text : lines) {
-        next += (next.isEmpty() ? "" : ",") + line(text, 20, bottom);
+        next += (next.isEmpty() ? "" : ",") + CellLine(text, 20, bottom);
         bottom -= 14.8;
     }
     bottom += 14.8;
-    next += "," + line("350.00", 150, bottom) + "," + line("280.00", 250, bottom);
+    next += "," + CellLine("350.00", 150, bottom) + "," + CellLine("280.00", 250, bottom);
     bottom -= 25;
-    next += "," + line("二、营业利润", 20, bottom) + "," + line("900.00", 150, bottom) + "," + line("700.00", 250, bottom);
+    next += "," + CellLine("二、营业利润", 20, bottom) + "," + CellLine("900.00", 150, bottom) + ","
+        + CellLine("700.00", 250, bottom);
     PdfiumFinancialWorkbookReader reader(
         Fake(FakeWorker(OkPages("[" + Page(1, first, "利润表") + "," + Page(2, next, "二、营业利润") + "]"))));
     SpreadsheetWorkbook workbook;
