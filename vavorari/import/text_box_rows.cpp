@@ -86,11 +86,25 @@ bool HasDigit(const QString &text)
 }
 
 // Digits, thousands and decimal separators, a sign or bracket: ASCII only,
-// as a recogniser writes them.
+// as a recogniser writes them. Asked of every box whenever a page's rows
+// are grouped, so read by hand.
 bool IsAmountPiece(const QString &text)
 {
-    static const QRegularExpression piece(QStringLiteral("^[(（\\-－]?[0-9,.]*[)）]?$"));
-    return !text.isEmpty() && text.size() <= 24 && piece.match(text).hasMatch();
+    if (text.isEmpty() || text.size() > 24)
+        return false;
+    int from = 0;
+    int to = text.endsWith(QLatin1Char('\n')) ? text.size() - 1 : text.size();
+    const QChar first = text.at(0);
+    if (first == QLatin1Char('(') || first == QChar(0xFF08) || first == QLatin1Char('-') || first == QChar(0xFF0D))
+        from = 1;
+    if (to > from && (text.at(to - 1) == QLatin1Char(')') || text.at(to - 1) == QChar(0xFF09)))
+        --to;
+    for (int i = from; i < to; ++i) {
+        const QChar c = text.at(i);
+        if (!(c >= QLatin1Char('0') && c <= QLatin1Char('9')) && c != QLatin1Char(',') && c != QLatin1Char('.'))
+            return false;
+    }
+    return true;
 }
 
 // How far two pieces stand off one baseline: digits' feet, or their tops
@@ -138,8 +152,8 @@ bool ContinuesAmount(const QString &a, const QString &b, double gap, double glyp
         return b.front().isDigit();
     if (closers.contains(b.front()))
         return a.back().isDigit();
-    return open.match(a).hasMatch() && gap >= -std::max(1.0, kChainOverGlyphs * glyph)
-           && gap <= kChainTouchingGlyphs * glyph;
+    return gap >= -std::max(1.0, kChainOverGlyphs * glyph) && gap <= kChainTouchingGlyphs * glyph
+        && open.match(a).hasMatch();
 }
 
 bool WholeAmount(const QString &text)
@@ -170,14 +184,13 @@ bool SeparatorBetween(const QList<TextBox> &boxes, const QVector<int> &pieces, c
 // indices sorted by their centres, centres those centres): no amount goes
 // on over it.
 bool OtherBetween(const QList<TextBox> &boxes, const QVector<int> &byCentre, const QVector<double> &centres,
-                  const TextBox &a, const TextBox &b)
+                  const QVector<bool> &other, const TextBox &a, const TextBox &b)
 {
     const int from = int(std::upper_bound(centres.begin(), centres.end(), a.right - 1) - centres.begin());
     for (int k = from; k < byCentre.size() && centres.at(k) < b.left + 1; ++k) {
-        const TextBox &p = boxes.at(byCentre.at(k));
-        const QString text = p.text.trimmed();
-        if (!text.isEmpty() && !IsAmountPiece(text) && p.top > std::min(a.bottom, b.bottom)
-            && p.bottom < std::max(a.top, b.top))
+        const int i = byCentre.at(k);
+        const TextBox &p = boxes.at(i);
+        if (other.at(i) && p.top > std::min(a.bottom, b.bottom) && p.bottom < std::max(a.top, b.top))
             return true;
     }
     return false;
@@ -216,13 +229,24 @@ QVector<int> ChainAmountPieces(const QList<TextBox> &boxes, double jitter)
     const int n = boxes.size();
     QVector<int> next(n, -1);
     QVector<int> pieces;
+    // Each box's text and what it is, decided once: the passes below ask
+    // of every pair of pieces that may touch, page after page.
+    QVector<QString> texts(n);
+    QVector<bool> other(n, false);
+    QVector<double> glyphs(n, 0.0);
     for (int i = 0; i < n; ++i) {
-        if (IsAmountPiece(boxes.at(i).text.trimmed()))
+        texts[i] = boxes.at(i).text.trimmed();
+        if (IsAmountPiece(texts.at(i))) {
             pieces.append(i);
+            glyphs[i] = PieceGlyphWidth(boxes.at(i));
+        } else {
+            other[i] = !texts.at(i).isEmpty();
+        }
     }
     if (pieces.size() < 2 || pieces.size() > kMaxChainPieces)
         return next;
     std::sort(pieces.begin(), pieces.end(), [&boxes](int a, int b) { return boxes.at(a).left < boxes.at(b).left; });
+    const double widestGlyph = *std::max_element(glyphs.begin(), glyphs.end());
     QVector<double> lefts;
     for (const int i : qAsConst(pieces))
         lefts.append(boxes.at(i).left);
@@ -248,7 +272,7 @@ QVector<int> ChainAmountPieces(const QList<TextBox> &boxes, double jitter)
     QVector<QString> sofar(n);
     for (int i = 0; i < n; ++i) {
         chainOf[i] = i;
-        sofar[i] = boxes.at(i).text.trimmed();
+        sofar[i] = texts.at(i);
     }
     for (int pass = 0; pass < kMaxChainPasses; ++pass) {
         QVector<int> best(n, -1), bestBefore(n, -1);
@@ -256,27 +280,36 @@ QVector<int> ChainAmountPieces(const QList<TextBox> &boxes, double jitter)
         for (const int a : qAsConst(pieces)) {
             if (next.at(a) >= 0)
                 continue;
+            const QString &at = texts.at(a);
+            // After the first pass, only what the chain so far opens: a
+            // piece that ends no chain has nothing new to open.
+            if (pass > 0 && at == sofar.at(a))
+                continue;
             const TextBox &first = boxes.at(a);
-            const QString at = first.text.trimmed();
-            const double glyph = PieceGlyphWidth(first);
+            const double glyph = glyphs.at(a);
             const double from = first.right - kChainOverlapGlyphs * std::max(glyph, 1.0);
             const int start = int(std::lower_bound(lefts.begin(), lefts.end(), from) - lefts.begin());
+            // No piece further than a glyph of the page's widest goes on.
+            const double reach = std::max(glyph, widestGlyph);
             for (int k = start; k < pieces.size() && k - start < kMaxChainCandidates; ++k) {
                 const int b = pieces.at(k);
                 if (b == a || before.at(b) >= 0 || chainOf.at(a) == b)
                     continue;
                 const TextBox &second = boxes.at(b);
-                const double width = std::max(glyph, PieceGlyphWidth(second));
+                const double width = std::max(glyph, glyphs.at(b));
                 if (width <= 0.0)
                     continue;
                 const double gap = second.left - first.right;
-                if (gap > 4 * std::max({first.Height(), glyph, 1.0}))   // past any piece touching
+                if (gap > 4 * std::max({first.Height(), glyph, 1.0}) || gap > reach)   // past any piece touching
                     break;
                 if (gap < -kChainOverlapGlyphs * width || gap > width || second.right <= first.right)
                     continue;
-                const QString bt = second.text.trimmed();
-                // After the first pass, only what the chain so far opens.
-                if (pass > 0 && (at == sofar.at(a) || ContinuesAmount(at, bt, gap, width)))
+                // Off the line first: most pieces this near stand on other rows.
+                const double baseline = offBaseline(a, b);
+                if (baseline < 0)
+                    continue;
+                const QString &bt = texts.at(b);
+                if (pass > 0 && ContinuesAmount(at, bt, gap, width))
                     continue;
                 if (!ContinuesAmount(sofar.at(a), bt, gap, width))
                     continue;
@@ -284,8 +317,7 @@ QVector<int> ChainAmountPieces(const QList<TextBox> &boxes, double jitter)
                 if (HasDigit(at) && bt.front().isDigit() && at.back().isDigit()
                     && SeparatorBetween(boxes, pieces, lefts, first, second))
                     continue;
-                const double baseline = offBaseline(a, b);
-                if (baseline < 0 || OtherBetween(boxes, byCentre, centres, first, second))
+                if (OtherBetween(boxes, byCentre, centres, other, first, second))
                     continue;
                 // The piece right after, on the baseline: a separator between
                 // two digits' pieces comes before the digits after it.
@@ -309,7 +341,7 @@ QVector<int> ChainAmountPieces(const QList<TextBox> &boxes, double jitter)
             before[b] = a;
             for (int k = b; k >= 0; k = next.at(k)) {
                 chainOf[k] = chainOf.at(a);
-                sofar[k] = sofar.at(before.at(k)) + boxes.at(k).text.trimmed();
+                sofar[k] = sofar.at(before.at(k)) + texts.at(k);
             }
             grown = true;
         }
@@ -327,7 +359,7 @@ QVector<int> ChainAmountPieces(const QList<TextBox> &boxes, double jitter)
             continue;
         QString text;
         for (int i = head; i >= 0; i = next.at(i))
-            text += boxes.at(i).text.trimmed();
+            text += texts.at(i);
         if (WholeAmount(text))
             continue;
         for (int i = head; i >= 0;) {
@@ -462,7 +494,62 @@ QVector<QVector<int>> DraftRows(const QList<TextBox> &boxes, double median, cons
     return members;
 }
 
+// Whether two boxes are alike in all a grouping reads or hands on.
+bool SameBox(const TextBox &a, const TextBox &b)
+{
+    if (a.text != b.text || a.left != b.left || a.bottom != b.bottom || a.right != b.right || a.top != b.top
+        || a.labelTail != b.labelTail || a.cut != b.cut || a.parts.size() != b.parts.size())
+        return false;
+    for (int i = 0; i < a.parts.size(); ++i) {
+        if (!SameBox(a.parts.at(i), b.parts.at(i)))
+            return false;
+    }
+    return true;
+}
+
+bool SameBoxes(const QList<TextBox> &a, const QList<TextBox> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (int i = 0; i < a.size(); ++i) {
+        if (!SameBox(a.at(i), b.at(i)))
+            return false;
+    }
+    return true;
+}
+
+QList<TextRow> GroupRows(QList<TextBox> boxes, bool mergeNumericFragments);
+
 } // namespace
+
+// A page's boxes are grouped by each reader of the page and each path that
+// reads the file, a score of times over: the last few pages' rows are kept,
+// for the thread that grouped them.
+QList<TextRow> GroupTextBoxRows(QList<TextBox> boxes, bool mergeNumericFragments)
+{
+    struct Grouped {
+        QList<TextBox> boxes;
+        bool merged = false;
+        QList<TextRow> rows;
+    };
+    constexpr int kPagesKept = 8;
+    thread_local QList<Grouped> kept;
+    for (int i = 0; i < kept.size(); ++i) {
+        if (kept.at(i).merged == mergeNumericFragments && SameBoxes(kept.at(i).boxes, boxes)) {
+            if (i > 0)
+                kept.move(i, 0);
+            return kept.first().rows;
+        }
+    }
+    Grouped grouped;
+    grouped.boxes = boxes;
+    grouped.merged = mergeNumericFragments;
+    grouped.rows = GroupRows(std::move(boxes), mergeNumericFragments);
+    kept.prepend(grouped);
+    if (kept.size() > kPagesKept)
+        kept.removeLast();
+    return grouped.rows;
+}
 
 double Median(QVector<double> values)
 {
@@ -472,7 +559,9 @@ double Median(QVector<double> values)
     return values.at(values.size() / 2);
 }
 
-QList<TextRow> GroupTextBoxRows(QList<TextBox> boxes, bool mergeNumericFragments)
+namespace {
+
+QList<TextRow> GroupRows(QList<TextBox> boxes, bool mergeNumericFragments)
 {
     // The orderings allow a tolerance, so they are no strict weak order:
     // stable_sort stays within bounds whatever the comparisons say.
@@ -550,6 +639,8 @@ QList<TextRow> GroupTextBoxRows(QList<TextBox> boxes, bool mergeNumericFragments
     });
     return rows;
 }
+
+}   // namespace
 
 WorkbookSheet GenericPdfLayout(const QList<TextBox> &boxes, const QString &pageText, int pageNumber)
 {

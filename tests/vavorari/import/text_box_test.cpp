@@ -26,6 +26,8 @@ private slots:
     void MergesNumericFragments_data();
     void MergesNumericFragments();
     void FragmentsOfOneAmount();
+    void RowsFollowEveryChangeToAPage_data();
+    void RowsFollowEveryChangeToAPage();
     void AmountsAfterTheirCurrencySign_data();
     void AmountsAfterTheirCurrencySign();
     void ScannedAmountPiecesOffTheirRow_data();
@@ -310,6 +312,54 @@ void TextBoxTest::FragmentsOfOneAmount()
     QCOMPARE(rows.size(), 1);
     QCOMPARE(rows.first().boxes.size(), 2);
     QCOMPARE(rows.first().boxes.at(1).text, QStringLiteral("1,234.56"));
+}
+
+// A page's rows are kept for the readers grouping it again: a page changed
+// in any one thing its boxes hold is grouped anew.
+void TextBoxTest::RowsFollowEveryChangeToAPage_data()
+{
+    QTest::addColumn<QString>("change");
+    for (const char *change : {"text", "left", "right", "bottom", "top", "labelTail", "cut", "parts", "merging"})
+        QTest::newRow(change) << QString::fromLatin1(change);
+}
+
+void TextBoxTest::RowsFollowEveryChangeToAPage()
+{
+    QFETCH(QString, change);
+    QList<TextBox> page {Box("货币资金", 10, 0, 50, 10), Box("1,000", 100, 0, 120, 10), Box(".00", 120.5, 0, 130, 10)};
+    QCOMPARE(GroupTextBoxRows(page, true).first().boxes.size(), 2);
+    TextBox &label = page.first();
+    bool merging = true;
+    if (change == "text")
+        label.text = QStringLiteral("应收账款");
+    else if (change == "left")
+        label.left = 11;
+    else if (change == "right")
+        label.right = 49;
+    else if (change == "bottom")
+        label.bottom = 0.5;
+    else if (change == "top")
+        label.top = 9.5;
+    else if (change == "labelTail")
+        label.labelTail = true;
+    else if (change == "cut")
+        label.cut = true;
+    else if (change == "parts")
+        label.parts << Box("货币", 10, 0, 30, 10);
+    else
+        merging = false;
+    const QList<TextRow> rows = GroupTextBoxRows(page, merging);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.first().boxes.size(), merging ? 2 : 3);
+    const TextBox &read = rows.first().boxes.first();
+    QCOMPARE(read.text, label.text);
+    QCOMPARE(read.left, label.left);
+    QCOMPARE(read.right, label.right);
+    QCOMPARE(read.bottom, label.bottom);
+    QCOMPARE(read.top, label.top);
+    QCOMPARE(read.labelTail, label.labelTail);
+    QCOMPARE(read.cut, label.cut);
+    QCOMPARE(read.parts.size(), label.parts.size());
 }
 
 void TextBoxTest::AmountsAfterTheirCurrencySign_data()
