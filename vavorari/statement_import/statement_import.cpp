@@ -90,8 +90,7 @@ bool Fail(QList<FinancialStatementSet> *sets, QString *errorText, const QString 
     return false;
 }
 
-// A PDF's cells are the reader's placing of the page's words: a statement
-// read from one that breaks its own identities is taken as misread.
+// Where a statement was read, as its refusals name it.
 QString PdfPlace(int page)
 {
     return page > 0 ? QStringLiteral("PDF第%1页").arg(page) : QStringLiteral("PDF中");
@@ -102,6 +101,8 @@ QString SheetPlace(const WorkbookSheet &sheet)
     return QStringLiteral("工作表“%1”").arg(sheet.Name());
 }
 
+// A PDF's cells are the reader's placing of the page's words: a statement
+// read from one that breaks its own identities is taken as misread.
 QString MisreadPdfMessage(int page, const QList<StatementIdentityBreak> &breaks)
 {
     const QString where = PdfPlace(page);
