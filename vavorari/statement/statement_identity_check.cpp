@@ -163,37 +163,45 @@ private:
     // of its lines is a dormant company's print of none; on a few, the
     // figures beside them are what was lost. The second column alone left
     // blank is a first year's.
+    //
+    // Only the form's lines count: figures on lines it does not know (two
+    // sides' names run together, 货币资短期借款金) beside none on its own
+    // are the statement's figures read off their lines.
     void BlankColumns()
     {
         StatementIdentityBreak found;
         found.statement = m_statement;
+        QList<StatementLine> known;
         for (int i = 0; i < m_lines.size(); ++i) {
             const int f = m_match.formLine.value(i, -1);
             if (f < 0 || m_form.lines.at(f).role == Role::Heading)
                 continue;
             if (found.line.isEmpty())
                 found.line = m_lines.at(i).name;
-            ++found.listed;
+            known << m_lines.at(i);
         }
+        found.listed = known.size();
         // A 0 printed on a few lines is no figure read either: a dormant
         // print gives its none (0 or a dash) on most of them.
         const auto printed = [](const StatementLine &line, int column) {
             return line.held[column] && !line.blank[column];
         };
-        const auto blank = [this, &found, &printed](int column) {
-            const auto figured = std::any_of(m_lines.cbegin(), m_lines.cend(), [column, &printed](const StatementLine &line) {
-                return (printed(line, column) && line.amounts[column] != 0.0) || line.pending[column];
-            });
-            const auto nones = std::count_if(m_lines.cbegin(), m_lines.cend(), [column, &printed](const StatementLine &line) {
-                return line.dashed[column] || printed(line, column);
-            });
-            return !figured && 2 * nones <= found.listed;
+        const auto blank = [&known, &printed](int column) {
+            const auto figured =
+                std::any_of(known.cbegin(), known.cend(), [column, &printed](const StatementLine &line) {
+                    return (printed(line, column) && line.amounts[column] != 0.0) || line.pending[column];
+                });
+            const auto nones =
+                std::count_if(known.cbegin(), known.cend(), [column, &printed](const StatementLine &line) {
+                    return line.dashed[column] || printed(line, column);
+                });
+            return !figured && 2 * nones <= known.size();
         };
         if (found.listed == 0 || !blank(0))
             return;
         found.column = m_columns.value(0);
         found.blankColumns << found.column;
-        for (const StatementLine &line : qAsConst(m_lines)) {
+        for (const StatementLine &line : qAsConst(known)) {
             if (printed(line, 0) && !line.dashed[0])
                 found.zeroLines << line.name;
         }

@@ -403,6 +403,12 @@ void StatementIdentityCheckTest::BlankFigures_data()
     QTest::newRow("closing column blank but for a line printing 0")
         << PrintedZeroAmong(Blank(Balance2019(), 0), {QStringLiteral("货币资金")}) << false
         << QStringList{balance + QStringLiteral("“期末余额”列未读到任何金额（“期末余额”列只有“货币资金”印为 0）")};
+    // Two sides' names run together into lines the form does not know,
+    // with the figures: none of the form's lines has one.
+    QTest::newRow("closing column blank on the form's lines, figures on names run together")
+        << Inserted(Inserted(Blank(Balance2019(), 0), "货币资金", L("货币资短期借款金", 100, 90)), "存货",
+                    L("存货其他应付款", 80, 70))
+        << false << QStringList {balance + QStringLiteral("“期末余额”列未读到任何金额")};
     QTest::newRow("dormant: most lines printed 0, a few blank")
         << Blank(Zeros(Zeros(Balance2019(), 0), 1), 0, {QStringLiteral("货币资金"), QStringLiteral("应收账款")}) << false
         << QStringList();
