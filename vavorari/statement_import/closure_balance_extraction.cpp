@@ -419,21 +419,29 @@ QString TwoCompaniesText(const WorkbookSheet &sheet, const WorkbookSheet &other)
         .arg(otherCompany, company);
 }
 
+// The group's balance sheet beside the parent company's own: the group's
+// figures are no one company's; the page says which it can fill, and
+// leaves the choice of the file to the user. Empty where the two sheets
+// are not the group's and the parent's.
+QString GroupBesideParentText(const WorkbookSheet &sheet, const WorkbookSheet &other)
+{
+    const StatementScope here = StatementSheetScope(sheet);
+    const StatementScope there = StatementSheetScope(other);
+    if (here == there || here == StatementScope::Unsaid || there == StatementScope::Unsaid)
+        return QString();
+    const bool groupHere = here == StatementScope::Group;
+    return QStringLiteral("所选文件同时含合并资产负债表（%1）与母公司资产负债表（%2），未回填。注销清账按单个企业计算，"
+                          "可回填的是母公司资产负债表（合并资产负债表是集团的合计数，不是一家企业的余额）；"
+                          "请另存只含母公司资产负债表的文件后重新导入。")
+        .arg(StatementSheetPlace(groupHere ? sheet : other), StatementSheetPlace(groupHere ? other : sheet));
+}
+
 // The message of two sheets giving one balance differently.
 QString DifferentBalancesText(const WorkbookSheet &sheet, const WorkbookSheet &other)
 {
-    // The group's balance sheet beside the parent company's own: the
-    // group's figures are no one company's; the page says which it can
-    // fill, and leaves the choice of the file to the user.
-    const StatementScope here = StatementSheetScope(sheet);
-    const StatementScope there = StatementSheetScope(other);
-    if (here != there && here != StatementScope::Unsaid && there != StatementScope::Unsaid) {
-        const bool groupHere = here == StatementScope::Group;
-        return QStringLiteral("所选文件同时含合并资产负债表（%1）与母公司资产负债表（%2），未回填。注销清账按单个企业计算，"
-                              "可回填的是母公司资产负债表（合并资产负债表是集团的合计数，不是一家企业的余额）；"
-                              "请另存只含母公司资产负债表的文件后重新导入。")
-            .arg(StatementSheetPlace(groupHere ? sheet : other), StatementSheetPlace(groupHere ? other : sheet));
-    }
+    const QString scopes = GroupBesideParentText(sheet, other);
+    if (!scopes.isEmpty())
+        return scopes;
     const QString companies = TwoCompaniesText(sheet, other);
     if (!companies.isEmpty())
         return QStringLiteral("多个资产负债表的期末余额不一致：") + companies;
@@ -671,8 +679,19 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &file, QMap<QString, doubl
         if (!TakesFiguresFrom(sheets.analyses.at(i), sheets.anyBalanceSheet))
             continue;
         QString message;
-        if (!FillFromSheet(sheets, i, checks.value(i), twoWays, fileWays, rounding, fill, &message))
+        if (!FillFromSheet(sheets, i, checks.value(i), twoWays, fileWays, rounding, fill, &message)) {
+            // Beside the parent's, the group's balance sheet is refused for
+            // what it is, whatever in either stops the fill first (the
+            // group's totals past the page's range).
+            for (int j = 0; j < sheets.analyses.size(); ++j) {
+                if (j == i || !TakesFiguresFrom(sheets.analyses.at(j), sheets.anyBalanceSheet))
+                    continue;
+                const QString scopes = GroupBesideParentText(*sheets.workbook.SheetAt(i), *sheets.workbook.SheetAt(j));
+                if (!scopes.isEmpty())
+                    return Fail(values, errorText, scopes);
+            }
             return Fail(values, errorText, message);
+        }
     }
     if (fill.values.isEmpty()) {
         const QString lookalike = AccountRecordRefusal(sheets.workbook, sheets.analyses);

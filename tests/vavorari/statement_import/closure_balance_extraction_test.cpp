@@ -827,6 +827,23 @@ void ClosureBalanceExtractionTest::GroupBesideParent()
     QVERIFY2(!error.contains(QStringLiteral("不一致")) && error.contains(QStringLiteral("可回填的是母公司资产负债表")),
              qPrintable(error));
     QVERIFY(values.isEmpty());
+    // The group's figures past what the page fills (资产总计 27 亿), its
+    // sheet before or after the parent's: refused for holding both.
+    Rows large = rows;
+    for (QStringList &row : large) {
+        for (QString &cell : row) {
+            if (cell.startsWith(QLatin1Char('#')))
+                cell = QStringLiteral("#%1").arg(cell.mid(1).toDouble() * 10000, 0, 'f', 2);
+        }
+    }
+    parent = SideBySide();
+    parent[0][0] = titles.at(1);
+    for (const bool groupFirst : {true, false}) {
+        const SpreadsheetWorkbook book = groupFirst ? Book({{sheets.at(0), large}, {sheets.at(1), parent}})
+                                                    : Book({{sheets.at(1), parent}, {sheets.at(0), large}});
+        QVERIFY(!ExtractClosureBalances(book, &values, &error));
+        QVERIFY2(error.contains(QStringLiteral("可回填的是母公司资产负债表")), qPrintable(error));
+    }
     // A workbook of one scope reads as before.
     QVERIFY2(ExtractClosureBalances(Book({{sheets.at(0), rows}}), &values, &error), qPrintable(error));
     QCOMPARE(values.value("cash"), 125000.5);
