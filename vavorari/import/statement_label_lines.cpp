@@ -229,7 +229,9 @@ void AttachLabelLines(QList<TextRow> &rows, const StatementHeader &header)
     for (int i = 0; i < rows.size(); ++i) {
         if (amounts.at(i) || rows.at(i).centre >= headerLine || rows.at(i).boxes.isEmpty() || signature.at(i))
             continue;
-        const int to = WrappedNameRow(rows, i, header);
+        int to = WrappedNameRow(rows, i, header);
+        if (to < 0)
+            to = ThreeLineNameRow(rows, i, header);
         if (to < 0)
             continue;
         lines[to].append(i);

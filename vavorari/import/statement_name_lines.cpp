@@ -568,6 +568,61 @@ int WrappedNameRow(const QList<TextRow> &rows, int row, const StatementHeader &h
     return owner;
 }
 
+namespace {
+
+// A column's words as a form's name: a figure before them (an item number,
+// or the digits of an amount wrapped in the cell beside) is none of it.
+QString NameWords(const ColumnText &in)
+{
+    QString words = RemoveWhitespace(in.text);
+    const QString lead = RemoveWhitespace(in.first.text);
+    if (LooksNumeric(lead) && words.startsWith(lead))
+        words.remove(0, lead.size());
+    return words;
+}
+
+}   // namespace
+
+int ThreeLineNameRow(const QList<TextRow> &rows, int row, const StatementHeader &header)
+{
+    // A line or two apart, as a cell's lines and its amounts stand.
+    constexpr double kReachInRows = 2.0;   // row heights
+    const auto near = [&rows](int a, int b) {
+        return std::fabs(rows.at(a).centre - rows.at(b).centre)
+            <= kReachInRows * std::max(rows.at(a).height, rows.at(b).height);
+    };
+    int owner = -1;
+    for (int c = 0; c < header.boxes.size(); ++c) {
+        if (!header.labelColumn.at(c))
+            continue;
+        const ColumnText line = TextIn(rows.at(row), c, header);
+        if (!line.any)
+            continue;
+        int found = -1;
+        // The line first (the middle below it) or last (the middle above).
+        for (const int step : {1, -1}) {
+            const int middle = row + step;
+            const int other = row + 2 * step;
+            if (other < 0 || other >= rows.size() || rows.at(middle).centre >= header.line
+                || rows.at(other).centre >= header.line || !SideHoldsAmounts(rows.at(middle), c, header)
+                || SideHoldsAmounts(rows.at(other), c, header) || !near(row, middle) || !near(middle, other))
+                continue;
+            const ColumnText mid = TextIn(rows.at(middle), c, header);
+            const ColumnText far = TextIn(rows.at(other), c, header);
+            if (!mid.any || !far.any)
+                continue;
+            const QString first = NameWords(step > 0 ? line : far);
+            const QString last = NameWords(step > 0 ? far : line);
+            if (MakesOneLineOfThree(first, NameWords(mid), last))
+                found = middle;
+        }
+        if (found < 0 || (owner >= 0 && owner != found))
+            return -1;
+        owner = found;
+    }
+    return owner;
+}
+
 QList<TextBox> NamesFillingTheirCells(const QList<TextRow> &rows, int row, const StatementHeader &header)
 {
     QList<TextBox> names;

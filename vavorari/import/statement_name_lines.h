@@ -57,6 +57,13 @@ QVector<int> CellLineRows(const QList<TextRow> &rows, double headerLine, const Q
 // for none, or where its names in two label columns say otherwise.
 int WrappedNameRow(const QList<TextRow> &rows, int row, const StatementHeader &header);
 
+// The row a line without amounts goes on as the first or the last line of
+// a name wrapped over three (MakesOneLineOfThree), its amounts beside the
+// middle line, next to it in its label column: 应付 over 职工 (its
+// amounts) over 薪酬 in a narrow cell. -1 for none, or where its names in
+// two label columns say otherwise.
+int ThreeLineNameRow(const QList<TextRow> &rows, int row, const StatementHeader &header);
+
 // A Word table breaks a row over two pages, the rest of its wrapped names
 // atop the next page. The last line of each name of rows[row] that fills
 // its cell, by column of header; a box without text where none does.

@@ -72,3 +72,10 @@ WrappedNamePart ReadWrappedNamePart(const QString &above, const QString &line, c
         return WrappedNamePart::FirstOfBelow;
     return WrappedNamePart::Own;
 }
+
+bool MakesOneLineOfThree(const QString &first, const QString &middle, const QString &last)
+{
+    const auto formLine = [](const QString &text) { return FormLine(Canon(text)); };
+    return formLine(first + middle + last) && !formLine(middle) && !formLine(first + middle)
+        && !formLine(middle + last);
+}

@@ -18,3 +18,9 @@ enum class WrappedNamePart { Own, RestOfAbove, FirstOfBelow };
 // above, below: the names of the lines next to it that hold amounts, empty
 // where the line next to it holds none.
 WrappedNamePart ReadWrappedNamePart(const QString &above, const QString &line, const QString &below);
+
+// A name wrapped over three lines, its amounts beside the middle one (a
+// narrow cell centring them: 应付 over 职工 over 薪酬): whether the three
+// make a form's line that neither the middle alone nor it with either
+// other line makes.
+bool MakesOneLineOfThree(const QString &first, const QString &middle, const QString &last);

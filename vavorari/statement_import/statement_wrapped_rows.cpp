@@ -66,19 +66,6 @@ QList<NameCell> NamesIn(const QList<SheetRow> &rows, int column, int sideEnd)
     return out;
 }
 
-// Whether a name wrapped over three lines, its amounts beside the middle
-// one (a cell centred on its lines), makes a form's line that no two of
-// its lines make.
-bool MakeOneLineOfThree(const QString &first, const QString &middle, const QString &last)
-{
-    const QHash<QString, int> &forms = FormLineKinds();
-    const auto formLine = [&forms](const QString &text) {
-        return (forms.value(ReadStatementLineName(text).canon) & (kBalance | kIncome)) != 0;
-    };
-    return formLine(first + middle + last) && !formLine(middle) && !formLine(first + middle)
-           && !formLine(middle + last);
-}
-
 } // namespace
 
 WorkbookSheet WithWrappedNamesJoined(const WorkbookSheet &sheet)
@@ -92,7 +79,7 @@ WorkbookSheet WithWrappedNamesJoined(const WorkbookSheet &sheet)
         QList<NameCell> names = NamesIn(rows, column, sideEnd);
         for (int i = 1; i + 1 < names.size(); ++i) {
             if (!names.at(i).holds || names.at(i - 1).holds || names.at(i + 1).holds
-                || !MakeOneLineOfThree(names.at(i - 1).text, names.at(i).text, names.at(i + 1).text))
+                || !MakesOneLineOfThree(names.at(i - 1).text, names.at(i).text, names.at(i + 1).text))
                 continue;
             WorkbookCell cell = *out.FindCell(names.at(i).row, column);
             cell.text = names.at(i - 1).text + names.at(i).text + names.at(i + 1).text;

@@ -98,46 +98,12 @@ struct Line
     QStringList claimsAmounts;
 };
 
-} // namespace
-
-class StatementCentredCellsTest : public QObject
+// A two-sided balance sheet printed from a web table, its claims' heading
+// over the given lines: each name's lines centred on its row's middle, the
+// row's amounts there. Read, each name's lines are its own column's, and
+// the amounts between them are its.
+void CheckTwoSidedPage(const QStringList &heading, const QList<Line> &lines, bool pieces, double padding)
 {
-    Q_OBJECT
-
-private slots:
-    void TwoSidedNamesWrappedAroundTheirAmounts_data();
-    void TwoSidedNamesWrappedAroundTheirAmounts();
-    void AmountsWrappedAroundTheirRowsMiddle_data();
-    void AmountsWrappedAroundTheirRowsMiddle();
-    void ACentredCellEndsItsPage();
-};
-
-void StatementCentredCellsTest::TwoSidedNamesWrappedAroundTheirAmounts_data()
-{
-    QTest::addColumn<QStringList>("heading");  // the claims' heading's lines in its cell
-    QTest::addColumn<bool>("pieces");          // amounts in glyph pieces
-    QTest::addColumn<double>("padding");       // between a row's cells' last and the next row's first lines
-    const QStringList narrow = {QStringLiteral("负债和"), QStringLiteral("所有者"), QStringLiteral("权益"),
-                                QStringLiteral("（或股"), QStringLiteral("东权"), QStringLiteral("益）")};
-    const QStringList wider = {QStringLiteral("负债和所有"), QStringLiteral("者权益（或"), QStringLiteral("股东权益）")};
-    QTest::newRow("six heading lines, amounts whole") << narrow << false << 7.0;
-    QTest::newRow("six heading lines, amounts in pieces") << narrow << true << 7.0;
-    QTest::newRow("three heading lines, amounts whole") << wider << false << 7.0;
-    QTest::newRow("three heading lines, amounts in pieces") << wider << true << 7.0;
-    // Rows hardly further apart than a cell's lines.
-    QTest::newRow("rows close, amounts whole") << wider << false << 3.0;
-    QTest::newRow("rows close, amounts in pieces") << narrow << true << 3.0;
-}
-
-// A two-sided balance sheet printed from a web table: both sides' names
-// wrap in their narrow cells, each over as many lines as it needs, the
-// row's amounts at its middle; the claims' heading wraps too. Each name's
-// lines are its own column's, and the amounts between them are its.
-void StatementCentredCellsTest::TwoSidedNamesWrappedAroundTheirAmounts()
-{
-    QFETCH(QStringList, heading);
-    QFETCH(bool, pieces);
-    QFETCH(double, padding);
     QList<TextBox> page;
     const double headingCentre = 708.0;
     const auto headingBox = [&](const QString &text, double left) {
@@ -150,29 +116,6 @@ void StatementCentredCellsTest::TwoSidedNamesWrappedAroundTheirAmounts()
     headingBox(QStringLiteral("期末余额"), 385.0);
     headingBox(QStringLiteral("年初余额"), 472.0);
     NameLines(page, heading, kClaims.nameLeft, headingCentre + kLinePitch * (heading.size() - 1) / 2.0);
-    const QList<Line> lines = {
-        {{QStringLiteral("流动"), QStringLiteral("资"), QStringLiteral("产：")}, {}, {QStringLiteral("流动负债：")}, {}},
-        {{QStringLiteral("货币"), QStringLiteral("资金")}, {"1,901,560.40", "986,210.40"},
-         {QStringLiteral("短期借款")}, {"1,500,000.00", "1,800,000.00"}},
-        {{QStringLiteral("交易"), QStringLiteral("性金"), QStringLiteral("融资"), QStringLiteral("产")}, {"0.00", "0.00"},
-         {QStringLiteral("应付账款")}, {"1,386,500.00", "1,254,800.00"}},
-        {{QStringLiteral("预付"), QStringLiteral("账款")}, {"156,800.00", "132,500.00"},
-         {QStringLiteral("应付职工薪"), QStringLiteral("酬")}, {"325,600.00", "298,400.00"}},
-        {{QStringLiteral("无形"), QStringLiteral("资产")}, {"612,000.00", "655,000.00"},
-         {QStringLiteral("非流动负债"), QStringLiteral("合计")}, {"1,000,000.00", "1,200,000.00"}},
-        {{QStringLiteral("长期"), QStringLiteral("待摊"), QStringLiteral("费用")}, {"84,000.00", "126,000.00"},
-         {QStringLiteral("负债合计")}, {"4,663,600.00", "4,955,500.00"}},
-        {{QStringLiteral("存货")}, {"1,512,000.00", "1,491,000.00"},
-         {QStringLiteral("其他应付款")}, {"95,200.00", "88,600.00"}},
-        // The other side's group over more lines, the amounts on one of them.
-        {{QStringLiteral("非流"), QStringLiteral("动资"), QStringLiteral("产合"), QStringLiteral("计")},
-         {"4,561,200.00", "4,901,600.00"},
-         {QStringLiteral("所有者"), QStringLiteral("权益"), QStringLiteral("（或股"), QStringLiteral("东权"),
-          QStringLiteral("益）：")},
-         {}},
-        {{QStringLiteral("资产"), QStringLiteral("总计")}, {"10,360,160.40", "9,706,610.40"},
-         {QStringLiteral("实收资本")}, {"3,000,000.00", "3,000,000.00"}},
-    };
     double top = headingCentre - kLinePitch * (heading.size() + 1) / 2.0 - padding;
     for (const Line &line : lines) {
         const int count = std::max(line.assets.size(), line.claims.size());
@@ -204,6 +147,115 @@ void StatementCentredCellsTest::TwoSidedNamesWrappedAroundTheirAmounts()
                 QCOMPARE(sheet.CellNumber(row, 4 + c), Number(line.claimsAmounts.at(c)));
         }
     }
+}
+
+} // namespace
+
+class StatementCentredCellsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void TwoSidedNamesWrappedAroundTheirAmounts_data();
+    void TwoSidedNamesWrappedAroundTheirAmounts();
+    void ANameOverThreeLinesFiguredInTheMiddle_data();
+    void ANameOverThreeLinesFiguredInTheMiddle();
+    void AmountsWrappedAroundTheirRowsMiddle_data();
+    void AmountsWrappedAroundTheirRowsMiddle();
+    void ACentredCellEndsItsPage();
+};
+
+void StatementCentredCellsTest::TwoSidedNamesWrappedAroundTheirAmounts_data()
+{
+    QTest::addColumn<QStringList>("heading");  // the claims' heading's lines in its cell
+    QTest::addColumn<bool>("pieces");          // amounts in glyph pieces
+    QTest::addColumn<double>("padding");       // between a row's cells' last and the next row's first lines
+    const QStringList narrow = {QStringLiteral("负债和"), QStringLiteral("所有者"), QStringLiteral("权益"),
+                                QStringLiteral("（或股"), QStringLiteral("东权"), QStringLiteral("益）")};
+    const QStringList wider = {QStringLiteral("负债和所有"), QStringLiteral("者权益（或"), QStringLiteral("股东权益）")};
+    QTest::newRow("six heading lines, amounts whole") << narrow << false << 7.0;
+    QTest::newRow("six heading lines, amounts in pieces") << narrow << true << 7.0;
+    QTest::newRow("three heading lines, amounts whole") << wider << false << 7.0;
+    QTest::newRow("three heading lines, amounts in pieces") << wider << true << 7.0;
+    // Rows hardly further apart than a cell's lines.
+    QTest::newRow("rows close, amounts whole") << wider << false << 3.0;
+    QTest::newRow("rows close, amounts in pieces") << narrow << true << 3.0;
+}
+
+// A two-sided balance sheet printed from a web table: both sides' names
+// wrap in their narrow cells, each over as many lines as it needs, the
+// row's amounts at its middle; the claims' heading wraps too. Each name's
+// lines are its own column's, and the amounts between them are its.
+void StatementCentredCellsTest::TwoSidedNamesWrappedAroundTheirAmounts()
+{
+    QFETCH(QStringList, heading);
+    QFETCH(bool, pieces);
+    QFETCH(double, padding);
+    const QList<Line> lines = {
+        {{QStringLiteral("流动"), QStringLiteral("资"), QStringLiteral("产：")}, {}, {QStringLiteral("流动负债：")}, {}},
+        {{QStringLiteral("货币"), QStringLiteral("资金")}, {"1,901,560.40", "986,210.40"},
+         {QStringLiteral("短期借款")}, {"1,500,000.00", "1,800,000.00"}},
+        {{QStringLiteral("交易"), QStringLiteral("性金"), QStringLiteral("融资"), QStringLiteral("产")}, {"0.00", "0.00"},
+         {QStringLiteral("应付账款")}, {"1,386,500.00", "1,254,800.00"}},
+        {{QStringLiteral("预付"), QStringLiteral("账款")}, {"156,800.00", "132,500.00"},
+         {QStringLiteral("应付职工薪"), QStringLiteral("酬")}, {"325,600.00", "298,400.00"}},
+        {{QStringLiteral("无形"), QStringLiteral("资产")}, {"612,000.00", "655,000.00"},
+         {QStringLiteral("非流动负债"), QStringLiteral("合计")}, {"1,000,000.00", "1,200,000.00"}},
+        {{QStringLiteral("长期"), QStringLiteral("待摊"), QStringLiteral("费用")}, {"84,000.00", "126,000.00"},
+         {QStringLiteral("负债合计")}, {"4,663,600.00", "4,955,500.00"}},
+        {{QStringLiteral("存货")}, {"1,512,000.00", "1,491,000.00"},
+         {QStringLiteral("其他应付款")}, {"95,200.00", "88,600.00"}},
+        // The other side's group over more lines, the amounts on one of them.
+        {{QStringLiteral("非流"), QStringLiteral("动资"), QStringLiteral("产合"), QStringLiteral("计")},
+         {"4,561,200.00", "4,901,600.00"},
+         {QStringLiteral("所有者"), QStringLiteral("权益"), QStringLiteral("（或股"), QStringLiteral("东权"),
+          QStringLiteral("益）：")},
+         {}},
+        {{QStringLiteral("资产"), QStringLiteral("总计")}, {"10,360,160.40", "9,706,610.40"},
+         {QStringLiteral("实收资本")}, {"3,000,000.00", "3,000,000.00"}},
+    };
+    CheckTwoSidedPage(heading, lines, pieces, padding);
+}
+
+void StatementCentredCellsTest::ANameOverThreeLinesFiguredInTheMiddle_data()
+{
+    QTest::addColumn<bool>("pieces");
+    QTest::newRow("amounts whole") << false;
+    QTest::newRow("amounts in pieces") << true;
+}
+
+// A narrow claims column wraps 应付职工薪酬 over three lines, its amounts
+// beside the middle one, between names of two lines with their own
+// amounts: its first line is no rest of 合同负债, its last no first line of
+// 应交税费.
+void StatementCentredCellsTest::ANameOverThreeLinesFiguredInTheMiddle()
+{
+    QFETCH(bool, pieces);
+    const QList<Line> lines = {
+        {{QStringLiteral("流动资产：")}, {}, {QStringLiteral("流动负债：")}, {}},
+        {{QStringLiteral("货币资金")},
+         {"7,194,320.72", "6,470,367.58"},
+         {QStringLiteral("短期"), QStringLiteral("借款")},
+         {"7,888,618.91", "7,339,197.15"}},
+        {{QStringLiteral("其他"), QStringLiteral("应收"), QStringLiteral("款")},
+         {"801,970.27", "706,735.65"},
+         {QStringLiteral("合同"), QStringLiteral("负债")},
+         {"2,850,839.57", "2,509,611.77"}},
+        {{QStringLiteral("存货")},
+         {"11,458,677.58", "10,444,177.58"},
+         {QStringLiteral("应付"), QStringLiteral("职工"), QStringLiteral("薪酬")},
+         {"1,974,852.78", "1,779,354.94"}},
+        {{QStringLiteral("合同"), QStringLiteral("资产")},
+         {"1,480,022.59", "1,347,264.32"},
+         {QStringLiteral("应交"), QStringLiteral("税费")},
+         {"1,069,990.07", "966,173.25"}},
+        {{QStringLiteral("预付"), QStringLiteral("款项")},
+         {"1,732,743.62", "1,580,920.21"},
+         {QStringLiteral("其他"), QStringLiteral("应付"), QStringLiteral("款")},
+         {"1,625,286.85", "1,481,033.37"}},
+    };
+    CheckTwoSidedPage({QStringLiteral("负债和所有"), QStringLiteral("者权益（或"), QStringLiteral("股东权益）")}, lines,
+                      pieces, 7.0);
 }
 
 void StatementCentredCellsTest::AmountsWrappedAroundTheirRowsMiddle_data()
