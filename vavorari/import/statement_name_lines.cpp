@@ -527,9 +527,16 @@ bool SideHoldsAmounts(const TextRow &row, int c, const StatementHeader &header)
 
 }   // namespace
 
+namespace {
+
+// How far a wrapped name's lines stand from the line holding its amounts:
+// a line or two, in row heights.
+constexpr double kReachInRows = 2.0;
+
+}   // namespace
+
 int WrappedNameRow(const QList<TextRow> &rows, int row, const StatementHeader &header)
 {
-    constexpr double kReachInRows = 2.0;  // row heights
     int owner = -1;
     for (int c = 0; c < header.boxes.size(); ++c) {
         if (!header.labelColumn.at(c))
@@ -585,8 +592,6 @@ QString NameWords(const ColumnText &in)
 
 int ThreeLineNameRow(const QList<TextRow> &rows, int row, const StatementHeader &header)
 {
-    // A line or two apart, as a cell's lines and its amounts stand.
-    constexpr double kReachInRows = 2.0;   // row heights
     const auto near = [&rows](int a, int b) {
         return std::fabs(rows.at(a).centre - rows.at(b).centre)
             <= kReachInRows * std::max(rows.at(a).height, rows.at(b).height);
