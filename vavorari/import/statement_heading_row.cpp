@@ -750,6 +750,29 @@ QList<TextBox> RepeatedHeadingWords(const QList<TextRow> &rows, int index, int a
 
 namespace {
 
+bool HoldsAnAmount(const TextRow &row)
+{
+    return std::any_of(row.boxes.begin(), row.boxes.end(), [](const TextBox &box) {
+        double number = 0.0;
+        return ReadStatementAmount(box.text, &number) == StatementAmount::Number;
+    });
+}
+
+// A heading row is the one nearest above the lines' amounts: a row of
+// words heading amounts over another heading row (a period line, 2023年1—12月
+// or 2023年12月31日 before 单位：元) is the statement's period.
+bool HeadsNoAmounts(const QList<TextRow> &rows, int r)
+{
+    for (int below = r + 1; below < rows.size(); ++below) {
+        if (HoldsAnAmount(rows.at(below)))
+            return false;
+        const HeadingRow heading = ReadHeadingRow(rows.at(below));
+        if (heading.labels >= 1 || heading.periods >= 1)
+            return true;
+    }
+    return false;
+}
+
 QStringList WordsByLeft(QList<TextBox> words)
 {
     std::sort(words.begin(), words.end(), [](const TextBox &a, const TextBox &b) { return a.left < b.left; });
@@ -766,9 +789,10 @@ QList<TextBox> HeadingWordsPastTheirLabel(const QList<TextBox> &boxes)
     // The row of the most, the lower of two alike (the date over it heads as many or fewer).
     QList<TextBox> most;
     int periods = 0;
-    for (const TextRow &row : GroupTextBoxRows(boxes, true)) {
-        const HeadingRow heading = ReadHeadingRow(row);
-        if (heading.periods < std::max(periods, 1))
+    const QList<TextRow> rows = GroupTextBoxRows(boxes, true);
+    for (int r = 0; r < rows.size(); ++r) {
+        const HeadingRow heading = ReadHeadingRow(rows.at(r));
+        if (heading.periods < std::max(periods, 1) || HeadsNoAmounts(rows, r))
             continue;
         QList<TextBox> words = heading.words;
         std::sort(words.begin(), words.end(), [](const TextBox &a, const TextBox &b) { return a.left < b.left; });

@@ -64,6 +64,21 @@ void StatementColumnsApartTest::ColumnsCutOffAPage_data()
         << QStringList{"利润表@200,760", "2023年度@200,740", "项目@20,720", "本期金额@200,720", "上期金额@320,720",
                        "营业收入@20,700", "9,000.00@220,700", "8,000.00@340,700"}
         << QStringList();
+    // Its period line with the unit and no 编制单位, the names indented in their cells.
+    QTest::newRow("its period and unit over its heading row")
+        << QStringList{"利润表@200,760", "2023年1—12月@20,740", "单位：元@400,740", "项目@30,720", "附注@140,720",
+                       "本期金额@200,720", "上期金额@320,720", "营业收入@30,700", "9,000.00@220,700",
+                       "8,000.00@340,700"}
+        << QStringList();
+    QTest::newRow("its balance date and unit over its heading row")
+        << QStringList{"资产负债表@200,760", "2023年12月31日@20,740", "单位：元@400,740", "项目@30,720",
+                       "附注@140,720", "期末余额@200,720", "年初余额@320,720", "货币资金@30,700", "9,000.00@220,700",
+                       "8,000.00@340,700"}
+        << QStringList();
+    QTest::newRow("the amounts under their date")
+        << QStringList{"2023年12月31日@20,740", "期末余额@20,720", "年初余额@140,720", "1,000.00@40,700",
+                       "800.00@160,700"}
+        << QStringList{"期末余额", "年初余额"};
     QTest::newRow("its heading over two rows, its lines on the claims' side")
         << QStringList{"资产@20,740", "负债和所有者权益@300,740", "2023年12月31日@140,720", "2022年12月31日@220,720",
                        "2023年12月31日@480,720", "2022年12月31日@560,720", "资本公积@300,700",

@@ -184,6 +184,8 @@ private slots:
     void LaterPageAtAScaleOfItsOwn();
     void OneAmountColumnReadsUnlessThePrintCutIt_data();
     void OneAmountColumnReadsUnlessThePrintCutIt();
+    void APeriodLineHeadsNoColumn_data();
+    void APeriodLineHeadsNoColumn();
     void StatementsOneBelowTheOther_data();
     void StatementsOneBelowTheOther();
     void ACompanyNameOverATitle_data();
@@ -1679,6 +1681,53 @@ void StatementPageLayoutTest::OneAmountColumnReadsUnlessThePrintCutIt()
         QCOMPARE(after.CellNumber(RowOf(after, QStringLiteral("短期借款")), 2), claim);
         QCOMPARE(after.CellText(0, 0), QStringLiteral("流动负债："));  // its rows below its heading row only
     }
+}
+
+void StatementPageLayoutTest::APeriodLineHeadsNoColumn_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("period");
+    QTest::addColumn<QString>("line");
+    // The next statement on the next page: its title, its period and unit
+    // on one line at the page's edge (no 编制单位), the names indented in
+    // their cells under its own heading row.
+    QTest::newRow("an income statement's months") << "利润表" << "2023年1—12月" << "营业收入";
+    QTest::newRow("the parent's balance date") << "母公司资产负债表" << "2023年12月31日" << "货币资金";
+    QTest::newRow("an income statement's year") << "合并利润表" << "2023年度" << "营业收入";
+}
+
+// A period line is the statement's period, never the columns a print cut
+// off the page before: the heading row is the one over the lines' amounts.
+void StatementPageLayoutTest::APeriodLineHeadsNoColumn()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, period);
+    QFETCH(QString, line);
+    const QList<TextBox> first = OneSidedFirstPage();
+    StatementHeader carried;
+    QString found;
+    RebuildSheetRowsFromTextBoxes(1, TextOf(first), first, &found, &carried);
+    QCOMPARE(found, QString());
+    const QList<TextBox> next = {
+        Box(title, 200, 780, 200 + 10 * title.size(), 790),
+        Box(period, 20, 760, 20 + 8 * period.size(), 770),
+        Box("单位：元", 340, 760, 380, 770),
+        Box("项目", 24, 740, 44, 750),
+        Box("附注", 200, 740, 220, 750),
+        Box("本期金额", 260, 740, 300, 750),
+        Box("上期金额", 340, 740, 380, 750),
+        Box(line, 24, 720, 64, 730),
+        Box("9,000.00", 270, 720, 300, 730),
+        Box("8,000.00", 350, 720, 380, 730),
+    };
+    bool continued = true;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(2, TextOf(next), next, &found, &carried, &continued);
+    QCOMPARE(found, QString());
+    QVERIFY(!continued);
+    const int row = RowOf(sheet, line);
+    QVERIFY(row >= 0);
+    QCOMPARE(sheet.CellNumber(row, 2), 9000.0);
+    QCOMPARE(sheet.CellNumber(row, 3), 8000.0);
 }
 
 void StatementPageLayoutTest::StatementTitlesOnAPage_data()
