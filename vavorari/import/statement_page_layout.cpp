@@ -96,7 +96,14 @@ void JoinWrappedPeriodHeadings(QList<TextBox> &working)
         if (std::none_of(row.boxes.begin(), row.boxes.end(), IsLabelBox))
             continue;
         QList<QPair<TextBox, TextBox>> wrapped;
-        for (const TextBox &first : row.boxes) {
+        // A cell centring its lines puts the label between them: the first
+        // line on the row right over the heading row, the rest right under.
+        QList<TextBox> firsts = row.boxes;
+        const bool centred = i > 0 && rows.at(i - 1).centre - rows.at(i + 1).centre
+                                          <= 2.2 * std::max(rows.at(i - 1).height, rows.at(i + 1).height);
+        if (centred)
+            firsts += rows.at(i - 1).boxes;
+        for (const TextBox &first : qAsConst(firsts)) {
             const QString word = RemoveWhitespace(first.text);
             for (const TextBox &rest : rows.at(i + 1).boxes) {
                 const bool aligned = std::fabs(rest.left - first.left) <= row.height

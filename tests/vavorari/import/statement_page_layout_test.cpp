@@ -4326,14 +4326,21 @@ void StatementPageLayoutTest::PeriodHeadingsWrappedInTheirCells_data()
     QTest::addColumn<QStringList>("closing");  // each heading's two lines
     QTest::addColumn<QStringList>("opening");
     QTest::addColumn<int>("align");  // the cell's lines at its left (0), middle (1) or right edge (2)
-    QTest::newRow("dates") << QStringList{"2024年12月31", "日"} << QStringList{"2023年12月31", "日"} << 0;
-    QTest::newRow("balances") << QStringList{"期末余", "额"} << QStringList{"年初余", "额"} << 0;
-    QTest::newRow("one of them") << QStringList{"2024年12月31", "日"} << QStringList{"2023年12月31日"} << 0;
+    QTest::addColumn<double>("labels");  // how far the labels stand under the heading's first line
+    QTest::newRow("dates") << QStringList{"2024年12月31", "日"} << QStringList{"2023年12月31", "日"} << 0 << 0.0;
+    QTest::newRow("balances") << QStringList{"期末余", "额"} << QStringList{"年初余", "额"} << 0 << 0.0;
+    QTest::newRow("one of them") << QStringList{"2024年12月31", "日"} << QStringList{"2023年12月31日"} << 0 << 0.0;
     // A word processor's table centres its headings.
-    QTest::newRow("dates centred") << QStringList{"2024 年 12 月 31", "日"} << QStringList{"2023 年 12 月 31", "日"} << 1;
+    QTest::newRow("dates centred") << QStringList{"2024 年 12 月 31", "日"} << QStringList{"2023 年 12 月 31", "日"} << 1 << 0.0;
     QTest::newRow("the day's number with it, centred") << QStringList{"2024 年 12 月", "31 日"}
-                                                       << QStringList{"2023 年 12 月", "31 日"} << 1;
-    QTest::newRow("dates at the right") << QStringList{"2024年12月31", "日"} << QStringList{"2023年12月31", "日"} << 2;
+                                                       << QStringList{"2023 年 12 月", "31 日"} << 1 << 0.0;
+    QTest::newRow("dates at the right") << QStringList{"2024年12月31", "日"} << QStringList{"2023年12月31", "日"} << 2 << 0.0;
+    // A cell of one line centred down its row: 项目 and 附注 between the
+    // wrapped heading's lines, the first over their row, the rest under it.
+    QTest::newRow("dates centred, the labels between their lines")
+        << QStringList{"2024 年 12 月 31", "日"} << QStringList{"2023 年 12 月 31", "日"} << 1 << 6.5;
+    QTest::newRow("dates at the left, the labels between their lines")
+        << QStringList{"2024年12月31", "日"} << QStringList{"2023年12月31", "日"} << 0 << 6.5;
 }
 
 // A narrow column's heading wrapped in its cell, the rest on a line under
@@ -4343,7 +4350,8 @@ void StatementPageLayoutTest::PeriodHeadingsWrappedInTheirCells()
     QFETCH(QStringList, closing);
     QFETCH(QStringList, opening);
     QFETCH(int, align);
-    QList<TextBox> page = {Box("项目", 20, 700, 40, 710), Box("附注", 100, 700, 113, 710)};
+    QFETCH(double, labels);
+    QList<TextBox> page = {Box("项目", 20, 700 - labels, 40, 710 - labels), Box("附注", 100, 700 - labels, 113, 710 - labels)};
     for (const auto &[words, left] : {std::make_pair(closing, 160.0), std::make_pair(opening, 240.0)}) {
         const double width = 6.0 * words.at(0).size();
         page << Box(words.at(0), left, 700, left + width, 710);
