@@ -95,24 +95,30 @@ void JoinWrappedPeriodHeadings(QList<TextBox> &working)
         const TextRow &row = rows.at(i);
         if (std::none_of(row.boxes.begin(), row.boxes.end(), IsLabelBox))
             continue;
-        QList<QPair<TextBox, TextBox>> wrapped;
-        // A cell centring its lines puts the label between them: the first
-        // line on the row right over the heading row, the rest right under.
-        QList<TextBox> firsts = row.boxes;
+        const auto wrappedFrom = [&](const QList<TextBox> &firsts) {
+            QList<QPair<TextBox, TextBox>> found;
+            for (const TextBox &first : firsts) {
+                const QString word = RemoveWhitespace(first.text);
+                for (const TextBox &rest : rows.at(i + 1).boxes) {
+                    const bool aligned = std::fabs(rest.left - first.left) <= row.height
+                                         || std::fabs(rest.CentreX() - first.CentreX()) <= row.height
+                                         || std::fabs(rest.right - first.right) <= row.height;
+                    if (!period(word) && aligned && period(word + RemoveWhitespace(rest.text)))
+                        found.append({first, rest});
+                }
+            }
+            return found;
+        };
+        QList<QPair<TextBox, TextBox>> wrapped = wrappedFrom(row.boxes);
+        // A cell centring its lines puts the labels between them: the first
+        // lines on the row right over the heading row, the rests right
+        // under; two such at least, as the split headings' step takes them.
         const bool centred = i > 0 && rows.at(i - 1).centre - rows.at(i + 1).centre
                                           <= 2.2 * std::max(rows.at(i - 1).height, rows.at(i + 1).height);
-        if (centred)
-            firsts += rows.at(i - 1).boxes;
-        for (const TextBox &first : qAsConst(firsts)) {
-            const QString word = RemoveWhitespace(first.text);
-            for (const TextBox &rest : rows.at(i + 1).boxes) {
-                const bool aligned = std::fabs(rest.left - first.left) <= row.height
-                                     || std::fabs(rest.CentreX() - first.CentreX()) <= row.height
-                                     || std::fabs(rest.right - first.right) <= row.height;
-                if (!period(word) && aligned && period(word + RemoveWhitespace(rest.text)))
-                    wrapped.append({first, rest});
-            }
-        }
+        const QList<QPair<TextBox, TextBox>> over = centred ? wrappedFrom(rows.at(i - 1).boxes)
+                                                            : QList<QPair<TextBox, TextBox>>();
+        if (over.size() >= 2)
+            wrapped += over;
         for (const auto &[first, rest] : qAsConst(wrapped)) {
             for (TextBox &box : working) {
                 if (SameTextBox(box, first)) {
