@@ -21,6 +21,19 @@ int FirstColon(const QString &text)
     return text.indexOf(colon);
 }
 
+// A 公司 after the text's first character that is no signer's label
+// (公司负责人：, as the signatures under a table open): a line's name the
+// page glued to the signatures names no company.
+bool NamesACompany(const QString &words)
+{
+    static const QRegularExpression company(QStringLiteral("公司(?!负责人)"));
+    for (QRegularExpressionMatchIterator it = company.globalMatch(words); it.hasNext();) {
+        if (it.next().capturedStart() >= 1)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool StatementIssuer::Add(int row, const QString &cell)
@@ -46,7 +59,7 @@ bool StatementIssuer::Add(int row, const QString &cell)
         m_name += words;
         return true;
     }
-    if (words.indexOf(QStringLiteral("公司")) >= 1 && !words.contains(QStringLiteral("归属于"))) {
+    if (NamesACompany(words) && !words.contains(QStringLiteral("归属于"))) {
         m_name = Cleaned(text);
         m_found = true;
         m_nameRow = row;

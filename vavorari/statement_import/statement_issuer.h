@@ -4,7 +4,7 @@
 
 // The company a statement names above its table, read cell by cell as the
 // balance-sheet and the income-statement extraction read it: a text with
-// 公司 after its first character (not 归属于…), or an issuer written after a
+// 公司 after its first character (not 归属于…, nor a signer's 公司负责人：), or an issuer written after a
 // name label (IssuerLabel: 编制单位：甲乙五金厂, 纳税人名称：…) or starting with
 // a known place name. A label alone in its cell (编制单位：) takes the name from the next
 // cell of its row; a date or a period there names none. The name is cleaned

@@ -147,6 +147,8 @@ private slots:
     void HeadedByDatesAlone();
     void IssuerWithoutCompanyWord_data();
     void IssuerWithoutCompanyWord();
+    void SignaturesNameNoCompany_data();
+    void SignaturesNameNoCompany();
     void AColumnsScopeIsNoIssuer();
     void OpeningColumnLeftEmpty_data();
     void OpeningColumnLeftEmpty();
@@ -1213,6 +1215,26 @@ void BalanceSheetExtractionTest::IssuerWithoutCompanyWord()
     QString error;
     QVERIFY2(ExtractBalanceSheet(SheetFromRows(QStringLiteral("资产负债表"), rows), &set, &error), qPrintable(error));
     QCOMPARE(set.companyName, company);
+}
+
+void BalanceSheetExtractionTest::SignaturesNameNoCompany_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::newRow("the signatures alone") << "公司负责人：周立新 主管会计工作负责人：孙海燕";
+    QTest::newRow("glued to the last line's name") << "七、公司负责人：周立新主管会计工作负责人：孙海燕";
+}
+
+// The signatures under the table (公司负责人：…), even where a print glued
+// them to a line's name, leave the company the 编制单位's.
+void BalanceSheetExtractionTest::SignaturesNameNoCompany()
+{
+    QFETCH(QString, line);
+    Rows rows = StandardRows();
+    rows.append({line});
+    FinancialStatementSet set;
+    QString error;
+    QVERIFY2(ExtractBalanceSheet(SheetFromRows(QStringLiteral("资产负债表"), rows), &set, &error), qPrintable(error));
+    QCOMPARE(set.companyName, QStringLiteral("甲乙有限公司"));
 }
 
 // A heading of whose amounts a column holds (母公司 under 期末余额, as a
