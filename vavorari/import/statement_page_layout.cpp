@@ -1992,7 +1992,7 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
                               && StandsUnderNumbersHeading(box.parts.first(), header);
         if (box.CentreY() >= header.line || box.parts.isEmpty()
             || (ReadsAsAmount(box.text) && !spacedDash.match(box.text.trimmed()).hasMatch() && !numbered)
-            || IsMisreadAmount(box.text)) {
+            || IsMisreadAmount(box.text) || !MisreadPieceDigits(box.text.trimmed()).isEmpty()) {
             layoutBoxes.append(box);
             continue;
         }
