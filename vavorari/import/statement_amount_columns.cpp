@@ -1405,23 +1405,6 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
 
     TakeAlignedNumbers(afterNames, amounts, header, placed);
 
-    // An amount a recogniser read with a letter for a digit (13l,806,425.18)
-    // is read by no column: the line's refusal names the letter, whichever
-    // column the amount stands under.
-    for (const Amount &a : qAsConst(amounts)) {
-        const QString text = RemoveWhitespace(a.box.text);
-        if (!IsMisreadAmount(text))
-            continue;
-        QStringList letters;
-        for (const QChar c : text) {
-            const QString quoted = QStringLiteral("“%1”").arg(c);
-            if (c.isLetter() && !letters.contains(quoted))
-                letters << quoted;
-        }
-        *problem = QStringLiteral("“%1”一行的金额“%2”中的%3不是数字，无法读取")
-                       .arg(StatementPrintedName(RowLabel(placed.at(a.row), header)), text, letters.join(QChar(0x3001)));
-        return placed;
-    }
     QString undecided;
     for (const Amount &a : qAsConst(amounts)) {
         placed[a.row][a.columns.first()].append(a.box);

@@ -143,8 +143,9 @@ double PieceGlyphWidth(const TextBox &box)
 // ("85,6" "00.00", "0.0" "0"), closer than a digit's advance apart and
 // over them by less than a third of one. Figures that are whole ("10"
 // "5,798.00", a line number and its amount; "3" "562" "480.25", thousands
-// spaced apart) do not.
-bool ContinuesAmount(const QString &a, const QString &b, double gap, double glyph)
+// spaced apart) do not. Digits set against a letter read for a digit, as
+// close as one word's glyphs (13 l), go on: the letter is one of theirs.
+bool ContinuesAmount(const QString &a, const QString &b, double gap, double glyph, bool letter)
 {
     static const QString separators = QStringLiteral(",.");
     static const QString signs = QStringLiteral("(（-－");
@@ -159,7 +160,7 @@ bool ContinuesAmount(const QString &a, const QString &b, double gap, double glyp
     if (closers.contains(b.front()))
         return a.back().isDigit();
     return gap >= -std::max(1.0, kChainOverGlyphs * glyph) && gap <= kChainTouchingGlyphs * glyph
-        && open.match(a).hasMatch();
+        && (open.match(a).hasMatch() || (letter && gap <= kChainOverGlyphs * glyph));
 }
 
 bool WholeAmount(const QString &text)
@@ -328,9 +329,10 @@ QVector<int> ChainAmountPieces(const QList<TextBox> &printed, double jitter)
                 if (baseline < 0)
                     continue;
                 const QString &bt = texts.at(b);
-                if (pass > 0 && ContinuesAmount(at, bt, gap, width))
+                const bool letter = misread.at(a) || misread.at(b);
+                if (pass > 0 && ContinuesAmount(at, bt, gap, width, letter))
                     continue;
-                if (!ContinuesAmount(sofar.at(a), bt, gap, width))
+                if (!ContinuesAmount(sofar.at(a), bt, gap, width, letter))
                     continue;
                 // Digits do not go on past a separator set between them.
                 if (HasDigit(at) && bt.front().isDigit() && at.back().isDigit()
@@ -383,8 +385,12 @@ QVector<int> ChainAmountPieces(const QList<TextBox> &printed, double jitter)
             asPrinted += printed.at(i).text.trimmed();
             letters = letters || misread.at(i);
         }
-        // One with a letter for a digit is a misread amount's whole print.
-        if (letters ? IsMisreadAmount(asPrinted) : WholeAmount(text))
+        // One with a letter for a digit is a misread amount's whole print;
+        // a lone letter against the digits after it ends a word (sales
+        // against 1,000.00), no amount.
+        const bool wordEnd = misread.at(head) && !HasDigit(printed.at(head).text)
+                             && texts.at(next.at(head)).front().isDigit();
+        if (letters ? IsMisreadAmount(asPrinted) && !wordEnd : WholeAmount(text))
             continue;
         for (int i = head; i >= 0;) {
             const int after = next.at(i);

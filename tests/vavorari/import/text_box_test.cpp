@@ -456,12 +456,42 @@ void TextBoxTest::ScannedAmountPiecesOffTheirRow_data()
     QTest::newRow("jittered page: an open group nearly a digit from the next") << true << QStringList{"85,6", "00.00"}
                                                                                << "0,-3" << "0,0.9" << QStringList()
                                                                                << far;
-    // A letter read for a digit between two pieces: no amount goes on
-    // over it, the pieces stay as printed.
-    QStringList letter = read;
-    letter[2] = "丙 13 l ,806,425.18 2,000.00";
+    // A letter read for a digit is the amount's: its pieces join whole
+    // with it, for the statement to refuse naming the letter; a lone
+    // letter against an amount ends a word, and whole figures a cell
+    // apart stay two.
+    const auto withThird = [&read](const QString &third) {
+        QStringList rows = read;
+        rows[2] = third;
+        return rows;
+    };
+    const QStringList letter = withThird("丙 13l,806,425.18 2,000.00");
     QTest::newRow("a letter read for a digit between two pieces") << true << QStringList{"13", "l", ",806,425.18"}
                                                                   << "0,0,-1" << "0,0,0" << letter << letter;
+    const struct
+    {
+        const char *name;
+        QStringList pieces;
+        const char *offsets;
+        const char *gaps;
+        const char *third;
+    } letters[] = {
+        {"a letter as the first group", {"l", ",", "806", ",", "425.18"}, "0,-2,1,-2,1", "0,0.1,0.1,0.1,0.1",
+         "丙 l,806,425.18 2,000.00"},
+        {"a letter with digits mid-group", {"85,6", "O0", ".00"}, "0,-2,1", "0,0.1,0.1", "丙 85,6O0.00 2,000.00"},
+        {"a letter alone mid-group", {"85,6", "O", "0.00"}, "0,2,-2", "0,0.1,0.1", "丙 85,6O0.00 2,000.00"},
+        {"a letter in the cents", {"85,600.", "S", "0"}, "0,-2,2", "0,0.1,0.1", "丙 85,600.S0 2,000.00"},
+        {"a letter in the cents, glyph by glyph", {"85", ",", "6", "0", "0", ".", "B", "0"},
+         "0,-1,1,-1,1,-1,1,-1", "0,0.1,0.1,0.1,0.1,0.1,0.1,0.1", "丙 85,600.B0 2,000.00"},
+        {"a lone letter against an amount ends a word", {"s", "1,000.00"}, "0,0", "0,0.1",
+         "丙 s 1,000.00 2,000.00"},
+        {"a line number a cell apart from a letter", {"10", "S,600.00"}, "0,0", "0,0.45",
+         "丙 10 S,600.00 2,000.00"},
+    };
+    for (const auto &row : letters) {
+        const QStringList rows = withThird(QString::fromUtf8(row.third));
+        QTest::newRow(row.name) << true << row.pieces << row.offsets << row.gaps << rows << rows;
+    }
     // Pieces that would read as no amount (a third decimal) are no chain.
     QStringList third = read;
     third.insert(3, "5");
