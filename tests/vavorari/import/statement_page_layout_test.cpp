@@ -480,6 +480,21 @@ void StatementPageLayoutTest::MisreadAmountsInPiecesStandWhole_data()
         << QList<TextBox>{run, Box(",", 157.5, 679, 159, 688), Box("806", 159.5, 680, 173, 690),
                           Box(".", 173.5, 679, 175, 688), Box("00", 175.5, 680, 184.5, 690)}
         << QStringLiteral("13l,806.00");
+    // As a print's glyphs stand in the worker's runs of one word, their
+    // side bearings apart (an l's ink is a sliver of its advance).
+    TextBox printed = Box("13l", 146, 680, 158.1, 690);
+    printed.parts << Box("13", 146, 680, 155, 690) << Box("l", 157, 680, 158.1, 690);
+    QTest::newRow("a letter in the first group's run, its glyphs apart")
+        << QList<TextBox>{printed, Box(",", 158.5, 679, 160, 688), Box("806", 160.5, 680, 174, 690),
+                          Box(".", 174.5, 679, 176, 688), Box("00", 176.5, 680, 185.5, 690)}
+        << QStringLiteral("13l,806.00");
+    // The line number and the letter one segment, a space apart (an
+    // amount wider than its cell set against the 行次 before it).
+    TextBox numbered = Box("1 l", 105, 680, 151, 690);
+    numbered.parts << Box("1", 105, 680, 110, 690) << Box("l", 150, 680, 151, 690);
+    QTest::newRow("a letter for the first group after the line number")
+        << QList<TextBox>{numbered, Box(",", 151.5, 679, 153, 688), Box("806.00", 153.5, 680, 180, 690)}
+        << QStringLiteral("l,806.00");
     QTest::newRow("a letter for the first group, apart")
         << QList<TextBox>{Box("l", 150, 680, 151, 690), Box(",", 151.5, 679, 153, 688),
                           Box("806.00", 153.5, 680, 180, 690)}
@@ -506,6 +521,9 @@ void StatementPageLayoutTest::MisreadAmountsInPiecesStandWhole()
     QFETCH(QString, cell);
     QList<TextBox> page = TwoSidedPage();
     page.removeAt(11);
+    // Pieces holding the line number take its place.
+    if (pieces.first().left < page.at(10).right)
+        page.removeAt(10);
     QString problem;
     const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page + pieces, &problem);
     QCOMPARE(problem, QString());

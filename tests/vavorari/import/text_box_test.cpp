@@ -32,6 +32,8 @@ private slots:
     void AmountsAfterTheirCurrencySign();
     void ScannedAmountPiecesOffTheirRow_data();
     void ScannedAmountPiecesOffTheirRow();
+    void AChainOfALettersPiecesIsNoName_data();
+    void AChainOfALettersPiecesIsNoName();
     void GenericClusters();
     void GenericClusterKeepsEveryText();
     void TooManyClusters();
@@ -483,6 +485,8 @@ void TextBoxTest::ScannedAmountPiecesOffTheirRow_data()
         {"a letter in the cents", {"85,600.", "S", "0"}, "0,-2,2", "0,0.1,0.1", "丙 85,600.S0 2,000.00"},
         {"a letter in the cents, glyph by glyph", {"85", ",", "6", "0", "0", ".", "B", "0"},
          "0,-1,1,-1,1,-1,1,-1", "0,0.1,0.1,0.1,0.1,0.1,0.1,0.1", "丙 85,600.B0 2,000.00"},
+        {"a narrow letter for the first group, half a digit from its comma", {"l", ",", "806,425.18"}, "0,-1,0",
+         "0,0.5,0.1", "丙 l,806,425.18 2,000.00"},
         {"a lone letter against an amount ends a word", {"s", "1,000.00"}, "0,0", "0,0.1",
          "丙 s 1,000.00 2,000.00"},
         {"a line number a cell apart from a letter", {"10", "S,600.00"}, "0,0", "0,0.45",
@@ -556,6 +560,31 @@ void TextBoxTest::ScannedAmountPiecesOffTheirRow()
     if (!rows.isEmpty())
         QCOMPARE(texts(GroupTextBoxRows(boxes, true)), rows);
     QCOMPARE(texts(GroupTextBoxRows(boxes, false)), rawRows);
+}
+
+// A chain is one amount: the name's only where each of its pieces is (a
+// letter read for a digit taken as the rest of a name, then its amount's
+// separators and digits).
+void TextBoxTest::AChainOfALettersPiecesIsNoName_data()
+{
+    QTest::addColumn<bool>("merged");
+    QTest::newRow("merged") << true;
+    QTest::newRow("pieces kept") << false;
+}
+
+void TextBoxTest::AChainOfALettersPiecesIsNoName()
+{
+    QFETCH(bool, merged);
+    TextBox letter = Box("l", 150, 500, 152, 506.5);
+    letter.labelTail = true;
+    const QList<TextRow> rows = GroupTextBoxRows(
+        {Box("甲", 30, 499.2, 37, 506.2), letter, Box(",", 152.3, 498.8, 154.3, 501), Box("806", 154.6, 500, 168.1, 506.5),
+         Box(".", 168.4, 500, 170.4, 501), Box("00", 170.7, 500, 179.7, 506.5)},
+        merged);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.first().boxes.size(), 2);
+    QCOMPARE(rows.first().boxes.at(1).text, QStringLiteral("l,806.00"));
+    QVERIFY(!rows.first().boxes.at(1).labelTail);
 }
 
 void TextBoxTest::GenericClusters()
