@@ -490,6 +490,15 @@ QList<TextBox> MisreadAmountsApart(const QList<TextBox> &boxes)
     return out;
 }
 
+// A run of an amount's digits with a letter read for one (13l, O56):
+// the amount's whole, no name's tail.
+bool IsMisreadRun(const QString &text)
+{
+    const QString word = text.trimmed();
+    return !MisreadPieceDigits(word).isEmpty()
+           && std::any_of(word.begin(), word.end(), [](QChar c) { return c.isDigit(); });
+}
+
 bool IsCurrencySign(const QString &text)
 {
     const QString word = RemoveWhitespace(text);
@@ -2005,7 +2014,7 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
                               && StandsUnderNumbersHeading(box.parts.first(), header);
         if (box.CentreY() >= header.line || box.parts.isEmpty()
             || (ReadsAsAmount(box.text) && !spacedDash.match(box.text.trimmed()).hasMatch() && !numbered)
-            || IsMisreadAmount(box.text)) {
+            || IsMisreadAmount(box.text) || IsMisreadRun(box.text)) {
             layoutBoxes.append(box);
             continue;
         }

@@ -82,9 +82,33 @@ bool IsMisreadAmount(const QString &text)
 {
     static const QRegularExpression amount(
         QStringLiteral("^[(（+-]?[0-9A-Za-z]{1,3}(?:,[0-9A-Za-z]{3})+(?:\\.[0-9A-Za-z]{2})?[)）]?$"));
+    // Or a figure in decimals, ungrouped or of more places, whose letters
+    // are those a recogniser reads for digits (9O5.60, 1,32l.5600).
+    static const QRegularExpression decimals(
+        QStringLiteral("^[(（+-]?(?:[0-9]{1,3}(?:,[0-9]{3})+|[0-9]+)\\.[0-9]{1,4}[)）]?$"));
     const QString word = RemoveWhitespace(text);
-    return amount.match(word).hasMatch() && std::any_of(word.begin(), word.end(), [](QChar c) { return c.isDigit(); })
-           && std::any_of(word.begin(), word.end(), [](QChar c) { return c.isLetter(); });
+    const int digits = int(std::count_if(word.begin(), word.end(), [](QChar c) { return c.isDigit(); }));
+    if (digits == 0 || !std::any_of(word.begin(), word.end(), [](QChar c) { return c.isLetter(); }))
+        return false;
+    return amount.match(word).hasMatch() || (digits >= 2 && decimals.match(MisreadPieceDigits(word)).hasMatch());
+}
+
+QString MisreadPieceDigits(const QString &text)
+{
+    static const QString letters = QStringLiteral("OoDlI|ZSsbGBgq");
+    static const QString digits = QStringLiteral("00011125566899");
+    if (text.isEmpty() || text.size() > 24)
+        return QString();
+    QString read = text;
+    bool letter = false;
+    for (QChar &c : read) {
+        const int at = letters.indexOf(c);
+        if (at >= 0) {
+            c = digits.at(at);
+            letter = true;
+        }
+    }
+    return letter && LooksNumeric(read) ? read : QString();
 }
 
 bool IsNilMark(const QString &text)

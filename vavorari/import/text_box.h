@@ -41,6 +41,11 @@ bool LooksNumeric(const QString &text);
 // among them. It stands where its amount does, for the statement to refuse
 // by its line, never a word of the name.
 bool IsMisreadAmount(const QString &text);
+// A piece of such an amount as its text layer gives it ("13l", "O56", "l":
+// digits with letters a recogniser reads for them, l I for 1, O for 0, S
+// for 5, B for 8 and the like) as the digits it stands for; empty for any
+// other text, one without such a letter too.
+QString MisreadPieceDigits(const QString &text);
 // A dash printed where a line has no amount (-, —, －, --, the figure and
 // en dashes too), white space aside.
 bool IsNilMark(const QString &text);

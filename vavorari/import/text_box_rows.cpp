@@ -50,10 +50,15 @@ void MergeNumericFragments(TextRow &row, const QVector<bool> &chained)
         if (!merged.isEmpty()) {
             TextBox &last = merged.last();
             const double gap = box.left - last.right;
-            if ((LooksNumeric(last.text) || OpensWithCurrency(last.text)) && LooksNumeric(box.text)
-                && ((gap >= -1 && gap <= gapLimit) || chained.at(i - 1))) {
+            // Chained pieces join, a letter read for a digit among them.
+            if (chained.at(i - 1)
+                || ((LooksNumeric(last.text) || OpensWithCurrency(last.text)) && LooksNumeric(box.text)
+                    && gap >= -1 && gap <= gapLimit)) {
                 last.text += box.text.trimmed();
                 UniteTextBox(last, box);
+                // A chain is one amount: a name's only if all its pieces are.
+                if (chained.at(i - 1))
+                    last.labelTail = last.labelTail && box.labelTail;
                 continue;
             }
         }
@@ -74,6 +79,7 @@ constexpr double kChainJitterQuantile = 0.9;
 constexpr double kChainOnLine = 0.1;             // of the taller piece's height: pieces on one line
 constexpr double kChainTouchingGlyphs = 0.8;     // digits against digits
 constexpr double kChainOverGlyphs = 0.3;         // and over them
+constexpr double kMisreadGlyphPerHeight = 0.5;   // a digit's advance, about half its height
 // A page of more pieces, or more pieces where one piece's next may stand,
 // is no scan's table: its pieces stay as they are.
 constexpr int kMaxChainPieces = 20000;
@@ -137,8 +143,9 @@ double PieceGlyphWidth(const TextBox &box)
 // ("85,6" "00.00", "0.0" "0"), closer than a digit's advance apart and
 // over them by less than a third of one. Figures that are whole ("10"
 // "5,798.00", a line number and its amount; "3" "562" "480.25", thousands
-// spaced apart) do not.
-bool ContinuesAmount(const QString &a, const QString &b, double gap, double glyph)
+// spaced apart) do not. Digits set against a letter read for a digit, as
+// close as one word's glyphs (13 l), go on: the letter is one of theirs.
+bool ContinuesAmount(const QString &a, const QString &b, double gap, double glyph, bool letter)
 {
     static const QString separators = QStringLiteral(",.");
     static const QString signs = QStringLiteral("(（-－");
@@ -153,7 +160,7 @@ bool ContinuesAmount(const QString &a, const QString &b, double gap, double glyp
     if (closers.contains(b.front()))
         return a.back().isDigit();
     return gap >= -std::max(1.0, kChainOverGlyphs * glyph) && gap <= kChainTouchingGlyphs * glyph
-        && open.match(a).hasMatch();
+        && (open.match(a).hasMatch() || (letter && gap <= kChainOverGlyphs * glyph));
 }
 
 bool WholeAmount(const QString &text)
@@ -190,7 +197,8 @@ bool OtherBetween(const QList<TextBox> &boxes, const QVector<int> &byCentre, con
     for (int k = from; k < byCentre.size() && centres.at(k) < b.left + 1; ++k) {
         const int i = byCentre.at(k);
         const TextBox &p = boxes.at(i);
-        if (other.at(i) && p.top > std::min(a.bottom, b.bottom) && p.bottom < std::max(a.top, b.top))
+        if (other.at(i) && &p != &a && &p != &b && p.top > std::min(a.bottom, b.bottom)
+            && p.bottom < std::max(a.top, b.top))
             return true;
     }
     return false;
@@ -224,24 +232,36 @@ double PageJitter(const QList<TextBox> &boxes, const QVector<QVector<int>> &rows
 // touch within a glyph, on one baseline within the page's jitter, each the
 // other's nearest such piece (off the baseline and apart, summed), whose
 // whole chain reads as one amount.
-QVector<int> ChainAmountPieces(const QList<TextBox> &boxes, double jitter)
+QVector<int> ChainAmountPieces(const QList<TextBox> &printed, double jitter)
 {
-    const int n = boxes.size();
+    const int n = printed.size();
     QVector<int> next(n, -1);
     QVector<int> pieces;
     // Each box's text and what it is, decided once: the passes below ask
-    // of every pair of pieces that may touch, page after page.
+    // of every pair of pieces that may touch, page after page. A piece
+    // with a letter read for a digit is chained by the digits it stands for.
+    QList<TextBox> boxes = printed;
     QVector<QString> texts(n);
-    QVector<bool> other(n, false);
+    QVector<bool> other(n, false), misread(n, false);
     QVector<double> glyphs(n, 0.0);
     for (int i = 0; i < n; ++i) {
         texts[i] = boxes.at(i).text.trimmed();
+        const QString digits = MisreadPieceDigits(texts.at(i));
+        if (IsAmountPiece(digits)) {
+            texts[i] = digits;
+            boxes[i].text = digits;
+            misread[i] = true;
+        }
         if (IsAmountPiece(texts.at(i))) {
             pieces.append(i);
             glyphs[i] = PieceGlyphWidth(boxes.at(i));
-        } else {
-            other[i] = !texts.at(i).isEmpty();
+            // A narrow letter (l, I) measures no digit's advance.
+            if (misread.at(i))
+                glyphs[i] = std::max(glyphs.at(i), kMisreadGlyphPerHeight * boxes.at(i).Height());
         }
+        // Nor does an amount go on over a misread piece it does not take.
+        if (!IsAmountPiece(texts.at(i)) || misread.at(i))
+            other[i] = !texts.at(i).isEmpty();
     }
     if (pieces.size() < 2 || pieces.size() > kMaxChainPieces)
         return next;
@@ -309,9 +329,10 @@ QVector<int> ChainAmountPieces(const QList<TextBox> &boxes, double jitter)
                 if (baseline < 0)
                     continue;
                 const QString &bt = texts.at(b);
-                if (pass > 0 && ContinuesAmount(at, bt, gap, width))
+                const bool letter = misread.at(a) || misread.at(b);
+                if (pass > 0 && ContinuesAmount(at, bt, gap, width, letter))
                     continue;
-                if (!ContinuesAmount(sofar.at(a), bt, gap, width))
+                if (!ContinuesAmount(sofar.at(a), bt, gap, width, letter))
                     continue;
                 // Digits do not go on past a separator set between them.
                 if (HasDigit(at) && bt.front().isDigit() && at.back().isDigit()
@@ -357,10 +378,19 @@ QVector<int> ChainAmountPieces(const QList<TextBox> &boxes, double jitter)
     for (int head = 0; head < n; ++head) {
         if (linked.at(head) || next.at(head) < 0)
             continue;
-        QString text;
-        for (int i = head; i >= 0; i = next.at(i))
+        QString text, asPrinted;
+        bool letters = false;
+        for (int i = head; i >= 0; i = next.at(i)) {
             text += texts.at(i);
-        if (WholeAmount(text))
+            asPrinted += printed.at(i).text.trimmed();
+            letters = letters || misread.at(i);
+        }
+        // One with a letter for a digit is a misread amount's whole print;
+        // a lone letter against the digits after it ends a word (sales
+        // against 1,000.00), no amount.
+        const bool wordEnd = misread.at(head) && !HasDigit(printed.at(head).text)
+                             && texts.at(next.at(head)).front().isDigit();
+        if (letters ? IsMisreadAmount(asPrinted) && !wordEnd : WholeAmount(text))
             continue;
         for (int i = head; i >= 0;) {
             const int after = next.at(i);
@@ -378,7 +408,8 @@ void JoinChainedPieces(TextRow &row, const QVector<bool> &chained)
 {
     const auto figures = [](const QString &text) {
         static const QRegularExpression separators(QStringLiteral("^[,.]+$"));
-        return HasDigit(text) || separators.match(text.trimmed()).hasMatch();
+        return HasDigit(text) || separators.match(text.trimmed()).hasMatch()
+               || !MisreadPieceDigits(text.trimmed()).isEmpty();
     };
     QList<TextBox> joined;
     for (int i = 0; i < row.boxes.size(); ++i) {
@@ -388,6 +419,7 @@ void JoinChainedPieces(TextRow &row, const QVector<bool> &chained)
             last.text = last.text.trimmed() + box.text.trimmed();
             last.parts.clear();
             UniteTextBox(last, box);
+            last.labelTail = last.labelTail && box.labelTail;
             continue;
         }
         joined.append(box);
@@ -593,7 +625,8 @@ QList<TextRow> GroupRows(QList<TextBox> boxes, bool mergeNumericFragments)
         const QString at = a.text.trimmed();
         const QString bt = b.text.trimmed();
         if (BaselineApart(a, b) > kChainOnLine * std::max(a.Height(), b.Height()) || b.left < a.right - 1
-            || (at.back().isDigit() && bt.front().isDigit()))
+            || (at.back().isDigit() && bt.front().isDigit()) || !MisreadPieceDigits(at).isEmpty()
+            || !MisreadPieceDigits(bt).isEmpty())
             setApart[chainHead.at(i)] = true;
     }
     // Each piece's place in its amount's chain.

@@ -876,8 +876,8 @@ bool ReadAmounts(BalanceSheetReading &in, FinancialStatementSet *set, QList<Stat
                 || StartsWithAny(text, OpeningWords()))
                 continue;
             if (LooksLikeAmount(text)) {
-                *errorText = UnreadableStatementAmount(QStringLiteral("资产负债表"), PrintedRowName(sheet, raw, row),
-                                                       heading, text);
+                *errorText = UnreadableStatementAmount(sheet, QStringLiteral("资产负债表"),
+                                                       PrintedRowName(sheet, raw, row), heading, text);
                 return false;
             }
             set->readNotes << StatementReadAsZero(QStringLiteral("资产负债表"), name, heading, text);

@@ -568,7 +568,10 @@ bool FillFromSheet(const ClosureSheets &sheets, int i, StatementCheck check, con
                 return false;
             }
         } else if (!ParseClosureAmount(sheet, cell.first, cell.second, scale, &amount, &message)) {
-            *errorText = key.lines.first() + QStringLiteral("：") + message;
+            const QString misread = MisreadScanAmount(sheet, QStringLiteral("资产负债表"), key.lines.first(),
+                                                      QStringLiteral("期末余额"),
+                                                      sheet.CellText(cell.second, cell.first).trimmed());
+            *errorText = misread.isEmpty() ? key.lines.first() + QStringLiteral("：") + message : misread;
             return false;
         }
         // As printed times the sign the totals prove (库存股 -50.00 added):

@@ -152,8 +152,9 @@ bool ReadLineCell(const WorkbookSheet &sheet, int row, int c, const AmountColumn
             return true;
         }
         if (LooksLikeAmount(text)) {
-            *errorText = UnreadableStatementAmount(
-                QStringLiteral("利润表"), PrintedRowName(sheet, row, columns.First(), line->name), columns.labels[c], text);
+            *errorText = UnreadableStatementAmount(sheet, QStringLiteral("利润表"),
+                                                   PrintedRowName(sheet, row, columns.First(), line->name),
+                                                   columns.labels[c], text);
             return false;
         }
         figures->readNotes << StatementReadAsZero(QStringLiteral("利润表"), line->name, columns.labels[c], text);
@@ -288,7 +289,7 @@ bool CheckUnreadColumns(const WorkbookSheet &sheet, const IncomeLineRows &rows, 
             if (name.isEmpty() || text.isEmpty() || !LooksLikeAmount(text)
                 || ReadStatementCell(sheet, row, column, &amount) != StatementAmount::NotAmount)
                 continue;
-            *errorText = UnreadableStatementAmount(QStringLiteral("利润表"),
+            *errorText = UnreadableStatementAmount(sheet, QStringLiteral("利润表"),
                                                    PrintedRowName(sheet, row, firstAmountColumn, name),
                                                    headings.value(column), text);
             return false;

@@ -149,9 +149,29 @@ bool LooksLikeAmount(const QString &text)
     return digit;
 }
 
-QString UnreadableStatementAmount(const QString &statement, const QString &line, const QString &column,
-                                  const QString &text)
+QString MisreadScanAmount(const WorkbookSheet &sheet, const QString &statement, const QString &line,
+                          const QString &column, const QString &text)
 {
+    if (!IsPdfSheetName(sheet.Name()) || !IsMisreadAmount(text))
+        return QString();
+    QStringList letters;
+    for (const QChar c : RemoveWhitespace(text)) {
+        const QString quoted = QStringLiteral("“%1”").arg(c);
+        if (c.isLetter() && !letters.contains(quoted))
+            letters << quoted;
+    }
+    const int page = PdfSheetPage(sheet.Name());
+    return QStringLiteral("%1%2“%3”一行的%4“%5”中的%6不是数字，无法读取，请核对原表，或导入原始 Excel 报表。")
+        .arg(page > 0 ? QStringLiteral("PDF第%1页").arg(page) : QStringLiteral("PDF中"), statement, line,
+             column.isEmpty() ? QStringLiteral("金额") : column, RemoveWhitespace(text), letters.join(QChar(0x3001)));
+}
+
+QString UnreadableStatementAmount(const WorkbookSheet &sheet, const QString &statement, const QString &line,
+                                  const QString &column, const QString &text)
+{
+    const QString misread = MisreadScanAmount(sheet, statement, line, column, text);
+    if (!misread.isEmpty())
+        return misread;
     return QStringLiteral("%1“%2”一行的%3“%4”不是可读的金额，请在原表中改为数字（负数可写作 -1,234.50 或 (1,234.50)）后重新导入。")
         .arg(statement, line, column.isEmpty() ? QStringLiteral("金额") : column, text);
 }

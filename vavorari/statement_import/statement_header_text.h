@@ -44,9 +44,15 @@ bool LooksLikeAmount(const QString &text);
 
 // The refusal of an amount cell written as a number that no reader takes
 // (3,562,480.25美元), and the note of a word read as 0 (见附注): statement,
-// the line's name, the column's heading and the cell's text.
-QString UnreadableStatementAmount(const QString &statement, const QString &line, const QString &column,
-                                  const QString &text);
+// the line's name, the column's heading and the cell's text. A PDF page's
+// amount a scan's text layer gives with a letter read for a digit
+// (13l,806,425.18) is refused as MisreadScanAmount says.
+QString UnreadableStatementAmount(const WorkbookSheet &sheet, const QString &statement, const QString &line,
+                                  const QString &column, const QString &text);
+// The refusal of such a scan's amount, naming the page, the line, the
+// figure as printed and the letter; empty for any other cell.
+QString MisreadScanAmount(const WorkbookSheet &sheet, const QString &statement, const QString &line,
+                          const QString &column, const QString &text);
 QString StatementReadAsZero(const QString &statement, const QString &line, const QString &column,
                             const QString &text);
 

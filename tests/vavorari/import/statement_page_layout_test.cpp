@@ -149,6 +149,8 @@ private slots:
     void ItemNumberRunStaysInTheLabel();
     void MisreadAmountsStandInTheirColumn_data();
     void MisreadAmountsStandInTheirColumn();
+    void MisreadAmountsInPiecesStandWhole_data();
+    void MisreadAmountsInPiecesStandWhole();
     void MisreadAmountANameRunsInto_data();
     void MisreadAmountANameRunsInto();
     void NumbersLeftOfTheNextHeading_data();
@@ -464,6 +466,74 @@ void StatementPageLayoutTest::MisreadAmountsStandInTheirColumn()
     QVERIFY(row > 0);
     QCOMPARE(sheet.CellText(row, 2), amount.text);
     QCOMPARE(sheet.CellNumber(row, 3), 700.0);
+}
+
+// A scan's amount with a letter read for a digit, however its text layer
+// gives it, stands whole in its column (for the statement to refuse naming
+// the letter): never the letter as the name's, nor two amounts.
+void StatementPageLayoutTest::MisreadAmountsInPiecesStandWhole_data()
+{
+    QTest::addColumn<QList<TextBox>>("pieces");
+    QTest::addColumn<QString>("cell");
+    // The worker's runs: 13 then l in one word, the separators apart.
+    TextBox run = Box("13l", 146, 680, 157, 690);
+    run.parts << Box("13", 146, 680, 155, 690) << Box("l", 155.5, 680, 157, 690);
+    QTest::newRow("a letter in the first group's run, separators apart")
+        << QList<TextBox>{run, Box(",", 157.5, 679, 159, 688), Box("806", 159.5, 680, 173, 690),
+                          Box(".", 173.5, 679, 175, 688), Box("00", 175.5, 680, 184.5, 690)}
+        << QStringLiteral("13l,806.00");
+    // As a print's glyphs stand in the worker's runs of one word, their
+    // side bearings apart (an l's ink is a sliver of its advance).
+    TextBox printed = Box("13l", 146, 680, 158.1, 690);
+    printed.parts << Box("13", 146, 680, 155, 690) << Box("l", 157, 680, 158.1, 690);
+    QTest::newRow("a letter in the first group's run, its glyphs apart")
+        << QList<TextBox>{printed, Box(",", 158.5, 679, 160, 688), Box("806", 160.5, 680, 174, 690),
+                          Box(".", 174.5, 679, 176, 688), Box("00", 176.5, 680, 185.5, 690)}
+        << QStringLiteral("13l,806.00");
+    // The line number and the letter one segment, a space apart (an
+    // amount wider than its cell set against the 行次 before it).
+    TextBox numbered = Box("1 l", 105, 680, 151, 690);
+    numbered.parts << Box("1", 105, 680, 110, 690) << Box("l", 150, 680, 151, 690);
+    QTest::newRow("a letter for the first group after the line number")
+        << QList<TextBox>{numbered, Box(",", 151.5, 679, 153, 688), Box("806.00", 153.5, 680, 180, 690)}
+        << QStringLiteral("l,806.00");
+    QTest::newRow("a letter for the first group, apart")
+        << QList<TextBox>{Box("l", 150, 680, 151, 690), Box(",", 151.5, 679, 153, 688),
+                          Box("806.00", 153.5, 680, 180, 690)}
+        << QStringLiteral("l,806.00");
+    QTest::newRow("a lone letter mid-group, glyph by glyph")
+        << QList<TextBox>{Box("1", 150, 680, 154.5, 690),   Box(",", 155, 679, 156.5, 688),
+                          Box("0", 157, 680, 161.5, 690),   Box("O", 161.7, 680, 166.2, 690),
+                          Box("0", 166.4, 680, 170.9, 690), Box(".", 171.4, 679, 172.9, 688),
+                          Box("00", 173.4, 680, 182.4, 690)}
+        << QStringLiteral("1,0O0.00");
+    QTest::newRow("a letter in the cents")
+        << QList<TextBox>{Box("1,000.", 150, 680, 175, 690), Box("S", 175.2, 680, 179.7, 690),
+                          Box("0", 179.9, 680, 184.4, 690)}
+        << QStringLiteral("1,000.S0");
+    QTest::newRow("ungrouped, a letter mid-figure")
+        << QList<TextBox>{Box("9O5", 160, 680, 173.5, 690), Box(".", 174, 679, 175.5, 688),
+                          Box("60", 176, 680, 185, 690)}
+        << QStringLiteral("9O5.60");
+}
+
+void StatementPageLayoutTest::MisreadAmountsInPiecesStandWhole()
+{
+    QFETCH(QList<TextBox>, pieces);
+    QFETCH(QString, cell);
+    QList<TextBox> page = TwoSidedPage();
+    page.removeAt(11);
+    // Pieces holding the line number take its place.
+    if (pieces.first().left < page.at(10).right)
+        page.removeAt(10);
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page + pieces, &problem);
+    QCOMPARE(problem, QString());
+    const int row = RowOf(sheet, QStringLiteral("货币资金"));
+    QVERIFY(row > 0);
+    QCOMPARE(sheet.CellText(row, 0), QStringLiteral("货币资金"));
+    QCOMPARE(sheet.CellText(row, 2), cell);
+    QCOMPARE(sheet.CellNumber(row, 3), 800.0);
 }
 
 // A bilingual print's English name cut at its cell's edge runs into the

@@ -32,6 +32,8 @@ private slots:
     void AmountsAfterTheirCurrencySign();
     void ScannedAmountPiecesOffTheirRow_data();
     void ScannedAmountPiecesOffTheirRow();
+    void AChainOfALettersPiecesIsNoName_data();
+    void AChainOfALettersPiecesIsNoName();
     void GenericClusters();
     void GenericClusterKeepsEveryText();
     void TooManyClusters();
@@ -456,12 +458,44 @@ void TextBoxTest::ScannedAmountPiecesOffTheirRow_data()
     QTest::newRow("jittered page: an open group nearly a digit from the next") << true << QStringList{"85,6", "00.00"}
                                                                                << "0,-3" << "0,0.9" << QStringList()
                                                                                << far;
-    // A letter read for a digit between two pieces: no amount goes on
-    // over it, the pieces stay as printed.
-    QStringList letter = read;
-    letter[2] = "丙 13 l ,806,425.18 2,000.00";
+    // A letter read for a digit is the amount's: its pieces join whole
+    // with it, for the statement to refuse naming the letter; a lone
+    // letter against an amount ends a word, and whole figures a cell
+    // apart stay two.
+    const auto withThird = [&read](const QString &third) {
+        QStringList rows = read;
+        rows[2] = third;
+        return rows;
+    };
+    const QStringList letter = withThird("丙 13l,806,425.18 2,000.00");
     QTest::newRow("a letter read for a digit between two pieces") << true << QStringList{"13", "l", ",806,425.18"}
                                                                   << "0,0,-1" << "0,0,0" << letter << letter;
+    const struct
+    {
+        const char *name;
+        QStringList pieces;
+        const char *offsets;
+        const char *gaps;
+        const char *third;
+    } letters[] = {
+        {"a letter as the first group", {"l", ",", "806", ",", "425.18"}, "0,-2,1,-2,1", "0,0.1,0.1,0.1,0.1",
+         "丙 l,806,425.18 2,000.00"},
+        {"a letter with digits mid-group", {"85,6", "O0", ".00"}, "0,-2,1", "0,0.1,0.1", "丙 85,6O0.00 2,000.00"},
+        {"a letter alone mid-group", {"85,6", "O", "0.00"}, "0,2,-2", "0,0.1,0.1", "丙 85,6O0.00 2,000.00"},
+        {"a letter in the cents", {"85,600.", "S", "0"}, "0,-2,2", "0,0.1,0.1", "丙 85,600.S0 2,000.00"},
+        {"a letter in the cents, glyph by glyph", {"85", ",", "6", "0", "0", ".", "B", "0"},
+         "0,-1,1,-1,1,-1,1,-1", "0,0.1,0.1,0.1,0.1,0.1,0.1,0.1", "丙 85,600.B0 2,000.00"},
+        {"a narrow letter for the first group, half a digit from its comma", {"l", ",", "806,425.18"}, "0,-1,0",
+         "0,0.5,0.1", "丙 l,806,425.18 2,000.00"},
+        {"a lone letter against an amount ends a word", {"s", "1,000.00"}, "0,0", "0,0.1",
+         "丙 s 1,000.00 2,000.00"},
+        {"a line number a cell apart from a letter", {"10", "S,600.00"}, "0,0", "0,0.45",
+         "丙 10 S,600.00 2,000.00"},
+    };
+    for (const auto &row : letters) {
+        const QStringList rows = withThird(QString::fromUtf8(row.third));
+        QTest::newRow(row.name) << true << row.pieces << row.offsets << row.gaps << rows << rows;
+    }
     // Pieces that would read as no amount (a third decimal) are no chain.
     QStringList third = read;
     third.insert(3, "5");
@@ -526,6 +560,31 @@ void TextBoxTest::ScannedAmountPiecesOffTheirRow()
     if (!rows.isEmpty())
         QCOMPARE(texts(GroupTextBoxRows(boxes, true)), rows);
     QCOMPARE(texts(GroupTextBoxRows(boxes, false)), rawRows);
+}
+
+// A chain is one amount: the name's only where each of its pieces is (a
+// letter read for a digit taken as the rest of a name, then its amount's
+// separators and digits).
+void TextBoxTest::AChainOfALettersPiecesIsNoName_data()
+{
+    QTest::addColumn<bool>("merged");
+    QTest::newRow("merged") << true;
+    QTest::newRow("pieces kept") << false;
+}
+
+void TextBoxTest::AChainOfALettersPiecesIsNoName()
+{
+    QFETCH(bool, merged);
+    TextBox letter = Box("l", 150, 500, 152, 506.5);
+    letter.labelTail = true;
+    const QList<TextRow> rows = GroupTextBoxRows(
+        {Box("甲", 30, 499.2, 37, 506.2), letter, Box(",", 152.3, 498.8, 154.3, 501), Box("806", 154.6, 500, 168.1, 506.5),
+         Box(".", 168.4, 500, 170.4, 501), Box("00", 170.7, 500, 179.7, 506.5)},
+        merged);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.first().boxes.size(), 2);
+    QCOMPARE(rows.first().boxes.at(1).text, QStringLiteral("l,806.00"));
+    QVERIFY(!rows.first().boxes.at(1).labelTail);
 }
 
 void TextBoxTest::GenericClusters()

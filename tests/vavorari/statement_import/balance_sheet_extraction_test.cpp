@@ -122,6 +122,8 @@ private slots:
     void NotesAndNilMarksInAmountColumns();
     void AmountsNoReaderTakes_data();
     void AmountsNoReaderTakes();
+    void AScansLetterForADigitNamed_data();
+    void AScansLetterForADigitNamed();
     void AnAmountWritingItsUnitAmongPlainOnes_data();
     void AnAmountWritingItsUnitAmongPlainOnes();
     void UnreadableAmountNamesTheLineAsPrinted_data();
@@ -588,6 +590,42 @@ void BalanceSheetExtractionTest::AmountsNoReaderTakes()
     QVERIFY(read.readNotes.isEmpty());
     for (const StatementItem &item : read.items)
         QVERIFY2(!item.name.startsWith(QStringLiteral("单位负责人")), qPrintable(item.name));
+}
+
+// A PDF page's amount a scan's text layer read with a letter for a digit
+// is refused naming the page, the line, the figure as printed and each
+// letter; a sheet's is refused as any amount no reader takes.
+void BalanceSheetExtractionTest::AScansLetterForADigitNamed_data()
+{
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    const QString named = QStringLiteral("PDF第3页资产负债表“货币资金”一行的期末余额“%1”中的%2不是数字，无法读取，"
+                                         "请核对原表，或导入原始 Excel 报表。");
+    QTest::newRow("in the first group") << "资产负债表-PDF-3" << "1O,000.00" << named.arg("1O,000.00", "“O”");
+    QTest::newRow("the first group's only digit") << "资产负债表-PDF-3" << "l,000.00" << named.arg("l,000.00", "“l”");
+    QTest::newRow("in the cents") << "资产负债表-PDF-3" << "1,000.S0" << named.arg("1,000.S0", "“S”");
+    QTest::newRow("ungrouped") << "资产负债表-PDF-3" << "9B5.60" << named.arg("9B5.60", "“B”");
+    QTest::newRow("two letters") << "资产负债表-PDF-3" << "1,I0O.00" << named.arg("1,I0O.00", "“I”、“O”");
+    QTest::newRow("a sheet's") << "资产负债表" << "1,0O0.00"
+                               << "资产负债表“货币资金”一行的期末余额“1,0O0.00”不是可读的金额，请在原表中改为数字"
+                                  "（负数可写作 -1,234.50 或 (1,234.50)）后重新导入。";
+    QTest::newRow("a PDF page's foreign currency") << "资产负债表-PDF-3" << "1,000.00美元"
+                                                   << "资产负债表“货币资金”一行的期末余额“1,000.00美元”不是可读的金额，"
+                                                      "请在原表中改为数字（负数可写作 -1,234.50 或 (1,234.50)）后重新导入。";
+}
+
+void BalanceSheetExtractionTest::AScansLetterForADigitNamed()
+{
+    QFETCH(QString, sheet);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    Rows rows = StandardRows();
+    rows[4][2] = text;
+    FinancialStatementSet set;
+    QString error;
+    QVERIFY(!ExtractBalanceSheet(SheetFromRows(sheet, rows), &set, &error));
+    QCOMPARE(error, message);
 }
 
 // A sheet naming no unit takes the unit its amounts write only where every

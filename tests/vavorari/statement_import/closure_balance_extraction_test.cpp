@@ -270,6 +270,16 @@ void ClosureBalanceExtractionTest::Failures_data()
     word[7][2] = QStringLiteral("六万");
     QTest::newRow("a word for an amount") << Book({{"资产负债表", word}})
                                           << "固定资产净值：金额不是有效数字，请检查原表中的错误值或文字。";
+    // A PDF page's amount with a letter read for a digit: refused naming
+    // the page, the figure and the letter, as the statement import does.
+    Rows letter = SideBySide();
+    letter[3][2] = QStringLiteral("12S,000.00");
+    QTest::newRow("a scan's letter for a digit")
+        << Book({{"资产负债表-PDF-2", letter}})
+        << "PDF第2页资产负债表“货币资金”一行的期末余额“12S,000.00”中的“S”不是数字，无法读取，"
+           "请核对原表，或导入原始 Excel 报表。";
+    QTest::newRow("a sheet's letter for a digit") << Book({{"资产负债表", letter}})
+                                                  << "货币资金：金额不是有效数字，请检查原表中的错误值或文字。";
     Rows huge = SideBySide();
     huge[3][2] = QStringLiteral("1,000,000,000.01");
     QTest::newRow("over a billion") << Book({{"资产负债表", huge}}) << "货币资金：金额超出本场景单科目 10 亿元范围。";
