@@ -36,6 +36,8 @@ Usage: make_period_exports.py <folder>
   date-years.pdf         both statements of five year-ends printed so
   date-years-wide.pdf    date-years printed at its own width, its older
                          year-ends on pages of their own
+  years-wide.pdf         both statements under 报告日期 | 2024 … 2020 (text),
+                         printed so
   corner-dates.pdf       date-cells under 科目\\时间, printed so
   dated-names.pdf        date-cells under 日期 (no names' heading a statement
                          prints), printed so
@@ -216,6 +218,7 @@ def printed_exports(folder, date_cells, year_ends):
         for name, label, dates in [("date-cells", "报告日期", date_cells), ("date-years", "报告日期", year_ends),
                                    ("corner-dates", "科目\\时间", date_cells), ("dated-names", "日期", date_cells),
                                    ("date-years-wide", "报告日期", year_ends),
+                                   ("years-wide", "报告日期", [str(2024 - k) for k in range(len(YEARS))]),
                                    ("printed-years", "科目", ["2024年", "2023年"]),
                                    ("printed-bare-years", "报告日期", ["2024", "2023"]),
                                    ("printed-gap-years", "报告日期", ["2024", "2022"]),
