@@ -318,6 +318,7 @@ void StatementReportsTest::TwoReportDatesRead_data()
     QTest::newRow("names under 科目\\时间, LibreOffice's print") << "corner-dates.pdf" << "2024-12-31" << named << "2024-12-31";
     QTest::newRow("years, LibreOffice's print") << "printed-years.pdf" << "2024-12-31" << named << "2024年度";
     QTest::newRow("bare years, LibreOffice's print") << "printed-bare-years.pdf" << "2024-12-31" << named << "2024年度";
+    QTest::newRow("bare years set right, LibreOffice's print") << "right-years.pdf" << "2024-12-31" << named << "2024年度";
     QTest::newRow("bare years drawn by a program") << "drawn-years.pdf" << "2024-12-31" << named << "2024年度";
 }
 
