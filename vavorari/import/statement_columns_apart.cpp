@@ -44,7 +44,8 @@ bool NamesLeftOf(const QList<TextBox> &boxes, const TextBox &first)
 
 // The page's first row when it holds report days alone (2022, 2022年度,
 // 2022-12-31), amounts under each and no name left of them, before any
-// line's: the years a heading-words row does not take.
+// line's (a page's number may stand over it): the years a heading-words
+// row does not take.
 QList<TextBox> DaysAloneAtop(const QList<TextBox> &boxes)
 {
     constexpr int kAmountsUnder = 2;
@@ -57,7 +58,10 @@ QList<TextBox> DaysAloneAtop(const QList<TextBox> &boxes)
         });
         if (days)
             return NamesLeftOf(boxes, row.first()) ? QList<TextBox>() : row;
-        if (std::any_of(row.begin(), row.end(), [](const TextBox &box) { return LooksNumeric(box.text); }))
+        // A line's figures end the search; a page's number alone atop it is none.
+        const auto figures =
+            std::count_if(row.begin(), row.end(), [](const TextBox &box) { return LooksNumeric(box.text); });
+        if (figures >= 2 || (figures == 1 && row.size() > 1))
             break;
     }
     return {};
