@@ -529,6 +529,7 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
             QString problem;
             bool continued = false;
             const StatementHeader tableBefore = table;
+            const int sheetBefore = tableSheet;
             WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(number, partText, part, &problem, &table, &continued);
             // A statement ends at its form's last line: lines of no form of
             // its under the same heading words (an untitled cash-flow
@@ -601,10 +602,20 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
             const QString apart = ColumnsApartProblem(tableBefore, number, part, later);
             if (!apart.isEmpty())
                 problem = apart;
+            // A data site's report dates going on over pages of their own
+            // are its reports in columns: they join its row of dates, whose
+            // check names them all.
+            const QStringList datesOn = sheetBefore >= 0 ? ReportDatesGoingOn(tableBefore, part) : QStringList();
+            if (!datesOn.isEmpty()) {
+                WorkbookSheet joined = *workbook->SheetAt(sheetBefore);
+                if (JoinReportDates(&joined, tableBefore, datesOn)) {
+                    workbook->ReplaceSheet(sheetBefore, joined);
+                    problem.clear();
+                }
+            }
             // Figures that cannot be read are refused rather than read wrong.
             if (!problem.isEmpty()
-                && (ReadAsStatement(workbook->SheetAt(tableSheet)->Name(), partText, statement)
-                    || (!apart.isEmpty() && ReportDatesGoOn(tableBefore, part)))) {
+                && (ReadAsStatement(workbook->SheetAt(tableSheet)->Name(), partText, statement) || !datesOn.isEmpty())) {
                 // A page going on with a table later in the file is read
                 // again under its columns once all are read.
                 if (goesOn && before < 0 && !waiting.isEmpty() && waiting.last().page == number) {

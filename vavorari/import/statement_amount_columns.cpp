@@ -1368,8 +1368,13 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
                 placed[r][TextColumn(boxes.at(j + 1), header)].append(box);
                 continue;
             }
+            // A nil mark before the row's amounts numbers no item: left in
+            // its cell (a spreadsheet's text) it may stand nearer the names'
+            // heading. One the name goes on after (损失以"－"号填列) is the name's.
+            const bool nil =
+                IsNilMark(box.text.trimmed()) && (j + 1 == boxes.size() || IsAmountPiece(boxes.at(j + 1)));
             bool afterName = false;
-            int item = run ? -1 : ItemNumberColumn(box, boxes, header, &afterName);
+            int item = run || nil ? -1 : ItemNumberColumn(box, boxes, header, &afterName);
             // Before a name, one grouping its thousands numbers no item: a
             // later page holding one line of its column makes no run of it.
             if (item >= 0 && !afterName && GroupsThousands(box.text))

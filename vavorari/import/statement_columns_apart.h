@@ -2,6 +2,7 @@
 
 #include "vavorari/import/statement_amount_columns.h"
 #include "vavorari/import/text_box.h"
+#include "vavorari/import/workbook_sheet.h"
 
 #include <QList>
 #include <QPair>
@@ -29,12 +30,19 @@ QStringList ColumnsCutOff(const QList<TextBox> &boxes);
 QString ColumnsApartProblem(const StatementHeader &table, int number, const QList<TextBox> &boxes,
                             const QList<QPair<int, QList<TextBox>>> &later);
 
-// Whether the columns a print cut off a data site's table onto this page go
-// on with its report dates (报告日期 | 2024-12-31 | 2023-12-31, then
-// 2022-12-31 … on this page): each is headed by a date alone before every
-// date the table is headed by under the report dates' label. Such a table
-// is the file's reports in columns, whatever its pages name.
-bool ReportDatesGoOn(const StatementHeader &table, const QList<TextBox> &boxes);
+// The headings of the columns a print cut off a data site's table onto
+// this page where they go on with its report dates (报告日期 | 2024-12-31 |
+// 2023-12-31, then 2022-12-31 … on this page; 报告日期 | 2024 | 2023, then
+// 2022 …): each headed by a date or a year alone before every one the table
+// is headed by under the report dates' label. Such a table is the file's
+// reports in columns, whatever its pages name. Empty for none.
+QStringList ReportDatesGoingOn(const StatementHeader &table, const QList<TextBox> &boxes);
+
+// The dates going on (ReportDatesGoingOn) set after the last of the table's
+// headings on its heading row in the sheet read from its first page: the
+// row of the file's report dates, as its workbook holds it. False where the
+// sheet holds no such row.
+bool JoinReportDates(WorkbookSheet *sheet, const StatementHeader &table, const QStringList &dates);
 
 // The refusal of a statement whose columns a print put on two pages: the
 // headings page holds, and those of the page next holding its other columns.

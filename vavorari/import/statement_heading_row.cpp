@@ -522,7 +522,11 @@ void AddYearsOverAmounts(const QList<TextRow> &rows, int r, HeadingRow *heading)
         return;
     const QList<TextBox> years = YearsOverAmounts(rows, r);
     heading->periods += years.size();
-    heading->words.append(years);
+    // A year its box ran into the claims' label is among the row's words already.
+    for (const TextBox &year : years) {
+        if (!HoldsTextBox(heading->words, year))
+            heading->words.append(year);
+    }
 }
 
 } // namespace
@@ -550,9 +554,14 @@ QList<TextBox> HeadingWords(const TextBox &box)
         }
         at = found + piece.size();
     }
-    const bool headings = std::all_of(words.begin(), words.end(), [](const TextBox &word) {
-        return IsHeadingWord(RemoveWhitespace(word.text));
-    });
+    // A year heading its column at the right edge beside the claims' label
+    // at the next one's left (2023 负债和所有者权益) is one of them too.
+    const auto heading = [](const TextBox &word) { return IsHeadingWord(RemoveWhitespace(word.text)); };
+    const auto part = [&heading](const TextBox &word) {
+        return heading(word) || YearAloneHeading(RemoveWhitespace(word.text)) != 0;
+    };
+    const bool headings = std::all_of(words.begin(), words.end(), part)
+                          && std::any_of(words.begin(), words.end(), heading);
     return words.size() >= 2 && headings ? words : HeadingRuns(box.parts);
 }
 

@@ -1,5 +1,7 @@
 #include "vavorari/import/statement_year_headings.h"
 
+#include "vavorari/import/statement_heading_row.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -34,7 +36,12 @@ QList<TextBox> YearsOverAmounts(const QList<TextRow> &rows, int r)
     // Each side's own, left to right (资产 | 2024 | 2023 | 负债和所有者权益 | 2024 | 2023).
     QList<QList<int>> sides{{}};
     QList<TextBox> words;
-    QList<TextBox> boxes = rows.at(r).boxes;
+    // A year run together with the next column's label comes apart by its parts.
+    QList<TextBox> boxes;
+    for (const TextBox &box : rows.at(r).boxes) {
+        const QList<TextBox> apart = box.parts.isEmpty() ? QList<TextBox>() : HeadingWords(box);
+        boxes.append(apart.isEmpty() ? QList<TextBox>{box} : apart);
+    }
     std::sort(boxes.begin(), boxes.end(), [](const TextBox &a, const TextBox &b) { return a.left < b.left; });
     for (const TextBox &box : qAsConst(boxes)) {
         const int year = YearAloneHeading(RemoveWhitespace(box.text));

@@ -97,24 +97,40 @@ void StatementColumnsApartTest::ReportDatesGoingOn_data()
 {
     QTest::addColumn<QStringList>("heading");  // the table's heading row
     QTest::addColumn<QStringList>("page");     // the page after it
-    QTest::addColumn<bool>("goOn");
+    QTest::addColumn<QStringList>("dates");    // the dates going on; none where the page holds none
     const QStringList sites{"报告日期@20,720", "2024-12-31@300,720", "2023-12-31@420,720"};
     const QStringList older{"2022-12-31@20,720", "2021-12-31@180,720", "10,730.08@40,700", "9,978.97@200,700"};
-    QTest::newRow("older dates after the report dates") << sites << older << true;
+    const QStringList none;
+    QTest::newRow("older dates after the report dates") << sites << older << QStringList{"2022-12-31", "2021-12-31"};
     QTest::newRow("older years after years")
         << QStringList{"报告日期@20,720", "2024年度@300,720", "2023年度@420,720"}
-        << QStringList{"2022年度@20,720", "2021年度@180,720", "10,730.08@40,700", "9,978.97@160,700"} << true;
+        << QStringList{"2022年度@20,720", "2021年度@180,720", "10,730.08@40,700", "9,978.97@160,700"}
+        << QStringList{"2022年度", "2021年度"};
+    // Years alone head no row a heading's words make: they go on over
+    // their amounts, as the years heading the table do.
+    const QStringList years{"报告日期@20,720", "2024@300,720", "2023@420,720"};
+    const QStringList yearsAlone{"2022@20,720",     "2021@180,720",    "10730.08@30,700",
+                                 "9978.97@190,700", "8615.40@30,680", "8012.32@190,680"};
+    QTest::newRow("older years alone after years alone") << years << yearsAlone << QStringList{"2022", "2021"};
+    QTest::newRow("one older year alone")
+        << years << QStringList{"2022@20,720", "10730.08@30,700", "8615.40@30,680"} << QStringList{"2022"};
+    QTest::newRow("older years alone under the page's number")
+        << years << QStringList{"2@300,760"} + yearsAlone << QStringList{"2022", "2021"};
+    QTest::newRow("years alone under an item's heading")
+        << QStringList{"项目@20,720", "2024@300,720", "2023@420,720"} << yearsAlone << none;
+    QTest::newRow("years alone over one line")
+        << years << QStringList{"2022@20,720", "2021@180,720", "10730.08@30,700", "9978.97@190,700"} << none;
     QTest::newRow("under an item's heading")
-        << QStringList{"科目@20,720", "2024-12-31@300,720", "2023-12-31@420,720"} << older << false;
+        << QStringList{"科目@20,720", "2024-12-31@300,720", "2023-12-31@420,720"} << older << none;
     QTest::newRow("a later date") << sites
                                   << QStringList{"2025-12-31@20,720", "2022-12-31@180,720", "1.00@40,700", "2.00@200,700"}
-                                  << false;
+                                  << none;
     QTest::newRow("a ledger's columns after them")
-        << sites << QStringList{"期初余额@20,720", "本期发生额@140,720", "1.00@40,700", "2.00@160,700"} << false;
+        << sites << QStringList{"期初余额@20,720", "本期发生额@140,720", "1.00@40,700", "2.00@160,700"} << none;
     QTest::newRow("one date heading the table")
-        << QStringList{"报告日期@20,720", "2024-12-31@300,720", "备注@420,720"} << older << false;
+        << QStringList{"报告日期@20,720", "2024-12-31@300,720", "备注@420,720"} << older << none;
     QTest::newRow("a table of its own after them")
-        << sites << QStringList{"项目@20,720", "2022-12-31@300,720", "货币资金@20,700", "1.00@320,700"} << false;
+        << sites << QStringList{"项目@20,720", "2022-12-31@300,720", "货币资金@20,700", "1.00@320,700"} << none;
 }
 
 // A data site's report dates running on past a page's edge: the columns
@@ -123,10 +139,10 @@ void StatementColumnsApartTest::ReportDatesGoingOn()
 {
     QFETCH(QStringList, heading);
     QFETCH(QStringList, page);
-    QFETCH(bool, goOn);
+    QFETCH(QStringList, dates);
     StatementHeader table;
     table.boxes = PageOf(heading);
-    QCOMPARE(ReportDatesGoOn(table, PageOf(page)), goOn);
+    QCOMPARE(::ReportDatesGoingOn(table, PageOf(page)), dates);
 }
 
 QTEST_GUILESS_MAIN(StatementColumnsApartTest)

@@ -281,23 +281,33 @@ void StatementHeadingRowTest::YearsOverTheirAmounts_data()
     QTest::addColumn<int>("amountRows");
     QTest::addColumn<int>("columns");
     QTest::addColumn<int>("claimsAt");  // the year the claims' side's heading stands before; -1: one-sided
+    QTest::addColumn<bool>("joined");   // the claims' heading one box with the year before it, its parts apart
     const QString none;
-    QTest::newRow("years with 年 under 科目") << "科目" << QStringList{"2024年", "2023年"} << none << none << 3 << 2 << -1;
-    QTest::newRow("bare years under 报告日期") << "报告日期" << QStringList{"2024", "2023"} << none << none << 3 << 2 << -1;
+    QTest::newRow("years with 年 under 科目")
+        << "科目" << QStringList{"2024年", "2023年"} << none << none << 3 << 2 << -1 << false;
+    QTest::newRow("bare years under 报告日期")
+        << "报告日期" << QStringList{"2024", "2023"} << none << none << 3 << 2 << -1 << false;
     QTest::newRow("five years") << "报告日期" << QStringList{"2024", "2023", "2022", "2021", "2020"} << none << none << 2
-                                << 5 << -1;
-    QTest::newRow("the earlier first") << "项目" << QStringList{"2023", "2024"} << none << none << 3 << 2 << -1;
-    QTest::newRow("years' 年度") << "项目" << QStringList{"2024年度", "2023年度"} << none << none << 3 << 2 << -1;
+                                << 5 << -1 << false;
+    QTest::newRow("the earlier first") << "项目" << QStringList{"2023", "2024"} << none << none << 3 << 2 << -1 << false;
+    QTest::newRow("years' 年度") << "项目" << QStringList{"2024年度", "2023年度"} << none << none << 3 << 2 << -1 << false;
     QTest::newRow("both sides of a balance sheet") << "资产" << QStringList{"2024", "2023", "2024", "2023"} << none << none
-                                                   << 3 << 4 << 2;
-    QTest::newRow("under a page's number") << "报告日期" << QStringList{"2024", "2023"} << "page" << none << 3 << 2 << -1;
+                                                   << 3 << 4 << 2 << false;
+    QTest::newRow("the claims' heading run into the year before it")
+        << "资产" << QStringList{"2024", "2023", "2024", "2023"} << none << none << 3 << 4 << 2 << true;
+    QTest::newRow("under a page's number")
+        << "报告日期" << QStringList{"2024", "2023"} << "page" << none << 3 << 2 << -1 << false;
     // A line's figures that read as years head nothing: under another
     // line, beside a line's number, out of order, over one line alone.
-    QTest::newRow("under a line of amounts") << "报告日期" << QStringList{"2024", "2023"} << "line" << none << 3 << 0 << -1;
-    QTest::newRow("beside a line's number") << "报告日期" << QStringList{"2024", "2023"} << none << "12" << 3 << 0 << -1;
-    QTest::newRow("out of order") << "报告日期" << QStringList{"2024", "2022", "2023"} << none << none << 3 << 0 << -1;
-    QTest::newRow("one year") << "报告日期" << QStringList{"2024"} << none << none << 3 << 0 << -1;
-    QTest::newRow("over a single line") << "报告日期" << QStringList{"2024", "2023"} << none << none << 1 << 0 << -1;
+    QTest::newRow("under a line of amounts")
+        << "报告日期" << QStringList{"2024", "2023"} << "line" << none << 3 << 0 << -1 << false;
+    QTest::newRow("beside a line's number")
+        << "报告日期" << QStringList{"2024", "2023"} << none << "12" << 3 << 0 << -1 << false;
+    QTest::newRow("out of order")
+        << "报告日期" << QStringList{"2024", "2022", "2023"} << none << none << 3 << 0 << -1 << false;
+    QTest::newRow("one year") << "报告日期" << QStringList{"2024"} << none << none << 3 << 0 << -1 << false;
+    QTest::newRow("over a single line")
+        << "报告日期" << QStringList{"2024", "2023"} << none << none << 1 << 0 << -1 << false;
 }
 
 // Years alone head a data site's amount columns (报告日期 | 2024 | 2023) as
@@ -311,11 +321,13 @@ void StatementHeadingRowTest::YearsOverTheirAmounts()
     QFETCH(int, amountRows);
     QFETCH(int, columns);
     QFETCH(int, claimsAt);
+    QFETCH(bool, joined);
     QList<TextBox> boxes{Box(label, 20, 60)};
     QStringList words{label};
     const auto at = [claimsAt](int k) { return 200 + 130 * (claimsAt >= 0 && k >= claimsAt ? k + 1 : k); };
-    if (claimsAt >= 0)
-        boxes << Box(QStringLiteral("负债和所有者权益"), at(claimsAt) - 130, at(claimsAt) - 60);
+    const TextBox claims = Box(QStringLiteral("负债和所有者权益"), at(claimsAt) - 130, at(claimsAt) - 60);
+    if (claimsAt >= 0 && !joined)
+        boxes << claims;
     if (above == QStringLiteral("page"))
         boxes << Box(QStringLiteral("1"), 296, 299, 740);
     if (above == QStringLiteral("line"))
@@ -326,7 +338,14 @@ void StatementHeadingRowTest::YearsOverTheirAmounts()
     for (int k = 0; k < years.size(); ++k) {
         if (k == claimsAt)
             words << QStringLiteral("负债和所有者权益");
-        boxes << Box(years.at(k), at(k), at(k) + 40);
+        TextBox year = Box(years.at(k), at(k), at(k) + 40);
+        if (joined && k + 1 == claimsAt) {
+            const QList<TextBox> parts{year, claims};
+            year.text = years.at(k) + QStringLiteral(" ") + claims.text;
+            year.right = claims.right;
+            year.parts = parts;
+        }
+        boxes << year;
         words << years.at(k);
     }
     for (int r = 0; r < amountRows; ++r) {

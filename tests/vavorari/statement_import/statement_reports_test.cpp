@@ -145,7 +145,6 @@ private slots:
     void ClosurePageFillsOrSaysWhich();
     void ReportDatesInColumnsRefused_data();
     void ReportDatesInColumnsRefused();
-    void ReportDatesCutOntoPagesRefused();
     void TwoReportDatesRead_data();
     void TwoReportDatesRead();
     void AmountsWritingTwoUnitsRefused();
@@ -252,6 +251,10 @@ void StatementReportsTest::ReportDatesInColumnsRefused_data()
     QTest::newRow("both statements") << QStringLiteral("both-years.xlsx") << years;
     QTest::newRow("balance sheet, year-ends as date cells") << QStringLiteral("date-years.xlsx") << years;
     QTest::newRow("both statements, LibreOffice's print") << QStringLiteral("date-years.pdf") << years;
+    // Printed at its own width: the older report dates on pages of their own.
+    QTest::newRow("LibreOffice's print at its own width") << QStringLiteral("date-years-wide.pdf") << years;
+    QTest::newRow("years alone, printed at its own width")
+        << QStringLiteral("years-wide.pdf") << QStringList{"2024", "2023", "2022", "2021", "2020"};
     QTest::newRow("income statement alone, report periods")
         << QStringLiteral("income-quarters.xlsx") << QStringList{"2019年三季报", "2019年中报", "2013年年报"};
     QTest::newRow("income statement alone, years under a corner heading")
@@ -281,26 +284,6 @@ void StatementReportsTest::ReportDatesInColumnsRefused()
         QVERIFY2(message.contains(QStringLiteral("按报告期分列的多期数据")), qPrintable(message));
         for (const QString &date : dates)
             QVERIFY2(message.contains(date), qPrintable(message));
-    }
-}
-
-// Its print at its own width, naming no statement: its older report dates
-// on pages of their own go on with the dates of its first; refused as the
-// titled print is, on both paths, naming the columns of each page.
-void StatementReportsTest::ReportDatesCutOntoPagesRefused()
-{
-    const QString path = Path(QStringLiteral("date-years-wide.pdf"));
-    BusinessWorkbookReader reader;
-    QList<FinancialStatementSet> sets;
-    QString imported;
-    QVERIFY(!ImportFinancialStatements({path}, &sets, &imported, &reader));
-    SpreadsheetWorkbook workbook;
-    QString read;
-    QVERIFY(!reader.ReadWorkbook(path, &workbook, &read));
-    for (const QString &message : {imported, read}) {
-        QVERIFY2(message.startsWith(QStringLiteral("PDF第1页只印有报表的“报告日期”“2023-12-31”“2022-12-31”列，"
-                                                   "“2021-12-31”“2020-12-31”“2019-12-31”列印在第2页上")),
-                 qPrintable(message));
     }
 }
 
@@ -335,6 +318,7 @@ void StatementReportsTest::TwoReportDatesRead_data()
     QTest::newRow("names under 科目\\时间, LibreOffice's print") << "corner-dates.pdf" << "2024-12-31" << named << "2024-12-31";
     QTest::newRow("years, LibreOffice's print") << "printed-years.pdf" << "2024-12-31" << named << "2024年度";
     QTest::newRow("bare years, LibreOffice's print") << "printed-bare-years.pdf" << "2024-12-31" << named << "2024年度";
+    QTest::newRow("bare years set right, LibreOffice's print") << "right-years.pdf" << "2024-12-31" << named << "2024年度";
     QTest::newRow("bare years drawn by a program") << "drawn-years.pdf" << "2024-12-31" << named << "2024年度";
 }
 

@@ -36,6 +36,8 @@ Usage: make_period_exports.py <folder>
   date-years.pdf         both statements of five year-ends printed so
   date-years-wide.pdf    date-years printed at its own width, its older
                          year-ends on pages of their own
+  years-wide.pdf         both statements under 报告日期 | 2024 … 2020 (text),
+                         printed so
   corner-dates.pdf       date-cells under 科目\\时间, printed so
   dated-names.pdf        date-cells under 日期 (no names' heading a statement
                          prints), printed so
@@ -43,6 +45,8 @@ Usage: make_period_exports.py <folder>
                          printed by LibreOffice so
   printed-bare-years.pdf both statements under 报告日期 | 2024 | 2023 (text),
                          printed so
+  right-years.pdf        printed-bare-years with its heading row set right in
+                         its cells, the nil marks (--) left in theirs
   printed-gap-years.pdf  both statements under 报告日期 | 2024 | 2022, a year
                          between them, printed so
   printed-gap-dates.pdf  both under 报告日期 | 2024-12-31 | 2022-12-31 (text),
@@ -58,6 +62,7 @@ import sys
 import tempfile
 
 import openpyxl
+from openpyxl.styles import Alignment
 import xlwt
 from reportlab.lib.pagesizes import A4
 from reportlab.pdfgen import canvas
@@ -216,8 +221,10 @@ def printed_exports(folder, date_cells, year_ends):
         for name, label, dates in [("date-cells", "报告日期", date_cells), ("date-years", "报告日期", year_ends),
                                    ("corner-dates", "科目\\时间", date_cells), ("dated-names", "日期", date_cells),
                                    ("date-years-wide", "报告日期", year_ends),
+                                   ("years-wide", "报告日期", [str(2024 - k) for k in range(len(YEARS))]),
                                    ("printed-years", "科目", ["2024年", "2023年"]),
                                    ("printed-bare-years", "报告日期", ["2024", "2023"]),
+                                   ("right-years", "报告日期", ["2024", "2023"]),
                                    ("printed-gap-years", "报告日期", ["2024", "2022"]),
                                    ("printed-gap-dates", "报告日期", ["2024-12-31", "2022-12-31"])]:
             workbook = openpyxl.Workbook()
@@ -229,6 +236,9 @@ def printed_exports(folder, date_cells, year_ends):
                     cell.number_format = "yyyy-mm-dd"
                     ws.column_dimensions[cell.column_letter].width = 14
                 ws.column_dimensions["A"].width = 36
+                if name.startswith("right-"):
+                    for cell in ws[1]:
+                        cell.alignment = Alignment(horizontal="right")
                 if name.endswith("-wide"):
                     continue
                 ws.sheet_properties.pageSetUpPr.fitToPage = True
