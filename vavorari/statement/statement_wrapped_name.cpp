@@ -79,3 +79,31 @@ bool MakesOneLineOfThree(const QString &first, const QString &middle, const QStr
     return formLine(first + middle + last) && !formLine(middle) && !formLine(first + middle)
         && !formLine(middle + last);
 }
+
+bool MakesOneLineOfLines(const QStringList &lines, int figured)
+{
+    if (figured < 0 || figured >= lines.size())
+        return false;
+    const auto formLine = [&lines](int from, int to) {
+        QString text;
+        for (int k = from; k <= to; ++k)
+            text += lines.at(k);
+        return FormLine(Canon(text));
+    };
+    const int last = lines.size() - 1;
+    if (!formLine(0, last))
+        return false;
+    // A line under the first that is a form's line alone begins a name of
+    // its own (资产减值损失 under the rest of 信用减值损失's remark).
+    for (int k = 1; k <= last; ++k) {
+        if (formLine(k, k))
+            return false;
+    }
+    for (int from = 0; from <= figured; ++from) {
+        for (int to = figured; to <= last; ++to) {
+            if ((from > 0 || to < last) && formLine(from, to))
+                return false;
+        }
+    }
+    return true;
+}
