@@ -93,6 +93,12 @@ bool MakesOneLineOfLines(const QStringList &lines, int figured)
     const int last = lines.size() - 1;
     if (!formLine(0, last))
         return false;
+    // A name begins with no remark: its lines end the name above (（净亏损
+    // over 以“－”号填 over 列）).
+    const QString joined = lines.join(QString());
+    static const QRegularExpression remark(QStringLiteral("^[（(](?![一二三四五六七八九十0-9]+[）)])[^（()）]*[）)]"));
+    if (remark.match(joined).hasMatch())
+        return false;
     // A line under the first that is a form's line alone begins a name of
     // its own (资产减值损失 under the rest of 信用减值损失's remark).
     for (int k = 1; k <= last; ++k) {

@@ -39,6 +39,12 @@ void StatementWrappedNameTest::OneLineOfLines_data()
     QTest::newRow("the first with the middle a line") << QStringList{"应付职工", "薪酬", "（续）"} << 0 << false;
     QTest::newRow("the next name's first line under the amounts")
         << QStringList{"（损失", "以“－”号填", "列）", "资产减值损失"} << 2 << false;
+    QTest::newRow("a line of the forms under the amounts")
+        << QStringList{"其中：对联营企", "业和合营企业的", "投资收益"} << 0 << false;
+    QTest::newRow("a remark's rest before the next name")
+        << QStringList{"（净亏损", "以“－”号填", "列）", "（一）持续经", "营净利润（净"} << 2 << false;
+    QTest::newRow("a numbered name over four lines")
+        << QStringList{"（一）持续经", "营净利润（净", "亏损以“－”", "号填列）"} << 3 << true;
     QTest::newRow("three of four a line")
         << QStringList{"其中：", "一年内到期", "的非流动", "负债"} << 3 << false;
 }
