@@ -533,7 +533,7 @@ namespace {
 // a line or two, in row heights.
 constexpr double kReachInRows = 2.0;
 // The most lines a narrow cell wraps a form's name over.
-constexpr int kMostNameLines = 5;
+constexpr int kMostNameLines = 8;
 
 }   // namespace
 

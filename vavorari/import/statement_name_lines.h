@@ -62,7 +62,7 @@ int WrappedNameRow(const QList<TextRow> &rows, int row, const StatementHeader &h
 // a name wrapped over three (MakesOneLineOfThree), its amounts beside the
 // middle line, next to it in its label column: 应付 over 职工 (its
 // amounts) over 薪酬 in a narrow cell; or beside its first or its last
-// line (a cell set at its top or its foot), or a name over up to five
+// line (a cell set at its top or its foot), or a name over up to eight
 // lines (MakesOneLineOfLines), the line one of the others;
 // a label column's name wrapping over two lines goes as WrappedNameRow
 // says. -1 for none, or where its names in two label columns say otherwise.
