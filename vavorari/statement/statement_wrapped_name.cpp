@@ -100,7 +100,7 @@ bool MakesOneLineOfLines(const QStringList &lines, int figured)
     if (remark.match(joined).hasMatch())
         return false;
     // A line under the first that is a form's line alone begins a name of
-    // its own (资产减值损失 under the rest of 信用减值损失's remark).
+    // its own (投资收益 under 其中：对联营企 over 业和合营企业的).
     for (int k = 1; k <= last; ++k) {
         if (formLine(k, k))
             return false;
