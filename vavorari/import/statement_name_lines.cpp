@@ -532,14 +532,16 @@ namespace {
 // How far a wrapped name's lines stand from the line holding its amounts:
 // a line or two, in row heights.
 constexpr double kReachInRows = 2.0;
+// The most lines a narrow cell wraps a form's name over.
+constexpr int kMostNameLines = 8;
 
 }   // namespace
 
-int WrappedNameRow(const QList<TextRow> &rows, int row, const StatementHeader &header)
+int WrappedNameRow(const QList<TextRow> &rows, int row, const StatementHeader &header, int column)
 {
     int owner = -1;
     for (int c = 0; c < header.boxes.size(); ++c) {
-        if (!header.labelColumn.at(c))
+        if (!header.labelColumn.at(c) || (column >= 0 && c != column))
             continue;
         const ColumnText line = TextIn(rows.at(row), c, header);
         if (!line.any)
@@ -583,7 +585,9 @@ QString NameWords(const ColumnText &in)
 {
     QString words = RemoveWhitespace(in.text);
     const QString lead = RemoveWhitespace(in.first.text);
-    if (LooksNumeric(lead) && words.startsWith(lead))
+    // (A bracket opening the name's remark, （损失, is none.)
+    const bool figure = std::any_of(lead.begin(), lead.end(), [](QChar c) { return c.isDigit(); });
+    if (LooksNumeric(lead) && figure && words.startsWith(lead))
         words.remove(0, lead.size());
     return words;
 }
@@ -621,6 +625,31 @@ int ThreeLineNameRow(const QList<TextRow> &rows, int row, const StatementHeader 
             if (MakesOneLineOfThree(first, NameWords(mid), last))
                 found = middle;
         }
+        // Else the amounts beside the first or the last line (a cell setting
+        // them at its top or its foot), or a narrower cell's name over more
+        // lines, the line one of the others.
+        for (int count = 3; found < 0 && count <= kMostNameLines; ++count) {
+            for (int start = row - count + 1; found < 0 && start <= row; ++start) {
+                if (start < 0 || start + count > rows.size())
+                    continue;
+                QStringList words;
+                QList<int> holding;
+                for (int k = start; k < start + count; ++k) {
+                    const ColumnText text = TextIn(rows.at(k), c, header);
+                    if (rows.at(k).centre >= header.line || !text.any || (k > start && !near(k - 1, k)))
+                        break;
+                    words.append(NameWords(text));
+                    if (SideHoldsAmounts(rows.at(k), c, header))
+                        holding.append(k);
+                }
+                if (words.size() == count && holding.size() == 1 && MakesOneLineOfLines(words, holding.first() - start))
+                    found = holding.first();
+            }
+        }
+        // A side's name over two lines beside it (a two-sided print's other
+        // side wraps its own name otherwise).
+        if (found < 0)
+            found = WrappedNameRow(rows, row, header, c);
         if (found < 0 || (owner >= 0 && owner != found))
             return -1;
         owner = found;

@@ -54,14 +54,18 @@ QVector<int> CellLineRows(const QList<TextRow> &rows, double headerLine, const Q
 // (ReadWrappedNamePart), in its label column: the nearest row above or
 // below it, a line or two away, whose amounts are of the name it wraps
 // (信用减值损失 over （损失以“-”号填列）; 一年内到期的非流动 over 负债); -1
-// for none, or where its names in two label columns say otherwise.
-int WrappedNameRow(const QList<TextRow> &rows, int row, const StatementHeader &header);
+// for none, or where its names in two label columns say otherwise. column:
+// that label column's name alone, or every one (-1).
+int WrappedNameRow(const QList<TextRow> &rows, int row, const StatementHeader &header, int column = -1);
 
 // The row a line without amounts goes on as the first or the last line of
 // a name wrapped over three (MakesOneLineOfThree), its amounts beside the
 // middle line, next to it in its label column: 应付 over 职工 (its
-// amounts) over 薪酬 in a narrow cell. -1 for none, or where its names in
-// two label columns say otherwise.
+// amounts) over 薪酬 in a narrow cell; or beside its first or its last
+// line (a cell set at its top or its foot), or a name over up to eight
+// lines (MakesOneLineOfLines), the line one of the others;
+// a label column's name wrapping over two lines goes as WrappedNameRow
+// says. -1 for none, or where its names in two label columns say otherwise.
 int ThreeLineNameRow(const QList<TextRow> &rows, int row, const StatementHeader &header);
 
 // A Word table breaks a row over two pages, the rest of its wrapped names

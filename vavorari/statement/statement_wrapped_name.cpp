@@ -79,3 +79,37 @@ bool MakesOneLineOfThree(const QString &first, const QString &middle, const QStr
     return formLine(first + middle + last) && !formLine(middle) && !formLine(first + middle)
         && !formLine(middle + last);
 }
+
+bool MakesOneLineOfLines(const QStringList &lines, int figured)
+{
+    if (figured < 0 || figured >= lines.size())
+        return false;
+    const auto formLine = [&lines](int from, int to) {
+        QString text;
+        for (int k = from; k <= to; ++k)
+            text += lines.at(k);
+        return FormLine(Canon(text));
+    };
+    const int last = lines.size() - 1;
+    if (!formLine(0, last))
+        return false;
+    // A name begins with no remark: its lines end the name above (（净亏损
+    // over 以“－”号填 over 列）).
+    const QString joined = lines.join(QString());
+    static const QRegularExpression remark(QStringLiteral("^[（(](?![一二三四五六七八九十0-9]+[）)])[^（()）]*[）)]"));
+    if (remark.match(joined).hasMatch())
+        return false;
+    // A line under the first that is a form's line alone begins a name of
+    // its own (投资收益 under 其中：对联营企 over 业和合营企业的).
+    for (int k = 1; k <= last; ++k) {
+        if (formLine(k, k))
+            return false;
+    }
+    for (int from = 0; from <= figured; ++from) {
+        for (int to = figured; to <= last; ++to) {
+            if ((from > 0 || to < last) && formLine(from, to))
+                return false;
+        }
+    }
+    return true;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // A print too narrow for a line's name wraps it over two lines, its amounts
 // on one of them; a conversion of the print (PDF to Excel) puts each line
@@ -24,3 +25,9 @@ WrappedNamePart ReadWrappedNamePart(const QString &above, const QString &line, c
 // make a form's line that neither the middle alone nor it with either
 // other line makes.
 bool MakesOneLineOfThree(const QString &first, const QString &middle, const QString &last);
+
+// The same for a name over any number of lines, its amounts beside
+// lines[figured] (a cell setting them at its top, its middle or its foot):
+// whether together they make a form's line that no fewer of them about
+// the line beside the amounts make, nor any line under the first alone.
+bool MakesOneLineOfLines(const QStringList &lines, int figured);

@@ -98,11 +98,16 @@ struct Line
     QStringList claimsAmounts;
 };
 
+enum class CellAlign { Top, Middle, Bottom };
+
 // A two-sided balance sheet printed from a web table, its claims' heading
 // over the given lines: each name's lines centred on its row's middle, the
-// row's amounts there. Read, each name's lines are its own column's, and
-// the amounts between them are its.
-void CheckTwoSidedPage(const QStringList &heading, const QList<Line> &lines, bool pieces, double padding)
+// row's amounts there (or, a Word table's cells set at their top or their
+// foot, each name's lines from the row's first or up to its last line, the
+// amounts on it). Read, each name's lines are its own column's, and the
+// amounts between them are its.
+void CheckTwoSidedPage(const QStringList &heading, const QList<Line> &lines, bool pieces, double padding,
+                       CellAlign align = CellAlign::Middle)
 {
     QList<TextBox> page;
     const double headingCentre = 708.0;
@@ -119,9 +124,17 @@ void CheckTwoSidedPage(const QStringList &heading, const QList<Line> &lines, boo
     double top = headingCentre - kLinePitch * (heading.size() + 1) / 2.0 - padding;
     for (const Line &line : lines) {
         const int count = std::max(line.assets.size(), line.claims.size());
-        const double middle = top - kLinePitch * (count - 1) / 2.0;
-        NameLines(page, line.assets, kAssets.nameLeft, middle + kLinePitch * (line.assets.size() - 1) / 2.0);
-        NameLines(page, line.claims, kClaims.nameLeft, middle + kLinePitch * (line.claims.size() - 1) / 2.0);
+        const double bottom = top - kLinePitch * (count - 1);
+        const double middle = align == CellAlign::Top      ? top
+                              : align == CellAlign::Bottom ? bottom
+                                                           : top - kLinePitch * (count - 1) / 2.0;
+        const auto nameTop = [&](const QStringList &name) {
+            return align == CellAlign::Top      ? top
+                   : align == CellAlign::Bottom ? bottom + kLinePitch * (name.size() - 1)
+                                                : middle + kLinePitch * (name.size() - 1) / 2.0;
+        };
+        NameLines(page, line.assets, kAssets.nameLeft, nameTop(line.assets));
+        NameLines(page, line.claims, kClaims.nameLeft, nameTop(line.claims));
         for (int c = 0; c < line.assetsAmounts.size(); ++c)
             Amount(page, line.assetsAmounts.at(c), kAssets.amountRights[c], middle, pieces);
         for (int c = 0; c < line.claimsAmounts.size(); ++c)
@@ -150,6 +163,8 @@ void CheckTwoSidedPage(const QStringList &heading, const QList<Line> &lines, boo
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(CellAlign)
 
 class StatementCentredCellsTest : public QObject
 {
@@ -220,17 +235,29 @@ void StatementCentredCellsTest::TwoSidedNamesWrappedAroundTheirAmounts()
 void StatementCentredCellsTest::ANameOverThreeLinesFiguredInTheMiddle_data()
 {
     QTest::addColumn<bool>("pieces");
-    QTest::newRow("amounts whole") << false;
-    QTest::newRow("amounts in pieces") << true;
+    QTest::addColumn<CellAlign>("align");
+    QTest::addColumn<double>("padding");
+    QTest::newRow("amounts whole") << false << CellAlign::Middle << 7.0;
+    QTest::newRow("amounts in pieces") << true << CellAlign::Middle << 7.0;
+    // A Word table's cells set at their top or their foot, its rows hardly
+    // further apart than a cell's lines: the amounts beside a name's first
+    // or last line, the other two its too.
+    QTest::newRow("cells at their top") << false << CellAlign::Top << 0.5;
+    QTest::newRow("cells at their top, rows apart") << false << CellAlign::Top << 7.0;
+    QTest::newRow("cells at their foot") << false << CellAlign::Bottom << 0.5;
+    QTest::newRow("cells at their foot, rows apart") << false << CellAlign::Bottom << 7.0;
 }
 
 // A narrow claims column wraps 应付职工薪酬 over three lines, its amounts
 // beside the middle one, between names of two lines with their own
 // amounts: its first line is no rest of 合同负债, its last no first line of
-// 应交税费.
+// 应交税费. A Word table's cells set at their top or their foot put the
+// amounts beside a name's first or last line: its other two lines are its.
 void StatementCentredCellsTest::ANameOverThreeLinesFiguredInTheMiddle()
 {
     QFETCH(bool, pieces);
+    QFETCH(CellAlign, align);
+    QFETCH(double, padding);
     const QList<Line> lines = {
         {{QStringLiteral("流动资产：")}, {}, {QStringLiteral("流动负债：")}, {}},
         {{QStringLiteral("货币资金")},
@@ -253,9 +280,14 @@ void StatementCentredCellsTest::ANameOverThreeLinesFiguredInTheMiddle()
          {"1,732,743.62", "1,580,920.21"},
          {QStringLiteral("其他"), QStringLiteral("应付"), QStringLiteral("款")},
          {"1,625,286.85", "1,481,033.37"}},
+        // Its first line alone a line of the forms (所有者权益), no more.
+        {{QStringLiteral("无形"), QStringLiteral("资产")},
+         {"612,000.00", "655,000.00"},
+         {QStringLiteral("所有者权益（或股"), QStringLiteral("东权益）合"), QStringLiteral("计")},
+         {"5,210,480.30", "4,986,120.75"}},
     };
     CheckTwoSidedPage({QStringLiteral("负债和所有"), QStringLiteral("者权益（或"), QStringLiteral("股东权益）")}, lines,
-                      pieces, 7.0);
+                      pieces, padding, align);
 }
 
 void StatementCentredCellsTest::AmountsWrappedAroundTheirRowsMiddle_data()

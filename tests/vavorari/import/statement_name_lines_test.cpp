@@ -546,6 +546,29 @@ void StatementNameLinesTest::NamesTheFormsTell_data()
     QTest::newRow("the first line above the amounts")
         << OneSidedPage({{{"其他应付款"}, 0, 9}, {{"一年内到期的非流动", "负债"}, 1}, {{"其他流动负债"}, 0}})
         << QStringList{"其他应付款", "一年内到期的非流动负债", "其他流动负债"};
+    // A Word table's narrow cells, set at their foot or their top, its rows
+    // as close as a cell's lines: a name over three lines or four, its
+    // amounts beside its last or its first.
+    QTest::newRow("three lines, the amounts on the last")
+        << OneSidedPage({{{"其他应付款"}, 0, 11}, {{"应付", "职工", "薪酬"}, 2, 11}, {{"应交税费"}, 0, 11}})
+        << QStringList{"其他应付款", "应付职工薪酬", "应交税费"};
+    QTest::newRow("three lines, the amounts on the first")
+        << OneSidedPage({{{"其他应付款"}, 0, 11}, {{"应付", "职工", "薪酬"}, 0, 11}, {{"应交税费"}, 0, 11}})
+        << QStringList{"其他应付款", "应付职工薪酬", "应交税费"};
+    QTest::newRow("a remark over three lines, the amounts on the last")
+        << OneSidedPage({{{"公允价值变动收益"}, 0, 11},
+                         {{"信用减值损失", "（损失", "以“－”号填", "列）"}, 3, 11},
+                         {{"资产减值损失"}, 0, 11}})
+        << QStringList{"公允价值变动收益", "信用减值损失（损失以“－”号填列）", "资产减值损失"};
+    QTest::newRow("six lines, the amounts on the last")
+        << OneSidedPage({{{"其中：对联营企业和合营企业的投资收益"}, 0, 11},
+                         {{"以摊余成本计", "量的金融资产", "终止确认收益", "（损失", "以“－”号填", "列）"}, 5, 11},
+                         {{"净敞口套期收益"}, 0, 11}})
+        << QStringList{"其中：对联营企业和合营企业的投资收益", "以摊余成本计量的金融资产终止确认收益（损失以“－”号填列）",
+                       "净敞口套期收益"};
+    QTest::newRow("four lines, the amounts on the second")
+        << OneSidedPage({{{"其他应付款"}, 0, 11}, {{"一年内", "到期的", "非流动", "负债"}, 1, 11}, {{"其他流动负债"}, 0, 11}})
+        << QStringList{"其他应付款", "一年内到期的非流动负债", "其他流动负债"};
 }
 
 // A name over two lines goes with the line holding its amounts where the

@@ -1,0 +1,61 @@
+// A name a narrow cell wraps over three lines or more, its amounts beside
+// one of them: whether the lines are one form's line, by the forms' names.
+#include "vavorari/statement/statement_wrapped_name.h"
+
+#include <QtTest>
+
+class StatementWrappedNameTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void OneLineOfLines_data();
+    void OneLineOfLines();
+};
+
+void StatementWrappedNameTest::OneLineOfLines_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("figured");   // the line beside the amounts
+    QTest::addColumn<bool>("one");
+    const QStringList wages = {"应付", "职工", "薪酬"};
+    QTest::newRow("amounts beside the middle") << wages << 1 << true;
+    QTest::newRow("amounts beside the last") << wages << 2 << true;
+    QTest::newRow("amounts beside the first") << wages << 0 << true;
+    QTest::newRow("a remark's lines under the first")
+        << QStringList{"投资收益（损", "失以“－”号", "填列）"} << 2 << true;
+    QTest::newRow("four lines, amounts beside the last")
+        << QStringList{"信用减值损失", "（损失", "以“－”号填", "列）"} << 3 << true;
+    QTest::newRow("four lines, amounts beside the second")
+        << QStringList{"一年内", "到期的", "非流动", "负债"} << 1 << true;
+    QTest::newRow("no form's line") << QStringList{"应付", "职工", "奖金"} << 2 << false;
+    QTest::newRow("no such line") << wages << 3 << false;
+    // The line beside the amounts a form's line alone, or with the lines
+    // next to it: the lines further are no part of its name.
+    QTest::newRow("the last a line alone") << QStringList{"非流", "动", "负债合计"} << 2 << false;
+    QTest::newRow("the last two a line") << QStringList{"流动", "负债", "合计"} << 2 << false;
+    QTest::newRow("the first a line alone") << QStringList{"净利润", "（亏损以“－”", "号填列）"} << 0 << false;
+    QTest::newRow("the first two a line") << QStringList{"流动负债", "合计", "（续）"} << 0 << false;
+    QTest::newRow("the middle with the first a line") << QStringList{"应付职工", "薪酬", "（续）"} << 1 << false;
+    QTest::newRow("the first with the middle a line") << QStringList{"应付职工", "薪酬", "（续）"} << 0 << false;
+    QTest::newRow("the next name's first line under the amounts")
+        << QStringList{"（损失", "以“－”号填", "列）", "资产减值损失"} << 2 << false;
+    QTest::newRow("a line of the forms under the amounts")
+        << QStringList{"其中：对联营企", "业和合营企业的", "投资收益"} << 0 << false;
+    QTest::newRow("a remark's rest before the next name")
+        << QStringList{"（净亏损", "以“－”号填", "列）", "（一）持续经", "营净利润（净"} << 2 << false;
+    QTest::newRow("a numbered name over four lines")
+        << QStringList{"（一）持续经", "营净利润（净", "亏损以“－”", "号填列）"} << 3 << true;
+    QTest::newRow("three of four a line")
+        << QStringList{"其中：", "一年内到期", "的非流动", "负债"} << 3 << false;
+}
+
+void StatementWrappedNameTest::OneLineOfLines()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(int, figured);
+    QFETCH(bool, one);
+    QCOMPARE(MakesOneLineOfLines(lines, figured), one);
+}
+
+QTEST_GUILESS_MAIN(StatementWrappedNameTest)
+#include "statement_wrapped_name_test.moc"
