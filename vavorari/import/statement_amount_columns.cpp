@@ -1337,7 +1337,8 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
         for (int j = 0; j < boxes.size(); ++j) {
             const TextBox &box = boxes.at(j);
             const int note = ReferenceColumn(box, header);
-            if (note >= 0 && !ContinuesName(boxes, j, header, rows.at(r).height)) {
+            // A reference in the column's run is none of the name it touches.
+            if (note >= 0 && (references.at(r).contains(j) || !ContinuesName(boxes, j, header, rows.at(r).height))) {
                 placed[r][note].append(box);
                 continue;
             }

@@ -88,27 +88,70 @@ bool IsNoteReference(const QString &text)
 QVector<QSet<int>> NoteReferencePieces(const QVector<QList<TextBox>> &rows, const QVector<double> &rowHeights)
 {
     QList<Reference> references;
+    // A reference set as near its name as the name's own glyphs (a long
+    // name in a narrow column) is one only where it stands in the run the
+    // references set apart make.
+    QList<Reference> near;
     for (int r = 0; r < rows.size(); ++r) {
         const QList<TextBox> &boxes = rows.at(r);
         const double height = rowHeights.value(r, 1.0);
         for (int j = 1; j < boxes.size(); ++j) {
-            if (boxes.at(j).left - boxes.at(j - 1).right < kApartPerHeight * height)
+            const double gap = boxes.at(j).left - boxes.at(j - 1).right;
+            if (gap < -1)
                 continue;
             const int last = ReferenceEnd(boxes, j, height);
             if (last < 0)
                 continue;
-            references.append({r, j, last, boxes.at(j).left, boxes.at(last).right,
-                               std::max(kSharedEdge, kAlignedEdgePerHeight * height)});
+            const Reference one{r, j, last, boxes.at(j).left, boxes.at(last).right,
+                                std::max(kSharedEdge, kAlignedEdgePerHeight * height)};
+            (gap < kApartPerHeight * height ? near : references).append(one);
             j = last;
         }
     }
     QVector<QSet<int>> pieces(rows.size());
+    const auto inRun = [&references](const Reference &one) {
+        return SharingEdge(references, one, &Reference::left) >= kRunLines
+               || SharingEdge(references, one, &Reference::right) >= kRunLines
+               || SharingMiddle(references, one) >= kRunLines;
+    };
     for (const Reference &one : qAsConst(references)) {
-        if (SharingEdge(references, one, &Reference::left) < kRunLines
-            && SharingEdge(references, one, &Reference::right) < kRunLines && SharingMiddle(references, one) < kRunLines)
+        if (!inRun(one))
+            continue;
+        for (int k = one.first; k <= one.last; ++k)
+            pieces[one.row].insert(k);
+    }
+    for (const Reference &one : qAsConst(near)) {
+        if (!inRun(one))
             continue;
         for (int k = one.first; k <= one.last; ++k)
             pieces[one.row].insert(k);
     }
     return pieces;
+}
+
+TextBox SplitReferenceOffName(TextBox *part, const QString &next)
+{
+    static const QRegularExpression shape(
+        QStringLiteral("^(.*\\p{Han}.*?)([一二三四五六七八九十]+[、.．](?:[0-9０-９]{1,3})?)$"));
+    const QString text = RemoveWhitespace(part->text);
+    const QRegularExpressionMatch match = shape.match(text);
+    if (!match.hasMatch())
+        return TextBox();
+    const QString tail = match.captured(2);
+    if (!IsNoteReference(tail) && !IsNoteReference(tail + RemoveWhitespace(next)))
+        return TextBox();
+    const auto width = [](const QString &glyphs) {
+        double sum = 0.0;
+        for (const QChar c : glyphs)
+            sum += c.unicode() > 0x2E80 ? 2.0 : 1.0;
+        return sum;
+    };
+    const double all = width(text);
+    TextBox reference = *part;
+    reference.parts.clear();
+    reference.text = tail;
+    reference.left = part->right - (part->right - part->left) * width(tail) / all;
+    part->text = match.captured(1);
+    part->right = reference.left;
+    return reference;
 }

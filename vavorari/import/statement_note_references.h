@@ -20,3 +20,11 @@ bool IsNoteReference(const QString &text);
 // whose 附注 column has no heading prints them so; their figures are no
 // amounts.
 QVector<QSet<int>> NoteReferencePieces(const QVector<QList<TextBox>> &rows, const QVector<double> &rowHeights);
+
+// A name run into its note's reference in one piece (…税后净额七、 then 43,
+// a long name printed to the reference column): the reference's start
+// goes off the piece, its place shared out by the glyphs' widths, and is
+// returned, where it with the next piece's text (or alone) reads as a
+// reference; an empty box for none. Whether it is the reference or the
+// name's is the column's run's to decide (NoteReferencePieces).
+TextBox SplitReferenceOffName(TextBox *part, const QString &next);

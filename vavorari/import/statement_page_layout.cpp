@@ -11,6 +11,7 @@
 #include "vavorari/import/statement_heading_row.h"
 #include "vavorari/import/statement_label_lines.h"
 #include "vavorari/import/statement_name_lines.h"
+#include "vavorari/import/statement_note_references.h"
 #include "vavorari/import/statement_notes_cut.h"
 #include "vavorari/import/statement_side_tables.h"
 #include "vavorari/import/statement_table_extent.h"
@@ -2040,9 +2041,13 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
                        && !LooksNumeric(box.parts.at(i + 1).text));
             part.labelTail = tail && i < box.parts.size() - figures;
             const TextBox number = i + 1 == box.parts.size() ? SplitNumberAfterName(&part) : TextBox();
+            const TextBox reference =
+                part.labelTail ? SplitReferenceOffName(&part, box.parts.value(i + 1).text) : TextBox();
             layoutBoxes.append(part);
             if (!number.text.isEmpty())
                 layoutBoxes.append(number);
+            if (!reference.text.isEmpty())
+                layoutBoxes.append(reference);
         }
     }
 
