@@ -74,6 +74,28 @@ int SharingMiddle(const QList<Reference> &references, const Reference &one)
     });
 }
 
+bool OnOneLine(const TextBox &a, const TextBox &b)
+{
+    return std::fabs(a.CentreY() - b.CentreY()) <= std::max(a.Height(), b.Height()) / 2;
+}
+
+// The indexes of the boxes on box i's line from it on, left to right.
+QList<int> LineFrom(const QList<TextBox> &boxes, int i)
+{
+    QList<int> after;
+    for (int k = 0; k < boxes.size(); ++k) {
+        if (k != i && boxes.at(k).left > boxes.at(i).left && OnOneLine(boxes.at(i), boxes.at(k)))
+            after.append(k);
+    }
+    std::sort(after.begin(), after.end(), [&boxes](int a, int b) { return boxes.at(a).left < boxes.at(b).left; });
+    return QList<int>{i} + after;
+}
+
+struct Wrapped {
+    QList<int> pieces;  // the numeral, its mark, the number below
+    TextBox joined;
+};
+
 } // namespace
 
 bool IsNoteReference(const QString &text)
@@ -154,4 +176,87 @@ TextBox SplitReferenceOffName(TextBox *part, const QString &next)
     part->text = match.captured(1);
     part->right = reference.left;
     return reference;
+}
+
+QList<TextBox> WrappedReferencesJoined(const QList<TextBox> &boxes)
+{
+    static const QRegularExpression numeral(QStringLiteral("^[一二三四五六七八九十]+[、.．]?$"));
+    static const QRegularExpression mark(QStringLiteral("^[、.．]$"));
+    static const QRegularExpression number(QStringLiteral("^[0-9０-９]{1,3}$"));
+    QList<QPair<double, double>> spans;  // of the page's references
+    QList<Wrapped> wrapped;
+    for (int i = 0; i < boxes.size(); ++i) {
+        const TextBox &box = boxes.at(i);
+        const QString text = RemoveWhitespace(box.text);
+        if (!numeral.match(text).hasMatch())
+            continue;
+        const double height = std::max(1.0, box.Height());
+        const QList<int> indexes = LineFrom(boxes, i);
+        QList<TextBox> line;
+        for (const int k : indexes)
+            line.append(boxes.at(k));
+        const int last = ReferenceEnd(line, 0, height);
+        if (last >= 0) {
+            spans.append({box.left, line.at(last).right});
+            continue;
+        }
+        Wrapped one;
+        one.pieces = {i};
+        one.joined = box;
+        QString joined = text;
+        if (!text.contains(mark) && line.size() > 1 && mark.match(RemoveWhitespace(line.at(1).text)).hasMatch()
+            && FollowsClose(box, line.at(1), height)) {
+            one.pieces.append(indexes.at(1));
+            UniteTextBox(one.joined, line.at(1));
+            joined += RemoveWhitespace(line.at(1).text);
+        }
+        // Nothing after it on its line but the row's amounts, a column on.
+        if (line.size() > one.pieces.size()
+            && line.at(one.pieces.size()).left - one.joined.right <= kPieceGapPerHeight * height)
+            continue;
+        int below = -1;
+        for (int k = 0; k < boxes.size(); ++k) {
+            const TextBox &under = boxes.at(k);
+            if (!number.match(RemoveWhitespace(under.text)).hasMatch() || under.top > box.bottom + height / 2
+                || under.top < box.bottom - height || under.right < one.joined.left || under.left > one.joined.right)
+                continue;
+            if (below >= 0)
+                below = -2;
+            else if (below == -1)
+                below = k;
+        }
+        if (below < 0 || !IsNoteReference(joined + RemoveWhitespace(boxes.at(below).text)))
+            continue;
+        one.pieces.append(below);
+        UniteTextBox(one.joined, boxes.at(below));
+        one.joined.text = joined + RemoveWhitespace(boxes.at(below).text);
+        one.joined.parts.clear();
+        // A line's height, between its two lines, where the cell centres it.
+        const double middle = one.joined.CentreY();
+        one.joined.bottom = middle - height / 2;
+        one.joined.top = middle + height / 2;
+        wrapped.append(one);
+        spans.append({one.joined.left, one.joined.right});
+    }
+    QSet<int> taken;
+    QList<TextBox> joined;
+    for (const Wrapped &one : qAsConst(wrapped)) {
+        const double middle = one.joined.CentreX();
+        const int over = std::count_if(spans.begin(), spans.end(), [middle](const QPair<double, double> &span) {
+            return span.first <= middle && middle <= span.second;
+        });
+        if (over < kRunLines)
+            continue;
+        for (const int k : one.pieces)
+            taken.insert(k);
+        joined.append(one.joined);
+    }
+    if (joined.isEmpty())
+        return boxes;
+    QList<TextBox> result;
+    for (int i = 0; i < boxes.size(); ++i) {
+        if (!taken.contains(i))
+            result.append(boxes.at(i));
+    }
+    return result + joined;
 }

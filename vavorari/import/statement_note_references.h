@@ -28,3 +28,11 @@ QVector<QSet<int>> NoteReferencePieces(const QVector<QList<TextBox>> &rows, cons
 // reference; an empty box for none. Whether it is the reference or the
 // name's is the column's run's to decide (NoteReferencePieces).
 TextBox SplitReferenceOffName(TextBox *part, const QString &next);
+
+// The boxes, each note reference a narrow column wrapped over two lines
+// (七、 over 93, the cell centring its lines about the row's) joined into
+// one box over both: its numeral (and mark) on a line with no number after
+// it, the number on the line just below, under it. Only where the page's
+// references run down that column: three at least, whole or wrapped, stand
+// over the joined one's middle.
+QList<TextBox> WrappedReferencesJoined(const QList<TextBox> &boxes);

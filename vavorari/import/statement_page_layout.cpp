@@ -2051,6 +2051,7 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
         }
     }
 
+    layoutBoxes = WrappedReferencesJoined(layoutBoxes);
     NoteWhereNamesRun(&header, layoutBoxes);
     // 5.2 and 5.3: rows, with label lines that wrapped moved to their amounts.
     QList<TextRow> rows = GroupTextBoxRows(layoutBoxes, headerMerged);
