@@ -186,6 +186,8 @@ private slots:
     void LaterPageAtAScaleOfItsOwn();
     void OneAmountColumnReadsUnlessThePrintCutIt_data();
     void OneAmountColumnReadsUnlessThePrintCutIt();
+    void NoteReferencesStayOffTheNames_data();
+    void NoteReferencesStayOffTheNames();
     void APeriodLineHeadsNoColumn_data();
     void APeriodLineHeadsNoColumn();
     void StatementsOneBelowTheOther_data();
@@ -1751,6 +1753,73 @@ void StatementPageLayoutTest::OneAmountColumnReadsUnlessThePrintCutIt()
         QCOMPARE(after.CellNumber(RowOf(after, QStringLiteral("短期借款")), 2), claim);
         QCOMPARE(after.CellText(0, 0), QStringLiteral("流动负债："));  // its rows below its heading row only
     }
+}
+
+// A 附注 column narrower than its references' room: a long name set as
+// near its reference as its own glyphs, run into it in one piece, or the
+// reference wrapped over two lines about the name's. The reference is its
+// column's, the amount the name's.
+void StatementPageLayoutTest::NoteReferencesStayOffTheNames_data()
+{
+    QTest::addColumn<QList<TextBox>>("line");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reference");
+    const auto amounts = [](double bottom) {
+        return QList<TextBox>{Box("261,316,845.66", 352, bottom, 414.7, bottom + 9.2),
+                              Box("220,510,244.64", 476, bottom, 538.7, bottom + 9.2)};
+    };
+    QTest::newRow("touching the name")
+        << (QList<TextBox>{Box("归属于母公司所有者权益（或股东权益）合计", 57, 721, 258.4, 730.2), Box("七", 265.2, 721.4, 273.5, 729.7),
+                           Box("、", 274.2, 721, 276.5, 723.2), Box("93", 283.2, 721.4, 291.6, 729.7)}
+            + amounts(721))
+        << "归属于母公司所有者权益（或股东权益）合计" << "七、93";
+    TextBox run = Box("（一）归属母公司所有者的其他综合收益的税后净额七、43", 57, 721, 291.5, 730.2);
+    run.parts << Box("（一）归属母公司所有者的其他综合收益的税后净额七、", 57, 721, 276.5, 730.2)
+              << Box("43", 283.2, 721.4, 291.5, 729.7);
+    QTest::newRow("run into the name in one piece")
+        << (QList<TextBox>{run} + amounts(721)) << "（一）归属母公司所有者的其他综合收益的税后净额" << "七、43";
+    QTest::newRow("wrapped over two lines")
+        << (QList<TextBox>{Box("未分配利润", 57, 715, 100, 724.2), Box("七", 265.2, 723.4, 273.5, 731.7),
+                           Box("、", 274.2, 723, 276.5, 725.2), Box("92", 266.5, 707.4, 274.9, 715.7)}
+            + amounts(715))
+        << "未分配利润" << "七、92";
+    // The name over two lines too, the amounts between them (a browser's
+    // print centring its cells).
+    QTest::newRow("wrapped beside a name over two lines")
+        << (QList<TextBox>{Box("归属于母公司所有者权益（或股东权益）", 57, 719, 258, 728.2), Box("七", 265.2, 719.4, 273.5, 727.7),
+                           Box("、", 274.2, 719, 276.5, 721.2), Box("合计", 57, 705, 74.4, 714.2),
+                           Box("93", 266.5, 705.4, 274.9, 713.7)}
+            + amounts(712))
+        << "归属于母公司所有者权益（或股东权益）合计" << "七、93";
+}
+
+void StatementPageLayoutTest::NoteReferencesStayOffTheNames()
+{
+    QFETCH(QList<TextBox>, line);
+    QFETCH(QString, name);
+    QFETCH(QString, reference);
+    QList<TextBox> page = {
+        Box("资产负债表", 260, 800, 335, 810),     Box("项目", 146, 773.9, 162.3, 781.6),
+        Box("附注", 269.7, 774.1, 286.7, 781.6), Box("期末余额", 341.8, 773.8, 377.5, 781.6),
+        Box("上年年末余额", 456, 773.8, 509.7, 781.6),
+    };
+    const QStringList names = {QStringLiteral("货币资金"), QStringLiteral("应收账款"), QStringLiteral("存货")};
+    for (int i = 0; i < names.size(); ++i) {
+        const double bottom = 760 - 12.8 * i;
+        page << Box(names.at(i), 57, bottom, 57 + 8.7 * names.at(i).size(), bottom + 9.2)
+             << Box("七", 265.2, bottom + 0.4, 273.5, bottom + 8.7) << Box("、", 274.2, bottom, 276.5, bottom + 2.2)
+             << Box(QString::number(i + 1), 287.4, bottom + 0.4, 291.6, bottom + 8.7)
+             << Box("1,000.00", 380, bottom, 414.7, bottom + 9.2) << Box("800.00", 512, bottom, 538.7, bottom + 9.2);
+    }
+    page << line;
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int row = RowOf(sheet, name);
+    QVERIFY(row > 0);
+    QCOMPARE(RemoveWhitespace(sheet.CellText(row, 1)), reference);
+    QCOMPARE(sheet.CellNumber(row, 2), 261316845.66);
+    QCOMPARE(sheet.CellNumber(row, 3), 220510244.64);
 }
 
 void StatementPageLayoutTest::APeriodLineHeadsNoColumn_data()
