@@ -14,6 +14,10 @@ constexpr double kPieceGapPerHeight = 1.5;
 // after the name.
 constexpr double kApartPerHeight = 0.8;
 constexpr int kMostPieces = 5;
+// A reference wrapped in a column a glyph or two wide: three lines at most.
+constexpr int kMostWrappedLines = 2;
+// The next line's middle within this many heights under a line's foot.
+constexpr double kWrappedLinePerHeight = 1.6;
 // References on this many lines sharing an edge run down a column.
 constexpr int kRunLines = 3;
 constexpr double kSharedEdge = 1.0;
@@ -182,7 +186,8 @@ QList<TextBox> WrappedReferencesJoined(const QList<TextBox> &boxes)
 {
     static const QRegularExpression numeral(QStringLiteral("^[一二三四五六七八九十]+[、.．]?$"));
     static const QRegularExpression mark(QStringLiteral("^[、.．]$"));
-    static const QRegularExpression number(QStringLiteral("^[0-9０-９]{1,3}$"));
+    static const QRegularExpression restPiece(QStringLiteral("^(?:[、.．]|[0-9０-９]{1,3})$"));
+    static const QRegularExpression restLine(QStringLiteral("^[、.．]?[0-9０-９]{0,3}$"));
     QList<QPair<double, double>> spans;  // of the page's references
     QList<Wrapped> wrapped;
     for (int i = 0; i < boxes.size(); ++i) {
@@ -214,22 +219,51 @@ QList<TextBox> WrappedReferencesJoined(const QList<TextBox> &boxes)
         if (line.size() > one.pieces.size()
             && line.at(one.pieces.size()).left - one.joined.right <= kPieceGapPerHeight * height)
             continue;
-        int below = -1;
-        for (int k = 0; k < boxes.size(); ++k) {
-            const TextBox &under = boxes.at(k);
-            if (!number.match(RemoveWhitespace(under.text)).hasMatch() || under.top > box.bottom + height / 2
-                || under.top < box.bottom - height || under.right < one.joined.left || under.left > one.joined.right)
-                continue;
-            if (below >= 0)
-                below = -2;
-            else if (below == -1)
-                below = k;
+        // The lines below in its column, marks and digits alone (七 over 、9
+        // over 3 in a column a glyph or two wide), up to the whole reference.
+        TextBox above = one.joined;
+        bool whole = false;
+        for (int lines = 0; lines < kMostWrappedLines; ++lines) {
+            QList<int> below;
+            bool others = false;
+            for (int k = 0; k < boxes.size(); ++k) {
+                const TextBox &under = boxes.at(k);
+                if (under.CentreY() > above.bottom || under.CentreY() < above.bottom - kWrappedLinePerHeight * height
+                    || under.right < one.joined.left - height || under.left > one.joined.right + height)
+                    continue;
+                // A name running up to the column stands beside it, not in it.
+                if (under.left < one.joined.left - height)
+                    continue;
+                if (restPiece.match(RemoveWhitespace(under.text)).hasMatch())
+                    below.append(k);
+                else
+                    others = true;
+            }
+            std::sort(below.begin(), below.end(), [&boxes](int a, int b) { return boxes.at(a).left < boxes.at(b).left; });
+            QString words;
+            TextBox span;
+            for (const int k : qAsConst(below)) {
+                words += RemoveWhitespace(boxes.at(k).text);
+                if (span.text.isEmpty())
+                    span = boxes.at(k);
+                else
+                    UniteTextBox(span, boxes.at(k));
+                span.text = words;
+            }
+            if (others || below.isEmpty() || !restLine.match(words).hasMatch())
+                break;
+            const bool reads = IsNoteReference(joined + words);
+            if (whole && !reads)
+                break;
+            joined += words;
+            one.pieces += below;
+            UniteTextBox(one.joined, span);
+            above = span;
+            whole = reads;
         }
-        if (below < 0 || !IsNoteReference(joined + RemoveWhitespace(boxes.at(below).text)))
+        if (!whole)
             continue;
-        one.pieces.append(below);
-        UniteTextBox(one.joined, boxes.at(below));
-        one.joined.text = joined + RemoveWhitespace(boxes.at(below).text);
+        one.joined.text = joined;
         one.joined.parts.clear();
         // A line's height, between its two lines, where the cell centres it.
         const double middle = one.joined.CentreY();

@@ -1783,6 +1783,13 @@ void StatementPageLayoutTest::NoteReferencesStayOffTheNames_data()
                            Box("、", 274.2, 723, 276.5, 725.2), Box("92", 266.5, 707.4, 274.9, 715.7)}
             + amounts(715))
         << "未分配利润" << "七、92";
+    // A column a glyph wide: 七 over 、4 over 3, the name run up to its 、.
+    QTest::newRow("wrapped over three lines")
+        << (QList<TextBox>{Box("（一）归属母公司所有者的其他综合收益的税后净额", 57, 715, 266.8, 724.2),
+                           Box("七", 269.2, 726.8, 277.5, 734), Box("、", 267.1, 715.4, 269.4, 717.6),
+                           Box("4", 276.1, 715.9, 280.6, 722.7), Box("3", 271.7, 705.1, 275.7, 712)}
+            + amounts(715))
+        << "（一）归属母公司所有者的其他综合收益的税后净额" << "七、43";
     // The name over two lines too, the amounts between them (a browser's
     // print centring its cells).
     QTest::newRow("wrapped beside a name over two lines")
