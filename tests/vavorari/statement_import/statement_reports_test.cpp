@@ -363,18 +363,22 @@ void StatementReportsTest::SeveralPeriodsUnderTheItemsLabelSaid_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("taken");  // the two periods read, the latest first
     QTest::addColumn<QString>("left");   // the others, as printed
-    QTest::newRow("three years") << "item-years.xlsx" << "2024、2023" << "其余2022一期未读取";
+    QTest::addColumn<bool>("closure");   // the closure page fills it (one company's)
+    QTest::newRow("three years") << "item-years.xlsx" << "2024、2023" << "其余2022一期未读取" << true;
+    // Of the group's and the parent's, the group's read, said alike.
+    QTest::newRow("the group's and the parent's")
+        << "item-group-years.xlsx" << "2024、2023" << "其余2022一期未读取" << false;
     QTest::newRow("five years, the earliest first")
-        << "item-rising.xlsx" << "2024年度、2023年度" << "其余2020年度、2021年度、2022年度三期未读取";
+        << "item-rising.xlsx" << "2024年度、2023年度" << "其余2020年度、2021年度、2022年度三期未读取" << true;
     QTest::newRow("year-ends as date cells, .xls")
-        << "item-dates.xls" << "2023-12-31、2022-12-31" << "其余2021-12-31、2020-12-31、2019-12-31三期未读取";
+        << "item-dates.xls" << "2023-12-31、2022-12-31" << "其余2021-12-31、2020-12-31、2019-12-31三期未读取" << true;
     QTest::newRow("four years, LibreOffice's print")
-        << "item-years-fit.pdf" << "2024年度、2023年度" << "其余2022年度、2021年度两期未读取";
+        << "item-years-fit.pdf" << "2024年度、2023年度" << "其余2022年度、2021年度两期未读取" << true;
     // The older columns on pages of their own are the statement's all the same.
     QTest::newRow("LibreOffice's print at its own width")
-        << "item-dates-wide.pdf" << "2023-12-31、2022-12-31" << "其余2021-12-31、2020-12-31、2019-12-31三期未读取";
+        << "item-dates-wide.pdf" << "2023-12-31、2022-12-31" << "其余2021-12-31、2020-12-31、2019-12-31三期未读取" << true;
     QTest::newRow("drawn by a program, two years a page")
-        << "drawn-item-years.pdf" << "2024、2023" << "其余2022、2021两期未读取";
+        << "drawn-item-years.pdf" << "2024、2023" << "其余2022、2021两期未读取" << true;
 }
 
 // A statement several periods wide under its items' own label (项目, 科目)
@@ -386,6 +390,7 @@ void StatementReportsTest::SeveralPeriodsUnderTheItemsLabelSaid()
     QFETCH(QString, file);
     QFETCH(QString, taken);
     QFETCH(QString, left);
+    QFETCH(bool, closure);
     const QString path = Path(file);
     const QString read = QStringLiteral("已读取%1两期，%2").arg(taken, left);
     BusinessWorkbookReader reader;
@@ -405,6 +410,8 @@ void StatementReportsTest::SeveralPeriodsUnderTheItemsLabelSaid()
         const QString notes = statement.second.join(QLatin1Char('|'));
         QVERIFY2(notes.contains(statement.first) && notes.contains(read), qPrintable(notes));
     }
+    if (!closure)
+        return;
     SpreadsheetWorkbook workbook;
     QVERIFY2(reader.ReadWorkbook(path, &workbook, &error), qPrintable(error));
     QMap<QString, double> values;

@@ -58,6 +58,9 @@ Usage: make_period_exports.py <folder>
                          2024 | 2023 | 2022, names suffixed (万元)
   item-rising.xlsx       both under 项目 | 2020年度 … 2024年度, the earliest first
   item-dates.xls         both under 科目 | 2024-12-31 … 2020-12-31 as date cells
+  item-group-years.xlsx  the group's and the parent's statements (合并资产负债表,
+                         母公司资产负债表, 合并利润表, 母公司利润表, the parent's
+                         half the group's), each under 项目 | 2024 | 2023 | 2022
   item-years-fit.pdf     both under 项目 | 2024年度 … 2021年度, printed by
                          LibreOffice fitted to the page's width
   item-dates-wide.pdf    item-dates printed by LibreOffice at its own width,
@@ -244,6 +247,15 @@ def main():
           ("利润表", "项目", rising, [(n, v and v[::-1]) for n, v in income_rows(5)])])
     xls_book(os.path.join(folder, "item-dates.xls"), [("资产负债表", "科目", year_ends, balance_rows(5)),
                                                       ("利润表", "科目", year_ends, income_rows(5))])
+    half = lambda rows: [(n, v and [x if x == "--" else round(x / 2, 2) for x in v]) for n, v in rows]
+    workbook = openpyxl.Workbook()
+    workbook.remove(workbook.active)
+    for title, rows in [("合并资产负债表", balance_rows(3)), ("母公司资产负债表", half(balance_rows(3))),
+                        ("合并利润表", income_rows(3)), ("母公司利润表", half(income_rows(3)))]:
+        ws = workbook.create_sheet(title)
+        ws.append([title])
+        write_sheet(ws, "项目", three, rows)
+    workbook.save(os.path.join(folder, "item-group-years.xlsx"))
     printed_exports(folder, date_cells, year_ends)
 
 
