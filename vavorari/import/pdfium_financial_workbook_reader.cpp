@@ -465,7 +465,7 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
             boxes.append(box);
         }
         // The header and footer every page repeats are no part of its table.
-        boxes = WithoutPageFurniture(boxes, furniture);
+        boxes = WithoutPageFurniture(boxes, furniture, &text);
         // A bilingual statement's headings and names as their Chinese
         // words, and a page whose title so read says its statement goes on
         // (利润表Income Statement（续表）, its grand total alone); another page

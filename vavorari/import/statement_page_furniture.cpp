@@ -88,17 +88,22 @@ PageFurniture RunningPageFurniture(const QList<QList<TextBox>> &pages, const QLi
     return furniture;
 }
 
-QList<TextBox> WithoutPageFurniture(const QList<TextBox> &boxes, const PageFurniture &furniture)
+QList<TextBox> WithoutPageFurniture(const QList<TextBox> &boxes, const PageFurniture &furniture, QString *text)
 {
     if (furniture.IsEmpty() || boxes.isEmpty())
         return boxes;
     const QList<TextRow> rows = GroupTextBoxRows(boxes, false);
     QList<TextBox> furnished;
+    QStringList words;
     for (int r : OuterRows(rows)) {
         const PageFurniture::Row row{rows.at(r).centre, Masked(RowWords(rows.at(r)))};
-        if (std::any_of(furniture.rows.begin(), furniture.rows.end(),
-                        [&row](const PageFurniture::Row &other) { return SameRow(row, other); }))
-            furnished << rows.at(r).boxes;
+        if (std::none_of(furniture.rows.begin(), furniture.rows.end(),
+                         [&row](const PageFurniture::Row &other) { return SameRow(row, other); }))
+            continue;
+        furnished << rows.at(r).boxes;
+        words << RowWords(rows.at(r));
+        for (const TextBox &box : rows.at(r).boxes)
+            words << RemoveWhitespace(box.text);
     }
     if (furnished.isEmpty())
         return boxes;
@@ -106,6 +111,16 @@ QList<TextBox> WithoutPageFurniture(const QList<TextBox> &boxes, const PageFurni
     for (const TextBox &box : boxes) {
         if (!HoldsTextBox(furnished, box))
             kept << box;
+    }
+    if (text) {
+        QStringList lines = text->split(QLatin1Char('\n'));
+        lines.erase(std::remove_if(lines.begin(), lines.end(),
+                                   [&words](const QString &line) {
+                                       const QString plain = RemoveWhitespace(line);
+                                       return !plain.isEmpty() && words.contains(plain);
+                                   }),
+                    lines.end());
+        *text = lines.join(QLatin1Char('\n'));
     }
     return kept;
 }

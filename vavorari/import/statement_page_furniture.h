@@ -29,5 +29,7 @@ struct PageFurniture
 // footer prints and no table reaches.
 PageFurniture RunningPageFurniture(const QList<QList<TextBox>> &pages, const QList<double> &heights);
 
-// A page's boxes without the file's furniture.
-QList<TextBox> WithoutPageFurniture(const QList<TextBox> &boxes, const PageFurniture &furniture);
+// A page's boxes without the file's furniture; text, the page's text by
+// lines, loses the furniture's lines too.
+QList<TextBox> WithoutPageFurniture(const QList<TextBox> &boxes, const PageFurniture &furniture,
+                                    QString *text = nullptr);

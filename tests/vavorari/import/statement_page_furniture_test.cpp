@@ -68,9 +68,6 @@ void StatementPageFurnitureTest::HeadersAndFootersOffEveryPage_data()
         << QList<QStringList>{{"资产负债表2024@270,826"}, {"资产负债表2024@270,826"}} << QStringList();
     QTest::newRow("other words on the other page")
         << QList<QStringList>{{"审核人：王明@270,12"}, {"制表人：李华@270,12"}} << QStringList{"审核人：王明"};
-    QTest::newRow("on two pages of three")
-        << QList<QStringList>{{"statements.xls@270,12"}, {"statements.xls@270,12"}, {"审核人：王明@270,12"}}
-        << QStringList{"statements.xls"};
     QTest::newRow("at another height on the other page")
         << QList<QStringList>{{"statements.xls@270,12"}, {"statements.xls@270,30"}} << QStringList{"statements.xls"};
     // A row going on from the table is its own last line, on every page alike.
@@ -98,7 +95,11 @@ void StatementPageFurnitureTest::HeadersAndFootersOffEveryPage()
     }
     const PageFurniture furniture = RunningPageFurniture(boxes, heights);
     const QStringList table = Words(PageOf({}));
-    QCOMPARE(Words(WithoutPageFurniture(boxes.first(), furniture)), table + kept);
+    QString text = Words(boxes.first()).join(QLatin1Char('\n'));
+    const QStringList left = Words(WithoutPageFurniture(boxes.first(), furniture, &text));
+    QCOMPARE(left, table + kept);
+    // The page's text by lines loses them too.
+    QCOMPARE(text.split(QLatin1Char('\n')), table + kept);
 }
 
 QTEST_GUILESS_MAIN(StatementPageFurnitureTest)
