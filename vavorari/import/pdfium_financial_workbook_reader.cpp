@@ -8,7 +8,6 @@
 #include "vavorari/import/statement_columns_apart.h"
 #include "vavorari/import/statement_heading_row.h"
 #include "vavorari/import/statement_notes_cut.h"
-#include "vavorari/import/statement_page_furniture.h"
 #include "vavorari/import/statement_page_layout.h"
 #include "vavorari/import/statement_slanted_text.h"
 #include "vavorari/statement/statement_form_run.h"
@@ -414,17 +413,6 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
     QVector<StatementHeader> headerOf;      // by sheet, its table's header after its latest page
     QList<PageGoingOn> waiting;
     QList<TextBox> titleAbove;   // a title and head the page before ended in
-    // (Past the pieces' limit the file is refused below, unread.)
-    qint64 allPieces = 0;
-    for (const QJsonValue &page : pages)
-        allPieces += page.toObject().value(QStringLiteral("segments")).toArray().size();
-    QList<QList<TextBox>> allPages;
-    QList<double> heights;
-    for (int index = 0; index < pages.size() && allPieces <= kMaxPieces; ++index) {
-        allPages << BoxesOf(pages.at(index));
-        heights << pages.at(index).toObject().value(QStringLiteral("height")).toDouble(0.0);
-    }
-    const PageFurniture furniture = RunningPageFurniture(allPages, heights);
     for (int index = 0; index < pages.size(); ++index) {
         const QJsonObject page = pages.at(index).toObject();
         const int number = page.value(QStringLiteral("number")).toInt(0);
@@ -464,8 +452,6 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
             }
             boxes.append(box);
         }
-        // The header and footer every page repeats are no part of its table.
-        boxes = WithoutPageFurniture(boxes, furniture, &text);
         // A bilingual statement's headings and names as their Chinese
         // words, and a page whose title so read says its statement goes on
         // (利润表Income Statement（续表）, its grand total alone); another page
@@ -612,7 +598,7 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
             const int seen = problem.isEmpty() ? 0 : std::min<int>(kLaterPagesSeen, pages.size() - index - 1);
             for (int after = index + 1; after <= index + seen; ++after)
                 later << qMakePair(pages.at(after).toObject().value(QStringLiteral("number")).toInt(0),
-                                   WithoutPageFurniture(BoxesOf(pages.at(after)), furniture));
+                                   BoxesOf(pages.at(after)));
             const QString apart = ColumnsApartProblem(tableBefore, number, part, later);
             if (!apart.isEmpty())
                 problem = apart;

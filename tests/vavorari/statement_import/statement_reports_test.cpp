@@ -149,8 +149,6 @@ private slots:
     void TwoReportDatesRead();
     void SeveralPeriodsUnderTheItemsLabelSaid_data();
     void SeveralPeriodsUnderTheItemsLabelSaid();
-    void PrintsHeaderAndFooterAreNoLines_data();
-    void PrintsHeaderAndFooterAreNoLines();
     void AmountsWritingTwoUnitsRefused();
     void PrintUnderNoNamesHeadingRefused();
     void UndecidedHeadingsOfAPrintRefused_data();
@@ -421,45 +419,6 @@ void StatementReportsTest::SeveralPeriodsUnderTheItemsLabelSaid()
     QVERIFY2(Same(values.value(QStringLiteral("cash")), 124061500.0), qPrintable(Money(values.value(QStringLiteral("cash")))));
     QVERIFY2(readNotes.join(QLatin1Char('|')).contains(QStringLiteral("资产负债表")) && readNotes.join(QLatin1Char('|')).contains(read),
              qPrintable(readNotes.join(QLatin1Char('|'))));
-}
-
-void StatementReportsTest::PrintsHeaderAndFooterAreNoLines_data()
-{
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<bool>("income");  // the file holds the income statement too
-    QTest::newRow("the file's name at each page's foot") << "footed-years.pdf" << true;
-    QTest::newRow("a statement's name at each page's foot") << "footed-title.pdf" << true;
-    QTest::newRow("one page") << "footed-one.pdf" << false;
-}
-
-// LibreOffice's print of an .xls sets the page's number atop each page and
-// the file's name at its foot: page furniture, no line, title or heading.
-// The analysis reads both statements, the closure page the balances.
-void StatementReportsTest::PrintsHeaderAndFooterAreNoLines()
-{
-    QFETCH(QString, file);
-    QFETCH(bool, income);
-    const QString path = Path(file);
-    BusinessWorkbookReader reader;
-    QString error;
-    if (income) {
-        QList<FinancialStatementSet> sets;
-        QVERIFY2(ImportFinancialStatements({path}, &sets, &error, &reader), qPrintable(error));
-        QCOMPARE(sets.size(), 1);
-        const StatementItem *item = FindItem(sets.first().items, QStringLiteral("货币资金(万元)"));
-        QVERIFY(item);
-        QVERIFY2(Same(item->closing, 12406.15) && Same(item->opening, 11537.72), qPrintable(Money(item->closing)));
-        const IncomeLineAmounts &revenue = sets.first().figures.lines[0];
-        QVERIFY2(Same(revenue.current, 48620.42) && Same(revenue.comparison, 45216.99),
-                 qPrintable(Money(revenue.current) + QLatin1Char(' ') + Money(revenue.comparison)));
-    }
-    SpreadsheetWorkbook workbook;
-    QVERIFY2(reader.ReadWorkbook(path, &workbook, &error), qPrintable(error));
-    QMap<QString, double> values;
-    QVERIFY2(ExtractClosureBalances(workbook, &values, &error), qPrintable(error));
-    QVERIFY2(Same(values.value(QStringLiteral("cash")), 124061500.0), qPrintable(Money(values.value(QStringLiteral("cash")))));
-    QVERIFY2(Same(values.value(QStringLiteral("totalAssets")), 476450000.0),
-             qPrintable(Money(values.value(QStringLiteral("totalAssets")))));
 }
 
 // Amounts writing two units, the sheet naming none, are refused naming a

@@ -67,14 +67,6 @@ Usage: make_period_exports.py <folder>
                          its older year-ends on pages of their own
   drawn-item-years.pdf   both under 项目 | 2024 | 2023 drawn by a program, the
                          columns of 2022 and 2021 on a page of their own
-  footed-years.pdf       both statements under 项目 | 2024年度 | 2023年度 as an
-                         .xls (xlwt) LibreOffice prints, its default header
-                         (the page's number) and footer (the file's name,
-                         statements-2024-600519.xls) on each page, "-" for none
-  footed-title.pdf       both under 报告日期 | 2024-12-31 | 2023-12-31 so, the
-                         file named 资产负债表2024.xls in each page's footer
-  footed-one.pdf         a balance sheet alone under 项目 | 期末余额 | 期初余额
-                         so, on one page, its footer 600519-2024.xls
 The figures are the generator's own (each year's total the sum of its lines).
 """
 import datetime
@@ -154,13 +146,11 @@ def book(path, sheets):
     workbook.save(path)
 
 
-def xls_book(path, sheets, names_width=None):
+def xls_book(path, sheets):
     workbook = xlwt.Workbook(encoding="utf-8")
     dated = xlwt.easyxf(num_format_str="YYYY-MM-DD")
     for title, label, periods, rows in sheets:
         ws = workbook.add_sheet(title)
-        if names_width:
-            ws.col(0).width = names_width * 256
         for column, value in enumerate([label] + periods):
             if isinstance(value, datetime.date):
                 ws.write(0, column, datetime.datetime(value.year, value.month, value.day), dated)
@@ -170,10 +160,6 @@ def xls_book(path, sheets, names_width=None):
             for column, value in enumerate([name] + (values or [])):
                 ws.write(row, column, value)
     workbook.save(path)
-
-
-def days_of(dates):
-    return [day.strftime("%Y-%m-%d") for day in dates]
 
 
 def written(rows, unit_of):
@@ -308,21 +294,6 @@ def printed_exports(folder, date_cells, year_ends):
                 y -= 15
             c.showPage()
         c.save()
-    # An .xls as LibreOffice prints it: the page's number atop each page,
-    # the file's name at its foot.
-    nil = lambda rows: [(n, v and ["-" if x == "--" else x for x in v]) for n, v in rows]
-    with tempfile.TemporaryDirectory() as work:
-        footed = [("footed-years", "statements-2024-600519",
-                   [("资产负债表", "项目", ["2024年度", "2023年度"], nil(balance_rows(2))),
-                    ("利润表", "项目", ["2024年度", "2023年度"], nil(income_rows(2)))]),
-                  ("footed-title", "资产负债表2024", [("资产负债表", "报告日期", days_of(date_cells), balance_rows(2)),
-                                                 ("利润表", "报告日期", days_of(date_cells), income_rows(2))]),
-                  ("footed-one", "600519-2024", [("资产负债表", "项目", ["期末余额", "期初余额"], nil(balance_rows(2)))])]
-        for _, source, sheets in footed:
-            xls_book(os.path.join(work, source + ".xls"), sheets, names_width=36)
-        layouts.soffice("pdf", [os.path.join(work, source + ".xls") for _, source, _ in footed], work)
-        for name, source, _ in footed:
-            os.replace(os.path.join(work, source + ".pdf"), os.path.join(folder, name + ".pdf"))
     # The older years past the page's edge, on a page of their own.
     c = canvas.Canvas(os.path.join(folder, "drawn-item-years.pdf"), pagesize=A4)
     for rows in (balance_rows(4), income_rows(4)):
