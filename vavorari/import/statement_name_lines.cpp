@@ -744,9 +744,17 @@ bool HoldsTheRestOf(const TextRow &row, const QList<TextBox> &names, const State
         // 填列）) begins the next line's name.
         const int column = LabelColumnOf(box, header);
         QString lower;
-        for (const TextRow &under : below)
-            lower += TextIn(under, column, header).text;
-        if (!below.isEmpty() && HoldsLineAmounts(below.last(), header)
+        int figured = 0;
+        while (figured < below.size() && !HoldsLineAmounts(below.at(figured), header))
+            lower += TextIn(below.at(figured++), column, header).text;
+        if (figured < below.size()) {
+            const ColumnText amounts = TextIn(below.at(figured), column, header);
+            lower += amounts.text;
+            // Amounts between a name's lines (a centred cell): the line under them ends it.
+            if (!amounts.any && figured + 1 < below.size() && !HoldsLineAmounts(below.at(figured + 1), header))
+                lower += TextIn(below.at(figured + 1), column, header).text;
+        }
+        if (figured < below.size()
             && ReadWrappedNamePart(RemoveWhitespace(name.text), TextIn(row, column, header).text, lower)
                    == WrappedNamePart::FirstOfBelow)
             return false;
