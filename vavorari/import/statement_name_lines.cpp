@@ -313,6 +313,28 @@ double RowPitch(const QList<TextRow> &rows, double headerLine, const QVector<boo
     return apart.at(apart.size() / 4);
 }
 
+// The least distance between neighbouring rows with amounts: a table's
+// one-line rows.
+double LeastRowPitch(const QList<TextRow> &rows, double headerLine, const QVector<bool> &amounts)
+{
+    double least = 0.0;
+    int previous = -1;
+    for (int r = 0; r < rows.size(); ++r) {
+        if (rows.at(r).centre >= headerLine || !amounts.at(r))
+            continue;
+        const double apart = previous >= 0 ? rows.at(previous).centre - rows.at(r).centre : 0.0;
+        if (apart > rows.at(r).height && (least <= 0.0 || apart < least))
+            least = apart;
+        previous = r;
+    }
+    return least;
+}
+
+// A row of a fixed height does not open for a line its cell wraps: the
+// rows with amounts either side of a line without them standing no
+// further apart than the table's one-line rows.
+constexpr double kFixedRowPerLeastPitch = 1.1;
+
 // What a row holds in one label column: its name (from its first box on,
 // an item number too, as far as its pieces follow one another a glyph
 // apart at most; a note's reference or a nil mark further right is none of
@@ -425,6 +447,20 @@ QVector<int> CellLineRows(const QList<TextRow> &rows, double headerLine, const Q
     const double pitch = RowPitch(rows, headerLine, amounts);
     if (pitch <= 0.0)
         return next;
+    // Whether row k, without amounts, is a line a fixed row's cell sets past
+    // its foot (the rest of the name above, its next lines cut off), which
+    // the next row's line stands nearer than its own cell's.
+    const double least = LeastRowPitch(rows, headerLine, amounts);
+    const auto overflows = [&](int k) {
+        int above = k - 1;
+        while (above >= 0 && !amounts.at(above))
+            --above;
+        int below = k + 1;
+        while (below < rows.size() && !amounts.at(below))
+            ++below;
+        return above >= 0 && below < rows.size() && rows.at(below).centre < headerLine && !amounts.at(k)
+               && rows.at(above).centre - rows.at(below).centre <= kFixedRowPerLeastPitch * least;
+    };
     const NameEdges edges(rows, headerLine);
     for (int c = 0; c < header.boxes.size(); ++c) {
         if (!header.labelColumn.at(c))
@@ -471,7 +507,8 @@ QVector<int> CellLineRows(const QList<TextRow> &rows, double headerLine, const Q
                     return true;
                 };
                 const bool close = (apart <= kCellLinePerRowPitch * pitch && nearer(upper, -1) && nearer(r, 1))
-                                   || (apart <= kNamedLinePerRowPitch * pitch && GoesOnWithTheName(above.text, in.text));
+                                   || (apart <= kNamedLinePerRowPitch * pitch && GoesOnWithTheName(above.text, in.text))
+                                   || (amounts.at(upper) && overflows(r));
                 // A remark's bracket left open goes on, though the cell broke
                 // its line short (before a quote: （损失 over 以“－”号填列）);
                 // on a line of amounts only where the next line closes it (a
@@ -499,7 +536,7 @@ QVector<int> CellLineRows(const QList<TextRow> &rows, double headerLine, const Q
                               < std::fabs((lineOf(first) + lineOf(upper)) / 2 - at);
                     break;
                 }
-                if (apart > kLinePerHeight * glyph && close && centred
+                if (apart > kLinePerHeight * glyph && close && centred && !(amounts.at(r) && overflows(upper))
                     && (edges.Fills(above.first.left, above.right, above.first.Height(), &in.first) || remark
                         || (OpenBrackets(above.text) > 0 && (!amounts.at(upper) || OpenBrackets(in.text) < 0)))) {
                     next[upper] = r;

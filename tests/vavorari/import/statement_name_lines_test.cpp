@@ -155,6 +155,8 @@ private slots:
     void ANameAfterATranslationOnThePageAfter();
     void ACellOfLinesAtopThePageAfter_data();
     void ACellOfLinesAtopThePageAfter();
+    void FixedRowsCutTheirNames_data();
+    void FixedRowsCutTheirNames();
     void MarksOfANameOnARowOfTheirOwn();
     void NamesTheFormsTell_data();
     void NamesTheFormsTell();
@@ -522,6 +524,51 @@ void StatementNameLinesTest::ACellOfLinesAtopThePageAfter()
     QVERIFY2(row >= 0, qPrintable(named));
     QCOMPARE(sheet.CellNumber(row, 1), 31.0);
     QCOMPARE(sheet.CellNumber(RowOf(sheet, QStringLiteral("递延税款借项")), 1), 32.0);
+}
+
+void StatementNameLinesTest::FixedRowsCutTheirNames_data()
+{
+    QTest::addColumn<double>("rowPitch");   // the rows' amounts, one under the other
+    QTest::addColumn<double>("restBelow");   // a wrapped cell's second line under its first
+    QTest::addColumn<bool>("fixed");   // the rows stand no further apart for a second line
+    QTest::newRow("rows of a fixed height, the second line past the cell's foot") << 25.4 << 14.8 << true;
+    QTest::newRow("rows of a fixed height, another font") << 22.0 << 13.6 << true;
+    QTest::newRow("rows opening for the second line") << 25.4 << 14.8 << false;
+}
+
+// A Word table of rows of an exact height cuts a name wrapped past it: the
+// cell's second line, set past its foot, stands nearer the next row's line
+// than its own first line. It is its own cell's (the rows' amounts a row
+// apart, no further for it), never the first line of the next.
+void StatementNameLinesTest::FixedRowsCutTheirNames()
+{
+    QFETCH(double, rowPitch);
+    QFETCH(double, restBelow);
+    QFETCH(bool, fixed);
+    const QList<QStringList> cells = {{"加：其他收益"}, {"投资收益（损失", "以“－”号填"}, {"信用减值损失", "（损失"},
+                                      {"资产减值损失", "（损失"}, {"加：营业外收入"}, {"减：营业外支出"}};
+    QList<TextBox> page = {Box("利润表", 262.8, 729.7, 310.0, 747.9), Box("项目", 150, 700, 168, 708.1),
+                           Box("本期金额", 300, 700, 336, 708.1), Box("上期金额", 400, 700, 436, 708.1)};
+    double top = 680.0;
+    for (int i = 0; i < cells.size(); ++i) {
+        const QStringList &lines = cells.at(i);
+        for (int k = 0; k < lines.size(); ++k) {
+            const double bottom = top - restBelow * k;
+            page << Box(lines.at(k), 138.8, bottom, 138.8 + 9.0 * lines.at(k).size(), bottom + 8.1);
+        }
+        const QString amount = QStringLiteral("%1,000.00").arg(i + 1);
+        page << Box(amount, 360 - 4.9 * amount.size(), top + 0.3, 360, top + 6.8)
+             << Box(amount, 460 - 4.9 * amount.size(), top + 0.3, 460, top + 6.8);
+        top -= rowPitch + (fixed ? 0.0 : restBelow * (lines.size() - 1));
+    }
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(4, QStringLiteral("利润表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    for (int i = 0; i < cells.size(); ++i) {
+        const int row = RowOf(sheet, cells.at(i).join(QString()));
+        QVERIFY2(row >= 0, qPrintable(cells.at(i).join(QString())));
+        QCOMPARE(sheet.CellNumber(row, 1), (i + 1) * 1000.0);
+    }
 }
 
 // A scan's word layer sets the 、 of 七、每股收益： so low that it makes a row
