@@ -334,6 +334,7 @@ double LeastRowPitch(const QList<TextRow> &rows, double headerLine, const QVecto
 // rows with amounts either side of a line without them standing no
 // further apart than the table's one-line rows.
 constexpr double kFixedRowPerLeastPitch = 1.1;
+constexpr double kMostLinePitchPerHeight = 2.0;
 
 // What a row holds in one label column: its name (from its first box on,
 // an item number too, as far as its pieces follow one another a glyph
@@ -449,17 +450,27 @@ QVector<int> CellLineRows(const QList<TextRow> &rows, double headerLine, const Q
         return next;
     // Whether row k, without amounts, is a line a fixed row's cell sets past
     // its foot (the rest of the name above, its next lines cut off), which
-    // the next row's line stands nearer than its own cell's.
+    // the next row's line stands nearer than its own cell's: the cells
+    // about it set at their top, each name's first line beside its amounts
+    // in label column c (a cell centring its lines about its amounts sets
+    // them apart from any).
     const double least = LeastRowPitch(rows, headerLine, amounts);
-    const auto overflows = [&](int k) {
+    const auto overflows = [&](int k, int c) {
         int above = k - 1;
         while (above >= 0 && !amounts.at(above))
             --above;
         int below = k + 1;
         while (below < rows.size() && !amounts.at(below))
             ++below;
-        return above >= 0 && below < rows.size() && rows.at(below).centre < headerLine && !amounts.at(k)
-               && rows.at(above).centre - rows.at(below).centre <= kFixedRowPerLeastPitch * least;
+        if (above < 0 || below >= rows.size() || rows.at(below).centre >= headerLine || amounts.at(k)
+            || rows.at(above).centre - rows.at(below).centre > kFixedRowPerLeastPitch * least)
+            return false;
+        const ColumnText first = TextIn(rows.at(above), c, header);
+        const ColumnText line = TextIn(rows.at(k), c, header);
+        // A line's pitch under the first, at most twice its glyphs' height.
+        return first.any && line.any && TextIn(rows.at(below), c, header).any
+               && first.first.CentreY() - line.first.CentreY()
+                      <= kMostLinePitchPerHeight * std::max(first.first.Height(), line.first.Height());
     };
     const NameEdges edges(rows, headerLine);
     for (int c = 0; c < header.boxes.size(); ++c) {
@@ -508,7 +519,7 @@ QVector<int> CellLineRows(const QList<TextRow> &rows, double headerLine, const Q
                 };
                 const bool close = (apart <= kCellLinePerRowPitch * pitch && nearer(upper, -1) && nearer(r, 1))
                                    || (apart <= kNamedLinePerRowPitch * pitch && GoesOnWithTheName(above.text, in.text))
-                                   || (amounts.at(upper) && overflows(r));
+                                   || (amounts.at(upper) && overflows(r, c));
                 // A remark's bracket left open goes on, though the cell broke
                 // its line short (before a quote: （损失 over 以“－”号填列）);
                 // on a line of amounts only where the next line closes it (a
@@ -536,7 +547,7 @@ QVector<int> CellLineRows(const QList<TextRow> &rows, double headerLine, const Q
                               < std::fabs((lineOf(first) + lineOf(upper)) / 2 - at);
                     break;
                 }
-                if (apart > kLinePerHeight * glyph && close && centred && !(amounts.at(r) && overflows(upper))
+                if (apart > kLinePerHeight * glyph && close && centred && !(amounts.at(r) && overflows(upper, c))
                     && (edges.Fills(above.first.left, above.right, above.first.Height(), &in.first) || remark
                         || (OpenBrackets(above.text) > 0 && (!amounts.at(upper) || OpenBrackets(in.text) < 0)))) {
                     next[upper] = r;

@@ -531,9 +531,11 @@ void StatementNameLinesTest::FixedRowsCutTheirNames_data()
     QTest::addColumn<double>("rowPitch");   // the rows' amounts, one under the other
     QTest::addColumn<double>("restBelow");   // a wrapped cell's second line under its first
     QTest::addColumn<bool>("fixed");   // the rows stand no further apart for a second line
-    QTest::newRow("rows of a fixed height, the second line past the cell's foot") << 25.4 << 14.8 << true;
-    QTest::newRow("rows of a fixed height, another font") << 22.0 << 13.6 << true;
-    QTest::newRow("rows opening for the second line") << 25.4 << 14.8 << false;
+    QTest::addColumn<bool>("centred");   // a cell's lines about its amounts, which stand between them
+    QTest::newRow("rows of a fixed height, the second line past the cell's foot") << 25.4 << 14.8 << true << false;
+    QTest::newRow("rows of a fixed height, another font") << 22.0 << 13.6 << true << false;
+    QTest::newRow("rows opening for the second line") << 25.4 << 14.8 << false << false;
+    QTest::newRow("rows high enough for two lines, centred") << 34.0 << 14.8 << true << true;
 }
 
 // A Word table of rows of an exact height cuts a name wrapped past it: the
@@ -545,6 +547,7 @@ void StatementNameLinesTest::FixedRowsCutTheirNames()
     QFETCH(double, rowPitch);
     QFETCH(double, restBelow);
     QFETCH(bool, fixed);
+    QFETCH(bool, centred);
     const QList<QStringList> cells = {{"加：其他收益"}, {"投资收益（损失", "以“－”号填"}, {"信用减值损失", "（损失"},
                                       {"资产减值损失", "（损失"}, {"加：营业外收入"}, {"减：营业外支出"}};
     QList<TextBox> page = {Box("利润表", 262.8, 729.7, 310.0, 747.9), Box("项目", 150, 700, 168, 708.1),
@@ -553,7 +556,7 @@ void StatementNameLinesTest::FixedRowsCutTheirNames()
     for (int i = 0; i < cells.size(); ++i) {
         const QStringList &lines = cells.at(i);
         for (int k = 0; k < lines.size(); ++k) {
-            const double bottom = top - restBelow * k;
+            const double bottom = top - restBelow * k + (centred ? restBelow * (lines.size() - 1) / 2 : 0.0);
             page << Box(lines.at(k), 138.8, bottom, 138.8 + 9.0 * lines.at(k).size(), bottom + 8.1);
         }
         const QString amount = QStringLiteral("%1,000.00").arg(i + 1);
