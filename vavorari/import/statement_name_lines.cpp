@@ -313,6 +313,29 @@ double RowPitch(const QList<TextRow> &rows, double headerLine, const QVector<boo
     return apart.at(apart.size() / 4);
 }
 
+// The least distance between neighbouring rows with amounts: a table's
+// one-line rows.
+double LeastRowPitch(const QList<TextRow> &rows, double headerLine, const QVector<bool> &amounts)
+{
+    double least = 0.0;
+    int previous = -1;
+    for (int r = 0; r < rows.size(); ++r) {
+        if (rows.at(r).centre >= headerLine || !amounts.at(r))
+            continue;
+        const double apart = previous >= 0 ? rows.at(previous).centre - rows.at(r).centre : 0.0;
+        if (apart > rows.at(r).height && (least <= 0.0 || apart < least))
+            least = apart;
+        previous = r;
+    }
+    return least;
+}
+
+// A row of a fixed height does not open for a line its cell wraps: the
+// rows with amounts either side of a line without them standing no
+// further apart than the table's one-line rows.
+constexpr double kFixedRowPerLeastPitch = 1.1;
+constexpr double kMostLinePitchPerHeight = 2.0;
+
 // What a row holds in one label column: its name (from its first box on,
 // an item number too, as far as its pieces follow one another a glyph
 // apart at most; a note's reference or a nil mark further right is none of
@@ -425,6 +448,30 @@ QVector<int> CellLineRows(const QList<TextRow> &rows, double headerLine, const Q
     const double pitch = RowPitch(rows, headerLine, amounts);
     if (pitch <= 0.0)
         return next;
+    // Whether row k, without amounts, is a line a fixed row's cell sets past
+    // its foot (the rest of the name above, its next lines cut off), which
+    // the next row's line stands nearer than its own cell's: the cells
+    // about it set at their top, each name's first line beside its amounts
+    // in label column c (a cell centring its lines about its amounts sets
+    // them apart from any).
+    const double least = LeastRowPitch(rows, headerLine, amounts);
+    const auto overflows = [&](int k, int c) {
+        int above = k - 1;
+        while (above >= 0 && !amounts.at(above))
+            --above;
+        int below = k + 1;
+        while (below < rows.size() && !amounts.at(below))
+            ++below;
+        if (above < 0 || below >= rows.size() || rows.at(below).centre >= headerLine || amounts.at(k)
+            || rows.at(above).centre - rows.at(below).centre > kFixedRowPerLeastPitch * least)
+            return false;
+        const ColumnText first = TextIn(rows.at(above), c, header);
+        const ColumnText line = TextIn(rows.at(k), c, header);
+        // A line's pitch under the first, at most twice its glyphs' height.
+        return first.any && line.any && TextIn(rows.at(below), c, header).any
+               && first.first.CentreY() - line.first.CentreY()
+                      <= kMostLinePitchPerHeight * std::max(first.first.Height(), line.first.Height());
+    };
     const NameEdges edges(rows, headerLine);
     for (int c = 0; c < header.boxes.size(); ++c) {
         if (!header.labelColumn.at(c))
@@ -471,7 +518,8 @@ QVector<int> CellLineRows(const QList<TextRow> &rows, double headerLine, const Q
                     return true;
                 };
                 const bool close = (apart <= kCellLinePerRowPitch * pitch && nearer(upper, -1) && nearer(r, 1))
-                                   || (apart <= kNamedLinePerRowPitch * pitch && GoesOnWithTheName(above.text, in.text));
+                                   || (apart <= kNamedLinePerRowPitch * pitch && GoesOnWithTheName(above.text, in.text))
+                                   || (amounts.at(upper) && overflows(r, c));
                 // A remark's bracket left open goes on, though the cell broke
                 // its line short (before a quote: （损失 over 以“－”号填列）);
                 // on a line of amounts only where the next line closes it (a
@@ -499,7 +547,7 @@ QVector<int> CellLineRows(const QList<TextRow> &rows, double headerLine, const Q
                               < std::fabs((lineOf(first) + lineOf(upper)) / 2 - at);
                     break;
                 }
-                if (apart > kLinePerHeight * glyph && close && centred
+                if (apart > kLinePerHeight * glyph && close && centred && !(amounts.at(r) && overflows(upper, c))
                     && (edges.Fills(above.first.left, above.right, above.first.Height(), &in.first) || remark
                         || (OpenBrackets(above.text) > 0 && (!amounts.at(upper) || OpenBrackets(in.text) < 0)))) {
                     next[upper] = r;
@@ -744,9 +792,17 @@ bool HoldsTheRestOf(const TextRow &row, const QList<TextBox> &names, const State
         // 填列）) begins the next line's name.
         const int column = LabelColumnOf(box, header);
         QString lower;
-        for (const TextRow &under : below)
-            lower += TextIn(under, column, header).text;
-        if (!below.isEmpty() && HoldsLineAmounts(below.last(), header)
+        int figured = 0;
+        while (figured < below.size() && !HoldsLineAmounts(below.at(figured), header))
+            lower += TextIn(below.at(figured++), column, header).text;
+        if (figured < below.size()) {
+            const ColumnText amounts = TextIn(below.at(figured), column, header);
+            lower += amounts.text;
+            // Amounts between a name's lines (a centred cell): the line under them ends it.
+            if (!amounts.any && figured + 1 < below.size() && !HoldsLineAmounts(below.at(figured + 1), header))
+                lower += TextIn(below.at(figured + 1), column, header).text;
+        }
+        if (figured < below.size()
             && ReadWrappedNamePart(RemoveWhitespace(name.text), TextIn(row, column, header).text, lower)
                    == WrappedNamePart::FirstOfBelow)
             return false;

@@ -77,6 +77,6 @@ QList<TextBox> NamesFillingTheirCells(const QList<TextRow> &rows, int row, const
 // the rest of the names the page before ended with (NamesFillingTheirCells):
 // no amounts, no heading (…：), every piece a name's start under one of them,
 // none the first line of the name below it (below: the lines under it down
-// to the first with amounts), as the forms' names read.
+// to the first with amounts and the one after it), as the forms' names read.
 bool HoldsTheRestOf(const TextRow &row, const QList<TextBox> &names, const StatementHeader &header,
                     const QList<TextRow> &below = {});

@@ -2122,16 +2122,20 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
             return !row.boxes.isEmpty() && row.centre < header.line - 1;
         };
         const auto first = std::find_if(rows.begin(), rows.end(), line);
-        // The lines under it down to the first holding amounts, a cell's lines.
-        constexpr int kCellLinesBelow = 3;
+        // The lines under it down to the first holding amounts, a cell's lines
+        // (a name over up to eight), and the line after (a cell centring its
+        // amounts sets its name's last line under them).
+        constexpr int kCellLinesBelow = 9;
         QList<TextRow> below;
+        bool amounts = false;
         for (auto next = first; next != rows.end() && below.size() < kCellLinesBelow;) {
             next = std::find_if(std::next(next), rows.end(), line);
             if (next == rows.end())
                 break;
             below << *next;
-            if (HoldsLineAmounts(*next, header))
+            if (amounts)
                 break;
+            amounts = HoldsLineAmounts(*next, header);
         }
         if (first != rows.end() && HoldsTheRestOf(*first, namesBefore, header, below)) {
             for (int c = 0; c < header.boxes.size(); ++c)

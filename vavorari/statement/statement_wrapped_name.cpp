@@ -1,5 +1,6 @@
 #include "vavorari/statement/statement_wrapped_name.h"
 
+#include "vavorari/statement/statement_form.h"
 #include "vavorari/statement/statement_form_run.h"
 #include "vavorari/statement/statement_line_name.h"
 
@@ -16,6 +17,21 @@ bool FormLine(const QString &canon)
 {
     return !canon.isEmpty()
            && (PrintedByAForm(QStringLiteral("资产负债表"), canon) || PrintedByAForm(QStringLiteral("利润表"), canon));
+}
+
+// Whether every form printing a line of that name prints it as a heading,
+// which holds no amounts.
+bool OnlyAHeading(const QString &canon)
+{
+    bool any = false;
+    for (const StatementForm &form : StatementForms()) {
+        for (const int line : form.named.value(canon)) {
+            if (form.lines.at(line).role != StatementFormLine::Role::Heading)
+                return false;
+            any = true;
+        }
+    }
+    return any;
 }
 
 // Whether the two lines read as one form's line that neither names alone
@@ -90,6 +106,9 @@ bool MakesOneLineOfLines(const QStringList &lines, int figured)
             text += lines.at(k);
         return FormLine(Canon(text));
     };
+    const auto heading = [&lines](int from, int to) {
+        return OnlyAHeading(Canon(lines.mid(from, to - from + 1).join(QString())));
+    };
     const int last = lines.size() - 1;
     if (!formLine(0, last))
         return false;
@@ -105,9 +124,11 @@ bool MakesOneLineOfLines(const QStringList &lines, int figured)
         if (formLine(k, k))
             return false;
     }
+    // (A heading holds no amounts: 负债和所有者权益 over （或股东 over
+    // 权益）总 over 计 is the grand total.)
     for (int from = 0; from <= figured; ++from) {
         for (int to = figured; to <= last; ++to) {
-            if ((from > 0 || to < last) && formLine(from, to))
+            if ((from > 0 || to < last) && formLine(from, to) && !heading(from, to))
                 return false;
         }
     }

@@ -12,6 +12,9 @@
 
 namespace {
 
+// The most rows a narrow print's conversion wraps a form's name over.
+constexpr int kMostNameRows = 8;
+
 bool HasHan(const QString &text)
 {
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Han; });
@@ -89,6 +92,40 @@ WorkbookSheet WithWrappedNamesJoined(const WorkbookSheet &sheet)
             out.SetCell(names.at(i + 1).row, column, WorkbookCell());
             names.removeAt(i + 1);
             names.removeAt(i - 1);
+        }
+        // A name over three to eight rows, its amounts on any one of them (a
+        // cell setting them at its top, its middle or its foot).
+        for (int i = 0; i < names.size(); ++i) {
+            if (!names.at(i).holds)
+                continue;
+            int from = -1;
+            int count = 0;
+            for (int n = 3; from < 0 && n <= kMostNameRows; ++n) {
+                for (int start = std::max(0, i - n + 1); from < 0 && start <= i && start + n <= names.size(); ++start) {
+                    QStringList lines;
+                    for (int j = start; j < start + n && (j == i || !names.at(j).holds); ++j)
+                        lines << names.at(j).text;
+                    if (lines.size() == n && MakesOneLineOfLines(lines, i - start)) {
+                        from = start;
+                        count = n;
+                    }
+                }
+            }
+            if (from < 0)
+                continue;
+            WorkbookCell cell = *out.FindCell(names.at(i).row, column);
+            cell.text.clear();
+            for (int j = from; j < from + count; ++j) {
+                cell.text += names.at(j).text;
+                if (j != i)
+                    out.SetCell(names.at(j).row, column, WorkbookCell());
+            }
+            out.SetCell(names.at(i).row, column, cell);
+            NameCell whole = names.at(i);
+            whole.text = cell.text;
+            names.erase(names.begin() + from, names.begin() + from + count);
+            names.insert(from, whole);
+            i = from;
         }
         for (int i = 0; i < names.size(); ++i) {
             if (names.at(i).holds)

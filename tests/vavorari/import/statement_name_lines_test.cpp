@@ -153,6 +153,10 @@ private slots:
     void RestOfANameOnThePageAfter_data();
     void RestOfANameOnThePageAfter();
     void ANameAfterATranslationOnThePageAfter();
+    void ACellOfLinesAtopThePageAfter_data();
+    void ACellOfLinesAtopThePageAfter();
+    void FixedRowsCutTheirNames_data();
+    void FixedRowsCutTheirNames();
     void MarksOfANameOnARowOfTheirOwn();
     void NamesTheFormsTell_data();
     void NamesTheFormsTell();
@@ -456,6 +460,118 @@ void StatementNameLinesTest::ANameAfterATranslationOnThePageAfter()
     };
     QCOMPARE(amountOf(QStringLiteral("信用减值损失")), -48200.0);
     QCOMPARE(amountOf(QStringLiteral("资产减值损失")), 1500.0);
+}
+
+void StatementNameLinesTest::ACellOfLinesAtopThePageAfter_data()
+{
+    QTest::addColumn<QString>("cut");   // the cell's lines atop the page after, |-separated
+    QTest::addColumn<int>("figured");   // the line its amounts stand beside; -1: between the first two;
+                                        // -2: none, 短期借款 under it
+    QTest::newRow("centred, the amounts between its two lines") << "其他权益工具|投资" << -1;
+    QTest::newRow("centred, a name the forms print alone first") << "一年内到期的|非流动资产" << -1;
+    QTest::newRow("at its foot, five lines") << "一年内|到期|的非|流动|资产" << 4;
+    QTest::newRow("at its foot, four lines") << "一年内|到期的|非流动|资产" << 3;
+    QTest::newRow("a heading's lines, the amounts on the next line") << "流动|负债：" << -2;
+}
+
+// A Word table breaks its rows between pages where the page's last name
+// fills its cell: the page after begins with a cell of its own, its lines
+// about its amounts (set at its middle, or its foot), which is no rest of
+// that name.
+void StatementNameLinesTest::ACellOfLinesAtopThePageAfter()
+{
+    QFETCH(QString, cut);
+    QFETCH(int, figured);
+    const auto line = [](const QString &name, double bottom, const QString &number, const QString &amount,
+                         double right = 0.0) {
+        QList<TextBox> boxes;
+        if (!name.isEmpty())
+            boxes << Box(name, 90.4, bottom, right > 0.0 ? right : 90.4 + 7.6 * name.size(), bottom + 7.4);
+        if (!amount.isEmpty())
+            boxes << Box(number, 167.6, bottom + 0.6, 176.0, bottom + 6.6)
+                  << Box(amount, 264.1, bottom + 0.6, 308.1, bottom + 6.6)
+                  << Box(amount, 340.6, bottom + 0.6, 384.9, bottom + 6.6);
+        return boxes;
+    };
+    const QList<TextBox> first =
+        QList<TextBox> {Box("资产负债表", 356.6, 523.3, 435.7, 538.6), Box("资产", 115.4, 477.7, 130.4, 485.1),
+                        Box("行次", 191.7, 477.7, 207.2, 485.1), Box("年初数", 264.4, 477.7, 287.8, 485.2),
+                        Box("期末数", 340.8, 477.7, 364.3, 485.1)}
+        + line("一年内到期的长期", 458.6, "12", "137,731.32", 153.5) + line("其他长期资产", 84.4, "29", "93,487.67")
+        + line("无形资产及其他资", 74.6, "30", "1,977,773.83", 153.7);
+    const QStringList lines = cut.split(QLatin1Char('|'));
+    QList<TextBox> next;
+    double bottom = 531.3;
+    for (int k = 0; k < lines.size(); ++k) {
+        if (figured < 0 && k == 1) {
+            next << line(QString(), bottom + 4.7, "31", "115,070.32");
+        }
+        next << line(lines.at(k), bottom, "31", k == figured ? QStringLiteral("115,070.32") : QString());
+        bottom -= 9.4;
+    }
+    const QString named = figured == -2 ? QStringLiteral("短期借款") : lines.join(QString());
+    if (figured == -2)
+        next << line(named, bottom - 3.0, "31", "115,070.32");
+    next << line("递延税款借项", bottom - 15.0, "32", "15,070.32");
+    StatementHeader carried;
+    RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), first, nullptr, &carried);
+    bool continued = false;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(2, QString(), next, nullptr, &carried, &continued);
+    QVERIFY(continued);
+    QCOMPARE(carried.restOfNames.value(0), QString());
+    QVERIFY2(RowOf(sheet, lines.join(QString())) >= 0, qPrintable(lines.join(QString())));
+    const int row = RowOf(sheet, named);
+    QVERIFY2(row >= 0, qPrintable(named));
+    QCOMPARE(sheet.CellNumber(row, 1), 31.0);
+    QCOMPARE(sheet.CellNumber(RowOf(sheet, QStringLiteral("递延税款借项")), 1), 32.0);
+}
+
+void StatementNameLinesTest::FixedRowsCutTheirNames_data()
+{
+    QTest::addColumn<double>("rowPitch");   // the rows' amounts, one under the other
+    QTest::addColumn<double>("restBelow");   // a wrapped cell's second line under its first
+    QTest::addColumn<bool>("fixed");   // the rows stand no further apart for a second line
+    QTest::addColumn<bool>("centred");   // a cell's lines about its amounts, which stand between them
+    QTest::newRow("rows of a fixed height, the second line past the cell's foot") << 25.4 << 14.8 << true << false;
+    QTest::newRow("rows of a fixed height, another font") << 22.0 << 13.6 << true << false;
+    QTest::newRow("rows opening for the second line") << 25.4 << 14.8 << false << false;
+    QTest::newRow("rows high enough for two lines, centred") << 34.0 << 14.8 << true << true;
+}
+
+// A Word table of rows of an exact height cuts a name wrapped past it: the
+// cell's second line, set past its foot, stands nearer the next row's line
+// than its own first line. It is its own cell's (the rows' amounts a row
+// apart, no further for it), never the first line of the next.
+void StatementNameLinesTest::FixedRowsCutTheirNames()
+{
+    QFETCH(double, rowPitch);
+    QFETCH(double, restBelow);
+    QFETCH(bool, fixed);
+    QFETCH(bool, centred);
+    const QList<QStringList> cells = {{"加：其他收益"}, {"投资收益（损失", "以“－”号填"}, {"信用减值损失", "（损失"},
+                                      {"资产减值损失", "（损失"}, {"加：营业外收入"}, {"减：营业外支出"}};
+    QList<TextBox> page = {Box("利润表", 262.8, 729.7, 310.0, 747.9), Box("项目", 150, 700, 168, 708.1),
+                           Box("本期金额", 300, 700, 336, 708.1), Box("上期金额", 400, 700, 436, 708.1)};
+    double top = 680.0;
+    for (int i = 0; i < cells.size(); ++i) {
+        const QStringList &lines = cells.at(i);
+        for (int k = 0; k < lines.size(); ++k) {
+            const double bottom = top - restBelow * k + (centred ? restBelow * (lines.size() - 1) / 2 : 0.0);
+            page << Box(lines.at(k), 138.8, bottom, 138.8 + 9.0 * lines.at(k).size(), bottom + 8.1);
+        }
+        const QString amount = QStringLiteral("%1,000.00").arg(i + 1);
+        page << Box(amount, 360 - 4.9 * amount.size(), top + 0.3, 360, top + 6.8)
+             << Box(amount, 460 - 4.9 * amount.size(), top + 0.3, 460, top + 6.8);
+        top -= rowPitch + (fixed ? 0.0 : restBelow * (lines.size() - 1));
+    }
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(4, QStringLiteral("利润表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    for (int i = 0; i < cells.size(); ++i) {
+        const int row = RowOf(sheet, cells.at(i).join(QString()));
+        QVERIFY2(row >= 0, qPrintable(cells.at(i).join(QString())));
+        QCOMPARE(sheet.CellNumber(row, 1), (i + 1) * 1000.0);
+    }
 }
 
 // A scan's word layer sets the 、 of 七、每股收益： so low that it makes a row

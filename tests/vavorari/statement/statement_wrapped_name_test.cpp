@@ -34,6 +34,8 @@ void StatementWrappedNameTest::OneLineOfLines_data()
     QTest::newRow("the last a line alone") << QStringList{"非流", "动", "负债合计"} << 2 << false;
     QTest::newRow("the last two a line") << QStringList{"流动", "负债", "合计"} << 2 << false;
     QTest::newRow("the first a line alone") << QStringList{"净利润", "（亏损以“－”", "号填列）"} << 0 << false;
+    QTest::newRow("the first a heading alone")
+        << QStringList{"负债和所有者权益", "（或股东", "权益）总", "计"} << 0 << true;
     QTest::newRow("the first two a line") << QStringList{"流动负债", "合计", "（续）"} << 0 << false;
     QTest::newRow("the middle with the first a line") << QStringList{"应付职工", "薪酬", "（续）"} << 1 << false;
     QTest::newRow("the first with the middle a line") << QStringList{"应付职工", "薪酬", "（续）"} << 0 << false;

@@ -292,6 +292,8 @@ private slots:
     void AHeadingRowAgainAmongWrappedNames();
     void NamesWrappedOverThreeRowsFiguredInTheMiddle_data();
     void NamesWrappedOverThreeRowsFiguredInTheMiddle();
+    void NamesWrappedOverRowsFiguredOnAny_data();
+    void NamesWrappedOverRowsFiguredOnAny();
     void AGrandTotalOneGlyphOff_data();
     void AGrandTotalOneGlyphOff();
     void AGlyphOffLineIsPlacedByItsPage_data();
@@ -1556,6 +1558,55 @@ void StatementExtentsTest::NamesWrappedOverThreeRowsFiguredInTheMiddle()
     rows[at][0] = parts.at(1);
     rows.insert(at + 1, QStringList{parts.at(2)});
     rows.insert(at, QStringList{parts.at(0)});
+    const Rows other = balance ? Income(yuan) : Balance(yuan);
+    const SpreadsheetWorkbook workbook =
+        Book({{"资产负债表", balance ? rows : other}, {"利润表", balance ? other : rows}});
+    FinancialStatementSet set;
+    const QString refused = Import(workbook, &set);
+    QVERIFY2(refused.isEmpty(), qPrintable(refused));
+    const QStringList faults = Faults(set, yuan) + ClosureFaults(workbook) + set.ReadNotes();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+// A Word print's cell set at its top or its foot wraps a name over three
+// lines or more, its amounts on the first or the last; the conversion puts
+// each line in a row. The lines are the one line, even where the first
+// alone names a heading (负债和所有者权益).
+void StatementExtentsTest::NamesWrappedOverRowsFiguredOnAny_data()
+{
+    QTest::addColumn<bool>("balance");   // else the income statement
+    QTest::addColumn<QString>("cut");    // the name's rows, |-separated
+    QTest::addColumn<int>("figured");    // the row holding the amounts
+    QTest::newRow("负债和所有者权益|（或股东|权益）总|计, first") << true << "负债和所有者权益|（或股东|权益）总|计" << 0;
+    QTest::newRow("所有者权益（或股|东权益）合|计, first") << true << "所有者权益（或股|东权益）合|计" << 0;
+    QTest::newRow("非流动负|债合|计, last") << true << "非流动负|债合|计" << 2;
+    QTest::newRow("二、营业利润（亏|损以“－”号|填列）, first") << false << "二、营业利润（亏|损以“－”号|填列）" << 0;
+    QTest::newRow("三、利润总额（亏|损总额以“－”|号填列）, last")
+        << false << "三、利润总额（亏|损总额以“－”|号填列）" << 2;
+    QTest::newRow("四、净利润（净|亏损以|“－”号|填列）, last") << false << "四、净利润（净|亏损以|“－”号|填列）" << 3;
+    QTest::newRow("6.外币|财务|报表|折算|差|额, second") << false << "6.外币|财务|报表|折算|差|额" << 1;
+}
+
+void StatementExtentsTest::NamesWrappedOverRowsFiguredOnAny()
+{
+    QFETCH(bool, balance);
+    QFETCH(QString, cut);
+    QFETCH(int, figured);
+    const Unit yuan{QStringLiteral("元"), 1};
+    Rows rows = balance ? Balance(yuan) : Income(yuan);
+    const QStringList parts = cut.split(QLatin1Char('|'));
+    const QString name = parts.join(QString());
+    int at = -1;
+    for (int r = 0; r < rows.size(); ++r) {
+        if (rows.at(r).value(0) == name)
+            at = r;
+    }
+    QVERIFY(at >= 0);
+    rows[at][0] = parts.at(figured);
+    for (int k = parts.size() - 1; k > figured; --k)
+        rows.insert(at + 1, QStringList{parts.at(k)});
+    for (int k = 0; k < figured; ++k)
+        rows.insert(at + k, QStringList{parts.at(k)});
     const Rows other = balance ? Income(yuan) : Balance(yuan);
     const SpreadsheetWorkbook workbook =
         Book({{"资产负债表", balance ? rows : other}, {"利润表", balance ? other : rows}});
