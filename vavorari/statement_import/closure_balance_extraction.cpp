@@ -40,6 +40,16 @@ constexpr int kMaxColumns = 100;
 
 constexpr int kMaxCells = 50000;
 
+// The keys in the order a balance sheet lists their lines.
+const QStringList kStatementOrder = {
+    QStringLiteral("cash"),          QStringLiteral("receivables"),      QStringLiteral("otherReceivables"),
+    QStringLiteral("inventory"),     QStringLiteral("fixedAssets"),      QStringLiteral("intangibles"),
+    QStringLiteral("totalAssets"),   QStringLiteral("shortLoans"),       QStringLiteral("payables"),
+    QStringLiteral("payroll"),       QStringLiteral("taxPayable"),       QStringLiteral("otherPayables"),
+    QStringLiteral("longLoans"),     QStringLiteral("totalLiabilities"), QStringLiteral("capital"),
+    QStringLiteral("capitalReserve"), QStringLiteral("surplusReserve"),  QStringLiteral("retainedProfit"),
+};
+
 bool Fail(QMap<QString, double> *values, QString *errorText, const QString &message)
 {
     values->clear();
@@ -147,16 +157,17 @@ QList<StatementLine> StatementLines(const WorkbookSheet &sheet, const QList<Clos
     return lines;
 }
 
-// The refusal of a file holding another entity's form, or empty: the
-// closure of a company is no question for it, whatever else the file holds.
 // The check of a sheet's lines, a line a scan misread one glyph off a
 // form's read as that line where the check then holds, and said.
+// misread, where given, is set to those lines.
 StatementCheck CheckSheetLines(const WorkbookSheet &sheet, const QList<ClosureSheetAnalysis::Line> &ordered,
-                               const StatementIdentityCheck &checker)
+                               const StatementIdentityCheck &checker, QList<GlyphOffLine> *misreadLines = nullptr)
 {
     QList<StatementLine> lines = StatementLines(sheet, ordered);
     const QList<GlyphOffLine> misread = ReadGlyphOffLines(
         &lines, [&checker](const QList<StatementLine> &read) { return checker.CheckBalanceSheet(read); });
+    if (misreadLines)
+        *misreadLines = misread;
     StatementCheck check = checker.CheckBalanceSheet(lines);
     for (const GlyphOffLine &line : misread) {
         if (line.holds)
@@ -165,6 +176,8 @@ StatementCheck CheckSheetLines(const WorkbookSheet &sheet, const QList<ClosureSh
     return check;
 }
 
+// The refusal of a file holding another entity's form, or empty: the
+// closure of a company is no question for it, whatever else the file holds.
 QString OtherEntityRefusal(const SpreadsheetWorkbook &workbook, const QVector<ClosureSheetAnalysis> &analyses)
 {
     for (int i = 0; i < analyses.size(); ++i) {
@@ -665,9 +678,22 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &file, QMap<QString, doubl
             continue;
         const WorkbookSheet &sheet = *sheets.workbook.SheetAt(i);
         const QList<ClosureSheetAnalysis::Line> ordered = ClosureStatementLines(sheet, sheets.analyses.at(i));
+        QList<GlyphOffLine> misread;
         checks.insert(i, CheckSheetLines(sheet, ordered,
                                          StatementIdentityCheck(columns, {},
-                                                                SheetUnit(SheetUnits(sheet, ordered), sheets.incomeUnit))));
+                                                                SheetUnit(SheetUnits(sheet, ordered), sheets.incomeUnit)),
+                                         &misread));
+        // A line printed a glyph off a form's is read as that line, its
+        // balance filled from it, as the analysis reads it; a total so read
+        // that the sums do not bear out is refused as the analysis refuses it.
+        for (const GlyphOffLine &line : misread) {
+            const ClosureSheetAnalysis::Line &at = ordered.at(line.line);
+            if (!line.holds)
+                return Fail(values, errorText, GlyphOffRefusal(line, StatementRowPlace(sheet, at.row)));
+            const ClosureBalanceKey *key = ClosureKeyOfLine(line.name);
+            if (key && !sheets.analyses[i].located.contains(key->key))
+                sheets.analyses[i].located.insert(key->key, qMakePair(at.column, at.row));
+        }
         ways << checks.value(i).ways;
     }
     QSet<QString> twoWays;
@@ -704,10 +730,18 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &file, QMap<QString, doubl
                         : QStringLiteral("未识别到资产负债表的期末余额，请导入包含科目和期末表头的Excel或文本PDF。"));
     }
     *values = fill.values;
+    // A balance the statement does not list is filled 0, and said: its
+    // print may have left out a line the company has none of, or lost it.
+    QMap<int, QString> unlistedAt;
     for (const ClosureBalanceKey &key : ClosureBalanceKeys()) {
-        if (!values->contains(key.key))
+        if (!values->contains(key.key)) {
             values->insert(key.key, 0.0);
+            unlistedAt.insert(kStatementOrder.indexOf(key.key), QStringLiteral("“%1”").arg(ClosureKeyName(key)));
+        }
     }
+    const QStringList unlisted = unlistedAt.values();
+    if (!unlisted.isEmpty())
+        fill.said << QStringLiteral("资产负债表中未列出%1，已按0回填，请核对").arg(unlisted.join(QString()));
     // A file that names no unit anywhere is read as 元, and says so.
     if (!WorkbookStatesUnit(file))
         fill.said << StatementUnitNotStatedNote(QStringLiteral("资产负债表"));
