@@ -689,7 +689,7 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &file, QMap<QString, doubl
         for (const GlyphOffLine &line : misread) {
             const ClosureSheetAnalysis::Line &at = ordered.at(line.line);
             if (!line.holds)
-                return Fail(values, errorText, GlyphOffRefusal(line, StatementRowPlace(sheet, at.row)));
+                return Fail(values, errorText, GlyphOffRefusal(line, StatementRowPlace(sheet, at.row), QStringLiteral("未回填")));
             const ClosureBalanceKey *key = ClosureKeyOfLine(line.name);
             if (key && !sheets.analyses[i].located.contains(key->key))
                 sheets.analyses[i].located.insert(key->key, qMakePair(at.column, at.row));
