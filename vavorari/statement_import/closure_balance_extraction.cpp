@@ -552,6 +552,14 @@ bool FillFromSheet(const ClosureSheets &sheets, int i, StatementCheck check, con
             return false;
         }
     }
+    // A column of no figures (blank, or words under its heading) is refused
+    // for what it is before any of its cells is read as an amount.
+    const bool pdf = IsPdfSheetName(sheet.Name());
+    *errorText = StatementIdentityCheck::UnreadRefusal(
+        check.breaks, pdf ? QStringLiteral("从PDF") : QStringLiteral("工作表“%1”").arg(sheet.Name()), pdf,
+        QStringLiteral("未回填"));
+    if (!errorText->isEmpty())
+        return false;
     const auto lineAt = [&ordered](const QPair<int, int> &cell) {
         for (int k = 0; k < ordered.size(); ++k) {
             if (ordered.at(k).column == cell.first && ordered.at(k).row == cell.second)
@@ -609,12 +617,6 @@ bool FillFromSheet(const ClosureSheets &sheets, int i, StatementCheck check, con
         if (scale != 1.0 && fill.converted.isEmpty())
             fill.converted = unit;
     }
-    const bool pdf = IsPdfSheetName(sheet.Name());
-    *errorText = StatementIdentityCheck::UnreadRefusal(
-        check.breaks, pdf ? QStringLiteral("从PDF") : QStringLiteral("工作表“%1”").arg(sheet.Name()), pdf,
-        QStringLiteral("未回填"));
-    if (!errorText->isEmpty())
-        return false;
     if (!check.breaks.isEmpty() && pdf) {
         *errorText = QStringLiteral("从PDF读出的%1，与报表自身的勾稽关系不符，可能未能正确读出PDF中的金额列，未回填。"
                                     "请核对原表，或导入原始 Excel 报表。")

@@ -436,6 +436,19 @@ void ClosureBalanceExtractionTest::Failures_data()
         << Book({{"资产负债表", glyphOffTotal}})
         << "工作表“资产负债表”第10行“流动资产合讦”与“流动资产合计”仅差一字（“讦”），但其金额不是“流动资产合计”应有的金额，"
            "无法确定其为何项目，资产负债表未回填。请核对原表或识别结果后重新导入。";
+    // Words under the closing heading on every line: no figure read, refused
+    // as the statement import refuses it, before any word is taken for an amount.
+    Rows worded = SideBySide();
+    for (int row = 3; row < worded.size(); ++row) {
+        for (const int column : {2, 6}) {
+            if (!worded.at(row).at(column - 2).isEmpty())
+                worded[row][column] = QStringLiteral("见附注");
+        }
+    }
+    QTest::newRow("words under the closing heading on every line")
+        << Book({{"资产负债表", worded}})
+        << "工作表“资产负债表”读出的资产负债表列出了“货币资金”等 19 个项目，但“期末余额”列未读到任何金额，未回填。"
+           "请核对原表中各项目的金额是否填在表头所示的金额列下。";
     QTest::newRow("nothing located") << Book({{"说明", {{"本表无数据"}}}})
                                      << "未识别到资产负债表的期末余额，请导入包含科目和期末表头的Excel或文本PDF。";
     QTest::newRow("empty workbook") << SpreadsheetWorkbook()
