@@ -46,7 +46,9 @@ Statements (a truth with "balance" or "income"):
   its notes say nothing (or name closureNoted) and its read notes only what
   is due as above and which columns it filled (closureSaid, said; 回填母公司
   of a group's statements beside its parent's), and of a truth in 万元 the
-  unit it converted from (按万元读取; of any unit's print, due). Of several files the page
+  unit it converted from (按万元读取; of any unit's print, due), and that
+  balances were filled 0 for lines the statement does not list only where
+  its truth's balance sheet lists none of them. Of several files the page
   reads one alone, and refuses the others naming 资产负债表. A truth with
   closureOnly (make_closure_layouts.py's) holds this page alone.
 - "report centre": the report centre's check of the files: the analysis
@@ -364,6 +366,53 @@ def says_latest_two_periods(note):
     return taken == latest[:2] and sorted(left) == sorted(latest[2:])
 
 
+# The closure page's note of the balances the statement lists no line of,
+# filled 0, by the names it gives them.
+UNLISTED = re.compile(r"^资产负债表中未列出((?:“[^”]*”)+)，已按0回填，请核对$")
+UNLISTED_KEYS = {"货币资金": "cash", "应收账款": "receivables", "其他应收款": "otherReceivables", "存货": "inventory",
+                 "固定资产": "fixedAssets", "无形资产": "intangibles", "资产总计": "totalAssets",
+                 "短期借款": "shortLoans", "应付账款": "payables", "应付职工薪酬": "payroll", "应交税费": "taxPayable",
+                 "其他应付款": "otherPayables", "长期借款": "longLoans", "负债合计": "totalLiabilities",
+                 "实收资本": "capital", "资本公积": "capitalReserve", "盈余公积": "surplusReserve",
+                 "未分配利润": "retainedProfit"}
+
+
+def closure_wants(truth):
+    """key -> the closing balance the truth gives it, None where its balance
+    sheet lists no line of the key."""
+    balance = truth.get("parentBalance") or truth.get("balance") or {}
+    aliases = {plain_name(key): plain_name(value) for key, value in (truth.get("aliases") or {}).items()}
+    closing = {}
+    for key, pair in balance.items():
+        closing.setdefault(plain_name(key), pair[0])
+        closing.setdefault(aliases.get(plain_name(key), plain_name(key)), pair[0])
+    wants = {}
+    for key, names in CLOSURE_ITEMS:
+        if truth.get("closure"):
+            wants[key] = truth["closure"].get(key)
+        else:
+            wants[key] = next((closing[plain_name(name)] for name in names if plain_name(name) in closing), None)
+    return wants
+
+
+def unlisted_due(note, truth):
+    """Whether a note that balances were filled 0 for lines the statement
+    does not list is true of the file: none of them is a line of its
+    truth's balance sheet (of a truth of the page's balances, each is 0)."""
+    said = UNLISTED.match(note)
+    if not said:
+        return False
+    wants = closure_wants(truth)
+    for name in re.findall(r"“([^”]*)”", said.group(1)):
+        key = UNLISTED_KEYS.get(name)
+        if key is None:
+            return False
+        want = wants.get(key)
+        if want is not None and not (truth.get("closure") and same(want, 0.0)):
+            return False
+    return True
+
+
 def read_notes_faults(truth, notes, where):
     """What the reader says of its reading (a sign or a role read otherwise,
     a line no form knows, a cell read as 0, a total computed for a formula
@@ -377,7 +426,7 @@ def read_notes_faults(truth, notes, where):
         named = [plain_name(span) for span in re.findall(r"“([^”]*)”", note)]
         return any(word in note for word in words) or any(name and name in named for name in due) \
             or says_no_line_of_its_form(note) or names_pending(note, truth) or names_every_refusal_word(note, truth) \
-            or says_latest_two_periods(note)
+            or says_latest_two_periods(note) or unlisted_due(note, truth)
     return ["%s: %s" % (where, note) for note in notes if not is_due(note)]
 
 
@@ -684,18 +733,10 @@ def closure_faults(closure, truth):
     if refused_page(truth):
         return ["read, where the truth is a refusal"]
     values = closure.get("values") or {}
-    balance = truth.get("parentBalance") or truth.get("balance") or {}
-    aliases = {plain_name(key): plain_name(value) for key, value in (truth.get("aliases") or {}).items()}
-    closing = {}
-    for key, pair in balance.items():
-        closing.setdefault(plain_name(key), pair[0])
-        closing.setdefault(aliases.get(plain_name(key), plain_name(key)), pair[0])
+    wants = closure_wants(truth)
     out = []
     for key, names in CLOSURE_ITEMS:
-        if truth.get("closure"):
-            want = truth["closure"].get(key)
-        else:
-            want = next((closing[plain_name(name)] for name in names if plain_name(name) in closing), None)
+        want = wants[key]
         got = number(values.get(key))
         if key not in values:
             out.append("closure: no %s" % key)

@@ -771,6 +771,20 @@ void ReadingsDiffTest::HeldToTruth_data()
         << read << With(read, QStringLiteral("closure/0/readNotes"), QJsonArray {readNote})
         << QStringLiteral("regressions: variants/names") << QStringLiteral("closure page: closure read notes: ") + readNote
         << 1 << 0;
+    // The page fills 0 for balances the statement lists no line of, and
+    // says which: true only of lines the truth's balance sheet has not.
+    const QString unlisted = QStringLiteral("资产负债表中未列出“存货”“实收资本”，已按0回填，请核对");
+    QTest::newRow("balances the statement does not list, said")
+        << read << With(read, QStringLiteral("closure/0/readNotes"), QJsonArray {unlisted}) << QString() << QString()
+        << 0 << 0;
+    QTest::newRow("balances the statement does not list, said by the report centre")
+        << read << With(read, QStringLiteral("readiness/closure/message"), QStringLiteral("报表已读取，请留意：") + unlisted + "。")
+        << QString() << QString() << 0 << 0;
+    const QString listed = QStringLiteral("资产负债表中未列出“存货”“货币资金”，已按0回填，请核对");
+    QTest::newRow("a line the statement lists said unlisted")
+        << read << With(read, QStringLiteral("closure/0/readNotes"), QJsonArray {listed})
+        << QStringLiteral("regressions: variants/names") << QStringLiteral("closure page: closure read notes: ") + listed
+        << 1 << 0;
     // A total a cent of its unit off its items' sum: the print's own rounding
     // where it rounds (万元), a break where it prints cents (元).
     const QString rounding = QStringLiteral("资产负债表“资产总计”（期末余额）为 569.66，而其上所列各项目之和为 569.65，相差 0.01，"

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace {
 
@@ -47,6 +48,46 @@ KindWays InPrintTerms(KindWays ways, const StatementForm &form)
     if (impairment != ways.end() && form.lossPrinted == QLatin1String("positive"))
         impairment.value() = -impairment.value();
     return ways;
+}
+
+// A statement whose lines were found with no amount on any of them in its
+// first column (nothing printed, not even 0; a word under the heading is no
+// figure either): its figures were not read where its lines are, so no check
+// of it can pass. A dash or 0 on most of its lines is a dormant company's
+// print of none; on a few, the figures beside them are what was lost. The
+// second column alone left blank is a first year's. The break, its
+// blankColumns empty where the lines hold a figure.
+StatementIdentityBreak BlankColumnsOf(const QList<StatementLine> &lines, const QString &statement,
+                                      const QStringList &columns)
+{
+    StatementIdentityBreak found;
+    found.statement = statement;
+    found.listed = lines.size();
+    if (!lines.isEmpty())
+        found.line = lines.first().name;
+    const auto printed = [](const StatementLine &line, int column) {
+        return line.held[column] && !line.blank[column] && !line.worded[column];
+    };
+    const auto blank = [&lines, &printed](int column) {
+        const auto figured = std::any_of(lines.cbegin(), lines.cend(), [column, &printed](const StatementLine &line) {
+            return (printed(line, column) && line.amounts[column] != 0.0) || line.pending[column];
+        });
+        const auto nones = std::count_if(lines.cbegin(), lines.cend(), [column, &printed](const StatementLine &line) {
+            return line.dashed[column] || printed(line, column);
+        });
+        return !figured && 2 * nones <= lines.size();
+    };
+    if (found.listed == 0 || !blank(0))
+        return found;
+    found.column = columns.value(0);
+    found.blankColumns << found.column;
+    for (const StatementLine &line : lines) {
+        if (printed(line, 0) && !line.dashed[0])
+            found.zeroLines << line.name;
+    }
+    if (blank(1))
+        found.blankColumns << columns.value(1);
+    return found;
 }
 
 // The lines of one statement matched to one form, read and checked: the
@@ -157,57 +198,20 @@ private:
         }
     }
 
-    // A statement whose lines were found with no amount on any of them in
-    // its first column (nothing printed, not even 0): its figures were not
-    // read where its lines are, so no check of it can pass. A dash on most
-    // of its lines is a dormant company's print of none; on a few, the
-    // figures beside them are what was lost. The second column alone left
-    // blank is a first year's.
-    //
     // Only the form's lines count: figures on lines it does not know (two
     // sides' names run together, 货币资短期借款金) beside none on its own
     // are the statement's figures read off their lines.
     void BlankColumns()
     {
-        StatementIdentityBreak found;
-        found.statement = m_statement;
         QList<StatementLine> known;
         for (int i = 0; i < m_lines.size(); ++i) {
             const int f = m_match.formLine.value(i, -1);
-            if (f < 0 || m_form.lines.at(f).role == Role::Heading)
-                continue;
-            if (found.line.isEmpty())
-                found.line = m_lines.at(i).name;
-            known << m_lines.at(i);
+            if (f >= 0 && m_form.lines.at(f).role != Role::Heading)
+                known << m_lines.at(i);
         }
-        found.listed = known.size();
-        // A 0 printed on a few lines is no figure read either: a dormant
-        // print gives its none (0 or a dash) on most of them.
-        const auto printed = [](const StatementLine &line, int column) {
-            return line.held[column] && !line.blank[column];
-        };
-        const auto blank = [&known, &printed](int column) {
-            const auto figured =
-                std::any_of(known.cbegin(), known.cend(), [column, &printed](const StatementLine &line) {
-                    return (printed(line, column) && line.amounts[column] != 0.0) || line.pending[column];
-                });
-            const auto nones =
-                std::count_if(known.cbegin(), known.cend(), [column, &printed](const StatementLine &line) {
-                    return line.dashed[column] || printed(line, column);
-                });
-            return !figured && 2 * nones <= known.size();
-        };
-        if (found.listed == 0 || !blank(0))
-            return;
-        found.column = m_columns.value(0);
-        found.blankColumns << found.column;
-        for (const StatementLine &line : qAsConst(known)) {
-            if (printed(line, 0) && !line.dashed[0])
-                found.zeroLines << line.name;
-        }
-        if (blank(1))
-            found.blankColumns << m_columns.value(1);
-        m_result.breaks.append(found);
+        const StatementIdentityBreak found = BlankColumnsOf(known, m_statement, m_columns);
+        if (!found.blankColumns.isEmpty())
+            m_result.breaks.append(found);
     }
 
     // Two readings that hold every sum alike and give the report other
@@ -342,6 +346,13 @@ StatementCheck CheckByForm(const QList<StatementLine> &lines, const QString &sta
         best.parts.fill(false, lines.size());
         best.signs.fill(1, lines.size());
         best.known.fill(false, lines.size());
+        // No form to tell its lines by: every named line is the statement's.
+        QList<StatementLine> named;
+        std::copy_if(lines.cbegin(), lines.cend(), std::back_inserter(named),
+                     [](const StatementLine &line) { return !line.name.isEmpty(); });
+        const StatementIdentityBreak blank = BlankColumnsOf(named, statement, columns);
+        if (!blank.blankColumns.isEmpty())
+            best.breaks.append(blank);
         return best;
     }
     std::array<int, 4> bestScore{};

@@ -23,6 +23,9 @@ struct StatementLine
     std::array<bool, 2> pending{{false, false}};
     // Blank by a dash printed for none: the column was read there.
     std::array<bool, 2> dashed{{false, false}};
+    // A word under the amount heading (见附注, 无): read as 0 with a note,
+    // but no figure printed there.
+    std::array<bool, 2> worded{{false, false}};
 
     // Whether it holds a figure other than 0 in either column.
     bool Figured() const { return (held[0] && amounts[0] != 0.0) || (held[1] && amounts[1] != 0.0); }

@@ -40,6 +40,16 @@ constexpr int kMaxColumns = 100;
 
 constexpr int kMaxCells = 50000;
 
+// The keys in the order a balance sheet lists their lines.
+const QStringList kStatementOrder = {
+    QStringLiteral("cash"),          QStringLiteral("receivables"),      QStringLiteral("otherReceivables"),
+    QStringLiteral("inventory"),     QStringLiteral("fixedAssets"),      QStringLiteral("intangibles"),
+    QStringLiteral("totalAssets"),   QStringLiteral("shortLoans"),       QStringLiteral("payables"),
+    QStringLiteral("payroll"),       QStringLiteral("taxPayable"),       QStringLiteral("otherPayables"),
+    QStringLiteral("longLoans"),     QStringLiteral("totalLiabilities"), QStringLiteral("capital"),
+    QStringLiteral("capitalReserve"), QStringLiteral("surplusReserve"),  QStringLiteral("retainedProfit"),
+};
+
 bool Fail(QMap<QString, double> *values, QString *errorText, const QString &message)
 {
     values->clear();
@@ -147,16 +157,17 @@ QList<StatementLine> StatementLines(const WorkbookSheet &sheet, const QList<Clos
     return lines;
 }
 
-// The refusal of a file holding another entity's form, or empty: the
-// closure of a company is no question for it, whatever else the file holds.
 // The check of a sheet's lines, a line a scan misread one glyph off a
 // form's read as that line where the check then holds, and said.
+// misread, where given, is set to those lines.
 StatementCheck CheckSheetLines(const WorkbookSheet &sheet, const QList<ClosureSheetAnalysis::Line> &ordered,
-                               const StatementIdentityCheck &checker)
+                               const StatementIdentityCheck &checker, QList<GlyphOffLine> *misreadLines = nullptr)
 {
     QList<StatementLine> lines = StatementLines(sheet, ordered);
     const QList<GlyphOffLine> misread = ReadGlyphOffLines(
         &lines, [&checker](const QList<StatementLine> &read) { return checker.CheckBalanceSheet(read); });
+    if (misreadLines)
+        *misreadLines = misread;
     StatementCheck check = checker.CheckBalanceSheet(lines);
     for (const GlyphOffLine &line : misread) {
         if (line.holds)
@@ -165,6 +176,8 @@ StatementCheck CheckSheetLines(const WorkbookSheet &sheet, const QList<ClosureSh
     return check;
 }
 
+// The refusal of a file holding another entity's form, or empty: the
+// closure of a company is no question for it, whatever else the file holds.
 QString OtherEntityRefusal(const SpreadsheetWorkbook &workbook, const QVector<ClosureSheetAnalysis> &analyses)
 {
     for (int i = 0; i < analyses.size(); ++i) {
@@ -539,6 +552,14 @@ bool FillFromSheet(const ClosureSheets &sheets, int i, StatementCheck check, con
             return false;
         }
     }
+    // A column of no figures (blank, or words under its heading) is refused
+    // for what it is before any of its cells is read as an amount.
+    const bool pdf = IsPdfSheetName(sheet.Name());
+    *errorText = StatementIdentityCheck::UnreadRefusal(
+        check.breaks, pdf ? QStringLiteral("从PDF") : QStringLiteral("工作表“%1”").arg(sheet.Name()), pdf,
+        QStringLiteral("未回填"));
+    if (!errorText->isEmpty())
+        return false;
     const auto lineAt = [&ordered](const QPair<int, int> &cell) {
         for (int k = 0; k < ordered.size(); ++k) {
             if (ordered.at(k).column == cell.first && ordered.at(k).row == cell.second)
@@ -596,12 +617,6 @@ bool FillFromSheet(const ClosureSheets &sheets, int i, StatementCheck check, con
         if (scale != 1.0 && fill.converted.isEmpty())
             fill.converted = unit;
     }
-    const bool pdf = IsPdfSheetName(sheet.Name());
-    *errorText = StatementIdentityCheck::UnreadRefusal(
-        check.breaks, pdf ? QStringLiteral("从PDF") : QStringLiteral("工作表“%1”").arg(sheet.Name()), pdf,
-        QStringLiteral("未回填"));
-    if (!errorText->isEmpty())
-        return false;
     if (!check.breaks.isEmpty() && pdf) {
         *errorText = QStringLiteral("从PDF读出的%1，与报表自身的勾稽关系不符，可能未能正确读出PDF中的金额列，未回填。"
                                     "请核对原表，或导入原始 Excel 报表。")
@@ -665,9 +680,22 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &file, QMap<QString, doubl
             continue;
         const WorkbookSheet &sheet = *sheets.workbook.SheetAt(i);
         const QList<ClosureSheetAnalysis::Line> ordered = ClosureStatementLines(sheet, sheets.analyses.at(i));
+        QList<GlyphOffLine> misread;
         checks.insert(i, CheckSheetLines(sheet, ordered,
                                          StatementIdentityCheck(columns, {},
-                                                                SheetUnit(SheetUnits(sheet, ordered), sheets.incomeUnit))));
+                                                                SheetUnit(SheetUnits(sheet, ordered), sheets.incomeUnit)),
+                                         &misread));
+        // A line printed a glyph off a form's is read as that line, its
+        // balance filled from it, as the analysis reads it; a total so read
+        // that the sums do not bear out is refused as the analysis refuses it.
+        for (const GlyphOffLine &line : misread) {
+            const ClosureSheetAnalysis::Line &at = ordered.at(line.line);
+            if (!line.holds)
+                return Fail(values, errorText, GlyphOffRefusal(line, StatementRowPlace(sheet, at.row), QStringLiteral("未回填")));
+            const ClosureBalanceKey *key = ClosureKeyOfLine(line.name);
+            if (key && !sheets.analyses[i].located.contains(key->key))
+                sheets.analyses[i].located.insert(key->key, qMakePair(at.column, at.row));
+        }
         ways << checks.value(i).ways;
     }
     QSet<QString> twoWays;
@@ -704,10 +732,18 @@ bool ExtractClosureBalances(const SpreadsheetWorkbook &file, QMap<QString, doubl
                         : QStringLiteral("未识别到资产负债表的期末余额，请导入包含科目和期末表头的Excel或文本PDF。"));
     }
     *values = fill.values;
+    // A balance the statement does not list is filled 0, and said: its
+    // print may have left out a line the company has none of, or lost it.
+    QMap<int, QString> unlistedAt;
     for (const ClosureBalanceKey &key : ClosureBalanceKeys()) {
-        if (!values->contains(key.key))
+        if (!values->contains(key.key)) {
             values->insert(key.key, 0.0);
+            unlistedAt.insert(kStatementOrder.indexOf(key.key), QStringLiteral("“%1”").arg(ClosureKeyName(key)));
+        }
     }
+    const QStringList unlisted = unlistedAt.values();
+    if (!unlisted.isEmpty())
+        fill.said << QStringLiteral("资产负债表中未列出%1，已按0回填，请核对").arg(unlisted.join(QString()));
     // A file that names no unit anywhere is read as 元, and says so.
     if (!WorkbookStatesUnit(file))
         fill.said << StatementUnitNotStatedNote(QStringLiteral("资产负债表"));

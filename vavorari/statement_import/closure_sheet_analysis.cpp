@@ -269,6 +269,22 @@ const QVector<ClosureBalanceKey> &ClosureBalanceKeys()
     return keys;
 }
 
+const ClosureBalanceKey *ClosureKeyOfLine(const QString &name)
+{
+    const QString text = NormalizeClosureText(name);
+    return text.isEmpty() ? nullptr : KeyOfLabel(text);
+}
+
+QString ClosureKeyName(const ClosureBalanceKey &key)
+{
+    QString name = key.lines.first();
+    for (const QString &line : key.lines) {
+        if (name.startsWith(line))
+            name = line;
+    }
+    return name;
+}
+
 QString NormalizeClosureText(const QString &text)
 {
     static const QRegularExpression removed(QStringLiteral("[\\s：:（）()]"));

@@ -28,6 +28,12 @@ struct ClosureBalanceKey
 
 // The keys in ascending order of their text (capital, capitalReserve, cash, …).
 const QVector<ClosureBalanceKey> &ClosureBalanceKeys();
+// The key a line's name is, as written or as the balance forms name the
+// line (numbering and 加：减：其中： aside), or null.
+const ClosureBalanceKey *ClosureKeyOfLine(const QString &name);
+// The key's item as a balance sheet names it, for the user (固定资产, not
+// the 固定资产净值 its amount is first looked for under).
+QString ClosureKeyName(const ClosureBalanceKey &key);
 
 // The analysis of one sheet.
 struct ClosureSheetAnalysis

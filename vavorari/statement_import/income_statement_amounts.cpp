@@ -158,6 +158,7 @@ bool ReadLineCell(const WorkbookSheet &sheet, int row, int c, const AmountColumn
             return false;
         }
         figures->readNotes << StatementReadAsZero(QStringLiteral("利润表"), line->name, columns.labels[c], text);
+        line->worded[c] = true;
     }
     if (read != StatementAmount::Number)
         return true;

@@ -245,11 +245,11 @@ QString GlyphOffNote(const GlyphOffLine &line, const QString &place)
     return QStringLiteral("%1“%2”按“%3”读取（%4，“%5”当为误印）").arg(place, line.printed, line.name, why, line.glyph);
 }
 
-QString GlyphOffRefusal(const GlyphOffLine &line, const QString &place)
+QString GlyphOffRefusal(const GlyphOffLine &line, const QString &place, const QString &undone)
 {
     return QStringLiteral("%1“%2”与“%3”仅差一字（“%4”），但其金额不是“%3”应有的金额，无法确定其为何项目，"
-                          "资产负债表未导入。请核对原表或识别结果后重新导入。")
-        .arg(place, line.printed, line.name, line.glyph);
+                          "资产负债表%5。请核对原表或识别结果后重新导入。")
+        .arg(place, line.printed, line.name, line.glyph, undone);
 }
 
 bool IsGlyphOffTotal(const QString &words)

@@ -41,7 +41,7 @@ QList<GlyphOffLine> ReadGlyphOffLines(QList<StatementLine> *lines,
 // "…第8行“流动资产合讦”按“流动资产合计”读取（…，“讦”当为误印）", place saying
 // where the line stands; and the refusal of a total that does not hold.
 QString GlyphOffNote(const GlyphOffLine &line, const QString &place);
-QString GlyphOffRefusal(const GlyphOffLine &line, const QString &place);
+QString GlyphOffRefusal(const GlyphOffLine &line, const QString &place, const QString &undone = QStringLiteral("未导入"));
 
 // Whether printed words are a name no form prints, one glyph off a
 // balance-sheet total's (流动资产合讦).

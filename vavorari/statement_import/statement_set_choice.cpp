@@ -382,6 +382,7 @@ StatementFigures MonthBesideYear(const StatementFigures &month, const StatementF
         line.blank[1] = same != rest.end() && same->blank[0];
         line.pending[1] = same != rest.end() && same->pending[0];
         line.dashed[1] = same != rest.end() && same->dashed[0];
+        line.worded[1] = same != rest.end() && same->worded[0];
         line.amounts[1] = same != rest.end() ? same->amounts[0] : 0.0;
         if (same != rest.end())
             rest.erase(same);
@@ -392,6 +393,7 @@ StatementFigures MonthBesideYear(const StatementFigures &month, const StatementF
         line.blank = {false, line.blank[0]};
         line.pending = {false, line.pending[0]};
         line.dashed = {false, line.dashed[0]};
+        line.worded = {false, line.worded[0]};
         figures.sheetLines << line;
     }
     return figures;

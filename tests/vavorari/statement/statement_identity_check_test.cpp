@@ -348,6 +348,27 @@ Lines Dashed(Lines lines, int column)
     return lines;
 }
 
+// Every line of a column holding a word under its heading (见附注), read as 0.
+Lines Worded(Lines lines, int column, const QStringList &names = {})
+{
+    for (StatementLine &line : lines) {
+        if (!names.isEmpty() && !names.contains(line.name))
+            continue;
+        line.amounts[column] = 0;
+        line.blank[column] = false;
+        line.worded[column] = true;
+    }
+    return lines;
+}
+
+// Every line's name with words run onto it, so that no form knows it.
+Lines WordsRunOn(Lines lines, const QString &words)
+{
+    for (StatementLine &line : lines)
+        line.name += words;
+    return lines;
+}
+
 Lines Zeros(Lines lines, int column)
 {
     for (StatementLine &line : lines)
@@ -417,6 +438,23 @@ void StatementIdentityCheckTest::BlankFigures_data()
     QTest::newRow("dormant: every line printed 0") << Zeros(Zeros(Balance2019(), 0), 1) << false << QStringList();
     QTest::newRow("dormant: every line a dash") << Dashed(Dashed(Balance2019(), 0), 1) << false << QStringList();
     QTest::newRow("dormant income: dashes") << Dashed(Income2019(), 0) << true << QStringList();
+    // Words under the amount heading are no figures: a column of them is
+    // blank, a few among a dormant print's zeros are its none.
+    QTest::newRow("current column words throughout")
+        << Worded(Income2019(), 0) << true
+        << QStringList{QStringLiteral("利润表列出了“一、营业收入”等 23 个项目，但“本期金额”列未读到任何金额")};
+    QTest::newRow("closing column words throughout")
+        << Worded(Balance2019(), 0) << false << QStringList{balance + QStringLiteral("“期末余额”列未读到任何金额")};
+    QTest::newRow("dormant income: zeros, words on a few lines")
+        << Worded(Zeros(Income2019(), 0), 0, {QStringLiteral("一、营业收入"), QStringLiteral("减：营业成本")}) << true
+        << QStringList();
+    // Lines no form knows (words a print ran onto every name): each line is
+    // the statement's, and a column of no figure on any is blank alike.
+    QTest::newRow("no form known, current column blank")
+        << WordsRunOn(Blank(Income2019(), 0), QStringLiteral("无")) << true
+        << QStringList{QStringLiteral("利润表列出了“一、营业收入无”等 23 个项目，但“本期金额”列未读到任何金额")};
+    QTest::newRow("no form known, figures read") << WordsRunOn(Income2019(), QStringLiteral("无")) << true
+                                                 << QStringList();
     // A blank total's difference is all its lines make, no one line's or
     // part's figure.
     QTest::newRow("a blank total over one line and its part")

@@ -144,6 +144,8 @@ private slots:
     void NoteReferencesAreNoLines_data();
     void NoteReferencesAreNoLines();
     void SideBySideSheet();
+    void LinesTheStatementDoesNotList_data();
+    void LinesTheStatementDoesNotList();
     void DormantSheet_data();
     void DormantSheet();
     void Failures_data();
@@ -227,6 +229,127 @@ void ClosureBalanceExtractionTest::DormantSheet()
     QCOMPARE(values.value(QStringLiteral("capital"), -1.0), 0.0);
 }
 
+// A small enterprise's balance sheet (会小企01表), one column of lines.
+Rows SmallEnterprise()
+{
+    return {
+        {"资产负债表"},
+        {"编制单位：乙有限公司", "", "单位：元"},
+        {"项目", "期末余额", "年初余额"},
+        {"流动资产："},
+        {"货币资金", "#1901560.4", "#1200000"},
+        {"应收账款", "#356000", "#300000"},
+        {"预付账款", "#12000", "#10000"},
+        {"其他应收款", "#8000", "#6000"},
+        {"存货", "#524300.5", "#480000"},
+        {"流动资产合计", "#2801860.9", "#1996000"},
+        {"非流动资产："},
+        {"固定资产原价", "#800000", "#800000"},
+        {"减：累计折旧", "#120000", "#80000"},
+        {"固定资产账面价值", "#680000", "#720000"},
+        {"无形资产", "#60000", "#70000"},
+        {"非流动资产合计", "#740000", "#790000"},
+        {"资产总计", "#3541860.9", "#2786000"},
+        {"负债和所有者权益（或股东权益）"},
+        {"流动负债："},
+        {"短期借款", "#200000", "#150000"},
+        {"应付账款", "#310000", "#290000"},
+        {"应付职工薪酬", "#45000", "#40000"},
+        {"应交税费", "#23860.9", "#21000"},
+        {"其他应付款", "#15000", "#12000"},
+        {"流动负债合计", "#593860.9", "#513000"},
+        {"非流动负债："},
+        {"长期借款", "#300000", "#300000"},
+        {"非流动负债合计", "#300000", "#300000"},
+        {"负债合计", "#893860.9", "#813000"},
+        {"所有者权益（或股东权益）："},
+        {"实收资本（或股本）", "#3000000", "#3000000"},
+        {"资本公积", "#100000", "#100000"},
+        {"盈余公积", "#50000", "#40000"},
+        {"未分配利润", "#-502000", "#-1167000"},
+        {"所有者权益（或股东权益）合计", "#2648000", "#1973000"},
+        {"负债和所有者权益（或股东权益）总计", "#3541860.9", "#2786000"},
+    };
+}
+
+// SideBySide without 存货 (41000 closing, 39000 opening) and, where asked,
+// without 长期借款 (30000 both), its totals and 未分配利润 made to agree.
+Rows WithoutInventory(bool longLoans = false)
+{
+    Rows rows = SideBySide();
+    for (const int column : {0, 1, 2, 3})
+        rows[5][column] = QString();
+    rows[14][2] = rows[14][6] = QStringLiteral("#232700.5");
+    rows[14][3] = rows[14][7] = QStringLiteral("#204000");
+    rows[13][6] = longLoans ? QStringLiteral("#41200.5") : QStringLiteral("#11200.5");
+    rows[13][7] = longLoans ? QStringLiteral("#5600") : QStringLiteral("#-24400");
+    if (longLoans) {
+        for (const int column : {4, 5, 6, 7})
+            rows[8][column] = QString();
+        rows[9][6] = QStringLiteral("#80500");
+        rows[9][7] = QStringLiteral("#89400");
+    }
+    return rows;
+}
+
+void ClosureBalanceExtractionTest::LinesTheStatementDoesNotList_data()
+{
+    QTest::addColumn<Rows>("rows");
+    QTest::addColumn<double>("inventory");
+    QTest::addColumn<QString>("note");  // the read note of balances filled 0, empty for none
+    QTest::newRow("every line listed") << SideBySide() << 41000.0 << QString();
+    QTest::newRow("存货 not listed") << WithoutInventory() << 0.0
+                                     << QStringLiteral("资产负债表中未列出“存货”，已按0回填，请核对");
+    QTest::newRow("存货 and 长期借款 not listed")
+        << WithoutInventory(true) << 0.0 << QStringLiteral("资产负债表中未列出“存货”“长期借款”，已按0回填，请核对");
+    // Listed, with nothing or 0 on it: the statement says the company has none.
+    for (const char *none : {"", "-", "#0"}) {
+        Rows listed = WithoutInventory();
+        listed[5][0] = QStringLiteral("存货");
+        listed[5][2] = listed[5][3] = QString::fromUtf8(none);
+        QTest::newRow(qPrintable(QStringLiteral("存货 listed as “%1”").arg(QString::fromUtf8(none)))) << listed << 0.0
+                                                                                                  << QString();
+    }
+    // A name printed a glyph off the form's is the form's line, its figure filled.
+    Rows glyphOff = SideBySide();
+    glyphOff[5][0] = QStringLiteral("存贷");
+    QTest::newRow("存货 printed a glyph off") << glyphOff << 41000.0 << QString();
+    Rows smallGlyphOff = SmallEnterprise();
+    smallGlyphOff[4][0] = QStringLiteral("货币资仓");
+    smallGlyphOff[8][0] = QStringLiteral("存贷");
+    QTest::newRow("a form's 存货 printed a glyph off") << smallGlyphOff << 524300.5 << QString();
+    // The fixed assets' line left out beside the parts it is made of.
+    Rows parts = SideBySide();
+    parts[7][0] = QStringLiteral("固定资产原价");
+    QTest::newRow("固定资产 given by its cost alone") << parts << 41000.0
+                                                  << QStringLiteral("资产负债表中未列出“固定资产”，已按0回填，请核对");
+}
+
+// A balance the statement lists no line of is filled 0, and the page says
+// which; a line listed blank or 0 is the company's none, said nothing of.
+void ClosureBalanceExtractionTest::LinesTheStatementDoesNotList()
+{
+    QFETCH(Rows, rows);
+    QFETCH(double, inventory);
+    QFETCH(QString, note);
+    QMap<QString, double> values;
+    QString error;
+    QStringList notes;
+    QStringList readNotes;
+    QVERIFY2(ExtractClosureBalances(Book({{"资产负债表", rows}}), &values, &error, &notes, &readNotes), qPrintable(error));
+    QCOMPARE(values.size(), 18);
+    QCOMPARE(values.value(QStringLiteral("inventory"), -1.0), inventory);
+    // SmallEnterprise's lines stand in three cells, SideBySide's in eight.
+    QCOMPARE(values.value(QStringLiteral("cash"), -1.0), rows.at(4).size() == 3 ? 1901560.4 : 125000.5);
+    QCOMPARE(notes, QStringList());
+    QStringList filled;
+    for (const QString &read : readNotes) {
+        if (read.contains(QStringLiteral("已按0回填")))
+            filled << read;
+    }
+    QCOMPARE(filled, note.isEmpty() ? QStringList() : QStringList {note});
+}
+
 void ClosureBalanceExtractionTest::Failures_data()
 {
     QTest::addColumn<SpreadsheetWorkbook>("workbook");
@@ -303,6 +426,27 @@ void ClosureBalanceExtractionTest::Failures_data()
         unread[row][2] = unread[row][6] = QString();
     QTest::newRow("no closing amount on any line")
         << Book({{"资产负债表", unread}})
+        << "工作表“资产负债表”读出的资产负债表列出了“货币资金”等 19 个项目，但“期末余额”列未读到任何金额，未回填。"
+           "请核对原表中各项目的金额是否填在表头所示的金额列下。";
+    // A total printed a glyph off whose figure is not the total's: refused
+    // as the statement import refuses it.
+    Rows glyphOffTotal = SmallEnterprise();
+    glyphOffTotal[9] = QStringList {"流动资产合讦", "#2802860.9", "#1996000"};
+    QTest::newRow("a total a glyph off, its figure not the total's")
+        << Book({{"资产负债表", glyphOffTotal}})
+        << "工作表“资产负债表”第10行“流动资产合讦”与“流动资产合计”仅差一字（“讦”），但其金额不是“流动资产合计”应有的金额，"
+           "无法确定其为何项目，资产负债表未回填。请核对原表或识别结果后重新导入。";
+    // Words under the closing heading on every line: no figure read, refused
+    // as the statement import refuses it, before any word is taken for an amount.
+    Rows worded = SideBySide();
+    for (int row = 3; row < worded.size(); ++row) {
+        for (const int column : {2, 6}) {
+            if (!worded.at(row).at(column - 2).isEmpty())
+                worded[row][column] = QStringLiteral("见附注");
+        }
+    }
+    QTest::newRow("words under the closing heading on every line")
+        << Book({{"资产负债表", worded}})
         << "工作表“资产负债表”读出的资产负债表列出了“货币资金”等 19 个项目，但“期末余额”列未读到任何金额，未回填。"
            "请核对原表中各项目的金额是否填在表头所示的金额列下。";
     QTest::newRow("nothing located") << Book({{"说明", {{"本表无数据"}}}})
@@ -656,7 +800,9 @@ void ClosureBalanceExtractionTest::DepreciationAddedIsABreak()
                                 "相差 60,000.00（恰为“累计折旧”的两倍）")),
              qPrintable(notes.join(QLatin1Char('\n'))));
     QCOMPARE(values.value("fixedAssets"), 130000.0);
-    QVERIFY2(readNotes.isEmpty(), qPrintable(readNotes.join(QLatin1Char('\n'))));
+    // The lines it does not list are said, nothing else.
+    QCOMPARE(readNotes, QStringList {QStringLiteral("资产负债表中未列出“其他应收款”“无形资产”“应付账款”“应付职工薪酬”“应交税费”"
+                                                    "“其他应付款”“长期借款”“资本公积”“盈余公积”，已按0回填，请核对")});
 }
 
 // The 2018 form's combined lines stand for 应收账款 and 应付账款 where the
@@ -718,8 +864,11 @@ void ClosureBalanceExtractionTest::ParentColumnsSaidOfWhatFilled()
     QCOMPARE(values.value(QStringLiteral("cash")), 100.0);
     QCOMPARE(values.value(QStringLiteral("capital")), 40.0);
     QVERIFY2(notes.isEmpty(), qPrintable(notes.join(QLatin1Char('\n'))));
-    QCOMPARE(readNotes, QStringList {QStringLiteral("工作表“资产负债表”并列合并与母公司的金额，注销清账按单个企业计算，"
-                                                    "已回填母公司的期末余额（母公司列）")});
+    QCOMPARE(readNotes, (QStringList {QStringLiteral("工作表“资产负债表”并列合并与母公司的金额，注销清账按单个企业计算，"
+                                                     "已回填母公司的期末余额（母公司列）"),
+                                      QStringLiteral("资产负债表中未列出“应收账款”“其他应收款”“存货”“固定资产”“无形资产”"
+                                                     "“应付账款”“应付职工薪酬”“应交税费”“其他应付款”“长期借款”"
+                                                     "“资本公积”“盈余公积”，已按0回填，请核对")}));
 }
 
 // A sheet of one company's columns saying whose (期末(合并) with no 母公司

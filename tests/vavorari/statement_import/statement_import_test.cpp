@@ -217,6 +217,15 @@ void StatementImportTest::Problems_data()
         << Files{{"a.xlsx", Book({{"资产负债表", BalanceRows(QStringLiteral("2023年12月31日"))}, {"利润表", currentUnread}})}}
         << "工作表“利润表”读出的利润表列出了“一、营业收入”等 3 个项目，但“本期金额”列未读到任何金额，未导入。"
            "请核对原表中各项目的金额是否填在表头所示的金额列下。";
+    // Words under the amount heading on every line: read as 0 each with a
+    // note, but no figure, so the statement is refused as one read blank.
+    Rows currentWords = IncomeRows(year);
+    for (int row = 3; row < currentWords.size(); ++row)
+        currentWords[row][2] = QStringLiteral("见附注");
+    QTest::newRow("words under the current amount heading on every line")
+        << Files{{"a.xlsx", Book({{"资产负债表", BalanceRows(QStringLiteral("2023年12月31日"))}, {"利润表", currentWords}})}}
+        << "工作表“利润表”读出的利润表列出了“一、营业收入”等 3 个项目，但“本期金额”列未读到任何金额，未导入。"
+           "请核对原表中各项目的金额是否填在表头所示的金额列下。";
     Rows noItems = BalanceRows(year);
     noItems.erase(noItems.begin() + 4, noItems.end());
     noItems[3][0] = QStringLiteral("流动资产（1）");
