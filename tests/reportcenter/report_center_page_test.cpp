@@ -349,7 +349,8 @@ void ReportCenterPageTest::ImportedSourcesBecomeReady()
     QCOMPARE(KindText(page, "financial"), QStringLiteral("财务分析 · 可生成"));
     QCOMPARE(KindText(page, "tax"), QStringLiteral("税务分析 · 可生成"));
     QCOMPARE(KindText(page, "invoices"), QStringLiteral("进项分析 · 可生成"));
-    QCOMPARE(KindText(page, "closure"), QStringLiteral("企业科目建议 · 可生成"));
+    QCOMPARE(KindText(page, "closure"),
+             QStringLiteral("企业科目建议 · 报表已读取，请留意：资产负债表中未列出“其他应收款”，已按0回填，请核对。"));
     QVERIFY(KindChecked(page, "financial"));
     QVERIFY(KindChecked(page, "invoices"));
     QCOMPARE(Status(page), QStringLiteral("其他报告已就绪；股权待填写，可在生成时选择本次不含股权。"));
@@ -463,7 +464,9 @@ void ReportCenterPageTest::StatementsThatDoNotAddUpSaySo()
              qPrintable(financial));
     QVERIFY2(financial.contains(QStringLiteral("“非流动资产合计”（年初余额）为 7,800,000.00，而“固定资产”与“无形资产”之和为 6,500,000.00")),
              qPrintable(financial));
-    QCOMPARE(KindText(page, "closure"), QStringLiteral("企业科目建议 · 可生成"));  // its closing balances agree
+    // its closing balances agree; the sheet lists no 其他应收款
+    QCOMPARE(KindText(page, "closure"),
+             QStringLiteral("企业科目建议 · 报表已读取，请留意：资产负债表中未列出“其他应收款”，已按0回填，请核对。"));
 }
 
 void ReportCenterPageTest::NoClosureReportOfWhatIsNoCompanysBalanceSheet_data()

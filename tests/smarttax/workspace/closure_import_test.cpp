@@ -112,7 +112,12 @@ void ClosureImportTest::BalancesAreWrittenToTheCent()
     QVERIFY(button);
     QCOMPARE(button->text(), QStringLiteral("一键从【资产负债表】导入以下数据"));
     button->click();   // returns once the dialog has ended
-    QCOMPARE(ImportStatus(workspace), QStringLiteral("已按元回填18项，金额四舍五入到分，空白或缺项已填0。"));
+    // The sheet lists nine of the eighteen lines; the page says which it filled 0.
+    QCOMPARE(
+        ImportStatus(workspace),
+        QStringLiteral(
+            "已按元回填18项，金额四舍五入到分，空白或缺项已填0。请留意："
+            "资产负债表中未列出“应收账款”“其他应收款”“无形资产”“应付账款”“应交税费”“其他应付款”“长期借款”“资本公积”“盈余公积”，已按0回填，请核对。"));
     QCOMPARE(Input(workspace, "cash")->text(), QStringLiteral("1234.57"));
     QCOMPARE(Input(workspace, "longLoans")->text(), QStringLiteral("0.00"));   // not on the sheet
     QCOMPARE(Input(workspace, "retainedProfit")->text(), QStringLiteral("-2500.00"));
@@ -158,11 +163,13 @@ void ClosureImportTest::AStatementThatDoesNotAddUpSaysSo()
     workspace.SetOpenPathChooser([this](const QString &, const QString &) { return m_unbalanced; });
     QVERIFY(workspace.OpenScenario(QStringLiteral("company-closure")));
     workspace.ImportClosureBalanceSlot();
-    QCOMPARE(ImportStatus(workspace),
-             QStringLiteral("已按元回填18项，金额四舍五入到分，空白或缺项已填0。但报表自身的数字不一致，请核对原表："
-                            "资产负债表“流动资产合计”（期末余额）为 42,000.00，而“货币资金”与“存货”之和为 42,234.567，相差 234.567；"
-                            "资产负债表“资产总计”（期末余额）为 166,000.00，而“流动资产合计”与“固定资产”之和为 165,765.433，"
-                            "相差 234.567。"));
+    QCOMPARE(
+        ImportStatus(workspace),
+        QStringLiteral(
+            "已按元回填18项，金额四舍五入到分，空白或缺项已填0。但报表自身的数字不一致，请核对原表："
+            "资产负债表“流动资产合计”（期末余额）为 42,000.00，而“货币资金”与“存货”之和为 42,234.567，相差 234.567；"
+            "资产负债表“资产总计”（期末余额）为 166,000.00，而“流动资产合计”与“固定资产”之和为 165,765.433，"
+            "相差 234.567。请留意：资产负债表中未列出“应收账款”“其他应收款”“无形资产”“应付账款”“应交税费”“其他应付款”“长期借款”“资本公积”“盈余公积”，已按0回填，请核对。"));
     QCOMPARE(Input(workspace, "cash")->text(), QStringLiteral("1234.57"));
 }
 
@@ -174,9 +181,11 @@ void ClosureImportTest::ATotalWithoutItsSavedResultIsComputed()
     workspace.SetOpenPathChooser([this](const QString &, const QString &) { return m_formula; });
     QVERIFY(workspace.OpenScenario(QStringLiteral("company-closure")));
     workspace.ImportClosureBalanceSlot();
-    QCOMPARE(ImportStatus(workspace),
-             QStringLiteral("已按元回填18项，金额四舍五入到分，空白或缺项已填0。请留意：资产负债表“资产总计”（期末余额）"
-                            "的公式未保存计算结果，已按其各项目计算为 166,000.00。"));
+    QCOMPARE(
+        ImportStatus(workspace),
+        QStringLiteral(
+            "已按元回填18项，金额四舍五入到分，空白或缺项已填0。请留意：资产负债表“资产总计”（期末余额）"
+            "的公式未保存计算结果，已按其各项目计算为 166,000.00；资产负债表中未列出“应收账款”“其他应收款”“无形资产”“应付账款”“应交税费”“其他应付款”“长期借款”“资本公积”“盈余公积”，已按0回填，请核对。"));
     QCOMPARE(Input(workspace, "totalAssets")->text(), QStringLiteral("166000.00"));
 }
 
@@ -188,8 +197,11 @@ void ClosureImportTest::ASheetInAnotherUnitSaysSo()
     workspace.SetOpenPathChooser([this](const QString &, const QString &) { return m_wanyuan; });
     QVERIFY(workspace.OpenScenario(QStringLiteral("company-closure")));
     workspace.ImportClosureBalanceSlot();
-    QCOMPARE(ImportStatus(workspace), QStringLiteral("已按元回填18项，金额四舍五入到分，空白或缺项已填0。"
-                                                     "请留意：资产负债表按万元读取，已换算为元回填。"));
+    QCOMPARE(
+        ImportStatus(workspace),
+        QStringLiteral(
+            "已按元回填18项，金额四舍五入到分，空白或缺项已填0。"
+            "请留意：资产负债表按万元读取，已换算为元回填；资产负债表中未列出“应收账款”“其他应收款”“无形资产”“应付账款”“应交税费”“其他应付款”“长期借款”“资本公积”“盈余公积”，已按0回填，请核对。"));
     QCOMPARE(Input(workspace, "cash")->text(), QStringLiteral("123456.70"));
     QCOMPARE(Input(workspace, "totalAssets")->text(), QStringLiteral("16600000.00"));
 }
