@@ -165,7 +165,6 @@ bool ExtractSheet(const StatementSheet &statement, const QHash<QString, int> &fi
         return false;
     }
     figures.companyName = StatementSheetCompany(statement, figures.companyName);
-    figures.readNotes << statement.readNotes;
     set->figures = figures;
     return true;
 }
