@@ -1527,6 +1527,41 @@ void StatementExtentsTest::AHeadingRowAgain()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
+namespace {
+
+// What is wrong with reading the statements where the line named by cut's
+// parts stands on a row each, its amounts on the row figured: empty if
+// nothing.
+QString NameCutOverRowsFault(bool balance, const QString &cut, int figured)
+{
+    const Unit yuan{QStringLiteral("元"), 1};
+    Rows rows = balance ? Balance(yuan) : Income(yuan);
+    const QStringList parts = cut.split(QLatin1Char('|'));
+    const QString name = parts.join(QString());
+    int at = -1;
+    for (int r = 0; r < rows.size(); ++r) {
+        if (rows.at(r).value(0) == name)
+            at = r;
+    }
+    if (at < 0)
+        return QStringLiteral("no line ") + name;
+    rows[at][0] = parts.at(figured);
+    for (int k = parts.size() - 1; k > figured; --k)
+        rows.insert(at + 1, QStringList{parts.at(k)});
+    for (int k = 0; k < figured; ++k)
+        rows.insert(at + k, QStringList{parts.at(k)});
+    const Rows other = balance ? Income(yuan) : Balance(yuan);
+    const SpreadsheetWorkbook workbook =
+        Book({{"资产负债表", balance ? rows : other}, {"利润表", balance ? other : rows}});
+    FinancialStatementSet set;
+    const QString refused = Import(workbook, &set);
+    if (!refused.isEmpty())
+        return refused;
+    return (Faults(set, yuan) + ClosureFaults(workbook) + set.ReadNotes()).join(QLatin1Char('\n'));
+}
+
+} // namespace
+
 // A narrow print's cell centred on its name's three lines sets the
 // amounts beside the middle one; the conversion puts each line in a row.
 // The three are the line, no two of them one, nor their pieces a note.
@@ -1545,27 +1580,8 @@ void StatementExtentsTest::NamesWrappedOverThreeRowsFiguredInTheMiddle()
 {
     QFETCH(bool, balance);
     QFETCH(QString, cut);
-    const Unit yuan{QStringLiteral("元"), 1};
-    Rows rows = balance ? Balance(yuan) : Income(yuan);
-    const QStringList parts = cut.split(QLatin1Char('|'));
-    const QString name = parts.join(QString());
-    int at = -1;
-    for (int r = 0; r < rows.size(); ++r) {
-        if (rows.at(r).value(0) == name)
-            at = r;
-    }
-    QVERIFY(at >= 0);
-    rows[at][0] = parts.at(1);
-    rows.insert(at + 1, QStringList{parts.at(2)});
-    rows.insert(at, QStringList{parts.at(0)});
-    const Rows other = balance ? Income(yuan) : Balance(yuan);
-    const SpreadsheetWorkbook workbook =
-        Book({{"资产负债表", balance ? rows : other}, {"利润表", balance ? other : rows}});
-    FinancialStatementSet set;
-    const QString refused = Import(workbook, &set);
-    QVERIFY2(refused.isEmpty(), qPrintable(refused));
-    const QStringList faults = Faults(set, yuan) + ClosureFaults(workbook) + set.ReadNotes();
-    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    const QString fault = NameCutOverRowsFault(balance, cut, 1);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 // A Word print's cell set at its top or its foot wraps a name over three
@@ -1592,29 +1608,8 @@ void StatementExtentsTest::NamesWrappedOverRowsFiguredOnAny()
     QFETCH(bool, balance);
     QFETCH(QString, cut);
     QFETCH(int, figured);
-    const Unit yuan{QStringLiteral("元"), 1};
-    Rows rows = balance ? Balance(yuan) : Income(yuan);
-    const QStringList parts = cut.split(QLatin1Char('|'));
-    const QString name = parts.join(QString());
-    int at = -1;
-    for (int r = 0; r < rows.size(); ++r) {
-        if (rows.at(r).value(0) == name)
-            at = r;
-    }
-    QVERIFY(at >= 0);
-    rows[at][0] = parts.at(figured);
-    for (int k = parts.size() - 1; k > figured; --k)
-        rows.insert(at + 1, QStringList{parts.at(k)});
-    for (int k = 0; k < figured; ++k)
-        rows.insert(at + k, QStringList{parts.at(k)});
-    const Rows other = balance ? Income(yuan) : Balance(yuan);
-    const SpreadsheetWorkbook workbook =
-        Book({{"资产负债表", balance ? rows : other}, {"利润表", balance ? other : rows}});
-    FinancialStatementSet set;
-    const QString refused = Import(workbook, &set);
-    QVERIFY2(refused.isEmpty(), qPrintable(refused));
-    const QStringList faults = Faults(set, yuan) + ClosureFaults(workbook) + set.ReadNotes();
-    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    const QString fault = NameCutOverRowsFault(balance, cut, figured);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 // The heading row printed again where a narrow print's conversion wraps
