@@ -337,6 +337,35 @@ def says_no_line_of_its_form(note):
     return lines is not None and bool(names) and not any(name in lines for name in names)
 
 
+def says_latest_two_periods(note):
+    """A statement three periods wide or more read as its latest against the
+    one before, saying so ("资产负债表（…）按报告期分列3期（2024、2023、2022），
+    已读取2024、2023两期，其余2022一期未读取"): due where the periods it
+    lists are three or more, the two it read their latest and the rest the
+    others (the figures, held to the truth, are the latest two's)."""
+    said = re.match(r"^(?:资产负债表|利润表)（[^）]*）按报告期分列([0-9]+)期（(.*?)），已读取(.*?)两期，其余(.*)期未读取$", note)
+    if not said:
+        return False
+    periods = said.group(2).split("、")
+    taken = said.group(3).split("、")
+    count = len(periods) - 2
+    spoken = "一两三四五六七八九"[count - 1] if 0 < count < 10 else str(count)
+    if not said.group(4).endswith(spoken):
+        return False
+    left = said.group(4)[:-len(spoken)].split("、")
+
+    def day(period):
+        found = re.match(r"^(?:FY)?((?:19|20)[0-9]{2})(?:[-/.年]([0-9]{1,2}))?(?:[-/.月]([0-9]{1,2}))?", period)
+        if not found:
+            return None
+        return (int(found.group(1)), int(found.group(2) or 12), int(found.group(3) or 31))
+    days = [day(period) for period in periods]
+    if len(periods) != int(said.group(1)) or len(periods) < 3 or None in days or len(taken) != 2:
+        return False
+    latest = sorted(periods, key=day, reverse=True)
+    return taken == latest[:2] and sorted(left) == sorted(latest[2:])
+
+
 # The closure page's note of the balances the statement lists no line of,
 # filled 0, by the names it gives them.
 UNLISTED = re.compile(r"^资产负债表中未列出((?:“[^”]*”)+)，已按0回填，请核对$")
@@ -397,7 +426,7 @@ def read_notes_faults(truth, notes, where):
         named = [plain_name(span) for span in re.findall(r"“([^”]*)”", note)]
         return any(word in note for word in words) or any(name and name in named for name in due) \
             or says_no_line_of_its_form(note) or names_pending(note, truth) or names_every_refusal_word(note, truth) \
-            or unlisted_due(note, truth)
+            or says_latest_two_periods(note) or unlisted_due(note, truth)
     return ["%s: %s" % (where, note) for note in notes if not is_due(note)]
 
 

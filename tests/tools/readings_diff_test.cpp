@@ -699,6 +699,17 @@ void ReadingsDiffTest::HeldToTruth_data()
             << (company ? QString() : QStringLiteral("regressions: variants/names"))
             << (company ? QString() : QStringLiteral("analysis: import read notes: ") + entered) << (company ? 0 : 1) << 0;
     }
+    // A statement several periods wide read as its latest two, said so, is
+    // due; said of two other than the latest, a misreading.
+    for (const auto &said : {qMakePair(QStringLiteral("2024、2023两期，其余2022"), true),
+                             qMakePair(QStringLiteral("2023、2022两期，其余2024"), false)}) {
+        const QString note = QStringLiteral("资产负债表（工作表“资产负债表”）按报告期分列3期（2024、2023、2022），已读取")
+                             + said.first + QStringLiteral("一期未读取");
+        QTest::newRow(qPrintable(QStringLiteral("the periods read of three, said: ") + said.first))
+            << read << With(read, QStringLiteral("import/sets/0/readNotes"), QJsonArray {note})
+            << (said.second ? QString() : QStringLiteral("regressions: variants/names"))
+            << (said.second ? QString() : QStringLiteral("analysis: import read notes: ") + note) << (said.second ? 0 : 1) << 0;
+    }
     QTest::newRow("a notice of one set")
         << read << With(read, QStringLiteral("check/review/choiceNote"), "文件含合并报表与母公司报表，已采用合并报表")
         << QStringLiteral("regressions: variants/names")

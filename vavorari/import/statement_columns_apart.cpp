@@ -114,7 +114,11 @@ QString ColumnsApartProblem(const StatementHeader &table, int number, const QLis
 QStringList ReportDatesGoingOn(const StatementHeader &table, const QList<TextBox> &boxes)
 {
     const QStringList heads = Words(table.boxes);
-    if (!std::any_of(heads.begin(), heads.end(), [](const QString &word) { return IsReportDatesLabel(word); }))
+    // Under the items' label too (项目 | 2024 | 2023): the columns go on
+    // all the same, and the statement says which it read.
+    if (!std::any_of(heads.begin(), heads.end(), [](const QString &word) {
+            return IsReportDatesLabel(word) || IsLabelHeader(word) || HoldsDatesCorner(word);
+        }))
         return {};
     QDate earliest;
     int dated = 0;

@@ -33,9 +33,10 @@ QString ColumnsApartProblem(const StatementHeader &table, int number, const QLis
 // The headings of the columns a print cut off a data site's table onto
 // this page where they go on with its report dates (报告日期 | 2024-12-31 |
 // 2023-12-31, then 2022-12-31 … on this page; 报告日期 | 2024 | 2023, then
-// 2022 …): each headed by a date or a year alone before every one the table
-// is headed by under the report dates' label. Such a table is the file's
-// reports in columns, whatever its pages name. Empty for none.
+// 2022 …; 项目 | 2024 | 2023, then 2022 …): each headed by a date or a year
+// alone before every one the table is headed by under the report dates' or
+// the items' label. Such a table is the file's reports in columns, whatever
+// its pages name. Empty for none.
 QStringList ReportDatesGoingOn(const StatementHeader &table, const QList<TextBox> &boxes);
 
 // The dates going on (ReportDatesGoingOn) set after the last of the table's

@@ -476,6 +476,9 @@ QList<StatementExtent> Extents(const QList<WorkbookSheet> &sheets)
                 extent.readNotes << note;
         }
         extent.sheet = Cut(extent.sheet, EndOfStatement(extent.sheet, extent.kind));
+        const QString periods = LatestPeriodsNote(extent.sheet, extent.kind);
+        if (!periods.isEmpty())
+            extent.readNotes << periods;
         out.append(extent);
     }
     return out;

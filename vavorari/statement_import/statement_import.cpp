@@ -165,6 +165,7 @@ bool ExtractSheet(const StatementSheet &statement, const QHash<QString, int> &fi
         return false;
     }
     figures.companyName = StatementSheetCompany(statement, figures.companyName);
+    figures.readNotes << statement.readNotes;
     set->figures = figures;
     return true;
 }

@@ -34,25 +34,46 @@ bool IsItemLabel(const QString &words)
            && !HoldsDatesCorner(words);
 }
 
-QStringList PeriodsOf(const WorkbookSheet &sheet)
+// The periods of the first of a sheet's first rows holding three or more,
+// headed by an item's label (item) or not.
+QStringList PeriodsOf(const WorkbookSheet &sheet, bool item)
 {
     const int rows = std::min(kHeadRows, int(sheet.LastRow()));
     for (int row = 0; row < rows; ++row) {
         QStringList periods;
-        bool item = false;
+        bool labelled = false;
         for (int column = 0; column < sheet.LastColumn(); ++column) {
             const QString words = StatementScanText(sheet, row, column);
             if (words.isEmpty())
                 continue;
             if (IsReportPeriod(words))
                 periods << StatementCellText(sheet, row, column).trimmed();
-            item = item || IsItemLabel(words);
+            labelled = labelled || IsItemLabel(words);
         }
         // The same dates again (the group's and the parent's columns) are no more periods.
-        if (QSet<QString>(periods.begin(), periods.end()).size() >= kFewestPeriods && !item)
+        if (QSet<QString>(periods.begin(), periods.end()).size() >= kFewestPeriods && labelled == item)
             return periods;
     }
     return {};
+}
+
+// The day a period ends: 2024, 2024年度 and 2024年报 the year's end.
+QDate PeriodDay(const QString &period)
+{
+    const QString words = RemoveWhitespace(period);
+    const QDate date = DateOnlyHeading(words);
+    if (date.isValid())
+        return date;
+    const int year = YearAloneHeading(words);
+    if (year != 0)
+        return QDate(year, 12, 31);
+    return QDate::fromString(words, QStringLiteral("yyyyMMdd"));
+}
+
+QString CountText(int count)
+{
+    static const QStringList digits{"", "一", "两", "三", "四", "五", "六", "七", "八", "九"};
+    return count < digits.size() ? digits.at(count) : QString::number(count);
 }
 
 } // namespace
@@ -64,7 +85,7 @@ PeriodColumns FindPeriodColumns(const SpreadsheetWorkbook &workbook)
         const StatementSheetKind kind = ClassifyStatementSheet(sheet);
         if (kind != StatementSheetKind::BalanceSheet && kind != StatementSheetKind::IncomeStatement)
             continue;
-        const QStringList periods = PeriodsOf(sheet);
+        const QStringList periods = PeriodsOf(sheet, false);
         if (!periods.isEmpty())
             return {StatementSheetPlace(sheet), periods};
     }
@@ -78,4 +99,32 @@ QString PeriodColumnsText(const PeriodColumns &columns, const QString &done)
         .arg(columns.place, columns.periods.join(QStringLiteral("、")))
         .arg(columns.periods.size())
         .arg(done);
+}
+
+QString LatestPeriodsNote(const WorkbookSheet &sheet, StatementSheetKind kind)
+{
+    if (kind != StatementSheetKind::BalanceSheet && kind != StatementSheetKind::IncomeStatement)
+        return QString();
+    QStringList periods;
+    for (const QString &period : PeriodsOf(sheet, true)) {
+        if (!periods.contains(period))
+            periods << period;
+    }
+    if (periods.size() < kFewestPeriods)
+        return QString();
+    QStringList latest = periods;
+    std::stable_sort(latest.begin(), latest.end(),
+                     [](const QString &a, const QString &b) { return PeriodDay(a) > PeriodDay(b); });
+    const QStringList taken = latest.mid(0, 2);
+    QStringList left;
+    for (const QString &period : periods) {
+        if (!taken.contains(period))
+            left << period;
+    }
+    return QStringLiteral("%1（%2）按报告期分列%3期（%4），已读取%5两期，其余%6%7期未读取")
+        .arg(kind == StatementSheetKind::BalanceSheet ? QStringLiteral("资产负债表") : QStringLiteral("利润表"),
+             StatementSheetPlace(sheet))
+        .arg(periods.size())
+        .arg(periods.join(QStringLiteral("、")), taken.join(QStringLiteral("、")), left.join(QStringLiteral("、")),
+             CountText(left.size()));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vavorari/import/spreadsheet_workbook.h"
+#include "vavorari/statement_import/statement_header_text.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,3 +29,10 @@ PeriodColumns FindPeriodColumns(const SpreadsheetWorkbook &workbook);
 // "所选文件是按报告期分列的多期数据（工作表“资产负债表”：2023-12-31、…，共5期），
 // 不是一期的财务报表，未<done>。" and what the user can do; done: 导入 or 回填.
 QString PeriodColumnsText(const PeriodColumns &columns, const QString &done);
+
+// A statement three periods or more wide under its own heading row (项目 |
+// 2024 | 2023 | 2022) is read as its latest period against the one before;
+// what it took and left, said: "资产负债表（工作表“资产负债表”）按报告期分列
+// 3期（2024、2023、2022），已读取2024、2023两期，其余2022一期未读取".
+// Empty for a sheet of no such row, or of no balance sheet or income statement.
+QString LatestPeriodsNote(const WorkbookSheet &sheet, StatementSheetKind kind);

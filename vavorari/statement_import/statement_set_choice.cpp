@@ -162,6 +162,7 @@ bool Read(const StatementSheet &sheet, ReadStatement *out, QString *errorText)
         return false;
     }
     out->income.companyName = StatementSheetCompany(sheet, out->income.companyName);
+    out->income.readNotes << sheet.readNotes;
     out->span = SpanOf(sheet.sheet, out->income);
     return true;
 }

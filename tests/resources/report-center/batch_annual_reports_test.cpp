@@ -43,6 +43,8 @@ private slots:
     void TheIssuerAndItsStatements_data();
     void TheIssuerAndItsStatements();
     void ReportDatesInColumnsRefused();
+    void SeveralPeriodsUnderTheItemsLabelSaid_data();
+    void SeveralPeriodsUnderTheItemsLabelSaid();
 
 private:
     BatchScriptRun Import(const QStringList &paths);
@@ -150,6 +152,37 @@ void BatchAnnualReportsTest::ReportDatesInColumnsRefused()
         const QString message = task.moduleMessages.at(module);
         QVERIFY2(message.contains(QStringLiteral("按报告期分列的多期数据")) && message.contains(QStringLiteral("2019-12-31")),
                  qPrintable(message));
+    }
+}
+
+void BatchAnnualReportsTest::SeveralPeriodsUnderTheItemsLabelSaid_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("read");
+    QTest::newRow("five years, the earliest first")
+        << "item-rising.xlsx" << "已读取2024年度、2023年度两期，其余2020年度、2021年度、2022年度三期未读取";
+    QTest::newRow("drawn by a program, two years a page") << "drawn-item-years.pdf"
+                                                          << "已读取2024、2023两期，其余2022、2021两期未读取";
+}
+
+// Several periods under the items' own label: the readiness check reads
+// the latest two and says which it read and which it left, for the
+// analysis (both statements) and the closure page (the balance sheet).
+void BatchAnnualReportsTest::SeveralPeriodsUnderTheItemsLabelSaid()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, read);
+    ReportReadinessTask task;
+    task.request.financialFiles = QStringList{m_dir.filePath(QStringLiteral("reports/") + file)};
+    task.request.parameters = StatementLayoutParameters();
+    task.reviewStatements = true;
+    task.start();
+    QVERIFY(task.wait());
+    for (const int module : {0, 3}) {
+        const QString message = task.moduleMessages.at(module);
+        QVERIFY2(task.moduleReady.at(module), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("资产负债表")) && message.contains(read), qPrintable(message));
+        QCOMPARE(message.count(read), module == 0 ? 2 : 1);
     }
 }
 

@@ -116,12 +116,18 @@ void StatementColumnsApartTest::ReportDatesGoingOn_data()
         << years << QStringList{"2022@20,720", "10730.08@30,700", "8615.40@30,680"} << QStringList{"2022"};
     QTest::newRow("older years alone under the page's number")
         << years << QStringList{"2@300,760"} + yearsAlone << QStringList{"2022", "2021"};
+    // Under the items' own label the columns go on all the same.
     QTest::newRow("years alone under an item's heading")
-        << QStringList{"项目@20,720", "2024@300,720", "2023@420,720"} << yearsAlone << none;
+        << QStringList{"项目@20,720", "2024@300,720", "2023@420,720"} << yearsAlone << QStringList{"2022", "2021"};
     QTest::newRow("years alone over one line")
         << years << QStringList{"2022@20,720", "2021@180,720", "10730.08@30,700", "9978.97@190,700"} << none;
     QTest::newRow("under an item's heading")
-        << QStringList{"科目@20,720", "2024-12-31@300,720", "2023-12-31@420,720"} << older << none;
+        << QStringList{"科目@20,720", "2024-12-31@300,720", "2023-12-31@420,720"} << older
+        << QStringList{"2022-12-31", "2021-12-31"};
+    QTest::newRow("under a corner naming both")
+        << QStringList{"科目\\时间@20,720", "2024-12-31@300,720", "2023-12-31@420,720"} << older
+        << QStringList{"2022-12-31", "2021-12-31"};
+    QTest::newRow("under no label") << QStringList{"2024-12-31@300,720", "2023-12-31@420,720"} << older << none;
     QTest::newRow("a later date") << sites
                                   << QStringList{"2025-12-31@20,720", "2022-12-31@180,720", "1.00@40,700", "2.00@200,700"}
                                   << none;

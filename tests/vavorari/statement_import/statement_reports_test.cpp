@@ -147,6 +147,8 @@ private slots:
     void ReportDatesInColumnsRefused();
     void TwoReportDatesRead_data();
     void TwoReportDatesRead();
+    void SeveralPeriodsUnderTheItemsLabelSaid_data();
+    void SeveralPeriodsUnderTheItemsLabelSaid();
     void AmountsWritingTwoUnitsRefused();
     void PrintUnderNoNamesHeadingRefused();
     void UndecidedHeadingsOfAPrintRefused_data();
@@ -352,6 +354,71 @@ void StatementReportsTest::TwoReportDatesRead()
     QMap<QString, double> values;
     QVERIFY2(ExtractClosureBalances(workbook, &values, &error), qPrintable(error));
     QVERIFY2(Same(values.value(QStringLiteral("cash")), 124061500.0), qPrintable(Money(values.value(QStringLiteral("cash")))));
+}
+
+void StatementReportsTest::SeveralPeriodsUnderTheItemsLabelSaid_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("taken");  // the two periods read, the latest first
+    QTest::addColumn<QString>("left");   // the others, as printed
+    QTest::addColumn<bool>("closure");   // the closure page fills it (one company's)
+    QTest::newRow("three years") << "item-years.xlsx" << "2024、2023" << "其余2022一期未读取" << true;
+    // Of the group's and the parent's, the group's read, said alike.
+    QTest::newRow("the group's and the parent's")
+        << "item-group-years.xlsx" << "2024、2023" << "其余2022一期未读取" << false;
+    QTest::newRow("five years, the earliest first")
+        << "item-rising.xlsx" << "2024年度、2023年度" << "其余2020年度、2021年度、2022年度三期未读取" << true;
+    QTest::newRow("year-ends as date cells, .xls")
+        << "item-dates.xls" << "2023-12-31、2022-12-31" << "其余2021-12-31、2020-12-31、2019-12-31三期未读取" << true;
+    QTest::newRow("four years, LibreOffice's print")
+        << "item-years-fit.pdf" << "2024年度、2023年度" << "其余2022年度、2021年度两期未读取" << true;
+    // The older columns on pages of their own are the statement's all the same.
+    QTest::newRow("LibreOffice's print at its own width")
+        << "item-dates-wide.pdf" << "2023-12-31、2022-12-31" << "其余2021-12-31、2020-12-31、2019-12-31三期未读取" << true;
+    QTest::newRow("drawn by a program, two years a page")
+        << "drawn-item-years.pdf" << "2024、2023" << "其余2022、2021两期未读取" << true;
+}
+
+// A statement several periods wide under its items' own label (项目, 科目)
+// is read as its latest period against the one before, and each path says
+// which two it read and which it left: the analysis of both statements,
+// the closure page of the balance sheet.
+void StatementReportsTest::SeveralPeriodsUnderTheItemsLabelSaid()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, taken);
+    QFETCH(QString, left);
+    QFETCH(bool, closure);
+    const QString path = Path(file);
+    const QString read = QStringLiteral("已读取%1两期，%2").arg(taken, left);
+    BusinessWorkbookReader reader;
+    QList<FinancialStatementSet> sets;
+    QString error;
+    QVERIFY2(ImportFinancialStatements({path}, &sets, &error, &reader), qPrintable(error));
+    QCOMPARE(sets.size(), 1);
+    const FinancialStatementSet &set = sets.first();
+    const StatementItem *item = FindItem(set.items, QStringLiteral("货币资金(万元)"));
+    QVERIFY(item);
+    QVERIFY2(Same(item->closing, 12406.15) && Same(item->opening, 11537.72), qPrintable(Money(item->closing)));
+    const IncomeLineAmounts &revenue = set.figures.lines[0];
+    QVERIFY2(Same(revenue.current, 48620.42) && Same(revenue.comparison, 45216.99),
+             qPrintable(Money(revenue.current) + QLatin1Char(' ') + Money(revenue.comparison)));
+    for (const auto &statement : {qMakePair(QStringLiteral("资产负债表"), set.readNotes),
+                                  qMakePair(QStringLiteral("利润表"), set.figures.readNotes)}) {
+        const QString notes = statement.second.join(QLatin1Char('|'));
+        QVERIFY2(notes.contains(statement.first) && notes.contains(read), qPrintable(notes));
+    }
+    if (!closure)
+        return;
+    SpreadsheetWorkbook workbook;
+    QVERIFY2(reader.ReadWorkbook(path, &workbook, &error), qPrintable(error));
+    QMap<QString, double> values;
+    QStringList notes;
+    QStringList readNotes;
+    QVERIFY2(ExtractClosureBalances(workbook, &values, &error, &notes, &readNotes), qPrintable(error));
+    QVERIFY2(Same(values.value(QStringLiteral("cash")), 124061500.0), qPrintable(Money(values.value(QStringLiteral("cash")))));
+    QVERIFY2(readNotes.join(QLatin1Char('|')).contains(QStringLiteral("资产负债表")) && readNotes.join(QLatin1Char('|')).contains(read),
+             qPrintable(readNotes.join(QLatin1Char('|'))));
 }
 
 // Amounts writing two units, the sheet naming none, are refused naming a

@@ -54,6 +54,19 @@ Usage: make_period_exports.py <folder>
   drawn-dates.pdf        both statements under 报告日期 | 2024-12-31 |
                          2023-12-31 as another program draws them (ReportLab)
   drawn-years.pdf        both statements under 报告日期 | 2024 | 2023, drawn so
+  item-years.xlsx        both statements under their items' label: 项目 |
+                         2024 | 2023 | 2022, names suffixed (万元)
+  item-rising.xlsx       both under 项目 | 2020年度 … 2024年度, the earliest first
+  item-dates.xls         both under 科目 | 2024-12-31 … 2020-12-31 as date cells
+  item-group-years.xlsx  the group's and the parent's statements (合并资产负债表,
+                         母公司资产负债表, 合并利润表, 母公司利润表, the parent's
+                         half the group's), each under 项目 | 2024 | 2023 | 2022
+  item-years-fit.pdf     both under 项目 | 2024年度 … 2021年度, printed by
+                         LibreOffice fitted to the page's width
+  item-dates-wide.pdf    item-dates printed by LibreOffice at its own width,
+                         its older year-ends on pages of their own
+  drawn-item-years.pdf   both under 项目 | 2024 | 2023 drawn by a program, the
+                         columns of 2022 and 2021 on a page of their own
 The figures are the generator's own (each year's total the sum of its lines).
 """
 import datetime
@@ -210,6 +223,25 @@ def main():
     ends = [20240930, 20231231, 20230930, 20221231]
     xls_book(os.path.join(folder, "quarter-ends.xls"), [("资产负债表", "报表日期", ends, balance_rows(4, "")),
                                                         ("利润表", "报表日期", ends, income_rows(4, ""))])
+    # Several periods under the items' own label.
+    three = ["2024", "2023", "2022"]
+    book(os.path.join(folder, "item-years.xlsx"), [("资产负债表", "项目", three, balance_rows(3)),
+                                                   ("利润表", "项目", three, income_rows(3))])
+    rising = ["%d年度" % year for year in range(2020, 2025)]
+    book(os.path.join(folder, "item-rising.xlsx"),
+         [("资产负债表", "项目", rising, [(n, v and v[::-1]) for n, v in balance_rows(5)]),
+          ("利润表", "项目", rising, [(n, v and v[::-1]) for n, v in income_rows(5)])])
+    xls_book(os.path.join(folder, "item-dates.xls"), [("资产负债表", "科目", year_ends, balance_rows(5)),
+                                                      ("利润表", "科目", year_ends, income_rows(5))])
+    half = lambda rows: [(n, v and [x if x == "--" else round(x / 2, 2) for x in v]) for n, v in rows]
+    workbook = openpyxl.Workbook()
+    workbook.remove(workbook.active)
+    for title, rows in [("合并资产负债表", balance_rows(3)), ("母公司资产负债表", half(balance_rows(3))),
+                        ("合并利润表", income_rows(3)), ("母公司利润表", half(income_rows(3)))]:
+        ws = workbook.create_sheet(title)
+        ws.append([title])
+        write_sheet(ws, "项目", three, rows)
+    workbook.save(os.path.join(folder, "item-group-years.xlsx"))
     printed_exports(folder, date_cells, year_ends)
 
 
@@ -226,7 +258,9 @@ def printed_exports(folder, date_cells, year_ends):
                                    ("printed-bare-years", "报告日期", ["2024", "2023"]),
                                    ("right-years", "报告日期", ["2024", "2023"]),
                                    ("printed-gap-years", "报告日期", ["2024", "2022"]),
-                                   ("printed-gap-dates", "报告日期", ["2024-12-31", "2022-12-31"])]:
+                                   ("printed-gap-dates", "报告日期", ["2024-12-31", "2022-12-31"]),
+                                   ("item-years-fit", "项目", ["%d年度" % (2024 - k) for k in range(4)]),
+                                   ("item-dates-wide", "科目", year_ends)]:
             workbook = openpyxl.Workbook()
             workbook.remove(workbook.active)
             for title, rows in [("资产负债表", balance_rows(len(dates))), ("利润表", income_rows(len(dates)))]:
@@ -260,6 +294,21 @@ def printed_exports(folder, date_cells, year_ends):
                 y -= 15
             c.showPage()
         c.save()
+    # The older years past the page's edge, on a page of their own.
+    c = canvas.Canvas(os.path.join(folder, "drawn-item-years.pdf"), pagesize=A4)
+    for rows in (balance_rows(4), income_rows(4)):
+        for first, last in ((0, 2), (2, 4)):
+            y = 800
+            for line, values in [("项目", ["2024", "2023", "2022", "2021"])] + rows:
+                c.setFont(font, 9)
+                if first == 0:
+                    c.drawString(40, y, line)
+                for column, value in enumerate((values or [])[first:last]):
+                    x = (320 if first == 0 else 120) + column * 90
+                    c.drawRightString(x, y, value if isinstance(value, str) else "%.2f" % value)
+                y -= 15
+            c.showPage()
+    c.save()
 
 
 if __name__ == "__main__":
