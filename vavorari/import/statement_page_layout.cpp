@@ -245,6 +245,28 @@ bool IsAddressAndPageNumber(const TextRow &row)
     return false;
 }
 
+// A mark a line sets under its glyphs' foot (an address's underscore), which
+// the worker gives as a piece of its own and so a row of its own: between
+// two of the line's pieces, at its foot.
+bool IsMarkSetUnder(const TextBox &mark, const TextRow &line)
+{
+    const QString text = RemoveWhitespace(mark.text);
+    if (text.isEmpty() || !std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPunct() || c.isSymbol(); })
+        || std::fabs(mark.CentreY() - line.centre) > line.height)
+        return false;
+    QList<TextBox> pieces = line.boxes;
+    std::sort(pieces.begin(), pieces.end(), [](const TextBox &a, const TextBox &b) { return a.left < b.left; });
+    constexpr double kTouching = 1.0;
+    for (int k = 1; k < pieces.size(); ++k) {
+        const TextBox &before = pieces.at(k - 1);
+        const TextBox &after = pieces.at(k);
+        if (before.right <= mark.left + kTouching && after.left >= mark.right - kTouching
+            && after.left - before.right <= mark.right - mark.left + 2 * kTouching)
+            return true;
+    }
+    return false;
+}
+
 // A report's running header atop each of its pages (…公司 2024年年度报告,
 // 2024年第三季度报告, 半年度报告摘要), a listed company's with its stock's
 // code and short name after it (股票代码：600123 股票简称：甲乙股份): no
@@ -2101,13 +2123,23 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
     // The page's header and footer are no lines: its number, a browser's
     // stamp and address, and atop a page that goes on with a table the
     // statement's name.
+    QList<TextRow> margins;
     for (TextRow &row : rows) {
         QString line;
         for (const TextBox &box : qAsConst(row.boxes))
             line += RemoveWhitespace(box.text);
         if (row.centre < header.line
             && (IsPageNumber(line) || IsAddressAndPageNumber(row) || IsPrintStamp(line)
-                || (continuing && (IsTitleGoingOn(line) || IsRunningHeader(line)))))
+                || (continuing && (IsTitleGoingOn(line) || IsRunningHeader(line))))) {
+            margins << row;
+            row.boxes.clear();
+        }
+    }
+    for (TextRow &row : rows) {
+        if (!row.boxes.isEmpty() && std::all_of(row.boxes.begin(), row.boxes.end(), [&margins](const TextBox &box) {
+                return std::any_of(margins.begin(), margins.end(),
+                                   [&box](const TextRow &margin) { return IsMarkSetUnder(box, margin); });
+            }))
             row.boxes.clear();
     }
     ClearLonePageNumbers(rows);

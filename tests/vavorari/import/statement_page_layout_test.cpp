@@ -5292,18 +5292,27 @@ void StatementPageLayoutTest::BrowsersMarginsAreNoLines_data()
 {
     QTest::addColumn<QStringList>("address");  // the address's or the stamp's pieces, from the page's left
     QTest::addColumn<QStringList>("number");   // the page number's or the title's pieces, at its right
+    QTest::addColumn<int>("low");              // the address's piece set at the foot of its glyphs, -1 none
     QTest::newRow("a file's address, its fi a ligature, 2/3 in pieces")
         << QStringList{QString::fromUtf8("\uFB01le:///tmp/tmpcfzljok"), "0", "/statements.html"}
-        << QStringList{"2", "/", "3"};
+        << QStringList{"2", "/", "3"} << -1;
     QTest::newRow("a web address, Page 1 of 2")
-        << QStringList{"https://erp.example.cn/report?id=12"} << QStringList{"Page 1 of 2"};
-    QTest::newRow("an address, 1/1 in one run") << QStringList{"http://10.0.0.8/fin/bs.aspx"} << QStringList{"1/1"};
+        << QStringList{"https://erp.example.cn/report?id=12"} << QStringList{"Page 1 of 2"} << -1;
+    QTest::newRow("an address, 1/1 in one run")
+        << QStringList{"http://10.0.0.8/fin/bs.aspx"} << QStringList{"1/1"} << -1;
     QTest::newRow("the print's date and time, the page's title")
-        << QStringList{"1/3/27, 9:16 PM"} << QStringList{QString::fromUtf8("财务报表")};
+        << QStringList{"1/3/27, 9:16 PM"} << QStringList{QString::fromUtf8("财务报表")} << -1;
     QTest::newRow("a date and a 24-hour time in pieces")
-        << QStringList{"2027", "/", "1", "/", "3", "21:15"} << QStringList{QString::fromUtf8("报表打印")};
+        << QStringList{"2027", "/", "1", "/", "3", "21:15"} << QStringList{QString::fromUtf8("报表打印")} << -1;
     QTest::newRow("the afternoon said before the time")
-        << QStringList{QString::fromUtf8("2027/1/3 下午9:15")} << QStringList{QString::fromUtf8("财务报表")};
+        << QStringList{QString::fromUtf8("2027/1/3 下午9:15")} << QStringList{QString::fromUtf8("财务报表")} << -1;
+    // The worker gives an underscore, drawn under the line's glyphs, as a
+    // piece of its own, lower than the address round it.
+    QTest::newRow("an address's underscore a piece of its own, set low")
+        << QStringList{QString::fromUtf8("\uFB01le:///tmp"), "_", "ddn58qu/statements.html"}
+        << QStringList{"1", "/", "4"} << 1;
+    QTest::newRow("a web address's underscore set low")
+        << QStringList{"http://a/b", "_", "print.aspx"} << QStringList{"2/3"} << 1;
 }
 
 // A browser prints the page's address and number, or the print's date and
@@ -5312,15 +5321,22 @@ void StatementPageLayoutTest::BrowsersMarginsAreNoLines()
 {
     QFETCH(QStringList, address);
     QFETCH(QStringList, number);
+    QFETCH(int, low);
     QList<TextBox> page = TwoSidedPage();
-    double left = 20;
-    for (const QString &piece : address) {
-        page << Box(piece, left, 640, left + 4 * piece.size(), 650);
+    // The page's margin starts left of the table: the underscore falls under its names.
+    double left = low < 0 ? 20 : 8;
+    for (int i = 0; i < address.size(); ++i) {
+        const QString &piece = address.at(i);
+        // A margin's smaller type; its underscore under the glyphs' foot.
+        if (i == low)
+            page << Box(piece, left, 639.5, left + 4 * piece.size(), 640.1);
+        else
+            page << Box(piece, left, 640, left + 4 * piece.size(), low < 0 ? 650 : 647.7);
         left += 4 * piece.size() + 1;
     }
     left = 500;
     for (const QString &piece : number) {
-        page << Box(piece, left, 640, left + 4 * piece.size(), 650);
+        page << Box(piece, left, 640, left + 4 * piece.size(), low < 0 ? 650 : 647.7);
         left += 4 * piece.size() + 1;
     }
     QString problem;
