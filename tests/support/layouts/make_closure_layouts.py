@@ -515,13 +515,18 @@ def main():
             assets, claims, balances = parts_halves(kept)
             rows, merges = parts_rows(assets, claims, two, scale)
             write_book(path(name + ".xlsx"), [("资产负债表", rows, merges)])
-            manifest[name + ".xlsx"] = {"balances": balances}
+            # What the page says of the balance it builds of the parts.
+            built = "、".join("“%s”" % part[2:] for part in kept[1:] if part.startswith("减："))
+            said = ["资产负债表未列出“固定资产”，已按“固定资产原价”减%s回填 %s，请核对"
+                    % (built, "{:,.2f}".format(balances["fixedAssets"]))] if len(kept) > 1 else []
+            entry = {"balances": balances, "said": said}
+            manifest[name + ".xlsx"] = entry
             if name in ("fixed-parts", "fixed-parts-two-sided"):
                 write_parts_print(path(name + "-reportlab.pdf"), rows)
                 for kind in (".xls", ".pdf", "-reportlab.pdf"):
-                    manifest[name + kind] = {"balances": balances}
+                    manifest[name + kind] = entry
             if name == "fixed-parts-impairment":
-                manifest[name + ".pdf"] = {"balances": balances}
+                manifest[name + ".pdf"] = entry
         save_as_xls([(untitled, path("trial-balance-nocode.xls")),
                      (path("balance-two-incomes.xlsx"), path("balance-two-incomes.xls")),
                      (path("fixed-parts.xlsx"), path("fixed-parts.xls")),

@@ -410,22 +410,23 @@ void ClosureBalanceExtractionTest::FixedAssetsOfTheirParts_data()
     QTest::addColumn<QString>("built");      // the note of the figure built of the parts, empty for none
     QTest::addColumn<bool>("unlisted");      // 固定资产 among the balances filled 0
     QTest::addColumn<QString>("converted");
+    QTest::addColumn<bool>("broken");        // the sheet's own sums break
     const QString unitRead = QStringLiteral("资产负债表按万元读取，已换算为元回填");
     QTest::newRow("parts alone") << FixedAssetParts() << 200000.0
                                  << QStringLiteral("资产负债表未列出“固定资产”，已按“固定资产原价”减“累计折旧”回填 "
                                                    "200,000.00，请核对")
-                                 << false << QString();
+                                 << false << QString() << false;
     QTest::newRow("parts alone, in 万元") << FixedAssetParts(10000.0) << 200000.0
                                         << QStringLiteral("资产负债表未列出“固定资产”，已按“固定资产原价”减“累计折旧”回填 "
                                                           "200,000.00，请核对")
-                                        << false << unitRead;
+                                        << false << unitRead << false;
     // 固定资产原值, the name the forms' table gives the cost too.
     Rows named = FixedAssetParts();
     named[9][0] = QStringLiteral("固定资产原值");
     QTest::newRow("parts alone, the cost as 原值") << named << 200000.0
                                                << QStringLiteral("资产负债表未列出“固定资产”，已按“固定资产原值”减“累计折旧”"
                                                                  "回填 200,000.00，请核对")
-                                               << false << QString();
+                                               << false << QString() << false;
     // 减值准备 too: the form's 固定资产 of 净值 less it.
     Rows impaired = FixedAssetParts();
     impaired.insert(11, {"减：固定资产减值准备", "6", "#20000", "#10000"});
@@ -437,13 +438,13 @@ void ClosureBalanceExtractionTest::FixedAssetsOfTheirParts_data()
     QTest::newRow("parts with 减值准备") << impaired << 180000.0
                                       << QStringLiteral("资产负债表未列出“固定资产”，已按“固定资产原价”减“累计折旧”、"
                                                         "“固定资产减值准备”回填 180,000.00，请核对")
-                                      << false << QString();
+                                      << false << QString() << false;
     // The net line printed beside its parts is the balance, as printed.
     for (const char *net : {"固定资产净值", "固定资产"}) {
         Rows withNet = FixedAssetParts();
         withNet.insert(11, {QString::fromUtf8(net), "7", "#200000", "#204000"});
         QTest::newRow(qPrintable(QStringLiteral("parts with %1").arg(QString::fromUtf8(net))))
-            << withNet << 200000.0 << QString() << false << QString();
+            << withNet << 200000.0 << QString() << false << QString() << false;
     }
     // One part alone builds nothing: 0, said as a line not listed.
     Rows cost = FixedAssetParts();
@@ -453,7 +454,7 @@ void ClosureBalanceExtractionTest::FixedAssetsOfTheirParts_data()
     SetRow(cost, QStringLiteral("负债和所有者权益总计"), QStringLiteral("#1071600"), QStringLiteral("#850300"));
     SetRow(cost, QStringLiteral("未分配利润"), QStringLiteral("#319300"), QStringLiteral("#132300"));
     SetRow(cost, QStringLiteral("所有者权益合计"), QStringLiteral("#819300"), QStringLiteral("#632300"));
-    QTest::newRow("原价 alone") << cost << 0.0 << QString() << true << QString();
+    QTest::newRow("原价 alone") << cost << 0.0 << QString() << true << QString() << false;
     Rows depreciation = FixedAssetParts();
     depreciation.removeAt(9);
     SetRow(depreciation, QStringLiteral("非流动资产合计"), QStringLiteral("#-50000"), QStringLiteral("#-76000"));
@@ -461,7 +462,7 @@ void ClosureBalanceExtractionTest::FixedAssetsOfTheirParts_data()
     SetRow(depreciation, QStringLiteral("负债和所有者权益总计"), QStringLiteral("#671600"), QStringLiteral("#494300"));
     SetRow(depreciation, QStringLiteral("未分配利润"), QStringLiteral("#-80700"), QStringLiteral("#-223700"));
     SetRow(depreciation, QStringLiteral("所有者权益合计"), QStringLiteral("#419300"), QStringLiteral("#276300"));
-    QTest::newRow("累计折旧 alone") << depreciation << 0.0 << QString() << true << QString();
+    QTest::newRow("累计折旧 alone") << depreciation << 0.0 << QString() << true << QString() << false;
     // Two sides with 行次: SideBySide's 固定资产 (60,000; 65,000) as its parts.
     Rows sides = SideBySide();
     sides[7][0] = QStringLiteral("固定资产原价");
@@ -476,7 +477,16 @@ void ClosureBalanceExtractionTest::FixedAssetsOfTheirParts_data()
     QTest::newRow("two sides, parts alone") << sides << 60000.0
                                             << QStringLiteral("资产负债表未列出“固定资产”，已按“固定资产原价”减“累计折旧”"
                                                               "回填 60,000.00，请核对")
-                                            << false << QString();
+                                            << false << QString() << false;
+    // The parts added up where the form takes 累计折旧 off: the sheet's
+    // sums break (said), and no figure is built of parts read so.
+    Rows added = FixedAssetParts();
+    SetRow(added, QStringLiteral("非流动资产合计"), QStringLiteral("#450000"), QStringLiteral("#356000"));
+    SetRow(added, QStringLiteral("资产总计"), QStringLiteral("#1171600"), QStringLiteral("#926300"));
+    SetRow(added, QStringLiteral("负债和所有者权益总计"), QStringLiteral("#1171600"), QStringLiteral("#926300"));
+    SetRow(added, QStringLiteral("未分配利润"), QStringLiteral("#419300"), QStringLiteral("#208300"));
+    SetRow(added, QStringLiteral("所有者权益合计"), QStringLiteral("#919300"), QStringLiteral("#708300"));
+    QTest::newRow("parts added up") << added << 0.0 << QString() << true << QString() << true;
 }
 
 // A balance sheet printing its fixed assets as the parts the forms' table
@@ -489,6 +499,7 @@ void ClosureBalanceExtractionTest::FixedAssetsOfTheirParts()
     QFETCH(QString, built);
     QFETCH(bool, unlisted);
     QFETCH(QString, converted);
+    QFETCH(bool, broken);
     QMap<QString, double> values;
     QString error;
     QStringList notes;
@@ -496,7 +507,7 @@ void ClosureBalanceExtractionTest::FixedAssetsOfTheirParts()
     QString convertedNote;
     QVERIFY2(ExtractClosureBalances(Book({{"资产负债表", rows}}), &values, &error, &notes, &readNotes, &convertedNote),
              qPrintable(error));
-    QCOMPARE(notes, QStringList());
+    QCOMPARE(!notes.isEmpty(), broken);
     QCOMPARE(values.size(), 18);
     QCOMPARE(values.value(QStringLiteral("fixedAssets"), -1.0), fixedAssets);
     QCOMPARE(convertedNote, converted);
