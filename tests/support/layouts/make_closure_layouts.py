@@ -42,7 +42,8 @@ The company of company.py at the end of its year (YEAR-12-31), in yuan:
   notes.txt               a text file
 
 manifest.json: for each file, the balances the page fills (by key, yuan) or
-the kind of file it must name in its refusal.
+the kind of file it must name in its refusal; closureSaid, the read note it
+must give of a balance it built of other lines.
 """
 import json
 import os
@@ -517,9 +518,10 @@ def main():
             write_book(path(name + ".xlsx"), [("资产负债表", rows, merges)])
             # What the page says of the balance it builds of the parts.
             built = "、".join("“%s”" % part[2:] for part in kept[1:] if part.startswith("减："))
-            said = ["资产负债表未列出“固定资产”，已按“固定资产原价”减%s回填 %s，请核对"
-                    % (built, "{:,.2f}".format(balances["fixedAssets"]))] if len(kept) > 1 else []
-            entry = {"balances": balances, "said": said}
+            entry = {"balances": balances}
+            if len(kept) > 1:
+                entry["closureSaid"] = "资产负债表未列出“固定资产”，已按“固定资产原价”减%s回填 %s，请核对" % (
+                    built, "{:,.2f}".format(balances["fixedAssets"]))
             manifest[name + ".xlsx"] = entry
             if name in ("fixed-parts", "fixed-parts-two-sided"):
                 write_parts_print(path(name + "-reportlab.pdf"), rows)

@@ -11,7 +11,6 @@
 #include "tests/support/statement_layouts.h"
 
 #include <QFile>
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -125,8 +124,9 @@ void ClosureFilesTest::BalanceSheets()
     QCOMPARE(values, truth);
     QCOMPARE(notes, QStringList());
     // What the page says of a balance it built of other lines.
-    for (const QJsonValue &said : m_manifest.value(file).toObject().value("said").toArray())
-        QVERIFY2(readNotes.contains(said.toString()), qPrintable(readNotes.join(QLatin1Char('\n'))));
+    const QString said = m_manifest.value(file).toObject().value("closureSaid").toString();
+    if (!said.isEmpty())
+        QVERIFY2(readNotes.contains(said), qPrintable(readNotes.join(QLatin1Char('\n'))));
 
     ClosureBalanceImportDialog dialog;
     Import(file, dialog);
