@@ -1216,11 +1216,15 @@ def period_layout_truth(entry):
 
 def closure_layout_truth(entry):
     """A closure layout's manifest entry (make_closure_layouts.py): the
-    balances the company-closure page fills, or the kind of file its
-    refusal names. Only that page is held to it."""
+    balances the company-closure page fills (and the read note it must give
+    of one it built of other lines), or the kind of file its refusal names.
+    Only that page is held to it."""
     if entry.get("kind"):
         return {"closureOnly": True, "refuse": True, "refusalWords": [entry["kind"]]}
-    return {"closureOnly": True, "closure": dict(entry.get("balances") or {})}
+    truth = {"closureOnly": True, "closure": dict(entry.get("balances") or {})}
+    if entry.get("closureSaid"):
+        truth["closureSaid"] = entry["closureSaid"]
+    return truth
 
 
 def invoice_layout_truths(manifest):

@@ -4,6 +4,8 @@
 #include "vavorari/import/statement_amount_text.h"
 #include "vavorari/import/statement_chinese_text.h"
 #include "vavorari/import/text_box.h"
+#include "vavorari/statement/statement_check_words.h"
+#include "vavorari/statement/statement_form.h"
 #include "vavorari/statement/statement_form_match.h"
 #include "vavorari/statement/statement_identity_check.h"
 #include "vavorari/statement/statement_line_name.h"
@@ -25,6 +27,7 @@
 #include "vavorari/statement_import/statement_unit.h"
 
 #include <QFileInfo>
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -263,6 +266,55 @@ QString IncompleteClosureSheet(const WorkbookSheet &sheet, const QList<ClosureSh
                                                  totals.claims);
     return IncompleteBalanceSheetText(lastAssets ? lastAssets->name : QString(), lastClaims ? lastClaims->name : QString(),
                                       totals.assets, totals.claims);
+}
+
+// The printed lines a form's line is built of where the sheet does not
+// print it: its terms, each printed or so built in turn, each a part the
+// table marks as of it (固定资产净值 of 固定资产原价 and 累计折旧, not a total
+// of its section); as (statement line, sign). False where one is missing.
+bool PrintedPartsOf(const StatementForm &form, const StatementFormMatch &match, int formLine, int sign,
+                    QList<QPair<int, int>> *parts)
+{
+    const int printed = match.statementLine.value(formLine, -1);
+    if (printed >= 0) {
+        parts->append({printed, sign});
+        return true;
+    }
+    const StatementFormLine &line = form.lines.at(formLine);
+    if (line.section || line.terms.isEmpty())
+        return false;
+    for (const StatementFormTerm &term : line.terms) {
+        const int at = form.Find(term.key);
+        if (at < 0 || form.lines.at(at).role != StatementFormLine::Role::Part || form.lines.at(at).partOf != line.key
+            || !PrintedPartsOf(form, match, at, sign * term.sign, parts))
+            return false;
+    }
+    return true;
+}
+
+// A key none of whose lines the sheet prints, as the form the check read
+// it by builds one of them of the parts it does print: of the key's lines
+// so built, the one of most printed lines (固定资产 of 原价, 累计折旧 and
+// 减值准备 before 固定资产净值 of the first two). Empty where none is.
+QList<QPair<int, int>> KeyBuiltOfParts(const QString &key, const QList<StatementLine> &lines, const QString &formName)
+{
+    if (formName.isEmpty())
+        return {};
+    const QList<StatementFormMatch> matches = MatchStatementForms(lines, QStringLiteral("资产负债表"));
+    const auto match = std::find_if(matches.cbegin(), matches.cend(),
+                                    [&formName](const StatementFormMatch &m) { return m.form->name == formName; });
+    if (match == matches.cend())
+        return {};
+    QList<QPair<int, int>> best;
+    for (int f = 0; f < match->form->lines.size(); ++f) {
+        const ClosureBalanceKey *of = ClosureKeyOfLine(match->form->lines.at(f).key);
+        if (!of || of->key != key || match->statementLine.value(f, -1) >= 0)
+            continue;
+        QList<QPair<int, int>> parts;
+        if (PrintedPartsOf(*match->form, *match, f, 1, &parts) && parts.size() > best.size())
+            best = parts;
+    }
+    return best;
 }
 
 // Which columns a statement of the group's beside the parent's filled.
@@ -567,55 +619,95 @@ bool FillFromSheet(const ClosureSheets &sheets, int i, StatementCheck check, con
         }
         return -1;
     };
-    QSet<int> othersChecked;   // the sheets before whose company this one's was held to
-    for (const ClosureBalanceKey &key : ClosureBalanceKeys()) {
-        if (!analysis.located.contains(key.key))
-            continue;
-        const QPair<int, int> cell = analysis.located.value(key.key);
-        const int line = lineAt(cell);
-        double amount = 0.0;
+    // A line's closing balance as the statement check reads it: as printed
+    // (or as its lines give a formula without a result) times the sign the
+    // totals prove (库存股 -50.00 added), in its form's convention.
+    const auto readLine = [&](int line, const QPair<int, int> &cell, const QString &name, double *amount) {
         if (sheet.CellType(cell.second, cell.first) == WorkbookCell::Pending) {
             const auto derived = std::find_if(check.derived.cbegin(), check.derived.cend(),
                                               [line](const StatementDerivedFigure &figure) {
                                                   return figure.line == line && figure.column == 0;
                                               });
             if (derived == check.derived.cend()) {
-                *errorText = PendingFigureRefusal(sheet.Name(), QStringLiteral("资产负债表"), key.lines.first(),
+                *errorText = PendingFigureRefusal(sheet.Name(), QStringLiteral("资产负债表"), name,
                                                   QStringLiteral("期末余额"));
                 return false;
             }
-            if (!RoundedClosureYuan(derived->figure, scale, &amount, &message)) {
-                *errorText = key.lines.first() + QStringLiteral("：") + message;
+            if (!RoundedClosureYuan(derived->figure, scale, amount, &message)) {
+                *errorText = name + QStringLiteral("：") + message;
                 return false;
             }
-        } else if (!ParseClosureAmount(sheet, cell.first, cell.second, scale, &amount, &message)) {
-            const QString misread = MisreadScanAmount(sheet, QStringLiteral("资产负债表"), key.lines.first(),
+        } else if (!ParseClosureAmount(sheet, cell.first, cell.second, scale, amount, &message)) {
+            const QString misread = MisreadScanAmount(sheet, QStringLiteral("资产负债表"), name,
                                                       QStringLiteral("期末余额"),
                                                       sheet.CellText(cell.second, cell.first).trimmed());
-            *errorText = misread.isEmpty() ? key.lines.first() + QStringLiteral("：") + message : misread;
+            *errorText = misread.isEmpty() ? name + QStringLiteral("：") + message : misread;
             return false;
         }
-        // As printed times the sign the totals prove (库存股 -50.00 added):
-        // the balance in its form's convention.
-        if (line >= 0 && known.value(line) && check.signs.value(line, 1) < 0 && amount != 0.0)
-            amount = -amount;
-        if (fill.values.contains(key.key)) {
-            const WorkbookSheet &other = *sheets.workbook.SheetAt(fill.givenBy.value(key.key));
-            if (fill.values.value(key.key) != amount) {
+        if (line >= 0 && known.value(line) && check.signs.value(line, 1) < 0 && *amount != 0.0)
+            *amount = -*amount;
+        return true;
+    };
+    QSet<int> othersChecked;   // the sheets before whose company this one's was held to
+    const auto store = [&](const QString &key, double amount) {
+        if (fill.values.contains(key)) {
+            const WorkbookSheet &other = *sheets.workbook.SheetAt(fill.givenBy.value(key));
+            if (fill.values.value(key) != amount) {
                 *errorText = DifferentBalancesText(sheet, other);
                 return false;
             }
-            if (!othersChecked.contains(fill.givenBy.value(key.key))) {
-                othersChecked.insert(fill.givenBy.value(key.key));
+            if (!othersChecked.contains(fill.givenBy.value(key))) {
+                othersChecked.insert(fill.givenBy.value(key));
                 *errorText = TwoCompaniesText(sheet, other);
                 if (!errorText->isEmpty())
                     return false;
             }
         }
-        fill.values.insert(key.key, amount);
-        fill.givenBy.insert(key.key, i);
+        fill.values.insert(key, amount);
+        fill.givenBy.insert(key, i);
         if (scale != 1.0 && fill.converted.isEmpty())
             fill.converted = unit;
+        return true;
+    };
+    QStringList builtNotes;
+    for (const ClosureBalanceKey &key : ClosureBalanceKeys()) {
+        double amount = 0.0;
+        if (analysis.located.contains(key.key)) {
+            const QPair<int, int> cell = analysis.located.value(key.key);
+            if (!readLine(lineAt(cell), cell, key.lines.first(), &amount) || !store(key.key, amount))
+                return false;
+            continue;
+        }
+        // None of the key's lines printed, the parts the form builds one of
+        // are (固定资产原价, 减：累计折旧): its balance is theirs, and said. Not
+        // where the sheet's sums break: a part printed with the other sign
+        // would build another figure.
+        if (!check.breaks.isEmpty())
+            continue;
+        const QList<QPair<int, int>> parts = KeyBuiltOfParts(key.key, StatementLines(sheet, ordered), check.form);
+        if (parts.isEmpty())
+            continue;
+        double sum = 0.0;
+        QStringList added;
+        QStringList subtracted;
+        for (const QPair<int, int> &part : parts) {
+            const ClosureSheetAnalysis::Line &line = ordered.at(part.first);
+            double figure = 0.0;
+            if (!readLine(part.first, qMakePair(line.column, line.row), line.name, &figure))
+                return false;
+            sum += part.second * figure;
+            (part.second < 0 ? subtracted : added) << WithoutWord(line.name);
+        }
+        if (!RoundedClosureYuan(sum, 1.0, &amount, &message)) {
+            *errorText = ClosureKeyName(key) + QStringLiteral("：") + message;
+            return false;
+        }
+        if (!store(key.key, amount))
+            return false;
+        static const QLocale english(QLocale::English, QLocale::UnitedStates);
+        builtNotes << QStringLiteral("资产负债表未列出“%1”，已按%2回填 %3，请核对")
+                          .arg(ClosureKeyName(key), SumOfNames(added, subtracted),
+                               english.toString(amount, 'f', 2));
     }
     if (!check.breaks.isEmpty() && pdf) {
         *errorText = QStringLiteral("从PDF读出的%1，与报表自身的勾稽关系不符，可能未能正确读出PDF中的金额列，未回填。"
@@ -630,7 +722,7 @@ bool FillFromSheet(const ClosureSheets &sheets, int i, StatementCheck check, con
             fill.said << PendingFigureNote(QStringLiteral("资产负债表"), ordered.at(derived.line).name,
                                            QStringLiteral("期末余额"), derived.figure);
     }
-    for (const QString &note : check.notes) {
+    for (const QString &note : check.notes + builtNotes) {
         if (!fill.said.contains(note))
             fill.said << note;
     }

@@ -28,10 +28,22 @@ The company of company.py at the end of its year (YEAR-12-31), in yuan:
   balance-two-incomes.xls    LibreOffice's copy of it
   statements.ods          the assets-longer balance sheet in LibreOffice's own
                           format, which the page does not take
+  fixed-parts.xlsx        a small company's older balance sheet, one column of
+                          lines with 行次, printing its fixed assets as
+                          固定资产原价 and 减：累计折旧 only (no 固定资产 line),
+                          then 在建工程; with fixed-parts.xls (LibreOffice's),
+                          fixed-parts.pdf (LibreOffice's print) and
+                          fixed-parts-reportlab.pdf (ReportLab's print)
+  fixed-parts-two-sided.xlsx, .xls, .pdf, -reportlab.pdf   the same two-sided
+                          (资产 | 行次 | 期末余额 | 年初余额 | 负债和所有者权益 | …)
+  fixed-parts-impairment.xlsx, .pdf   the parts with 减：固定资产减值准备 below them
+  fixed-parts-wan.xlsx    fixed-parts in 万元
+  fixed-cost-alone.xlsx   固定资产原价 alone, no 累计折旧 (the page fills 0)
   notes.txt               a text file
 
 manifest.json: for each file, the balances the page fills (by key, yuan) or
-the kind of file it must name in its refusal.
+the kind of file it must name in its refusal; closureSaid, the read note it
+must give of a balance it built of other lines.
 """
 import json
 import os
@@ -45,7 +57,7 @@ from openpyxl.styles import Alignment
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from calc import save_as_xls  # noqa: E402
 from company import COMPANY_NAME, YEAR  # noqa: E402
-from make_statement_layouts import INCOME, soffice  # noqa: E402
+from make_statement_layouts import INCOME, cjk_font, soffice  # noqa: E402
 
 DAY = "%d年12月31日" % YEAR
 MONEY = '#,##0.00;(#,##0.00);"-"'
@@ -334,6 +346,128 @@ def half_sheet(longer, one_column=False):
     return rows, [(0, 0, 0, 2 * width - 1)], closure_balances(assets, claims)
 
 
+# ---------------------------------------------------------------- fixed assets as parts
+
+# (name, closing, opening), None for a heading; the totals added up below.
+PARTS_ASSETS = [
+    ("流动资产：", None, None), ("货币资金", 512600.00, 401300.00), ("应收账款", 126000.00, 98000.00),
+    ("其他应收款", 8400.00, 6000.00), ("存货", 83000.00, 71000.00), ("流动资产合计", 0, 0),
+    ("非流动资产：", None, None), ("固定资产原价", 300000.00, 280000.00), ("减：累计折旧", 100000.00, 76000.00),
+    ("减：固定资产减值准备", 20000.00, 10000.00), ("在建工程", 50000.00, 0.0), ("非流动资产合计", 0, 0),
+    ("资产总计", 0, 0)]
+PARTS_CLAIMS = [
+    ("流动负债：", None, None), ("短期借款", 100000.00, 100000.00), ("应付账款", 152300.00, 118000.00),
+    ("应付职工薪酬", 18600.00, 16200.00), ("应交税费", 9400.00, 7300.00), ("其他应付款", 6000.00, 4000.00),
+    ("流动负债合计", 0, 0), ("负债合计", 0, 0), ("所有者权益（或股东权益）：", None, None),
+    ("实收资本（或股本）", 500000.00, 500000.00), ("盈余公积", 20000.00, 12000.00), ("未分配利润", 0, 0),
+    ("所有者权益（或股东权益）合计", 0, 0)]
+PARTS_CURRENT = ["货币资金", "应收账款", "其他应收款", "存货"]
+PARTS_CURRENT_CLAIMS = ["短期借款", "应付账款", "应付职工薪酬", "应交税费", "其他应付款"]
+
+
+def parts_halves(kept):
+    """The two halves of a sheet printing of its fixed assets the lines kept
+    (of 固定资产原价, 减：累计折旧, 减：固定资产减值准备), adding up; with the
+    balances the page fills: 原价 less what is kept of the rest, 0 where
+    累计折旧 is not printed."""
+    fixed = ["固定资产原价", "减：累计折旧", "减：固定资产减值准备"]
+    assets = [line for line in PARTS_ASSETS if line[0] not in fixed or line[0] in kept]
+    long_terms = [("-" if name.startswith("减：") else "") + name for name in fixed if name in kept] + ["在建工程"]
+    assets = add_up(assets, [("流动资产合计", PARTS_CURRENT), ("非流动资产合计", long_terms),
+                             ("资产总计", ["流动资产合计", "非流动资产合计"])])
+    total = dict((n, (c, o)) for n, c, o in assets)["资产总计"]
+    equity = ["实收资本（或股本）", "盈余公积", "未分配利润"]
+    trial = add_up(PARTS_CLAIMS, [("流动负债合计", PARTS_CURRENT_CLAIMS), ("负债合计", ["流动负债合计"]),
+                                  ("所有者权益（或股东权益）合计", equity)])
+    named = dict((n, (c, o)) for n, c, o in trial)
+    retained = [round(total[i] - named["负债合计"][i] - named["所有者权益（或股东权益）合计"][i], 2) for i in (0, 1)]
+    claims = add_up([(n, *retained) if n == "未分配利润" else (n, c, o) for n, c, o in PARTS_CLAIMS],
+                    [("流动负债合计", PARTS_CURRENT_CLAIMS), ("负债合计", ["流动负债合计"]),
+                     ("所有者权益（或股东权益）合计", equity)])
+    claims.append((GRAND_CLAIMS, *total))
+    balances = closure_balances(assets, claims)
+    closing = dict((n, c) for n, c, _ in assets)
+    balances["fixedAssets"] = round(closing["固定资产原价"] - closing["减：累计折旧"]
+                                    - closing.get("减：固定资产减值准备", 0.0), 2) if "减：累计折旧" in kept else 0.0
+    return assets, claims, balances
+
+
+def parts_rows(assets, claims, two_sided, scale=1.0):
+    """The sheet's rows with 行次, one column of lines or two sides, amounts
+    divided by scale (10000: 万元)."""
+    unit = "单位：万元" if scale != 1.0 else "单位：元"
+    shown = lambda v: None if v is None else round(v / scale, 6)  # noqa: E731
+    number = 1
+    numbered = []
+    for side in (assets, claims):
+        lines = []
+        for name, closing, opening in side:
+            if closing is None:
+                lines.append((name, None, None, None))
+            else:
+                lines.append((name, str(number), shown(closing), shown(opening)))
+                number += 1
+        numbered.append(lines)
+    heads = ["期末余额", "年初余额"]
+    if two_sided:
+        width = 8
+        rows = [["资产负债表"] + [None] * 7, [None] * 7 + ["会企01表"],
+                ["编制单位：" + COMPANY_NAME, None, None, DAY, None, None, None, unit],
+                ["资产", "行次", *heads, "负债和所有者权益（或股东权益）", "行次", *heads]]
+        left, right = numbered
+        right = right[:-1] + [(None,) * 4] * (len(left) - len(right)) + right[-1:] if len(left) > len(right) else right
+        for index in range(max(len(left), len(right))):
+            row = []
+            for side in (left, right):
+                row += list(side[index]) if index < len(side) else [None] * 4
+            rows.append(row)
+    else:
+        width = 4
+        rows = [["资产负债表", None, None, None], [None, None, None, "会企01表"],
+                ["编制单位：" + COMPANY_NAME, DAY, None, unit], ["项目", "行次", *heads]]
+        rows += [["资产", None, None, None]] + [list(line) for line in numbered[0]]
+        rows += [["负债和所有者权益（或股东权益）", None, None, None]] + [list(line) for line in numbered[1]]
+    return rows, [(0, 0, 0, width - 1)]
+
+
+def write_parts_print(path, rows):
+    """ReportLab's print of the rows on one landscape A4 page: names left,
+    行次 centred, amounts right with thousands and two places."""
+    from reportlab.lib.pagesizes import A4, landscape
+    from reportlab.pdfgen import canvas
+    font = cjk_font()
+    width, height = landscape(A4)
+    columns = max(len(row) for row in rows)
+    names = {c for row in rows[3:] for c, v in enumerate(row) if isinstance(v, str) and not v.isdigit()}
+    weights = [3.0 if c in names else (0.7 if any(isinstance(r[c], str) and r[c].isdigit() for r in rows[4:]
+                                                  if c < len(r)) else 1.6) for c in range(columns)]
+    unit = (width - 60) / sum(weights)
+    lefts = [30 + unit * sum(weights[:c]) for c in range(columns)]
+    c = canvas.Canvas(path, pagesize=landscape(A4))
+    y = height - 40
+    step = min(16, (height - 90) / len(rows))
+    for r, row in enumerate(rows):
+        for column, value in enumerate(row):
+            if value is None:
+                continue
+            room = unit * weights[column]
+            if r == 0:
+                c.setFont(font, 15)
+                c.drawCentredString(width / 2, y, value)
+            elif isinstance(value, float):
+                c.setFont(font, 8.5)
+                c.drawRightString(lefts[column] + room - 4, y, "{:,.2f}".format(value))
+            elif r == 3 or value.isdigit():
+                c.setFont(font, 8.5)
+                c.drawCentredString(lefts[column] + room / 2, y, value)
+            else:
+                c.setFont(font, 8.5)
+                c.drawString(lefts[column] + 2, y, value)
+        y -= 24 if r == 0 else step
+    c.showPage()
+    c.save()
+
+
 # ---------------------------------------------------------------- two incomes
 
 def income_rows(period, column):
@@ -374,10 +508,34 @@ def main():
         manifest["balance-two-incomes.xlsx"] = {"balances": balances}
         manifest["balance-two-incomes.xls"] = {"balances": balances}
         manifest["assets-longer.pdf"] = manifest["assets-longer.xlsx"]
+        parts = ("固定资产原价", "减：累计折旧")
+        for name, kept, two, scale in (("fixed-parts", parts, False, 1.0), ("fixed-parts-two-sided", parts, True, 1.0),
+                                       ("fixed-parts-impairment", parts + ("减：固定资产减值准备",), False, 1.0),
+                                       ("fixed-parts-wan", parts, False, 10000.0),
+                                       ("fixed-cost-alone", parts[:1], False, 1.0)):
+            assets, claims, balances = parts_halves(kept)
+            rows, merges = parts_rows(assets, claims, two, scale)
+            write_book(path(name + ".xlsx"), [("资产负债表", rows, merges)])
+            # What the page says of the balance it builds of the parts.
+            built = "、".join("“%s”" % part[2:] for part in kept[1:] if part.startswith("减："))
+            entry = {"balances": balances}
+            if len(kept) > 1:
+                entry["closureSaid"] = "资产负债表未列出“固定资产”，已按“固定资产原价”减%s回填 %s，请核对" % (
+                    built, "{:,.2f}".format(balances["fixedAssets"]))
+            manifest[name + ".xlsx"] = entry
+            if name in ("fixed-parts", "fixed-parts-two-sided"):
+                write_parts_print(path(name + "-reportlab.pdf"), rows)
+                for kind in (".xls", ".pdf", "-reportlab.pdf"):
+                    manifest[name + kind] = entry
+            if name == "fixed-parts-impairment":
+                manifest[name + ".pdf"] = entry
         save_as_xls([(untitled, path("trial-balance-nocode.xls")),
-                     (path("balance-two-incomes.xlsx"), path("balance-two-incomes.xls"))])
+                     (path("balance-two-incomes.xlsx"), path("balance-two-incomes.xls")),
+                     (path("fixed-parts.xlsx"), path("fixed-parts.xls")),
+                     (path("fixed-parts-two-sided.xlsx"), path("fixed-parts-two-sided.xls"))])
         prints = []
-        for name in ("trial-balance", "nonprofit", "assets-longer"):
+        for name in ("trial-balance", "nonprofit", "assets-longer", "fixed-parts", "fixed-parts-two-sided",
+                     "fixed-parts-impairment"):
             copy = os.path.join(scratch, name + ".xlsx")
             shutil.copy(path(name + ".xlsx"), copy)
             prints.append(copy)

@@ -146,6 +146,8 @@ private slots:
     void SideBySideSheet();
     void LinesTheStatementDoesNotList_data();
     void LinesTheStatementDoesNotList();
+    void FixedAssetsOfTheirParts_data();
+    void FixedAssetsOfTheirParts();
     void DormantSheet_data();
     void DormantSheet();
     void Failures_data();
@@ -348,6 +350,177 @@ void ClosureBalanceExtractionTest::LinesTheStatementDoesNotList()
             filled << read;
     }
     QCOMPARE(filled, note.isEmpty() ? QStringList() : QStringList {note});
+}
+
+// An older small company's balance sheet with 行次, its fixed assets printed
+// as 固定资产原价 and 减：累计折旧 only, 在建工程 below them (closing 300,000
+// less 100,000; opening 280,000 less 76,000). scale divides every amount
+// (10000: a sheet in 万元).
+Rows FixedAssetParts(double scale = 1.0)
+{
+    Rows rows = {
+        {"资产负债表"},
+        {"编制单位：丙有限公司", "", "", scale == 1.0 ? "单位：元" : "单位：万元"},
+        {"项目", "行次", "期末余额", "年初余额"},
+        {"流动资产："},
+        {"货币资金", "1", "#512600", "#401300"},
+        {"应收账款", "2", "#126000", "#98000"},
+        {"存货", "3", "#83000", "#71000"},
+        {"流动资产合计", "4", "#721600", "#570300"},
+        {"非流动资产："},
+        {"固定资产原价", "5", "#300000", "#280000"},
+        {"减：累计折旧", "6", "#100000", "#76000"},
+        {"在建工程", "7", "#50000", "#0"},
+        {"非流动资产合计", "8", "#250000", "#204000"},
+        {"资产总计", "9", "#971600", "#774300"},
+        {"流动负债："},
+        {"短期借款", "10", "#100000", "#100000"},
+        {"应付账款", "11", "#152300", "#118000"},
+        {"流动负债合计", "12", "#252300", "#218000"},
+        {"负债合计", "13", "#252300", "#218000"},
+        {"实收资本", "14", "#500000", "#500000"},
+        {"未分配利润", "15", "#219300", "#56300"},
+        {"所有者权益合计", "16", "#719300", "#556300"},
+        {"负债和所有者权益总计", "17", "#971600", "#774300"},
+    };
+    for (QStringList &row : rows) {
+        for (int column = 2; column < row.size(); ++column) {
+            if (row.at(column).startsWith(QLatin1Char('#')))
+                row[column] = QLatin1Char('#') + QString::number(row.at(column).mid(1).toDouble() / scale, 'f', 2);
+        }
+    }
+    return rows;
+}
+
+// The amounts of the row whose name is given, closing and opening.
+void SetRow(Rows &rows, const QString &name, const QString &closing, const QString &opening)
+{
+    for (QStringList &row : rows) {
+        if (row.value(0) == name) {
+            row[2] = closing;
+            row[3] = opening;
+        }
+    }
+}
+
+void ClosureBalanceExtractionTest::FixedAssetsOfTheirParts_data()
+{
+    QTest::addColumn<Rows>("rows");
+    QTest::addColumn<double>("fixedAssets");
+    QTest::addColumn<QString>("built");      // the note of the figure built of the parts, empty for none
+    QTest::addColumn<bool>("unlisted");      // 固定资产 among the balances filled 0
+    QTest::addColumn<QString>("converted");
+    QTest::addColumn<bool>("broken");        // the sheet's own sums break
+    const QString unitRead = QStringLiteral("资产负债表按万元读取，已换算为元回填");
+    QTest::newRow("parts alone") << FixedAssetParts() << 200000.0
+                                 << QStringLiteral("资产负债表未列出“固定资产”，已按“固定资产原价”减“累计折旧”回填 "
+                                                   "200,000.00，请核对")
+                                 << false << QString() << false;
+    QTest::newRow("parts alone, in 万元") << FixedAssetParts(10000.0) << 200000.0
+                                        << QStringLiteral("资产负债表未列出“固定资产”，已按“固定资产原价”减“累计折旧”回填 "
+                                                          "200,000.00，请核对")
+                                        << false << unitRead << false;
+    // 固定资产原值, the name the forms' table gives the cost too.
+    Rows named = FixedAssetParts();
+    named[9][0] = QStringLiteral("固定资产原值");
+    QTest::newRow("parts alone, the cost as 原值") << named << 200000.0
+                                               << QStringLiteral("资产负债表未列出“固定资产”，已按“固定资产原值”减“累计折旧”"
+                                                                 "回填 200,000.00，请核对")
+                                               << false << QString() << false;
+    // 减值准备 too: the form's 固定资产 of 净值 less it.
+    Rows impaired = FixedAssetParts();
+    impaired.insert(11, {"减：固定资产减值准备", "6", "#20000", "#10000"});
+    SetRow(impaired, QStringLiteral("非流动资产合计"), QStringLiteral("#230000"), QStringLiteral("#194000"));
+    SetRow(impaired, QStringLiteral("资产总计"), QStringLiteral("#951600"), QStringLiteral("#764300"));
+    SetRow(impaired, QStringLiteral("负债和所有者权益总计"), QStringLiteral("#951600"), QStringLiteral("#764300"));
+    SetRow(impaired, QStringLiteral("未分配利润"), QStringLiteral("#199300"), QStringLiteral("#46300"));
+    SetRow(impaired, QStringLiteral("所有者权益合计"), QStringLiteral("#699300"), QStringLiteral("#546300"));
+    QTest::newRow("parts with 减值准备") << impaired << 180000.0
+                                      << QStringLiteral("资产负债表未列出“固定资产”，已按“固定资产原价”减“累计折旧”、"
+                                                        "“固定资产减值准备”回填 180,000.00，请核对")
+                                      << false << QString() << false;
+    // The net line printed beside its parts is the balance, as printed.
+    for (const char *net : {"固定资产净值", "固定资产"}) {
+        Rows withNet = FixedAssetParts();
+        withNet.insert(11, {QString::fromUtf8(net), "7", "#200000", "#204000"});
+        QTest::newRow(qPrintable(QStringLiteral("parts with %1").arg(QString::fromUtf8(net))))
+            << withNet << 200000.0 << QString() << false << QString() << false;
+    }
+    // One part alone builds nothing: 0, said as a line not listed.
+    Rows cost = FixedAssetParts();
+    cost.removeAt(10);
+    SetRow(cost, QStringLiteral("非流动资产合计"), QStringLiteral("#350000"), QStringLiteral("#280000"));
+    SetRow(cost, QStringLiteral("资产总计"), QStringLiteral("#1071600"), QStringLiteral("#850300"));
+    SetRow(cost, QStringLiteral("负债和所有者权益总计"), QStringLiteral("#1071600"), QStringLiteral("#850300"));
+    SetRow(cost, QStringLiteral("未分配利润"), QStringLiteral("#319300"), QStringLiteral("#132300"));
+    SetRow(cost, QStringLiteral("所有者权益合计"), QStringLiteral("#819300"), QStringLiteral("#632300"));
+    QTest::newRow("原价 alone") << cost << 0.0 << QString() << true << QString() << false;
+    Rows depreciation = FixedAssetParts();
+    depreciation.removeAt(9);
+    SetRow(depreciation, QStringLiteral("非流动资产合计"), QStringLiteral("#-50000"), QStringLiteral("#-76000"));
+    SetRow(depreciation, QStringLiteral("资产总计"), QStringLiteral("#671600"), QStringLiteral("#494300"));
+    SetRow(depreciation, QStringLiteral("负债和所有者权益总计"), QStringLiteral("#671600"), QStringLiteral("#494300"));
+    SetRow(depreciation, QStringLiteral("未分配利润"), QStringLiteral("#-80700"), QStringLiteral("#-223700"));
+    SetRow(depreciation, QStringLiteral("所有者权益合计"), QStringLiteral("#419300"), QStringLiteral("#276300"));
+    QTest::newRow("累计折旧 alone") << depreciation << 0.0 << QString() << true << QString() << false;
+    // Two sides with 行次: SideBySide's 固定资产 (60,000; 65,000) as its parts.
+    Rows sides = SideBySide();
+    sides[7][0] = QStringLiteral("固定资产原价");
+    sides[7][2] = sides[7][3] = QStringLiteral("#90000");
+    sides[8][0] = QStringLiteral("减：累计折旧");
+    sides[8][2] = QStringLiteral("#30000");
+    sides[8][3] = QStringLiteral("#25000");
+    sides[9][0] = QStringLiteral("无形资产");
+    sides[9][1] = QStringLiteral("7");
+    sides[9][2] = QStringLiteral("#12000");
+    sides[9][3] = QStringLiteral("#13000");
+    QTest::newRow("two sides, parts alone") << sides << 60000.0
+                                            << QStringLiteral("资产负债表未列出“固定资产”，已按“固定资产原价”减“累计折旧”"
+                                                              "回填 60,000.00，请核对")
+                                            << false << QString() << false;
+    // The parts added up where the form takes 累计折旧 off: the sheet's
+    // sums break (said), and no figure is built of parts read so.
+    Rows added = FixedAssetParts();
+    SetRow(added, QStringLiteral("非流动资产合计"), QStringLiteral("#450000"), QStringLiteral("#356000"));
+    SetRow(added, QStringLiteral("资产总计"), QStringLiteral("#1171600"), QStringLiteral("#926300"));
+    SetRow(added, QStringLiteral("负债和所有者权益总计"), QStringLiteral("#1171600"), QStringLiteral("#926300"));
+    SetRow(added, QStringLiteral("未分配利润"), QStringLiteral("#419300"), QStringLiteral("#208300"));
+    SetRow(added, QStringLiteral("所有者权益合计"), QStringLiteral("#919300"), QStringLiteral("#708300"));
+    QTest::newRow("parts added up") << added << 0.0 << QString() << true << QString() << true;
+}
+
+// A balance sheet printing its fixed assets as the parts the forms' table
+// builds them of, and no line of the balance, is read as their figure, and
+// said; a part alone builds none.
+void ClosureBalanceExtractionTest::FixedAssetsOfTheirParts()
+{
+    QFETCH(Rows, rows);
+    QFETCH(double, fixedAssets);
+    QFETCH(QString, built);
+    QFETCH(bool, unlisted);
+    QFETCH(QString, converted);
+    QFETCH(bool, broken);
+    QMap<QString, double> values;
+    QString error;
+    QStringList notes;
+    QStringList readNotes;
+    QString convertedNote;
+    QVERIFY2(ExtractClosureBalances(Book({{"资产负债表", rows}}), &values, &error, &notes, &readNotes, &convertedNote),
+             qPrintable(error));
+    QCOMPARE(!notes.isEmpty(), broken);
+    QCOMPARE(values.size(), 18);
+    QCOMPARE(values.value(QStringLiteral("fixedAssets"), -1.0), fixedAssets);
+    QCOMPARE(convertedNote, converted);
+    QStringList builtNotes;
+    QString filled;
+    for (const QString &read : readNotes) {
+        if (read.contains(QStringLiteral("已按0回填")))
+            filled = read;
+        else if (read.contains(QStringLiteral("固定资产")))
+            builtNotes << read;
+    }
+    QCOMPARE(builtNotes, built.isEmpty() ? QStringList() : QStringList{built});
+    QCOMPARE(filled.contains(QStringLiteral("“固定资产”")), unlisted);
 }
 
 void ClosureBalanceExtractionTest::Failures_data()

@@ -93,6 +93,17 @@ void ClosureFilesTest::BalanceSheets_data()
     QTest::newRow("claims half longer") << "claims-longer.xlsx";
     QTest::newRow("two income statements beside") << "balance-two-incomes.xlsx";
     QTest::newRow("two income statements beside, .xls") << "balance-two-incomes.xls";
+    // Fixed assets printed as 固定资产原价 and 减：累计折旧 alone.
+    for (const char *name : {"fixed-parts", "fixed-parts-two-sided"}) {
+        for (const char *kind : {".xlsx", ".xls", ".pdf", "-reportlab.pdf"}) {
+            const QString file = QString::fromUtf8(name) + QString::fromUtf8(kind);
+            QTest::newRow(qPrintable(file)) << file;
+        }
+    }
+    QTest::newRow("fixed assets' parts with 减值准备") << "fixed-parts-impairment.xlsx";
+    QTest::newRow("fixed assets' parts with 减值准备, printed") << "fixed-parts-impairment.pdf";
+    QTest::newRow("fixed assets' parts in 万元") << "fixed-parts-wan.xlsx";
+    QTest::newRow("fixed assets' cost alone") << "fixed-cost-alone.xlsx";
 }
 
 // The balance sheet's closing balances, by the extraction and by the dialog.
@@ -108,9 +119,14 @@ void ClosureFilesTest::BalanceSheets()
     QVERIFY2(reader.ReadWorkbook(File(file), &workbook, &error), qPrintable(error));
     QMap<QString, double> values;
     QStringList notes;
-    QVERIFY2(ExtractClosureBalances(workbook, &values, &error, &notes), qPrintable(error));
+    QStringList readNotes;
+    QVERIFY2(ExtractClosureBalances(workbook, &values, &error, &notes, &readNotes), qPrintable(error));
     QCOMPARE(values, truth);
     QCOMPARE(notes, QStringList());
+    // What the page says of a balance it built of other lines.
+    const QString said = m_manifest.value(file).toObject().value("closureSaid").toString();
+    if (!said.isEmpty())
+        QVERIFY2(readNotes.contains(said), qPrintable(readNotes.join(QLatin1Char('\n'))));
 
     ClosureBalanceImportDialog dialog;
     Import(file, dialog);
