@@ -31,6 +31,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <optional>
 
 #include <cmath>
 #include <limits>
@@ -292,26 +293,33 @@ bool PrintedPartsOf(const StatementForm &form, const StatementFormMatch &match, 
     return true;
 }
 
-// A key none of whose lines the sheet prints, as the form the check read
-// it by builds one of them of the parts it does print: of the key's lines
-// so built, the one of most printed lines (固定资产 of 原价, 累计折旧 and
-// 减值准备 before 固定资产净值 of the first two). Empty where none is.
-QList<QPair<int, int>> KeyBuiltOfParts(const QString &key, const QList<StatementLine> &lines, const QString &formName)
+// The match of the form the check read the sheet's lines by; none where
+// it read them by none.
+std::optional<StatementFormMatch> MatchedForm(const QList<StatementLine> &lines, const QString &formName)
 {
     if (formName.isEmpty())
-        return {};
+        return std::nullopt;
     const QList<StatementFormMatch> matches = MatchStatementForms(lines, QStringLiteral("资产负债表"));
     const auto match = std::find_if(matches.cbegin(), matches.cend(),
                                     [&formName](const StatementFormMatch &m) { return m.form->name == formName; });
     if (match == matches.cend())
-        return {};
+        return std::nullopt;
+    return *match;
+}
+
+// A key none of whose lines the sheet prints, as the matched form builds
+// one of them of the parts it does print: of the key's lines so built, the
+// one of most printed lines (固定资产 of 原价, 累计折旧 and 减值准备 before
+// 固定资产净值 of the first two). Empty where none is.
+QList<QPair<int, int>> KeyBuiltOfParts(const QString &key, const StatementFormMatch &match)
+{
     QList<QPair<int, int>> best;
-    for (int f = 0; f < match->form->lines.size(); ++f) {
-        const ClosureBalanceKey *of = ClosureKeyOfLine(match->form->lines.at(f).key);
-        if (!of || of->key != key || match->statementLine.value(f, -1) >= 0)
+    for (int f = 0; f < match.form->lines.size(); ++f) {
+        const ClosureBalanceKey *of = ClosureKeyOfLine(match.form->lines.at(f).key);
+        if (!of || of->key != key || match.statementLine.value(f, -1) >= 0)
             continue;
         QList<QPair<int, int>> parts;
-        if (PrintedPartsOf(*match->form, *match, f, 1, &parts) && parts.size() > best.size())
+        if (PrintedPartsOf(*match.form, match, f, 1, &parts) && parts.size() > best.size())
             best = parts;
     }
     return best;
@@ -670,6 +678,8 @@ bool FillFromSheet(const ClosureSheets &sheets, int i, StatementCheck check, con
         return true;
     };
     QStringList builtNotes;
+    // Matched once, for the first key the sheet does not print.
+    std::optional<std::optional<StatementFormMatch>> form;
     for (const ClosureBalanceKey &key : ClosureBalanceKeys()) {
         double amount = 0.0;
         if (analysis.located.contains(key.key)) {
@@ -684,7 +694,11 @@ bool FillFromSheet(const ClosureSheets &sheets, int i, StatementCheck check, con
         // would build another figure.
         if (!check.breaks.isEmpty())
             continue;
-        const QList<QPair<int, int>> parts = KeyBuiltOfParts(key.key, StatementLines(sheet, ordered), check.form);
+        if (!form)
+            form = MatchedForm(StatementLines(sheet, ordered), check.form);
+        if (!*form)
+            continue;
+        const QList<QPair<int, int>> parts = KeyBuiltOfParts(key.key, **form);
         if (parts.isEmpty())
             continue;
         double sum = 0.0;
