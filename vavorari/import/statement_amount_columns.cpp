@@ -818,6 +818,74 @@ QList<int> ColumnsHolding(const TextBox &box, const StatementHeader &header)
     return columns;
 }
 
+// A word a statement prints in an amount cell instead of a figure (见附注,
+// 详见附表五, 无, 不适用, 未披露): its line's figure is told elsewhere or is
+// none. Set in its cell a gap from its line's name, it is that cell's, as a
+// sheet's own cell would hold it; glued onto the name it would make the
+// line no form's (营业收入无, 负债和所有者权益总计见附注).
+bool IsNoFigureWord(const QString &text)
+{
+    static const QRegularExpression word(QStringLiteral(
+        "^(?:(?:详|参)?见(?:附注|附表|注释)[一二三四五六七八九十百0-9０-９、.．()（）-]*|无|不适用|未披露)$"));
+    return word.match(RemoveWhitespace(text)).hasMatch();
+}
+
+// The amount column such a word stands in on its row: its middle within the
+// column's reach, on its name's side (no label column between), half a
+// glyph's gap at least past the name of its side before it; -1 otherwise.
+// A word set at its cell's left edge stands nearer the column before's
+// heading than its own: where that column holds an amount of the row (or
+// such a word before it), the word is the next column's.
+int NoFigureWordColumn(const QList<TextBox> &boxes, int j, const StatementHeader &header, double rowHeight)
+{
+    const TextBox &box = boxes.at(j);
+    if (!IsNoFigureWord(box.text))
+        return -1;
+    const int label = TextColumn(box, header);
+    const int n = header.boxes.size();
+    const auto reach = [&header, n](int c) {
+        const double from = (header.boxes.at(c - 1).CentreX() + header.boxes.at(c).CentreX()) / 2;
+        const double to = c + 1 < n ? (header.boxes.at(c).CentreX() + header.boxes.at(c + 1).CentreX()) / 2
+                                    : std::numeric_limits<double>::infinity();
+        return std::make_pair(from, to);
+    };
+    const auto holdsAmount = [&](int c) {
+        const auto [from, to] = reach(c);
+        return std::any_of(boxes.begin(), boxes.end(), [&](const TextBox &other) {
+            const bool held = IsAmountPiece(other) || (IsNoFigureWord(other.text) && other.right <= box.left);
+            return held && other.CentreX() >= from && other.CentreX() < to;
+        });
+    };
+    QList<int> columns;
+    for (int c = label + 1; c < n && !header.labelColumn.at(c); ++c) {
+        if (!header.referenceColumn.at(c) && RemoveWhitespace(header.boxes.at(c).text) != QStringLiteral("行次"))
+            columns << c;
+    }
+    int column = -1;
+    for (int k = 0; k < columns.size(); ++k) {
+        const auto [from, to] = reach(columns.at(k));
+        if (box.CentreX() < from || box.CentreX() >= to)
+            continue;
+        column = columns.at(k);
+        if (holdsAmount(column))
+            column = k + 1 < columns.size() && !holdsAmount(columns.at(k + 1)) ? columns.at(k + 1) : -1;
+    }
+    if (column < 0)
+        return -1;
+    bool named = false;
+    for (int k = 0; k < boxes.size(); ++k) {
+        const TextBox &other = boxes.at(k);
+        if (k == j || IsAmountPiece(other) || IsNoFigureWord(other.text) || TextColumn(other, header) != label)
+            continue;
+        if (other.left >= box.right)
+            continue;
+        if (other.right > box.left - 0.5 * rowHeight)
+            return -1;
+        named = true;
+    }
+    return named ? column : -1;
+}
+
 struct Amount
 {
     int row = 0;
@@ -1344,6 +1412,11 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
             }
             if (references.at(r).contains(j))
                 continue;
+            const int worded = issuerRow ? -1 : NoFigureWordColumn(boxes, j, header, rows.at(r).height);
+            if (worded >= 0) {
+                placed[r][worded].append(box);
+                continue;
+            }
             if (issuerRow || !IsAmountPiece(box) || InsideName(boxes, j, rows.at(r).height)
                 || ClosesTheName(boxes, j, rows.at(r).height)) {
                 placed[r][TextColumn(box, header)].append(box);

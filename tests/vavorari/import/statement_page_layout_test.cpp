@@ -188,6 +188,8 @@ private slots:
     void OneAmountColumnReadsUnlessThePrintCutIt();
     void NoteReferencesStayOffTheNames_data();
     void NoteReferencesStayOffTheNames();
+    void WordsInAmountCellsAreTheirCells_data();
+    void WordsInAmountCellsAreTheirCells();
     void APeriodLineHeadsNoColumn_data();
     void APeriodLineHeadsNoColumn();
     void StatementsOneBelowTheOther_data();
@@ -1827,6 +1829,87 @@ void StatementPageLayoutTest::NoteReferencesStayOffTheNames()
     QCOMPARE(RemoveWhitespace(sheet.CellText(row, 1)), reference);
     QCOMPARE(sheet.CellNumber(row, 2), 261316845.66);
     QCOMPARE(sheet.CellNumber(row, 3), 220510244.64);
+}
+
+void StatementPageLayoutTest::WordsInAmountCellsAreTheirCells_data()
+{
+    QTest::addColumn<QList<TextBox>>("line");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("closing");  // its amount, or its word
+    QTest::addColumn<QString>("opening");
+    const TextBox opening = Box("800.00", 512, 721, 538.7, 730.2);
+    QTest::newRow("a note's word, the other column's amount")
+        << QList<TextBox>{Box("在建工程", 57, 721, 91.8, 730.2), Box("见附注", 380, 721, 406.1, 730.2), opening}
+        << "在建工程" << "见附注" << "800.00";
+    QTest::newRow("a word in each column")
+        << QList<TextBox>{Box("在建工程", 57, 721, 91.8, 730.2), Box("无", 380, 721, 388.7, 730.2),
+                          Box("无", 512, 721, 520.7, 730.2)}
+        << "在建工程" << "无" << "无";
+    QTest::newRow("after the grand total, a glyph on")
+        << QList<TextBox>{Box("负债和所有者权益（或股东权益）总计", 57, 721, 330.4, 730.2),
+                          Box("详见附注五", 339.6, 721, 383.1, 730.2), opening}
+        << "负债和所有者权益（或股东权益）总计" << "详见附注五" << "800.00";
+    QTest::newRow("set at the cell's right")
+        << QList<TextBox>{Box("在建工程", 57, 721, 91.8, 730.2), Box("不适用", 388.6, 721, 414.7, 730.2), opening}
+        << "在建工程" << "不适用" << "800.00";
+    // An office suite's print sets it at its cell's left edge, nearer the
+    // heading before than its own.
+    QTest::newRow("at its cell's edge, after the column before's amount")
+        << QList<TextBox>{Box("在建工程", 57, 721, 91.8, 730.2), Box("50,000.00", 380, 721, 414.7, 730.2),
+                          Box("无", 415.5, 721, 424.2, 730.2)}
+        << "在建工程" << "50000" << "无";
+    // The name's own glyphs, however the print spaces them, and a word run
+    // into its name stay the name's.
+    QTest::newRow("a name spaced glyph by glyph")
+        << (Spread({"无", "形", "资", "产"}, 57, 98, 721, 730.2) + QList<TextBox>{opening}) << "无形资产" << ""
+        << "800.00";
+    QTest::newRow("touching the name")
+        << QList<TextBox>{Box("负债和所有者权益（或股东权益）总计", 57, 721, 330.4, 730.2),
+                          Box("见附注", 332.6, 721, 358.7, 730.2), opening}
+        << "负债和所有者权益（或股东权益）总计见附注" << "" << "800.00";
+    QTest::newRow("under the names' heading")
+        << QList<TextBox>{Box("在建工程", 57, 721, 91.8, 730.2), Box("无", 150, 721, 158.7, 730.2), opening}
+        << "在建工程无" << "" << "800.00";
+    QTest::newRow("another word of a name")
+        << QList<TextBox>{Box("在建工程", 57, 721, 91.8, 730.2), Box("详情", 380, 721, 397.4, 730.2), opening}
+        << "在建工程详情" << "" << "800.00";
+}
+
+// A word a statement prints in an amount cell (见附注, 无, 不适用) is that
+// cell's text, as a sheet holds it, never the rest of its line's name.
+void StatementPageLayoutTest::WordsInAmountCellsAreTheirCells()
+{
+    QFETCH(QList<TextBox>, line);
+    QFETCH(QString, name);
+    QFETCH(QString, closing);
+    QFETCH(QString, opening);
+    QList<TextBox> page = {
+        Box("资产负债表", 260, 800, 335, 810),     Box("项目", 146, 773.9, 162.3, 781.6),
+        Box("附注", 269.7, 774.1, 286.7, 781.6), Box("期末余额", 341.8, 773.8, 377.5, 781.6),
+        Box("上年年末余额", 456, 773.8, 509.7, 781.6),
+    };
+    const QStringList names = {QStringLiteral("货币资金"), QStringLiteral("应收账款"), QStringLiteral("存货")};
+    for (int i = 0; i < names.size(); ++i) {
+        const double bottom = 760 - 12.8 * i;
+        page << Box(names.at(i), 57, bottom, 57 + 8.7 * names.at(i).size(), bottom + 9.2)
+             << Box("1,000.00", 380, bottom, 414.7, bottom + 9.2) << Box("800.00", 512, bottom, 538.7, bottom + 9.2);
+    }
+    // A line of amounts under it, as a statement goes on past such a line.
+    page << line << Box("非流动资产合计", 57, 708.2, 117.9, 717.4) << Box("1,000.00", 380, 708.2, 414.7, 717.4)
+         << Box("800.00", 512, 708.2, 538.7, 717.4);
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int row = RowOf(sheet, names.last()) + 1;
+    QCOMPARE(RemoveWhitespace(sheet.CellText(row, 0)), name);
+    if (!closing.isEmpty() && closing.front().isDigit())
+        QCOMPARE(sheet.CellNumber(row, 2), closing.toDouble());
+    else
+        QCOMPARE(RemoveWhitespace(sheet.CellText(row, 2)), closing);
+    if (!opening.isEmpty() && opening.front().isDigit())
+        QCOMPARE(sheet.CellNumber(row, 3), opening.toDouble());
+    else
+        QCOMPARE(RemoveWhitespace(sheet.CellText(row, 3)), opening);
 }
 
 void StatementPageLayoutTest::APeriodLineHeadsNoColumn_data()
