@@ -841,7 +841,6 @@ int NoFigureWordColumn(const QList<TextBox> &boxes, int j, const StatementHeader
     const TextBox &box = boxes.at(j);
     if (!IsNoFigureWord(box.text))
         return -1;
-    const int label = TextColumn(box, header);
     const int n = header.boxes.size();
     const auto reach = [&header, n](int c) {
         const double from = (header.boxes.at(c - 1).CentreX() + header.boxes.at(c).CentreX()) / 2;
@@ -856,19 +855,26 @@ int NoFigureWordColumn(const QList<TextBox> &boxes, int j, const StatementHeader
             return held && other.CentreX() >= from && other.CentreX() < to;
         });
     };
-    QList<int> columns;
-    for (int c = label + 1; c < n && !header.labelColumn.at(c); ++c) {
-        if (!header.referenceColumn.at(c) && RemoveWhitespace(header.boxes.at(c).text) != QStringLiteral("行次"))
-            columns << c;
-    }
+    const auto amountColumn = [&header](int c) {
+        return !header.labelColumn.at(c) && !header.referenceColumn.at(c)
+               && RemoveWhitespace(header.boxes.at(c).text) != QStringLiteral("行次");
+    };
+    // Its side by the column it stands in: a word set at its cell's right
+    // edge may stand past where the next side's names are taken to start.
     int column = -1;
-    for (int k = 0; k < columns.size(); ++k) {
-        const auto [from, to] = reach(columns.at(k));
-        if (box.CentreX() < from || box.CentreX() >= to)
-            continue;
-        column = columns.at(k);
-        if (holdsAmount(column))
-            column = k + 1 < columns.size() && !holdsAmount(columns.at(k + 1)) ? columns.at(k + 1) : -1;
+    for (int c = 1; c < n; ++c) {
+        const auto [from, to] = reach(c);
+        if (amountColumn(c) && box.CentreX() >= from && box.CentreX() < to)
+            column = c;
+    }
+    if (column < 0)
+        return -1;
+    int label = column;
+    while (label > 0 && !header.labelColumn.at(label))
+        --label;
+    if (holdsAmount(column)) {
+        const int next = column + 1;
+        column = next < n && amountColumn(next) && !holdsAmount(next) ? next : -1;
     }
     if (column < 0)
         return -1;
