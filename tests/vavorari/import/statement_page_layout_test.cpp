@@ -190,6 +190,7 @@ private slots:
     void NoteReferencesStayOffTheNames();
     void WordsInAmountCellsAreTheirCells_data();
     void WordsInAmountCellsAreTheirCells();
+    void AWordAtItsCellsRightEdgeKeepsToItsSide();
     void APeriodLineHeadsNoColumn_data();
     void APeriodLineHeadsNoColumn();
     void StatementsOneBelowTheOther_data();
@@ -1910,6 +1911,28 @@ void StatementPageLayoutTest::WordsInAmountCellsAreTheirCells()
         QCOMPARE(sheet.CellNumber(row, 3), opening.toDouble());
     else
         QCOMPARE(RemoveWhitespace(sheet.CellText(row, 3)), opening);
+}
+
+// A word set at its cell's right edge, the assets' last column, stands past
+// where the claims' names are taken to start: it is still the assets' cell.
+void StatementPageLayoutTest::AWordAtItsCellsRightEdgeKeepsToItsSide()
+{
+    QList<TextBox> page = TwoSidedPage();
+    page << Box("在建工程", 20, 666, 60, 676) << Box("2", 105, 666, 110, 676) << Box("50,000.00", 145, 666, 180, 676)
+         << Box("无", 231, 666, 240, 676) << Box("实收资本", 280, 666, 320, 676) << Box("32", 385, 666, 392, 676)
+         << Box("500.00", 430, 666, 460, 676) << Box("500.00", 490, 666, 520, 676);
+    page << Box("资产总计", 20, 652, 60, 662) << Box("3", 105, 652, 110, 662) << Box("51,000.00", 145, 652, 180, 662)
+         << Box("800.00", 215, 652, 240, 662) << Box("负债和所有者权益总计", 280, 652, 380, 662)
+         << Box("33", 385, 652, 392, 662) << Box("1,000.00", 425, 652, 460, 662) << Box("900.00", 490, 652, 520, 662);
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int row = RowOf(sheet, QStringLiteral("在建工程"));
+    QVERIFY(row > 0);
+    QCOMPARE(sheet.CellNumber(row, 2), 50000.0);
+    QCOMPARE(sheet.CellText(row, 3), QStringLiteral("无"));
+    QCOMPARE(sheet.CellText(row, 4), QStringLiteral("实收资本"));
+    QCOMPARE(sheet.CellNumber(row, 6), 500.0);
 }
 
 void StatementPageLayoutTest::APeriodLineHeadsNoColumn_data()
