@@ -458,10 +458,13 @@ bool ReadPeriod(IncomeSheet &in, StatementFigures *figures, QString *errorText)
             continue;
         in.currentYearWord = in.currentYearWord || StartsWithAny(text, {"本年", "全年"});
         in.priorWord = in.priorWord || IsPriorHeading(text) || !in.datedComparison.isEmpty();
-        // A column headed by its year alone covers that year.
+        // A column headed by its year alone covers that year; by a month
+        // (2024-12, as sites head a year's report) the year to its end.
         const int year = position.first >= in.headingRow ? YearAloneHeading(text) : 0;
-        const QString words = year != 0 ? QStringLiteral("%1年度").arg(year)
-                                        : StatementPeriodWords(in.sheet, position.first, position.second);
+        const QDate month = position.first >= in.headingRow && year == 0 ? DateOnlyHeading(text) : QDate();
+        const QString words = year != 0        ? QStringLiteral("%1年度").arg(year)
+                              : month.isValid() ? month.toString(Qt::ISODate)
+                                                : StatementPeriodWords(in.sheet, position.first, position.second);
         if (position.first >= in.headingRow && priorColumns.contains(position.second)) {
             if (ownPeriod && position.second == chosen.current)
                 own.Add(words);
