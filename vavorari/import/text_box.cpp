@@ -299,8 +299,10 @@ QDate ReportHeadingDay(const QString &text)
                                                                                   : QDate(year, 12, 31);
 }
 
-QDate DateOnlyHeading(const QString &text)
+QDate DateOnlyHeading(const QString &text, bool *monthAlone)
 {
+    if (monthAlone)
+        *monthAlone = false;
     // A year and month (2024-12, 2024/12, 2024年12月) dates the month's end.
     // 2024.12 is none: an amount of two decimals reads so.
     static const QRegularExpression dated(QStringLiteral(
@@ -318,6 +320,8 @@ QDate DateOnlyHeading(const QString &text)
         return QDate(year, 12, 31);
     if (match.capturedLength(8) > 0 || match.capturedLength(9) > 0) {
         const QDate month(year, match.captured(match.capturedLength(8) > 0 ? 8 : 9).toInt(), 1);
+        if (monthAlone)
+            *monthAlone = month.isValid();
         return month.isValid() ? QDate(year, month.month(), month.daysInMonth()) : QDate();
     }
     const bool chinese = !match.captured(2).isEmpty();
