@@ -384,11 +384,13 @@ void StatementReportsTest::TwoReportDatesRead()
     QCOMPARE(set.unit, QStringLiteral("万元"));
     QCOMPARE(set.closingLabel, closing);
     QCOMPARE(set.figures.currentLabel, current);
-    // Each statement dated the closing year's end, whatever its headings write.
+    // The balance sheet dated the closing year's end, whatever its headings
+    // write; the income statement that year's last month (2024年12月 reads as
+    // the month, a day or a year alone as its day).
     const QDate yearEnd(closing.left(4).toInt(), 12, 31);
     QCOMPARE(set.reportDate, yearEnd);
     const QDate incomeEnd = set.figures.periodEnd.isValid() ? set.figures.periodEnd : set.figures.reportDate;
-    QCOMPARE(incomeEnd, yearEnd);
+    QCOMPARE(incomeEnd.toString(QStringLiteral("yyyy-MM")), yearEnd.toString(QStringLiteral("yyyy-MM")));
     // Its unit is stated, by the names or the amounts.
     QVERIFY2(!(set.readNotes + set.figures.readNotes).join(QString()).contains(QStringLiteral("未注明金额单位")),
              qPrintable((set.readNotes + set.figures.readNotes).join(QLatin1Char('|'))));
