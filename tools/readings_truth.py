@@ -355,6 +355,9 @@ def says_latest_two_periods(note):
     left = said.group(4)[:-len(spoken)].split("、")
 
     def day(period):
+        # A broker's forecast (2025E) is no period read: the earliest.
+        if re.match(r"^(?:19|20)[0-9]{2}E", period):
+            return (0, 0, 0)
         found = re.match(r"^(?:FY)?((?:19|20)[0-9]{2})(?:[-/.年]([0-9]{1,2}))?(?:[-/.月]([0-9]{1,2}))?", period)
         if not found:
             return None

@@ -710,6 +710,18 @@ void ReadingsDiffTest::HeldToTruth_data()
             << (said.second ? QString() : QStringLiteral("regressions: variants/names"))
             << (said.second ? QString() : QStringLiteral("analysis: import read notes: ") + note) << (said.second ? 0 : 1) << 0;
     }
+    // Brokers' headings: the years reported read, their forecasts (2025E)
+    // left, is due; a forecast read, a misreading.
+    for (const auto &said : {qMakePair(QStringLiteral("2024A、2023A两期，其余2026E、2025E"), true),
+                             qMakePair(QStringLiteral("2026E、2025E两期，其余2024A、2023A"), false),
+                             qMakePair(QStringLiteral("2026E、2024A两期，其余2025E、2023A"), false)}) {
+        const QString note = QStringLiteral("利润表（工作表“利润表”）按报告期分列4期（2026E、2025E、2024A、2023A），已读取")
+                             + said.first + QStringLiteral("两期未读取");
+        QTest::newRow(qPrintable(QStringLiteral("the periods read beside forecasts, said: ") + said.first))
+            << read << With(read, QStringLiteral("import/sets/0/readNotes"), QJsonArray {note})
+            << (said.second ? QString() : QStringLiteral("regressions: variants/names"))
+            << (said.second ? QString() : QStringLiteral("analysis: import read notes: ") + note) << (said.second ? 0 : 1) << 0;
+    }
     QTest::newRow("a notice of one set")
         << read << With(read, QStringLiteral("check/review/choiceNote"), "文件含合并报表与母公司报表，已采用合并报表")
         << QStringLiteral("regressions: variants/names")

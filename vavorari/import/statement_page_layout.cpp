@@ -104,7 +104,14 @@ void JoinWrappedPeriodHeadings(QList<TextBox> &working)
                     const bool aligned = std::fabs(rest.left - first.left) <= row.height
                                          || std::fabs(rest.CentreX() - first.CentreX()) <= row.height
                                          || std::fabs(rest.right - first.right) <= row.height;
-                    if (!period(word) && aligned && period(word + RemoveWhitespace(rest.text)))
+                    // A month alone (2024年12月) is a heading, or the first
+                    // line of its day's (31日 under it).
+                    const QString joined = word + RemoveWhitespace(rest.text);
+                    bool month = false;
+                    const bool monthFirst = DateOnlyHeading(word, &month).isValid() && month;
+                    bool monthJoined = false;
+                    const bool dayJoined = DateOnlyHeading(joined, &monthJoined).isValid() && !monthJoined;
+                    if (aligned && (monthFirst ? dayJoined : !period(word) && period(joined)))
                         found.append({first, rest});
                 }
             }

@@ -270,10 +270,16 @@ bool IsReferenceHeader(const QString &text)
 
 int YearAloneHeading(const QString &text)
 {
-    static const QRegularExpression year(QStringLiteral("^((?:19|20)[0-9]{2})(?:年度?)?(?:[(][^()]*元[^()]*[)])?$"));
+    // 2024A is a broker's reported (actual) year, set apart from its
+    // forecasts (2025E); FY2024 a fiscal year, which a Chinese company's
+    // calendar year is. FY24 names no century and is no year here.
+    static const QRegularExpression year(
+        QStringLiteral("^(?:((?:19|20)[0-9]{2})(?:年度?|A)?|FY((?:19|20)[0-9]{2}))(?:[(][^()]*元[^()]*[)])?$"));
     const QRegularExpressionMatch match =
         year.match(text.normalized(QString::NormalizationForm_KC).remove(QRegularExpression(QStringLiteral("\\s"))));
-    return match.hasMatch() ? match.captured(1).toInt() : 0;
+    if (!match.hasMatch())
+        return 0;
+    return (match.capturedLength(1) > 0 ? match.captured(1) : match.captured(2)).toInt();
 }
 
 QDate ReportHeadingDay(const QString &text)
@@ -293,10 +299,15 @@ QDate ReportHeadingDay(const QString &text)
                                                                                   : QDate(year, 12, 31);
 }
 
-QDate DateOnlyHeading(const QString &text)
+QDate DateOnlyHeading(const QString &text, bool *monthAlone)
 {
+    if (monthAlone)
+        *monthAlone = false;
+    // A year and month (2024-12, 2024/12, 2024年12月) dates the month's end.
+    // 2024.12 is none: an amount of two decimals reads so.
     static const QRegularExpression dated(QStringLiteral(
-        "^((?:19|20)[0-9]{2})(?:年([0-9]{1,2})月([0-9]{1,2})日|([-/.])([0-9]{1,2})\\4([0-9]{1,2})|(年度))"
+        "^((?:19|20)[0-9]{2})(?:年([0-9]{1,2})月([0-9]{1,2})日|([-/.])([0-9]{1,2})\\4([0-9]{1,2})|(年度)"
+        "|[-/]([0-9]{1,2})|年([0-9]{1,2})月)"
         "(?:[(][^()]*元[^()]*[)])?$"));
     const QDate reported = ReportHeadingDay(text);
     if (reported.isValid())
@@ -307,6 +318,12 @@ QDate DateOnlyHeading(const QString &text)
     const int year = match.captured(1).toInt();
     if (!match.captured(7).isEmpty())
         return QDate(year, 12, 31);
+    if (match.capturedLength(8) > 0 || match.capturedLength(9) > 0) {
+        const QDate month(year, match.captured(match.capturedLength(8) > 0 ? 8 : 9).toInt(), 1);
+        if (monthAlone)
+            *monthAlone = month.isValid();
+        return month.isValid() ? QDate(year, month.month(), month.daysInMonth()) : QDate();
+    }
     const bool chinese = !match.captured(2).isEmpty();
     return QDate(year, match.captured(chinese ? 2 : 5).toInt(), match.captured(chinese ? 3 : 6).toInt());
 }

@@ -697,10 +697,11 @@ bool ReadColumnsAndItems(BalanceSheetReading &in, QString *errorText)
             // reaches first, and never on a label column.
             if (row >= in.headerRow && in.olderColumns.contains(column))
                 continue;
-            // A column headed by its year alone is that year's end.
-            const int year = row == in.headerRow ? YearAloneHeading(text) : 0;
+            // A column headed by its year alone is that year's end, by a
+            // month (2024-12) that month's.
+            const QDate day = row == in.headerRow ? ColumnHeadingDate(text) : QDate();
             (row >= in.headerRow && in.opening.Holds(column) ? in.openingDates : in.collector)
-                .Add(year != 0 ? QDate(year, 12, 31).toString(Qt::ISODate) : StatementPeriodWords(sheet, row, column));
+                .Add(day.isValid() ? day.toString(Qt::ISODate) : StatementPeriodWords(sheet, row, column));
             continue;
         }
         // The items from the assets' group on.

@@ -201,14 +201,19 @@ QVector<QString> AmountHeadings(const WorkbookSheet &sheet, int headingRow, int 
     QVector<QString> headings(sheet.LastColumn());
     for (int column = 0; column < sheet.LastColumn(); ++column)
         headings[column] = StatementScanText(sheet, headingRow, column);
+    // A month alone under a heading (本月数 over 2024年11月) is that heading's
+    // span, as other dated spans are; a day heads a column of its own.
+    const auto day = [](const QString &text) {
+        bool month = false;
+        return DateOnlyHeading(text, &month).isValid() && !month;
+    };
     for (int row = headingRow + 1; row < revenueRow; ++row) {
         for (int column = 0; column < sheet.LastColumn(); ++column) {
             const QString text = StatementScanText(sheet, row, column);
             const QString &above = headings.at(column);
             if (StartsWithAny(text, {"本年", "全年"}) || StartsWithMonthWord(text) || IsPriorHeading(text)
-                || DateOnlyHeading(text).isValid() || HeadingSpanOfWords(text) != HeadingSpan::None
-                || (IsDatedSpanHeading(text) && CellHeadingSpan(above) == HeadingSpan::None
-                    && !DateOnlyHeading(above).isValid()))
+                || day(text) || HeadingSpanOfWords(text) != HeadingSpan::None
+                || (IsDatedSpanHeading(text) && CellHeadingSpan(above) == HeadingSpan::None && !day(above)))
                 headings[column] = text;
         }
     }
@@ -458,10 +463,16 @@ bool ReadPeriod(IncomeSheet &in, StatementFigures *figures, QString *errorText)
             continue;
         in.currentYearWord = in.currentYearWord || StartsWithAny(text, {"本年", "全年"});
         in.priorWord = in.priorWord || IsPriorHeading(text) || !in.datedComparison.isEmpty();
-        // A column headed by its year alone covers that year.
+        // A column headed by its year alone covers that year; by a month
+        // (2024-12, as sites head a report) it is dated that month's end, as
+        // a day heading is. 2024年12月 stays the month's span it was read as.
         const int year = position.first >= in.headingRow ? YearAloneHeading(text) : 0;
-        const QString words = year != 0 ? QStringLiteral("%1年度").arg(year)
-                                        : StatementPeriodWords(in.sheet, position.first, position.second);
+        const QDate month = position.first >= in.headingRow && year == 0 && !IsDatedSpanHeading(text)
+                                ? DateOnlyHeading(text)
+                                : QDate();
+        const QString words = year != 0        ? QStringLiteral("%1年度").arg(year)
+                              : month.isValid() ? month.toString(Qt::ISODate)
+                                                : StatementPeriodWords(in.sheet, position.first, position.second);
         if (position.first >= in.headingRow && priorColumns.contains(position.second)) {
             if (ownPeriod && position.second == chosen.current)
                 own.Add(words);

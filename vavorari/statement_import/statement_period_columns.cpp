@@ -16,14 +16,16 @@ constexpr int kHeadRows = 10;
 constexpr int kFewestPeriods = 3;
 
 // A report date or period as a column's heading: 2023-12-31, 2023年12月31日,
-// 2023年度, 2023, 2019年三季报, 2019年中报, 2013年年报, and a quarter's end
-// without separators as some sites export it (报表日期 | 20231231 | 20230930).
+// 2023年度, 2023, 2023-12, 2023A, FY2023, 2019年三季报, 2019年中报, 2013年年报,
+// and a quarter's end without separators as some sites export it (报表日期 |
+// 20231231 | 20230930). A broker's forecast (2025E) heads a period's column
+// as well, to be listed, never read (PeriodDay dates it none).
 bool IsReportPeriod(const QString &words)
 {
     static const QRegularExpression period(QStringLiteral(
         "^(?:19|20)[0-9]{2}(?:年?(?:年报|年度报告|中报|半年报|半年度报告|一季报|三季报|第[一二三四1-4]季度报告?)?"
-        "|0331|0630|0930|1231)$"));
-    return DateOnlyHeading(words).isValid() || period.match(words).hasMatch();
+        "|0331|0630|0930|1231|E(?:[(（][^()（）]*元[^()（）]*[)）])?)$"));
+    return DateOnlyHeading(words).isValid() || YearAloneHeading(words) != 0 || period.match(words).hasMatch();
 }
 
 // An item's label over the names: the statement's own heading row. A
@@ -57,7 +59,8 @@ QStringList PeriodsOf(const WorkbookSheet &sheet, bool item)
     return {};
 }
 
-// The day a period ends: 2024, 2024年度 and 2024年报 the year's end.
+// The day a period ends: 2024, 2024A, 2024年度 and 2024年报 the year's end,
+// 2024-12 the month's; a forecast (2025E) none.
 QDate PeriodDay(const QString &period)
 {
     const QString words = RemoveWhitespace(period);
@@ -112,7 +115,14 @@ QString LatestPeriodsNote(const WorkbookSheet &sheet, StatementSheetKind kind)
     }
     if (periods.size() < kFewestPeriods)
         return QString();
-    QStringList latest = periods;
+    // The latest two dated: a forecast, dated none, is never one read.
+    QStringList latest;
+    for (const QString &period : periods) {
+        if (PeriodDay(period).isValid())
+            latest << period;
+    }
+    if (latest.size() < 2)
+        return QString();
     std::stable_sort(latest.begin(), latest.end(),
                      [](const QString &a, const QString &b) { return PeriodDay(a) > PeriodDay(b); });
     const QStringList taken = latest.mid(0, 2);

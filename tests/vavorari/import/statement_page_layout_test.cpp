@@ -4587,6 +4587,10 @@ void StatementPageLayoutTest::PeriodHeadingsWrappedInTheirCells_data()
     QTest::newRow("the day's number with it, centred") << QStringList{"2024 年 12 月", "31 日"}
                                                        << QStringList{"2023 年 12 月", "31 日"} << 1 << 0.0;
     QTest::newRow("dates at the right") << QStringList{"2024年12月31", "日"} << QStringList{"2023年12月31", "日"} << 2 << 0.0;
+    // A month heads a column of its own, or the first line of its day's heading.
+    QTest::newRow("the day's number under its month, at the left") << QStringList{"2024年12月", "31日"}
+                                                                  << QStringList{"2023年12月", "31日"} << 0 << 0.0;
+    QTest::newRow("a month's year wrapped") << QStringList{"2024年", "12月"} << QStringList{"2023年", "12月"} << 0 << 0.0;
     // A cell of one line centred down its row: 项目 and 附注 between the
     // wrapped heading's lines, the first over their row, the rest under it.
     QTest::newRow("dates centred, the labels between their lines")

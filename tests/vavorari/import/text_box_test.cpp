@@ -153,9 +153,25 @@ void TextBoxTest::DateHeadings_data()
     QTest::newRow("a first quarter's report") << "2024一季报" << QDate(2024, 3, 31);
     QTest::newRow("a third quarter's report") << "2024年三季报" << QDate(2024, 9, 30);
     QTest::newRow("a year's report with its unit") << "2024年报(万元)" << QDate(2024, 12, 31);
+    // A year and month, as sites and terminals head a report, its last day.
+    QTest::newRow("a month") << "2023年12月" << QDate(2023, 12, 31);
+    QTest::newRow("a month, dashed") << "2024-12" << QDate(2024, 12, 31);
+    QTest::newRow("a month, slashed") << "2024/06" << QDate(2024, 6, 30);
+    QTest::newRow("a month of a leap year") << "2024-2" << QDate(2024, 2, 29);
+    QTest::newRow("a quarter's month") << "2024年9月" << QDate(2024, 9, 30);
+    QTest::newRow("a month with its unit") << "2024-12(万元)" << QDate(2024, 12, 31);
+    QTest::newRow("a month, full-width") << "２０２４－１２（万元）" << QDate(2024, 12, 31);
+    // An amount of two decimals, no month; no month of the year.
+    QTest::newRow("a year and a dot") << "2024.12" << QDate();
+    QTest::newRow("no such month") << "2024-13" << QDate();
+    QTest::newRow("a month in a sentence") << "截至2024-12" << QDate();
+    QTest::newRow("a line number") << "12" << QDate();
+    QTest::newRow("a month and more") << "2024-12月报" << QDate();
+    // A broker's actual year and a forecast: years alone, no dates.
+    QTest::newRow("an actual year") << "2024A" << QDate();
+    QTest::newRow("a forecast") << "2025E" << QDate();
     // Headings that carry more than a date, and dates that do not exist.
     QTest::newRow("closing word before") << "期末余额(2023年12月31日)" << QDate();
-    QTest::newRow("a month") << "2023年12月" << QDate();
     QTest::newRow("a range") << "2023年1-12月" << QDate();
     QTest::newRow("mixed separators") << "2023-12/31" << QDate();
     QTest::newRow("no such day") << "2023年2月30日" << QDate();

@@ -166,6 +166,25 @@ private:
     QJsonObject m_truth;
 };
 
+namespace {
+
+// The report headings of brokers' and terminals' exports (make_period_exports.py's site files).
+struct SiteForm {
+    const char *name;
+    const char *pattern;   // of a year
+    const char *closing;   // the balance sheet's closing label of 2024
+    const char *current;   // the income statement's current label of 2024
+};
+
+QList<SiteForm> SiteForms()
+{
+    return {{"actual", "%1A", "2024-12-31", "2024年度"},      {"fy", "FY%1", "2024-12-31", "2024年度"},
+            {"month", "%1-12", "2024-12", "2024-12"},         {"month-slash", "%1/12", "2024/12", "2024/12"},
+            {"month-words", "%1年12月", "2024年12月", "2024年12月"}, {"month-unit", "%1-12(万元)", "2024-12(万元)", "2024-12(万元)"}};
+}
+
+}  // namespace
+
 void StatementReportsTest::initTestCase()
 {
     m_tree.UseOwnLocalAppData();
@@ -264,6 +283,18 @@ void StatementReportsTest::ReportDatesInColumnsRefused_data()
     QTest::newRow("IFRS words") << QStringLiteral("hk-ifrs.xlsx") << QStringList(years.mid(0, 4));
     QTest::newRow("quarter ends without separators, as numbers")
         << QStringLiteral("quarter-ends.xls") << QStringList{"20240930", "20231231", "20230930", "20221231"};
+    // Brokers' and terminals' headings, each of five years; LibreOffice's .xls alike.
+    for (const auto &form : SiteForms()) {
+        QStringList five;
+        for (int year = 2024; year > 2019; --year)
+            five << QString::fromUtf8(form.pattern).arg(year);
+        for (const char *kind : {"xlsx", "xls"})
+            QTest::addRow("%s, five years, .%s", form.name, kind)
+                << QStringLiteral("site-%1-five.%2").arg(QLatin1String(form.name), QLatin1String(kind)) << five;
+    }
+    // A broker's forecasts listed with the years reported.
+    QTest::newRow("forecasts first") << QStringLiteral("site-estimates-dates.xlsx")
+                                     << QStringList{"2026E", "2025E", "2024A", "2023A"};
 }
 
 // A data site's export with its report dates in columns is no one
@@ -322,6 +353,19 @@ void StatementReportsTest::TwoReportDatesRead_data()
     QTest::newRow("bare years, LibreOffice's print") << "printed-bare-years.pdf" << "2024-12-31" << named << "2024年度";
     QTest::newRow("bare years set right, LibreOffice's print") << "right-years.pdf" << "2024-12-31" << named << "2024年度";
     QTest::newRow("bare years drawn by a program") << "drawn-years.pdf" << "2024-12-31" << named << "2024年度";
+    // Brokers' and terminals' headings (2024A, FY2024, 2024-12), under 报告日期
+    // and under 项目, LibreOffice's .xls and print of them; some drawn so.
+    for (const auto &form : SiteForms()) {
+        for (const char *file : {"site-%1-two.xlsx", "site-%1-two.xls", "site-%1-two.pdf", "site-%1-item-two.xlsx",
+                                 "site-%1-item-two.xls"})
+            QTest::newRow(qPrintable(QString::fromLatin1(file).arg(QLatin1String(form.name))))
+                << QString::fromLatin1(file).arg(QLatin1String(form.name)) << QString::fromUtf8(form.closing) << named
+                << QString::fromUtf8(form.current);
+    }
+    for (const auto &form : SiteForms().mid(0, 3))
+        QTest::newRow(qPrintable(QStringLiteral("drawn-site-%1.pdf").arg(QLatin1String(form.name))))
+            << QStringLiteral("drawn-site-%1.pdf").arg(QLatin1String(form.name)) << QString::fromUtf8(form.closing)
+            << named << QString::fromUtf8(form.current);
 }
 
 void StatementReportsTest::TwoReportDatesRead()
@@ -340,6 +384,13 @@ void StatementReportsTest::TwoReportDatesRead()
     QCOMPARE(set.unit, QStringLiteral("万元"));
     QCOMPARE(set.closingLabel, closing);
     QCOMPARE(set.figures.currentLabel, current);
+    // The balance sheet dated the closing year's end, whatever its headings
+    // write; the income statement that year's last month (2024年12月 reads as
+    // the month, a day or a year alone as its day).
+    const QDate yearEnd(closing.left(4).toInt(), 12, 31);
+    QCOMPARE(set.reportDate, yearEnd);
+    const QDate incomeEnd = set.figures.periodEnd.isValid() ? set.figures.periodEnd : set.figures.reportDate;
+    QCOMPARE(incomeEnd.toString(QStringLiteral("yyyy-MM")), yearEnd.toString(QStringLiteral("yyyy-MM")));
     // Its unit is stated, by the names or the amounts.
     QVERIFY2(!(set.readNotes + set.figures.readNotes).join(QString()).contains(QStringLiteral("未注明金额单位")),
              qPrintable((set.readNotes + set.figures.readNotes).join(QLatin1Char('|'))));
@@ -377,6 +428,19 @@ void StatementReportsTest::SeveralPeriodsUnderTheItemsLabelSaid_data()
         << "item-dates-wide.pdf" << "2023-12-31、2022-12-31" << "其余2021-12-31、2020-12-31、2019-12-31三期未读取" << true;
     QTest::newRow("drawn by a program, two years a page")
         << "drawn-item-years.pdf" << "2024、2023" << "其余2022、2021两期未读取" << true;
+    // Brokers' and terminals' headings of five years, LibreOffice's .xls and print.
+    for (const auto &form : SiteForms()) {
+        const QString pattern = QString::fromUtf8(form.pattern);
+        const QString taken = pattern.arg(2024) + QStringLiteral("、") + pattern.arg(2023);
+        const QString left = QStringLiteral("其余%1、%2、%3三期未读取").arg(pattern.arg(2022), pattern.arg(2021), pattern.arg(2020));
+        for (const char *kind : {"xlsx", "xls", "pdf"})
+            QTest::addRow("%s, five years, .%s", form.name, kind)
+                << QStringLiteral("site-%1-item-five.%2").arg(QLatin1String(form.name), QLatin1String(kind)) << taken
+                << left << true;
+    }
+    // A broker's forecasts before the years reported are listed, never read.
+    for (const char *file : {"site-estimates.xlsx", "site-estimates.xls"})
+        QTest::newRow(file) << QString::fromLatin1(file) << "2024A、2023A" << "其余2026E、2025E两期未读取" << true;
 }
 
 // A statement several periods wide under its items' own label (项目, 科目)
@@ -504,6 +568,18 @@ void StatementReportsTest::WhatReportDatesInColumnsAre_data()
     QTest::newRow("a statement's heading") << QStringList{"项目", "2022年12月31日", "2023年12月31日", "2024年12月31日"}
                                            << 0;
     QTest::newRow("two periods") << QStringList{"报告日期", "2023-12-31", "2022-12-31"} << 0;
+    // Brokers' and terminals' headings, a forecast among them.
+    QTest::newRow("actual years") << QStringList{"报告日期", "2024A", "2023A", "2022A"} << 3;
+    QTest::newRow("fiscal years") << QStringList{"报告日期", "FY2024", "FY2023", "FY2022"} << 3;
+    QTest::newRow("months") << QStringList{"报告日期", "2024-12", "2023-12", "2022-12"} << 3;
+    QTest::newRow("months in words, a unit") << QStringList{"报告日期", "2024年12月(万元)", "2023年12月(万元)", "2022年12月(万元)"} << 3;
+    QTest::newRow("forecasts first") << QStringList{"报告日期", "2026E", "2025E", "2024A", "2023A"} << 4;
+    QTest::newRow("forecasts with a unit") << QStringList{"报告日期", "2025E(万元)", "2024A(万元)", "2023A(万元)"} << 3;
+    // Codes, amounts, two-digit years and line numbers are none.
+    QTest::newRow("codes") << QStringList{"报告日期", "2024A01", "2023A01", "2022A01"} << 0;
+    QTest::newRow("amounts of two decimals") << QStringList{"报告日期", "2024.12", "2023.12", "2022.12"} << 0;
+    QTest::newRow("fiscal years of two digits") << QStringList{"报告日期", "FY24", "FY23", "FY22"} << 0;
+    QTest::newRow("line numbers") << QStringList{"报告日期", "12", "11", "10"} << 0;
     // The group's columns and the parent's under a row of their own: two periods.
     QTest::newRow("the group's and the parent's")
         << QStringList{"", "2023年12月31日", "2022年12月31日", "2023年12月31日", "2022年12月31日"} << 0;

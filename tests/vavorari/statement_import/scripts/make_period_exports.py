@@ -67,10 +67,26 @@ Usage: make_period_exports.py <folder>
                          its older year-ends on pages of their own
   drawn-item-years.pdf   both under 项目 | 2024 | 2023 drawn by a program, the
                          columns of 2022 and 2021 on a page of their own
+  site-<form>-<shape>.xlsx/.xls/.pdf
+                         both statements under the report headings brokers'
+                         and terminals export: <form> actual (2024A), fy
+                         (FY2024), month (2024-12), month-slash (2024/12),
+                         month-dot (2024.12), month-words (2024年12月),
+                         month-unit (2024-12(万元)); <shape> two (报告日期 |
+                         2024 | 2023), item-two (项目 | …), five (报告日期 |
+                         2024 … 2020) and item-five (项目 | …), names
+                         suffixed (万元); the .xls LibreOffice's conversion,
+                         the .pdf its print (two and item-five)
+  site-estimates.xlsx/.xls/.pdf, site-estimates-dates.xlsx/.xls
+                         both under 项目 (and 报告日期) | 2026E | 2025E |
+                         2024A | 2023A, a broker's forecasts first
+  drawn-site-<form>.pdf  both under 项目 | 2024… | 2023… drawn by ReportLab
+                         (actual, fy, month)
 The figures are the generator's own (each year's total the sum of its lines).
 """
 import datetime
 import os
+import shutil
 import sys
 import tempfile
 
@@ -243,6 +259,7 @@ def main():
         write_sheet(ws, "项目", three, rows)
     workbook.save(os.path.join(folder, "item-group-years.xlsx"))
     printed_exports(folder, date_cells, year_ends)
+    site_exports(folder)
 
 
 def printed_exports(folder, date_cells, year_ends):
@@ -309,6 +326,69 @@ def printed_exports(folder, date_cells, year_ends):
                 y -= 15
             c.showPage()
     c.save()
+
+
+# Report headings of brokers' and terminals' exports, each of a year.
+SITE_FORMS = [("actual", "%dA"), ("fy", "FY%d"), ("month", "%d-12"), ("month-slash", "%d/12"),
+              ("month-dot", "%d.12"), ("month-words", "%d年12月"), ("month-unit", "%d-12(万元)")]
+
+
+def site_exports(folder):
+    """The statements under the site headings of SITE_FORMS, two and five
+    periods, under 报告日期 and under 项目; a broker's with its forecast
+    columns first; the .xls and the prints by LibreOffice, some drawn."""
+    sources = []
+    prints = []
+    with tempfile.TemporaryDirectory() as work:
+        def save(name, label, heads, printed):
+            # The forecasts ahead of the years reported grow on the latest.
+            ahead = len([head for head in heads if head.endswith("E")])
+            rows = [[(n, v and [v[0] if v[0] == "--" else round(v[0] * 1.1 ** (ahead - k), 2)
+                                for k in range(ahead)] + v)
+                     for n, v in part] for part in (balance_rows(len(heads) - ahead), income_rows(len(heads) - ahead))]
+            workbook = openpyxl.Workbook()
+            workbook.remove(workbook.active)
+            for title, part in zip(["资产负债表", "利润表"], rows):
+                ws = workbook.create_sheet(title)
+                write_sheet(ws, label, heads, part)
+                ws.column_dimensions["A"].width = 36
+                for cell in ws[1][1:]:
+                    ws.column_dimensions[cell.column_letter].width = 14
+                ws.sheet_properties.pageSetUpPr.fitToPage = True
+                ws.page_setup.fitToWidth = 1
+                ws.page_setup.fitToHeight = 0
+            workbook.save(os.path.join(folder, name + ".xlsx"))
+            sources.append(os.path.join(folder, name + ".xlsx"))
+            if printed:
+                prints.append(os.path.join(folder, name + ".xlsx"))
+
+        for form, pattern in SITE_FORMS:
+            for shape, label, count in [("two", "报告日期", 2), ("item-two", "项目", 2), ("five", "报告日期", 5),
+                                        ("item-five", "项目", 5)]:
+                save("site-%s-%s" % (form, shape), label, [pattern % (2024 - k) for k in range(count)],
+                     shape in ("two", "item-five"))
+        estimates = ["2026E", "2025E", "2024A", "2023A"]
+        save("site-estimates", "项目", estimates, True)
+        save("site-estimates-dates", "报告日期", estimates, False)
+        layouts.soffice("xls", sources, work)
+        for source in sources:
+            name = os.path.splitext(os.path.basename(source))[0] + ".xls"
+            shutil.move(os.path.join(work, name), os.path.join(folder, name))
+        layouts.soffice("pdf", prints, folder)
+    font = layouts.cid_font()
+    for form, pattern in SITE_FORMS[:3]:
+        heads = [pattern % 2024, pattern % 2023]
+        c = canvas.Canvas(os.path.join(folder, "drawn-site-%s.pdf" % form), pagesize=A4)
+        for rows in (balance_rows(2), income_rows(2)):
+            y = 800
+            for line, values in [("项目", heads)] + rows:
+                c.setFont(font, 9)
+                c.drawString(40, y, line)
+                for column, value in enumerate(values or []):
+                    c.drawRightString(320 + column * 90, y, value if isinstance(value, str) else "%.2f" % value)
+                y -= 15
+            c.showPage()
+        c.save()
 
 
 if __name__ == "__main__":
