@@ -41,6 +41,7 @@ typedef struct {
     float prev_advance; /* the glyph's advance on the page */
     float prev_spacing; /* the letter spacing of its span, on the page */
     int prev_blank;
+    int prev_ucs;
     int text_serial;    /* counts the text objects shown so far */
     int prev_serial;    /* the text object the glyph came from */
     struct advance_votes votes[ADVANCE_FONTS];
@@ -203,6 +204,12 @@ static float span_spacing(fz_context *ctx, text_device *dev, const fz_text_span 
     return steps && least > 0 ? least : 0;
 }
 
+/* An amount's glyphs: digits, separators, signs and brackets. */
+static int is_figure(int c)
+{
+    return (c >= '0' && c <= '9') || c == ',' || c == '.' || c == '-' || c == '(' || c == ')';
+}
+
 /* Whether the pen moved far enough past the previous glyph for a word space.
    Within one text object the gap is the object's own spacing beyond its
    letter spacing, and a word space there is wider than a fifth of the
@@ -210,13 +217,19 @@ static float span_spacing(fz_context *ctx, text_device *dev, const fz_text_span 
    apart from the one before (the next cell of a table, often only a cell's
    padding away) is a new word once the gap passes a tenth of the wider
    glyph's advance: glyphs of one word abut, give or take rounding. */
-static int word_gap(const text_device *dev, float along, float size, float advance)
+static int word_gap(const text_device *dev, float along, float size, float advance, int ucs)
 {
     float scale = fmaxf(size, dev->prev_size);
     if (along < -0.5f * scale)
         return 1;
     if (dev->prev_serial != dev->text_serial)
         return along > 0.1f * fmaxf(advance, dev->prev_advance);
+    /* Figures are set without kerning: between two, a shift past a tenth of
+       the advance is a space too. A program rewriting a print (pdftocairo)
+       sets a thin space as such a shift, and the table's cells as one text
+       object (a line number and the amount after it). */
+    if (is_figure(dev->prev_ucs) && is_figure(ucs))
+        return along - dev->prev_spacing > 0.1f * fmaxf(advance, dev->prev_advance);
     return along - dev->prev_spacing > 0.2f * scale;
 }
 
@@ -260,7 +273,7 @@ static void on_glyph(fz_context *ctx, text_device *dev, fz_font *font, fz_matrix
         if (fabsf(across) > 0.5f * scale || turn < 0.9f) {
             append(ctx, dev->page, '\r', point_box(dev->prev_end), -1);
             append(ctx, dev->page, '\n', point_box(dev->prev_end), -1);
-        } else if (!dev->prev_blank && !blank && word_gap(dev, along, size, fabsf(advance) * dir_len)) {
+        } else if (!dev->prev_blank && !blank && word_gap(dev, along, size, fabsf(advance) * dir_len, ucs)) {
             append(ctx, dev->page, ' ', point_box(dev->prev_end), -1);
         }
     }
@@ -279,6 +292,7 @@ static void on_glyph(fz_context *ctx, text_device *dev, fz_font *font, fz_matrix
     dev->prev_advance = fabsf(advance) * dir_len;
     dev->prev_spacing = spacing * dir_len;
     dev->prev_blank = blank;
+    dev->prev_ucs = ucs;
     dev->prev_serial = dev->text_serial;
 }
 
@@ -327,6 +341,7 @@ static void on_text(fz_context *ctx, text_device *dev, const fz_text *text, fz_m
                 /* Further characters of one glyph (a ligature) share its box. */
                 append(ctx, dev->page, (unsigned int)item->ucs, glyph_box, dev->page->object_count - 1);
                 dev->prev_blank = is_blank(item->ucs);
+                dev->prev_ucs = item->ucs;
             }
         }
     }
