@@ -179,18 +179,33 @@ static float glyph_advance(fz_context *ctx, text_device *dev, fz_font *font, int
     return program;
 }
 
-/* The letter spacing of a span (the document's character spacing), in text
+/* The letter spacing of a text object (the document's character spacing), in text
    space: what every step between its glyphs adds to the glyph's advance,
    the least of them. A space's step also holds the word spacing and is not
-   counted; 0 for a span of one glyph or without spacing. */
-static float span_spacing(fz_context *ctx, text_device *dev, const fz_text_span *span)
+   counted; 0 for glyphs alone or without spacing. Taken over the object's
+   spans: a program setting a whole table as one object (pdftocairo) parts
+   it into spans at each change of font, and a span of two glyphs shifted
+   apart (a line number and the amount after it) has no letter spacing of
+   its own. */
+static float span_steps(fz_context *ctx, text_device *dev, const fz_text_span *span, int *steps, float least);
+
+static float text_spacing(fz_context *ctx, text_device *dev, const fz_text *text)
+{
+    int steps = 0;
+    float least = 0;
+    for (const fz_text_span *span = text->head; span; span = span->next)
+        least = span_steps(ctx, dev, span, &steps, least);
+    return steps && least > 0 ? least : 0;
+}
+
+/* The least of least and the span's steps' excess (see text_spacing),
+   their count added to *steps. */
+static float span_steps(fz_context *ctx, text_device *dev, const fz_text_span *span, int *steps, float least)
 {
     float a = span->trm.a, b = span->trm.b;
     float square = a * a + b * b;
-    float least = 0;
-    int steps = 0;
     if (span->wmode || !(square > 0))
-        return 0;
+        return least;
     for (int i = 0; i + 1 < span->len; ++i) {
         const fz_text_item *item = &span->items[i];
         const fz_text_item *next = &span->items[i + 1];
@@ -199,9 +214,9 @@ static float span_spacing(fz_context *ctx, text_device *dev, const fz_text_span 
             continue;
         excess = ((next->x - item->x) * a + (next->y - item->y) * b) / square -
                  glyph_advance(ctx, dev, span->font, item->gid, 0);
-        least = steps++ ? fminf(least, excess) : excess;
+        least = (*steps)++ ? fminf(least, excess) : excess;
     }
-    return steps && least > 0 ? least : 0;
+    return least;
 }
 
 /* An amount's glyphs: digits, separators, signs and brackets. */
@@ -320,9 +335,9 @@ static void on_text(fz_context *ctx, text_device *dev, const fz_text *text, fz_m
 
     for (const fz_text_span *span = text->head; span; span = span->next)
         count_advances(ctx, dev, span);
+    const float spacing = text_spacing(ctx, dev, text);
     for (const fz_text_span *span = text->head; span; span = span->next) {
         fz_rect glyph_box = fz_empty_rect;
-        float spacing = span_spacing(ctx, dev, span);
         for (int i = 0; i < span->len; ++i) {
             const fz_text_item *item = &span->items[i];
             fz_matrix trm = span->trm;

@@ -375,6 +375,9 @@ void PdfiumLibraryTest::WordSpacesOnlyWhereThePageLeavesThem_data()
     QTest::newRow("an amount's glyphs a rounding apart") << 8 << QStringLiteral("1,234.56");
     QTest::newRow("a name's glyphs shifted") << 9 << QStringLiteral("货币资金");
     QTest::newRow("hair spaces shifted out") << 10 << QStringLiteral("56 210 000.00");
+    // Letter spacing is the whole text object's: two glyphs of a span of
+    // their own have none of theirs.
+    QTest::newRow("line number run into its amount, a span of their own") << 11 << QStringLiteral("7 1512,000.00");
 }
 
 // A generated space stands where the pen moved on past the glyph's advance
