@@ -41,6 +41,7 @@ typedef struct {
     float prev_advance; /* the glyph's advance on the page */
     float prev_spacing; /* the letter spacing of its span, on the page */
     int prev_blank;
+    int prev_ucs;
     int text_serial;    /* counts the text objects shown so far */
     int prev_serial;    /* the text object the glyph came from */
     struct advance_votes votes[ADVANCE_FONTS];
@@ -178,18 +179,33 @@ static float glyph_advance(fz_context *ctx, text_device *dev, fz_font *font, int
     return program;
 }
 
-/* The letter spacing of a span (the document's character spacing), in text
+/* The letter spacing of a text object (the document's character spacing), in text
    space: what every step between its glyphs adds to the glyph's advance,
    the least of them. A space's step also holds the word spacing and is not
-   counted; 0 for a span of one glyph or without spacing. */
-static float span_spacing(fz_context *ctx, text_device *dev, const fz_text_span *span)
+   counted; 0 for glyphs alone or without spacing. Taken over the object's
+   spans: a program setting a whole table as one object (pdftocairo) parts
+   it into spans at each change of font, and a span of two glyphs shifted
+   apart (a line number and the amount after it) has no letter spacing of
+   its own. */
+static float span_steps(fz_context *ctx, text_device *dev, const fz_text_span *span, int *steps, float least);
+
+static float text_spacing(fz_context *ctx, text_device *dev, const fz_text *text)
+{
+    int steps = 0;
+    float least = 0;
+    for (const fz_text_span *span = text->head; span; span = span->next)
+        least = span_steps(ctx, dev, span, &steps, least);
+    return steps && least > 0 ? least : 0;
+}
+
+/* The least of least and the span's steps' excess (see text_spacing),
+   their count added to *steps. */
+static float span_steps(fz_context *ctx, text_device *dev, const fz_text_span *span, int *steps, float least)
 {
     float a = span->trm.a, b = span->trm.b;
     float square = a * a + b * b;
-    float least = 0;
-    int steps = 0;
     if (span->wmode || !(square > 0))
-        return 0;
+        return least;
     for (int i = 0; i + 1 < span->len; ++i) {
         const fz_text_item *item = &span->items[i];
         const fz_text_item *next = &span->items[i + 1];
@@ -198,9 +214,15 @@ static float span_spacing(fz_context *ctx, text_device *dev, const fz_text_span 
             continue;
         excess = ((next->x - item->x) * a + (next->y - item->y) * b) / square -
                  glyph_advance(ctx, dev, span->font, item->gid, 0);
-        least = steps++ ? fminf(least, excess) : excess;
+        least = (*steps)++ ? fminf(least, excess) : excess;
     }
-    return steps && least > 0 ? least : 0;
+    return least;
+}
+
+/* An amount's glyphs: digits, separators, signs and brackets. */
+static int is_figure(int c)
+{
+    return (c >= '0' && c <= '9') || c == ',' || c == '.' || c == '-' || c == '(' || c == ')';
 }
 
 /* Whether the pen moved far enough past the previous glyph for a word space.
@@ -210,13 +232,19 @@ static float span_spacing(fz_context *ctx, text_device *dev, const fz_text_span 
    apart from the one before (the next cell of a table, often only a cell's
    padding away) is a new word once the gap passes a tenth of the wider
    glyph's advance: glyphs of one word abut, give or take rounding. */
-static int word_gap(const text_device *dev, float along, float size, float advance)
+static int word_gap(const text_device *dev, float along, float size, float advance, int ucs)
 {
     float scale = fmaxf(size, dev->prev_size);
     if (along < -0.5f * scale)
         return 1;
     if (dev->prev_serial != dev->text_serial)
         return along > 0.1f * fmaxf(advance, dev->prev_advance);
+    /* Figures are set without kerning: between two, a shift past a tenth of
+       the advance is a space too. A program rewriting a print (pdftocairo)
+       sets a thin space as such a shift, and the table's cells as one text
+       object (a line number and the amount after it). */
+    if (is_figure(dev->prev_ucs) && is_figure(ucs))
+        return along - dev->prev_spacing > 0.1f * fmaxf(advance, dev->prev_advance);
     return along - dev->prev_spacing > 0.2f * scale;
 }
 
@@ -260,7 +288,7 @@ static void on_glyph(fz_context *ctx, text_device *dev, fz_font *font, fz_matrix
         if (fabsf(across) > 0.5f * scale || turn < 0.9f) {
             append(ctx, dev->page, '\r', point_box(dev->prev_end), -1);
             append(ctx, dev->page, '\n', point_box(dev->prev_end), -1);
-        } else if (!dev->prev_blank && !blank && word_gap(dev, along, size, fabsf(advance) * dir_len)) {
+        } else if (!dev->prev_blank && !blank && word_gap(dev, along, size, fabsf(advance) * dir_len, ucs)) {
             append(ctx, dev->page, ' ', point_box(dev->prev_end), -1);
         }
     }
@@ -279,6 +307,7 @@ static void on_glyph(fz_context *ctx, text_device *dev, fz_font *font, fz_matrix
     dev->prev_advance = fabsf(advance) * dir_len;
     dev->prev_spacing = spacing * dir_len;
     dev->prev_blank = blank;
+    dev->prev_ucs = ucs;
     dev->prev_serial = dev->text_serial;
 }
 
@@ -306,9 +335,9 @@ static void on_text(fz_context *ctx, text_device *dev, const fz_text *text, fz_m
 
     for (const fz_text_span *span = text->head; span; span = span->next)
         count_advances(ctx, dev, span);
+    const float spacing = text_spacing(ctx, dev, text);
     for (const fz_text_span *span = text->head; span; span = span->next) {
         fz_rect glyph_box = fz_empty_rect;
-        float spacing = span_spacing(ctx, dev, span);
         for (int i = 0; i < span->len; ++i) {
             const fz_text_item *item = &span->items[i];
             fz_matrix trm = span->trm;
@@ -327,6 +356,7 @@ static void on_text(fz_context *ctx, text_device *dev, const fz_text *text, fz_m
                 /* Further characters of one glyph (a ligature) share its box. */
                 append(ctx, dev->page, (unsigned int)item->ucs, glyph_box, dev->page->object_count - 1);
                 dev->prev_blank = is_blank(item->ucs);
+                dev->prev_ucs = item->ucs;
             }
         }
     }

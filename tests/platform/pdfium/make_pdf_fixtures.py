@@ -694,7 +694,15 @@ def word_gaps(path):
     # 3, 4: each glyph drawn as a text object of its own, where the one
     # before ended, in the embedded CJK font and in STSong-Light. 5: two
     # cells drawn with 2 points between their letters, 40 points apart.
-    # 6: one text object moved on 30 points within it.
+    # 6: one text object moved on 30 points within it. 7-12: one text
+    # object a line, as pdftocairo rewrites a print: each piece set on from
+    # where the one before ended by the shift given (of the size), a thin
+    # space dropped for its shift (0.174), a line number run into its
+    # amount's first group (0.15), kerning's rounding between an amount's
+    # glyphs (0.004), an ideograph's shift within a name (0.15; both every
+    # other step, no letter spacing), a hair space dropped (0.08), a line
+    # number run into its amount in a span of their own, the amount's rest
+    # in another font (0.15).
     from reportlab.pdfbase.cidfonts import UnicodeCIDFont
     pdfmetrics.registerFont(UnicodeCIDFont("STSong-Light"))
     embedded = cjk_font()
@@ -722,6 +730,22 @@ def word_gaps(path):
     text.textOut("共200页")
     c.drawText(text)
     c.showPage()
+    for pieces in ((("2", 0.174), ("300", 0.174), ("000.00", 0)),
+                   (("27", 0.15), ("2", 0.174), ("349", 0.174), ("698.42", 0)),
+                   tuple((glyph, 0.004 * (k % 2)) for k, glyph in enumerate("1,234.56")),
+                   tuple((glyph, 0.15 * (k % 2)) for k, glyph in enumerate("货币资金")),
+                   (("56", 0.08), ("210", 0.08), ("000.00", 0)),
+                   (("7", 0.15), ("1", 0), ("512,000.00", 0, "STSong-Light"))):
+        text = c.beginText(72, 700)
+        x = 72
+        for piece in pieces:
+            font = piece[2] if len(piece) > 2 else embedded
+            text.setFont(font, 9)
+            text.setTextOrigin(x, 700)
+            text.textOut(piece[0])
+            x += pdfmetrics.stringWidth(piece[0], font, 9) + piece[1] * 9
+        c.drawText(text)
+        c.showPage()
     c.save()
 
 

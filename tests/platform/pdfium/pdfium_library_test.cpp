@@ -367,6 +367,17 @@ void PdfiumLibraryTest::WordSpacesOnlyWhereThePageLeavesThem_data()
         << 3 << QStringLiteral("江苏恒远精密制造有限公司\r\n2023年12月31日");
     QTest::newRow("letters 2 points apart") << 4 << QStringLiteral("货币资金 1,901,560.40");
     QTest::newRow("moved on within its text object") << 5 << QStringLiteral("第48页 共200页");
+    // Figures are set without kerning: a shift between two is a space
+    // (a thin one a rewriting dropped, a line number's before its amount);
+    // a shift's rounding is none, nor is a shift within a name.
+    QTest::newRow("thin spaces shifted out") << 6 << QStringLiteral("2 300 000.00");
+    QTest::newRow("line number run into its amount") << 7 << QStringLiteral("27 2 349 698.42");
+    QTest::newRow("an amount's glyphs a rounding apart") << 8 << QStringLiteral("1,234.56");
+    QTest::newRow("a name's glyphs shifted") << 9 << QStringLiteral("货币资金");
+    QTest::newRow("hair spaces shifted out") << 10 << QStringLiteral("56 210 000.00");
+    // Letter spacing is the whole text object's: two glyphs of a span of
+    // their own have none of theirs.
+    QTest::newRow("line number run into its amount, a span of their own") << 11 << QStringLiteral("7 1512,000.00");
 }
 
 // A generated space stands where the pen moved on past the glyph's advance

@@ -22,7 +22,8 @@ statements over two and three pages as its annual report prints them
 again atop each page, a 附注 column), by ReportLab and LibreOffice. And
 prints of amounts as text whose column is narrower than its longest amounts,
 cut at the cell's edge, by a program and by LibreOffice; and ReportLab's
-print rewritten by MuPDF and cairo, and a web page printed by Chromium with
+print rewritten by MuPDF and cairo, prints of amounts whose thousands are
+spaced apart rewritten by cairo, and a web page printed by Chromium with
 its own header and footer.
 """
 import json
@@ -91,6 +92,16 @@ REWRITTEN = [
         "pdftocairo": (lambda given, out: ["pdftocairo", "-pdf", given, out], None),
     }),
 ]
+
+
+# Prints of amounts whose thousands are set apart by a space, each then
+# rewritten by pdftocairo as a viewer's "print to PDF" does: cairo sets some
+# of the spaces as shifts of the glyph run and the table's cells as one
+# text object, line numbers and all. By LibreOffice (the amounts as text,
+# right-aligned) and by ReportLab, whose font sets U+202F a full em wide
+# (no print of it); and the plain print with commas, rewritten alike.
+SPACED_REWRITTEN = ["annual-one-sided", "forms-2019-one-sided"]
+SPACES = {"nbsp": "\u00a0", "thin": "\u2009", "narrow": "\u202f", "space": " ", "commas": None}
 
 
 # A web page printed by Chromium with its own header and footer: the date
@@ -831,6 +842,59 @@ def rewritten_prints(folder, manifest):
             manifest.append(entry)
 
 
+def spaced(value, places, space):
+    shown = "{:,.{places}f}".format(abs(value), places=places).replace(",", space)
+    return "(" + shown + ")" if value < 0 else shown
+
+
+def spaced_rewritten_prints(folder, manifest):
+    """The prints of SPACED_REWRITTEN into folder, each rewritten by pdftocairo."""
+    import subprocess
+    import openpyxl
+    given = []
+    for spec in map(form_spec, SPACED_REWRITTEN):
+        for label, space in SPACES.items():
+            for writer in ("soffice", "reportlab"):
+                if writer == "reportlab" and label == "narrow":
+                    continue
+                with layouts.figures_in(spec):
+                    groups = layouts.sheet_groups(spec)
+                files = []
+                for suffix, sheets in groups:
+                    texts = set()
+                    for sheet in sheets:
+                        for cell in sorted(sheet.numbers):
+                            if space and isinstance(sheet.cells.get(cell), float):
+                                sheet.cells[cell] = spaced(sheet.cells[cell], sheet.places, space)
+                                texts.add(sheet.cells[cell])
+                    stem = "%s%s.spaced-%s-%s.pdftocairo" % (spec["name"], suffix, label, writer)
+                    if writer == "reportlab":
+                        layouts.write_reportlab(os.path.join(folder, stem + ".given.pdf"), sheets,
+                                                spec["rightHeadings"], "embedded")
+                    else:
+                        source = os.path.join(folder, stem + ".given.xlsx")
+                        layouts.write_openpyxl(source, sheets, orientation="landscape")
+                        book = openpyxl.load_workbook(source)
+                        for cell in (c for sheet in book.worksheets for row in sheet.iter_rows() for c in row):
+                            if cell.value in texts:
+                                cell.alignment = openpyxl.styles.Alignment(horizontal="right")
+                        book.save(source)
+                    given.append(stem)
+                    files.append(stem + ".pdf")
+                entry = entry_of(spec, writer if writer == "reportlab" else "pdf-landscape", files)
+                entry["name"] = "%s.spaced-%s-%s.pdftocairo" % (spec["name"], label, writer)
+                manifest.append(entry)
+    layouts.soffice("pdf", [os.path.join(folder, stem + ".given.xlsx") for stem in given
+                            if os.path.exists(os.path.join(folder, stem + ".given.xlsx"))], folder)
+    for stem in given:
+        source = os.path.join(folder, stem + ".given.pdf")
+        subprocess.run(["pdftocairo", "-pdf", source, os.path.join(folder, stem + ".pdf")], check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.remove(source)
+        if os.path.exists(os.path.join(folder, stem + ".given.xlsx")):
+            os.remove(os.path.join(folder, stem + ".given.xlsx"))
+
+
 def browser_prints(folder, manifest):
     """The prints of BROWSER_PRINTS into folder."""
     import other_prints
@@ -866,6 +930,7 @@ def main():
     cut_prints(folder, manifest)
     office_cut_prints(folder, manifest)
     rewritten_prints(folder, manifest)
+    spaced_rewritten_prints(folder, manifest)
     browser_prints(folder, manifest)
     for spec, writers in PRINTS:
         with layouts.figures_in(spec):
