@@ -833,9 +833,8 @@ bool IsNoFigureWord(const QString &text)
 // The amount column such a word stands in on its row: its middle within the
 // column's reach, on its name's side (no label column between), half a
 // glyph's gap at least past the name of its side before it; -1 otherwise.
-// A word set at its cell's left edge stands nearer the column before's
-// heading than its own: where that column holds an amount of the row (or
-// such a word before it), the word is the next column's.
+// A word set at its cell's left edge may stand nearer the column before's
+// heading than its own, one at its right edge nearer the next column's.
 int NoFigureWordColumn(const QList<TextBox> &boxes, int j, const StatementHeader &header, double rowHeight)
 {
     const TextBox &box = boxes.at(j);
@@ -872,9 +871,16 @@ int NoFigureWordColumn(const QList<TextBox> &boxes, int j, const StatementHeader
     int label = column;
     while (label > 0 && !header.labelColumn.at(label))
         --label;
+    // The row keeps its cells' order: past an amount of the column that
+    // reaches it, the word is the next column's; before one, the column
+    // before's (a print setting its headings at their cells' left edges).
     if (holdsAmount(column)) {
-        const int next = column + 1;
-        column = next < n && amountColumn(next) && !holdsAmount(next) ? next : -1;
+        const auto [from, to] = reach(column);
+        const bool before = std::any_of(boxes.begin(), boxes.end(), [&](const TextBox &other) {
+            return IsAmountPiece(other) && other.CentreX() >= from && other.CentreX() < to && other.left >= box.right;
+        });
+        const int other = before ? column - 1 : column + 1;
+        column = other > label && other < n && amountColumn(other) && !holdsAmount(other) ? other : -1;
     }
     if (column < 0)
         return -1;

@@ -1859,6 +1859,11 @@ void StatementPageLayoutTest::WordsInAmountCellsAreTheirCells_data()
         << QList<TextBox>{Box("在建工程", 57, 721, 91.8, 730.2), Box("50,000.00", 380, 721, 414.7, 730.2),
                           Box("无", 415.5, 721, 424.2, 730.2)}
         << "在建工程" << "50000" << "无";
+    // A browser's print sets its headings at their cells' left edges: a word
+    // at its cell's right edge stands nearer the next column's heading.
+    QTest::newRow("at its cell's right edge, before the next column's amount")
+        << QList<TextBox>{Box("在建工程", 57, 721, 91.8, 730.2), Box("无", 418, 721, 426.7, 730.2), opening}
+        << "在建工程" << "无" << "800.00";
     // The name's own glyphs, however the print spaces them, and a word run
     // into its name stay the name's.
     QTest::newRow("a name spaced glyph by glyph")
