@@ -73,10 +73,10 @@ Usage: make_period_exports.py <folder>
                          (FY2024), month (2024-12), month-slash (2024/12),
                          month-dot (2024.12), month-words (2024年12月),
                          month-unit (2024-12(万元)); <shape> two (报告日期 |
-                         2024 | 2023), item-two (项目 | …), five (报告日期 |
-                         2024 … 2020) and item-five (项目 | …), names
-                         suffixed (万元); the .xls LibreOffice's conversion,
-                         the .pdf its print (two and item-five)
+                         the form of 2024 | of 2023), item-two (项目 | …),
+                         five (报告日期 | 2024 … 2020) and item-five (项目 |
+                         …), names suffixed (万元); the .xls LibreOffice's
+                         conversion, the .pdf its print (two and item-five)
   site-estimates.xlsx/.xls/.pdf, site-estimates-dates.xlsx/.xls
                          both under 项目 (and 报告日期) | 2026E | 2025E |
                          2024A | 2023A, a broker's forecasts first
