@@ -98,9 +98,12 @@ REWRITTEN = [
 # rewritten by pdftocairo as a viewer's "print to PDF" does: cairo sets some
 # of the spaces as shifts of the glyph run and the table's cells as one
 # text object, line numbers and all. By LibreOffice (the amounts as text,
-# right-aligned) and by ReportLab, whose font sets U+202F a full em wide
+# at their cells' left or right) and by ReportLab, whose font sets U+202F a full em wide
 # (no print of it); and the plain print with commas, rewritten alike.
-SPACED_REWRITTEN = ["annual-one-sided", "forms-2019-one-sided"]
+# (The 2019 form's long names wrap in a LibreOffice print of openpyxl's
+# default widths: its print by ReportLab only.)
+SPACED_REWRITTEN = {"annual-one-sided": ("soffice", "soffice-right", "reportlab"),
+                    "forms-2019-one-sided": ("reportlab",)}
 SPACES = {"nbsp": "\u00a0", "thin": "\u2009", "narrow": "\u202f", "space": " ", "commas": None}
 
 
@@ -852,9 +855,10 @@ def spaced_rewritten_prints(folder, manifest):
     import subprocess
     import openpyxl
     given = []
-    for spec in map(form_spec, SPACED_REWRITTEN):
+    for name, writers in SPACED_REWRITTEN.items():
+        spec = form_spec(name)
         for label, space in SPACES.items():
-            for writer in ("soffice", "reportlab"):
+            for writer in writers:
                 if writer == "reportlab" and label == "narrow":
                     continue
                 with layouts.figures_in(spec):
@@ -874,11 +878,14 @@ def spaced_rewritten_prints(folder, manifest):
                     else:
                         source = os.path.join(folder, stem + ".given.xlsx")
                         layouts.write_openpyxl(source, sheets, orientation="landscape")
-                        book = openpyxl.load_workbook(source)
-                        for cell in (c for sheet in book.worksheets for row in sheet.iter_rows() for c in row):
-                            if cell.value in texts:
-                                cell.alignment = openpyxl.styles.Alignment(horizontal="right")
-                        book.save(source)
+                        # Text cells as a workbook leaves them, at their left:
+                        # the amount's first glyph right after the line number.
+                        if writer == "soffice-right":
+                            book = openpyxl.load_workbook(source)
+                            for cell in (c for sheet in book.worksheets for row in sheet.iter_rows() for c in row):
+                                if cell.value in texts:
+                                    cell.alignment = openpyxl.styles.Alignment(horizontal="right")
+                            book.save(source)
                     given.append(stem)
                     files.append(stem + ".pdf")
                 entry = entry_of(spec, writer if writer == "reportlab" else "pdf-landscape", files)
