@@ -262,6 +262,22 @@ def main():
     site_exports(folder)
 
 
+def draw_two_periods(path, font, label, heads):
+    """A program's drawing of the two periods' statements, a page each:
+    label over the names, heads over the amounts."""
+    c = canvas.Canvas(path, pagesize=A4)
+    for rows in (balance_rows(2), income_rows(2)):
+        y = 800
+        for line, values in [(label, heads)] + rows:
+            c.setFont(font, 9)
+            c.drawString(40, y, line)
+            for column, value in enumerate(values or []):
+                c.drawRightString(320 + column * 90, y, value if isinstance(value, str) else "%.2f" % value)
+            y -= 15
+        c.showPage()
+    c.save()
+
+
 def printed_exports(folder, date_cells, year_ends):
     """The exports printed to PDF: by LibreOffice, fitted to the page's width,
     and drawn by a program of its own."""
@@ -300,17 +316,7 @@ def printed_exports(folder, date_cells, year_ends):
         layouts.soffice("pdf", sources, folder)
     font = layouts.cid_font()
     for name, heads in [("drawn-dates.pdf", ["2024-12-31", "2023-12-31"]), ("drawn-years.pdf", ["2024", "2023"])]:
-        c = canvas.Canvas(os.path.join(folder, name), pagesize=A4)
-        for rows in (balance_rows(2), income_rows(2)):
-            y = 800
-            for line, values in [("报告日期", heads)] + rows:
-                c.setFont(font, 9)
-                c.drawString(40, y, line)
-                for column, value in enumerate(values or []):
-                    c.drawRightString(320 + column * 90, y, value if isinstance(value, str) else "%.2f" % value)
-                y -= 15
-            c.showPage()
-        c.save()
+        draw_two_periods(os.path.join(folder, name), font, "报告日期", heads)
     # The older years past the page's edge, on a page of their own.
     c = canvas.Canvas(os.path.join(folder, "drawn-item-years.pdf"), pagesize=A4)
     for rows in (balance_rows(4), income_rows(4)):
@@ -377,18 +383,8 @@ def site_exports(folder):
         layouts.soffice("pdf", prints, folder)
     font = layouts.cid_font()
     for form, pattern in SITE_FORMS[:3]:
-        heads = [pattern % 2024, pattern % 2023]
-        c = canvas.Canvas(os.path.join(folder, "drawn-site-%s.pdf" % form), pagesize=A4)
-        for rows in (balance_rows(2), income_rows(2)):
-            y = 800
-            for line, values in [("项目", heads)] + rows:
-                c.setFont(font, 9)
-                c.drawString(40, y, line)
-                for column, value in enumerate(values or []):
-                    c.drawRightString(320 + column * 90, y, value if isinstance(value, str) else "%.2f" % value)
-                y -= 15
-            c.showPage()
-        c.save()
+        draw_two_periods(os.path.join(folder, "drawn-site-%s.pdf" % form), font, "项目",
+                         [pattern % 2024, pattern % 2023])
 
 
 if __name__ == "__main__":
