@@ -841,17 +841,10 @@ int NoFigureWordColumn(const QList<TextBox> &boxes, int j, const StatementHeader
     if (!IsNoFigureWord(box.text))
         return -1;
     const int n = header.boxes.size();
-    const auto reach = [&header, n](int c) {
-        const double from = (header.boxes.at(c - 1).CentreX() + header.boxes.at(c).CentreX()) / 2;
-        const double to = c + 1 < n ? (header.boxes.at(c).CentreX() + header.boxes.at(c + 1).CentreX()) / 2
-                                    : std::numeric_limits<double>::infinity();
-        return std::make_pair(from, to);
-    };
     const auto holdsAmount = [&](int c) {
-        const auto [from, to] = reach(c);
         return std::any_of(boxes.begin(), boxes.end(), [&](const TextBox &other) {
             const bool held = IsAmountPiece(other) || (IsNoFigureWord(other.text) && other.right <= box.left);
-            return held && other.CentreX() >= from && other.CentreX() < to;
+            return held && WithinValueColumn(other.CentreX(), header, c);
         });
     };
     const auto amountColumn = [&header](int c) {
@@ -862,8 +855,7 @@ int NoFigureWordColumn(const QList<TextBox> &boxes, int j, const StatementHeader
     // edge may stand past where the next side's names are taken to start.
     int column = -1;
     for (int c = 1; c < n; ++c) {
-        const auto [from, to] = reach(c);
-        if (amountColumn(c) && box.CentreX() >= from && box.CentreX() < to)
+        if (amountColumn(c) && WithinValueColumn(box.CentreX(), header, c))
             column = c;
     }
     if (column < 0)
@@ -875,9 +867,8 @@ int NoFigureWordColumn(const QList<TextBox> &boxes, int j, const StatementHeader
     // reaches it, the word is the next column's; before one, the column
     // before's (a print setting its headings at their cells' left edges).
     if (holdsAmount(column)) {
-        const auto [from, to] = reach(column);
         const bool before = std::any_of(boxes.begin(), boxes.end(), [&](const TextBox &other) {
-            return IsAmountPiece(other) && other.CentreX() >= from && other.CentreX() < to && other.left >= box.right;
+            return IsAmountPiece(other) && WithinValueColumn(other.CentreX(), header, column) && other.left >= box.right;
         });
         const int other = before ? column - 1 : column + 1;
         column = other > label && other < n && amountColumn(other) && !holdsAmount(other) ? other : -1;
@@ -1272,6 +1263,15 @@ QList<TextBox> JoinedAmountPieces(QList<TextBox> boxes, double rowHeight, bool s
     const QVector<double> noNumbers;
     JoinAmountPieces(boxes, rowHeight, nullptr, -1, spacedPage ? &noNumbers : nullptr, spacedPage);
     return boxes;
+}
+
+bool WithinValueColumn(double x, const StatementHeader &header, int c)
+{
+    const double from = c > 0 ? (header.boxes.at(c - 1).CentreX() + header.boxes.at(c).CentreX()) / 2
+                              : -std::numeric_limits<double>::infinity();
+    const double to = c + 1 < header.boxes.size() ? (header.boxes.at(c).CentreX() + header.boxes.at(c + 1).CentreX()) / 2
+                                                  : std::numeric_limits<double>::infinity();
+    return x >= from && x < to;
 }
 
 int LabelColumnOf(const TextBox &box, const StatementHeader &header)

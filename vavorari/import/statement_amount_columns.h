@@ -51,6 +51,10 @@ struct StatementHeader
     bool Found() const { return !boxes.isEmpty(); }
 };
 
+// Whether x stands within value column c's reach on the page: halfway to
+// its neighbours' headings.
+bool WithinValueColumn(double x, const StatementHeader &header, int c);
+
 // The label column a name's box stands under: column 0 unless a later
 // label column's heading claims it.
 int LabelColumnOf(const TextBox &box, const StatementHeader &header);

@@ -1003,17 +1003,6 @@ QString UnprintedAmount(const QString &text)
 
 // A heading row whose one label is the assets' (资产), and one whose first
 // label is the claims' (负债和所有者权益).
-// The extent of value column c on the page: halfway to its neighbours'
-// headings.
-bool WithinValueColumn(double x, const StatementHeader &header, int c)
-{
-    const double from = c > 0 ? (header.boxes.at(c - 1).CentreX() + header.boxes.at(c).CentreX()) / 2
-                              : -std::numeric_limits<double>::infinity();
-    const double to = c + 1 < header.boxes.size() ? (header.boxes.at(c).CentreX() + header.boxes.at(c + 1).CentreX()) / 2
-                                                  : std::numeric_limits<double>::infinity();
-    return x >= from && x < to;
-}
-
 // The first amount column a heading's box stands over from its left edge
 // on (the companies whose amounts each pair holds, each name merged over
 // its pair, reaching over the 行次 before it): -1 where it starts over a
