@@ -70,6 +70,16 @@ QList<TextBox> OneSidedNextPage()
     };
 }
 
+// A balance sheet's title and its heading row with a 附注 column.
+QList<TextBox> NotedPageHeadings()
+{
+    return {
+        Box("资产负债表", 260, 800, 335, 810),     Box("项目", 146, 773.9, 162.3, 781.6),
+        Box("附注", 269.7, 774.1, 286.7, 781.6), Box("期末余额", 341.8, 773.8, 377.5, 781.6),
+        Box("上年年末余额", 456, 773.8, 509.7, 781.6),
+    };
+}
+
 int RowOf(const WorkbookSheet &sheet, const QString &text)
 {
     for (int r = 0; r < sheet.LastRow(); ++r) {
@@ -1808,11 +1818,7 @@ void StatementPageLayoutTest::NoteReferencesStayOffTheNames()
     QFETCH(QList<TextBox>, line);
     QFETCH(QString, name);
     QFETCH(QString, reference);
-    QList<TextBox> page = {
-        Box("资产负债表", 260, 800, 335, 810),     Box("项目", 146, 773.9, 162.3, 781.6),
-        Box("附注", 269.7, 774.1, 286.7, 781.6), Box("期末余额", 341.8, 773.8, 377.5, 781.6),
-        Box("上年年末余额", 456, 773.8, 509.7, 781.6),
-    };
+    QList<TextBox> page = NotedPageHeadings();
     const QStringList names = {QStringLiteral("货币资金"), QStringLiteral("应收账款"), QStringLiteral("存货")};
     for (int i = 0; i < names.size(); ++i) {
         const double bottom = 760 - 12.8 * i;
@@ -1889,11 +1895,7 @@ void StatementPageLayoutTest::WordsInAmountCellsAreTheirCells()
     QFETCH(QString, name);
     QFETCH(QString, closing);
     QFETCH(QString, opening);
-    QList<TextBox> page = {
-        Box("资产负债表", 260, 800, 335, 810),     Box("项目", 146, 773.9, 162.3, 781.6),
-        Box("附注", 269.7, 774.1, 286.7, 781.6), Box("期末余额", 341.8, 773.8, 377.5, 781.6),
-        Box("上年年末余额", 456, 773.8, 509.7, 781.6),
-    };
+    QList<TextBox> page = NotedPageHeadings();
     const QStringList names = {QStringLiteral("货币资金"), QStringLiteral("应收账款"), QStringLiteral("存货")};
     for (int i = 0; i < names.size(); ++i) {
         const double bottom = 760 - 12.8 * i;
