@@ -2,8 +2,23 @@
 
 #include "vavorari/import/statement_heading_row.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <limits>
+
+namespace {
+
+// A broker's forecast year (2026E) heads a column of its own beside the
+// years reported: its figures are that column's, listed and never read.
+int ForecastYear(const QString &word)
+{
+    static const QRegularExpression forecast(QStringLiteral("^((?:19|20)[0-9]{2})E(?:[(][^()]*元[^()]*[)])?$"));
+    const QRegularExpressionMatch match = forecast.match(word.normalized(QString::NormalizationForm_KC));
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+} // namespace
 
 int RowsOfAmountsUnder(const QList<TextRow> &rows, int r, const TextBox &word)
 {
@@ -44,7 +59,8 @@ QList<TextBox> YearsOverAmounts(const QList<TextRow> &rows, int r)
     }
     std::sort(boxes.begin(), boxes.end(), [](const TextBox &a, const TextBox &b) { return a.left < b.left; });
     for (const TextBox &box : qAsConst(boxes)) {
-        const int year = YearAloneHeading(RemoveWhitespace(box.text));
+        const QString word = RemoveWhitespace(box.text);
+        const int year = YearAloneHeading(word) != 0 ? YearAloneHeading(word) : ForecastYear(word);
         if (year == 0 && LooksNumeric(box.text))
             return {};
         if (year == 0) {

@@ -14,5 +14,6 @@ int RowsOfAmountsUnder(const QList<TextRow> &rows, int r, const TextBox &word);
 // each side's in order (the latest first or last), on a row holding no other
 // figure under no line of amounts, amounts under each of them. A line's
 // number or an amount of 2024 is none: its row holds other figures or lies
-// among the lines. Empty for none.
+// among the lines. A broker's forecast (2026E) heads its own column among
+// them. Empty for none.
 QList<TextBox> YearsOverAmounts(const QList<TextRow> &rows, int r);

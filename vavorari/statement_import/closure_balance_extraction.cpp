@@ -542,6 +542,31 @@ QList<StatementPrintEvidence> IncomeStatementsRounding(const SpreadsheetWorkbook
     return evidence;
 }
 
+// A balance sheet none of whose lines stands under an end-of-period
+// column, said with the headings it prints as the analysis says it (never
+// as a statement cut short: its lines are all there).
+QString NoClosingColumnText(const WorkbookSheet &sheet)
+{
+    const StatementHeadingRows heading = ReadStatementHeadingRows(sheet, StatementSheetKind::BalanceSheet);
+    const int first = heading.Found() ? heading.first : heading.label;
+    const int end = heading.Found() ? heading.end : heading.label + 1;
+    QStringList words;
+    for (int row = first; first >= 0 && row < end; ++row) {
+        for (int column = 0; column < sheet.LastColumn(); ++column) {
+            const QString text = StatementScanText(sheet, row, column);
+            if (!text.isEmpty())
+                words << text;
+        }
+    }
+    const QString place = StatementSheetPlace(sheet);
+    if (words.isEmpty())
+        return QStringLiteral("资产负债表（%1）未识别到“期末余额”列，“流动资产”之上未读到金额列的表头，未回填。"
+                              "请检查资产负债表的期末表头。")
+            .arg(place);
+    return QStringLiteral("资产负债表（%1）未识别到“期末余额”列：其表头为“%2”，未回填。请检查资产负债表的期末表头。")
+        .arg(place, words.join(QStringLiteral("、")));
+}
+
 // The balances one sheet the page takes gives, read as the statement check
 // reads its lines (the sign each is taken with, the figures it gives
 // formulas without results), into fill; false with the user's message.
@@ -574,6 +599,10 @@ bool FillFromSheet(const ClosureSheets &sheets, int i, StatementCheck check, con
     const double scale = SheetScale(sheet, ordered, sheets.incomeUnit, &message, &unit);
     if (scale == 0.0) {
         *errorText = message;
+        return false;
+    }
+    if (ordered.isEmpty()) {
+        *errorText = NoClosingColumnText(sheet);
         return false;
     }
     QString lastLineNote;

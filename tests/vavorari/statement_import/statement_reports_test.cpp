@@ -153,6 +153,8 @@ private slots:
     void PrintUnderNoNamesHeadingRefused();
     void UndecidedHeadingsOfAPrintRefused_data();
     void UndecidedHeadingsOfAPrintRefused();
+    void ForecastsAloneRefused_data();
+    void ForecastsAloneRefused();
     void WhatReportDatesInColumnsAre_data();
     void WhatReportDatesInColumnsAre();
     void ConvertedRowsOfOneName_data();
@@ -439,8 +441,11 @@ void StatementReportsTest::SeveralPeriodsUnderTheItemsLabelSaid_data()
                 << left << true;
     }
     // A broker's forecasts before the years reported are listed, never read.
-    for (const char *file : {"site-estimates.xlsx", "site-estimates.xls"})
+    // Printed or drawn, each forecast heads a column of its own.
+    for (const char *file : {"site-estimates.xlsx", "site-estimates.xls", "site-estimates.pdf", "drawn-site-estimates.pdf"})
         QTest::newRow(file) << QString::fromLatin1(file) << "2024A、2023A" << "其余2026E、2025E两期未读取" << true;
+    for (const char *file : {"site-estimates-later.xlsx", "site-estimates-later.xls", "site-estimates-later.pdf"})
+        QTest::newRow(file) << QString::fromLatin1(file) << "2024A、2023A" << "其余2025E、2026E两期未读取" << true;
 }
 
 // A statement several periods wide under its items' own label (项目, 科目)
@@ -552,6 +557,39 @@ void StatementReportsTest::UndecidedHeadingsOfAPrintRefused()
     QMap<QString, double> values;
     QVERIFY(!ExtractClosureBalances(workbook, &values, &error));
     QCOMPARE(error, QStringLiteral("资产负债表") + why);
+}
+
+void StatementReportsTest::ForecastsAloneRefused_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("closure");
+    const QString sheet = QStringLiteral("资产负债表（工作表“资产负债表”）未识别到“期末余额”列：其表头为“项目、2026E、2025E”，"
+                                         "未回填。请检查资产负债表的期末表头。");
+    QTest::newRow(".xlsx") << "site-forecasts.xlsx" << sheet;
+    QTest::newRow(".xls") << "site-forecasts.xls" << sheet;
+    QTest::newRow("LibreOffice's print")
+        << "site-forecasts.pdf" << "未识别到资产负债表的期末余额，请导入包含科目和期末表头的Excel或文本PDF。";
+}
+
+// A broker's forecasts alone (2026E | 2025E) are no period reported: each
+// path refuses them saying the headings it found, never a statement cut
+// short (its lines are all there).
+void StatementReportsTest::ForecastsAloneRefused()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, closure);
+    const QString path = Path(file);
+    BusinessWorkbookReader reader;
+    QList<FinancialStatementSet> sets;
+    QString error;
+    QVERIFY(!ImportFinancialStatements({path}, &sets, &error, &reader));
+    QCOMPARE(error, QStringLiteral("资产负债表解析失败。未识别到“期末余额”列：本表的资产与负债和所有者权益上下排列、共用一组金额列，"
+                                   "其表头为“项目、2026E、2025E”，请检查金额列的表头。"));
+    SpreadsheetWorkbook workbook;
+    QVERIFY2(reader.ReadWorkbook(path, &workbook, &error), qPrintable(error));
+    QMap<QString, double> values;
+    QVERIFY(!ExtractClosureBalances(workbook, &values, &error));
+    QCOMPARE(error, closure);
 }
 
 void StatementReportsTest::WhatReportDatesInColumnsAre_data()

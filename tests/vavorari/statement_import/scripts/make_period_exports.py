@@ -80,6 +80,12 @@ Usage: make_period_exports.py <folder>
   site-estimates.xlsx/.xls/.pdf, site-estimates-dates.xlsx/.xls
                          both under 项目 (and 报告日期) | 2026E | 2025E |
                          2024A | 2023A, a broker's forecasts first
+  site-estimates-later.xlsx/.xls/.pdf
+                         the same the earliest first, the forecasts last
+  site-forecasts.xlsx/.xls/.pdf
+                         both under 项目 | 2026E | 2025E, forecasts alone
+  drawn-site-estimates.pdf
+                         site-estimates drawn by ReportLab
   drawn-site-<form>.pdf  both under 项目 | 2024… | 2023… drawn by ReportLab
                          (actual, fy, month)
 The figures are the generator's own (each year's total the sum of its lines).
@@ -265,8 +271,14 @@ def main():
 def draw_two_periods(path, font, label, heads):
     """A program's drawing of the two periods' statements, a page each:
     label over the names, heads over the amounts."""
+    draw_periods(path, font, label, heads, (balance_rows(2), income_rows(2)))
+
+
+def draw_periods(path, font, label, heads, parts):
+    """A program's drawing of the statements' rows in parts, a page each:
+    label over the names, heads over the amounts."""
     c = canvas.Canvas(path, pagesize=A4)
-    for rows in (balance_rows(2), income_rows(2)):
+    for rows in parts:
         y = 800
         for line, values in [(label, heads)] + rows:
             c.setFont(font, 9)
@@ -334,6 +346,25 @@ def printed_exports(folder, date_cells, year_ends):
     c.save()
 
 
+def estimate_rows(heads):
+    """The balance sheet's and the income statement's rows under heads (the
+    latest first, or the earliest), a broker's forecasts (2025E) among them
+    growing on the latest year reported."""
+    rising = heads[-1] > heads[0]
+    ahead = len([head for head in heads if head.endswith("E")])
+    reported = len(heads) - ahead
+    parts = []
+    for part in (balance_rows(max(reported, 1)), income_rows(max(reported, 1))):
+        rows = []
+        for n, v in part:
+            if v:
+                v = [v[0] if v[0] == "--" else round(v[0] * 1.1 ** (ahead - k), 2) for k in range(ahead)] + v[:reported]
+                v = v[::-1] if rising else v
+            rows.append((n, v))
+        parts.append(rows)
+    return parts
+
+
 # Report headings of brokers' and terminals' exports, each of a year.
 SITE_FORMS = [("actual", "%dA"), ("fy", "FY%d"), ("month", "%d-12"), ("month-slash", "%d/12"),
               ("month-dot", "%d.12"), ("month-words", "%d年12月"), ("month-unit", "%d-12(万元)")]
@@ -347,11 +378,7 @@ def site_exports(folder):
     prints = []
     with tempfile.TemporaryDirectory() as work:
         def save(name, label, heads, printed):
-            # The forecasts ahead of the years reported grow on the latest.
-            ahead = len([head for head in heads if head.endswith("E")])
-            rows = [[(n, v and [v[0] if v[0] == "--" else round(v[0] * 1.1 ** (ahead - k), 2)
-                                for k in range(ahead)] + v)
-                     for n, v in part] for part in (balance_rows(len(heads) - ahead), income_rows(len(heads) - ahead))]
+            rows = estimate_rows(heads)
             workbook = openpyxl.Workbook()
             workbook.remove(workbook.active)
             for title, part in zip(["资产负债表", "利润表"], rows):
@@ -376,6 +403,8 @@ def site_exports(folder):
         estimates = ["2026E", "2025E", "2024A", "2023A"]
         save("site-estimates", "项目", estimates, True)
         save("site-estimates-dates", "报告日期", estimates, False)
+        save("site-estimates-later", "项目", estimates[::-1], True)
+        save("site-forecasts", "项目", estimates[:2], True)
         layouts.soffice("xls", sources, work)
         for source in sources:
             name = os.path.splitext(os.path.basename(source))[0] + ".xls"
@@ -385,6 +414,7 @@ def site_exports(folder):
     for form, pattern in SITE_FORMS[:3]:
         draw_two_periods(os.path.join(folder, "drawn-site-%s.pdf" % form), font, "项目",
                          [pattern % 2024, pattern % 2023])
+    draw_periods(os.path.join(folder, "drawn-site-estimates.pdf"), font, "项目", estimates, estimate_rows(estimates))
 
 
 if __name__ == "__main__":
