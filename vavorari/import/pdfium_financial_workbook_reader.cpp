@@ -9,6 +9,7 @@
 #include "vavorari/import/statement_heading_row.h"
 #include "vavorari/import/statement_notes_cut.h"
 #include "vavorari/import/statement_page_layout.h"
+#include "vavorari/import/browser_print_margins.h"
 #include "vavorari/import/statement_slanted_text.h"
 #include "vavorari/statement/statement_form_run.h"
 #include "vavorari/statement/statement_line_name.h"
@@ -452,6 +453,11 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
             }
             boxes.append(box);
         }
+        // A spreadsheet's file name printed in its header or footer is no
+        // text of the page (before a bilingual page's Chinese words are
+        // taken, which would leave its Chinese alone: 资产负债表-2024.xls).
+        boxes = WithoutPrintedFileNames(boxes);
+        text = WithoutPrintedFileNames(text);
         // A bilingual statement's headings and names as their Chinese
         // words, and a page whose title so read says its statement goes on
         // (利润表Income Statement（续表）, its grand total alone); another page

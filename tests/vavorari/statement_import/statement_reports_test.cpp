@@ -368,6 +368,13 @@ void StatementReportsTest::TwoReportDatesRead_data()
         QTest::newRow(qPrintable(QStringLiteral("drawn-site-%1.pdf").arg(QLatin1String(form.name))))
             << QStringLiteral("drawn-site-%1.pdf").arg(QLatin1String(form.name)) << QString::fromUtf8(form.closing)
             << named << QString::fromUtf8(form.current);
+    // xlwt's .xls, its file's name in each page's footer, and LibreOffice's print of it.
+    for (const char *name : {"600519-2024", "资产负债表-2024-600519", "SH600519_2024_年报", "a.b.2024"}) {
+        for (const char *kind : {"xls", "pdf"}) {
+            const QString file = QStringLiteral("%1.%2").arg(QString::fromUtf8(name), QLatin1String(kind));
+            QTest::newRow(qPrintable(file)) << file << "2024-12-31" << named << "2024-12-31";
+        }
+    }
 }
 
 void StatementReportsTest::TwoReportDatesRead()
@@ -446,6 +453,14 @@ void StatementReportsTest::SeveralPeriodsUnderTheItemsLabelSaid_data()
         QTest::newRow(file) << QString::fromLatin1(file) << "2024A、2023A" << "其余2026E、2025E两期未读取" << true;
     for (const char *file : {"site-estimates-later.xlsx", "site-estimates-later.xls", "site-estimates-later.pdf"})
         QTest::newRow(file) << QString::fromLatin1(file) << "2024A、2023A" << "其余2025E、2026E两期未读取" << true;
+    // xlwt's .xls, its file's name in each page's footer, and LibreOffice's print of it.
+    for (const char *name : {"600519-2020-2024", "利润表-2024-600519"}) {
+        for (const char *kind : {"xls", "pdf"}) {
+            const QString file = QStringLiteral("%1.%2").arg(QString::fromUtf8(name), QLatin1String(kind));
+            QTest::newRow(qPrintable(file)) << file << "2024-12-31、2023-12-31"
+                                            << "其余2022-12-31、2021-12-31、2020-12-31三期未读取" << true;
+        }
+    }
 }
 
 // A statement several periods wide under its items' own label (项目, 科目)

@@ -88,6 +88,10 @@ Usage: make_period_exports.py <folder>
                          site-estimates drawn by ReportLab
   drawn-site-<form>.pdf  both under 项目 | 2024… | 2023… drawn by ReportLab
                          (actual, fy, month)
+  <name>.xls/.pdf        both by xlwt, its file's name in each page's footer,
+                         and LibreOffice's print of it: FOOTED_TWO under
+                         报告日期 | 2024-12-31 | 2023-12-31, FOOTED_FIVE under
+                         项目 | 2024-12-31 … 2020-12-31
 The figures are the generator's own (each year's total the sum of its lines).
 """
 import datetime
@@ -266,6 +270,7 @@ def main():
     workbook.save(os.path.join(folder, "item-group-years.xlsx"))
     printed_exports(folder, date_cells, year_ends)
     site_exports(folder)
+    footed_exports(folder)
 
 
 def draw_two_periods(path, font, label, heads):
@@ -415,6 +420,38 @@ def site_exports(folder):
         draw_two_periods(os.path.join(folder, "drawn-site-%s.pdf" % form), font, "项目",
                          [pattern % 2024, pattern % 2023])
     draw_periods(os.path.join(folder, "drawn-site-estimates.pdf"), font, "项目", estimates, estimate_rows(estimates))
+
+
+# Exports written by xlwt, whose every sheet carries its header and footer
+# fields (the page's number atop, the file's name under), printed by
+# LibreOffice: under names a company's exports give their files, which
+# print as an amount would (600519-2024.xls) or a title (资产负债表-….xls).
+FOOTED_TWO = ["600519-2024", "资产负债表-2024-600519", "SH600519_2024_年报", "a.b.2024"]
+FOOTED_FIVE = ["600519-2020-2024", "利润表-2024-600519"]
+
+
+def footed_exports(folder):
+    """The exports of FOOTED_TWO (报告日期 | 2024-12-31 | 2023-12-31) and
+    FOOTED_FIVE (项目 | five year-ends), .xls by xlwt and its print."""
+    sources = []
+    for names, label, count in [(FOOTED_TWO, "报告日期", 2), (FOOTED_FIVE, "项目", 5)]:
+        heads = ["%d-12-31" % (2024 - k) for k in range(count)]
+        for name in names:
+            book = xlwt.Workbook(encoding="utf-8")
+            for title, rows in [("资产负债表", balance_rows(count)), ("利润表", income_rows(count))]:
+                ws = book.add_sheet(title)
+                ws.col(0).width = 256 * 36
+                for column, head in enumerate([label] + heads):
+                    ws.write(0, column, head)
+                    if column:
+                        ws.col(column).width = 256 * 14
+                for row, (line, values) in enumerate(rows, 1):
+                    ws.write(row, 0, line)
+                    for column, value in enumerate(values or [], 1):
+                        ws.write(row, column, value)
+            sources.append(os.path.join(folder, name + ".xls"))
+            book.save(sources[-1])
+    layouts.soffice("pdf", sources, folder)
 
 
 if __name__ == "__main__":
