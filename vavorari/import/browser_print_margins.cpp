@@ -35,23 +35,25 @@ bool IsPrintedFileName(const QString &line)
 
 QList<TextBox> WithoutPrintedFileNames(const QList<TextBox> &boxes)
 {
-    QList<TextRow> kept;
+    const QList<TextRow> rows = GroupTextBoxRows(boxes, false);
     QList<TextBox> names;  // each file name's row as one box
-    for (const TextRow &row : GroupTextBoxRows(boxes, false)) {
+    QList<TextBox> dropped;
+    for (const TextRow &row : rows) {
         QList<TextBox> ordered = row.boxes;
         std::sort(ordered.begin(), ordered.end(), [](const TextBox &a, const TextBox &b) { return a.left < b.left; });
         QString line;
         for (const TextBox &box : qAsConst(ordered))
             line += RemoveWhitespace(box.text);
-        if (!IsPrintedFileName(line)) {
-            kept << row;
+        if (!IsPrintedFileName(line))
             continue;
-        }
         TextBox name = ordered.first();
         for (const TextBox &box : qAsConst(ordered))
             UniteTextBox(name, box);
         names << name;
+        dropped += row.boxes;
     }
+    if (names.isEmpty())
+        return boxes;
     // The name's underscores, set under its glyphs' foot, come as a row of
     // their own: marks alone within the name's span and height.
     const auto underscore = [&names](const TextBox &box) {
@@ -63,10 +65,15 @@ QList<TextBox> WithoutPrintedFileNames(const QList<TextBox> &boxes)
                              && box.CentreY() >= name.bottom - (name.top - name.bottom) && box.CentreY() <= name.top;
                   });
     };
+    for (const TextRow &row : rows) {
+        if (std::all_of(row.boxes.begin(), row.boxes.end(), underscore))
+            dropped += row.boxes;
+    }
+    // The rest as the worker gave them, in its order.
     QList<TextBox> page;
-    for (const TextRow &row : qAsConst(kept)) {
-        if (!std::all_of(row.boxes.begin(), row.boxes.end(), underscore))
-            page += row.boxes;
+    for (const TextBox &box : boxes) {
+        if (!HoldsTextBox(dropped, box))
+            page << box;
     }
     return page;
 }

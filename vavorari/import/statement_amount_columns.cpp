@@ -546,6 +546,89 @@ bool GroupsThousands(const QString &text)
     return grouped.match(text).hasMatch();
 }
 
+namespace {
+
+// A column's numbers stand a cell's padding at least after the name.
+constexpr double kNumberApartPerHeight = 0.8;
+
+// A figure no amount column of a print with decimals holds alone: a whole
+// number of up to three digits (a 行次 or a note's number).
+bool IsShortWholeNumber(const QString &text)
+{
+    static const QRegularExpression whole(QStringLiteral("^[0-9０-９]{1,3}$"));
+    return whole.match(RemoveWhitespace(text)).hasMatch();
+}
+
+bool HasHanText(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Han; });
+}
+
+// Whole numbers of up to three digits a cell's padding at least after a
+// line's name, its amounts after them, running down the page under no
+// heading of their own (a 行次 or 附注 column printed without its heading)
+// and in no amount column's run: by row, the indexes of those boxes. In a
+// print with decimals their figures are no amounts.
+QVector<QSet<int>> UnheadedNumberPieces(const QVector<QList<TextBox>> &rows, const QVector<double> &rowHeights,
+                                        const StatementHeader &header, int places)
+{
+    QVector<QSet<int>> pieces(rows.size());
+    if (places <= 0)
+        return pieces;
+    struct Candidate {
+        int row;
+        int index;
+        TextBox box;
+        double reach;
+    };
+    QList<Candidate> candidates;
+    for (int r = 0; r < rows.size(); ++r) {
+        const QList<TextBox> &boxes = rows.at(r);
+        const double height = std::max(1.0, rowHeights.value(r, 1.0));
+        for (int j = 1; j + 1 < boxes.size(); ++j) {
+            const TextBox &box = boxes.at(j);
+            const TextBox &name = boxes.at(j - 1);
+            if (!IsShortWholeNumber(box.text) || !HasHanText(name.text) || IsAmountPiece(name)
+                || box.left - name.right < kNumberApartPerHeight * height)
+                continue;
+            // The line's own amounts after it, with the print's decimals.
+            const bool amounts = std::any_of(boxes.begin() + j + 1, boxes.end(), [places](const TextBox &after) {
+                return IsAmountPiece(after) && DecimalPlaces(AsciiAmountText(RemoveWhitespace(after.text))) == places;
+            });
+            // Under a heading of its own (行次, 附注) it is that column's.
+            const bool headed = std::any_of(header.boxes.begin(), header.boxes.end(), [&box](const TextBox &heading) {
+                return heading.left < box.right && heading.right > box.left;
+            });
+            if (amounts && !headed)
+                candidates.append({r, j, box, std::max(kSharedEdge, kAlignedEdgePerHeight * height)});
+        }
+    }
+    const auto sharing = [&candidates](const Candidate &one, auto edge) {
+        return std::count_if(candidates.begin(), candidates.end(), [&](const Candidate &other) {
+            return std::fabs(edge(other.box) - edge(one.box)) <= std::max(one.reach, other.reach);
+        });
+    };
+    for (const Candidate &one : qAsConst(candidates)) {
+        if (sharing(one, [](const TextBox &b) { return b.left; }) <= kRunLines
+            && sharing(one, [](const TextBox &b) { return b.right; }) <= kRunLines
+            && sharing(one, [](const TextBox &b) { return (b.left + b.right) / 2; }) <= kRunLines)
+            continue;
+        // An amount column's run holds amounts of every size: a figure of
+        // any other shape over its span is an amount's.
+        const bool amountsThere = std::any_of(rows.begin(), rows.end(), [&one](const QList<TextBox> &boxes) {
+            return std::any_of(boxes.begin(), boxes.end(), [&one](const TextBox &other) {
+                return IsAmountPiece(other) && !IsShortWholeNumber(other.text) && other.left < one.box.right
+                       && other.right > one.box.left;
+            });
+        });
+        if (!amountsThere)
+            pieces[one.row].insert(one.index);
+    }
+    return pieces;
+}
+
+} // namespace
+
 // Whether box follows before on its line a glyph's gap away, as the pieces
 // of one name do: marks set high or low (“ －) lie within half a line.
 bool FollowsOnItsLine(const TextBox &before, const TextBox &box, double rowHeight,
@@ -1409,6 +1492,7 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
     // A reference column printed under no heading of its own: its
     // references' figures are neither amounts nor the names'.
     const QVector<QSet<int>> references = NoteReferencePieces(joinedRows, rowHeights);
+    const QVector<QSet<int>> unheaded = UnheadedNumberPieces(joinedRows, rowHeights, header, places);
     for (int r = 0; r < rows.size(); ++r) {
         const QList<TextBox> &boxes = joinedRows.at(r);
         // A title block's company row (编制单位：… | 2024年度 | 单位：元), printed
@@ -1422,7 +1506,7 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
                 placed[r][note].append(box);
                 continue;
             }
-            if (references.at(r).contains(j))
+            if (references.at(r).contains(j) || unheaded.at(r).contains(j))
                 continue;
             const int worded = issuerRow ? -1 : NoFigureWordColumn(boxes, j, header, rows.at(r).height);
             if (worded >= 0) {

@@ -601,16 +601,15 @@ bool FillFromSheet(const ClosureSheets &sheets, int i, StatementCheck check, con
         *errorText = message;
         return false;
     }
-    if (ordered.isEmpty()) {
-        *errorText = NoClosingColumnText(sheet);
-        return false;
-    }
     QString lastLineNote;
     const QString incomplete = IncompleteClosureSheet(sheet, ordered, &lastLineNote);
     if (!lastLineNote.isEmpty() && !fill.said.contains(lastLineNote))
         fill.said << lastLineNote;
     if (!incomplete.isEmpty()) {
-        *errorText = incomplete + QStringLiteral("，报表不完整，未回填。请选择包含完整资产负债表的文件（PDF 须含报表的全部页）。");
+        *errorText = ordered.isEmpty() ? NoClosingColumnText(sheet)
+                                       : incomplete
+                                             + QStringLiteral("，报表不完整，未回填。请选择包含完整资产负债表的文件"
+                                                              "（PDF 须含报表的全部页）。");
         return false;
     }
     const QStringList columns{QStringLiteral("期末余额"), QStringLiteral("期初余额")};

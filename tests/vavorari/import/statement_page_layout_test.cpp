@@ -200,6 +200,8 @@ private slots:
     void NoteReferencesStayOffTheNames();
     void WordsInAmountCellsAreTheirCells_data();
     void WordsInAmountCellsAreTheirCells();
+    void NumbersUnderNoHeadingAreNoAmounts_data();
+    void NumbersUnderNoHeadingAreNoAmounts();
     void AWordAtItsCellsRightEdgeKeepsToItsSide();
     void APeriodLineHeadsNoColumn_data();
     void APeriodLineHeadsNoColumn();
@@ -1918,6 +1920,73 @@ void StatementPageLayoutTest::WordsInAmountCellsAreTheirCells()
         QCOMPARE(sheet.CellNumber(row, 3), opening.toDouble());
     else
         QCOMPARE(RemoveWhitespace(sheet.CellText(row, 3)), opening);
+}
+
+void StatementPageLayoutTest::NumbersUnderNoHeadingAreNoAmounts_data()
+{
+    QTest::addColumn<QString>("heading");  // over the numbers; empty for none
+    QTest::addColumn<QString>("align");    // the numbers' place in their column
+    QTest::addColumn<QString>("figure");   // what each line prints before its amounts
+    QTest::addColumn<QString>("closing");  // the first line's closing cell as read
+    QTest::newRow("line numbers at their column's right") << "" << "right" << "n" << "1000";
+    QTest::newRow("notes' numbers at their column's middle") << "" << "centre" << "n" << "1000";
+    QTest::newRow("at their column's left") << "" << "left" << "n" << "1000";
+    // Under their own heading they are that column's.
+    QTest::newRow("under 附注") << "附注" << "right" << "n" << "1000";
+    QTest::newRow("under 行次") << "行次" << "centre" << "n" << "1000";
+    // Zeros an amount column prints whole among its amounts are its amounts.
+    QTest::newRow("zeros in the amount column") << "" << "right" << "0" << "0";
+}
+
+// A 行次 or 附注 column printed without its heading, its whole numbers
+// between each line's name and its amounts, numbers no amount: the lines
+// read as their sheet's do.
+void StatementPageLayoutTest::NumbersUnderNoHeadingAreNoAmounts()
+{
+    QFETCH(QString, heading);
+    QFETCH(QString, align);
+    QFETCH(QString, figure);
+    QFETCH(QString, closing);
+    QList<TextBox> page = {Box("资产负债表", 260, 800, 335, 810), Box("项目", 146, 773.9, 162.3, 781.6),
+                           Box("期末余额", 341.8, 773.8, 377.5, 781.6), Box("上年年末余额", 456, 773.8, 509.7, 781.6)};
+    if (!heading.isEmpty())
+        page << Box(heading, 262, 774.1, 279, 781.6);
+    const QStringList names = {QStringLiteral("货币资金"), QStringLiteral("应收账款"), QStringLiteral("存货"),
+                               QStringLiteral("固定资产")};
+    for (int i = 0; i < names.size(); ++i) {
+        const double bottom = 760 - 12.8 * i;
+        const QString number = figure == QStringLiteral("0") ? figure : QString::number(i + 5);
+        const double width = 4.4 * number.size();
+        const double left = figure == QStringLiteral("0") ? 414.7 - width
+                            : align == QStringLiteral("right") ? 279 - width
+                            : align == QStringLiteral("centre") ? 270.5 - width / 2 : 262;
+        page << Box(names.at(i), 57, bottom, 57 + 8.7 * names.at(i).size(), bottom + 9.2)
+             << Box(number, left, bottom, left + width, bottom + 9.2);
+        if (figure != QStringLiteral("0"))
+            page << Box("1,000.00", 380, bottom, 414.7, bottom + 9.2);
+        page << Box("800.00", 512, bottom, 538.7, bottom + 9.2);
+    }
+    page << Box("资产总计", 57, 700, 91.8, 709.2) << Box("4,000.00", 380, 700, 414.7, 709.2)
+         << Box("3,200.00", 512, 700, 538.7, 709.2);
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    for (const QString &name : names) {
+        const int row = RowOf(sheet, name);
+        QVERIFY2(row > 0, qPrintable(name));
+        QStringList cells;
+        for (int c = 0; c < sheet.LastColumn(); ++c)
+            cells << sheet.CellText(row, c);
+        // Nothing but the name and its amounts (and its reference under its heading).
+        QCOMPARE(cells.join(QString()).size(), (cells.at(0) + closing + QStringLiteral("800")).size()
+                                                   + (heading.isEmpty() ? 0 : 1));
+        const int closingColumn = heading.isEmpty() ? 1 : 2;
+        QVERIFY2(RemoveWhitespace(sheet.CellText(row, closingColumn)) == closing
+                     && sheet.CellNumber(row, closingColumn + 1) == 800.0,
+                 qPrintable(cells.join(QLatin1Char('|'))));
+        if (!heading.isEmpty())
+            QCOMPARE(sheet.CellText(row, 1), QString::number(names.indexOf(name) + 5));
+    }
 }
 
 // A word set at its cell's right edge, the assets' last column, stands past
