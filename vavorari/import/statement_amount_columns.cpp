@@ -573,7 +573,11 @@ QVector<QSet<int>> UnheadedNumberPieces(const QVector<QList<TextBox>> &rows, con
                                         const StatementHeader &header, int places)
 {
     QVector<QSet<int>> pieces(rows.size());
-    if (places <= 0)
+    // Under a 行次 or 附注 heading they are that column's.
+    const bool numbered = std::any_of(header.boxes.begin(), header.boxes.end(), [](const TextBox &heading) {
+        return RemoveWhitespace(heading.text) == QStringLiteral("行次");
+    }) || header.referenceColumn.contains(true);
+    if (places <= 0 || numbered)
         return pieces;
     struct Candidate {
         int row;
@@ -595,7 +599,7 @@ QVector<QSet<int>> UnheadedNumberPieces(const QVector<QList<TextBox>> &rows, con
             const bool amounts = std::any_of(boxes.begin() + j + 1, boxes.end(), [places](const TextBox &after) {
                 return IsAmountPiece(after) && DecimalPlaces(AsciiAmountText(RemoveWhitespace(after.text))) == places;
             });
-            // Under a heading of its own (行次, 附注) it is that column's.
+            // Nor one a heading stands over.
             const bool headed = std::any_of(header.boxes.begin(), header.boxes.end(), [&box](const TextBox &heading) {
                 return heading.left < box.right && heading.right > box.left;
             });

@@ -2,6 +2,7 @@
 
 #include "vavorari/import/statement_amount_text.h"
 #include "vavorari/import/statement_chinese_text.h"
+#include "vavorari/import/statement_note_references.h"
 #include "vavorari/import/statement_scope_heading.h"
 #include "vavorari/import/text_box.h"
 #include "vavorari/statement/statement_form.h"
@@ -410,8 +411,8 @@ void ScanLine(ClosureScan &scan, int r, int label)
 {
     const WorkbookSheet &sheet = scan.sheet;
     const int columns = sheet.LastColumn();
-    // A note reference (五、1) names no line.
-    if (scan.lineNumbers.contains(label))
+    // A note reference (五、1) names no line, under its 附注 heading or none.
+    if (scan.lineNumbers.contains(label) || IsNoteReference(sheet.CellText(r, label)))
         return;
     const QString text = NormalizeClosureText(sheet.CellText(r, label));
     const ClosureBalanceKey *key = text.isEmpty() ? nullptr : KeyOfLabel(text);
@@ -454,8 +455,9 @@ void ScanLine(ClosureScan &scan, int r, int label)
                 opening = g;
             continue;
         }
-        // A 附注 column's reference (五、1) is passed over as a line number is.
-        if (HasIdeograph(sheet.CellText(r, g)) && !scan.lineNumbers.contains(g)) {
+        // A 附注 column's reference (五、1) is passed over as a line number
+        // is, its column headed or not.
+        if (HasIdeograph(sheet.CellText(r, g)) && !scan.lineNumbers.contains(g) && !IsNoteReference(sheet.CellText(r, g))) {
             scanned.missing = scanned.candidates.isEmpty();
             break;
         }

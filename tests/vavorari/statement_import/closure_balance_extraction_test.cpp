@@ -1228,10 +1228,12 @@ void ClosureBalanceExtractionTest::NoteReferencesAreNoLines_data()
     QTest::newRow("注释") << QStringLiteral("注释");
     QTest::newRow("注") << QStringLiteral("注");
     QTest::newRow("附注 spaced") << QStringLiteral("附 注");
+    QTest::newRow("no heading") << QString();
 }
 
-// An audited report's column of note references after the names, found by
-// its heading: a reference (五、1) is no line of its own beside its amount.
+// An audited report's column of note references after the names, under its
+// heading or none: a reference (五、1) is no line of its own beside its
+// amount, nor the end of its line's amounts.
 void ClosureBalanceExtractionTest::NoteReferencesAreNoLines()
 {
     QFETCH(QString, heading);
