@@ -823,7 +823,8 @@ void SplitOffClosingRests(QList<TextRow> &rows, double headerLine)
             const TextBox &bracket = boxes.at(j);
             const TextBox &next = boxes.at(j + 1);
             const double glyph = std::max(bracket.Height(), next.Height());
-            if (!closing.match(RemoveWhitespace(bracket.text)).hasMatch() || !IsText(next)
+            // (A bracket after the words it closes on its row, as a translation's, is theirs.)
+            if (!closing.match(RemoveWhitespace(bracket.text)).hasMatch() || !StartsName(boxes, j) || !IsText(next)
                 || next.left < bracket.right - 1 || next.left - bracket.right > glyph)
                 continue;
             // (A print's pieces of a name: （ 二 ） 终止经营净利润 …)

@@ -832,6 +832,7 @@ void StatementNameLinesTest::ClosingRestsBesideTheNextName_data()
     QTest::addColumn<QString>("above");   // the first line of the name two rows up
     QTest::addColumn<double>("aboveLeft");
     QTest::addColumn<int>("between");   // rows of amounts between it and the bracket's row
+    QTest::addColumn<QString>("before");   // words on the bracket's row before it
     QTest::addColumn<QString>("next");   // the name beside the bracket
     QTest::addColumn<double>("gap");   // between the bracket and that name
     QTest::addColumn<QStringList>("rows");   // the rows after, top first
@@ -839,23 +840,26 @@ void StatementNameLinesTest::ClosingRestsBesideTheNextName_data()
     const QString next = QStringLiteral("（二）终止经营净利润（净亏损以“－”号填列");
     const QString amounts = QStringLiteral("12,541,799.14");
     QTest::newRow("closing the name above its amounts")
-        << open << 59.5 << 1 << next << 2.7 << QStringList {open, amounts, "）", next};
-    QTest::newRow("a line between") << open << 59.5 << 2 << next << 2.7
+        << open << 59.5 << 1 << QString() << next << 2.7 << QStringList {open, amounts, "）", next};
+    QTest::newRow("a line between") << open << 59.5 << 2 << QString() << next << 2.7
                                     << QStringList {open, amounts, amounts, "）", next};
-    QTest::newRow("beside 五、") << open << 59.5 << 1 << QStringLiteral("五、其他综合收益的税后净额") << 0.5
-                                 << QStringList {open, amounts, "）", "五、其他综合收益的税后净额"};
+    QTest::newRow("beside 五、") << open << 59.5 << 1 << QString() << QStringLiteral("五、其他综合收益的税后净额")
+                                 << 0.5 << QStringList {open, amounts, "）", "五、其他综合收益的税后净额"};
     // Otherwise the row stays as printed.
     const QString closed = QStringLiteral("（一）持续经营净利润（净亏损以“－”号填列）");
     QTest::newRow("the name above closed")
-        << closed << 59.5 << 1 << next << 2.7 << QStringList {closed, amounts, "）|" + next};
+        << closed << 59.5 << 1 << QString() << next << 2.7 << QStringList {closed, amounts, "）|" + next};
     QTest::newRow("beside the rest of a name")
-        << open << 59.5 << 1 << QStringLiteral("净额") << 2.7 << QStringList {open, amounts, "）|净额"};
+        << open << 59.5 << 1 << QString() << QStringLiteral("净额") << 2.7 << QStringList {open, amounts, "）|净额"};
     QTest::newRow("a glyph and more from the next name")
-        << open << 59.5 << 1 << next << 7.5 << QStringList {open, amounts, "）|" + next};
+        << open << 59.5 << 1 << QString() << next << 7.5 << QStringList {open, amounts, "）|" + next};
     QTest::newRow("the name above three lines up")
-        << open << 59.5 << 3 << next << 2.7 << QStringList {open, amounts, amounts, amounts, "）|" + next};
+        << open << 59.5 << 3 << QString() << next << 2.7 << QStringList {open, amounts, amounts, amounts, "）|" + next};
     QTest::newRow("the name above starting further right")
-        << open << 80.0 << 1 << next << 2.7 << QStringList {open, amounts, "）|" + next};
+        << open << 80.0 << 1 << QString() << next << 2.7 << QStringList {open, amounts, "）|" + next};
+    // A translation's remark closing on the row: (losses are listed with "-") 三、…
+    QTest::newRow("after the words it closes")
+        << open << 59.5 << 1 << QStringLiteral("“－”") << next << 2.7 << QStringList {open, amounts, "“－”|）|" + next};
 }
 
 // A row one line high (LibreOffice's, the cell centred) sets the last line
@@ -865,6 +869,7 @@ void StatementNameLinesTest::ClosingRestsBesideTheNextName()
     QFETCH(QString, above);
     QFETCH(double, aboveLeft);
     QFETCH(int, between);
+    QFETCH(QString, before);
     QFETCH(QString, next);
     QFETCH(double, gap);
     QFETCH(QStringList, rows);
@@ -876,8 +881,12 @@ void StatementNameLinesTest::ClosingRestsBesideTheNextName()
         printed << RowOf({Box(QStringLiteral("12,541,799.14"), 235.5, bottom, 285.8, bottom + 5.2)});
     }
     bottom -= pitch / 2 + 0.6;
-    printed << RowOf({Box(QStringLiteral("）"), 54.9, bottom, 56.7, bottom + 6.7),
-                      Box(next, 56.7 + gap, bottom + 0.6, 201.9, bottom + 7.3)});
+    QList<TextBox> row;
+    if (!before.isEmpty())
+        row << Box(before, 44.0, bottom, 54.4, bottom + 6.7);
+    row << Box(QStringLiteral("）"), 54.9, bottom, 56.7, bottom + 6.7)
+        << Box(next, 56.7 + gap, bottom + 0.6, 201.9, bottom + 7.3);
+    printed << RowOf(row);
     SplitOffClosingRests(printed, 480);
     QCOMPARE(RowTexts(printed), rows);
 }
