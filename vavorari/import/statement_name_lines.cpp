@@ -810,3 +810,58 @@ bool HoldsTheRestOf(const TextRow &row, const QList<TextBox> &names, const State
     }
     return any && !line.endsWith(QChar(0xFF1A)) && !line.endsWith(QLatin1Char(':'));
 }
+
+void SplitOffClosingRests(QList<TextRow> &rows, double headerLine)
+{
+    constexpr int kRowsUp = 3;   // the name's first line, its amounts, a line of its own between
+    static const QRegularExpression closing(QStringLiteral("^[)）]+$"));
+    for (int i = 0; i < rows.size(); ++i) {
+        const QList<TextBox> &boxes = rows.at(i).boxes;
+        if (rows.at(i).centre >= headerLine)
+            continue;
+        for (int j = 0; j + 1 < boxes.size(); ++j) {
+            const TextBox &bracket = boxes.at(j);
+            const TextBox &next = boxes.at(j + 1);
+            const double glyph = std::max(bracket.Height(), next.Height());
+            // (A bracket after the words it closes on its row, as a translation's, is theirs.)
+            if (!closing.match(RemoveWhitespace(bracket.text)).hasMatch() || !StartsName(boxes, j) || !IsText(next)
+                || next.left < bracket.right - 1 || next.left - bracket.right > glyph)
+                continue;
+            // (A print's pieces of a name: （ 二 ） 终止经营净利润 …)
+            QString line = next.text;
+            for (int m = j + 2; m < boxes.size() && line.size() < 8 && Follows(boxes.at(m - 1), boxes.at(m)); ++m)
+                line += boxes.at(m).text;
+            if (!StartsALine(RemoveWhitespace(line)))
+                continue;
+            // The name it closes: the nearest above starting where it does
+            // and leaving a bracket open.
+            bool closes = false;
+            for (int k = i - 1; k >= std::max(i - kRowsUp, 0) && !closes; --k) {
+                const QList<TextBox> &above = rows.at(k).boxes;
+                const auto first = std::find_if(above.begin(), above.end(), [&](const TextBox &box) {
+                    return IsText(box) && StartsUnder(bracket, box) && box.right > bracket.right;
+                });
+                if (first == above.end())
+                    continue;
+                int open = 0;
+                for (auto box = first;
+                     box != above.end() && IsText(*box) && (box == first || Follows(*(box - 1), *box)); ++box)
+                    open += OpenBrackets(box->text);
+                if (open <= 0)
+                    break;
+                closes = true;
+            }
+            if (!closes)
+                continue;
+            TextRow rest;
+            rest.boxes = {bracket};
+            rest.centre = bracket.CentreY();
+            rest.height = std::max(bracket.Height(), 1.0);
+            rows[i].boxes.removeAt(j);
+            // Above the line it stands beside, which begins the next name.
+            rows.insert(i, rest);
+            ++i;
+            break;
+        }
+    }
+}

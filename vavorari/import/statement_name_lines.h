@@ -23,6 +23,13 @@ bool IsRaisedOrLoweredMark(const QString &text);
 // on the row next to them whose name they stand inside.
 void SeatNameMarks(QList<TextRow> &rows, double headerLine);
 
+// A sheet's row too low for its wrapped name (a cell centred at one line's
+// height) sets the name's last line, its closing bracket alone, beside the
+// first line of the next row's name (（二）…, 五、…): where the name above,
+// starting where the bracket does, leaves a bracket open, the bracket is a
+// row of its own, for the lines of the name above to take.
+void SplitOffClosingRests(QList<TextRow> &rows, double headerLine);
+
 // A table that wraps a name too long for its cell (a Word table) sets the
 // rest of the name under it a cell's line lower, without amounts: a row
 // whose every name starts where a name of the row above starts, that name

@@ -2116,6 +2116,7 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
     }
     SeatSeparators(rows, header.line);
     SeatNameMarks(rows, header.line);
+    SplitOffClosingRests(rows, header.line);
     // The page's header and footer are no lines: its number, a browser's
     // stamp and address, and atop a page that goes on with a table the
     // statement's name.

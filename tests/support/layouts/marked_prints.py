@@ -134,10 +134,11 @@ def write_marked_print(path, sheets, marks, right_headings=False):
     c.save()
 
 
-def write_wrapped_workbook(path, sheets, valign, label_width):
+def write_wrapped_workbook(path, sheets, valign, label_width, rows="fitted"):
     """The sheets as write_openpyxl writes them (landscape, fitted to the
     page), their name columns label_width wide (a one-sided statement's
     no narrower than 30) with the names wrapping in their cells (rows as
-    tall as their lines), the cells aligned to their top, middle or foot."""
+    tall as their lines, or with rows "kept" one line high), the cells
+    aligned to their top, middle or foot."""
     layouts.write_openpyxl(path, sheets, "landscape")
-    wrapped_cells.wrap_names(path, sheets, valign, label_width)
+    wrapped_cells.wrap_names(path, sheets, valign, label_width, rows)

@@ -18,11 +18,13 @@ def display_units(text):
     return sum(2 if ord(ch) > 0x2E80 else 1 for ch in text)
 
 
-def wrap_names(path, sheets, valign, label_width):
+def wrap_names(path, sheets, valign, label_width, rows="fitted"):
     """The workbook at path (written from sheets) with its name columns
     label_width wide (a one-sided statement's no narrower than 30), the
-    names wrapping in their cells, each row as tall as its lines, every cell
-    of the table aligned valign (top, center or bottom)."""
+    names wrapping in their cells, each row as tall as its lines (rows
+    "kept": each row left one line high, as LibreOffice keeps a row of a
+    workbook that states no height), every cell of the table aligned valign
+    (top, center or bottom)."""
     book = openpyxl.load_workbook(path)
     line, padding = LINE, PADDING
     for sheet, ws in zip(sheets, book.worksheets):
@@ -40,7 +42,8 @@ def wrap_names(path, sheets, valign, label_width):
             else:
                 cell.alignment = Alignment(vertical=valign, horizontal=centred)
         for row in range(sheet.header_row, max(r for r, _ in sheet.cells) + 1):
-            ws.row_dimensions[row + 1].height = line * lines.get(row, 1) + padding
+            if rows == "fitted":
+                ws.row_dimensions[row + 1].height = line * lines.get(row, 1) + padding
         for column in wide:
             ws.column_dimensions[get_column_letter(column + 1)].width = width
     book.save(path)

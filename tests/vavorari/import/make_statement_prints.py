@@ -16,7 +16,9 @@ the statement forms' prints with what is printed around their tables
 table, the signatures' footer, a financial seal over them, a year under the
 table; and an amount set between two lines inside it, which no line takes),
 LibreOffice's prints of a workbook whose long names wrap in their
-narrowed cells, aligned to the cells' top, middle or foot, and a group's
+cells, at the layouts' widths and narrower, aligned to the cells' top,
+middle or foot (the rows as tall as their lines, or kept one line high;
+some rewritten by cairo), and a group's
 statements over two and three pages as its annual report prints them
 (paged_prints.py: the running header, the page's number, the heading row
 again atop each page, a 附注 column), by ReportLab and LibreOffice. And
@@ -100,8 +102,9 @@ REWRITTEN = [
 # text object, line numbers and all. By LibreOffice (the amounts as text,
 # at their cells' left or right) and by ReportLab, whose font sets U+202F a full em wide
 # (no print of it); and the plain print with commas, rewritten alike.
-# (The 2019 form's long names wrap in a LibreOffice print of openpyxl's
-# default widths: its print by ReportLab only.)
+# (LibreOffice cuts the 2019 form's longest name at its cell's edge,
+# 以摊余成本计量的金融资产终止确认收益（损失以: its line is read under that
+# name, so the form by ReportLab only.)
 SPACED_REWRITTEN = {"annual-one-sided": ("soffice", "soffice-right", "reportlab"),
                     "forms-2019-one-sided": ("reportlab",)}
 SPACES = {"nbsp": "\u00a0", "thin": "\u2009", "narrow": "\u202f", "space": " ", "commas": None}
@@ -151,11 +154,29 @@ MARKED = [
 ]
 
 # (layout, {writer: (the cells' vertical alignment, the width of a two-sided
-# balance sheet's name columns)}): printed by LibreOffice.
+# balance sheet's name columns[, rows, rewritten])}): printed by LibreOffice,
+# the rows as tall as their names' lines, or ("kept") one line high as
+# LibreOffice keeps a workbook's rows that state no height (a centred name's
+# first line over its amounts, its last under them beside the next row's
+# first; at its foot its last alone shows, at its top its first, no print
+# of them); rewritten: the print
+# then rewritten by pdftocairo. The name columns' width 34 is the layouts'
+# own.
 WRAPPED = [
     (form_spec("forms-group-2019"), {"pdf-wrapped-top": ("top", 27), "pdf-wrapped-center": ("center", 27),
                                      "pdf-wrapped-bottom": ("bottom", 27), "pdf-wrapped-bottom-28": ("bottom", 28)}),
-    (form_spec("forms-2019"), {"pdf-wrapped-top": ("top", 24), "pdf-wrapped-bottom": ("bottom", 24)}),
+    (form_spec("forms-2019"), {"pdf-wrapped-top": ("top", 24), "pdf-wrapped-bottom": ("bottom", 24),
+                               "pdf-wrapped-center-28": ("center", 28),
+                               "pdf-rows-kept-center-34": ("center", 34, "kept")}),
+    (form_spec("forms-2019-one-sided"), {
+        "pdf-wrapped-top-34": ("top", 34), "pdf-wrapped-center-34": ("center", 34),
+        "pdf-wrapped-bottom-34": ("bottom", 34), "pdf-wrapped-bottom-30.pdftocairo": ("bottom", 30, "fitted", True),
+        "pdf-rows-kept-center-34": ("center", 34, "kept"),
+        "pdf-rows-kept-center-34.pdftocairo": ("center", 34, "kept", True)}),
+    (form_spec("forms-small"), {"pdf-wrapped-top-34": ("top", 34), "pdf-wrapped-center-28": ("center", 28),
+                                "pdf-wrapped-bottom-22.pdftocairo": ("bottom", 22, "fitted", True),
+                                "pdf-rows-kept-center-34": ("center", 34, "kept"),
+                                "pdf-rows-kept-bottom-34.pdftocairo": ("bottom", 34, "kept", True)}),
 ]
 
 # (layout, {writer: how it is paged}): a group's statements with a 附注
@@ -541,20 +562,30 @@ def other_prints(folder, manifest):
                 files.append(name)
             # An amount on no line inside the table is still refused.
             manifest.append(entry_of(spec, writer, files, "不在任何项目的行上" if marks.get("stray") else None))
-    sources = []
+    import subprocess
+    sources, rewritten = [], []
     for spec, writers in WRAPPED:
         with layouts.figures_in(spec):
             groups = layouts.sheet_groups(spec)
-        for writer, (valign, width) in writers.items():
+        for writer, (valign, width, *how) in writers.items():
+            rows, cairo = (how + ["fitted", False][len(how):])[:2]
             files = []
             for suffix, sheets in groups:
                 stem = "%s%s.%s" % (spec["name"], suffix, writer)
-                source = os.path.join(folder, stem + ".xlsx")
-                marked_prints.write_wrapped_workbook(source, sheets, valign, width)
+                given = stem + ".given" if cairo else stem
+                source = os.path.join(folder, given + ".xlsx")
+                marked_prints.write_wrapped_workbook(source, sheets, valign, width, rows)
                 sources.append(source)
+                if cairo:
+                    rewritten.append(stem)
                 files.append(stem + ".pdf")
             manifest.append(entry_of(spec, writer, files))
     to_pdfs(sources, folder)
+    for stem in rewritten:
+        given = os.path.join(folder, stem + ".given.pdf")
+        subprocess.run(["pdftocairo", "-pdf", given, os.path.join(folder, stem + ".pdf")], check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.remove(given)
 
 
 def paged(folder, manifest):

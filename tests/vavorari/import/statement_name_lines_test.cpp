@@ -1,5 +1,6 @@
-#include "vavorari/import/statement_page_layout.h"
 #include "tests/vavorari/import/text_box_fixture.h"
+#include "vavorari/import/statement_name_lines.h"
+#include "vavorari/import/statement_page_layout.h"
 
 #include <QtTest>
 
@@ -139,6 +140,30 @@ QList<TextBox> SpreadsheetCells(const QList<SheetCell> &cells, CellAlign align, 
     return page;
 }
 
+// A row as GroupTextBoxRows gives it: its boxes by left, its centre theirs.
+TextRow RowOf(const QList<TextBox> &boxes)
+{
+    TextRow row;
+    row.boxes = boxes;
+    for (const TextBox &box : boxes) {
+        row.centre += box.CentreY() / boxes.size();
+        row.height = std::max({row.height, box.Height(), 1.0});
+    }
+    return row;
+}
+
+QStringList RowTexts(const QList<TextRow> &rows)
+{
+    QStringList texts;
+    for (const TextRow &row : rows) {
+        QStringList words;
+        for (const TextBox &box : row.boxes)
+            words << box.text;
+        texts << words.join(QLatin1Char('|'));
+    }
+    return texts;
+}
+
 }   // namespace
 
 class StatementNameLinesTest : public QObject
@@ -162,6 +187,8 @@ private slots:
     void NamesTheFormsTell();
     void NilLinesStandWhole_data();
     void NilLinesStandWhole();
+    void ClosingRestsBesideTheNextName_data();
+    void ClosingRestsBesideTheNextName();
 };
 
 void StatementNameLinesTest::NamesTheirCellsWrap_data()
@@ -798,6 +825,70 @@ void StatementNameLinesTest::NilLinesStandWhole()
     QCOMPARE(sheet.CellNumber(wrapped + 1, 2), -186420.92);
     if (nil.startsWith(QLatin1Char('0')))
         QCOMPARE(sheet.CellNumber(held, 1), 0.0);
+}
+
+void StatementNameLinesTest::ClosingRestsBesideTheNextName_data()
+{
+    QTest::addColumn<QString>("above");   // the first line of the name two rows up
+    QTest::addColumn<double>("aboveLeft");
+    QTest::addColumn<int>("between");   // rows of amounts between it and the bracket's row
+    QTest::addColumn<QString>("before");   // words on the bracket's row before it
+    QTest::addColumn<QString>("next");   // the name beside the bracket
+    QTest::addColumn<double>("gap");   // between the bracket and that name
+    QTest::addColumn<QStringList>("rows");   // the rows after, top first
+    const QString open = QStringLiteral("（一）持续经营净利润（净亏损以“－”号填列");
+    const QString next = QStringLiteral("（二）终止经营净利润（净亏损以“－”号填列");
+    const QString amounts = QStringLiteral("12,541,799.14");
+    QTest::newRow("closing the name above its amounts")
+        << open << 59.5 << 1 << QString() << next << 2.7 << QStringList {open, amounts, "）", next};
+    QTest::newRow("a line between") << open << 59.5 << 2 << QString() << next << 2.7
+                                    << QStringList {open, amounts, amounts, "）", next};
+    QTest::newRow("beside 五、") << open << 59.5 << 1 << QString() << QStringLiteral("五、其他综合收益的税后净额")
+                                 << 0.5 << QStringList {open, amounts, "）", "五、其他综合收益的税后净额"};
+    // Otherwise the row stays as printed.
+    const QString closed = QStringLiteral("（一）持续经营净利润（净亏损以“－”号填列）");
+    QTest::newRow("the name above closed")
+        << closed << 59.5 << 1 << QString() << next << 2.7 << QStringList {closed, amounts, "）|" + next};
+    QTest::newRow("beside the rest of a name")
+        << open << 59.5 << 1 << QString() << QStringLiteral("净额") << 2.7 << QStringList {open, amounts, "）|净额"};
+    QTest::newRow("a glyph and more from the next name")
+        << open << 59.5 << 1 << QString() << next << 7.5 << QStringList {open, amounts, "）|" + next};
+    QTest::newRow("the name above three lines up")
+        << open << 59.5 << 3 << QString() << next << 2.7 << QStringList {open, amounts, amounts, amounts, "）|" + next};
+    QTest::newRow("the name above starting further right")
+        << open << 80.0 << 1 << QString() << next << 2.7 << QStringList {open, amounts, "）|" + next};
+    // A translation's remark closing on the row: (losses are listed with "-") 三、…
+    QTest::newRow("after the words it closes")
+        << open << 59.5 << 1 << QStringLiteral("“－”") << next << 2.7 << QStringList {open, amounts, "“－”|）|" + next};
+}
+
+// A row one line high (LibreOffice's, the cell centred) sets the last line
+// of its wrapped name, its closing bracket, beside the next row's first.
+void StatementNameLinesTest::ClosingRestsBesideTheNextName()
+{
+    QFETCH(QString, above);
+    QFETCH(double, aboveLeft);
+    QFETCH(int, between);
+    QFETCH(QString, before);
+    QFETCH(QString, next);
+    QFETCH(double, gap);
+    QFETCH(QStringList, rows);
+    const double pitch = 9.6;
+    double bottom = 300;
+    QList<TextRow> printed = {RowOf({Box(above, aboveLeft, bottom, 201.9, bottom + 6.7)})};
+    for (int k = 0; k < between; ++k) {
+        bottom -= pitch / 2;
+        printed << RowOf({Box(QStringLiteral("12,541,799.14"), 235.5, bottom, 285.8, bottom + 5.2)});
+    }
+    bottom -= pitch / 2 + 0.6;
+    QList<TextBox> row;
+    if (!before.isEmpty())
+        row << Box(before, 44.0, bottom, 54.4, bottom + 6.7);
+    row << Box(QStringLiteral("）"), 54.9, bottom, 56.7, bottom + 6.7)
+        << Box(next, 56.7 + gap, bottom + 0.6, 201.9, bottom + 7.3);
+    printed << RowOf(row);
+    SplitOffClosingRests(printed, 480);
+    QCOMPARE(RowTexts(printed), rows);
 }
 
 QTEST_GUILESS_MAIN(StatementNameLinesTest)

@@ -156,6 +156,8 @@ private slots:
     void NameWrappedOverThreeLines_data();
     void NameWrappedOverThreeLines();
     void WrappedNameClosesItsBracket();
+    void ClosingBracketBesideTheNextNameClosesTheNameAbove_data();
+    void ClosingBracketBesideTheNextNameClosesTheNameAbove();
     void ItemNumberRunStaysInTheLabel();
     void MisreadAmountsStandInTheirColumn_data();
     void MisreadAmountsStandInTheirColumn();
@@ -782,6 +784,14 @@ QList<TextBox> Pieces(const QString &amount, double right, double bottom)
         left += width(part) + 1.5;
     }
     return pieces;
+}
+
+// A piece as the PDF text worker gives it, with its parts where parts says.
+TextBox Parted(TextBox box, const QList<TextBox> &pieces, bool parts)
+{
+    if (parts)
+        box.parts = pieces;
+    return box;
 }
 
 QList<TextBox> PrintedIncomePage()
@@ -5448,6 +5458,83 @@ void StatementPageLayoutTest::WrappedNameClosesItsBracket()
     QCOMPARE(sheet.CellNumber(total, 3), 886100.0);
     QCOMPARE(RowOf(sheet, QStringLiteral("减：所得税费用")), total + 1);
     QCOMPARE(RowOf(sheet, QStringLiteral("（二）按所有权归属分类")), total + 2);
+}
+
+// LibreOffice keeps a row one line high whatever its cell wraps: a name
+// centred in its cell sets its first line above its amounts and its last,
+// the closing bracket alone, below them, beside the first line of the next
+// row's name (（二）…) or over it (五、…). Each bracket closes the name
+// above it; pieces as the PDF text worker gives them, whole or in parts.
+void StatementPageLayoutTest::ClosingBracketBesideTheNextNameClosesTheNameAbove_data()
+{
+    QTest::addColumn<bool>("parts");
+    QTest::newRow("whole pieces") << false;
+    QTest::newRow("pieces in parts") << true;
+}
+
+void StatementPageLayoutTest::ClosingBracketBesideTheNextNameClosesTheNameAbove()
+{
+    QFETCH(bool, parts);
+    QList<TextBox> page = {
+        Box("利润表", 200.6, 515.8, 221.2, 522.3),
+        Box("项目", 123.3, 486.2, 136.0, 492.3),
+        Box("本期金额", 232.9, 486.1, 260.4, 492.7),
+        Box("上期金额", 313.6, 486.1, 341.0, 492.7),
+        Parted(Box("四、净利润（净亏损以“－”号填列）", 55.2, 255.6, 168.8, 262.3),
+               {Box("四、净利润", 55.2, 255.7, 89.1, 262.2), Box("（", 94.5, 255.6, 96.3, 262.3),
+                Box("净亏损以“－”号填列", 97.0, 255.7, 166.1, 262.2), Box("）", 167.0, 255.6, 168.8, 262.3)},
+               parts),
+        Box("五、其他综合收益的税后净额", 55.0, 226.9, 145.4, 233.4),
+        Parted(Box("（一）持续经营净利润（净亏损以“－”号填列", 59.5, 251.1, 201.9, 257.8),
+               {Box("（", 59.5, 251.1, 61.3, 257.8), Box("一", 61.9, 254.3, 68.3, 254.8),
+                Box("）", 68.9, 251.1, 70.7, 257.8), Box("持续经营净利润", 75.9, 251.2, 124.4, 257.7),
+                Box("（", 129.9, 251.1, 131.7, 257.8), Box("净亏损以“－”号填列", 132.3, 251.2, 201.9, 257.7)},
+               parts),
+        Box("）", 54.9, 240.9, 56.7, 247.6),
+        Parted(Box("（二）终止经营净利润（净亏损以“－”号填列", 59.5, 241.5, 201.9, 248.2),
+               {Box("（", 59.5, 241.5, 61.3, 248.2), Box("二", 62.0, 242.4, 68.2, 247.1),
+                Box("）", 68.9, 241.5, 70.7, 248.2), Box("终止经营净利润", 75.9, 241.6, 124.4, 248.1),
+                Box("（", 129.9, 241.5, 131.7, 248.2), Box("净亏损以“－”号填列", 132.3, 241.6, 201.9, 248.1)},
+               parts),
+        Box("）", 54.9, 231.3, 56.7, 238.0)};
+    page << Box("13", 235.5, 256.9, 243.1, 262.2) << Box(",", 244.2, 256.2, 245.2, 257.9)
+         << Box("064", 246.4, 256.9, 258.9, 262.2) << Box(",", 259.9, 256.2, 260.9, 257.9)
+         << Box("374", 262.1, 256.9, 274.6, 262.2) << Box(".", 275.8, 257.0, 276.5, 257.9)
+         << Box("10", 278.0, 256.9, 285.8, 262.2) << Box("9", 320.2, 256.9, 323.8, 262.2)
+         << Box(",", 324.8, 256.2, 325.8, 257.9) << Box("866", 327.0, 256.9, 339.5, 262.2)
+         << Box(",", 340.5, 256.2, 341.5, 257.9) << Box("882", 342.7, 256.9, 354.9, 262.2)
+         << Box(".", 356.4, 257.0, 357.1, 257.9) << Box("45", 358.2, 256.9, 366.2, 262.1)
+         << Box("12", 235.5, 247.4, 243.0, 252.6) << Box(",", 244.2, 246.6, 245.2, 248.3)
+         << Box("541", 246.4, 247.3, 258.7, 252.5) << Box(",", 259.9, 246.6, 260.9, 248.3)
+         << Box("799", 262.2, 247.3, 274.5, 252.6) << Box(".", 275.8, 247.4, 276.5, 248.3)
+         << Box("14", 278.0, 247.4, 285.8, 252.5) << Box("9", 320.2, 247.3, 323.8, 252.6)
+         << Box(",", 324.8, 246.6, 325.8, 248.3) << Box("472", 326.8, 247.4, 339.2, 252.6)
+         << Box(",", 340.5, 246.6, 341.5, 248.3) << Box("207", 342.7, 247.3, 355.0, 252.6)
+         << Box(".", 356.4, 247.4, 357.1, 248.3) << Box("15", 358.6, 247.3, 366.2, 252.5)
+         << Box("522", 246.4, 237.7, 258.6, 243.0) << Box(",", 259.9, 237.0, 260.9, 238.7)
+         << Box("574", 262.1, 237.7, 274.6, 242.9) << Box(".", 275.8, 237.8, 276.5, 238.7)
+         << Box("96", 277.7, 237.7, 285.8, 243.0) << Box("394", 327.0, 237.7, 339.6, 243.0)
+         << Box(",", 340.5, 237.0, 341.5, 238.7) << Box("675", 342.7, 237.7, 355.0, 243.0)
+         << Box(".", 356.4, 237.8, 357.1, 238.7) << Box("30", 358.4, 237.7, 366.4, 243.0)
+         << Box("349", 246.4, 228.1, 258.8, 233.4) << Box(",", 259.9, 227.4, 260.9, 229.1)
+         << Box("613", 262.1, 228.1, 274.5, 233.4) << Box(".", 275.8, 228.2, 276.5, 229.1)
+         << Box("76", 277.8, 228.1, 285.8, 233.4) << Box("315", 327.0, 228.1, 339.3, 233.4)
+         << Box(",", 340.5, 227.4, 341.5, 229.1) << Box("078", 342.6, 228.1, 355.2, 233.4)
+         << Box(".", 356.4, 228.2, 357.1, 229.1) << Box("62", 358.4, 228.1, 366.1, 233.4);
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(2, TextOf(page), page, &problem);
+    QCOMPARE(problem, QString());
+    const QStringList names = {QStringLiteral("四、净利润（净亏损以“－”号填列）"),
+                               QStringLiteral("（一）持续经营净利润（净亏损以“－”号填列）"),
+                               QStringLiteral("（二）终止经营净利润（净亏损以“－”号填列）"),
+                               QStringLiteral("五、其他综合收益的税后净额")};
+    const QList<double> current = {13064374.10, 12541799.14, 522574.96, 349613.76};
+    const int first = RowOf(sheet, names.first());
+    QVERIFY(first > 0);
+    for (int k = 0; k < names.size(); ++k) {
+        QCOMPARE(sheet.CellText(first + k, 0), names.at(k));
+        QCOMPARE(sheet.CellNumber(first + k, 1), current.at(k));
+    }
 }
 
 void StatementPageLayoutTest::PageNumbersAreNoLines_data()
