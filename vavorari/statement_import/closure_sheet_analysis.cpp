@@ -411,8 +411,8 @@ void ScanLine(ClosureScan &scan, int r, int label)
 {
     const WorkbookSheet &sheet = scan.sheet;
     const int columns = sheet.LastColumn();
-    // A note reference (五、1) names no line, under its 附注 heading or none.
-    if (scan.lineNumbers.contains(label) || IsNoteReference(sheet.CellText(r, label)))
+    // A note reference (五、1) names no line.
+    if (scan.lineNumbers.contains(label))
         return;
     const QString text = NormalizeClosureText(sheet.CellText(r, label));
     const ClosureBalanceKey *key = text.isEmpty() ? nullptr : KeyOfLabel(text);
