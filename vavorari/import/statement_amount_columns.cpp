@@ -559,11 +559,6 @@ bool IsShortWholeNumber(const QString &text)
     return whole.match(RemoveWhitespace(text)).hasMatch();
 }
 
-bool HasHanText(const QString &text)
-{
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Han; });
-}
-
 // Whole numbers of up to three digits a cell's padding at least after a
 // line's name, its amounts after them, running down the page under no
 // heading of their own (a 行次 or 附注 column printed without its heading)
@@ -592,7 +587,7 @@ QVector<QSet<int>> UnheadedNumberPieces(const QVector<QList<TextBox>> &rows, con
         for (int j = 1; j + 1 < boxes.size(); ++j) {
             const TextBox &box = boxes.at(j);
             const TextBox &name = boxes.at(j - 1);
-            if (!IsShortWholeNumber(box.text) || !HasHanText(name.text) || IsAmountPiece(name)
+            if (!IsShortWholeNumber(box.text) || !HasHan(name.text) || IsAmountPiece(name)
                 || box.left - name.right < kNumberApartPerHeight * height)
                 continue;
             // The line's own amounts after it, with the print's decimals.

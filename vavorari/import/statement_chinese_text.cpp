@@ -13,7 +13,7 @@ bool IsHan(QChar c)
     return c.script() == QChar::Script_Han || c.isSurrogate();
 }
 
-bool HasHan(const QString &text)
+bool HasHanGlyph(const QString &text)
 {
     return std::any_of(text.begin(), text.end(), IsHan);
 }
@@ -199,10 +199,10 @@ QString WithoutNoteMarks(QString text)
             const QRegularExpressionMatch match = pattern->match(text);
             const QString rest = match.hasMatch() ? QString(text).remove(match.capturedStart(), match.capturedLength())
                                                   : QString();
-            if (HasHan(rest))
+            if (HasHanGlyph(rest))
                 text = rest;
         }
-        if (text == before || !HasHan(text))
+        if (text == before || !HasHanGlyph(text))
             return text;
     }
 }
@@ -244,7 +244,7 @@ QString WithoutEnglishLabel(const QString &text)
 
 QString WithoutTranslation(const QString &text)
 {
-    if (!HasHan(text) || !std::any_of(text.begin(), text.end(), IsLatinLetter))
+    if (!HasHanGlyph(text) || !std::any_of(text.begin(), text.end(), IsLatinLetter))
         return text;
     if (IsIssuerLine(text)) {
         QString unlabelled = text;
@@ -257,33 +257,33 @@ QString WithoutTranslation(const QString &text)
         // …); without one the line is read as any other, and reads the same
         // when read again.
         if (NamesAChineseIssuer(chinese) || !IsIssuerLine(unlabelled))
-            return HasHan(chinese) ? chinese : unlabelled;
+            return HasHanGlyph(chinese) ? chinese : unlabelled;
         return unlabelled;
     }
     const QString out = WithoutEnglish(WithoutEnglishNotes(text)).trimmed();
-    return HasHan(out) ? out : text;
+    return HasHanGlyph(out) ? out : text;
 }
 
 } // namespace
 
 QString StatementChineseText(const QString &text)
 {
-    if (!HasHan(text))
+    if (!HasHanGlyph(text))
         return text;
     QString out = WithoutTranslation(text);
     out = WithoutNoteMarks(out);
-    return HasHan(out) ? out : text;
+    return HasHanGlyph(out) ? out : text;
 }
 
 QString StatementPrintedName(const QString &text)
 {
     const QString out = WithoutTranslation(text).trimmed();
-    return HasHan(out) ? out : text;
+    return HasHanGlyph(out) ? out : text;
 }
 
 bool IsEnglishWords(const QString &text)
 {
-    if (HasHan(text) || std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }))
+    if (HasHanGlyph(text) || std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }))
         return false;
     return std::all_of(text.begin(), text.end(), InEnglishRun) && IsEnglishRun(text);
 }

@@ -11,11 +11,6 @@ namespace {
 // Points within which two boxes begin at one edge.
 constexpr double kSameEdge = 1.0;
 
-bool HasHan(const QString &text)
-{
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Han; });
-}
-
 // A heading row of a table's own: its labels (another statement's, or the
 // labels going on), or its labels and amounts together.
 bool HeadsATable(const QList<TextBox> &boxes)

@@ -27,11 +27,6 @@ int Brackets(const TextRow &row)
     return open;
 }
 
-bool HasHan(const QString &text)
-{
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Han; });
-}
-
 // A piece written in Chinese: its ideographs or full-width marks, no
 // ASCII letter or digit.
 bool InChineseScript(const QString &text)

@@ -25,11 +25,6 @@ bool IsText(const TextBox &box)
     return !LooksNumeric(word) || std::all_of(word.begin(), word.end(), [](QChar c) { return brackets.contains(c); });
 }
 
-bool HasHan(const QString &text)
-{
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Han; });
-}
-
 // A row with a word of a name: neither figures nor marks alone.
 bool NamesSomething(const TextRow &row)
 {

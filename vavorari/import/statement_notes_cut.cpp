@@ -19,11 +19,6 @@
 
 namespace {
 
-bool HasHan(const QString &text)
-{
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Han; });
-}
-
 bool IsFigure(const TextBox &box)
 {
     double number = 0.0;

@@ -299,6 +299,11 @@ QDate ReportHeadingDay(const QString &text)
                                                                                   : QDate(year, 12, 31);
 }
 
+bool HasHan(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Han; });
+}
+
 QDate DateOnlyHeading(const QString &text, bool *monthAlone)
 {
     if (monthAlone)

@@ -95,6 +95,8 @@ bool IsReferenceHeader(const QString &text);
 // brackets may follow. Null for any other heading. *monthAlone, when asked
 // for, says whether it names a month and no day.
 QDate DateOnlyHeading(const QString &text, bool *monthAlone = nullptr);
+// Whether the text holds a Han ideograph.
+bool HasHan(const QString &text);
 // The year of a column headed by a year alone, as data sites head their
 // report columns (2024年, 2024, 2024年度, a broker's 2024A, FY2024, a unit in
 // brackets after it), else 0. A forecast (2025E) is no year reported.

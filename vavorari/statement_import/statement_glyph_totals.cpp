@@ -14,11 +14,6 @@
 
 namespace {
 
-bool HasHan(const QString &text)
-{
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Han; });
-}
-
 // The glyph one name has where the other, as long, has another; empty
 // where they differ otherwise.
 QString OneGlyphOff(const QString &printed, const QString &name)

@@ -51,11 +51,6 @@ int MaskOf(StatementSheetKind kind)
 
 namespace {
 
-bool HasHan(const QString &text)
-{
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Han; });
-}
-
 // An amount written as text, its unit after it too (3,562,480.25元); no
 // other words (2023年度).
 bool IsFigureText(const QString &text)

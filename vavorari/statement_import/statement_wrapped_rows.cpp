@@ -15,11 +15,6 @@ namespace {
 // The most rows a narrow print's conversion wraps a form's name over.
 constexpr int kMostNameRows = 8;
 
-bool HasHan(const QString &text)
-{
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Han; });
-}
-
 // The columns a line of the form is named in: one, or a two-sided sheet's
 // two; a line's name has a figure right of it on its row, or heads its
 // side (负债和所有者权益 over wrapped claims); a heading naming lines of the

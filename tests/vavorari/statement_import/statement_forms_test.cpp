@@ -75,11 +75,6 @@ bool Names(const QString &read, const QString &line)
     return !got.isEmpty() && (got == want || (got.size() >= 6 && want.startsWith(got)));
 }
 
-bool HasHan(const QString &text)
-{
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Han; });
-}
-
 // A cell's amount as the file writes it: a number, or a text such as
 // 1,234.00, (1,234.00), -1,234.00, －1,234.00 or a dash for nothing.
 bool CellAmount(const WorkbookSheet &sheet, int row, int column, double *amount)
