@@ -27,6 +27,16 @@ int Brackets(const TextRow &row)
     return open;
 }
 
+// Whether a row ends a group's heading (非流动资产：, its last line 产：):
+// a heading holds no amounts, so it is no line of the name under it.
+bool EndsAHeading(const TextRow &row)
+{
+    QString text;
+    for (const TextBox &box : row.boxes)
+        text += RemoveWhitespace(box.text);
+    return text.endsWith(QChar(0xFF1A)) || text.endsWith(QLatin1Char(':'));
+}
+
 // A piece written in Chinese: its ideographs or full-width marks, no
 // ASCII letter or digit.
 bool InChineseScript(const QString &text)
@@ -296,6 +306,10 @@ void AttachLabelLines(QList<TextRow> &rows, const StatementHeader &header)
             figureless.append(cell);
             for (int j = 1; j < cell.size(); ++j)
                 deferred[cell.at(j)] = true;
+            // A group's heading wrapped in its cell (非流动资 over 产：) stands
+            // on its own, never on the line of amounts beside it.
+            if (EndsAHeading(rows.at(cell.last())))
+                deferred[cell.first()] = true;
             continue;
         }
         const int withAmounts = *std::find_if(cell.begin(), cell.end(), holds);
@@ -353,6 +367,48 @@ void AttachLabelLines(QList<TextRow> &rows, const StatementHeader &header)
         for (int j = 1; j < cell.size(); ++j) {
             lines[to].append(cell.at(j));
             owner[cell.at(j)] = to;
+        }
+    }
+    // A heading's last line (产： under 非流动资, 益）： under 所有者权益 over
+    // （或股东权) goes on from the lines over it, none of them holding
+    // amounts: the heading is one line. (Of one side's name alone: a
+    // two-sided print's line holds both sides' names.)
+    constexpr int kMostHeadingLines = 4;
+    const auto oneName = [&rows, &header](int k) {
+        const QList<TextBox> &boxes = rows.at(k).boxes;
+        return !boxes.isEmpty() && std::all_of(boxes.begin(), boxes.end(), [&](const TextBox &box) {
+            return LabelColumnOf(box, header) == LabelColumnOf(boxes.first(), header);
+        });
+    };
+    for (int i = 1; i < rows.size(); ++i) {
+        // (Its last lines may be a cell's already, gone onto its first.)
+        const int base = owner.at(i) >= 0 ? owner.at(i) : i;
+        if (!EndsAHeading(rows.at(i)) || !oneName(i) || amounts.at(i) || amounts.at(base) || owner.at(base) >= 0
+            || rows.at(i).centre >= headerLine || signature.at(i) || (base == i && !lines.at(i).isEmpty()))
+            continue;
+        int top = base;
+        while (top > 0 && i - top + 1 < kMostHeadingLines) {
+            const int up = top - 1;
+            const int head = owner.at(up) >= 0 ? owner.at(up) : up;
+            if (amounts.at(head) || owner.at(head) >= 0 || rows.at(up).boxes.isEmpty() || signature.at(up)
+                || rows.at(head).centre >= headerLine || !oneName(up)
+                || signature.at(head) || EndsAHeading(rows.at(up)) || !within(top, up, kWrappedLinePitch))
+                break;
+            top = head;
+        }
+        if (top == base)
+            continue;
+        QList<int> moved = lines.at(base);
+        lines[base].clear();
+        for (int k = top + 1; k <= base; ++k)
+            moved.append(k);
+        for (const int k : qAsConst(moved)) {
+            if (k == top || lines.at(top).contains(k))
+                continue;
+            if (owner.at(k) >= 0)
+                lines[owner.at(k)].removeAll(k);
+            lines[top].append(k);
+            owner[k] = top;
         }
     }
     // A name wrapped over three lines (a Word table's narrow cell) goes on

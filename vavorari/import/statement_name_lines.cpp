@@ -487,7 +487,11 @@ QVector<int> CellLineRows(const QList<TextRow> &rows, double headerLine, const Q
             // Nor goes a group's name (非流动负债：) onto a line of amounts.
             const bool group = upper >= 0 && amounts.at(upper) && !amounts.at(r)
                                && (in.text.endsWith(QChar(0xFF1A)) || in.text.endsWith(QLatin1Char(':')));
-            if (upper >= 0 && !heading && !group && !(amounts.at(upper) && amounts.at(r)) && (amounts.at(r) ? above.alone : in.alone)
+            // A remark whole on its line ((或股本)) ends its name: the line
+            // under it begins the next, unless it is a total's last word.
+            static const QRegularExpression wholeRemark(QStringLiteral("^[（(][^（()）]*[）)]$"));
+            const bool closed = wholeRemark.match(upperText).hasMatch() && !GoesOnWithTheName(upperText, in.text);
+            if (upper >= 0 && !heading && !group && !closed && !(amounts.at(upper) && amounts.at(r)) && (amounts.at(r) ? above.alone : in.alone)
                 && !StartsALine(in.text) && StartsUnder(in.first, above.first)) {
                 // Measured between the names' lines: a row's amounts may
                 // stand a little off its name.

@@ -7,7 +7,10 @@ line under it, the table from its heading row on.
 
 - write_word_table: a Word document (python-docx) of one landscape page a
   statement, the table in Word's grid with its own widths; LibreOffice
-  prints it to PDF.
+  prints it to PDF. Its look (WordLook) as people set their tables: another
+  of the template's table styles, the cells' vertical alignment, a narrow
+  or wide name column (long names wrap over lines), exact row heights
+  (what does not fit is clipped), a serif or sans font, scaled.
 - print_web_page: a web page of one table a statement, printed to PDF by
   Chromium, whose text layer maps some ideographs to radicals (⾦ for 金).
 """
@@ -19,7 +22,37 @@ import tempfile
 import docx
 from docx.enum.section import WD_ORIENT
 from docx.enum.text import WD_ALIGN_PARAGRAPH
-from docx.shared import Pt
+from docx.enum.table import WD_CELL_VERTICAL_ALIGNMENT, WD_ROW_HEIGHT_RULE
+from docx.oxml import OxmlElement
+from docx.oxml.ns import qn
+from docx.shared import Cm, Pt
+
+VERTICAL = {"top": WD_CELL_VERTICAL_ALIGNMENT.TOP, "center": WD_CELL_VERTICAL_ALIGNMENT.CENTER,
+            "bottom": WD_CELL_VERTICAL_ALIGNMENT.BOTTOM}
+FONTS = {"serif": "Noto Serif CJK SC", "sans": "Noto Sans CJK SC"}
+
+
+class WordLook:
+    """style: a table style of python-docx's template; valign: top, center,
+    bottom or None (Word's own, top); name_width: the name column's width in
+    cm (None: Word's even columns); row_height: every row's exact height in
+    cm (None: as tall as its text); font: serif, sans or None (the
+    template's); scale: the characters' width in percent."""
+
+    def __init__(self, style="Table Grid", valign=None, name_width=None, row_height=None, font=None, scale=100):
+        self.style, self.valign, self.name_width = style, valign, name_width
+        self.row_height, self.font, self.scale = row_height, font, scale
+
+
+def _set_font(style, font, scale):
+    if font:
+        style.font.name = FONTS[font]
+        fonts = style.element.get_or_add_rPr().get_or_add_rFonts()
+        fonts.set(qn("w:eastAsia"), FONTS[font])
+    if scale != 100:
+        width = OxmlElement("w:w")
+        width.set(qn("w:val"), str(scale))
+        style.element.get_or_add_rPr().append(width)
 
 
 def _text(sheet, row, column):
@@ -49,8 +82,25 @@ def _table(sheet):
     return columns, rows
 
 
-def write_word_table(path, sheets):
+def _widths(sheet, columns, rows, name_width, room):
+    """Each column's width: the names' as given, a line number's narrow, the
+    amounts' sharing what is left of the page."""
+    def kind(column):
+        texts = [_text(sheet, row, column) for row in rows[1:]]
+        if any(len(text) > 4 and (row, column) not in sheet.numbers for text, row in zip(texts, rows[1:])):
+            return "names"
+        return "amounts" if any((row, column) in sheet.numbers for row in rows) else "lines"
+    kinds = [kind(column) for column in columns]
+    fixed = {"names": Cm(name_width), "lines": Cm(1.0)}
+    rest = room - sum(fixed.get(k, 0) for k in kinds)
+    share = int(rest / max(1, kinds.count("amounts")))
+    return [fixed.get(k, share) for k in kinds]
+
+
+def write_word_table(path, sheets, look=None):
+    look = look or WordLook()
     document = docx.Document()
+    _set_font(document.styles["Normal"], look.font, look.scale)
     section = document.sections[0]
     section.orientation = WD_ORIENT.LANDSCAPE
     section.page_width, section.page_height = section.page_height, section.page_width
@@ -66,13 +116,28 @@ def write_word_table(path, sheets):
         document.add_paragraph("      ".join(_info(sheet)))
         columns, rows = _table(sheet)
         table = document.add_table(rows=len(rows), cols=len(columns))
-        table.style = "Table Grid"
+        table.style = look.style
+        if look.name_width:
+            # The names' column narrowed or widened, the amounts' sharing the rest.
+            table.autofit = False
+            widths = _widths(sheet, columns, rows, look.name_width,
+                             section.page_width - section.left_margin - section.right_margin)
+            for c, column in enumerate(table.columns):
+                column.width = widths[c]
+        if look.row_height:
+            for table_row in table.rows:
+                table_row.height = Cm(look.row_height)
+                table_row.height_rule = WD_ROW_HEIGHT_RULE.EXACTLY
         # The table's cells once: table.cell() walks the whole grid each time.
         grid = table._cells
         for r, row in enumerate(rows):
             for c, column in enumerate(columns):
                 cell = grid[r * len(columns) + c]
                 cell.text = _text(sheet, row, column)
+                if look.name_width:
+                    cell.width = widths[c]
+                if look.valign:
+                    cell.vertical_alignment = VERTICAL[look.valign]
                 paragraph = cell.paragraphs[0]
                 if row == sheet.header_row:
                     paragraph.alignment = WD_ALIGN_PARAGRAPH.CENTER

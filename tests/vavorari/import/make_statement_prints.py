@@ -26,7 +26,8 @@ prints of amounts as text whose column is narrower than its longest amounts,
 cut at the cell's edge, by a program and by LibreOffice; and ReportLab's
 print rewritten by MuPDF and cairo, prints of amounts whose thousands are
 spaced apart rewritten by cairo, and a web page printed by Chromium with
-its own header and footer.
+its own header and footer, and Word tables printed by LibreOffice, their
+names wrapped in a narrow column.
 """
 import json
 import os
@@ -951,6 +952,37 @@ def browser_prints(folder, manifest):
         manifest.append(entry)
 
 
+# Word tables printed by LibreOffice (make_word_prints.py), their names
+# wrapped in a 2 cm column: a group's heading over two lines above a name
+# set at its cell's foot, and a remark whole on its line in cells set at
+# their middle.
+WORD_PRINTS = [("word-small-one-sided", "bottom-grid-n2.0"), ("word-2019-one-sided", "center-lightgrid-n2.0")]
+
+
+def word_prints(folder, manifest):
+    """The prints of WORD_PRINTS into folder."""
+    import make_word_prints
+    import other_prints
+    specs = {spec["name"]: spec for spec in make_word_prints.forms()}
+    looks = make_word_prints.looks()
+    sources = []
+    for name, look in WORD_PRINTS:
+        spec = specs[name]
+        with layouts.figures_in(spec):
+            groups = layouts.sheet_groups(spec)
+        files = []
+        for suffix, sheets in groups:
+            stem = "%s%s.word-pdf-%s" % (name, suffix, look)
+            source = os.path.join(folder, stem + ".docx")
+            other_prints.write_word_table(source, sheets, looks[look])
+            sources.append(source)
+            files.append(stem + ".pdf")
+        entry = entry_of(spec, "word-pdf", files)
+        entry["name"] = "%s.word-pdf-%s" % (name, look)
+        manifest.append(entry)
+    to_pdfs(sources, folder)
+
+
 def main():
     folder = os.path.abspath(sys.argv[1])
     os.makedirs(folder, exist_ok=True)
@@ -970,6 +1002,7 @@ def main():
     rewritten_prints(folder, manifest)
     spaced_rewritten_prints(folder, manifest)
     browser_prints(folder, manifest)
+    word_prints(folder, manifest)
     for spec, writers in PRINTS:
         with layouts.figures_in(spec):
             groups = layouts.sheet_groups(spec)

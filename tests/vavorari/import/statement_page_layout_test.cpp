@@ -299,6 +299,10 @@ private slots:
     void AmountsWrappedInTheirCells();
     void NamesWrappedOverTheirCellsLines_data();
     void NamesWrappedOverTheirCellsLines();
+    void WrappedCellsEndingTheirNames_data();
+    void WrappedCellsEndingTheirNames();
+    void WordTablesNamesEndingWhole_data();
+    void WordTablesNamesEndingWhole();
     void GroupNamesUnderALineOfAmounts_data();
     void GroupNamesUnderALineOfAmounts();
     void BothAmountsWrappedInTheirCells();
@@ -4880,6 +4884,243 @@ void StatementPageLayoutTest::NamesWrappedOverTheirCellsLines()
     QCOMPARE(sheet.CellNumber(row, 2), 390120.80);
     for (const QString &other : before + after)
         QVERIFY2(RowOf(sheet, other) >= 0, qPrintable(other));
+}
+
+void StatementPageLayoutTest::WrappedCellsEndingTheirNames_data()
+{
+    QTest::addColumn<QStringList>("upper");  // the upper cell's lines, top first
+    QTest::addColumn<int>("upperAt");        // where its amounts stand, in half lines from its top; -1: none
+    QTest::addColumn<QStringList>("lower");  // the next cell's lines
+    QTest::addColumn<int>("lowerAt");
+    const QStringList heading = {QStringLiteral("非流动资"), QStringLiteral("产：")};
+    const QStringList bonds = {QStringLiteral("长期债券投"), QStringLiteral("资")};
+    QTest::newRow("a heading over a name at its cell's foot") << heading << -1 << bonds << 2;
+    QTest::newRow("a heading over a name at its cell's middle") << heading << -1 << bonds << 1;
+    const QStringList equity = {QStringLiteral("所有者权益（或"), QStringLiteral("股东权益）：")};
+    const QStringList capital = {QStringLiteral("实收资本（或股"), QStringLiteral("本）")};
+    QTest::newRow("a heading over a bracket at its cell's middle") << equity << -1 << capital << 1;
+    QTest::newRow("a heading over a bracket at its cell's foot") << equity << -1 << capital << 2;
+    // A remark whole on its line ends its name; the next cell's first line
+    // is its own.
+    const QStringList remark = {QStringLiteral("实收资本"), QStringLiteral("（或股本）")};
+    const QStringList instruments = {QStringLiteral("其他权益工"), QStringLiteral("具")};
+    QTest::newRow("a remark's line over a name, both at their middle") << remark << 1 << instruments << 1;
+    QTest::newRow("a remark's line over a name, both at their foot") << remark << 2 << instruments << 2;
+}
+
+// A Word table's cells of wrapped names under one another: a cell's lines
+// are its own, never the next cell's, whatever line its amounts stand
+// beside, when the upper cell's name ends whole (a group's heading closed
+// by its colon, a remark closed by its bracket).
+void StatementPageLayoutTest::WrappedCellsEndingTheirNames()
+{
+    QFETCH(QStringList, upper);
+    QFETCH(int, upperAt);
+    QFETCH(QStringList, lower);
+    QFETCH(int, lowerAt);
+    // As LibreOffice prints an 8-point table: a cell's lines 9.3 apart, the
+    // next cell's first line 9.8 under its last, glyphs 8 wide and their
+    // boxes 10.4 high.
+    constexpr double kLinePitch = 9.3;
+    constexpr double kRowGap = 9.8;
+    constexpr double kGlyph = 8.0;
+    constexpr double kHeight = 10.4;
+    QList<TextBox> page = {Box("项目", 20, 700, 40, 710), Box("期末余额", 170, 700, 210, 710),
+                           Box("上年年末余额", 240, 700, 290, 710)};
+    const auto line = [&page](const QString &name, double bottom) {
+        page << Box(name, 20, bottom, 20 + kGlyph * name.size(), bottom + kHeight);
+    };
+    const auto amounts = [&page](const QString &current, const QString &prior, double bottom) {
+        page << Box(current, 210 - 5.0 * current.size(), bottom, 210, bottom + kHeight)
+             << Box(prior, 290 - 5.0 * prior.size(), bottom, 290, bottom + kHeight);
+    };
+    // Names of one line each, the widest filling the cell, set the table's row pitch.
+    const QStringList before = {QStringLiteral("应收账款"), QStringLiteral("其他应收款"), QStringLiteral("存货")};
+    const QStringList after = {QStringLiteral("资本公积"), QStringLiteral("盈余公积")};
+    double y = 680;
+    for (const QString &name : before) {
+        line(name, y);
+        amounts(QStringLiteral("1,000.00"), QStringLiteral("800.00"), y);
+        y -= kRowGap;
+    }
+    const auto cell = [&](const QStringList &lines, int at, const QString &current, const QString &prior) {
+        for (int k = 0; k < lines.size(); ++k)
+            line(lines.at(k), y - kLinePitch * k);
+        if (at >= 0)
+            amounts(current, prior, y - kLinePitch * at / 2.0);
+        y -= kLinePitch * (lines.size() - 1) + kRowGap;
+    };
+    // The cell before ends a group at its foot, as the forms' totals do.
+    cell({QStringLiteral("流动资产合"), QStringLiteral("计")}, 2, QStringLiteral("3,000.00"), QStringLiteral("2,600.00"));
+    cell(upper, upperAt, QStringLiteral("5,000.00"), QStringLiteral("4,000.00"));
+    cell(lower, lowerAt, QStringLiteral("379,652.19"), QStringLiteral("390,120.80"));
+    for (const QString &name : after) {
+        line(name, y);
+        amounts(QStringLiteral("2,000.00"), QStringLiteral("900.00"), y);
+        y -= kRowGap;
+    }
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const QString name = lower.join(QString());
+    const int row = RowOf(sheet, name);
+    QVERIFY2(row >= 0, qPrintable(name));
+    QCOMPARE(sheet.CellNumber(row, 1), 379652.19);
+    QCOMPARE(sheet.CellNumber(row, 2), 390120.80);
+    if (upperAt >= 0) {
+        const int above = RowOf(sheet, upper.join(QString()));
+        QVERIFY2(above >= 0, qPrintable(upper.join(QString())));
+        QCOMPARE(sheet.CellNumber(above, 1), 5000.0);
+    }
+    const int total = RowOf(sheet, QStringLiteral("流动资产合计"));
+    QVERIFY(total >= 0);
+    QCOMPARE(sheet.CellNumber(total, 1), 3000.0);
+    for (const QString &other : before + after)
+        QVERIFY2(RowOf(sheet, other) >= 0, qPrintable(other));
+}
+
+namespace {
+
+// The pieces of a LibreOffice print of a Word table, 8-point, its name
+// column 2 cm wide, as the PDF text worker gives them (each amount's runs
+// joined): the small company's balance sheet, its cells set at their foot,
+// from 应收股利 to 长期股权投资.
+QList<TextBox> SmallFormAtTheFoot()
+{
+    return {Box("项目", 105.3, 477.8, 119.8, 484.8), Box("行次", 147.8, 477.7, 163.3, 485.1),
+            Box("期末余额", 285.8, 477.7, 317.3, 485.2), Box("年初余额", 549.4, 477.7, 580.8, 485.2),
+        Box("预付账款", 90.4, 417.7, 121.9, 425.1),
+        Box("180,947.13", 383.1, 418.3, 427.3, 424.3),
+        Box("157,216.09", 646.6, 418.3, 690.8, 424.3),
+        Box("5", 147.5, 418.3, 151.3, 424.2),
+        Box("应收股利", 90.4, 407.9, 121.4, 415.4),
+        Box("6", 147.3, 408.5, 151.4, 414.5),
+        Box("16,418.49", 388.2, 408.5, 427.3, 414.5),
+        Box("14,168.15", 651.7, 408.5, 690.7, 414.5),
+        Box("应收利息", 90.4, 398.1, 121.7, 405.6),
+        Box("8,735.67", 392.8, 398.7, 427.3, 404.7),
+        Box("7,588.62", 656.5, 398.7, 690.6, 404.7),
+        Box("7", 147.5, 398.8, 151.3, 404.6),
+        Box("其他应收款", 90.5, 388.3, 129.9, 395.8),
+        Box("8", 147.3, 388.9, 151.4, 394.9),
+        Box("106,775.88", 383.1, 388.9, 427.3, 394.9),
+        Box("93,625.36", 651.2, 388.9, 690.9, 394.9),
+        Box("存货", 90.3, 378.6, 105.7, 386.0),
+        Box("9", 147.3, 379.1, 151.4, 385.1),
+        Box("1,301,618.94", 375.5, 379.1, 427.4, 385.1),
+        Box("1,112,167.25", 639.0, 379.1, 690.7, 385.1),
+        Box("其中：原材", 90.5, 368.8, 129.8, 376.1),
+        Box("料", 90.3, 359.5, 97.8, 366.8),
+        Box("10", 147.8, 360.0, 156.5, 366.0),
+        Box("438,922.07", 382.3, 360.0, 427.3, 366.0),
+        Box("294,984.06", 646.1, 360.0, 690.9, 366.0),
+        Box("在产品", 90.4, 349.6, 113.5, 357.0),
+        Box("11", 147.8, 350.3, 155.8, 356.2),
+        Box("146,784.16", 383.1, 350.2, 427.4, 356.2),
+        Box("129,728.19", 646.6, 350.2, 690.8, 356.2),
+        Box("库存商品", 90.3, 339.8, 121.5, 347.3),
+        Box("12", 147.8, 340.5, 156.2, 346.4),
+        Box("524,980.71", 382.8, 340.4, 426.7, 346.4),
+        Box("370,346.19", 646.2, 340.4, 690.8, 346.4),
+        Box("周转材料", 90.3, 330.0, 121.8, 337.4),
+        Box("13", 147.8, 330.6, 156.4, 336.6),
+        Box("76,825.67", 387.9, 330.6, 427.3, 336.6),
+        Box("68,129.68", 651.2, 330.6, 690.8, 336.6),
+        Box("其他流动资", 90.5, 320.2, 129.7, 327.6),
+        Box("产", 90.4, 310.9, 97.5, 318.3),
+        Box("14", 147.8, 311.6, 156.6, 317.5),
+        Box("65,289.59", 387.7, 311.5, 427.3, 317.5),
+        Box("58,950.71", 651.4, 311.5, 690.2, 317.5),
+        Box("流动资产合", 90.4, 301.1, 129.9, 308.5),
+        Box("计", 90.5, 291.9, 97.8, 299.2),
+        Box("15", 147.8, 292.4, 156.4, 298.4),
+        Box("4,049,581.57", 374.7, 292.4, 427.3, 298.4),
+        Box("3,540,521.72", 638.6, 292.4, 690.6, 298.4),
+        Box("非流动资", 90.5, 282.0, 121.7, 289.4),
+        Box("产：", 90.4, 272.7, 102.7, 280.1),
+        Box("长期债券投", 90.5, 262.9, 129.8, 270.3),
+        Box("资", 90.5, 253.6, 97.7, 261.0),
+        Box("16", 147.8, 254.2, 156.5, 260.2),
+        Box("90,621.67", 387.7, 254.2, 427.3, 260.2),
+        Box("80,321.06", 651.2, 254.2, 690.9, 260.2),
+        Box("长期股权投", 90.5, 243.8, 129.8, 251.2),
+        Box("资", 90.5, 234.5, 97.7, 241.9),
+        Box("17", 147.8, 235.2, 156.4, 241.1),
+        Box("344,461.44", 382.7, 235.1, 427.5, 241.1),
+        Box("307,820.30", 646.2, 235.1, 690.8, 241.1)};
+}
+
+// The 2019 form's equity, its cells set at their middle (the heading row
+// as the first page prints it).
+QList<TextBox> EquityCentred()
+{
+    return {Box("项目", 105.5, 477.2, 119.7, 484.1), Box("期末余额", 264.6, 477.1, 295.8, 484.4),
+            Box("上年年末余额", 534.5, 477.2, 581.5, 484.5),
+        Box("负债合计", 90.7, 441.0, 121.7, 448.4),
+        Box("108,966,394.91", 351.0, 441.7, 412.4, 447.7),
+        Box("89,703,302.73", 633.3, 441.7, 690.6, 447.7),
+        Box("所有者权益", 90.5, 430.7, 129.7, 438.1),
+        Box("（或股东权", 93.2, 421.0, 129.8, 428.7),
+        Box("益）：", 90.5, 411.6, 108.9, 419.5),
+        Box("实收资本", 90.6, 401.8, 121.7, 409.1),
+        Box("23,004,473.05", 355.6, 397.9, 412.9, 403.9),
+        Box("18,886,761.33", 633.8, 397.9, 690.6, 403.9),
+        Box("（或股本）", 93.2, 392.0, 127.0, 399.8),
+        Box("其他权益工", 90.5, 382.2, 129.6, 389.6),
+        Box("3,761,502.79", 360.8, 378.3, 413.0, 384.3),
+        Box("3,086,545.47", 638.5, 378.3, 690.7, 384.3),
+        Box("具", 90.5, 372.9, 97.7, 380.0),
+        Box("其中：优先", 90.5, 362.6, 129.7, 369.9),
+        Box("1,462,531.42", 361.2, 358.7, 412.8, 364.7),
+        Box("1,261,272.32", 638.9, 358.7, 690.5, 364.7),
+        Box("股", 90.4, 353.4, 97.8, 360.4),
+        Box("永续债", 90.4, 343.0, 113.7, 350.3),
+        Box("1,660,006.76", 361.2, 343.7, 413.0, 349.7),
+        Box("1,294,589.21", 638.9, 343.7, 690.1, 349.7),
+        Box("资本公积", 90.5, 332.7, 121.7, 340.0),
+        Box("11,484,059.70", 356.1, 333.4, 413.0, 339.4),
+        Box("9,533,624.86", 638.4, 333.4, 690.7, 339.4)};
+}
+
+}   // namespace
+
+void StatementPageLayoutTest::WordTablesNamesEndingWhole_data()
+{
+    QTest::addColumn<QList<TextBox>>("page");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("amount");   // its 期末余额
+    // A group's heading wrapped over two lines (非流动资 over 产：) is no
+    // line of the name wrapped under it.
+    QTest::newRow("at the foot, the name under a wrapped heading") << SmallFormAtTheFoot() << "长期债券投资" << 90621.67;
+    QTest::newRow("at the foot, the heading's group total above") << SmallFormAtTheFoot() << "流动资产合计" << 4049581.57;
+    QTest::newRow("at the foot, the name after") << SmallFormAtTheFoot() << "长期股权投资" << 344461.44;
+    // A remark whole on its line ((或股本)) ends its name: the next cell's
+    // first line begins another.
+    QTest::newRow("centred, the name under a remark's line") << EquityCentred() << "其他权益工具" << 3761502.79;
+    QTest::newRow("centred, the name the remark ends") << EquityCentred() << "实收资本（或股本）" << 23004473.05;
+    QTest::newRow("centred, the name after") << EquityCentred() << "其中：优先股" << 1462531.42;
+}
+
+// A Word table's cells, their names wrapped in a narrow column, each keep
+// their own lines where a name ends whole.
+void StatementPageLayoutTest::WordTablesNamesEndingWhole()
+{
+    QFETCH(QList<TextBox>, page);
+    QFETCH(QString, name);
+    QFETCH(double, amount);
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), page, &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int heading = RowOf(sheet, QStringLiteral("项目"));
+    int closing = -1;
+    for (int c = 0; c < sheet.LastColumn(); ++c) {
+        if (sheet.CellText(heading, c) == QStringLiteral("期末余额"))
+            closing = c;
+    }
+    QVERIFY(heading >= 0 && closing >= 0);
+    const int row = RowOf(sheet, name);
+    QVERIFY2(row >= 0, qPrintable(name));
+    QCOMPARE(sheet.CellNumber(row, closing), amount);
 }
 
 void StatementPageLayoutTest::GroupNamesUnderALineOfAmounts_data()
