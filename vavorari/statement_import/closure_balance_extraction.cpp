@@ -409,7 +409,7 @@ ClosureSheets AnalyseStatements(const SpreadsheetWorkbook &file)
         }
         const bool statements = !own.isEmpty();
         if (!statements)
-            own.append({StatementSheetKind::None, ChineseStatementSheet(*file.SheetAt(i)), 1});
+            own.append({StatementSheetKind::None, ChineseStatementSheet(*file.SheetAt(i)), 1, {}});
         for (const StatementExtent &extent : qAsConst(own)) {
             WorkbookSheet part = extent.sheet;
             // The group's and the parent company's columns side by side: the

@@ -187,8 +187,8 @@ StatementLookalike RecognizeStatementLookalike(const WorkbookSheet &sheet)
             return {trade.first, QString(), lines.mid(0, 2)};
     }
     if (ledgerTitle || (summaries && debit && credit))
-        return {LookalikeKind::Ledger, QString()};
+        return {LookalikeKind::Ledger, QString(), {}};
     if (trialTitle || (accounts && debit && credit && balances))
-        return {LookalikeKind::TrialBalance, QString()};
+        return {LookalikeKind::TrialBalance, QString(), {}};
     return found;
 }

@@ -432,11 +432,11 @@ void StatementExtentsTest::RunsToItsLastLine_data()
         // The notes' heading under the balance sheet, the income statement's
         // title at the page's foot under it, its table on the next page: its
         // period stated by its title's date alone.
-        const Rows income = Renamed(Income(unit), {{"2024年度", "本期金额"}, {"2023年度", "上期金额"}});
+        const Rows titledIncome = Renamed(Income(unit), {{"2024年度", "本期金额"}, {"2023年度", "上期金额"}});
         QTest::newRow(in + ", the notes' heading over a title whose table the next page prints")
             << Book({{"资产负债表-PDF-1", Balance(unit) + Rows{{}, {"财务报表附注"}, {"本公司执行企业会计准则，按月编制财务报表"}}
-                                               + income.mid(0, 2)},
-                     {"PDF第2页", income.mid(2)}})
+                                               + titledIncome.mid(0, 2)},
+                     {"PDF第2页", titledIncome.mid(2)}})
             << unit;
         // The audit report's last lines above the balance sheet on its page,
         // its sentence cut at a comma where it names the statements.
