@@ -155,12 +155,12 @@ StatementLookalike RecognizeStatementLookalike(const WorkbookSheet &sheet)
             continue;
         const QRegularExpressionMatch nonProfit = nonProfitCode.match(words);
         if (nonProfit.hasMatch() && found.formCode.isEmpty()) {
-            found = {LookalikeKind::NonProfitForm, nonProfit.captured()};
+            found = {LookalikeKind::NonProfitForm, nonProfit.captured(), {}};
             continue;
         }
         const QRegularExpressionMatch government = governmentCode.match(words);
         if (government.hasMatch() && found.formCode.isEmpty()) {
-            found = {LookalikeKind::GovernmentForm, government.captured()};
+            found = {LookalikeKind::GovernmentForm, government.captured(), {}};
             continue;
         }
         // A title names its book whole (总分类账, 应收账款明细账); a label's text
@@ -178,9 +178,9 @@ StatementLookalike RecognizeStatementLookalike(const WorkbookSheet &sheet)
     if (found.Found())
         return found;
     if (nonProfitLine)
-        return {LookalikeKind::NonProfitForm, QString()};
+        return {LookalikeKind::NonProfitForm, QString(), {}};
     if (governmentLine)
-        return {LookalikeKind::GovernmentForm, QString()};
+        return {LookalikeKind::GovernmentForm, QString(), {}};
     for (const auto &trade : trades) {
         const QStringList &lines = tradeLines.value(trade.first);
         if (!currentGroups && lines.size() >= 2)
