@@ -370,7 +370,9 @@ void ReadColumnHeadings(ClosureScan &scan, int r)
         if (ColumnHeadingDate(StatementCellText(sheet, r, c)).isValid() && !afterLabel)
             ++dated;
         afterLabel = LabelsAField(sheet.CellText(r, c));
-        int kind = ClassifyPeriodHeader(w);
+        // A date alone heads by its date (2024年末 beside 2023年末, read
+        // below with the row), never by the word its year leaves.
+        int kind = ColumnHeadingDate(StatementCellText(sheet, r, c)).isValid() ? 0 : ClassifyPeriodHeader(w);
         // One company's column where the sheet says whose (期末(合并) with no
         // 母公司 beside it): its period's words head it.
         QString scoped;
@@ -395,7 +397,10 @@ void ReadColumnHeadings(ClosureScan &scan, int r)
     QList<int> beginnings;
     if (headingRow && !scan.itemSeen && dated >= 2
         && ReadDatedHeadingRow(sheet, r, &ends, &beginnings,
-                               [](const QString &text) { return IsAmountWordHeading(NormalizeClosureText(text)); })
+                               [](const QString &text) {
+                                   return !ColumnHeadingDate(text).isValid()
+                                          && IsAmountWordHeading(NormalizeClosureText(text));
+                               })
                == DatedHeadings::Undecided)
         scan.analysis.undatedColumns = UndecidedDatedHeadingsText(sheet, r, true);
     for (const int c : ends)
