@@ -289,32 +289,49 @@ int YearAloneHeading(const QString &text)
 
 QDate ReportHeadingDay(const QString &text)
 {
-    // Terminals head the same reports by quarter and half (2024Q3, 2024 Q3,
-    // 2024H1) or in words (2024年前三季度, 2024年第一季度, 2024年上半年).
-    static const QRegularExpression report(QStringLiteral(
-        "^((?:19|20)[0-9]{2})年?(年报|中报|半年报|一季报|三季报|Q([1-4])|H([12])|前三季度|第?([一二三四])季度|[上下]半年)"
-        "(?:[(][^()]*元[^()]*[)])?$"));
+    static const QRegularExpression report(
+        QStringLiteral("^((?:19|20)[0-9]{2})年?(年报|中报|半年报|一季报|三季报)(?:[(][^()]*元[^()]*[)])?$"));
     const QRegularExpressionMatch match = report.match(RemoveWhitespace(text.normalized(QString::NormalizationForm_KC)));
     if (!match.hasMatch())
         return QDate();
     const int year = match.captured(1).toInt();
     const QString kind = match.captured(2);
-    int quarter = 4;
-    if (match.capturedLength(3) > 0)
-        quarter = match.captured(3).toInt();
-    else if (match.capturedLength(4) > 0)
-        quarter = match.captured(4).toInt() * 2;
-    else if (match.capturedLength(5) > 0)
-        quarter = QStringLiteral("一二三四").indexOf(match.captured(5)) + 1;
-    else if (kind == QStringLiteral("一季报"))
-        quarter = 1;
-    else if (kind == QStringLiteral("三季报") || kind == QStringLiteral("前三季度"))
-        quarter = 3;
-    else if (kind.endsWith(QStringLiteral("中报")) || kind == QStringLiteral("半年报") || kind == QStringLiteral("上半年"))
-        quarter = 2;
-    const QDate month(year, quarter * 3, 1);
-    return QDate(year, month.month(), month.daysInMonth());
+    if (kind == QStringLiteral("一季报"))
+        return QDate(year, 3, 31);
+    if (kind == QStringLiteral("三季报"))
+        return QDate(year, 9, 30);
+    return kind.endsWith(QStringLiteral("中报")) || kind == QStringLiteral("半年报") ? QDate(year, 6, 30)
+                                                                                  : QDate(year, 12, 31);
 }
+
+namespace {
+
+// The day a terminal's quarter or half heading its column ends (2024Q3,
+// 2024 Q3, 2024H1, 2024年前三季度, 2024年第一季度, 2024年上半年). A title's
+// period reads them as the months they span (ReportPeriodCollector); a
+// column's heading is dated by their last day.
+QDate QuarterHeadingDay(const QString &words)
+{
+    static const QRegularExpression quarter(QStringLiteral(
+        "^((?:19|20)[0-9]{2})年?(?:[Qq]([1-4])|H([12])|前三季度|第?([一二三四])季度|([上下])半年)"
+        "(?:[(][^()]*元[^()]*[)])?$"));
+    const QRegularExpressionMatch match = quarter.match(words);
+    if (!match.hasMatch())
+        return QDate();
+    int last = 3;  // 前三季度
+    if (match.capturedLength(2) > 0)
+        last = match.captured(2).toInt();
+    else if (match.capturedLength(3) > 0)
+        last = match.captured(3).toInt() * 2;
+    else if (match.capturedLength(4) > 0)
+        last = QStringLiteral("一二三四").indexOf(match.captured(4)) + 1;
+    else if (match.capturedLength(5) > 0)
+        last = match.captured(5) == QStringLiteral("上") ? 2 : 4;
+    const QDate month(match.captured(1).toInt(), last * 3, 1);
+    return QDate(month.year(), month.month(), month.daysInMonth());
+}
+
+} // namespace
 
 bool HasHan(const QString &text)
 {
@@ -339,6 +356,9 @@ QDate DateOnlyHeading(const QString &text, bool *monthAlone)
     if (reported.isValid())
         return reported;
     const QString words = RemoveWhitespace(text.normalized(QString::NormalizationForm_KC));
+    const QDate quarter = QuarterHeadingDay(words);
+    if (quarter.isValid())
+        return quarter;
     const QRegularExpressionMatch order = western.match(words);
     if (order.hasMatch()) {
         const int first = order.captured(1).toInt();

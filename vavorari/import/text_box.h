@@ -92,7 +92,8 @@ bool IsReferenceHeader(const QString &text);
 // The day a heading names when it is nothing but a date, as audited reports
 // head their amounts: 2023年12月31日, 2023-12-31, 12/31/2023 where the day
 // tells itself from the month, a year (2023年度, 2023年末, its last day), a
-// report (ReportHeadingDay) or a month (2023-12, 2023/12, 2023年12月, its
+// report (ReportHeadingDay), a quarter or half (2023Q3, 2023H1, 2023年前三
+// 季度, its last day) or a month (2023-12, 2023/12, 2023年12月, its
 // last day); a unit in
 // brackets may follow. Null for any other heading. *monthAlone, when asked
 // for, says whether it names a month and no day.
@@ -105,8 +106,7 @@ bool HasHan(const QString &text);
 // reported.
 int YearAloneHeading(const QString &text);
 // The day a data site's report heading names (2024年报 the year's end,
-// 2024中报 and 2024H1 30 June, 2024三季报, 2024Q3 and 2024年前三季度 30
-// September, 2024一季报 and 2024年第一季度 31 March), as its
+// 2024中报 30 June, 2024三季报 30 September, 2024一季报 31 March), as its
 // column's date and its statement's; null for any other text.
 QDate ReportHeadingDay(const QString &text);
 bool SameTextBox(const TextBox &a, const TextBox &b);
