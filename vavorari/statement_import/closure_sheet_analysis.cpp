@@ -370,9 +370,7 @@ void ReadColumnHeadings(ClosureScan &scan, int r)
         if (ColumnHeadingDate(StatementCellText(sheet, r, c)).isValid() && !afterLabel)
             ++dated;
         afterLabel = LabelsAField(sheet.CellText(r, c));
-        // A date alone heads by its date (2024年末 beside 2023年末, read
-        // below with the row), never by the word its year leaves.
-        int kind = ColumnHeadingDate(StatementCellText(sheet, r, c)).isValid() ? 0 : ClassifyPeriodHeader(w);
+        int kind = ClassifyPeriodHeader(w);
         // One company's column where the sheet says whose (期末(合并) with no
         // 母公司 beside it): its period's words head it.
         QString scoped;
@@ -392,7 +390,8 @@ void ReadColumnHeadings(ClosureScan &scan, int r)
         }
     }
     // An audited report's form heads its amounts by their dates alone
-    // (2023年12月31日 beside 2022年12月31日), above its items.
+    // (2023年12月31日 beside 2022年12月31日), above its items; a date's
+    // words (2024年末 beside 2023年末) make it no word heading.
     QList<int> ends;
     QList<int> beginnings;
     if (headingRow && !scan.itemSeen && dated >= 2
