@@ -716,10 +716,19 @@ void StatementReportsTest::WhatReportDatesInColumnsAre_data()
     QTest::newRow("months in words, a unit") << QStringList{"报告日期", "2024年12月(万元)", "2023年12月(万元)", "2022年12月(万元)"} << 3;
     QTest::newRow("forecasts first") << QStringList{"报告日期", "2026E", "2025E", "2024A", "2023A"} << 4;
     QTest::newRow("forecasts with a unit") << QStringList{"报告日期", "2025E(万元)", "2024A(万元)", "2023A(万元)"} << 3;
-    // Codes, amounts, two-digit years and line numbers are none.
+    // A Hong Kong listing's fiscal years, a terminal's quarters, years' ends.
+    QTest::newRow("fiscal years of two digits") << QStringList{"报告日期", "FY24", "FY23", "FY22"} << 3;
+    QTest::newRow("fiscal years reported") << QStringList{"报告日期", "FY2024A", "FY2023A", "FY2022A"} << 3;
+    QTest::newRow("quarters") << QStringList{"报告日期", "2024Q3", "2024Q2", "2024Q1"} << 3;
+    QTest::newRow("halves") << QStringList{"报告日期", "2024H1", "2023H2", "2023H1"} << 3;
+    QTest::newRow("years' ends") << QStringList{"报告日期", "2024年末", "2023年末", "2022年末"} << 3;
+    QTest::newRow("days, the month first") << QStringList{"报告日期", "12/31/2024", "12/31/2023", "12/31/2022"} << 3;
+    // Codes, amounts, two-digit years' days, days of either order and line
+    // numbers are none.
     QTest::newRow("codes") << QStringList{"报告日期", "2024A01", "2023A01", "2022A01"} << 0;
     QTest::newRow("amounts of two decimals") << QStringList{"报告日期", "2024.12", "2023.12", "2022.12"} << 0;
-    QTest::newRow("fiscal years of two digits") << QStringList{"报告日期", "FY24", "FY23", "FY22"} << 0;
+    QTest::newRow("days of two-digit years") << QStringList{"报告日期", "12/31/24", "12/31/23", "12/31/22"} << 0;
+    QTest::newRow("days of either order") << QStringList{"报告日期", "06/05/2024", "06/05/2023", "06/05/2022"} << 0;
     QTest::newRow("line numbers") << QStringList{"报告日期", "12", "11", "10"} << 0;
     // The group's columns and the parent's under a row of their own: two periods.
     QTest::newRow("the group's and the parent's")
