@@ -272,14 +272,19 @@ int YearAloneHeading(const QString &text)
 {
     // 2024A is a broker's reported (actual) year, set apart from its
     // forecasts (2025E); FY2024 a fiscal year, which a Chinese company's
-    // calendar year is. FY24 names no century and is no year here.
-    static const QRegularExpression year(
-        QStringLiteral("^(?:((?:19|20)[0-9]{2})(?:年度?|A)?|FY((?:19|20)[0-9]{2}))(?:[(][^()]*元[^()]*[)])?$"));
+    // calendar year is. Hong Kong listings write it FY24 or FY2024A: two
+    // digits after FY are this century's, as no export of a statement
+    // heads a year of the last one so.
+    static const QRegularExpression year(QStringLiteral(
+        "^(?:((?:19|20)[0-9]{2})(?:年度?|A)?|FY((?:19|20)[0-9]{2}|[0-9]{2})A?)(?:[(][^()]*元[^()]*[)])?$"));
     const QRegularExpressionMatch match =
         year.match(text.normalized(QString::NormalizationForm_KC).remove(QRegularExpression(QStringLiteral("\\s"))));
     if (!match.hasMatch())
         return 0;
-    return (match.capturedLength(1) > 0 ? match.captured(1) : match.captured(2)).toInt();
+    if (match.capturedLength(1) > 0)
+        return match.captured(1).toInt();
+    const int fiscal = match.captured(2).toInt();
+    return match.capturedLength(2) == 2 ? 2000 + fiscal : fiscal;
 }
 
 QDate ReportHeadingDay(const QString &text)
@@ -299,6 +304,35 @@ QDate ReportHeadingDay(const QString &text)
                                                                                   : QDate(year, 12, 31);
 }
 
+namespace {
+
+// The day a terminal's quarter or half heading its column ends (2024Q3,
+// 2024 Q3, 2024H1, 2024年前三季度, 2024年第一季度, 2024年上半年). A title's
+// period reads them as the months they span (ReportPeriodCollector); a
+// column's heading is dated by their last day.
+QDate QuarterHeadingDay(const QString &words)
+{
+    static const QRegularExpression quarter(QStringLiteral(
+        "^((?:19|20)[0-9]{2})年?(?:[Qq]([1-4])|H([12])|前三季度|第?([一二三四])季度|([上下])半年)"
+        "(?:[(][^()]*元[^()]*[)])?$"));
+    const QRegularExpressionMatch match = quarter.match(words);
+    if (!match.hasMatch())
+        return QDate();
+    int last = 3;  // 前三季度
+    if (match.capturedLength(2) > 0)
+        last = match.captured(2).toInt();
+    else if (match.capturedLength(3) > 0)
+        last = match.captured(3).toInt() * 2;
+    else if (match.capturedLength(4) > 0)
+        last = QStringLiteral("一二三四").indexOf(match.captured(4)) + 1;
+    else if (match.capturedLength(5) > 0)
+        last = match.captured(5) == QStringLiteral("上") ? 2 : 4;
+    const QDate month(match.captured(1).toInt(), last * 3, 1);
+    return QDate(month.year(), month.month(), month.daysInMonth());
+}
+
+} // namespace
+
 bool HasHan(const QString &text)
 {
     return std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Han; });
@@ -311,13 +345,30 @@ QDate DateOnlyHeading(const QString &text, bool *monthAlone)
     // A year and month (2024-12, 2024/12, 2024年12月) dates the month's end.
     // 2024.12 is none: an amount of two decimals reads so.
     static const QRegularExpression dated(QStringLiteral(
-        "^((?:19|20)[0-9]{2})(?:年([0-9]{1,2})月([0-9]{1,2})日|([-/.])([0-9]{1,2})\\4([0-9]{1,2})|(年度)"
+        "^((?:19|20)[0-9]{2})(?:年([0-9]{1,2})月([0-9]{1,2})日|([-/.])([0-9]{1,2})\\4([0-9]{1,2})|(年度|年末)"
         "|[-/]([0-9]{1,2})|年([0-9]{1,2})月)"
         "(?:[(][^()]*元[^()]*[)])?$"));
+    // A Western order (12/31/2024, 31/12/2024) dates its column only where
+    // the day tells itself from the month: 06/05/2024 is no day known.
+    static const QRegularExpression western(
+        QStringLiteral("^([0-9]{1,2})([-/.])([0-9]{1,2})\\2((?:19|20)[0-9]{2})(?:[(][^()]*元[^()]*[)])?$"));
     const QDate reported = ReportHeadingDay(text);
     if (reported.isValid())
         return reported;
-    const QRegularExpressionMatch match = dated.match(RemoveWhitespace(text.normalized(QString::NormalizationForm_KC)));
+    const QString words = RemoveWhitespace(text.normalized(QString::NormalizationForm_KC));
+    const QDate quarter = QuarterHeadingDay(words);
+    if (quarter.isValid())
+        return quarter;
+    const QRegularExpressionMatch order = western.match(words);
+    if (order.hasMatch()) {
+        const int first = order.captured(1).toInt();
+        const int second = order.captured(3).toInt();
+        if (first != second && first <= 12 && second <= 12)
+            return QDate();
+        return first <= 12 ? QDate(order.captured(4).toInt(), first, second)
+                           : QDate(order.captured(4).toInt(), second, first);
+    }
+    const QRegularExpressionMatch match = dated.match(words);
     if (!match.hasMatch())
         return QDate();
     const int year = match.captured(1).toInt();

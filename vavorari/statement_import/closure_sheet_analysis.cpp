@@ -390,12 +390,16 @@ void ReadColumnHeadings(ClosureScan &scan, int r)
         }
     }
     // An audited report's form heads its amounts by their dates alone
-    // (2023年12月31日 beside 2022年12月31日), above its items.
+    // (2023年12月31日 beside 2022年12月31日), above its items; a date's
+    // words (2024年末 beside 2023年末) make it no word heading.
     QList<int> ends;
     QList<int> beginnings;
     if (headingRow && !scan.itemSeen && dated >= 2
         && ReadDatedHeadingRow(sheet, r, &ends, &beginnings,
-                               [](const QString &text) { return IsAmountWordHeading(NormalizeClosureText(text)); })
+                               [](const QString &text) {
+                                   return !ColumnHeadingDate(text).isValid()
+                                          && IsAmountWordHeading(NormalizeClosureText(text));
+                               })
                == DatedHeadings::Undecided)
         scan.analysis.undatedColumns = UndecidedDatedHeadingsText(sheet, r, true);
     for (const int c : ends)

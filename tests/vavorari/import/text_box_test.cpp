@@ -153,6 +153,36 @@ void TextBoxTest::DateHeadings_data()
     QTest::newRow("a first quarter's report") << "2024一季报" << QDate(2024, 3, 31);
     QTest::newRow("a third quarter's report") << "2024年三季报" << QDate(2024, 9, 30);
     QTest::newRow("a year's report with its unit") << "2024年报(万元)" << QDate(2024, 12, 31);
+    // Terminals' quarters and halves, and the same in words.
+    QTest::newRow("a first quarter") << "2024Q1" << QDate(2024, 3, 31);
+    QTest::newRow("a second quarter") << "2024Q2" << QDate(2024, 6, 30);
+    QTest::newRow("a third quarter") << "2024Q3" << QDate(2024, 9, 30);
+    QTest::newRow("a fourth quarter, spaced") << "2024 Q4" << QDate(2024, 12, 31);
+    QTest::newRow("a first half") << "2024H1" << QDate(2024, 6, 30);
+    QTest::newRow("a second half") << "2024H2" << QDate(2024, 12, 31);
+    QTest::newRow("three quarters in words") << "2024年前三季度" << QDate(2024, 9, 30);
+    QTest::newRow("a first quarter in words") << "2024年第一季度" << QDate(2024, 3, 31);
+    QTest::newRow("a second quarter in words") << "2024年二季度" << QDate(2024, 6, 30);
+    QTest::newRow("a first half in words") << "2024年上半年" << QDate(2024, 6, 30);
+    QTest::newRow("a quarter with its unit") << "2024Q3(万元)" << QDate(2024, 9, 30);
+    QTest::newRow("no fifth quarter") << "2024Q5" << QDate();
+    QTest::newRow("no third half") << "2024H3" << QDate();
+    QTest::newRow("a quarter, lower case") << "2024q3" << QDate(2024, 9, 30);
+    QTest::newRow("a quarter and more") << "2024Q3报告" << QDate();
+    // The year's end in words.
+    QTest::newRow("the year's end") << "2024年末" << QDate(2024, 12, 31);
+    QTest::newRow("the year's end with its unit") << "2024年末(万元)" << QDate(2024, 12, 31);
+    QTest::newRow("the year's end balance") << "2024年末余额" << QDate();
+    // The month first or the day first, only where the day tells itself.
+    QTest::newRow("month first") << "12/31/2024" << QDate(2024, 12, 31);
+    QTest::newRow("month first, mid-year") << "6/30/2024" << QDate(2024, 6, 30);
+    QTest::newRow("day first") << "31/12/2024" << QDate(2024, 12, 31);
+    QTest::newRow("day first, dotted") << "30.06.2024" << QDate(2024, 6, 30);
+    QTest::newRow("day and month alike") << "12/12/2024" << QDate(2024, 12, 12);
+    QTest::newRow("either order a day") << "06/05/2024" << QDate();
+    QTest::newRow("a year of two digits") << "12/31/24" << QDate();
+    QTest::newRow("mixed separators, month first") << "12/31.2024" << QDate();
+    QTest::newRow("no such day, month first") << "2/30/2024" << QDate();
     // A year and month, as sites and terminals head a report, its last day.
     QTest::newRow("a month") << "2023年12月" << QDate(2023, 12, 31);
     QTest::newRow("a month, dashed") << "2024-12" << QDate(2024, 12, 31);

@@ -481,16 +481,24 @@ void StatementHeaderTextTest::YearAloneHeadings_data()
     QTest::newRow("no year of reports") << "3024" << 0 << QDate() << "3024" << "3024";
     QTest::newRow("a year in a name") << "2008年奥运纪念品有限公司" << 0 << QDate() << "2008年奥运纪念品有限公司"
                                       << "2008年奥运纪念品有限公司";
-    QTest::newRow("the year's end") << "2024年末" << 0 << QDate() << "2024年末" << "2024年末";
+    QTest::newRow("the year's end") << "2024年末" << 0 << end << "2024年末" << "2024年末";
     // A broker's or terminal's reported year (A, actual) and fiscal year.
     QTest::newRow("actual") << "2024A" << 2024 << end << "2024-12-31" << "2024年度";
     QTest::newRow("actual with its unit") << "2024A(万元)" << 2024 << end << "2024-12-31" << "2024年度";
     QTest::newRow("fiscal year") << "FY2024" << 2024 << end << "2024-12-31" << "2024年度";
     QTest::newRow("fiscal year, spaced") << "FY 2024" << 2024 << end << "2024-12-31" << "2024年度";
-    // A forecast is no year reported; two digits name no century; a code, a
-    // word after the year, are no years.
+    // A Hong Kong listing's: two digits this century's, an actual one.
+    QTest::newRow("fiscal year of two digits") << "FY24" << 2024 << end << "2024-12-31" << "2024年度";
+    QTest::newRow("fiscal year of two digits, spaced") << "FY 24" << 2024 << end << "2024-12-31" << "2024年度";
+    QTest::newRow("fiscal year of 2009") << "FY09" << 2009 << QDate(2009, 12, 31) << "2009-12-31" << "2009年度";
+    QTest::newRow("fiscal year reported") << "FY2024A" << 2024 << end << "2024-12-31" << "2024年度";
+    QTest::newRow("fiscal year with its unit") << "FY24(万元)" << 2024 << end << "2024-12-31" << "2024年度";
+    // A forecast is no year reported; a code, a word after the year, are
+    // no years; nor three digits after FY, or one.
     QTest::newRow("forecast") << "2025E" << 0 << QDate() << "2025E" << "2025E";
-    QTest::newRow("fiscal year of two digits") << "FY24" << 0 << QDate() << "FY24" << "FY24";
+    QTest::newRow("fiscal year of three digits") << "FY024" << 0 << QDate() << "FY024" << "FY024";
+    QTest::newRow("fiscal year of one digit") << "FY4" << 0 << QDate() << "FY4" << "FY4";
+    QTest::newRow("fiscal year of two digits' forecast") << "FY25E" << 0 << QDate() << "FY25E" << "FY25E";
     QTest::newRow("a code") << "2024A01" << 0 << QDate() << "2024A01" << "2024A01";
     QTest::newRow("actual, lower case") << "2024a" << 0 << QDate() << "2024a" << "2024a";
     QTest::newRow("fiscal year's forecast") << "FY2025E" << 0 << QDate() << "FY2025E" << "FY2025E";

@@ -147,6 +147,8 @@ private slots:
     void ReportDatesInColumnsRefused();
     void TwoReportDatesRead_data();
     void TwoReportDatesRead();
+    void InterimPeriodsRead_data();
+    void InterimPeriodsRead();
     void SeveralPeriodsUnderTheItemsLabelSaid_data();
     void SeveralPeriodsUnderTheItemsLabelSaid();
     void AmountsWritingTwoUnitsRefused();
@@ -173,7 +175,7 @@ namespace {
 // The report headings of brokers' and terminals' exports (make_period_exports.py's site files).
 struct SiteForm {
     const char *name;
-    const char *pattern;   // of a year
+    const char *pattern;   // of a year (%y its two last digits)
     const char *closing;   // the balance sheet's closing label of 2024
     const char *current;   // the income statement's current label of 2024
 };
@@ -182,7 +184,42 @@ QList<SiteForm> SiteForms()
 {
     return {{"actual", "%1A", "2024-12-31", "2024年度"},      {"fy", "FY%1", "2024-12-31", "2024年度"},
             {"month", "%1-12", "2024-12", "2024-12"},         {"month-slash", "%1/12", "2024/12", "2024/12"},
-            {"month-words", "%1年12月", "2024年12月", "2024年12月"}, {"month-unit", "%1-12(万元)", "2024-12(万元)", "2024-12(万元)"}};
+            {"month-words", "%1年12月", "2024年12月", "2024年12月"}, {"month-unit", "%1-12(万元)", "2024-12(万元)", "2024-12(万元)"},
+            {"fy-short", "FY%y", "2024-12-31", "2024年度"},   {"fy-actual", "FY%1A", "2024-12-31", "2024年度"},
+            {"year-end", "%1年末", "2024年末", "2024年末"},     {"month-first", "12/31/%1", "12/31/2024", "12/31/2024"}};
+}
+
+// A terminal's quarter or half of each year, against the year before's.
+struct InterimForm {
+    const char *name;
+    const char *pattern;
+    const char *closing;  // the label read of 2024
+    int month;            // the month it ends
+};
+
+QList<InterimForm> InterimForms()
+{
+    return {{"quarter", "%1Q3", "2024Q3", 9}, {"quarter-spaced", "%1 Q3", "2024Q3", 9}, {"half", "%1H1", "2024H1", 6},
+            {"quarters-words", "%1年前三季度", "2024年前三季度", 9}};
+}
+
+QString SiteHead(const char *pattern, int year)
+{
+    const QString head = QString::fromUtf8(pattern);
+    return head.contains(QStringLiteral("%y"))
+               ? QString(head).replace(QStringLiteral("%y"), QString::number(year % 100).rightJustified(2, QLatin1Char('0')))
+               : head.arg(year);
+}
+
+// The patterns of both kinds of forms, by name.
+QList<QPair<QString, const char *>> SitePatterns()
+{
+    QList<QPair<QString, const char *>> patterns;
+    for (const auto &form : SiteForms())
+        patterns << qMakePair(QString::fromLatin1(form.name), form.pattern);
+    for (const auto &form : InterimForms())
+        patterns << qMakePair(QString::fromLatin1(form.name), form.pattern);
+    return patterns;
 }
 
 }  // namespace
@@ -286,13 +323,13 @@ void StatementReportsTest::ReportDatesInColumnsRefused_data()
     QTest::newRow("quarter ends without separators, as numbers")
         << QStringLiteral("quarter-ends.xls") << QStringList{"20240930", "20231231", "20230930", "20221231"};
     // Brokers' and terminals' headings, each of five years; LibreOffice's .xls alike.
-    for (const auto &form : SiteForms()) {
+    for (const auto &form : SitePatterns()) {
         QStringList five;
         for (int year = 2024; year > 2019; --year)
-            five << QString::fromUtf8(form.pattern).arg(year);
+            five << SiteHead(form.second, year);
         for (const char *kind : {"xlsx", "xls"})
-            QTest::addRow("%s, five years, .%s", form.name, kind)
-                << QStringLiteral("site-%1-five.%2").arg(QLatin1String(form.name), QLatin1String(kind)) << five;
+            QTest::addRow("%s, five years, .%s", qPrintable(form.first), kind)
+                << QStringLiteral("site-%1-five.%2").arg(form.first, QLatin1String(kind)) << five;
     }
     // A broker's forecasts listed with the years reported.
     QTest::newRow("forecasts first") << QStringLiteral("site-estimates-dates.xlsx")
@@ -364,10 +401,13 @@ void StatementReportsTest::TwoReportDatesRead_data()
                 << QString::fromLatin1(file).arg(QLatin1String(form.name)) << QString::fromUtf8(form.closing) << named
                 << QString::fromUtf8(form.current);
     }
-    for (const auto &form : SiteForms().mid(0, 3))
+    for (const auto &form : SiteForms()) {
+        if (!QStringList{"actual", "fy", "month", "fy-short", "month-first"}.contains(QLatin1String(form.name)))
+            continue;
         QTest::newRow(qPrintable(QStringLiteral("drawn-site-%1.pdf").arg(QLatin1String(form.name))))
             << QStringLiteral("drawn-site-%1.pdf").arg(QLatin1String(form.name)) << QString::fromUtf8(form.closing)
             << named << QString::fromUtf8(form.current);
+    }
     // xlwt's .xls, its file's name in each page's footer, and LibreOffice's print of it.
     for (const char *name : {"600519-2024", "资产负债表-2024-600519", "SH600519_2024_年报", "a.b.2024"}) {
         for (const char *kind : {"xls", "pdf"}) {
@@ -396,7 +436,7 @@ void StatementReportsTest::TwoReportDatesRead()
     // The balance sheet dated the closing year's end, whatever its headings
     // write; the income statement that year's last month (2024年12月 reads as
     // the month, a day or a year alone as its day).
-    const QDate yearEnd(closing.left(4).toInt(), 12, 31);
+    const QDate yearEnd(QRegularExpression(QStringLiteral("(?:19|20)[0-9]{2}")).match(closing).captured().toInt(), 12, 31);
     QCOMPARE(set.reportDate, yearEnd);
     const QDate incomeEnd = set.figures.periodEnd.isValid() ? set.figures.periodEnd : set.figures.reportDate;
     QCOMPARE(incomeEnd.toString(QStringLiteral("yyyy-MM")), yearEnd.toString(QStringLiteral("yyyy-MM")));
@@ -404,6 +444,55 @@ void StatementReportsTest::TwoReportDatesRead()
     QVERIFY2(!(set.readNotes + set.figures.readNotes).join(QString()).contains(QStringLiteral("未注明金额单位")),
              qPrintable((set.readNotes + set.figures.readNotes).join(QLatin1Char('|'))));
     const StatementItem *item = FindItem(set.items, cash);
+    QVERIFY(item);
+    QVERIFY2(Same(item->closing, 12406.15) && Same(item->opening, 11537.72), qPrintable(Money(item->closing)));
+    const IncomeLineAmounts &revenue = set.figures.lines[0];
+    QVERIFY2(Same(revenue.current, 48620.42) && Same(revenue.comparison, 45216.99),
+             qPrintable(Money(revenue.current) + QLatin1Char(' ') + Money(revenue.comparison)));
+    SpreadsheetWorkbook workbook;
+    QVERIFY2(reader.ReadWorkbook(path, &workbook, &error), qPrintable(error));
+    QMap<QString, double> values;
+    QVERIFY2(ExtractClosureBalances(workbook, &values, &error), qPrintable(error));
+    QVERIFY2(Same(values.value(QStringLiteral("cash")), 124061500.0), qPrintable(Money(values.value(QStringLiteral("cash")))));
+}
+
+void StatementReportsTest::InterimPeriodsRead_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("closing");
+    QTest::addColumn<QDate>("day");
+    for (const auto &form : InterimForms()) {
+        const QDate month(2024, form.month, 1);
+        const QDate day(2024, form.month, month.daysInMonth());
+        for (const char *file : {"site-%1-two.xlsx", "site-%1-two.xls", "site-%1-two.pdf", "site-%1-item-two.xlsx",
+                                 "site-%1-item-two.xls"})
+            QTest::newRow(qPrintable(QString::fromLatin1(file).arg(QLatin1String(form.name))))
+                << QString::fromLatin1(file).arg(QLatin1String(form.name)) << QString::fromUtf8(form.closing) << day;
+    }
+    QTest::newRow("drawn-site-quarter.pdf") << "drawn-site-quarter.pdf" << "2024Q3" << QDate(2024, 9, 30);
+}
+
+// A terminal's quarter or half (2024Q3, 2024H1, 2024年前三季度) against the
+// year before's: its columns read as two report dates', the statement dated
+// the period's last day, the closure page filled.
+void StatementReportsTest::InterimPeriodsRead()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, closing);
+    QFETCH(QDate, day);
+    const QString path = Path(file);
+    BusinessWorkbookReader reader;
+    QList<FinancialStatementSet> sets;
+    QString error;
+    QVERIFY2(ImportFinancialStatements({path}, &sets, &error, &reader), qPrintable(error));
+    QCOMPARE(sets.size(), 1);
+    const FinancialStatementSet &set = sets.first();
+    QCOMPARE(set.unit, QStringLiteral("万元"));
+    QCOMPARE(set.closingLabel, closing);
+    QCOMPARE(set.reportDate, day);
+    const QDate incomeEnd = set.figures.periodEnd.isValid() ? set.figures.periodEnd : set.figures.reportDate;
+    QCOMPARE(incomeEnd, day);
+    const StatementItem *item = FindItem(set.items, QStringLiteral("货币资金(万元)"));
     QVERIFY(item);
     QVERIFY2(Same(item->closing, 12406.15) && Same(item->opening, 11537.72), qPrintable(Money(item->closing)));
     const IncomeLineAmounts &revenue = set.figures.lines[0];
@@ -438,14 +527,13 @@ void StatementReportsTest::SeveralPeriodsUnderTheItemsLabelSaid_data()
     QTest::newRow("drawn by a program, two years a page")
         << "drawn-item-years.pdf" << "2024、2023" << "其余2022、2021两期未读取" << true;
     // Brokers' and terminals' headings of five years, LibreOffice's .xls and print.
-    for (const auto &form : SiteForms()) {
-        const QString pattern = QString::fromUtf8(form.pattern);
-        const QString taken = pattern.arg(2024) + QStringLiteral("、") + pattern.arg(2023);
-        const QString left = QStringLiteral("其余%1、%2、%3三期未读取").arg(pattern.arg(2022), pattern.arg(2021), pattern.arg(2020));
+    for (const auto &form : SitePatterns()) {
+        const auto head = [&form](int year) { return SiteHead(form.second, year); };
+        const QString taken = head(2024) + QStringLiteral("、") + head(2023);
+        const QString left = QStringLiteral("其余%1、%2、%3三期未读取").arg(head(2022), head(2021), head(2020));
         for (const char *kind : {"xlsx", "xls", "pdf"})
-            QTest::addRow("%s, five years, .%s", form.name, kind)
-                << QStringLiteral("site-%1-item-five.%2").arg(QLatin1String(form.name), QLatin1String(kind)) << taken
-                << left << true;
+            QTest::addRow("%s, five years, .%s", qPrintable(form.first), kind)
+                << QStringLiteral("site-%1-item-five.%2").arg(form.first, QLatin1String(kind)) << taken << left << true;
     }
     // A broker's forecasts before the years reported are listed, never read.
     // Printed or drawn, each forecast heads a column of its own.
@@ -628,10 +716,19 @@ void StatementReportsTest::WhatReportDatesInColumnsAre_data()
     QTest::newRow("months in words, a unit") << QStringList{"报告日期", "2024年12月(万元)", "2023年12月(万元)", "2022年12月(万元)"} << 3;
     QTest::newRow("forecasts first") << QStringList{"报告日期", "2026E", "2025E", "2024A", "2023A"} << 4;
     QTest::newRow("forecasts with a unit") << QStringList{"报告日期", "2025E(万元)", "2024A(万元)", "2023A(万元)"} << 3;
-    // Codes, amounts, two-digit years and line numbers are none.
+    // A Hong Kong listing's fiscal years, a terminal's quarters, years' ends.
+    QTest::newRow("fiscal years of two digits") << QStringList{"报告日期", "FY24", "FY23", "FY22"} << 3;
+    QTest::newRow("fiscal years reported") << QStringList{"报告日期", "FY2024A", "FY2023A", "FY2022A"} << 3;
+    QTest::newRow("quarters") << QStringList{"报告日期", "2024Q3", "2024Q2", "2024Q1"} << 3;
+    QTest::newRow("halves") << QStringList{"报告日期", "2024H1", "2023H2", "2023H1"} << 3;
+    QTest::newRow("years' ends") << QStringList{"报告日期", "2024年末", "2023年末", "2022年末"} << 3;
+    QTest::newRow("days, the month first") << QStringList{"报告日期", "12/31/2024", "12/31/2023", "12/31/2022"} << 3;
+    // Codes, amounts, two-digit years' days, days of either order and line
+    // numbers are none.
     QTest::newRow("codes") << QStringList{"报告日期", "2024A01", "2023A01", "2022A01"} << 0;
     QTest::newRow("amounts of two decimals") << QStringList{"报告日期", "2024.12", "2023.12", "2022.12"} << 0;
-    QTest::newRow("fiscal years of two digits") << QStringList{"报告日期", "FY24", "FY23", "FY22"} << 0;
+    QTest::newRow("days of two-digit years") << QStringList{"报告日期", "12/31/24", "12/31/23", "12/31/22"} << 0;
+    QTest::newRow("days of either order") << QStringList{"报告日期", "06/05/2024", "06/05/2023", "06/05/2022"} << 0;
     QTest::newRow("line numbers") << QStringList{"报告日期", "12", "11", "10"} << 0;
     // The group's columns and the parent's under a row of their own: two periods.
     QTest::newRow("the group's and the parent's")

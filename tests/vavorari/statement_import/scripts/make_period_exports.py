@@ -72,7 +72,12 @@ Usage: make_period_exports.py <folder>
                          and terminals export: <form> actual (2024A), fy
                          (FY2024), month (2024-12), month-slash (2024/12),
                          month-dot (2024.12), month-words (2024年12月),
-                         month-unit (2024-12(万元)); <shape> two (报告日期 |
+                         month-unit (2024-12(万元)), a Hong Kong listing's
+                         fy-short (FY24) and fy-actual (FY2024A), year-end
+                         (2024年末), month-first (12/31/2024), a terminal's
+                         quarter (2024Q3), quarter-spaced (2024 Q3), half
+                         (2024H1), quarters-words (2024年前三季度), each year's
+                         against the year before's; <shape> two (报告日期 |
                          the form of 2024 | of 2023), item-two (项目 | …),
                          five (报告日期 | 2024 … 2020) and item-five (项目 |
                          …), names suffixed (万元); the .xls LibreOffice's
@@ -87,7 +92,7 @@ Usage: make_period_exports.py <folder>
   drawn-site-estimates.pdf
                          site-estimates drawn by ReportLab
   drawn-site-<form>.pdf  both under 项目 | 2024… | 2023… drawn by ReportLab
-                         (actual, fy, month)
+                         (actual, fy, month, fy-short, month-first, quarter)
   <name>.xls/.pdf        both by xlwt, its file's name in each page's footer,
                          and LibreOffice's print of it: FOOTED_TWO under
                          报告日期 | 2024-12-31 | 2023-12-31, FOOTED_FIVE under
@@ -370,9 +375,16 @@ def estimate_rows(heads):
     return parts
 
 
-# Report headings of brokers' and terminals' exports, each of a year.
+# Report headings of brokers' and terminals' exports, each of a year (%y
+# its two last digits), and of a year's quarter or half.
 SITE_FORMS = [("actual", "%dA"), ("fy", "FY%d"), ("month", "%d-12"), ("month-slash", "%d/12"),
-              ("month-dot", "%d.12"), ("month-words", "%d年12月"), ("month-unit", "%d-12(万元)")]
+              ("month-dot", "%d.12"), ("month-words", "%d年12月"), ("month-unit", "%d-12(万元)"),
+              ("fy-short", "FY%y"), ("fy-actual", "FY%dA"), ("year-end", "%d年末"), ("month-first", "12/31/%d"),
+              ("quarter", "%dQ3"), ("quarter-spaced", "%d Q3"), ("half", "%dH1"), ("quarters-words", "%d年前三季度")]
+
+
+def site_head(pattern, year):
+    return pattern.replace("%y", "%02d" % (year % 100)) if "%y" in pattern else pattern % year
 
 
 def site_exports(folder):
@@ -403,7 +415,7 @@ def site_exports(folder):
         for form, pattern in SITE_FORMS:
             for shape, label, count in [("two", "报告日期", 2), ("item-two", "项目", 2), ("five", "报告日期", 5),
                                         ("item-five", "项目", 5)]:
-                save("site-%s-%s" % (form, shape), label, [pattern % (2024 - k) for k in range(count)],
+                save("site-%s-%s" % (form, shape), label, [site_head(pattern, 2024 - k) for k in range(count)],
                      shape in ("two", "item-five"))
         estimates = ["2026E", "2025E", "2024A", "2023A"]
         save("site-estimates", "项目", estimates, True)
@@ -416,9 +428,9 @@ def site_exports(folder):
             shutil.move(os.path.join(work, name), os.path.join(folder, name))
         layouts.soffice("pdf", prints, folder)
     font = layouts.cid_font()
-    for form, pattern in SITE_FORMS[:3]:
+    for form, pattern in SITE_FORMS[:3] + [f for f in SITE_FORMS if f[0] in ("fy-short", "month-first", "quarter")]:
         draw_two_periods(os.path.join(folder, "drawn-site-%s.pdf" % form), font, "项目",
-                         [pattern % 2024, pattern % 2023])
+                         [site_head(pattern, 2024), site_head(pattern, 2023)])
     draw_periods(os.path.join(folder, "drawn-site-estimates.pdf"), font, "项目", estimates, estimate_rows(estimates))
 
 
