@@ -385,10 +385,13 @@ void AttachLabelLines(QList<TextRow> &rows, const StatementHeader &header)
     const auto endsAHeading = [](const QString &words) {
         return words.endsWith(QChar(0xFF1A)) || words.endsWith(QLatin1Char(':'));
     };
-    // Every side's words on the line end a heading (产： | 债：).
+    // Every side's words on the line end a heading (产： | 债：); a
+    // bilingual print's translation beside them (assets:) is no side.
     const auto endsHeadings = [&](int k) {
         const QMap<int, QString> words = sides(k);
-        return !words.isEmpty() && std::all_of(words.begin(), words.end(), endsAHeading);
+        return !words.isEmpty() && std::all_of(words.begin(), words.end(), [&](const QString &side) {
+            return endsAHeading(side) && (words.size() == 1 || HasHan(side));
+        });
     };
     // The line over the heading's last goes on to it on some side, and on
     // no side ends a heading it goes on with; a side beside it may head a
@@ -398,6 +401,8 @@ void AttachLabelLines(QList<TextRow> &rows, const StatementHeader &header)
         const QMap<int, QString> under = sides(last);
         bool on = false;
         for (auto side = over.begin(); side != over.end(); ++side) {
+            if (over.size() > 1 && !HasHan(side.value()))
+                return false;
             if (under.contains(side.key()) && !endsAHeading(side.value()))
                 on = true;
             else if (!endsAHeading(side.value()) || under.contains(side.key()))
