@@ -396,14 +396,20 @@ void AttachLabelLines(QList<TextRow> &rows, const StatementHeader &header)
     // The line over the heading's last goes on to it on some side, and on
     // no side ends a heading it goes on with; a side beside it may head a
     // group in one line of its own (非流动资 | 非流动负债： over 产：).
+    // (A remark whole on its line, as the claims' heading's （或股东权益）
+    // under 负债和所有者权益, ends its own name.)
+    static const QRegularExpression wholeRemark(QStringLiteral("^[（(][^（()）]*[）)]$"));
     const auto goesOnToHeadings = [&](int up, int last) {
         const QMap<int, QString> over = sides(up);
         const QMap<int, QString> under = sides(last);
+        if (over.size() == 1 && under.size() == 1)
+            return !endsAHeading(over.first());
         bool on = false;
         for (auto side = over.begin(); side != over.end(); ++side) {
-            if (over.size() > 1 && !HasHan(side.value()))
+            if (!HasHan(side.value()))
                 return false;
-            if (under.contains(side.key()) && !endsAHeading(side.value()))
+            if (under.contains(side.key()) && !endsAHeading(side.value())
+                && !wholeRemark.match(side.value()).hasMatch())
                 on = true;
             else if (!endsAHeading(side.value()) || under.contains(side.key()))
                 return false;
