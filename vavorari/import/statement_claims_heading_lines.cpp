@@ -15,23 +15,44 @@ constexpr double kCellLinePitch = 1.8;
 // The pieces of one line (（ | 或股) stand closer than this many heights.
 constexpr double kPieceGap = 0.5;
 
-// The line of the cell starting where start starts on row: its first box
-// and the pieces touching it on its right.
-QList<TextBox> LineStartingAt(const TextRow &row, const TextBox &start, double height, const QList<TextBox> &used)
+// The line of the cell on row: its first box and the pieces touching it on
+// its right, the line starting where the cell's first line (first) starts,
+// or centred under it (a heading cell centres its lines), or ending where
+// it ends.
+QList<TextBox> LineOfTheCell(const TextRow &row, const TextBox &first, double height, const QList<TextBox> &used)
 {
     QList<TextBox> boxes = row.boxes;
     std::sort(boxes.begin(), boxes.end(), [](const TextBox &a, const TextBox &b) { return a.left < b.left; });
+    const double middle = (first.left + first.right) / 2;
     QList<TextBox> line;
     for (const TextBox &box : qAsConst(boxes)) {
         if (HoldsTextBox(used, box) || LooksNumeric(box.text))
             continue;
-        if (line.isEmpty() ? std::fabs(box.left - start.left) <= height
+        if (line.isEmpty() ? box.left >= first.left - height && box.left <= middle
                            : box.left - line.last().right <= kPieceGap * height)
             line.append(box);
         else if (!line.isEmpty())
             break;
     }
-    return line;
+    if (line.isEmpty())
+        return line;
+    const double left = line.first().left;
+    const double right = line.last().right;
+    if (std::fabs(left - first.left) <= height || std::fabs((left + right) / 2 - middle) <= height
+        || std::fabs(right - first.right) <= height)
+        return line;
+    return {};
+}
+
+// The line's extent, as one box.
+TextBox JoinedLine(const QList<TextBox> &line)
+{
+    TextBox box = line.first();
+    for (const TextBox &piece : line) {
+        box.left = std::min(box.left, piece.left);
+        box.right = std::max(box.right, piece.right);
+    }
+    return box;
 }
 
 QString TextOf(const QList<TextBox> &line)
@@ -63,13 +84,14 @@ void JoinWrappedClaimsHeadings(QList<TextBox> &working)
                 continue;
             QList<TextBox> used;
             QList<TextBox> taken;
+            TextBox firstLine = start;
             QString text;
             int last = first;  // the row of the cell's last line
             for (int r = first; r < rows.size() && r < first + kLinesOfACell; ++r) {
                 const double height = std::max(rows.at(last).height, rows.at(r).height);
                 if (rows.at(last).centre - rows.at(r).centre > kCellLinePitch * height)
                     break;
-                const QList<TextBox> line = LineStartingAt(rows.at(r), start, height, used);
+                const QList<TextBox> line = LineOfTheCell(rows.at(r), used.isEmpty() ? start : firstLine, height, used);
                 // Other cells' lines (行 over 次, the headings at the row's
                 // middle) stand between the cell's lines.
                 if (line.isEmpty())
@@ -80,6 +102,8 @@ void JoinWrappedClaimsHeadings(QList<TextBox> &working)
                 if (IsClaimsHeader(text) && OpenBrackets(text) <= 0 && !lineText.startsWith(QChar(0xFF08))
                     && !lineText.startsWith(QLatin1Char('(')))
                     break;
+                if (used.isEmpty())
+                    firstLine = JoinedLine(line);
                 used += line;
                 text += lineText;
                 if (IsClaimsHeader(text) && OpenBrackets(text) <= 0)

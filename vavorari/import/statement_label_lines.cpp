@@ -4,6 +4,7 @@
 #include "vavorari/import/statement_chinese_text.h"
 #include "vavorari/import/statement_name_lines.h"
 
+#include <QMap>
 #include <QRegularExpression>
 #include <QVector>
 
@@ -371,19 +372,54 @@ void AttachLabelLines(QList<TextRow> &rows, const StatementHeader &header)
     }
     // A heading's last line (产： under 非流动资, 益）： under 所有者权益 over
     // （或股东权) goes on from the lines over it, none of them holding
-    // amounts: the heading is one line. (Of one side's name alone: a
-    // two-sided print's line holds both sides' names.)
+    // amounts: the heading is one line, on each side of a two-sided print
+    // (产： | 债： under 非流动资 | 非流动负).
     constexpr int kMostHeadingLines = 4;
-    const auto oneName = [&rows, &header](int k) {
-        const QList<TextBox> &boxes = rows.at(k).boxes;
-        return !boxes.isEmpty() && std::all_of(boxes.begin(), boxes.end(), [&](const TextBox &box) {
-            return LabelColumnOf(box, header) == LabelColumnOf(boxes.first(), header);
+    // Each side's words on a line, by label column.
+    const auto sides = [&rows, &header](int k) {
+        QMap<int, QString> words;
+        for (const TextBox &box : rows.at(k).boxes)
+            words[LabelColumnOf(box, header)] += RemoveWhitespace(box.text);
+        return words;
+    };
+    const auto endsAHeading = [](const QString &words) {
+        return words.endsWith(QChar(0xFF1A)) || words.endsWith(QLatin1Char(':'));
+    };
+    // Every side's words on the line end a heading (产： | 债：); a
+    // bilingual print's translation beside them (assets:) is no side.
+    const auto endsHeadings = [&](int k) {
+        const QMap<int, QString> words = sides(k);
+        return !words.isEmpty() && std::all_of(words.begin(), words.end(), [&](const QString &side) {
+            return endsAHeading(side) && (words.size() == 1 || HasHan(side));
         });
+    };
+    // The line over the heading's last goes on to it on some side, and on
+    // no side ends a heading it goes on with; a side beside it may head a
+    // group in one line of its own (非流动资 | 非流动负债： over 产：).
+    // (A remark whole on its line, as the claims' heading's （或股东权益）
+    // under 负债和所有者权益, ends its own name.)
+    static const QRegularExpression wholeRemark(QStringLiteral("^[（(][^（()）]*[）)]$"));
+    const auto goesOnToHeadings = [&](int up, int last) {
+        const QMap<int, QString> over = sides(up);
+        const QMap<int, QString> under = sides(last);
+        if (over.size() == 1 && under.size() == 1)
+            return !endsAHeading(over.first());
+        bool on = false;
+        for (auto side = over.begin(); side != over.end(); ++side) {
+            if (!HasHan(side.value()))
+                return false;
+            if (under.contains(side.key()) && !endsAHeading(side.value())
+                && !wholeRemark.match(side.value()).hasMatch())
+                on = true;
+            else if (!endsAHeading(side.value()) || under.contains(side.key()))
+                return false;
+        }
+        return on;
     };
     for (int i = 1; i < rows.size(); ++i) {
         // (Its last lines may be a cell's already, gone onto its first.)
         const int base = owner.at(i) >= 0 ? owner.at(i) : i;
-        if (!EndsAHeading(rows.at(i)) || !oneName(i) || amounts.at(i) || amounts.at(base) || owner.at(base) >= 0
+        if (!endsHeadings(i) || amounts.at(i) || amounts.at(base) || owner.at(base) >= 0
             || rows.at(i).centre >= headerLine || signature.at(i) || (base == i && !lines.at(i).isEmpty()))
             continue;
         int top = base;
@@ -391,8 +427,8 @@ void AttachLabelLines(QList<TextRow> &rows, const StatementHeader &header)
             const int up = top - 1;
             const int head = owner.at(up) >= 0 ? owner.at(up) : up;
             if (amounts.at(head) || owner.at(head) >= 0 || rows.at(up).boxes.isEmpty() || signature.at(up)
-                || rows.at(head).centre >= headerLine || !oneName(up)
-                || signature.at(head) || EndsAHeading(rows.at(up)) || !within(top, up, kWrappedLinePitch))
+                || rows.at(head).centre >= headerLine || !goesOnToHeadings(up, i)
+                || signature.at(head) || !within(top, up, kWrappedLinePitch))
                 break;
             top = head;
         }
