@@ -402,6 +402,10 @@ void AttachLabelLines(QList<TextRow> &rows, const StatementHeader &header)
     const auto goesOnToHeadings = [&](int up, int last) {
         const QMap<int, QString> over = sides(up);
         const QMap<int, QString> under = sides(last);
+        // The names' own headings (资产 | 负债和所有者权益) head no group: a
+        // scan's text layer may set them a little below the amounts' headings.
+        if (over.size() > 1 && std::any_of(over.begin(), over.end(), [](const QString &side) { return IsLabelHeader(side); }))
+            return false;
         if (over.size() == 1 && under.size() == 1)
             return !endsAHeading(over.first());
         bool on = false;
