@@ -25,7 +25,7 @@ void ReadingsQuickTest::SampleHeldToTruth()
                                                                            : QStringLiteral("python3");
     run.start(python, {QStringLiteral(QRX_SOURCE_ROOT "/tools/readings_diff.py"), QStringLiteral("--quick"),
                        QStringLiteral("--no-base"), QStringLiteral("--no-build"), QStringLiteral("--build-dir"),
-                       QStringLiteral(QRX_READINGS_BUILD), QStringLiteral("--jobs"), QStringLiteral("3")});
+                       QStringLiteral(QRX_READINGS_BUILD), QStringLiteral("--jobs"), QStringLiteral("6")});
     QVERIFY(run.waitForStarted(60000));
     QVERIFY2(run.waitForFinished(-1), "the quick run did not end");
     const QString out = QString::fromUtf8(run.readAll());
