@@ -28,14 +28,20 @@ int Brackets(const TextRow &row)
     return open;
 }
 
-// Whether a row ends a group's heading (非流动资产：, its last line 产：):
-// a heading holds no amounts, so it is no line of the name under it.
+// Whether words end a group's heading (非流动资产：, its last line 产：).
+bool EndsAHeading(const QString &words)
+{
+    return words.endsWith(QChar(0xFF1A)) || words.endsWith(QLatin1Char(':'));
+}
+
+// Whether a row ends a group's heading: a heading holds no amounts, so it
+// is no line of the name under it.
 bool EndsAHeading(const TextRow &row)
 {
     QString text;
     for (const TextBox &box : row.boxes)
         text += RemoveWhitespace(box.text);
-    return text.endsWith(QChar(0xFF1A)) || text.endsWith(QLatin1Char(':'));
+    return EndsAHeading(text);
 }
 
 // A piece written in Chinese: its ideographs or full-width marks, no
@@ -382,15 +388,12 @@ void AttachLabelLines(QList<TextRow> &rows, const StatementHeader &header)
             words[LabelColumnOf(box, header)] += RemoveWhitespace(box.text);
         return words;
     };
-    const auto endsAHeading = [](const QString &words) {
-        return words.endsWith(QChar(0xFF1A)) || words.endsWith(QLatin1Char(':'));
-    };
     // Every side's words on the line end a heading (产： | 债：); a
     // bilingual print's translation beside them (assets:) is no side.
     const auto endsHeadings = [&](int k) {
         const QMap<int, QString> words = sides(k);
         return !words.isEmpty() && std::all_of(words.begin(), words.end(), [&](const QString &side) {
-            return endsAHeading(side) && (words.size() == 1 || HasHan(side));
+            return EndsAHeading(side) && (words.size() == 1 || HasHan(side));
         });
     };
     // The line over the heading's last goes on to it on some side, and on
@@ -398,7 +401,6 @@ void AttachLabelLines(QList<TextRow> &rows, const StatementHeader &header)
     // group in one line of its own (非流动资 | 非流动负债： over 产：).
     // (A remark whole on its line, as the claims' heading's （或股东权益）
     // under 负债和所有者权益, ends its own name.)
-    static const QRegularExpression wholeRemark(QStringLiteral("^[（(][^（()）]*[）)]$"));
     const auto goesOnToHeadings = [&](int up, int last) {
         const QMap<int, QString> over = sides(up);
         const QMap<int, QString> under = sides(last);
@@ -407,15 +409,15 @@ void AttachLabelLines(QList<TextRow> &rows, const StatementHeader &header)
         if (over.size() > 1 && std::any_of(over.begin(), over.end(), [](const QString &side) { return IsLabelHeader(side); }))
             return false;
         if (over.size() == 1 && under.size() == 1)
-            return !endsAHeading(over.first());
+            return !EndsAHeading(over.first());
         bool on = false;
         for (auto side = over.begin(); side != over.end(); ++side) {
             if (!HasHan(side.value()))
                 return false;
-            if (under.contains(side.key()) && !endsAHeading(side.value())
-                && !wholeRemark.match(side.value()).hasMatch())
+            if (under.contains(side.key()) && !EndsAHeading(side.value())
+                && !IsWholeRemark(side.value()))
                 on = true;
-            else if (!endsAHeading(side.value()) || under.contains(side.key()))
+            else if (!EndsAHeading(side.value()) || under.contains(side.key()))
                 return false;
         }
         return on;

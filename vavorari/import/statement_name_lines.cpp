@@ -190,6 +190,12 @@ bool IsRaisedOrLoweredMark(const QString &text)
     return !word.isEmpty() && std::all_of(word.begin(), word.end(), [](QChar c) { return marks.contains(c); });
 }
 
+bool IsWholeRemark(const QString &words)
+{
+    static const QRegularExpression whole(QStringLiteral("^[（(][^（()）]*[）)]$"));
+    return whole.match(words).hasMatch();
+}
+
 namespace {
 
 // Whether mark stands inside a name of row (its boxes by left): between
@@ -489,8 +495,7 @@ QVector<int> CellLineRows(const QList<TextRow> &rows, double headerLine, const Q
                                && (in.text.endsWith(QChar(0xFF1A)) || in.text.endsWith(QLatin1Char(':')));
             // A remark whole on its line ((或股本)) ends its name: the line
             // under it begins the next, unless it is a total's last word.
-            static const QRegularExpression wholeRemark(QStringLiteral("^[（(][^（()）]*[）)]$"));
-            const bool closed = wholeRemark.match(upperText).hasMatch() && !GoesOnWithTheName(upperText, in.text);
+            const bool closed = IsWholeRemark(upperText) && !GoesOnWithTheName(upperText, in.text);
             if (upper >= 0 && !heading && !group && !closed && !(amounts.at(upper) && amounts.at(r)) && (amounts.at(r) ? above.alone : in.alone)
                 && !StartsALine(in.text) && StartsUnder(in.first, above.first)) {
                 // Measured between the names' lines: a row's amounts may

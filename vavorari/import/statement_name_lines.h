@@ -18,6 +18,10 @@ constexpr double kWrappedLinePitch = 1.35;
 // below the middle of its line.
 bool IsRaisedOrLoweredMark(const QString &text);
 
+// A remark whole on its line ((或股本), （或股东权益）): it ends the name it
+// closes, and heads or goes on with none.
+bool IsWholeRemark(const QString &words);
+
 // A scan's word layer sets a name's enumeration comma or quotes
 // (七、每股收益：) so low or high that they make a row of their own: they go
 // on the row next to them whose name they stand inside.
