@@ -91,9 +91,10 @@ WrappedNamePart ReadWrappedNamePart(const QString &above, const QString &line, c
 
 bool MakesOneLineOfThree(const QString &first, const QString &middle, const QString &last)
 {
-    const auto formLine = [](const QString &text) { return FormLine(Canon(text)); };
-    return formLine(first + middle + last) && !formLine(middle) && !formLine(first + middle)
-        && !formLine(middle + last);
+    // As a name over more lines: a remark ends the name above (（损失以“－”号
+    // over 填列） over 资产减值损失 reads 资产减值损失 once the remark is dropped),
+    // and a last line that is a form's line alone begins a name of its own.
+    return MakesOneLineOfLines({first, middle, last}, 1);
 }
 
 bool MakesOneLineOfLines(const QStringList &lines, int figured)
