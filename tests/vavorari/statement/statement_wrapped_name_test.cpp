@@ -49,6 +49,12 @@ void StatementWrappedNameTest::OneLineOfLines_data()
         << QStringList{"（净亏损", "以“－”号填", "列）", "（一）持续经", "营净利润（净"} << 2 << false;
     QTest::newRow("a numbered name over four lines")
         << QStringList{"（一）持续经", "营净利润（净", "亏损以“－”", "号填列）"} << 3 << true;
+    // A name leaving its remark open over the amounts is no line whole: the
+    // cell's line under them (a cell centring them) closes it.
+    QTest::newRow("a remark left open over the amounts")
+        << QStringList{"四、净利润（净", "亏损以“－”号填", "列）"} << 1 << true;
+    QTest::newRow("a remark closed over the amounts")
+        << QStringList{"四、净利润（净", "亏损以“－”号填列）", "（一）持续经营"} << 1 << false;
     QTest::newRow("three of four a line")
         << QStringList{"其中：", "一年内到期", "的非流动", "负债"} << 3 << false;
 }
@@ -75,6 +81,7 @@ void StatementWrappedNameTest::OneLineOfThree_data()
     QTest::newRow("the last a form's line alone") << "其中：对联营企" << "业和合营企业的" << "投资收益" << false;
     QTest::newRow("the middle a line alone") << "（续）" << "应付职工薪酬" << "（续）" << false;
     QTest::newRow("the first two a line") << "应付职工" << "薪酬" << "（续）" << false;
+    QTest::newRow("a remark left open on the first two") << "四、净利润（净" << "亏损以“－”号填" << "列）" << true;
 }
 
 void StatementWrappedNameTest::OneLineOfThree()
