@@ -414,6 +414,10 @@ bool GoesOnWithTheName(const QString &upper, const QString &lower)
            || (OpenBrackets(upper) > 0 && OpenBrackets(lower) < 0);
 }
 
+bool SideHoldsAmounts(const TextRow &row, int c, const StatementHeader &header);
+
+}   // namespace
+
 bool StartsALine(const QString &text)
 {
     static const QRegularExpression numbered(QStringLiteral(
@@ -421,9 +425,6 @@ bool StartsALine(const QString &text)
     return numbered.match(text).hasMatch();
 }
 
-bool SideHoldsAmounts(const TextRow &row, int c, const StatementHeader &header);
-
-}   // namespace
 
 bool HoldsLineAmounts(const TextRow &row, const StatementHeader &header)
 {
