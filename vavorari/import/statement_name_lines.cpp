@@ -418,6 +418,19 @@ bool SideHoldsAmounts(const TextRow &row, int c, const StatementHeader &header);
 
 }   // namespace
 
+namespace {
+
+// Whether a line begins with a glyph and a mark no line begins with (税、
+// under 城镇土地使用税、房产税、车船): a print keeps the mark with the glyph
+// before it, so the line above ends short of its cell though it goes on.
+bool BeginsWithAKeptMark(const QString &text)
+{
+    static const QRegularExpression kept(QStringLiteral("^[^\\s、，。；：:,;）)”’]{1}[、，。；：）”’]"));
+    return kept.match(text).hasMatch();
+}
+
+}   // namespace
+
 bool StartsALine(const QString &text)
 {
     static const QRegularExpression numbered(QStringLiteral(
@@ -549,6 +562,7 @@ QVector<int> CellLineRows(const QList<TextRow> &rows, double headerLine, const Q
                 }
                 if (apart > kLinePerHeight * glyph && close && centred && !(amounts.at(r) && overflows(upper, c))
                     && (edges.Fills(above.first.left, above.right, above.first.Height(), &in.first) || remark
+                        || BeginsWithAKeptMark(RemoveWhitespace(in.text))
                         || (OpenBrackets(above.text) > 0 && (!amounts.at(upper) || OpenBrackets(in.text) < 0)))) {
                     next[upper] = r;
                     back[r] = upper;
