@@ -455,12 +455,18 @@ void AttachLabelLines(QList<TextRow> &rows, const StatementHeader &header)
     }
     // A name wrapped over three lines (a Word table's narrow cell) goes on
     // from the line already taken, though two lines from its amounts; a row
-    // of separators or marks set low is no line of a name to go on from.
+    // of separators or marks set low is no line of a name to go on from,
+    // and a line beginning a line of its own (七、每股收益： under a name set
+    // at its cell's top) no line of the name above.
+    const auto startsLines = [&](int k) {
+        const QMap<int, QString> words = sides(k);
+        return std::any_of(words.begin(), words.end(), [](const QString &side) { return StartsALine(side); });
+    };
     for (bool grown = true; grown;) {
         grown = false;
         for (int i = 0; i < rows.size(); ++i) {
             if (amounts.at(i) || owner.at(i) >= 0 || !lines.at(i).isEmpty() || rows.at(i).centre >= headerLine
-                || rows.at(i).boxes.isEmpty() || signature.at(i))
+                || rows.at(i).boxes.isEmpty() || signature.at(i) || startsLines(i))
                 continue;
             for (const int near : {i - 1, i + 1}) {
                 if (near < 0 || near >= rows.size() || owner.at(near) < 0 || HoldsOnlyPiecesOfALine(rows.at(near))

@@ -420,6 +420,23 @@ bool GoesOnWithTheName(const QString &upper, const QString &lower)
            || (OpenBrackets(upper) > 0 && OpenBrackets(lower) < 0);
 }
 
+bool SideHoldsAmounts(const TextRow &row, int c, const StatementHeader &header);
+
+}   // namespace
+
+namespace {
+
+// Whether a line begins with a glyph and a mark no line begins with (税、
+// under 城镇土地使用税、房产税、车船): a print keeps the mark with the glyph
+// before it, so the line above ends short of its cell though it goes on.
+bool BeginsWithAKeptMark(const QString &text)
+{
+    static const QRegularExpression kept(QStringLiteral("^[^\\s、，。；：:,;）)”’]{1}[、，。；：）”’]"));
+    return kept.match(text).hasMatch();
+}
+
+}   // namespace
+
 bool StartsALine(const QString &text)
 {
     static const QRegularExpression numbered(QStringLiteral(
@@ -427,9 +444,6 @@ bool StartsALine(const QString &text)
     return numbered.match(text).hasMatch();
 }
 
-bool SideHoldsAmounts(const TextRow &row, int c, const StatementHeader &header);
-
-}   // namespace
 
 bool HoldsLineAmounts(const TextRow &row, const StatementHeader &header)
 {
@@ -553,6 +567,7 @@ QVector<int> CellLineRows(const QList<TextRow> &rows, double headerLine, const Q
                 }
                 if (apart > kLinePerHeight * glyph && close && centred && !(amounts.at(r) && overflows(upper, c))
                     && (edges.Fills(above.first.left, above.right, above.first.Height(), &in.first) || remark
+                        || BeginsWithAKeptMark(RemoveWhitespace(in.text))
                         || (OpenBrackets(above.text) > 0 && (!amounts.at(upper) || OpenBrackets(in.text) < 0)))) {
                     next[upper] = r;
                     back[r] = upper;

@@ -43,6 +43,10 @@ void SplitOffClosingRests(QList<TextRow> &rows, double headerLine);
 // hold amounts.
 QVector<int> WrappedNameRows(const QList<TextRow> &rows, double headerLine, const QVector<bool> &amounts);
 
+// Whether a name's line begins a line of its own (一、, （一）, 1., 其中：,
+// 加：, 减：): no rest of the name above it.
+bool StartsALine(const QString &text);
+
 // Whether a row holds an amount of a line: a figure that is no item number
 // (the 1. before 持续经营净利润, left of its label column's next column).
 bool HoldsLineAmounts(const TextRow &row, const StatementHeader &header);

@@ -91,9 +91,10 @@ WrappedNamePart ReadWrappedNamePart(const QString &above, const QString &line, c
 
 bool MakesOneLineOfThree(const QString &first, const QString &middle, const QString &last)
 {
-    const auto formLine = [](const QString &text) { return FormLine(Canon(text)); };
-    return formLine(first + middle + last) && !formLine(middle) && !formLine(first + middle)
-        && !formLine(middle + last);
+    // As a name over more lines: a remark ends the name above (（损失以“－”号
+    // over 填列） over 资产减值损失 reads 资产减值损失 once the remark is dropped),
+    // and a last line that is a form's line alone begins a name of its own.
+    return MakesOneLineOfLines({first, middle, last}, 1);
 }
 
 bool MakesOneLineOfLines(const QStringList &lines, int figured)
@@ -125,10 +126,14 @@ bool MakesOneLineOfLines(const QStringList &lines, int figured)
             return false;
     }
     // (A heading holds no amounts: 负债和所有者权益 over （或股东 over
-    // 权益）总 over 计 is the grand total.)
+    // 权益）总 over 计 is the grand total. Nor is a name that leaves its
+    // remark open whole: 四、净利润（净 over 亏损以“－”号填 goes on to 列）.)
+    const auto open = [&lines](int from, int to) {
+        return OpenMarks(lines.mid(from, to - from + 1).join(QString())) > 0;
+    };
     for (int from = 0; from <= figured; ++from) {
         for (int to = figured; to <= last; ++to) {
-            if ((from > 0 || to < last) && formLine(from, to) && !heading(from, to))
+            if ((from > 0 || to < last) && formLine(from, to) && !heading(from, to) && !open(from, to))
                 return false;
         }
     }

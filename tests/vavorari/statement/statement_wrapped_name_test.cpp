@@ -10,6 +10,8 @@ class StatementWrappedNameTest : public QObject
 private slots:
     void OneLineOfLines_data();
     void OneLineOfLines();
+    void OneLineOfThree_data();
+    void OneLineOfThree();
 };
 
 void StatementWrappedNameTest::OneLineOfLines_data()
@@ -47,6 +49,12 @@ void StatementWrappedNameTest::OneLineOfLines_data()
         << QStringList{"（净亏损", "以“－”号填", "列）", "（一）持续经", "营净利润（净"} << 2 << false;
     QTest::newRow("a numbered name over four lines")
         << QStringList{"（一）持续经", "营净利润（净", "亏损以“－”", "号填列）"} << 3 << true;
+    // A name leaving its remark open over the amounts is no line whole: the
+    // cell's line under them (a cell centring them) closes it.
+    QTest::newRow("a remark left open over the amounts")
+        << QStringList{"四、净利润（净", "亏损以“－”号填", "列）"} << 1 << true;
+    QTest::newRow("a remark closed over the amounts")
+        << QStringList{"四、净利润（净", "亏损以“－”号填列）", "（一）持续经营"} << 1 << false;
     QTest::newRow("three of four a line")
         << QStringList{"其中：", "一年内到期", "的非流动", "负债"} << 3 << false;
 }
@@ -57,6 +65,32 @@ void StatementWrappedNameTest::OneLineOfLines()
     QFETCH(int, figured);
     QFETCH(bool, one);
     QCOMPARE(MakesOneLineOfLines(lines, figured), one);
+}
+
+void StatementWrappedNameTest::OneLineOfThree_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("middle");   // the line beside the amounts
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<bool>("one");
+    QTest::newRow("a name over three") << "应付" << "职工" << "薪酬" << true;
+    QTest::newRow("a longer name over three") << "一年内到期" << "的非流动" << "负债" << true;
+    // A remark's rest over the amounts, the next name's first line under
+    // them: dropping the remark leaves that name, no line of the three.
+    QTest::newRow("a remark's rest over the next name") << "（损失以“－”号" << "填列）" << "资产减值损失" << false;
+    QTest::newRow("the last a form's line alone") << "其中：对联营企" << "业和合营企业的" << "投资收益" << false;
+    QTest::newRow("the middle a line alone") << "（续）" << "应付职工薪酬" << "（续）" << false;
+    QTest::newRow("the first two a line") << "应付职工" << "薪酬" << "（续）" << false;
+    QTest::newRow("a remark left open on the first two") << "四、净利润（净" << "亏损以“－”号填" << "列）" << true;
+}
+
+void StatementWrappedNameTest::OneLineOfThree()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, middle);
+    QFETCH(QString, last);
+    QFETCH(bool, one);
+    QCOMPARE(MakesOneLineOfThree(first, middle, last), one);
 }
 
 QTEST_GUILESS_MAIN(StatementWrappedNameTest)
