@@ -422,10 +422,6 @@ bool GoesOnWithTheName(const QString &upper, const QString &lower)
 
 bool SideHoldsAmounts(const TextRow &row, int c, const StatementHeader &header);
 
-}   // namespace
-
-namespace {
-
 // Whether a line begins with a glyph and a mark no line begins with (税、
 // under 城镇土地使用税、房产税、车船): a print keeps the mark with the glyph
 // before it, so the line above ends short of its cell though it goes on.
@@ -443,7 +439,6 @@ bool StartsALine(const QString &text)
         "^(?:[一二三四五六七八九十]+、|[（(][一二三四五六七八九十0-9]+[）)]|[0-9]+[.．、]|(?:其中|加|减)[：:])"));
     return numbered.match(text).hasMatch();
 }
-
 
 bool HoldsLineAmounts(const TextRow &row, const StatementHeader &header)
 {
