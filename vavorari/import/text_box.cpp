@@ -268,6 +268,36 @@ bool IsReferenceHeader(const QString &text)
     return headings.contains(text);
 }
 
+namespace {
+
+// The last day of a span of months heading a column (2024年1-12月, 2024年1月-
+// 12月, 2024年1～6月, 2024.1-9, 2024年1-12月累计, 本年累计(2024年1-12月)), its
+// first month in *first; null where the months run past the year or
+// backwards (1-13月, 12-1月): no period is named so.
+QDate MonthSpanHeadingDay(const QString &words, int *first = nullptr)
+{
+    static const QRegularExpression wrapped(
+        QStringLiteral("^(?:本年|上年|本期|上期)?(?:累计)?(?:金额|数)?[(]([^()]+)[)]$"));
+    static const QRegularExpression span(QStringLiteral(
+        "^((?:19|20)[0-9]{2})(?:年([0-9]{1,2})月?[-—–~至到]([0-9]{1,2})月|[.]([0-9]{1,2})[-—–~]([0-9]{1,2}))"
+        "(?:累计(?:金额|数)?)?(?:[(][^()]*元[^()]*[)])?$"));
+    const QRegularExpressionMatch inner = wrapped.match(words);
+    const QRegularExpressionMatch match = span.match(inner.hasMatch() ? inner.captured(1) : words);
+    if (!match.hasMatch())
+        return QDate();
+    const bool chinese = match.capturedLength(2) > 0;
+    const int from = match.captured(chinese ? 2 : 4).toInt();
+    const int to = match.captured(chinese ? 3 : 5).toInt();
+    if (from < 1 || from > to || to > 12)
+        return QDate();
+    if (first)
+        *first = from;
+    const QDate month(match.captured(1).toInt(), to, 1);
+    return QDate(month.year(), to, month.daysInMonth());
+}
+
+} // namespace
+
 int YearAloneHeading(const QString &text)
 {
     // 2024A is a broker's reported (actual) year, set apart from its
@@ -277,10 +307,15 @@ int YearAloneHeading(const QString &text)
     // heads a year of the last one so.
     static const QRegularExpression year(QStringLiteral(
         "^(?:((?:19|20)[0-9]{2})(?:年度?|A)?|FY((?:19|20)[0-9]{2}|[0-9]{2})A?)(?:[(][^()]*元[^()]*[)])?$"));
-    const QRegularExpressionMatch match =
-        year.match(text.normalized(QString::NormalizationForm_KC).remove(QRegularExpression(QStringLiteral("\\s"))));
-    if (!match.hasMatch())
-        return 0;
+    const QString words =
+        text.normalized(QString::NormalizationForm_KC).remove(QRegularExpression(QStringLiteral("\\s")));
+    const QRegularExpressionMatch match = year.match(words);
+    if (!match.hasMatch()) {
+        // The twelve months of a year (2024年1-12月) are that year.
+        int first = 0;
+        const QDate end = MonthSpanHeadingDay(words, &first);
+        return first == 1 && end.month() == 12 ? end.year() : 0;
+    }
     if (match.capturedLength(1) > 0)
         return match.captured(1).toInt();
     const int fiscal = match.captured(2).toInt();
@@ -359,6 +394,13 @@ QDate DateOnlyHeading(const QString &text, bool *monthAlone)
     const QDate quarter = QuarterHeadingDay(words);
     if (quarter.isValid())
         return quarter;
+    // A span names its months and no day: its last month's end dates it.
+    const QDate span = MonthSpanHeadingDay(words);
+    if (span.isValid()) {
+        if (monthAlone)
+            *monthAlone = true;
+        return span;
+    }
     const QRegularExpressionMatch order = western.match(words);
     if (order.hasMatch()) {
         const int first = order.captured(1).toInt();

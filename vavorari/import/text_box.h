@@ -93,17 +93,18 @@ bool IsReferenceHeader(const QString &text);
 // head their amounts: 2023年12月31日, 2023-12-31, 12/31/2023 where the day
 // tells itself from the month, a year (2023年度, 2023年末, its last day), a
 // report (ReportHeadingDay), a quarter or half (2023Q3, 2023H1, 2023年前三
-// 季度, its last day) or a month (2023-12, 2023/12, 2023年12月, its
-// last day); a unit in
-// brackets may follow. Null for any other heading. *monthAlone, when asked
+// 季度, its last day), a month (2023-12, 2023/12, 2023年12月, its
+// last day) or a span of months (2023年1-12月, 2023.1-9, its last month's
+// last day; *monthAlone set, as no day is named); a unit in brackets may
+// follow. Null for any other heading. *monthAlone, when asked
 // for, says whether it names a month and no day.
 QDate DateOnlyHeading(const QString &text, bool *monthAlone = nullptr);
 // Whether the text holds a Han ideograph.
 bool HasHan(const QString &text);
 // The year of a column headed by a year alone, as data sites head their
 // report columns (2024年, 2024, 2024年度, a broker's 2024A, FY2024, FY2024A,
-// FY24, a unit in brackets after it), else 0. A forecast (2025E) is no year
-// reported.
+// FY24, its twelve months 2024年1-12月, a unit in brackets after it), else 0.
+// A forecast (2025E) is no year reported.
 int YearAloneHeading(const QString &text);
 // The day a data site's report heading names (2024年报 the year's end,
 // 2024中报 30 June, 2024三季报 30 September, 2024一季报 31 March), as its

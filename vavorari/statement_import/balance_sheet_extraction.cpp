@@ -637,6 +637,7 @@ struct BalanceSheetReading
     QList<int> olderColumns;  // a third date's, which dates nothing of this statement
     ReportPeriodCollector collector;
     ReportPeriodCollector openingDates;
+    QStringList periodHeadings;  // the headings and title lines dated by, for a refusal
     QList<StatementItem> left;   // the raw items of each side
     QList<StatementItem> right;
     QList<StatementItem> heldLeft;  // the lines the items leave out
@@ -700,8 +701,10 @@ bool ReadColumnsAndItems(BalanceSheetReading &in, QString *errorText)
             // A column headed by its year alone is that year's end, by a
             // month (2024-12) that month's.
             const QDate day = row == in.headerRow ? ColumnHeadingDate(text) : QDate();
-            (row >= in.headerRow && in.opening.Holds(column) ? in.openingDates : in.collector)
-                .Add(day.isValid() ? day.toString(Qt::ISODate) : StatementPeriodWords(sheet, row, column));
+            const QString words = day.isValid() ? day.toString(Qt::ISODate) : StatementPeriodWords(sheet, row, column);
+            (row >= in.headerRow && in.opening.Holds(column) ? in.openingDates : in.collector).Add(words);
+            if (row == in.headerRow || SaysYear(words))
+                in.periodHeadings << text;
             continue;
         }
         // The items from the assets' group on.
@@ -758,7 +761,7 @@ bool ReadPeriodAndColumns(const BalanceSheetReading &in, FinancialStatementSet *
     if (!in.collector.Unusable() && !in.openingDates.Unusable())
         period = in.collector.Period(true);
     if (in.collector.Unusable() || in.openingDates.Unusable() || !WithOpeningDates(in.openingDates, &period)) {
-        *errorText = StatementProblemMessage(kProblemBalancePeriod);
+        *errorText = PeriodHeadingsRefusal(true, in.periodHeadings);
         return false;
     }
     set->periodStart = period.periodStart;

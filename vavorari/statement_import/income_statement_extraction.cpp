@@ -454,6 +454,7 @@ bool ReadPeriod(IncomeSheet &in, StatementFigures *figures, QString *errorText)
     }
     ReportPeriodCollector collector;
     ReportPeriodCollector own;  // the current column's heading, where it has its own span
+    QStringList periodHeadings;  // the headings and title lines dated by, for a refusal
     in.priorWord = chosen.comparison != kNone && chosen.reading != PeriodColumnsReading::MonthBesideYear;
     for (const auto &position : in.positions) {
         if (position.first >= linesRow)
@@ -461,6 +462,8 @@ bool ReadPeriod(IncomeSheet &in, StatementFigures *figures, QString *errorText)
         const QString text = StatementScanText(in.sheet, position.first, position.second);
         if (text.isEmpty())
             continue;
+        if (position.first == in.headingRow || SaysYear(text))
+            periodHeadings << text;
         in.currentYearWord = in.currentYearWord || StartsWithAny(text, {"本年", "全年"});
         in.priorWord = in.priorWord || IsPriorHeading(text) || !in.datedComparison.isEmpty();
         // A column headed by its year alone covers that year; by a month
@@ -481,7 +484,7 @@ bool ReadPeriod(IncomeSheet &in, StatementFigures *figures, QString *errorText)
         collector.Add(words);
     }
     if (collector.Unusable()) {
-        *errorText = StatementProblemMessage(kProblemIncomePeriod);
+        *errorText = PeriodHeadingsRefusal(false, periodHeadings);
         return false;
     }
     StatementPeriod period = collector.Period();
@@ -502,7 +505,7 @@ bool ReadPeriod(IncomeSheet &in, StatementFigures *figures, QString *errorText)
     // The period is the span the current column covers: a year to date runs
     // from the year's start.
     if (!ColumnPeriod(chosen, collector, own, &period)) {
-        *errorText = StatementProblemMessage(kProblemIncomePeriod);
+        *errorText = PeriodHeadingsRefusal(false, periodHeadings);
         return false;
     }
     figures->periodStart = period.periodStart;

@@ -1,6 +1,7 @@
 #include "vavorari/statement_import/report_period.h"
 
 #include "vavorari/import/text_box.h"
+#include "vavorari/statement/statement_problem_message.h"
 #include "vavorari/statement_import/statement_header_text.h"
 
 #include <QRegularExpression>
@@ -240,7 +241,9 @@ DatedHeadings ReadDatedHeadingRow(const WorkbookSheet &sheet, int headingRow, QL
         if (position.first < headingRow) {
             title.Add(StatementPeriodWords(sheet, position.first, position.second));
         } else if (position.first == headingRow && position.second < dates.size()) {
-            if (wordHeading(text)) {
+            // A span in brackets after the words (本年累计(2024年1-12月)) is
+            // dated by it all the same.
+            if (wordHeading(text) && !ColumnHeadingDate(text).isValid()) {
                 current->clear();
                 comparison->clear();
                 if (older)
@@ -289,4 +292,26 @@ QString UndecidedDatedHeadingsText(const WorkbookSheet &sheet, int headingRow, b
     const QString apart = balance ? QStringLiteral("期末和期初") : QStringLiteral("本期和上期");
     const QString due = balance && !yearsAlone ? QStringLiteral("报表日及上年末") : QStringLiteral("报表年度及上一年度");
     return text + QStringLiteral("，无法区分%1（%2相同，或不是%3），请核对表头中的%2。").arg(apart, what, due);
+}
+
+QString PeriodHeadingsRefusal(bool balance, const QStringList &headings)
+{
+    const QString words = StatementProblemMessage(balance ? kProblemBalancePeriod : kProblemIncomePeriod);
+    QStringList shown;
+    for (const QString &heading : headings) {
+        if (!heading.isEmpty() && !shown.contains(heading))
+            shown << heading;
+    }
+    if (shown.isEmpty())
+        return words;
+    // The words' own advice follows the headings quoted.
+    const int advice = words.lastIndexOf(QStringLiteral("，请"));
+    return words.left(advice) + QStringLiteral("：其表头为“%1”").arg(shown.join(QStringLiteral("、")))
+           + words.mid(advice);
+}
+
+bool SaysYear(const QString &words)
+{
+    static const QRegularExpression year(QStringLiteral("(?:^|[^0-9])(?:19|20)[0-9]{2}(?:[^0-9]|$)"));
+    return year.match(words).hasMatch();
 }

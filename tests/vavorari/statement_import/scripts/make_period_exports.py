@@ -380,7 +380,12 @@ def estimate_rows(heads):
 SITE_FORMS = [("actual", "%dA"), ("fy", "FY%d"), ("month", "%d-12"), ("month-slash", "%d/12"),
               ("month-dot", "%d.12"), ("month-words", "%d年12月"), ("month-unit", "%d-12(万元)"),
               ("fy-short", "FY%y"), ("fy-actual", "FY%dA"), ("year-end", "%d年末"), ("month-first", "12/31/%d"),
-              ("quarter", "%dQ3"), ("quarter-spaced", "%d Q3"), ("half", "%dH1"), ("quarters-words", "%d年前三季度")]
+              ("quarter", "%dQ3"), ("quarter-spaced", "%d Q3"), ("half", "%dH1"), ("quarters-words", "%d年前三季度"),
+              ("span", "%d年1-12月"), ("span-dash", "%d年1—12月"), ("span-months", "%d年1月-12月"),
+              ("span-wave", "%d年1～12月"), ("span-half", "%d年1-6月"), ("span-nine", "%d年1-9月"),
+              ("span-dot", "%d.1-12"), ("span-total", "%d年1-12月累计"), ("span-ytd", "本年累计(%d年1-12月)")]
+# Spans of months a statement's heading cannot mean: refused, never read.
+BAD_SPANS = [("span-past", "%d年1-13月"), ("span-backward", "%d年12-1月"), ("span-month", "%d年13月")]
 
 
 def site_head(pattern, year):
@@ -428,10 +433,84 @@ def site_exports(folder):
             shutil.move(os.path.join(work, name), os.path.join(folder, name))
         layouts.soffice("pdf", prints, folder)
     font = layouts.cid_font()
-    for form, pattern in SITE_FORMS[:3] + [f for f in SITE_FORMS if f[0] in ("fy-short", "month-first", "quarter")]:
+    for form, pattern in SITE_FORMS[:3] + [f for f in SITE_FORMS if f[0] in ("fy-short", "month-first", "quarter", "span",
+                                                                             "span-dash", "span-half", "span-ytd")]:
         draw_two_periods(os.path.join(folder, "drawn-site-%s.pdf" % form), font, "项目",
                          [site_head(pattern, 2024), site_head(pattern, 2023)])
     draw_periods(os.path.join(folder, "drawn-site-estimates.pdf"), font, "项目", estimates, estimate_rows(estimates))
+    span_exports(folder)
+
+
+def span_exports(folder):
+    """The income statement alone under spans of months, the balance sheet
+    under the span's year-ends (span-income-<form>: 报告日期 | 2024-12-31 |
+    2023-12-31 over 报告日期 | 2024年1-12月 | 2023年1-12月), as .xlsx, .xls
+    and LibreOffice's print, some drawn by ReportLab; the spans no period
+    is (BAD_SPANS, bad-<form>.xlsx/.xls) over both statements; a company's
+    own statements (company-span.xlsx/.xls/.pdf: 项目 | 期末余额 | 年初余额
+    under 2024年12月31日, 项目 | 本期金额 | 上期金额 under 2024年1-12月)."""
+    sources = []
+    ends = {"span": (12, 31), "span-half": (6, 30), "span-nine": (9, 30), "span-months": (12, 31),
+            "span-ytd": (12, 31)}
+    forms = dict(SITE_FORMS)
+    with tempfile.TemporaryDirectory() as work:
+        def save(name, sheets):
+            workbook = openpyxl.Workbook()
+            workbook.remove(workbook.active)
+            for title, lines in sheets:
+                ws = workbook.create_sheet(title)
+                for line in lines:
+                    ws.append(line)
+                ws.column_dimensions["A"].width = 36
+                for letter in "BCD":
+                    ws.column_dimensions[letter].width = 18
+                ws.sheet_properties.pageSetUpPr.fitToPage = True
+                ws.page_setup.fitToWidth = 1
+                ws.page_setup.fitToHeight = 0
+            sources.append(os.path.join(folder, name + ".xlsx"))
+            workbook.save(sources[-1])
+
+        def table(label, heads, rows):
+            return [[label] + heads] + [[n] + (v if v else [None] * len(heads)) for n, v in rows]
+
+        for form, (month, day) in ends.items():
+            dates = ["%d-%02d-%02d" % (year, month, day) for year in (2024, 2023)]
+            spans = [site_head(forms[form], year) for year in (2024, 2023)]
+            save("span-income-" + form, [("资产负债表", table("报告日期", dates, balance_rows(2))),
+                                         ("利润表", table("报告日期", spans, income_rows(2)))])
+        for form, pattern in BAD_SPANS:
+            spans = [site_head(pattern, year) for year in (2024, 2023)]
+            save("bad-" + form, [("资产负债表", table("报告日期", spans, balance_rows(2))),
+                                 ("利润表", table("报告日期", spans, income_rows(2)))])
+        company = "编制单位：示例科技股份有限公司"
+        balance = [(n.replace("(万元)", ""), v and [x if x == "--" else round(x * 10000, 2) for x in v])
+                   for n, v in balance_rows(2)]
+        income = [(n.replace("(万元)", ""), v and [x if x == "--" else round(x * 10000, 2) for x in v])
+                  for n, v in income_rows(2)]
+        save("company-span", [("资产负债表", [["资产负债表"], [company, "2024年12月31日", "单位：元"]]
+                               + table("项目", ["期末余额", "年初余额"], balance)),
+                              ("利润表", [["利润表"], [company, "2024年1-12月", "单位：元"]]
+                               + table("项目", ["本期金额", "上期金额"], income))])
+        layouts.soffice("xls", sources, work)
+        for source in sources:
+            name = os.path.splitext(os.path.basename(source))[0] + ".xls"
+            shutil.move(os.path.join(work, name), os.path.join(folder, name))
+        layouts.soffice("pdf", [s for s in sources if not os.path.basename(s).startswith("bad-")], folder)
+    font = layouts.cid_font()
+    for form in ("span", "span-half"):
+        month, day = ends[form]
+        c = canvas.Canvas(os.path.join(folder, "drawn-span-income-%s.pdf" % form), pagesize=A4)
+        for heads, rows in ((["%d-%02d-%02d" % (year, month, day) for year in (2024, 2023)], balance_rows(2)),
+                            ([site_head(forms[form], year) for year in (2024, 2023)], income_rows(2))):
+            y = 800
+            for line, values in [("报告日期", heads)] + rows:
+                c.setFont(font, 9)
+                c.drawString(40, y, line)
+                for column, value in enumerate(values or []):
+                    c.drawRightString(320 + column * 90, y, value if isinstance(value, str) else "%.2f" % value)
+                y -= 15
+            c.showPage()
+        c.save()
 
 
 # Exports written by xlwt, whose every sheet carries its header and footer
