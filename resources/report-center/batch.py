@@ -601,9 +601,10 @@ def stage(sources, staging_parent):
 
 # ---------------------------------------------------------------- classification
 
-# A day, never the months or quarters of a range such as 2024年1-12月 or
-# 2024年2-3季度.
-PERIOD_PATTERN = re.compile(r"(?:19|20)\d{2}\s*[年/.-]\s*\d{1,2}\s*[月/.-]\s*\d{1,2}(?!\d|\s*[月季])\s*日?")
+# A day, never the months or quarters of a range such as 2024年1-12月,
+# 2024.1-12 or 2024年2-3季度.
+PERIOD_PATTERN = re.compile(r"(?!(?:19|20)\d{2}\s*\.\s*\d{1,2}\s*-)"
+                            r"(?:19|20)\d{2}\s*[年/.-]\s*\d{1,2}\s*[月/.-]\s*\d{1,2}(?!\d|\s*[月季])\s*日?")
 # The label an issuer's name follows (编制单位（盖章）： as well), also at a
 # line's start without its colon, white space after it (编制单位    甲乙有限公司).
 COMPANY_SEAL = r"(?:[（(]\s*(?:盖章|公章|签章)\s*[)）])?"

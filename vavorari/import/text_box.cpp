@@ -277,7 +277,7 @@ namespace {
 QDate MonthSpanHeadingDay(const QString &words, int *first = nullptr)
 {
     static const QRegularExpression wrapped(
-        QStringLiteral("^(?:本年|上年|本期|上期)?(?:累计)?(?:金额|数)?[(]([^()]+)[)]$"));
+        QStringLiteral("^(?:本年|上年)?累计(?:金额|数)?[(]([^()]+)[)]$"));
     static const QRegularExpression span(QStringLiteral(
         "^((?:19|20)[0-9]{2})(?:年([0-9]{1,2})月?[-—–~至到]([0-9]{1,2})月|[.]([0-9]{1,2})[-—–~]([0-9]{1,2}))"
         "(?:累计(?:金额|数)?)?(?:[(][^()]*元[^()]*[)])?$"));
@@ -297,6 +297,13 @@ QDate MonthSpanHeadingDay(const QString &words, int *first = nullptr)
 }
 
 } // namespace
+
+QString MonthSpanHeadingWords(const QString &text)
+{
+    int first = 0;
+    const QDate end = MonthSpanHeadingDay(RemoveWhitespace(text.normalized(QString::NormalizationForm_KC)), &first);
+    return end.isValid() ? QStringLiteral("%1年%2-%3月").arg(end.year()).arg(first).arg(end.month()) : QString();
+}
 
 int YearAloneHeading(const QString &text)
 {

@@ -106,6 +106,9 @@ bool HasHan(const QString &text);
 // FY24, its twelve months 2024年1-12月, a unit in brackets after it), else 0.
 // A forecast (2025E) is no year reported.
 int YearAloneHeading(const QString &text);
+// The span of months a heading names (2024.1-9, 2024年1—6月累计), written as
+// a period reads it (2024年1-9月); empty for any other heading.
+QString MonthSpanHeadingWords(const QString &text);
 // The day a data site's report heading names (2024年报 the year's end,
 // 2024中报 30 June, 2024三季报 30 September, 2024一季报 31 March), as its
 // column's date and its statement's; null for any other text.

@@ -637,7 +637,8 @@ struct BalanceSheetReading
     QList<int> olderColumns;  // a third date's, which dates nothing of this statement
     ReportPeriodCollector collector;
     ReportPeriodCollector openingDates;
-    QStringList periodHeadings;  // the headings and title lines dated by, for a refusal
+    QStringList periodTexts;  // the headings and title lines naming a year, for a refusal
+    QStringList headingTexts;  // the heading row's
     QList<StatementItem> left;   // the raw items of each side
     QList<StatementItem> right;
     QList<StatementItem> heldLeft;  // the lines the items leave out
@@ -703,8 +704,10 @@ bool ReadColumnsAndItems(BalanceSheetReading &in, QString *errorText)
             const QDate day = row == in.headerRow ? ColumnHeadingDate(text) : QDate();
             const QString words = day.isValid() ? day.toString(Qt::ISODate) : StatementPeriodWords(sheet, row, column);
             (row >= in.headerRow && in.opening.Holds(column) ? in.openingDates : in.collector).Add(words);
-            if (row == in.headerRow || SaysYear(words))
-                in.periodHeadings << text;
+            if (SaysYear(words))
+                in.periodTexts << text;
+            if (row == in.headerRow)
+                in.headingTexts << text;
             continue;
         }
         // The items from the assets' group on.
@@ -761,7 +764,7 @@ bool ReadPeriodAndColumns(const BalanceSheetReading &in, FinancialStatementSet *
     if (!in.collector.Unusable() && !in.openingDates.Unusable())
         period = in.collector.Period(true);
     if (in.collector.Unusable() || in.openingDates.Unusable() || !WithOpeningDates(in.openingDates, &period)) {
-        *errorText = PeriodHeadingsRefusal(true, in.periodHeadings);
+        *errorText = PeriodHeadingsRefusal(true, in.periodTexts, in.headingTexts);
         return false;
     }
     set->periodStart = period.periodStart;

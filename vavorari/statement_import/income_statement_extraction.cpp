@@ -400,8 +400,11 @@ bool ReadColumnHeadings(IncomeSheet &in, QString *errorText)
     for (; row < linesRow && dated == DatedHeadings::None; ++row)
         dated = ReadDatedHeadingRow(
             in.sheet, row, &in.datedCurrent, &in.datedComparison,
+            // A span (2024年7-9月 beside 2024年1-9月) is read by the months
+            // it covers, which its last day alone does not tell.
             [](const QString &text) {
-                return StartsWithAny(text, {"本年", "全年"}) || StartsWithMonthWord(text) || IsPriorHeading(text);
+                return StartsWithAny(text, {"本年", "全年"}) || StartsWithMonthWord(text) || IsPriorHeading(text)
+                       || IsDatedSpanHeading(text);
             },
             &in.datedOlder);
     if (dated == DatedHeadings::Undecided) {
@@ -454,7 +457,8 @@ bool ReadPeriod(IncomeSheet &in, StatementFigures *figures, QString *errorText)
     }
     ReportPeriodCollector collector;
     ReportPeriodCollector own;  // the current column's heading, where it has its own span
-    QStringList periodHeadings;  // the headings and title lines dated by, for a refusal
+    QStringList periodTexts;  // the headings and title lines naming a year, for a refusal
+    QStringList headingTexts;  // the heading row's
     in.priorWord = chosen.comparison != kNone && chosen.reading != PeriodColumnsReading::MonthBesideYear;
     for (const auto &position : in.positions) {
         if (position.first >= linesRow)
@@ -462,18 +466,23 @@ bool ReadPeriod(IncomeSheet &in, StatementFigures *figures, QString *errorText)
         const QString text = StatementScanText(in.sheet, position.first, position.second);
         if (text.isEmpty())
             continue;
-        if (position.first == in.headingRow || SaysYear(text))
-            periodHeadings << text;
+        if (SaysYear(text))
+            periodTexts << text;
+        if (position.first == in.headingRow)
+            headingTexts << text;
         in.currentYearWord = in.currentYearWord || StartsWithAny(text, {"本年", "全年"});
         in.priorWord = in.priorWord || IsPriorHeading(text) || !in.datedComparison.isEmpty();
         // A column headed by its year alone covers that year; by a month
         // (2024-12, as sites head a report) it is dated that month's end, as
         // a day heading is. 2024年12月 stays the month's span it was read as.
+        // A span of months (2024.1-9) covers them from its first.
         const int year = position.first >= in.headingRow ? YearAloneHeading(text) : 0;
-        const QDate month = position.first >= in.headingRow && year == 0 && !IsDatedSpanHeading(text)
+        const QString span = position.first >= in.headingRow && year == 0 ? MonthSpanHeadingWords(text) : QString();
+        const QDate month = position.first >= in.headingRow && year == 0 && span.isEmpty() && !IsDatedSpanHeading(text)
                                 ? DateOnlyHeading(text)
                                 : QDate();
         const QString words = year != 0        ? QStringLiteral("%1年度").arg(year)
+                              : !span.isEmpty() ? span
                               : month.isValid() ? month.toString(Qt::ISODate)
                                                 : StatementPeriodWords(in.sheet, position.first, position.second);
         if (position.first >= in.headingRow && priorColumns.contains(position.second)) {
@@ -484,7 +493,7 @@ bool ReadPeriod(IncomeSheet &in, StatementFigures *figures, QString *errorText)
         collector.Add(words);
     }
     if (collector.Unusable()) {
-        *errorText = PeriodHeadingsRefusal(false, periodHeadings);
+        *errorText = PeriodHeadingsRefusal(false, periodTexts, headingTexts);
         return false;
     }
     StatementPeriod period = collector.Period();
@@ -505,7 +514,7 @@ bool ReadPeriod(IncomeSheet &in, StatementFigures *figures, QString *errorText)
     // The period is the span the current column covers: a year to date runs
     // from the year's start.
     if (!ColumnPeriod(chosen, collector, own, &period)) {
-        *errorText = PeriodHeadingsRefusal(false, periodHeadings);
+        *errorText = PeriodHeadingsRefusal(false, periodTexts, headingTexts);
         return false;
     }
     figures->periodStart = period.periodStart;

@@ -241,9 +241,7 @@ DatedHeadings ReadDatedHeadingRow(const WorkbookSheet &sheet, int headingRow, QL
         if (position.first < headingRow) {
             title.Add(StatementPeriodWords(sheet, position.first, position.second));
         } else if (position.first == headingRow && position.second < dates.size()) {
-            // A span in brackets after the words (本年累计(2024年1-12月)) is
-            // dated by it all the same.
-            if (wordHeading(text) && !ColumnHeadingDate(text).isValid()) {
+            if (wordHeading(text)) {
                 current->clear();
                 comparison->clear();
                 if (older)
@@ -294,11 +292,11 @@ QString UndecidedDatedHeadingsText(const WorkbookSheet &sheet, int headingRow, b
     return text + QStringLiteral("，无法区分%1（%2相同，或不是%3），请核对表头中的%2。").arg(apart, what, due);
 }
 
-QString PeriodHeadingsRefusal(bool balance, const QStringList &headings)
+QString PeriodHeadingsRefusal(bool balance, const QStringList &dated, const QStringList &headingRow)
 {
     const QString words = StatementProblemMessage(balance ? kProblemBalancePeriod : kProblemIncomePeriod);
     QStringList shown;
-    for (const QString &heading : headings) {
+    for (const QString &heading : dated.isEmpty() ? headingRow : dated) {
         if (!heading.isEmpty() && !shown.contains(heading))
             shown << heading;
     }

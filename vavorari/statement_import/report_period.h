@@ -118,10 +118,11 @@ DatedHeadings ReadDatedHeadingRow(const WorkbookSheet &sheet, int headingRow, QL
 // 2024、2022，无法区分期末和期初…").
 QString UndecidedDatedHeadingsText(const WorkbookSheet &sheet, int headingRow, bool balance);
 // The refusal of a period the headings give none of, or several: the
-// statement's own words, then the headings it dated by, each once
-// ("资产负债表解析失败。报告期间无效或有多组冲突日期：其表头为“报告日期、2024年1-13月”，…").
-// Without any heading, the words alone.
-QString PeriodHeadingsRefusal(bool balance, const QStringList &headings);
+// statement's own words, then the headings and title lines that name a
+// year, each once ("资产负债表解析失败。报告期间无效或有多组冲突日期：其表头为
+// “2024年1-13月、2023年1-13月”，…"), else the heading row's words; without
+// either, the words alone.
+QString PeriodHeadingsRefusal(bool balance, const QStringList &dated, const QStringList &headingRow);
 // Whether words name a year (2024年1-13月, 编制日期：2024-12-31), as a line
 // above the headings does that dates the statement.
 bool SaysYear(const QString &words);

@@ -197,12 +197,36 @@ void TextBoxTest::DateHeadings_data()
     QTest::newRow("a month in a sentence") << "截至2024-12" << QDate();
     QTest::newRow("a line number") << "12" << QDate();
     QTest::newRow("a month and more") << "2024-12月报" << QDate();
+    // A span of months, as income statements and exports head their
+    // amounts, its last month's end; none that runs past the year or back.
+    QTest::newRow("a span of the year") << "2023年1-12月" << QDate(2023, 12, 31);
+    QTest::newRow("a span, its dash long") << "2024年1—12月" << QDate(2024, 12, 31);
+    QTest::newRow("a span, both months named") << "2024年1月-12月" << QDate(2024, 12, 31);
+    QTest::newRow("a span, a wave dash") << "2024年1～12月" << QDate(2024, 12, 31);
+    QTest::newRow("a span, 至") << "2024年1月至6月" << QDate(2024, 6, 30);
+    QTest::newRow("a half year's span") << "2024年1-6月" << QDate(2024, 6, 30);
+    QTest::newRow("three quarters' span") << "2024年1-9月" << QDate(2024, 9, 30);
+    QTest::newRow("a quarter's span") << "2024年4-6月" << QDate(2024, 6, 30);
+    QTest::newRow("a span to February of a leap year") << "2024年1-2月" << QDate(2024, 2, 29);
+    QTest::newRow("a span, dotted") << "2024.1-12" << QDate(2024, 12, 31);
+    QTest::newRow("a span, dotted, half a year") << "2024.1-6" << QDate(2024, 6, 30);
+    QTest::newRow("a span to date") << "2024年1-12月累计" << QDate(2024, 12, 31);
+    QTest::newRow("a span after 本年累计") << "本年累计(2024年1-12月)" << QDate(2024, 12, 31);
+    QTest::newRow("a span after 上年累计, full-width") << "上年累计（2023年1-12月）" << QDate(2023, 12, 31);
+    QTest::newRow("a span with its unit") << "2024年1-12月(万元)" << QDate(2024, 12, 31);
+    QTest::newRow("a span past the year") << "2024年1-13月" << QDate();
+    QTest::newRow("a span backwards") << "2024年12-1月" << QDate();
+    QTest::newRow("a span from month 0") << "2024年0-12月" << QDate();
+    QTest::newRow("a span, dotted, past the year") << "2024.1-13" << QDate();
+    QTest::newRow("a span after an amount's words") << "本期金额(2024年1-12月)" << QDate();
+    QTest::newRow("a span and more") << "2024年1-12月报告" << QDate();
+    QTest::newRow("a span's brackets unclosed") << "本年累计(2024年1-12月" << QDate();
+    QTest::newRow("no thirteenth month") << "2024年13月" << QDate();
     // A broker's actual year and a forecast: years alone, no dates.
     QTest::newRow("an actual year") << "2024A" << QDate();
     QTest::newRow("a forecast") << "2025E" << QDate();
     // Headings that carry more than a date, and dates that do not exist.
     QTest::newRow("closing word before") << "期末余额(2023年12月31日)" << QDate();
-    QTest::newRow("a range") << "2023年1-12月" << QDate();
     QTest::newRow("mixed separators") << "2023-12/31" << QDate();
     QTest::newRow("no such day") << "2023年2月30日" << QDate();
     QTest::newRow("a bracket without a unit") << "2023年12月31日(审定)" << QDate();

@@ -730,9 +730,13 @@ void BalanceSheetExtractionTest::Failures_data()
     Rows openings = StandardRows();
     openings[2][3] = QStringLiteral("上年年末余额(2022年12月31日)");
     openings[2][7] = QStringLiteral("上年年末余额(2022年6月30日)");
+    // Said with the dated headings and title lines, each once.
     QTest::newRow("opening headings of two days")
-        << openings << "资产负债表解析失败。报告期间无效或有多组冲突日期，请核对表头中的日期。";
-    QTest::newRow("two ranges") << conflict << "资产负债表解析失败。报告期间无效或有多组冲突日期，请核对表头中的日期。";
+        << openings << "资产负债表解析失败。报告期间无效或有多组冲突日期：其表头为“2023年12月31日、上年年末余额(2022年12月31日)、"
+                       "上年年末余额(2022年6月30日)”，请核对表头中的日期。";
+    QTest::newRow("two ranges") << conflict
+                                << "资产负债表解析失败。报告期间无效或有多组冲突日期：其表头为“2023年1月1日至2023年12月31日、"
+                                   "2022年1月1日至2022年12月31日、2023年12月31日”，请核对表头中的日期。";
     // Amount columns dated so as to tell neither apart, said with what they print.
     const auto dated = [](const QString &title, const QString &closing, const QString &opening) {
         Rows rows = OneSidedRows(true, false);

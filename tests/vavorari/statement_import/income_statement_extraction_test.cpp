@@ -7,6 +7,7 @@
 #include "vavorari/statement/statement_period_label.h"
 #include "vavorari/statement/statement_identity_check.h"
 #include "vavorari/statement_import/income_statement_extraction.h"
+#include "vavorari/statement_import/report_period.h"
 
 #include <QDir>
 #include <QFile>
@@ -481,7 +482,8 @@ void IncomeStatementExtractionTest::Failures_data()
     QTest::newRow("no comparison") << AnnualRows("2023年1月1日至2023年12月31日", "本期金额", "")
                                    << "利润表解析失败。未识别到比较期金额列，请检查上期、上年或本年累计金额的表头是否完整。"
                                    << "income_missing_previous";
-    QTest::newRow("invalid date") << AnnualRows("2023年13月") << "利润表解析失败。报告期间无效或有多组冲突日期，请核对表头中的日期。"
+    QTest::newRow("invalid date") << AnnualRows("2023年13月")
+                                  << "利润表解析失败。报告期间无效或有多组冲突日期：其表头为“2023年13月”，请核对表头中的日期。"
                                   << QString();
     // Years alone that disagree are named as found.
     QTest::newRow("years two apart") << AnnualRows("", "2024", "2022")
@@ -495,7 +497,9 @@ void IncomeStatementExtractionTest::Failures_data()
         << QString();
     Rows threeDates = AnnualRows("2023-12-31");
     threeDates[0] << "2023-01-01" << "2024-03-01";
-    QTest::newRow("three dates") << threeDates << "利润表解析失败。报告期间无效或有多组冲突日期，请核对表头中的日期。"
+    QTest::newRow("three dates") << threeDates
+                                 << "利润表解析失败。报告期间无效或有多组冲突日期：其表头为“2023-01-01、2024-03-01、2023-12-31”，"
+                                    "请核对表头中的日期。"
                                  << QString();
 }
 
@@ -677,7 +681,7 @@ void IncomeStatementExtractionTest::HeadedByDatesAlone()
     }
     QCOMPARE(Current(figures, IncomeLine::Revenue), form.current == 0 ? 1000.0 : 900.0);
     QCOMPARE(figures.Line(IncomeLine::Revenue).comparison, form.current == 0 ? 900.0 : 1000.0);
-    QCOMPARE(figures.currentLabel, form.headings.at(form.current));
+    QCOMPARE(figures.currentLabel, YearAloneLabel(form.headings.at(form.current), false));
     // The comparison's date dates its column, not the statement.
     const QDate end = DateOnlyHeading(form.headings.at(form.current));
     QCOMPARE(figures.periodEnd.isValid() ? figures.periodEnd : figures.reportDate, end);
@@ -708,8 +712,9 @@ void IncomeStatementExtractionTest::InterimHeadings()
         QVERIFY2(error.contains(QStringLiteral("期间")), qPrintable(error));
         return;
     }
-    QCOMPARE(figures.currentLabel, form.headings.at(form.current));
-    QCOMPARE(figures.comparisonLabel, form.headings.at(form.comparison));
+    // A year's twelve months are labelled as the year (2024年度).
+    QCOMPARE(figures.currentLabel, YearAloneLabel(form.headings.at(form.current), false));
+    QCOMPARE(figures.comparisonLabel, YearAloneLabel(form.headings.at(form.comparison), false));
     QCOMPARE(Current(figures, IncomeLine::Revenue), 1000.0 * (form.current + 1));
     QCOMPARE(figures.Line(IncomeLine::NetProfit).comparison, 206.25 * (form.comparison + 1));
     QCOMPARE(figures.comparisonCumulative, form.cumulative);

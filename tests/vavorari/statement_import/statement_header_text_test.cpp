@@ -504,6 +504,18 @@ void StatementHeaderTextTest::YearAloneHeadings_data()
     QTest::newRow("fiscal year's forecast") << "FY2025E" << 0 << QDate() << "FY2025E" << "FY2025E";
     // A month heading is its end's date, no year alone.
     QTest::newRow("a month") << "2024-12" << 0 << end << "2024-12" << "2024-12";
+    // The twelve months of a year are that year; a shorter span is dated
+    // by its end, as a month is; a span of no months dates nothing.
+    QTest::newRow("the year's months") << "2024年1-12月" << 2024 << end << "2024-12-31" << "2024年度";
+    QTest::newRow("the year's months, both named") << "2024年1月-12月" << 2024 << end << "2024-12-31" << "2024年度";
+    QTest::newRow("the year's months, dotted") << "2024.1-12" << 2024 << end << "2024-12-31" << "2024年度";
+    QTest::newRow("the year's months to date") << "2024年1-12月累计" << 2024 << end << "2024-12-31" << "2024年度";
+    QTest::newRow("the year's months after 本年累计") << "本年累计(2024年1-12月)" << 2024 << end << "2024-12-31"
+                                                   << "2024年度";
+    QTest::newRow("half a year's months") << "2024年1-6月" << 0 << QDate(2024, 6, 30) << "2024年1-6月" << "2024年1-6月";
+    QTest::newRow("the months from February") << "2024年2-12月" << 0 << end << "2024年2-12月" << "2024年2-12月";
+    QTest::newRow("months past the year") << "2024年1-13月" << 0 << QDate() << "2024年1-13月" << "2024年1-13月";
+    QTest::newRow("months backwards") << "2024年12-1月" << 0 << QDate() << "2024年12-1月" << "2024年12-1月";
 }
 
 // A column headed by a year alone, as data sites head them: a balance

@@ -603,7 +603,9 @@ void StatementImportTest::PeriodTexts()
     const bool read = ExtractIncomeStatement(SheetFromRows(QStringLiteral("利润表"), IncomeRows(form.text)), &figures, &error);
     QCOMPARE(read, !form.refused);
     if (form.refused) {
-        QCOMPARE(error, StatementProblemMessage(kProblemIncomePeriod));
+        // The refusal quotes the heading that names no period.
+        QCOMPARE(error, QStringLiteral("利润表解析失败。报告期间无效或有多组冲突日期：其表头为“%1”，请核对表头中的日期。")
+                            .arg(form.text));
         return;
     }
     QCOMPARE(figures.periodStart, form.start);
