@@ -149,6 +149,10 @@ private slots:
     void TwoReportDatesRead();
     void InterimPeriodsRead_data();
     void InterimPeriodsRead();
+    void SpansOfMonthsRead_data();
+    void SpansOfMonthsRead();
+    void SpansOfNoPeriodRefused_data();
+    void SpansOfNoPeriodRefused();
     void SeveralPeriodsUnderTheItemsLabelSaid_data();
     void SeveralPeriodsUnderTheItemsLabelSaid();
     void AmountsWritingTwoUnitsRefused();
@@ -201,6 +205,23 @@ QList<InterimForm> InterimForms()
 {
     return {{"quarter", "%1Q3", "2024Q3", 9}, {"quarter-spaced", "%1 Q3", "2024Q3", 9}, {"half", "%1H1", "2024H1", 6},
             {"quarters-words", "%1年前三季度", "2024年前三季度", 9}};
+}
+
+// A company's or site's span of months heading both statements, or the
+// income statement alone under the balance sheet's dates.
+struct SpanForm {
+    const char *name;
+    const char *closing;  // the balance sheet's closing label of 2024
+    const char *current;  // the income statement's current label of 2024
+    int month;            // the month it ends
+};
+
+QList<SpanForm> SpanForms()
+{
+    return {{"span", "2024-12-31", "2024年度", 12},         {"span-dash", "2024-12-31", "2024年度", 12},
+            {"span-months", "2024-12-31", "2024年度", 12},  {"span-wave", "2024-12-31", "2024年度", 12},
+            {"span-dot", "2024-12-31", "2024年度", 12},     {"span-total", "2024-12-31", "2024年度", 12},
+            {"span-half", "2024年1-6月", "2024年1-6月", 6}, {"span-nine", "2024年1-9月", "2024年1-9月", 9}};
 }
 
 QString SiteHead(const char *pattern, int year)
@@ -503,6 +524,104 @@ void StatementReportsTest::InterimPeriodsRead()
     QMap<QString, double> values;
     QVERIFY2(ExtractClosureBalances(workbook, &values, &error), qPrintable(error));
     QVERIFY2(Same(values.value(QStringLiteral("cash")), 124061500.0), qPrintable(Money(values.value(QStringLiteral("cash")))));
+}
+
+void StatementReportsTest::SpansOfMonthsRead_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("closing");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QDate>("day");
+    for (const auto &form : SpanForms()) {
+        const QDate month(2024, form.month, 1);
+        const QDate day(2024, form.month, month.daysInMonth());
+        const QString name = QLatin1String(form.name);
+        for (const char *file : {"site-%1-two.xlsx", "site-%1-two.xls", "site-%1-two.pdf", "site-%1-item-two.xlsx",
+                                 "site-%1-item-two.xls", "site-%1-item-five.pdf"})
+            QTest::newRow(qPrintable(QString::fromLatin1(file).arg(name)))
+                << QString::fromLatin1(file).arg(name) << QString::fromUtf8(form.closing)
+                << QString::fromUtf8(form.current) << day;
+    }
+    // The balance sheet's own dates beside the income statement's spans.
+    for (const char *form : {"span", "span-months", "span-half", "span-nine", "span-ytd"}) {
+        const bool year = !QByteArray(form).startsWith("span-half") && !QByteArray(form).startsWith("span-nine");
+        const QDate day = year ? QDate(2024, 12, 31) : QDate(2024, QByteArray(form) == "span-half" ? 6 : 9, 30);
+        const QString current = year ? QStringLiteral("2024年度")
+                                     : QStringLiteral("2024年1-%1月").arg(day.month());
+        for (const char *kind : {"xlsx", "xls", "pdf"}) {
+            const QString file = QStringLiteral("span-income-%1.%2").arg(QLatin1String(form), QLatin1String(kind));
+            QTest::newRow(qPrintable(file)) << file << day.toString(Qt::ISODate) << current << day;
+        }
+    }
+    QTest::newRow("drawn-site-span.pdf") << "drawn-site-span.pdf" << "2024-12-31" << "2024年度" << QDate(2024, 12, 31);
+    QTest::newRow("drawn-site-span-half.pdf")
+        << "drawn-site-span-half.pdf" << "2024年1-6月" << "2024年1-6月" << QDate(2024, 6, 30);
+    QTest::newRow("drawn-span-income-span.pdf")
+        << "drawn-span-income-span.pdf" << "2024-12-31" << "2024年度" << QDate(2024, 12, 31);
+}
+
+// A span of months (2024年1-12月, 2024.1-9) over both statements, or over the
+// income statement under a balance sheet's dates: the balance sheet is
+// dated the span's end, the income statement covers its months from the
+// year's start, the closure page filled.
+void StatementReportsTest::SpansOfMonthsRead()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, closing);
+    QFETCH(QString, current);
+    QFETCH(QDate, day);
+    const QString path = Path(file);
+    BusinessWorkbookReader reader;
+    QList<FinancialStatementSet> sets;
+    QString error;
+    QVERIFY2(ImportFinancialStatements({path}, &sets, &error, &reader), qPrintable(error));
+    QCOMPARE(sets.size(), 1);
+    const FinancialStatementSet &set = sets.first();
+    QCOMPARE(set.closingLabel, closing);
+    QCOMPARE(set.figures.currentLabel, current);
+    QCOMPARE(set.reportDate, day);
+    QCOMPARE(set.figures.periodStart, QDate(2024, 1, 1));
+    QCOMPARE(set.figures.periodEnd, day);
+    QCOMPARE(set.figures.fullYear, day.month() == 12);
+    const StatementItem *item = FindItem(set.items, QStringLiteral("货币资金(万元)"));
+    QVERIFY(item);
+    QVERIFY2(Same(item->closing, 12406.15) && Same(item->opening, 11537.72), qPrintable(Money(item->closing)));
+    const IncomeLineAmounts &revenue = set.figures.lines[0];
+    QVERIFY2(Same(revenue.current, 48620.42) && Same(revenue.comparison, 45216.99),
+             qPrintable(Money(revenue.current) + QLatin1Char(' ') + Money(revenue.comparison)));
+    SpreadsheetWorkbook workbook;
+    QVERIFY2(reader.ReadWorkbook(path, &workbook, &error), qPrintable(error));
+    QMap<QString, double> values;
+    QVERIFY2(ExtractClosureBalances(workbook, &values, &error), qPrintable(error));
+    QVERIFY2(Same(values.value(QStringLiteral("cash")), 124061500.0), qPrintable(Money(values.value(QStringLiteral("cash")))));
+}
+
+void StatementReportsTest::SpansOfNoPeriodRefused_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("message");
+    const QString words = QStringLiteral("资产负债表解析失败。报告期间无效或有多组冲突日期：其表头为“%1”，请核对表头中的日期。");
+    for (const char *kind : {"xlsx", "xls"}) {
+        QTest::newRow(qPrintable(QStringLiteral("past the year, %1").arg(QLatin1String(kind))))
+            << QStringLiteral("bad-span-past.%1").arg(QLatin1String(kind)) << words.arg("2024年1-13月、2023年1-13月");
+        QTest::newRow(qPrintable(QStringLiteral("backwards, %1").arg(QLatin1String(kind))))
+            << QStringLiteral("bad-span-backward.%1").arg(QLatin1String(kind)) << words.arg("2024年12-1月、2023年12-1月");
+        QTest::newRow(qPrintable(QStringLiteral("a thirteenth month, %1").arg(QLatin1String(kind))))
+            << QStringLiteral("bad-span-month.%1").arg(QLatin1String(kind)) << words.arg("2024年13月、2023年13月");
+    }
+}
+
+// Spans no period is (2024年1-13月, 2024年12-1月) refused, the refusal
+// quoting them.
+void StatementReportsTest::SpansOfNoPeriodRefused()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, message);
+    BusinessWorkbookReader reader;
+    QList<FinancialStatementSet> sets;
+    QString error;
+    QVERIFY(!ImportFinancialStatements({Path(file)}, &sets, &error, &reader));
+    QCOMPARE(error, message);
 }
 
 void StatementReportsTest::SeveralPeriodsUnderTheItemsLabelSaid_data()

@@ -76,7 +76,13 @@ Usage: make_period_exports.py <folder>
                          fy-short (FY24) and fy-actual (FY2024A), year-end
                          (2024年末), month-first (12/31/2024), a terminal's
                          quarter (2024Q3), quarter-spaced (2024 Q3), half
-                         (2024H1), quarters-words (2024年前三季度), each year's
+                         (2024H1), quarters-words (2024年前三季度), the spans
+                         of months span (2024年1-12月), span-dash (2024年1—12月),
+                         span-months (2024年1月-12月), span-wave (2024年1～12月),
+                         span-half (2024年1-6月), span-nine (2024年1-9月),
+                         span-dot (2024.1-12), span-total (2024年1-12月累计),
+                         span-ytd (本年累计(2024年1-12月), the years before
+                         上年累计(…)), each year's
                          against the year before's; <shape> two (报告日期 |
                          the form of 2024 | of 2023), item-two (项目 | …),
                          five (报告日期 | 2024 … 2020) and item-five (项目 |
@@ -92,7 +98,16 @@ Usage: make_period_exports.py <folder>
   drawn-site-estimates.pdf
                          site-estimates drawn by ReportLab
   drawn-site-<form>.pdf  both under 项目 | 2024… | 2023… drawn by ReportLab
-                         (actual, fy, month, fy-short, month-first, quarter)
+                         (actual, fy, month, fy-short, month-first, quarter,
+                         span, span-dash, span-half)
+  span-income-<form>.xlsx/.xls/.pdf, drawn-span-income-<form>.pdf
+                         the income statement alone under a span of months,
+                         the balance sheet under the span's year-ends
+  bad-<form>.xlsx/.xls   both under spans that name no period (1-13月, 12-1月,
+                         13月)
+  company-span.xlsx/.xls/.pdf
+                         a company's own statements, 2024年1-12月 above the
+                         income statement's 本期金额 | 上期金额
   <name>.xls/.pdf        both by xlwt, its file's name in each page's footer,
                          and LibreOffice's print of it: FOOTED_TWO under
                          报告日期 | 2024-12-31 | 2023-12-31, FOOTED_FIVE under
@@ -389,6 +404,9 @@ BAD_SPANS = [("span-past", "%d年1-13月"), ("span-backward", "%d年12-1月"), (
 
 
 def site_head(pattern, year):
+    # A terminal heads the years before its latest 上年累计(…).
+    if pattern.startswith("本年累计") and year < 2024:
+        pattern = "上" + pattern[1:]
     return pattern.replace("%y", "%02d" % (year % 100)) if "%y" in pattern else pattern % year
 
 
@@ -434,7 +452,7 @@ def site_exports(folder):
         layouts.soffice("pdf", prints, folder)
     font = layouts.cid_font()
     for form, pattern in SITE_FORMS[:3] + [f for f in SITE_FORMS if f[0] in ("fy-short", "month-first", "quarter", "span",
-                                                                             "span-dash", "span-half", "span-ytd")]:
+                                                                             "span-dash", "span-half")]:
         draw_two_periods(os.path.join(folder, "drawn-site-%s.pdf" % form), font, "项目",
                          [site_head(pattern, 2024), site_head(pattern, 2023)])
     draw_periods(os.path.join(folder, "drawn-site-estimates.pdf"), font, "项目", estimates, estimate_rows(estimates))
