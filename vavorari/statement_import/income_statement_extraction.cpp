@@ -400,11 +400,11 @@ bool ReadColumnHeadings(IncomeSheet &in, QString *errorText)
     for (; row < linesRow && dated == DatedHeadings::None; ++row)
         dated = ReadDatedHeadingRow(
             in.sheet, row, &in.datedCurrent, &in.datedComparison,
-            // A span (2024年7-9月 beside 2024年1-9月) is read by the months
-            // it covers, which its last day alone does not tell.
+            // A span of months (2024年7-9月 beside 2024年1-9月) is read by
+            // the months it covers, which its last day alone does not tell.
             [](const QString &text) {
                 return StartsWithAny(text, {"本年", "全年"}) || StartsWithMonthWord(text) || IsPriorHeading(text)
-                       || IsDatedSpanHeading(text);
+                       || (IsDatedSpanHeading(text) && !MonthSpanHeadingWords(text).isEmpty());
             },
             &in.datedOlder);
     if (dated == DatedHeadings::Undecided) {
