@@ -463,15 +463,27 @@ void AttachLabelLines(QList<TextRow> &rows, const StatementHeader &header)
         const QMap<int, QString> words = sides(k);
         return std::any_of(words.begin(), words.end(), [](const QString &side) { return StartsALine(side); });
     };
+    // Where each side's names begin on the page.
+    QMap<int, double> namesLeft;
+    for (const TextRow &row : qAsConst(rows)) {
+        if (row.centre >= headerLine)
+            continue;
+        for (const TextBox &box : row.boxes) {
+            if (!HasHan(box.text))
+                continue;
+            const int column = LabelColumnOf(box, header);
+            namesLeft[column] = std::min(namesLeft.value(column, box.left), box.left);
+        }
+    }
     // A side's words on a line, in its label column: its amounts stand in
-    // the columns after, and a figure ending before its heading begins is
-    // the side before's.
-    const auto nameWords = [&rows, &header](int k, int column) {
+    // the columns after, and a figure ending before its names begin is the
+    // side before's.
+    const auto nameWords = [&rows, &header, &namesLeft](int k, int column) {
         QString words;
         for (const TextBox &box : rows.at(k).boxes) {
             if (LabelColumnOf(box, header) == column
                 && (column + 1 >= header.boxes.size() || box.right < header.boxes.at(column + 1).left)
-                && !(LooksNumeric(box.text) && box.right < header.boxes.at(column).left))
+                && !(LooksNumeric(box.text) && box.right <= namesLeft.value(column)))
                 words += RemoveWhitespace(box.text);
         }
         return words;
