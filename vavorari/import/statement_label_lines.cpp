@@ -500,10 +500,9 @@ void AttachLabelLines(QList<TextRow> &rows, const StatementHeader &header)
     };
     // The line goes on to the name beside it unless the forms' names give it
     // to the name on its other side (负债和所有 under 所有者权益（或股东权益）
-    // 合计 begins the grand total under it), that name begins a line of its
-    // own under it (动 over （二）将重分类… is no first line of it), or ends
-    // whole over it, the line no rest of it by the forms' names (所有者权益
-    // under 负债合计 begins the equity's heading).
+    // 合计 begins the grand total under it; 所有者权益 under 负债合计 the
+    // equity's heading), or that name begins a line of its own under it (动
+    // over （二）将重分类… is no first line of it).
     const auto goesOnTo = [&](int i, int near) {
         const int other = near < i ? i + 1 : i - 1;
         const int otherOwner = other < 0 || other >= rows.size() ? -1 : owner.at(other) >= 0 ? owner.at(other) : other;
@@ -518,8 +517,6 @@ void AttachLabelLines(QList<TextRow> &rows, const StatementHeader &header)
             const WrappedNamePart part = near < i ? ReadWrappedNamePart(beside, side.value(), across)
                                                   : ReadWrappedNamePart(across, side.value(), beside);
             if (part == (near < i ? WrappedNamePart::FirstOfBelow : WrappedNamePart::RestOfAbove))
-                return false;
-            if (near < i && part != WrappedNamePart::RestOfAbove && NamesAFormLineWhole(beside))
                 return false;
         }
         return true;

@@ -89,11 +89,6 @@ WrappedNamePart ReadWrappedNamePart(const QString &above, const QString &line, c
     return WrappedNamePart::Own;
 }
 
-bool NamesAFormLineWhole(const QString &name)
-{
-    return FormLine(Canon(name)) && OpenMarks(name) <= 0;
-}
-
 bool MakesOneLineOfThree(const QString &first, const QString &middle, const QString &last)
 {
     // As a name over more lines: a remark ends the name above (（损失以“－”号

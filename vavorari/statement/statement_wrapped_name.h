@@ -20,10 +20,6 @@ enum class WrappedNamePart { Own, RestOfAbove, FirstOfBelow };
 // where the line next to it holds none.
 WrappedNamePart ReadWrappedNamePart(const QString &above, const QString &line, const QString &below);
 
-// Whether a name is a form's line whole, every bracket it opens closed
-// (负债合计; 所有者权益（或股东权益）合计): no line goes on from it unless the
-// forms' names say so.
-bool NamesAFormLineWhole(const QString &name);
 // A name wrapped over three lines, its amounts beside the middle one (a
 // narrow cell centring them: 应付 over 职工 over 薪酬): whether the three
 // make a form's line that neither the middle alone nor it with either
