@@ -1196,7 +1196,14 @@ void TakeAlignedNumbers(const QList<Amount> &afterNames, const QList<Amount> &am
             return !IsAmountPiece(box) && box.left < number.box.left
                 && box.CentreY() < number.box.CentreY() - kLinePerHeight * std::max(box.Height(), number.box.Height());
         });
-        if (aligned < kAlignedLines && !wrapsUnder)
+        // A later page too short for a run of its own (the grand total alone
+        // atop it) sets its line number over the middle of the 行次 figures
+        // the first page set.
+        const bool firstPages = header.figureCentres.size() == header.boxes.size()
+                                && RemoveWhitespace(header.boxes.at(next).text) == QStringLiteral("行次")
+                                && number.box.left <= header.figureCentres.at(next)
+                                && header.figureCentres.at(next) <= number.box.right;
+        if (aligned < kAlignedLines && !wrapsUnder && !firstPages)
             continue;
         bucket.erase(std::remove_if(bucket.begin(), bucket.end(),
                                     [&](const TextBox &box) { return SameTextBox(box, number.box); }),

@@ -3,6 +3,7 @@
 #include "vavorari/import/statement_amount_text.h"
 #include "vavorari/import/statement_chinese_text.h"
 #include "vavorari/import/statement_name_lines.h"
+#include "vavorari/statement/statement_wrapped_name.h"
 
 #include <QMap>
 #include <QRegularExpression>
@@ -462,6 +463,64 @@ void AttachLabelLines(QList<TextRow> &rows, const StatementHeader &header)
         const QMap<int, QString> words = sides(k);
         return std::any_of(words.begin(), words.end(), [](const QString &side) { return StartsALine(side); });
     };
+    // Where each side's names begin on the page.
+    QMap<int, double> namesLeft;
+    for (const TextRow &row : qAsConst(rows)) {
+        if (row.centre >= headerLine)
+            continue;
+        for (const TextBox &box : row.boxes) {
+            if (!HasHan(box.text))
+                continue;
+            const int column = LabelColumnOf(box, header);
+            namesLeft[column] = std::min(namesLeft.value(column, box.left), box.left);
+        }
+    }
+    // A side's words on a line, in its label column: its amounts stand in
+    // the columns after, and a figure ending before its names begin is the
+    // side before's.
+    const auto nameWords = [&rows, &header, &namesLeft](int k, int column) {
+        QString words;
+        for (const TextBox &box : rows.at(k).boxes) {
+            if (LabelColumnOf(box, header) == column
+                && (column + 1 >= header.boxes.size() || box.right < header.boxes.at(column + 1).left)
+                && !(LooksNumeric(box.text) && box.right <= namesLeft.value(column)))
+                words += RemoveWhitespace(box.text);
+        }
+        return words;
+    };
+    // A side's name as the lines a row took so far give it, top first.
+    const auto nameOf = [&](int to, int column) {
+        QList<int> order = lines.at(to);
+        order.append(to);
+        std::stable_sort(order.begin(), order.end(), [&rows](int a, int b) { return rows.at(a).centre > rows.at(b).centre; });
+        QString words;
+        for (const int k : qAsConst(order))
+            words += nameWords(k, column);
+        return words;
+    };
+    // The line goes on to the name beside it unless the forms' names give it
+    // to the name on its other side (负债和所有 under 所有者权益（或股东权益）
+    // 合计 begins the grand total under it; 所有者权益 under 负债合计 the
+    // equity's heading), or that name begins a line of its own under it (动
+    // over （二）将重分类… is no first line of it).
+    const auto goesOnTo = [&](int i, int near) {
+        const int other = near < i ? i + 1 : i - 1;
+        const int otherOwner = other < 0 || other >= rows.size() ? -1 : owner.at(other) >= 0 ? owner.at(other) : other;
+        const QMap<int, QString> words = sides(i);
+        for (auto side = words.begin(); side != words.end(); ++side) {
+            if (!HasHan(side.value()))
+                continue;
+            if (near > i && StartsALine(nameWords(near, side.key())))
+                return false;
+            const QString beside = nameOf(owner.at(near), side.key());
+            const QString across = otherOwner < 0 ? QString() : nameOf(otherOwner, side.key());
+            const WrappedNamePart part = near < i ? ReadWrappedNamePart(beside, side.value(), across)
+                                                  : ReadWrappedNamePart(across, side.value(), beside);
+            if (part == (near < i ? WrappedNamePart::FirstOfBelow : WrappedNamePart::RestOfAbove))
+                return false;
+        }
+        return true;
+    };
     for (bool grown = true; grown;) {
         grown = false;
         for (int i = 0; i < rows.size(); ++i) {
@@ -470,7 +529,7 @@ void AttachLabelLines(QList<TextRow> &rows, const StatementHeader &header)
                 continue;
             for (const int near : {i - 1, i + 1}) {
                 if (near < 0 || near >= rows.size() || owner.at(near) < 0 || HoldsOnlyPiecesOfALine(rows.at(near))
-                    || !within(i, near, kWrappedLinePitch))
+                    || !within(i, near, kWrappedLinePitch) || !goesOnTo(i, near))
                     continue;
                 owner[i] = owner.at(near);
                 lines[owner.at(i)].append(i);

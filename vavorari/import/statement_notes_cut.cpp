@@ -149,15 +149,6 @@ QStringList PrintedLineNames(const TextRow &row)
     return names;
 }
 
-// The names of a row's lines (canonical).
-QStringList LineNamesOf(const TextRow &row)
-{
-    QStringList names;
-    for (const QString &name : PrintedLineNames(row))
-        names << ReadStatementLineName(name).canon;
-    return names;
-}
-
 // Whether the box, or a word of it, says what test says of a heading.
 bool HoldsHeading(const TextBox &box, bool (*test)(const QString &))
 {
