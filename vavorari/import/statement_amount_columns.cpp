@@ -192,27 +192,20 @@ bool JoinsAmount(const TextBox &last, const TextBox &next, double rowHeight, int
     // A piece ending inside a group of thousands ("986,21") goes on in the next.
     static const QRegularExpression openGroup(QStringLiteral("^[(（]?[+-]?[0-9]{1,3}(?:,[0-9]{3})*,[0-9]{1,2}$"));
     const bool groupOpen = openGroup.match(a).hasMatch() && b.front().isDigit();
-    const double gap = next.left - last.right;
-    // So does one stopping short of the cents the page prints
-    // ("1,901,560.4" then "0", an OCR layer's glyphs each apart), its next
-    // digit within a digit's width.
-    static const QRegularExpression openCents(QStringLiteral("^[(（]?[+-]?[0-9]{1,3}(?:,[0-9]{3})*\\.[0-9]+$"));
-    const bool centsOpen = places > 0 && openCents.match(a).hasMatch() && DecimalPlaces(a) < places
-                           && b.front().isDigit() && gap <= DigitWidth(last);
     const double limit = std::max(kPieceGap, (fullWidth ? kFullWidthGapPerHeight : kPieceGapPerHeight) * rowHeight);
     const bool across = separators.contains(a.back()) || separators.contains(b.front()) || groupOpen;
+    const double gap = next.left - last.right;
     const double acrossLimit = (fullWidthSeparator ? kFullWidthSeparatorGapPerHeight : kSeparatorGapPerHeight) * rowHeight;
     const bool spaced = apart.first && apart.spacedPage && ContinuesSpacedGroups(a, b, gap, DigitWidth(last), places > 0);
     if (spacedGroups)
         *spacedGroups = spaced;
     const bool firstGroup = spaced || (apart.first && StartsTheFirstGroup(a, b, gap, DigitWidth(last)));
-    if (gap < -1 || (gap > (across ? std::max(limit, acrossLimit) : limit) && !firstGroup && !centsOpen))
+    if (gap < -1 || (gap > (across ? std::max(limit, acrossLimit) : limit) && !firstGroup))
         return false;
     static const QString opening = QStringLiteral(",.(（+-");
     static const QString closing = QStringLiteral(",.)）");
     const bool touching = gap <= (fullWidth ? kFullWidthGapPerHeight : kTouchingGapPerHeight) * rowHeight;
-    if (!opening.contains(a.back()) && !closing.contains(b.front()) && !touching && !groupOpen && !firstGroup
-        && !centsOpen)
+    if (!opening.contains(a.back()) && !closing.contains(b.front()) && !touching && !groupOpen && !firstGroup)
         return false;
     // A bracket closes an amount the bracket before it opened ((1,234.00)):
     // after any other it is a name's (the ） of a remark its cell wrapped).

@@ -4041,12 +4041,6 @@ void StatementPageLayoutTest::AmountsInGlyphRunsJoin_data()
                                                 << 0.0;
     QTest::newRow("decimals split within the places")
         << QList<TextBox>{Box("86,500.0", 140, 680, 176, 690), Box("1", 176, 680, 180, 690)} << 86500.01;
-    // An OCR layer's glyphs each apart: short of the page's places, the
-    // next digit within a digit's width is the amount's last.
-    QTest::newRow("decimals short of the places, a digit's gap apart")
-        << QList<TextBox>{Box("86,500.0", 140, 680, 169, 690), Box("1", 175, 680, 180, 690)} << 86500.01;
-    QTest::newRow("decimals short of the places, two digits apart")
-        << QList<TextBox>{Box("86,500.0", 140, 680, 166, 690), Box("1", 175, 680, 180, 690)} << 0.0;
 }
 
 // The pieces of one amount its print set as glyph runs of their own join
