@@ -10,6 +10,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <limits>
 
@@ -1212,17 +1213,37 @@ void TakeAlignedNumbers(const QList<Amount> &afterNames, const QList<Amount> &am
     }
 }
 
-QString RowLabel(const QVector<QList<TextBox>> &buckets, const StatementHeader &header)
+// The name of the line an amount in column stands on: on a two-sided
+// sheet its own side's, else the row's first.
+QString RowLabel(const QVector<QList<TextBox>> &buckets, const StatementHeader &header, int column)
 {
-    for (int c = 0; c < buckets.size(); ++c) {
-        if (!header.labelColumn.at(c) || buckets.at(c).isEmpty())
-            continue;
+    const auto named = [&](int c) {
         QString label;
-        for (const TextBox &box : buckets.at(c))
-            label += RemoveWhitespace(box.text);
+        if (header.labelColumn.at(c)) {
+            for (const TextBox &box : buckets.at(c))
+                label += RemoveWhitespace(box.text);
+        }
         return label;
+    };
+    int side = column;
+    while (side >= 0 && !header.labelColumn.at(side))
+        --side;
+    if (side >= 0 && !named(side).isEmpty())
+        return named(side);
+    for (int c = 0; c < buckets.size() && side >= 0; ++c) {
+        if (!named(c).isEmpty())
+            return named(c);
     }
-    return QString();
+    // No names' heading before it (a scan that misread it sets the names
+    // in the first amounts' column): the words before the amounts there.
+    QString words;
+    for (int c = 0; c <= column; ++c) {
+        for (const TextBox &box : buckets.at(c)) {
+            if (!IsAmountPiece(box) && HasHan(box.text))
+                words += RemoveWhitespace(box.text);
+        }
+    }
+    return words;
 }
 
 QString HeadingText(const StatementHeader &header, int column)
@@ -1591,7 +1612,7 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
         placed[a.row][a.columns.first()].append(a.box);
         if (a.columns.size() > 1 && undecided.isEmpty()) {
             undecided = QStringLiteral("“%1”一行的金额 %2 无法确定属于“%3”列还是“%4”列")
-                            .arg(RowLabel(placed.at(a.row), header), a.box.text.trimmed(),
+                            .arg(RowLabel(placed.at(a.row), header, a.columns.first()), a.box.text.trimmed(),
                                  HeadingText(header, a.columns.at(0)), HeadingText(header, a.columns.at(1)));
         }
     }
@@ -1604,12 +1625,17 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
             const QList<TextBox> &bucket = placed.at(r).at(c);
             if (header.labelColumn.at(c) || header.referenceColumn.at(c) || bucket.size() < 2)
                 continue;
-            const int counted = std::count_if(bucket.begin(), bucket.end(), IsAmountPiece);
-            if (counted < 2)
+            QList<TextBox> figures;
+            std::copy_if(bucket.begin(), bucket.end(), std::back_inserter(figures), IsAmountPiece);
+            if (figures.size() < 2)
                 continue;
+            // The two amounts themselves as the line prints them, not
+            // whatever words share their column (a scan's misread heading
+            // leaves the names there).
+            figures = LeftToRight(figures);
             *problem = QStringLiteral("“%1”一行有两个金额（%2、%3）落在“%4”列下，无法区分各列")
-                           .arg(RowLabel(placed.at(r), header), bucket.at(0).text.trimmed(),
-                                bucket.at(1).text.trimmed(), HeadingText(header, c));
+                           .arg(RowLabel(placed.at(r), header, c), figures.at(0).text.trimmed(),
+                                figures.at(1).text.trimmed(), HeadingText(header, c));
             return placed;
         }
     }

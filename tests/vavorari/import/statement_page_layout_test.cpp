@@ -1092,6 +1092,25 @@ void StatementPageLayoutTest::UnreadableAmountsAreNamed_data()
     two << Box("2.00", 140, 680, 148, 690);
     QTest::newRow("two amounts under one heading")
         << two << QStringLiteral("PDF第2页“货币资金”一行有两个金额（2.00、1,000.00）落在“期末余额”列下，无法区分各列") + tail;
+    // On the liabilities' side, the line named there.
+    QList<TextBox> right = TwoSidedPage();
+    right << Box("2.00", 481, 680, 488, 690);
+    QTest::newRow("two amounts under one heading of the second side")
+        << right << QStringLiteral("PDF第2页“短期借款”一行有两个金额（2.00、400.00）落在“年初余额”列下，无法区分各列") + tail;
+    QList<TextBox> sideBetween = TwoSidedPage();
+    sideBetween << Box("2.00", 470, 680, 478, 690);
+    QTest::newRow("an amount between the second side's headings")
+        << sideBetween << QStringLiteral("PDF第2页“短期借款”一行的金额 2.00 无法确定属于“期末余额”列还是“年初余额”列") + tail;
+    // A scan that misread the names' heading, 行次 and 年初余额: the line's
+    // name and both its amounts fall in the one column left, and the
+    // refusal names the line and quotes the amounts, not the name's words.
+    const QList<TextBox> misread = {Box("期末余额", 140, 700, 180, 710),   Box("负债和所有者权益", 280, 700, 360, 710),
+                                    Box("期末余额", 420, 700, 460, 710),   Box("货币", 20, 680, 38, 690),
+                                    Box("资金", 42, 680, 60, 690),         Box("1,000.00", 150, 680, 180, 690),
+                                    Box("800.00", 215, 680, 240, 690),     Box("短期借款", 280, 680, 320, 690),
+                                    Box("500.00", 430, 680, 460, 690)};
+    QTest::newRow("two amounts and the name under one heading")
+        << misread << QStringLiteral("PDF第2页“货币资金”一行有两个金额（1,000.00、800.00）落在“期末余额”列下，无法区分各列") + tail;
     // Between two lines that could both take it, or far from any: no line
     // of the page is its own.
     QList<TextBox> between = TwoSidedPage().mid(0, 9);
