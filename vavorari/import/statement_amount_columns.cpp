@@ -1625,17 +1625,17 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
             const QList<TextBox> &bucket = placed.at(r).at(c);
             if (header.labelColumn.at(c) || header.referenceColumn.at(c) || bucket.size() < 2)
                 continue;
-            QList<TextBox> figures;
-            std::copy_if(bucket.begin(), bucket.end(), std::back_inserter(figures), IsAmountPiece);
-            if (figures.size() < 2)
+            QList<TextBox> printed;
+            std::copy_if(bucket.begin(), bucket.end(), std::back_inserter(printed), IsAmountPiece);
+            if (printed.size() < 2)
                 continue;
             // The two amounts themselves as the line prints them, not
             // whatever words share their column (a scan's misread heading
             // leaves the names there).
-            figures = LeftToRight(figures);
+            printed = LeftToRight(printed);
             *problem = QStringLiteral("“%1”一行有两个金额（%2、%3）落在“%4”列下，无法区分各列")
-                           .arg(RowLabel(placed.at(r), header, c), figures.at(0).text.trimmed(),
-                                figures.at(1).text.trimmed(), HeadingText(header, c));
+                           .arg(RowLabel(placed.at(r), header, c), printed.at(0).text.trimmed(),
+                                printed.at(1).text.trimmed(), HeadingText(header, c));
             return placed;
         }
     }

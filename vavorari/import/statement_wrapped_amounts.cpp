@@ -99,7 +99,6 @@ void JoinWrappedAmounts(QList<TextBox> &working)
         const double height = std::max(rows.at(r).height, rows.at(r + 1).height);
         if (rows.at(r).centre - rows.at(r + 1).centre > kCellLinePitch * height)
             continue;
-        const auto byLeft = [](const TextBox &a, const TextBox &b) { return a.left < b.left; };
         QList<TextBox> line = WithItsSeparators(rows, r);
         QList<TextBox> under = WithItsSeparators(rows, r + 1);
         // The separators the line's digits hang below them are the line's.

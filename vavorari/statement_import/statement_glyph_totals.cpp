@@ -161,11 +161,11 @@ QString ReadGlyphOffGrandTotal(WorkbookSheet *statement, const std::function<QSt
             if (FormLineKinds().contains(canon))
                 continue;
             // The form's own name before another (资产总计, not 资产总额).
-            QStringList totals(missing.begin(), missing.end());
-            std::stable_sort(totals.begin(), totals.end(), [](const QString &a, const QString &b) {
+            QStringList names(missing.begin(), missing.end());
+            std::stable_sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
                 return IsGrandTotalFormName(a) && !IsGrandTotalFormName(b);
             });
-            for (const QString &total : qAsConst(totals)) {
+            for (const QString &total : qAsConst(names)) {
                 const QString off = OneGlyphOff(canon, total);
                 if (!off.isEmpty() && !found.row) {
                     found = {&row, cell.first, cell.second};
