@@ -2459,6 +2459,25 @@ def store_turned(source, target, degrees):
     out.write(target)
 
 
+def draw_ocr_word(c, text, offset, word, start, y, font, size, jitter, moved=0.0, visible=False):
+    """One word of an OCR engine's text layer: the word of text at offset, the
+    cell's text starting at start, drawn stretched over the ink the engine
+    found (a little off, as read from pixels), moved sideways by moved."""
+    # The ink of an ideograph stands a little inside its advance; the
+    # engine's box is the ink's.
+    bearing = 0.06 * size if len(word) == 1 and ord(word) > 0x2E80 else 0.02 * size
+    left = start + pdfmetrics.stringWidth(text[:offset], font, size) + bearing + moved
+    ink = pdfmetrics.stringWidth(word, font, size) - 2 * bearing
+    box = ink * jitter.uniform(0.97, 1.03)
+    words = c.beginText()
+    words.setTextRenderMode(0 if visible else 3)
+    words.setFont(font, size)
+    words.setHorizScale(100.0 * box / pdfmetrics.stringWidth(word, font, size))
+    words.setTextOrigin(left + jitter.uniform(-0.3, 0.3), y + jitter.uniform(-0.4, 0.4))
+    words.textOut(word)
+    c.drawText(words)
+
+
 def write_ocr_scan(path, sheets, right_headings=False):
     """A scan of the ReportLab print with an OCR engine's text layer: each
     page an image, and over it each word the engine read drawn on its own,
@@ -2479,19 +2498,7 @@ def write_ocr_scan(path, sheets, right_headings=False):
                 width = pdfmetrics.stringWidth(text, font, size)
                 start = {"left": x, "right": x - width, "centre": x - width / 2}[align]
                 for offset, word in ocr_words(text):
-                    # The ink of an ideograph stands a little inside its
-                    # advance; the engine's box is the ink's.
-                    bearing = 0.06 * size if len(word) == 1 and ord(word) > 0x2E80 else 0.02 * size
-                    left = start + pdfmetrics.stringWidth(text[:offset], font, size) + bearing
-                    ink = pdfmetrics.stringWidth(word, font, size) - 2 * bearing
-                    box = ink * jitter.uniform(0.97, 1.03)
-                    words = c.beginText()
-                    words.setTextRenderMode(3)
-                    words.setFont(font, size)
-                    words.setHorizScale(100.0 * box / pdfmetrics.stringWidth(word, font, size))
-                    words.setTextOrigin(left + jitter.uniform(-0.3, 0.3), y + jitter.uniform(-0.4, 0.4))
-                    words.textOut(word)
-                    c.drawText(words)
+                    draw_ocr_word(c, text, offset, word, start, y, font, size, jitter)
             c.showPage()
         c.save()
 

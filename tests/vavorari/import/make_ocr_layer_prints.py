@@ -106,17 +106,7 @@ def write_layer(path, sheets, right_headings, pieces, shift, visible, gap, seed)
             # piece a little off that again.
             moved = jitter.uniform(-shift, shift) * digit
             for offset, word in words_of(text, pieces):
-                bearing = 0.06 * size if len(word) == 1 and ord(word) > 0x2E80 else 0.02 * size
-                left = start + pdfmetrics.stringWidth(text[:offset], font, size) + bearing + moved
-                ink = pdfmetrics.stringWidth(word, font, size) - 2 * bearing
-                box = ink * jitter.uniform(0.97, 1.03)
-                words = c.beginText()
-                words.setTextRenderMode(0 if visible else 3)
-                words.setFont(font, size)
-                words.setHorizScale(100.0 * box / pdfmetrics.stringWidth(word, font, size))
-                words.setTextOrigin(left + jitter.uniform(-0.3, 0.3), y + jitter.uniform(-0.4, 0.4))
-                words.textOut(word)
-                c.drawText(words)
+                layouts.draw_ocr_word(c, text, offset, word, start, y, font, size, jitter, moved, visible)
         c.showPage()
     c.save()
 
