@@ -302,8 +302,13 @@ def draw_two_periods(path, font, label, heads):
 def draw_periods(path, font, label, heads, parts):
     """A program's drawing of the statements' rows in parts, a page each:
     label over the names, heads over the amounts."""
+    draw_pages(path, font, label, [(heads, rows) for rows in parts])
+
+
+def draw_pages(path, font, label, pages):
+    """draw_periods with each page's own heads: pages is (heads, rows) a page."""
     c = canvas.Canvas(path, pagesize=A4)
-    for rows in parts:
+    for heads, rows in pages:
         y = 800
         for line, values in [(label, heads)] + rows:
             c.setFont(font, 9)
@@ -517,18 +522,9 @@ def span_exports(folder):
     font = layouts.cid_font()
     for form in ("span", "span-half"):
         month, day = ends[form]
-        c = canvas.Canvas(os.path.join(folder, "drawn-span-income-%s.pdf" % form), pagesize=A4)
-        for heads, rows in ((["%d-%02d-%02d" % (year, month, day) for year in (2024, 2023)], balance_rows(2)),
-                            ([site_head(forms[form], year) for year in (2024, 2023)], income_rows(2))):
-            y = 800
-            for line, values in [("报告日期", heads)] + rows:
-                c.setFont(font, 9)
-                c.drawString(40, y, line)
-                for column, value in enumerate(values or []):
-                    c.drawRightString(320 + column * 90, y, value if isinstance(value, str) else "%.2f" % value)
-                y -= 15
-            c.showPage()
-        c.save()
+        draw_pages(os.path.join(folder, "drawn-span-income-%s.pdf" % form), font, "报告日期",
+                   [(["%d-%02d-%02d" % (year, month, day) for year in (2024, 2023)], balance_rows(2)),
+                    ([site_head(forms[form], year) for year in (2024, 2023)], income_rows(2))])
 
 
 # Exports written by xlwt, whose every sheet carries its header and footer
