@@ -243,6 +243,30 @@ QList<QPair<QString, const char *>> SitePatterns()
     return patterns;
 }
 
+// The site files' figures (make_period_exports.py's): 货币资金 under its name
+// cash and 营业收入, both periods, in 万元.
+void VerifySiteFigures(const FinancialStatementSet &set, const QString &cash)
+{
+    const StatementItem *item = FindItem(set.items, cash);
+    QVERIFY(item);
+    QVERIFY2(Same(item->closing, 12406.15) && Same(item->opening, 11537.72), qPrintable(Money(item->closing)));
+    const IncomeLineAmounts &revenue = set.figures.lines[0];
+    QVERIFY2(Same(revenue.current, 48620.42) && Same(revenue.comparison, 45216.99),
+             qPrintable(Money(revenue.current) + QLatin1Char(' ') + Money(revenue.comparison)));
+}
+
+// The closure page's 货币资金 of the same file, in yuan.
+void VerifyClosureCash(BusinessWorkbookReader &reader, const QString &path, QStringList *readNotes = nullptr)
+{
+    SpreadsheetWorkbook workbook;
+    QString error;
+    QVERIFY2(reader.ReadWorkbook(path, &workbook, &error), qPrintable(error));
+    QMap<QString, double> values;
+    QStringList notes;
+    QVERIFY2(ExtractClosureBalances(workbook, &values, &error, readNotes ? &notes : nullptr, readNotes), qPrintable(error));
+    QVERIFY2(Same(values.value(QStringLiteral("cash")), 124061500.0), qPrintable(Money(values.value(QStringLiteral("cash")))));
+}
+
 }  // namespace
 
 void StatementReportsTest::initTestCase()
@@ -464,17 +488,10 @@ void StatementReportsTest::TwoReportDatesRead()
     // Its unit is stated, by the names or the amounts.
     QVERIFY2(!(set.readNotes + set.figures.readNotes).join(QString()).contains(QStringLiteral("未注明金额单位")),
              qPrintable((set.readNotes + set.figures.readNotes).join(QLatin1Char('|'))));
-    const StatementItem *item = FindItem(set.items, cash);
-    QVERIFY(item);
-    QVERIFY2(Same(item->closing, 12406.15) && Same(item->opening, 11537.72), qPrintable(Money(item->closing)));
-    const IncomeLineAmounts &revenue = set.figures.lines[0];
-    QVERIFY2(Same(revenue.current, 48620.42) && Same(revenue.comparison, 45216.99),
-             qPrintable(Money(revenue.current) + QLatin1Char(' ') + Money(revenue.comparison)));
-    SpreadsheetWorkbook workbook;
-    QVERIFY2(reader.ReadWorkbook(path, &workbook, &error), qPrintable(error));
-    QMap<QString, double> values;
-    QVERIFY2(ExtractClosureBalances(workbook, &values, &error), qPrintable(error));
-    QVERIFY2(Same(values.value(QStringLiteral("cash")), 124061500.0), qPrintable(Money(values.value(QStringLiteral("cash")))));
+    VerifySiteFigures(set, cash);
+    if (QTest::currentTestFailed())
+        return;
+    VerifyClosureCash(reader, path);
 }
 
 void StatementReportsTest::InterimPeriodsRead_data()
@@ -513,17 +530,10 @@ void StatementReportsTest::InterimPeriodsRead()
     QCOMPARE(set.reportDate, day);
     const QDate incomeEnd = set.figures.periodEnd.isValid() ? set.figures.periodEnd : set.figures.reportDate;
     QCOMPARE(incomeEnd, day);
-    const StatementItem *item = FindItem(set.items, QStringLiteral("货币资金(万元)"));
-    QVERIFY(item);
-    QVERIFY2(Same(item->closing, 12406.15) && Same(item->opening, 11537.72), qPrintable(Money(item->closing)));
-    const IncomeLineAmounts &revenue = set.figures.lines[0];
-    QVERIFY2(Same(revenue.current, 48620.42) && Same(revenue.comparison, 45216.99),
-             qPrintable(Money(revenue.current) + QLatin1Char(' ') + Money(revenue.comparison)));
-    SpreadsheetWorkbook workbook;
-    QVERIFY2(reader.ReadWorkbook(path, &workbook, &error), qPrintable(error));
-    QMap<QString, double> values;
-    QVERIFY2(ExtractClosureBalances(workbook, &values, &error), qPrintable(error));
-    QVERIFY2(Same(values.value(QStringLiteral("cash")), 124061500.0), qPrintable(Money(values.value(QStringLiteral("cash")))));
+    VerifySiteFigures(set, QStringLiteral("货币资金(万元)"));
+    if (QTest::currentTestFailed())
+        return;
+    VerifyClosureCash(reader, path);
 }
 
 void StatementReportsTest::SpansOfMonthsRead_data()
@@ -583,17 +593,10 @@ void StatementReportsTest::SpansOfMonthsRead()
     QCOMPARE(set.figures.periodStart, QDate(2024, 1, 1));
     QCOMPARE(set.figures.periodEnd, day);
     QCOMPARE(set.figures.fullYear, day.month() == 12);
-    const StatementItem *item = FindItem(set.items, QStringLiteral("货币资金(万元)"));
-    QVERIFY(item);
-    QVERIFY2(Same(item->closing, 12406.15) && Same(item->opening, 11537.72), qPrintable(Money(item->closing)));
-    const IncomeLineAmounts &revenue = set.figures.lines[0];
-    QVERIFY2(Same(revenue.current, 48620.42) && Same(revenue.comparison, 45216.99),
-             qPrintable(Money(revenue.current) + QLatin1Char(' ') + Money(revenue.comparison)));
-    SpreadsheetWorkbook workbook;
-    QVERIFY2(reader.ReadWorkbook(path, &workbook, &error), qPrintable(error));
-    QMap<QString, double> values;
-    QVERIFY2(ExtractClosureBalances(workbook, &values, &error), qPrintable(error));
-    QVERIFY2(Same(values.value(QStringLiteral("cash")), 124061500.0), qPrintable(Money(values.value(QStringLiteral("cash")))));
+    VerifySiteFigures(set, QStringLiteral("货币资金(万元)"));
+    if (QTest::currentTestFailed())
+        return;
+    VerifyClosureCash(reader, path);
 }
 
 void StatementReportsTest::SpansOfNoPeriodRefused_data()
@@ -688,12 +691,9 @@ void StatementReportsTest::SeveralPeriodsUnderTheItemsLabelSaid()
     QVERIFY2(ImportFinancialStatements({path}, &sets, &error, &reader), qPrintable(error));
     QCOMPARE(sets.size(), 1);
     const FinancialStatementSet &set = sets.first();
-    const StatementItem *item = FindItem(set.items, QStringLiteral("货币资金(万元)"));
-    QVERIFY(item);
-    QVERIFY2(Same(item->closing, 12406.15) && Same(item->opening, 11537.72), qPrintable(Money(item->closing)));
-    const IncomeLineAmounts &revenue = set.figures.lines[0];
-    QVERIFY2(Same(revenue.current, 48620.42) && Same(revenue.comparison, 45216.99),
-             qPrintable(Money(revenue.current) + QLatin1Char(' ') + Money(revenue.comparison)));
+    VerifySiteFigures(set, QStringLiteral("货币资金(万元)"));
+    if (QTest::currentTestFailed())
+        return;
     for (const auto &statement : {qMakePair(QStringLiteral("资产负债表"), set.readNotes),
                                   qMakePair(QStringLiteral("利润表"), set.figures.readNotes)}) {
         const QString notes = statement.second.join(QLatin1Char('|'));
@@ -701,13 +701,10 @@ void StatementReportsTest::SeveralPeriodsUnderTheItemsLabelSaid()
     }
     if (!closure)
         return;
-    SpreadsheetWorkbook workbook;
-    QVERIFY2(reader.ReadWorkbook(path, &workbook, &error), qPrintable(error));
-    QMap<QString, double> values;
-    QStringList notes;
     QStringList readNotes;
-    QVERIFY2(ExtractClosureBalances(workbook, &values, &error, &notes, &readNotes), qPrintable(error));
-    QVERIFY2(Same(values.value(QStringLiteral("cash")), 124061500.0), qPrintable(Money(values.value(QStringLiteral("cash")))));
+    VerifyClosureCash(reader, path, &readNotes);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY2(readNotes.join(QLatin1Char('|')).contains(QStringLiteral("资产负债表")) && readNotes.join(QLatin1Char('|')).contains(read),
              qPrintable(readNotes.join(QLatin1Char('|'))));
 }
