@@ -261,8 +261,9 @@ bool MarkDatedColumns(const WorkbookSheet &sheet, int headerRow, ColumnPair *clo
 {
     QList<int> current;
     QList<int> comparison;
+    // A word dated by its bracket (上年累计(2023年1-12月)) is read by its date.
     const auto words = [](const QString &text) {
-        return IsClosingHeading(text) || StartsWithAny(text, OpeningWords());
+        return (IsClosingHeading(text) || StartsWithAny(text, OpeningWords())) && !ColumnHeadingDate(text).isValid();
     };
     const DatedHeadings read = ReadDatedHeadingRow(sheet, headerRow, &current, &comparison, words, older);
     for (const int column : current)

@@ -82,7 +82,10 @@ Usage: make_period_exports.py <folder>
                          span-half (2024年1-6月), span-nine (2024年1-9月),
                          span-dot (2024.1-12), span-total (2024年1-12月累计),
                          span-ytd (本年累计(2024年1-12月), the years before
-                         上年累计(…)), each year's
+                         上年累计(…)), span-period (本期(2024年1-12月), the years
+                         before 上期(…)), span-after (2024年1-12月(本年累计)),
+                         year-report (2024年报), year-annual (2024年度),
+                         day-report (2024-12-31(年报)), each year's
                          against the year before's; <shape> two (报告日期 |
                          the form of 2024 | of 2023), item-two (项目 | …),
                          five (报告日期 | 2024 … 2020) and item-five (项目 |
@@ -99,7 +102,8 @@ Usage: make_period_exports.py <folder>
                          site-estimates drawn by ReportLab
   drawn-site-<form>.pdf  both under 项目 | 2024… | 2023… drawn by ReportLab
                          (actual, fy, month, fy-short, month-first, quarter,
-                         span, span-dash, span-half)
+                         span, span-dash, span-half, span-ytd, span-period,
+                         span-after, year-report, year-annual, day-report)
   span-income-<form>.xlsx/.xls/.pdf, drawn-span-income-<form>.pdf
                          the income statement alone under a span of months,
                          the balance sheet under the span's year-ends
@@ -108,6 +112,10 @@ Usage: make_period_exports.py <folder>
   company-span.xlsx/.xls/.pdf
                          a company's own statements, 2024年1-12月 above the
                          income statement's 本期金额 | 上期金额
+  period-words.xlsx/.xls/.pdf, drawn-period-words.pdf
+                         both under 项目 | 本报告期 | 上年同期, 报告日期：2024年
+                         12月31日 above the balance sheet, 报告期：2024年1-12月
+                         above the income statement
   <name>.xls/.pdf        both by xlwt, its file's name in each page's footer,
                          and LibreOffice's print of it: FOOTED_TWO under
                          报告日期 | 2024-12-31 | 2023-12-31, FOOTED_FIVE under
@@ -398,15 +406,17 @@ SITE_FORMS = [("actual", "%dA"), ("fy", "FY%d"), ("month", "%d-12"), ("month-sla
               ("quarter", "%dQ3"), ("quarter-spaced", "%d Q3"), ("half", "%dH1"), ("quarters-words", "%d年前三季度"),
               ("span", "%d年1-12月"), ("span-dash", "%d年1—12月"), ("span-months", "%d年1月-12月"),
               ("span-wave", "%d年1～12月"), ("span-half", "%d年1-6月"), ("span-nine", "%d年1-9月"),
-              ("span-dot", "%d.1-12"), ("span-total", "%d年1-12月累计"), ("span-ytd", "本年累计(%d年1-12月)")]
+              ("span-dot", "%d.1-12"), ("span-total", "%d年1-12月累计"), ("span-ytd", "本年累计(%d年1-12月)"),
+              ("span-period", "本期(%d年1-12月)"), ("span-after", "%d年1-12月(本年累计)"), ("year-report", "%d年报"),
+              ("year-annual", "%d年度"), ("day-report", "%d-12-31(年报)")]
 # Spans of months a statement's heading cannot mean: refused, never read.
 BAD_SPANS = [("span-past", "%d年1-13月"), ("span-backward", "%d年12-1月"), ("span-month", "%d年13月")]
 
 
 def site_head(pattern, year):
-    # A terminal heads the years before its latest 上年累计(…).
-    if pattern.startswith("本年累计") and year < 2024:
-        pattern = "上" + pattern[1:]
+    # A terminal heads the years before its latest 上年累计(…), 上期(…).
+    if year < 2024:
+        pattern = pattern.replace("本年累计", "上年累计").replace("本期(", "上期(")
     return pattern.replace("%y", "%02d" % (year % 100)) if "%y" in pattern else pattern % year
 
 
@@ -452,7 +462,9 @@ def site_exports(folder):
         layouts.soffice("pdf", prints, folder)
     font = layouts.cid_font()
     for form, pattern in SITE_FORMS[:3] + [f for f in SITE_FORMS if f[0] in ("fy-short", "month-first", "quarter", "span",
-                                                                             "span-dash", "span-half")]:
+                                                                             "span-dash", "span-half", "span-ytd",
+                                                                             "span-period", "span-after", "year-report",
+                                                                             "year-annual", "day-report")]:
         draw_two_periods(os.path.join(folder, "drawn-site-%s.pdf" % form), font, "项目",
                          [site_head(pattern, 2024), site_head(pattern, 2023)])
     draw_periods(os.path.join(folder, "drawn-site-estimates.pdf"), font, "项目", estimates, estimate_rows(estimates))
@@ -469,7 +481,7 @@ def span_exports(folder):
     under 2024年12月31日, 项目 | 本期金额 | 上期金额 under 2024年1-12月)."""
     sources = []
     ends = {"span": (12, 31), "span-half": (6, 30), "span-nine": (9, 30), "span-months": (12, 31),
-            "span-ytd": (12, 31)}
+            "span-ytd": (12, 31), "span-period": (12, 31), "span-after": (12, 31)}
     forms = dict(SITE_FORMS)
     with tempfile.TemporaryDirectory() as work:
         def save(name, sheets):
@@ -509,13 +521,18 @@ def span_exports(folder):
                                + table("项目", ["期末余额", "年初余额"], balance)),
                               ("利润表", [["利润表"], [company, "2024年1-12月", "单位：元"]]
                                + table("项目", ["本期金额", "上期金额"], income))])
+        # A data site's two periods under 本报告期 | 上年同期, dated by a line above.
+        save("period-words", [("资产负债表", [["报告日期：2024年12月31日"]]
+                               + table("项目", ["本报告期", "上年同期"], balance_rows(2))),
+                              ("利润表", [["报告期：2024年1-12月"]]
+                               + table("项目", ["本报告期", "上年同期"], income_rows(2)))])
         layouts.soffice("xls", sources, work)
         for source in sources:
             name = os.path.splitext(os.path.basename(source))[0] + ".xls"
             shutil.move(os.path.join(work, name), os.path.join(folder, name))
         layouts.soffice("pdf", [s for s in sources if not os.path.basename(s).startswith("bad-")], folder)
     font = layouts.cid_font()
-    for form in ("span", "span-half"):
+    for form in ("span", "span-half", "span-ytd", "span-period", "span-after"):
         month, day = ends[form]
         c = canvas.Canvas(os.path.join(folder, "drawn-span-income-%s.pdf" % form), pagesize=A4)
         for heads, rows in ((["%d-%02d-%02d" % (year, month, day) for year in (2024, 2023)], balance_rows(2)),
@@ -529,6 +546,18 @@ def span_exports(folder):
                 y -= 15
             c.showPage()
         c.save()
+    c = canvas.Canvas(os.path.join(folder, "drawn-period-words.pdf"), pagesize=A4)
+    for dated, rows in (("报告日期：2024年12月31日", balance_rows(2)), ("报告期：2024年1-12月", income_rows(2))):
+        c.setFont(font, 9)
+        c.drawString(40, 815, dated)
+        y = 800
+        for line, values in [("项目", ["本报告期", "上年同期"])] + rows:
+            c.drawString(40, y, line)
+            for column, value in enumerate(values or []):
+                c.drawRightString(320 + column * 90, y, value if isinstance(value, str) else "%.2f" % value)
+            y -= 15
+        c.showPage()
+    c.save()
 
 
 # Exports written by xlwt, whose every sheet carries its header and footer
