@@ -90,7 +90,10 @@ Usage: make_period_exports.py <folder>
                          the form of 2024 | of 2023), item-two (项目 | …),
                          five (报告日期 | 2024 … 2020) and item-five (项目 |
                          …), names suffixed (万元); the .xls LibreOffice's
-                         conversion, the .pdf its print (two and item-five)
+                         conversion, the .pdf its print (two and item-five),
+                         -two-wrapped.pdf and -item-five-wrapped.pdf the
+                         print with the headings wrapped in their cells (the
+                         five's narrower, over up to three lines)
   site-estimates.xlsx/.xls/.pdf, site-estimates-dates.xlsx/.xls
                          both under 项目 (and 报告日期) | 2026E | 2025E |
                          2024A | 2023A, a broker's forecasts first
@@ -132,6 +135,7 @@ import openpyxl
 from openpyxl.styles import Alignment
 import xlwt
 from reportlab.lib.pagesizes import A4
+from reportlab.pdfbase import pdfmetrics
 from reportlab.pdfgen import canvas
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "support", "layouts"))
@@ -307,17 +311,24 @@ def draw_two_periods(path, font, label, heads):
     draw_periods(path, font, label, heads, (balance_rows(2), income_rows(2)))
 
 
+def column_step(font, heads):
+    """The columns' distance: 90 points, or the longest heading's width and
+    a gap, as a program sets its columns apart."""
+    return max([90] + [pdfmetrics.stringWidth(head, font, 9) + 16 for head in heads])
+
+
 def draw_periods(path, font, label, heads, parts):
     """A program's drawing of the statements' rows in parts, a page each:
     label over the names, heads over the amounts."""
     c = canvas.Canvas(path, pagesize=A4)
+    step = column_step(font, heads)
     for rows in parts:
         y = 800
         for line, values in [(label, heads)] + rows:
             c.setFont(font, 9)
             c.drawString(40, y, line)
             for column, value in enumerate(values or []):
-                c.drawRightString(320 + column * 90, y, value if isinstance(value, str) else "%.2f" % value)
+                c.drawRightString(320 + column * step, y, value if isinstance(value, str) else "%.2f" % value)
             y -= 15
         c.showPage()
     c.save()
@@ -427,7 +438,7 @@ def site_exports(folder):
     sources = []
     prints = []
     with tempfile.TemporaryDirectory() as work:
-        def save(name, label, heads, printed):
+        def save(name, label, heads, printed, wrapped=False):
             rows = estimate_rows(heads)
             workbook = openpyxl.Workbook()
             workbook.remove(workbook.active)
@@ -436,20 +447,31 @@ def site_exports(folder):
                 write_sheet(ws, label, heads, part)
                 ws.column_dimensions["A"].width = 36
                 for cell in ws[1][1:]:
-                    ws.column_dimensions[cell.column_letter].width = 14
+                    # Wrapped, five periods' columns narrower: three lines.
+                    ws.column_dimensions[cell.column_letter].width = 9 if wrapped and len(heads) > 2 else 14
+                    if wrapped:
+                        cell.alignment = Alignment(wrap_text=True)
+                if wrapped:
+                    ws.row_dimensions[1].height = 45 if len(heads) > 2 else 30
                 ws.sheet_properties.pageSetUpPr.fitToPage = True
                 ws.page_setup.fitToWidth = 1
                 ws.page_setup.fitToHeight = 0
-            workbook.save(os.path.join(folder, name + ".xlsx"))
-            sources.append(os.path.join(folder, name + ".xlsx"))
+            # A heading wrapped in its cell is printed alone, its sheet left out.
+            path = os.path.join(work if wrapped else folder, name + ".xlsx")
+            workbook.save(path)
+            if not wrapped:
+                sources.append(path)
             if printed:
-                prints.append(os.path.join(folder, name + ".xlsx"))
+                prints.append(path)
 
         for form, pattern in SITE_FORMS:
             for shape, label, count in [("two", "报告日期", 2), ("item-two", "项目", 2), ("five", "报告日期", 5),
                                         ("item-five", "项目", 5)]:
                 save("site-%s-%s" % (form, shape), label, [site_head(pattern, 2024 - k) for k in range(count)],
                      shape in ("two", "item-five"))
+                if shape in ("two", "item-five"):
+                    save("site-%s-%s-wrapped" % (form, shape), label,
+                         [site_head(pattern, 2024 - k) for k in range(count)], True, True)
         estimates = ["2026E", "2025E", "2024A", "2023A"]
         save("site-estimates", "项目", estimates, True)
         save("site-estimates-dates", "报告日期", estimates, False)
@@ -538,11 +560,12 @@ def span_exports(folder):
         for heads, rows in ((["%d-%02d-%02d" % (year, month, day) for year in (2024, 2023)], balance_rows(2)),
                             ([site_head(forms[form], year) for year in (2024, 2023)], income_rows(2))):
             y = 800
+            step = column_step(font, heads)
             for line, values in [("报告日期", heads)] + rows:
                 c.setFont(font, 9)
                 c.drawString(40, y, line)
                 for column, value in enumerate(values or []):
-                    c.drawRightString(320 + column * 90, y, value if isinstance(value, str) else "%.2f" % value)
+                    c.drawRightString(320 + column * step, y, value if isinstance(value, str) else "%.2f" % value)
                 y -= 15
             c.showPage()
         c.save()
