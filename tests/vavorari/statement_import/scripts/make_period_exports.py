@@ -118,7 +118,9 @@ Usage: make_period_exports.py <folder>
   period-words.xlsx/.xls/.pdf, drawn-period-words.pdf
                          both under 项目 | 本报告期 | 上年同期, 报告日期：2024年
                          12月31日 above the balance sheet, 报告期：2024年1-12月
-                         above the income statement
+                         above the income statement; period-words-half the
+                         same of 2024年6月30日 and 2024年1-6月,
+                         period-words-undated with no date line
   <name>.xls/.pdf        both by xlwt, its file's name in each page's footer,
                          and LibreOffice's print of it: FOOTED_TWO under
                          报告日期 | 2024-12-31 | 2023-12-31, FOOTED_FIVE under
@@ -543,11 +545,15 @@ def span_exports(folder):
                                + table("项目", ["期末余额", "年初余额"], balance)),
                               ("利润表", [["利润表"], [company, "2024年1-12月", "单位：元"]]
                                + table("项目", ["本期金额", "上期金额"], income))])
-        # A data site's two periods under 本报告期 | 上年同期, dated by a line above.
-        save("period-words", [("资产负债表", [["报告日期：2024年12月31日"]]
-                               + table("项目", ["本报告期", "上年同期"], balance_rows(2))),
-                              ("利润表", [["报告期：2024年1-12月"]]
-                               + table("项目", ["本报告期", "上年同期"], income_rows(2)))])
+        # A data site's two periods under 本报告期 | 上年同期, dated by a line
+        # above: at a year's end, at a half year's (上年同期 no opening
+        # balance then) and undated.
+        for name, day, months in [("period-words", "2024年12月31日", "2024年1-12月"),
+                                  ("period-words-half", "2024年6月30日", "2024年1-6月"), ("period-words-undated", None, None)]:
+            save(name, [("资产负债表", ([["报告日期：" + day]] if day else [])
+                         + table("项目", ["本报告期", "上年同期"], balance_rows(2))),
+                        ("利润表", ([["报告期：" + months]] if months else [])
+                         + table("项目", ["本报告期", "上年同期"], income_rows(2)))])
         layouts.soffice("xls", sources, work)
         for source in sources:
             name = os.path.splitext(os.path.basename(source))[0] + ".xls"
