@@ -143,6 +143,88 @@ void JoinWrappedPeriodHeadings(QList<TextBox> &working)
     }
 }
 
+// A period heading wrapped in its cell over two or three lines (本年累计
+// (2024年1- over 12月)), the cell setting its lines at its top, its middle
+// or its bottom beside the label: the lines stacked in one column join
+// where together they make a period heading, the last line alone is none
+// and the two are not both figures (12/31/202 over 4 is a heading, an
+// amount over another none). Two such at least, as a statement's period
+// columns come.
+void JoinStackedPeriodHeadings(QList<TextBox> &working)
+{
+    const auto period = [](const QString &word) { return IsPeriodHeader(word) || DateOnlyHeading(word).isValid(); };
+    const auto label = [](const TextBox &box) {
+        const QString word = RemoveWhitespace(box.text);
+        return IsLabelHeader(word) || IsReportDatesLabel(word) || HoldsDatesCorner(word);
+    };
+    const QList<TextRow> rows = GroupTextBoxRows(working, false);
+    for (int i = 0; i < rows.size(); ++i) {
+        if (std::none_of(rows.at(i).boxes.begin(), rows.at(i).boxes.end(), label))
+            continue;
+        for (int lines = 3; lines >= 2; --lines) {
+            for (int first = std::max(0, i - lines + 1); first <= i && first + lines <= rows.size(); ++first) {
+                // A cell's lines stand closer than two lines' height apart.
+                bool close = true;
+                for (int r = first; r + 1 < first + lines; ++r) {
+                    close = close && rows.at(r).centre - rows.at(r + 1).centre
+                                         < 2 * std::max(rows.at(r).height, rows.at(r + 1).height);
+                }
+                if (!close)
+                    continue;
+                QList<QList<TextBox>> stacks;
+                for (const TextBox &top : rows.at(first).boxes) {
+                    QList<TextBox> stack{top};
+                    for (int r = first + 1; r < first + lines && stack.size() == r - first; ++r) {
+                        const double h = rows.at(r).height;
+                        for (const TextBox &box : rows.at(r).boxes) {
+                            const TextBox &above = stack.last();
+                            if (std::fabs(box.left - above.left) <= h || std::fabs(box.CentreX() - above.CentreX()) <= h
+                                || std::fabs(box.right - above.right) <= h) {
+                                stack.append(box);
+                                break;
+                            }
+                        }
+                    }
+                    if (stack.size() != lines)
+                        continue;
+                    QString joined;
+                    for (const TextBox &piece : qAsConst(stack))
+                        joined += RemoveWhitespace(piece.text);
+                    const QString last = RemoveWhitespace(stack.last().text);
+                    if (period(joined) && !period(last)
+                        && !(LooksNumeric(last) && LooksNumeric(RemoveWhitespace(stack.first().text))))
+                        stacks.append(stack);
+                }
+                if (stacks.size() < 2)
+                    continue;
+                const TextRow &row = rows.at(i);
+                for (const QList<TextBox> &stack : qAsConst(stacks)) {
+                    TextBox heading = stack.first();
+                    heading.text.clear();
+                    heading.parts.clear();
+                    for (const TextBox &piece : stack) {
+                        heading.text += RemoveWhitespace(piece.text);
+                        UniteTextBox(heading, piece);
+                    }
+                    // On the label's row, where the heading row reads it.
+                    heading.bottom = row.centre - row.height / 2;
+                    heading.top = row.centre + row.height / 2;
+                    working.erase(std::remove_if(working.begin(), working.end(),
+                                                 [&stack](const TextBox &box) {
+                                                     return std::any_of(stack.begin(), stack.end(),
+                                                                        [&box](const TextBox &piece) {
+                                                                            return SameTextBox(box, piece);
+                                                                        });
+                                                 }),
+                                  working.end());
+                    working.append(heading);
+                }
+                return;
+            }
+        }
+    }
+}
+
 // The statement a title names as a page prints it on a line of its own
 // (资产负债表, 合并利润表, 母公司现金流量表, 合并及母公司资产负债表), its unit
 // perhaps in brackets after it (利润表（单位：元）, 资产负债表(万元)) where the
@@ -1901,6 +1983,7 @@ WorkbookSheet RebuildSheetRowsFromTextBoxes(int pageNumber, const QString &pageT
     JoinWrappedCompanyHeadings(working);
     JoinWrappedClaimsHeadings(working);
     JoinWrappedPeriodHeadings(working);
+    JoinStackedPeriodHeadings(working);
     JoinWrappedAmounts(working);
     const bool headerMerged = JoinSplitPeriodHeaders(working);
     StatementHeader header = FindStatementHeader(working, boxes);

@@ -271,16 +271,17 @@ bool IsReferenceHeader(const QString &text)
 namespace {
 
 // The last day of a span of months heading a column (2024年1-12月, 2024年1月-
-// 12月, 2024年1～6月, 2024.1-9, 2024年1-12月累计, 本年累计(2024年1-12月)), its
-// first month in *first; null where the months run past the year or
-// backwards (1-13月, 12-1月): no period is named so.
+// 12月, 2024年1～6月, 2024.1-9, 2024年1-12月累计, 本年累计(2024年1-12月),
+// 本期(2024年1-12月), 2024年1-12月(本年累计)), its first month in *first;
+// null where the months run past the year or backwards (1-13月, 12-1月): no
+// period is named so.
 QDate MonthSpanHeadingDay(const QString &words, int *first = nullptr)
 {
     static const QRegularExpression wrapped(
-        QStringLiteral("^(?:本年|上年)?累计(?:金额|数)?[(]([^()]+)[)]$"));
+        QStringLiteral("^(?:(?:本年|上年)?累计(?:金额|数)?|本期|上期)[(]([^()]+)[)]$"));
     static const QRegularExpression span(QStringLiteral(
         "^((?:19|20)[0-9]{2})(?:年([0-9]{1,2})月?[-—–~至到]([0-9]{1,2})月|[.]([0-9]{1,2})[-—–~]([0-9]{1,2}))"
-        "(?:累计(?:金额|数)?)?(?:[(][^()]*元[^()]*[)])?$"));
+        "(?:累计(?:金额|数)?|[(](?:本年|上年)?累计(?:金额|数)?[)])?(?:[(][^()]*元[^()]*[)])?$"));
     const QRegularExpressionMatch inner = wrapped.match(words);
     const QRegularExpressionMatch match = span.match(inner.hasMatch() ? inner.captured(1) : words);
     if (!match.hasMatch())
@@ -386,10 +387,11 @@ QDate DateOnlyHeading(const QString &text, bool *monthAlone)
         *monthAlone = false;
     // A year and month (2024-12, 2024/12, 2024年12月) dates the month's end.
     // 2024.12 is none: an amount of two decimals reads so.
+    // A site writes the report after the day: 2024-12-31(年报).
     static const QRegularExpression dated(QStringLiteral(
         "^((?:19|20)[0-9]{2})(?:年([0-9]{1,2})月([0-9]{1,2})日|([-/.])([0-9]{1,2})\\4([0-9]{1,2})|(年度|年末)"
         "|[-/]([0-9]{1,2})|年([0-9]{1,2})月)"
-        "(?:[(][^()]*元[^()]*[)])?$"));
+        "(?:[(](?:年报|中报|半年报|一季报|三季报)[)])?(?:[(][^()]*元[^()]*[)])?$"));
     // A Western order (12/31/2024, 31/12/2024) dates its column only where
     // the day tells itself from the month: 06/05/2024 is no day known.
     static const QRegularExpression western(

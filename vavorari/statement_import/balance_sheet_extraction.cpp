@@ -34,7 +34,7 @@ const QStringList &ClosingWords()
     static const QStringList words = {
         QStringLiteral("期末"), QStringLiteral("本期"),   QStringLiteral("年末"),   QStringLiteral("月末"),
         QStringLiteral("季末"), QStringLiteral("半年末"), QStringLiteral("报告期"), QStringLiteral("当期"),
-        QStringLiteral("年终"), QStringLiteral("年度"),
+        QStringLiteral("年终"), QStringLiteral("年度"),   QStringLiteral("本报告期"),
     };
     return words;
 }
@@ -261,8 +261,9 @@ bool MarkDatedColumns(const WorkbookSheet &sheet, int headerRow, ColumnPair *clo
 {
     QList<int> current;
     QList<int> comparison;
+    // A word dated by its bracket (上年累计(2023年1-12月)) is read by its date.
     const auto words = [](const QString &text) {
-        return IsClosingHeading(text) || StartsWithAny(text, OpeningWords());
+        return (IsClosingHeading(text) || StartsWithAny(text, OpeningWords())) && !ColumnHeadingDate(text).isValid();
     };
     const DatedHeadings read = ReadDatedHeadingRow(sheet, headerRow, &current, &comparison, words, older);
     for (const int column : current)
@@ -781,6 +782,21 @@ bool ReadPeriodAndColumns(const BalanceSheetReading &in, FinancialStatementSet *
         AppendVavorariLog(kLogBalanceMissingClosing);
         *errorText = in.halves.OneSided() ? OneSidedColumnText(in, QStringLiteral("期末余额"))
                                           : StatementProblemMessage(kProblemNoClosingColumn);
+        return false;
+    }
+    // 上年同期 is the same day a year before: the opening balances at a
+    // year's end alone.
+    const QString opening = in.opening.first == kNone || in.headerRow == kNone
+                                ? QString()
+                                : StatementScanText(in.sheet, in.headerRow, in.opening.first);
+    if (opening.contains(QStringLiteral("同期")) && !(set->reportDate.isValid() && set->reportDate.month() == 12
+                                                    && set->reportDate.day() == 31)) {
+        *errorText = set->reportDate.isValid()
+                         ? QStringLiteral("资产负债表解析失败。金额列“%1”是上年同一日（%2）的余额，不是年初余额，请检查金额列的表头。")
+                               .arg(opening, set->reportDate.addYears(-1).toString(Qt::ISODate))
+                         : QStringLiteral("资产负债表解析失败。金额列“%1”是上年同一日的余额，报表未注明日期，无法确定它是否为年初余额，"
+                                          "请检查金额列的表头。")
+                               .arg(opening);
         return false;
     }
     const bool closingAlone = in.opening.first == kNone

@@ -1,5 +1,6 @@
 #include "vavorari/statement_import/income_period_columns.h"
 
+#include "vavorari/import/text_box.h"
 #include "vavorari/statement_import/statement_header_text.h"
 
 #include <QList>
@@ -93,8 +94,10 @@ HeadingSpan CellHeadingSpan(const QString &heading)
     const HeadingSpan span = HeadingSpanOfWords(heading);
     if (span != HeadingSpan::None)
         return span;
+    // A span's words after it (2023年1-12月(上年累计)) say whose year it is.
     if (heading.contains(QStringLiteral("累计")))
-        return IsPriorWord(heading) ? HeadingSpan::PriorYearToDate : HeadingSpan::YearToDate;
+        return IsPriorWord(heading) || heading.contains(QStringLiteral("上年累计")) ? HeadingSpan::PriorYearToDate
+                                                                                : HeadingSpan::YearToDate;
     if (StartsWithAny(heading, {"本月", "本期", "当月", "本次", "当季", "本季"}))
         return HeadingSpan::ThisPeriod;
     if (IsPriorWord(heading))
@@ -167,5 +170,18 @@ PeriodColumns ReadPeriodColumns(const QVector<QString> &headings, const std::fun
     }
     if (priorYearToDate.isEmpty() && thisPeriod.size() == 1 && priorPeriod.size() == 1)
         read = {PeriodColumnsReading::PeriodPair, thisPeriod.first(), priorPeriod.first(), {}, {}};
+    if (priorYearToDate.isEmpty() && thisPeriod.size() == 1 && priorPeriod.size() > 1) {
+        // A site's years before (本期(2024年1-12月) | 上期(2023年1-12月) |
+        // 上期(2022年1-12月)…): the one of the same months a year before.
+        const QString months = MonthSpanHeadingWords(headings.at(thisPeriod.first()));
+        const QString before = months.isEmpty() ? QString()
+                                                : QString::number(months.leftRef(4).toInt() - 1) + months.mid(4);
+        for (const int column : qAsConst(priorPeriod)) {
+            if (!before.isEmpty() && MonthSpanHeadingWords(headings.at(column)) == before) {
+                read = {PeriodColumnsReading::PeriodPair, thisPeriod.first(), column, {}, {}};
+                break;
+            }
+        }
+    }
     return read;
 }

@@ -214,6 +214,21 @@ void TextBoxTest::DateHeadings_data()
     QTest::newRow("a span after 本年累计") << "本年累计(2024年1-12月)" << QDate(2024, 12, 31);
     QTest::newRow("a span after 上年累计, full-width") << "上年累计（2023年1-12月）" << QDate(2023, 12, 31);
     QTest::newRow("a span with its unit") << "2024年1-12月(万元)" << QDate(2024, 12, 31);
+    // A site's 本期 and 上期 dated by their brackets, the year to date's
+    // words after the span.
+    QTest::newRow("a span after 本期") << "本期(2024年1-12月)" << QDate(2024, 12, 31);
+    QTest::newRow("a span after 上期, full-width") << "上期（2023年1-12月）" << QDate(2023, 12, 31);
+    QTest::newRow("a span before 本年累计") << "2024年1-12月(本年累计)" << QDate(2024, 12, 31);
+    QTest::newRow("a span before 上年累计") << "2023年1-6月（上年累计）" << QDate(2023, 6, 30);
+    QTest::newRow("a span before 累计 and its unit") << "2024年1-12月(累计)(万元)" << QDate(2024, 12, 31);
+    QTest::newRow("a span before other words") << "2024年1-12月(调整后)" << QDate();
+    QTest::newRow("a span after 本期, unclosed") << "本期(2024年1-12月" << QDate();
+    QTest::newRow("a span after 本期's words") << "本期发生(2024年1-12月)" << QDate();
+    // A day with its report after it.
+    QTest::newRow("a day's annual report") << "2024-12-31(年报)" << QDate(2024, 12, 31);
+    QTest::newRow("a day's half-year report") << "2024-06-30（中报）" << QDate(2024, 6, 30);
+    QTest::newRow("a day's report and its unit") << "2024-12-31(年报)(万元)" << QDate(2024, 12, 31);
+    QTest::newRow("a day's other remark") << "2024-12-31(审定)" << QDate();
     QTest::newRow("a span past the year") << "2024年1-13月" << QDate();
     QTest::newRow("a span backwards") << "2024年12-1月" << QDate();
     QTest::newRow("a span from month 0") << "2024年0-12月" << QDate();

@@ -512,6 +512,11 @@ void StatementHeaderTextTest::YearAloneHeadings_data()
     QTest::newRow("the year's months to date") << "2024年1-12月累计" << 2024 << end << "2024-12-31" << "2024年度";
     QTest::newRow("the year's months after 本年累计") << "本年累计(2024年1-12月)" << 2024 << end << "2024-12-31"
                                                    << "2024年度";
+    QTest::newRow("the year's months after 本期") << "本期(2024年1-12月)" << 2024 << end << "2024-12-31" << "2024年度";
+    QTest::newRow("the year's months before 上年累计") << "2023年1-12月(上年累计)" << 2023 << QDate(2023, 12, 31)
+                                                    << "2023-12-31" << "2023年度";
+    QTest::newRow("a year's end and its report") << "2024-12-31(年报)" << 0 << end << "2024-12-31(年报)"
+                                                << "2024-12-31(年报)";
     QTest::newRow("half a year's months") << "2024年1-6月" << 0 << QDate(2024, 6, 30) << "2024年1-6月" << "2024年1-6月";
     QTest::newRow("the months from February") << "2024年2-12月" << 0 << end << "2024年2-12月" << "2024年2-12月";
     QTest::newRow("months past the year") << "2024年1-13月" << 0 << QDate() << "2024年1-13月" << "2024年1-13月";

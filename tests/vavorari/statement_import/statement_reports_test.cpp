@@ -153,6 +153,8 @@ private slots:
     void SpansOfMonthsRead();
     void SpansOfNoPeriodRefused_data();
     void SpansOfNoPeriodRefused();
+    void PeriodWordsDatedAbove_data();
+    void PeriodWordsDatedAbove();
     void SeveralPeriodsUnderTheItemsLabelSaid_data();
     void SeveralPeriodsUnderTheItemsLabelSaid();
     void AmountsWritingTwoUnitsRefused();
@@ -190,7 +192,9 @@ QList<SiteForm> SiteForms()
             {"month", "%1-12", "2024-12", "2024-12"},         {"month-slash", "%1/12", "2024/12", "2024/12"},
             {"month-words", "%1年12月", "2024年12月", "2024年12月"}, {"month-unit", "%1-12(万元)", "2024-12(万元)", "2024-12(万元)"},
             {"fy-short", "FY%y", "2024-12-31", "2024年度"},   {"fy-actual", "FY%1A", "2024-12-31", "2024年度"},
-            {"year-end", "%1年末", "2024年末", "2024年末"},     {"month-first", "12/31/%1", "12/31/2024", "12/31/2024"}};
+            {"year-end", "%1年末", "2024年末", "2024年末"},     {"month-first", "12/31/%1", "12/31/2024", "12/31/2024"},
+            {"year-report", "%1年报", "2024年报", "2024年报"},  {"year-annual", "%1年度", "2024-12-31", "2024年度"},
+            {"day-report", "%1-12-31(年报)", "2024-12-31(年报)", "2024-12-31(年报)"}};
 }
 
 // A terminal's quarter or half of each year, against the year before's.
@@ -222,6 +226,13 @@ QList<SpanForm> SpanForms()
             {"span-months", "2024-12-31", "2024年度", 12},  {"span-wave", "2024-12-31", "2024年度", 12},
             {"span-dot", "2024-12-31", "2024年度", 12},     {"span-total", "2024-12-31", "2024年度", 12},
             {"span-half", "2024年1-6月", "2024年1-6月", 6}, {"span-nine", "2024年1-9月", "2024年1-9月", 9}};
+}
+
+// A site's words dated by a span in brackets, the years before's their
+// own (上年累计(…), 上期(…)): read by the span's dates.
+QList<const char *> WordedSpanForms()
+{
+    return {"span-ytd", "span-period", "span-after"};
 }
 
 QString SiteHead(const char *pattern, int year)
@@ -563,6 +574,30 @@ void StatementReportsTest::SpansOfMonthsRead_data()
             QTest::newRow(qPrintable(file)) << file << day.toString(Qt::ISODate) << current << day;
         }
     }
+    // Wrapped in their cells over two or three lines, LibreOffice's print.
+    for (const auto &form : SpanForms()) {
+        const QDate month(2024, form.month, 1);
+        const QDate day(2024, form.month, month.daysInMonth());
+        for (const char *file : {"site-%1-two-wrapped.pdf", "site-%1-item-five-wrapped.pdf"}) {
+            const QString name = QString::fromLatin1(file).arg(QLatin1String(form.name));
+            // 2024.1-12 over the five's narrow columns prints as an amount would.
+            if (name != QLatin1String("site-span-dot-item-five-wrapped.pdf"))
+                QTest::newRow(qPrintable(name)) << name << QString::fromUtf8(form.closing)
+                                                << QString::fromUtf8(form.current) << QDate(day);
+        }
+    }
+    const QDate yearEnd(2024, 12, 31);
+    for (const char *form : WordedSpanForms()) {
+        for (const char *file : {"site-%1-two.xlsx", "site-%1-two.xls", "site-%1-item-two.xlsx", "site-%1-item-two.xls",
+                                 "site-%1-item-five.xlsx", "site-%1-item-five.xls", "site-%1-two-wrapped.pdf",
+                                 "site-%1-item-five-wrapped.pdf", "drawn-site-%1.pdf", "span-income-%1.xlsx",
+                                 "span-income-%1.xls", "drawn-span-income-%1.pdf"}) {
+            const QString name = QString::fromLatin1(file).arg(QLatin1String(form));
+            // The year to date's own income statement alone is read above.
+            if (!name.startsWith(QLatin1String("span-income-span-ytd")))
+                QTest::newRow(qPrintable(name)) << name << "2024-12-31" << "2024年度" << yearEnd;
+        }
+    }
     QTest::newRow("drawn-site-span.pdf") << "drawn-site-span.pdf" << "2024-12-31" << "2024年度" << QDate(2024, 12, 31);
     QTest::newRow("drawn-site-span-half.pdf")
         << "drawn-site-span-half.pdf" << "2024年1-6月" << "2024年1-6月" << QDate(2024, 6, 30);
@@ -625,6 +660,49 @@ void StatementReportsTest::SpansOfNoPeriodRefused()
     QString error;
     QVERIFY(!ImportFinancialStatements({Path(file)}, &sets, &error, &reader));
     QCOMPARE(error, message);
+}
+
+void StatementReportsTest::PeriodWordsDatedAbove_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("refusal");  // empty where it reads
+    const QString half = QStringLiteral(
+        "资产负债表解析失败。金额列“上年同期”是上年同一日（2023-06-30）的余额，不是年初余额，请检查金额列的表头。");
+    const QString undated = QStringLiteral("资产负债表解析失败。金额列“上年同期”是上年同一日的余额，报表未注明日期，"
+                                           "无法确定它是否为年初余额，请检查金额列的表头。");
+    for (const char *kind : {"xlsx", "xls", "pdf"}) {
+        QTest::addRow("at a year's end, .%s", kind) << QStringLiteral("period-words.%1").arg(QLatin1String(kind)) << QString();
+        QTest::addRow("at a half year's end, .%s", kind)
+            << QStringLiteral("period-words-half.%1").arg(QLatin1String(kind)) << half;
+        QTest::addRow("undated, .%s", kind) << QStringLiteral("period-words-undated.%1").arg(QLatin1String(kind))
+                                             << undated;
+    }
+    QTest::newRow("drawn by a program") << "drawn-period-words.pdf" << QString();
+}
+
+// A site's 本报告期 | 上年同期 under a date line: the balance sheet's 上年同期
+// is its opening balances at a year's end alone; another day's, or none
+// given, refused saying so.
+void StatementReportsTest::PeriodWordsDatedAbove()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, refusal);
+    BusinessWorkbookReader reader;
+    QList<FinancialStatementSet> sets;
+    QString error;
+    const bool read = ImportFinancialStatements({Path(file)}, &sets, &error, &reader);
+    if (!refusal.isEmpty()) {
+        QVERIFY(!read);
+        QCOMPARE(error, refusal);
+        return;
+    }
+    QVERIFY2(read, qPrintable(error));
+    QCOMPARE(sets.size(), 1);
+    const FinancialStatementSet &set = sets.first();
+    QCOMPARE(set.reportDate, QDate(2024, 12, 31));
+    QCOMPARE(set.figures.periodStart, QDate(2024, 1, 1));
+    QCOMPARE(set.figures.periodEnd, QDate(2024, 12, 31));
+    VerifySiteFigures(set, QStringLiteral("货币资金(万元)"));
 }
 
 void StatementReportsTest::SeveralPeriodsUnderTheItemsLabelSaid_data()

@@ -82,12 +82,18 @@ Usage: make_period_exports.py <folder>
                          span-half (2024年1-6月), span-nine (2024年1-9月),
                          span-dot (2024.1-12), span-total (2024年1-12月累计),
                          span-ytd (本年累计(2024年1-12月), the years before
-                         上年累计(…)), each year's
+                         上年累计(…)), span-period (本期(2024年1-12月), the years
+                         before 上期(…)), span-after (2024年1-12月(本年累计)),
+                         year-report (2024年报), year-annual (2024年度),
+                         day-report (2024-12-31(年报)), each year's
                          against the year before's; <shape> two (报告日期 |
                          the form of 2024 | of 2023), item-two (项目 | …),
                          five (报告日期 | 2024 … 2020) and item-five (项目 |
                          …), names suffixed (万元); the .xls LibreOffice's
-                         conversion, the .pdf its print (two and item-five)
+                         conversion, the .pdf its print (two and item-five),
+                         -two-wrapped.pdf and -item-five-wrapped.pdf the
+                         print with the headings wrapped in their cells (the
+                         five's narrower, over up to three lines)
   site-estimates.xlsx/.xls/.pdf, site-estimates-dates.xlsx/.xls
                          both under 项目 (and 报告日期) | 2026E | 2025E |
                          2024A | 2023A, a broker's forecasts first
@@ -99,7 +105,8 @@ Usage: make_period_exports.py <folder>
                          site-estimates drawn by ReportLab
   drawn-site-<form>.pdf  both under 项目 | 2024… | 2023… drawn by ReportLab
                          (actual, fy, month, fy-short, month-first, quarter,
-                         span, span-dash, span-half)
+                         span, span-dash, span-half, span-ytd, span-period,
+                         span-after, year-report, year-annual, day-report)
   span-income-<form>.xlsx/.xls/.pdf, drawn-span-income-<form>.pdf
                          the income statement alone under a span of months,
                          the balance sheet under the span's year-ends
@@ -108,6 +115,12 @@ Usage: make_period_exports.py <folder>
   company-span.xlsx/.xls/.pdf
                          a company's own statements, 2024年1-12月 above the
                          income statement's 本期金额 | 上期金额
+  period-words.xlsx/.xls/.pdf, drawn-period-words.pdf
+                         both under 项目 | 本报告期 | 上年同期, 报告日期：2024年
+                         12月31日 above the balance sheet, 报告期：2024年1-12月
+                         above the income statement; period-words-half the
+                         same of 2024年6月30日 and 2024年1-6月,
+                         period-words-undated with no date line
   <name>.xls/.pdf        both by xlwt, its file's name in each page's footer,
                          and LibreOffice's print of it: FOOTED_TWO under
                          报告日期 | 2024-12-31 | 2023-12-31, FOOTED_FIVE under
@@ -124,6 +137,7 @@ import openpyxl
 from openpyxl.styles import Alignment
 import xlwt
 from reportlab.lib.pagesizes import A4
+from reportlab.pdfbase import pdfmetrics
 from reportlab.pdfgen import canvas
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "support", "layouts"))
@@ -299,6 +313,12 @@ def draw_two_periods(path, font, label, heads):
     draw_periods(path, font, label, heads, (balance_rows(2), income_rows(2)))
 
 
+def column_step(font, heads):
+    """The columns' distance: 90 points, or the longest heading's width and
+    a gap, as a program sets its columns apart."""
+    return max([90] + [pdfmetrics.stringWidth(head, font, 9) + 16 for head in heads])
+
+
 def draw_periods(path, font, label, heads, parts):
     """A program's drawing of the statements' rows in parts, a page each:
     label over the names, heads over the amounts."""
@@ -306,15 +326,22 @@ def draw_periods(path, font, label, heads, parts):
 
 
 def draw_pages(path, font, label, pages):
-    """draw_periods with each page's own heads: pages is (heads, rows) a page."""
+    """draw_periods with each page's own heads: pages is (heads, rows) a page,
+    or (heads, rows, a date line above the table)."""
     c = canvas.Canvas(path, pagesize=A4)
-    for heads, rows in pages:
+    for page in pages:
+        heads, rows = page[:2]
+        step = column_step(font, heads)
         y = 800
+        if len(page) > 2:
+            # A date line above the table.
+            c.setFont(font, 9)
+            c.drawString(40, y + 15, page[2])
         for line, values in [(label, heads)] + rows:
             c.setFont(font, 9)
             c.drawString(40, y, line)
             for column, value in enumerate(values or []):
-                c.drawRightString(320 + column * 90, y, value if isinstance(value, str) else "%.2f" % value)
+                c.drawRightString(320 + column * step, y, value if isinstance(value, str) else "%.2f" % value)
             y -= 15
         c.showPage()
     c.save()
@@ -403,15 +430,17 @@ SITE_FORMS = [("actual", "%dA"), ("fy", "FY%d"), ("month", "%d-12"), ("month-sla
               ("quarter", "%dQ3"), ("quarter-spaced", "%d Q3"), ("half", "%dH1"), ("quarters-words", "%d年前三季度"),
               ("span", "%d年1-12月"), ("span-dash", "%d年1—12月"), ("span-months", "%d年1月-12月"),
               ("span-wave", "%d年1～12月"), ("span-half", "%d年1-6月"), ("span-nine", "%d年1-9月"),
-              ("span-dot", "%d.1-12"), ("span-total", "%d年1-12月累计"), ("span-ytd", "本年累计(%d年1-12月)")]
+              ("span-dot", "%d.1-12"), ("span-total", "%d年1-12月累计"), ("span-ytd", "本年累计(%d年1-12月)"),
+              ("span-period", "本期(%d年1-12月)"), ("span-after", "%d年1-12月(本年累计)"), ("year-report", "%d年报"),
+              ("year-annual", "%d年度"), ("day-report", "%d-12-31(年报)")]
 # Spans of months a statement's heading cannot mean: refused, never read.
 BAD_SPANS = [("span-past", "%d年1-13月"), ("span-backward", "%d年12-1月"), ("span-month", "%d年13月")]
 
 
 def site_head(pattern, year):
-    # A terminal heads the years before its latest 上年累计(…).
-    if pattern.startswith("本年累计") and year < 2024:
-        pattern = "上" + pattern[1:]
+    # A terminal heads the years before its latest 上年累计(…), 上期(…).
+    if year < 2024:
+        pattern = pattern.replace("本年累计", "上年累计").replace("本期(", "上期(")
     return pattern.replace("%y", "%02d" % (year % 100)) if "%y" in pattern else pattern % year
 
 
@@ -422,7 +451,7 @@ def site_exports(folder):
     sources = []
     prints = []
     with tempfile.TemporaryDirectory() as work:
-        def save(name, label, heads, printed):
+        def save(name, label, heads, printed, wrapped=False):
             rows = estimate_rows(heads)
             workbook = openpyxl.Workbook()
             workbook.remove(workbook.active)
@@ -431,20 +460,31 @@ def site_exports(folder):
                 write_sheet(ws, label, heads, part)
                 ws.column_dimensions["A"].width = 36
                 for cell in ws[1][1:]:
-                    ws.column_dimensions[cell.column_letter].width = 14
+                    # Wrapped, five periods' columns narrower: three lines.
+                    ws.column_dimensions[cell.column_letter].width = 9 if wrapped and len(heads) > 2 else 14
+                    if wrapped:
+                        cell.alignment = Alignment(wrap_text=True)
+                if wrapped:
+                    ws.row_dimensions[1].height = 45 if len(heads) > 2 else 30
                 ws.sheet_properties.pageSetUpPr.fitToPage = True
                 ws.page_setup.fitToWidth = 1
                 ws.page_setup.fitToHeight = 0
-            workbook.save(os.path.join(folder, name + ".xlsx"))
-            sources.append(os.path.join(folder, name + ".xlsx"))
+            # A heading wrapped in its cell is printed alone, its sheet left out.
+            path = os.path.join(work if wrapped else folder, name + ".xlsx")
+            workbook.save(path)
+            if not wrapped:
+                sources.append(path)
             if printed:
-                prints.append(os.path.join(folder, name + ".xlsx"))
+                prints.append(path)
 
         for form, pattern in SITE_FORMS:
             for shape, label, count in [("two", "报告日期", 2), ("item-two", "项目", 2), ("five", "报告日期", 5),
                                         ("item-five", "项目", 5)]:
                 save("site-%s-%s" % (form, shape), label, [site_head(pattern, 2024 - k) for k in range(count)],
                      shape in ("two", "item-five"))
+                if shape in ("two", "item-five"):
+                    save("site-%s-%s-wrapped" % (form, shape), label,
+                         [site_head(pattern, 2024 - k) for k in range(count)], True, True)
         estimates = ["2026E", "2025E", "2024A", "2023A"]
         save("site-estimates", "项目", estimates, True)
         save("site-estimates-dates", "报告日期", estimates, False)
@@ -457,7 +497,9 @@ def site_exports(folder):
         layouts.soffice("pdf", prints, folder)
     font = layouts.cid_font()
     for form, pattern in SITE_FORMS[:3] + [f for f in SITE_FORMS if f[0] in ("fy-short", "month-first", "quarter", "span",
-                                                                             "span-dash", "span-half")]:
+                                                                             "span-dash", "span-half", "span-ytd",
+                                                                             "span-period", "span-after", "year-report",
+                                                                             "year-annual", "day-report")]:
         draw_two_periods(os.path.join(folder, "drawn-site-%s.pdf" % form), font, "项目",
                          [site_head(pattern, 2024), site_head(pattern, 2023)])
     draw_periods(os.path.join(folder, "drawn-site-estimates.pdf"), font, "项目", estimates, estimate_rows(estimates))
@@ -474,7 +516,7 @@ def span_exports(folder):
     under 2024年12月31日, 项目 | 本期金额 | 上期金额 under 2024年1-12月)."""
     sources = []
     ends = {"span": (12, 31), "span-half": (6, 30), "span-nine": (9, 30), "span-months": (12, 31),
-            "span-ytd": (12, 31)}
+            "span-ytd": (12, 31), "span-period": (12, 31), "span-after": (12, 31)}
     forms = dict(SITE_FORMS)
     with tempfile.TemporaryDirectory() as work:
         def save(name, sheets):
@@ -514,17 +556,29 @@ def span_exports(folder):
                                + table("项目", ["期末余额", "年初余额"], balance)),
                               ("利润表", [["利润表"], [company, "2024年1-12月", "单位：元"]]
                                + table("项目", ["本期金额", "上期金额"], income))])
+        # A data site's two periods under 本报告期 | 上年同期, dated by a line
+        # above: at a year's end, at a half year's (上年同期 no opening
+        # balance then) and undated.
+        for name, day, months in [("period-words", "2024年12月31日", "2024年1-12月"),
+                                  ("period-words-half", "2024年6月30日", "2024年1-6月"), ("period-words-undated", None, None)]:
+            save(name, [("资产负债表", ([["报告日期：" + day]] if day else [])
+                         + table("项目", ["本报告期", "上年同期"], balance_rows(2))),
+                        ("利润表", ([["报告期：" + months]] if months else [])
+                         + table("项目", ["本报告期", "上年同期"], income_rows(2)))])
         layouts.soffice("xls", sources, work)
         for source in sources:
             name = os.path.splitext(os.path.basename(source))[0] + ".xls"
             shutil.move(os.path.join(work, name), os.path.join(folder, name))
         layouts.soffice("pdf", [s for s in sources if not os.path.basename(s).startswith("bad-")], folder)
     font = layouts.cid_font()
-    for form in ("span", "span-half"):
+    for form in ("span", "span-half", "span-ytd", "span-period", "span-after"):
         month, day = ends[form]
         draw_pages(os.path.join(folder, "drawn-span-income-%s.pdf" % form), font, "报告日期",
                    [(["%d-%02d-%02d" % (year, month, day) for year in (2024, 2023)], balance_rows(2)),
                     ([site_head(forms[form], year) for year in (2024, 2023)], income_rows(2))])
+    draw_pages(os.path.join(folder, "drawn-period-words.pdf"), font, "项目",
+               [(["本报告期", "上年同期"], balance_rows(2), "报告日期：2024年12月31日"),
+                (["本报告期", "上年同期"], income_rows(2), "报告期：2024年1-12月")])
 
 
 # Exports written by xlwt, whose every sheet carries its header and footer
