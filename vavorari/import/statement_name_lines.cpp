@@ -422,6 +422,14 @@ bool GoesOnWithTheName(const QString &upper, const QString &lower)
 
 bool SideHoldsAmounts(const TextRow &row, int c, const StatementHeader &header);
 
+// Whether a name ends in the remark the forms end a line's name with, its
+// bracket closed: （损失以“－”号填列）, (亏损总额以"-"号填列).
+bool EndsWithFillingRemark(const QString &name)
+{
+    static const QRegularExpression remark(QStringLiteral("号填列[）)]$"));
+    return remark.match(name).hasMatch() && OpenBrackets(name) <= 0;
+}
+
 // Whether a line begins with a glyph and a mark no line begins with (税、
 // under 城镇土地使用税、房产税、车船): a print keeps the mark with the glyph
 // before it, so the line above ends short of its cell though it goes on.
@@ -489,6 +497,7 @@ QVector<int> CellLineRows(const QList<TextRow> &rows, double headerLine, const Q
         int upper = -1;
         ColumnText above;
         QVector<int> back(rows.size(), -1);  // the line each line of the column goes on from
+        QVector<QString> nameSoFar(rows.size());  // each line's name down to it, in the column
         for (int r = 0; r < rows.size(); ++r) {
             if (rows.at(r).centre >= headerLine)
                 continue;
@@ -504,7 +513,11 @@ QVector<int> CellLineRows(const QList<TextRow> &rows, double headerLine, const Q
                                && (in.text.endsWith(QChar(0xFF1A)) || in.text.endsWith(QLatin1Char(':')));
             // A remark whole on its line ((或股本)) ends its name: the line
             // under it begins the next, unless it is a total's last word.
-            const bool closed = IsWholeRemark(upperText) && !GoesOnWithTheName(upperText, in.text);
+            // Nor goes on a name its remark (（损失以“－”号填列）) ended: the
+            // forms set it last, the line under it begins the next name
+            // (资产减值 under 信用减值损失… over a narrow cell's lines).
+            const bool ended = upper >= 0 && EndsWithFillingRemark(nameSoFar.at(upper));
+            const bool closed = (IsWholeRemark(upperText) || ended) && !GoesOnWithTheName(upperText, in.text);
             if (upper >= 0 && !heading && !group && !closed && !(amounts.at(upper) && amounts.at(r)) && (amounts.at(r) ? above.alone : in.alone)
                 && !StartsALine(in.text) && StartsUnder(in.first, above.first)) {
                 // Measured between the names' lines: a row's amounts may
@@ -568,6 +581,7 @@ QVector<int> CellLineRows(const QList<TextRow> &rows, double headerLine, const Q
                     back[r] = upper;
                 }
             }
+            nameSoFar[r] = (back.at(r) >= 0 ? nameSoFar.at(back.at(r)) : QString()) + RemoveWhitespace(in.text);
             upper = r;
             above = in;
         }

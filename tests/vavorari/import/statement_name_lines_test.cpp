@@ -185,6 +185,8 @@ private slots:
     void MarksOfANameOnARowOfTheirOwn();
     void NamesTheFormsTell_data();
     void NamesTheFormsTell();
+    void ARemarkEndsItsName_data();
+    void ARemarkEndsItsName();
     void NilLinesStandWhole_data();
     void NilLinesStandWhole();
     void ClosingRestsBesideTheNextName_data();
@@ -665,6 +667,111 @@ QList<TextBox> OneSidedPage(const QList<PrintedLine> &lines)
 
 }   // namespace
 
+namespace {
+
+// A piece the worker gave with the runs it split it into.
+TextBox Parted(TextBox box, const QList<TextBox> &parts)
+{
+    box.parts = parts;
+    return box;
+}
+
+// An income statement printed from a web page by Chromium, its name column
+// 2 cm wide: each remark's name over four lines, its amounts centred
+// between the second and the third, the next name's first line as near
+// the remark's last as its own lines stand (the worker's boxes, the
+// heading row of the statement's page set over them).
+QList<TextBox> WebRemarksPage(bool serif)
+{
+    if (!serif)
+        return {
+        Box(QStringLiteral("项目"), 43.7, 306.9, 65.7, 317.7),
+        Box(QStringLiteral("本期金额"), 107.2, 306.8, 154.7, 318.3),
+        Box(QStringLiteral("上期金额"), 456.4, 306.8, 503.6, 318.3)
+,
+        Box(QStringLiteral("公允价值"), 44.1, 282.7, 91.0, 293.9),
+        Box(QStringLiteral("变动收益"), 44.1, 264.7, 91.0, 275.9),
+        Parted(Box(QStringLiteral("（损失以"), 51.8, 246.6, 91.1, 258.0), {Box(QStringLiteral("（"), 51.8, 246.6, 54.9, 258.0), Box(QStringLiteral("损失以"), 55.8, 246.7, 91.1, 257.8)}),
+        Box(QStringLiteral("336"), 389.5, 247.6, 408.6, 256.4),
+        Box(QStringLiteral("614"), 413.1, 247.6, 432.1, 256.4),
+        Box(QStringLiteral("01"), 436.4, 247.6, 448.3, 256.4),
+        Box(QStringLiteral("311"), 738.4, 247.6, 757.2, 256.4),
+        Box(QStringLiteral("508"), 761.7, 247.6, 780.8, 256.4),
+        Box(QStringLiteral("77"), 785.3, 247.7, 797.4, 256.3),
+        Box(QStringLiteral(","), 409.7, 245.4, 411.8, 249.2),
+        Box(QStringLiteral("."), 433.3, 247.6, 434.9, 249.2),
+        Box(QStringLiteral(","), 758.7, 245.4, 760.7, 249.2),
+        Box(QStringLiteral("."), 782.2, 247.6, 783.8, 249.2),
+        Box(QStringLiteral("“"), 51.0, 236.5, 55.1, 239.9),
+        Box(QStringLiteral("”"), 67.9, 236.4, 72.0, 239.8),
+        Box(QStringLiteral("号"), 80.3, 228.8, 90.7, 239.3),
+        Box(QStringLiteral("－"), 57.1, 233.8, 65.9, 234.6),
+        Parted(Box(QStringLiteral("填列）"), 43.9, 210.6, 71.2, 222.0), {Box(QStringLiteral("填列"), 43.9, 210.7, 66.6, 221.8), Box(QStringLiteral("）"), 68.1, 210.6, 71.2, 222.0)}),
+        Box(QStringLiteral("信用减值"), 43.9, 188.9, 91.0, 200.0),
+        Parted(Box(QStringLiteral("损失（损"), 43.8, 170.8, 91.1, 182.2), {Box(QStringLiteral("损失"), 43.8, 171.0, 67.2, 182.0), Box(QStringLiteral("（"), 75.8, 170.8, 78.9, 182.2), Box(QStringLiteral("损"), 79.8, 171.0, 91.1, 182.0)}),
+        Box(QStringLiteral("(478,831.63)"), 382.1, 160.6, 448.0, 172.8),
+        Box(QStringLiteral("(425,879.89)"), 731.0, 160.6, 796.9, 172.8),
+        Box(QStringLiteral("失以"), 44.0, 152.9, 67.1, 164.0),
+        Box(QStringLiteral("“"), 75.0, 160.7, 79.1, 164.1),
+        Box(QStringLiteral("”"), 91.9, 160.7, 96.0, 164.1),
+        Box(QStringLiteral("－"), 81.1, 158.1, 89.9, 158.9),
+        Parted(Box(QStringLiteral("号填列）"), 44.3, 134.8, 83.2, 146.2), {Box(QStringLiteral("号填列"), 44.3, 134.9, 78.6, 146.0), Box(QStringLiteral("）"), 80.1, 134.8, 83.2, 146.2)}),
+        Box(QStringLiteral("资产减值"), 44.1, 113.2, 91.0, 124.3),
+        Parted(Box(QStringLiteral("损失（损"), 43.8, 95.1, 91.1, 106.5), {Box(QStringLiteral("损失"), 43.8, 95.2, 67.2, 106.3), Box(QStringLiteral("（"), 75.8, 95.1, 78.9, 106.5), Box(QStringLiteral("损"), 79.8, 95.2, 91.1, 106.3)}),
+        Box(QStringLiteral("(288,533.29)"), 382.1, 84.9, 448.0, 97.0),
+        Box(QStringLiteral("(260,402.66)"), 731.0, 84.9, 796.9, 97.0),
+        Box(QStringLiteral("失以"), 44.0, 77.2, 67.1, 88.3),
+        Box(QStringLiteral("“"), 75.0, 85.0, 79.1, 88.4),
+        Box(QStringLiteral("”"), 91.9, 84.9, 96.0, 88.3),
+        Box(QStringLiteral("－"), 81.1, 82.3, 89.9, 83.1),
+        Parted(Box(QStringLiteral("号填列）"), 44.3, 59.1, 83.2, 70.5), {Box(QStringLiteral("号填列"), 44.3, 59.2, 78.6, 70.3), Box(QStringLiteral("）"), 80.1, 59.1, 83.2, 70.5)})
+};
+    return {
+        Box(QStringLiteral("项目"), 43.1, 312.6, 65.3, 324.4),
+        Box(QStringLiteral("本期金额"), 105.7, 312.5, 154.0, 324.5),
+        Box(QStringLiteral("上期金额"), 455.4, 312.5, 503.6, 324.5)
+,
+        Box(QStringLiteral("公允价值"), 43.1, 295.8, 90.4, 307.3),
+        Box(QStringLiteral("变动收益"), 43.1, 278.9, 90.3, 290.1),
+        Parted(Box(QStringLiteral("（损失以"), 50.6, 261.2, 91.2, 272.9), {Box(QStringLiteral("（"), 50.6, 261.7, 54.0, 272.9), Box(QStringLiteral("损失以"), 55.2, 261.2, 91.2, 272.7)}),
+        Box(QStringLiteral("336"), 389.1, 262.5, 407.7, 271.3),
+        Box(QStringLiteral("614"), 412.8, 262.5, 431.7, 271.3),
+        Box(QStringLiteral("01"), 436.5, 262.5, 448.3, 271.3),
+        Box(QStringLiteral("311"), 738.8, 262.5, 757.1, 271.3),
+        Box(QStringLiteral("508"), 762.4, 262.5, 781.0, 271.3),
+        Box(QStringLiteral("77"), 786.2, 262.7, 798.0, 271.1),
+        Box(QStringLiteral(","), 409.1, 260.6, 411.0, 264.0),
+        Box(QStringLiteral("."), 433.2, 262.5, 434.7, 264.0),
+        Box(QStringLiteral(","), 758.7, 260.6, 760.6, 264.0),
+        Box(QStringLiteral("."), 782.9, 262.5, 784.3, 264.0),
+        Box(QStringLiteral("“"), 49.6, 252.3, 53.8, 255.7),
+        Box(QStringLiteral("”"), 67.7, 252.3, 71.9, 255.7),
+        Box(QStringLiteral("号"), 79.3, 244.5, 90.2, 255.4),
+        Box(QStringLiteral("－"), 56.2, 249.6, 65.3, 250.1),
+        Parted(Box(QStringLiteral("填列）"), 43.2, 226.7, 70.9, 238.4), {Box(QStringLiteral("填列"), 43.2, 226.7, 66.0, 238.3), Box(QStringLiteral("）"), 67.5, 227.2, 70.9, 238.4)}),
+        Box(QStringLiteral("信用减值"), 43.1, 206.8, 90.4, 218.1),
+        Parted(Box(QStringLiteral("损失（损"), 43.2, 189.5, 90.8, 200.9), {Box(QStringLiteral("损失"), 43.2, 189.5, 66.4, 200.7), Box(QStringLiteral("（"), 74.6, 189.7, 78.0, 200.9), Box(QStringLiteral("损"), 79.2, 189.5, 90.8, 200.7)}),
+        Box(QStringLiteral("(478,831.63)"), 380.9, 179.1, 448.0, 191.5),
+        Box(QStringLiteral("(425,879.89)"), 730.6, 179.1, 797.7, 191.5),
+        Box(QStringLiteral("“"), 73.6, 180.3, 77.8, 183.7),
+        Box(QStringLiteral("”"), 91.7, 180.3, 95.9, 183.7),
+        Box(QStringLiteral("失以"), 43.2, 171.9, 67.2, 183.5),
+        Box(QStringLiteral("－"), 80.2, 177.6, 89.3, 178.1),
+        Parted(Box(QStringLiteral("号填列）"), 43.3, 154.7, 82.9, 166.4), {Box(QStringLiteral("号填列"), 43.3, 154.7, 78.0, 166.3), Box(QStringLiteral("）"), 79.5, 155.2, 82.9, 166.4)}),
+        Box(QStringLiteral("资产减值"), 43.5, 134.6, 90.4, 146.2),
+        Parted(Box(QStringLiteral("损失（损"), 43.2, 117.5, 90.8, 128.9), {Box(QStringLiteral("损失"), 43.2, 117.5, 66.4, 128.7), Box(QStringLiteral("（"), 74.6, 117.7, 78.0, 128.9), Box(QStringLiteral("损"), 79.2, 117.5, 90.8, 128.7)}),
+        Box(QStringLiteral("(288,533.29)"), 380.9, 107.1, 448.0, 119.5),
+        Box(QStringLiteral("(260,402.66)"), 730.6, 107.1, 797.7, 119.5),
+        Box(QStringLiteral("“"), 73.6, 108.3, 77.8, 111.7),
+        Box(QStringLiteral("”"), 91.7, 108.3, 95.9, 111.7),
+        Box(QStringLiteral("失以"), 43.2, 99.9, 67.2, 111.5),
+        Box(QStringLiteral("－"), 80.2, 105.6, 89.3, 106.1),
+        Parted(Box(QStringLiteral("号填列）"), 43.3, 82.7, 82.9, 94.4), {Box(QStringLiteral("号填列"), 43.3, 82.7, 78.0, 94.3), Box(QStringLiteral("）"), 79.5, 83.2, 82.9, 94.4)})
+};
+}
+
+}   // namespace
+
 void StatementNameLinesTest::NamesTheFormsTell_data()
 {
     QTest::addColumn<QList<TextBox>>("page");
@@ -778,6 +885,42 @@ QList<TextBox> ConvertedSheetPage(const QList<ConvertedLine> &lines)
 }
 
 }   // namespace
+
+void StatementNameLinesTest::ARemarkEndsItsName_data()
+{
+    QTest::addColumn<bool>("serif");
+    QTest::newRow("sans 9 pt") << false;
+    QTest::newRow("serif 11 pt, no rules") << true;
+}
+
+// A name ends with its remark (（损失以“－”号填列）): the line under it,
+// though it stands as near, begins the next name.
+void StatementNameLinesTest::ARemarkEndsItsName()
+{
+    QFETCH(bool, serif);
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("利润表"), WebRemarksPage(serif), &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    // (Its quotes, set above the line, may come in another order.)
+    const auto named = [&sheet](const QString &name) {
+        static const QRegularExpression marks(QStringLiteral("[“”－]"));
+        for (int r = 0; r < sheet.LastRow(); ++r) {
+            if (QString(sheet.CellText(r, 0)).remove(marks) == name)
+                return r;
+        }
+        return -1;
+    };
+    const QStringList names{QStringLiteral("公允价值变动收益（损失以号填列）"), QStringLiteral("信用减值损失（损失以号填列）"),
+                            QStringLiteral("资产减值损失（损失以号填列）")};
+    const QList<double> figures{336614.01, -478831.63, -288533.29};
+    int previous = -1;
+    for (int k = 0; k < names.size(); ++k) {
+        const int row = named(names.at(k));
+        QVERIFY2(row > previous, qPrintable(names.at(k)));
+        QCOMPARE(sheet.CellNumber(row, 1), figures.at(k));
+        previous = row;
+    }
+}
 
 void StatementNameLinesTest::NilLinesStandWhole_data()
 {
