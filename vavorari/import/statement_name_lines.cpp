@@ -422,14 +422,6 @@ bool GoesOnWithTheName(const QString &upper, const QString &lower)
 
 bool SideHoldsAmounts(const TextRow &row, int c, const StatementHeader &header);
 
-// Whether a name ends in the remark the forms end a line's name with, its
-// bracket closed: （损失以“－”号填列）, (亏损总额以"-"号填列).
-bool EndsWithFillingRemark(const QString &name)
-{
-    static const QRegularExpression remark(QStringLiteral("号填列[）)]$"));
-    return remark.match(name).hasMatch() && OpenBrackets(name) <= 0;
-}
-
 // Whether a line begins with a glyph and a mark no line begins with (税、
 // under 城镇土地使用税、房产税、车船): a print keeps the mark with the glyph
 // before it, so the line above ends short of its cell though it goes on.
@@ -440,6 +432,12 @@ bool BeginsWithAKeptMark(const QString &text)
 }
 
 }   // namespace
+
+bool EndsItsName(const QString &name)
+{
+    static const QRegularExpression end(QStringLiteral("(?:号填列[）)]|合计|总计)$"));
+    return end.match(name).hasMatch() && OpenBrackets(name) <= 0;
+}
 
 bool StartsALine(const QString &text)
 {
@@ -513,10 +511,11 @@ QVector<int> CellLineRows(const QList<TextRow> &rows, double headerLine, const Q
                                && (in.text.endsWith(QChar(0xFF1A)) || in.text.endsWith(QLatin1Char(':')));
             // A remark whole on its line ((或股本)) ends its name: the line
             // under it begins the next, unless it is a total's last word.
-            // Nor goes on a name its remark (（损失以“－”号填列）) ended: the
-            // forms set it last, the line under it begins the next name
-            // (资产减值 under 信用减值损失… over a narrow cell's lines).
-            const bool ended = upper >= 0 && EndsWithFillingRemark(nameSoFar.at(upper));
+            // Nor goes on a name its remark (（损失以“－”号填列）) or a total's
+            // word ended: the forms set them last, the line under it begins
+            // the next name (资产减值 under 信用减值损失… over a narrow
+            // cell's lines; 所有者权 of a heading under 负债合计).
+            const bool ended = upper >= 0 && EndsItsName(nameSoFar.at(upper));
             const bool closed = (IsWholeRemark(upperText) || ended) && !GoesOnWithTheName(upperText, in.text);
             if (upper >= 0 && !heading && !group && !closed && !(amounts.at(upper) && amounts.at(r)) && (amounts.at(r) ? above.alone : in.alone)
                 && !StartsALine(in.text) && StartsUnder(in.first, above.first)) {

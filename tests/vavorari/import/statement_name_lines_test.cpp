@@ -187,6 +187,7 @@ private slots:
     void NamesTheFormsTell();
     void ARemarkEndsItsName_data();
     void ARemarkEndsItsName();
+    void ATotalEndsItsName();
     void NilLinesStandWhole_data();
     void NilLinesStandWhole();
     void ClosingRestsBesideTheNextName_data();
@@ -886,6 +887,145 @@ QList<TextBox> ConvertedSheetPage(const QList<ConvertedLine> &lines)
 
 }   // namespace
 
+namespace {
+
+// A two-sided balance sheet printed from a web page by Chromium, its name
+// columns 2 cm wide: 负债合计 beside 使用权资产 (wrapped over two lines),
+// the equity's heading over three lines under it, as near as a cell's lines
+// (the worker's boxes of 油气资产 to 实收资本 under the heading row of the
+// statement's first page).
+QList<TextBox> WebTotalOverHeadingPage()
+{
+    return {
+        Box(QStringLiteral("负债和所"), 424.6, 567.4, 471.8, 579.0),
+        Box(QStringLiteral("有者权益"), 424.4, 550.4, 472.0, 561.7),
+        Box(QStringLiteral("资产"), 44.0, 540.7, 67.1, 552.7),
+        Box(QStringLiteral("行次"), 107.1, 541.4, 130.8, 552.7),
+        Box(QStringLiteral("期末余额"), 153.1, 540.8, 201.4, 552.7),
+        Box(QStringLiteral("上年年末余额"), 288.8, 540.8, 361.0, 552.8),
+        Box(QStringLiteral("行次"), 487.7, 541.4, 511.4, 552.7),
+        Box(QStringLiteral("期末余额"), 533.7, 540.8, 582.0, 552.7),
+        Box(QStringLiteral("上年年末余额"), 669.4, 540.8, 741.6, 552.8),
+        Parted(Box(QStringLiteral("（或股东"), 431.8, 532.9, 472.7, 544.5), {Box(QStringLiteral("（"), 431.8, 533.1, 435.4, 544.4), Box(QStringLiteral("或股东"), 436.5, 532.9, 472.7, 544.5)}),
+        Parted(Box(QStringLiteral("权益）"), 424.4, 515.8, 452.4, 527.2), {Box(QStringLiteral("权益"), 424.4, 515.9, 448.0, 527.2), Box(QStringLiteral("）"), 448.8, 515.8, 452.4, 527.2)}),
+        Box(QStringLiteral("油气资产"), 44.0, 497.6, 91.0, 509.2),
+        Box(QStringLiteral("25"), 107.6, 498.8, 119.5, 507.6),
+        Box(QStringLiteral("351"), 221.7, 498.8, 240.1, 507.6),
+        Box(QStringLiteral("101"), 245.8, 498.8, 263.8, 507.6),
+        Box(QStringLiteral("05"), 269.1, 498.8, 281.1, 507.6),
+        Box(QStringLiteral("296"), 357.4, 498.7, 376.0, 507.6),
+        Box(QStringLiteral("766"), 381.1, 498.8, 399.7, 507.6),
+        Box(QStringLiteral("14"), 405.2, 499.0, 417.1, 507.5),
+        Box(QStringLiteral("59"), 488.0, 498.7, 500.1, 507.6),
+        Box(QStringLiteral("37"), 585.2, 498.8, 597.1, 507.6),
+        Box(QStringLiteral("732"), 602.4, 498.8, 620.9, 507.6),
+        Box(QStringLiteral("929"), 625.9, 498.7, 644.5, 507.6),
+        Box(QStringLiteral("22"), 649.7, 499.0, 661.7, 507.6),
+        Box(QStringLiteral("30"), 720.9, 498.8, 732.9, 507.6),
+        Box(QStringLiteral("607"), 738.0, 498.8, 756.5, 507.6),
+        Box(QStringLiteral("241"), 761.8, 499.0, 780.1, 507.6),
+        Box(QStringLiteral("68"), 785.4, 498.8, 797.4, 507.6),
+        Box(QStringLiteral(","), 241.7, 496.8, 243.6, 500.2),
+        Box(QStringLiteral("."), 265.8, 498.8, 267.3, 500.3),
+        Box(QStringLiteral(","), 377.3, 496.8, 379.2, 500.2),
+        Box(QStringLiteral("."), 401.5, 498.8, 402.9, 500.3),
+        Box(QStringLiteral("债合计"), 424.4, 488.8, 459.7, 500.1),
+        Box(QStringLiteral(","), 598.6, 496.8, 600.5, 500.2),
+        Box(QStringLiteral(","), 622.3, 496.8, 624.2, 500.2),
+        Box(QStringLiteral("."), 646.4, 498.8, 647.9, 500.3),
+        Box(QStringLiteral(","), 734.3, 496.8, 736.2, 500.2),
+        Box(QStringLiteral(","), 758.0, 496.8, 759.9, 500.2),
+        Box(QStringLiteral("."), 782.1, 498.8, 783.6, 500.3),
+        Box(QStringLiteral("使用权资"), 43.9, 467.6, 91.7, 479.1),
+        Box(QStringLiteral("负债合计"), 424.7, 459.5, 471.7, 470.9),
+        Box(QStringLiteral("26"), 107.6, 460.5, 119.5, 469.3),
+        Box(QStringLiteral("3"), 211.2, 460.5, 216.5, 469.3),
+        Box(QStringLiteral("173"), 222.2, 460.5, 240.2, 469.3),
+        Box(QStringLiteral("145"), 245.8, 460.5, 264.0, 469.3),
+        Box(QStringLiteral("10"), 269.5, 460.5, 281.1, 469.3),
+        Box(QStringLiteral("2"), 346.9, 460.7, 352.3, 469.3),
+        Box(QStringLiteral("620"), 357.4, 460.5, 376.0, 469.3),
+        Box(QStringLiteral("867"), 381.1, 460.5, 399.5, 469.3),
+        Box(QStringLiteral("28"), 404.8, 460.5, 416.7, 469.3),
+        Box(QStringLiteral("60"), 488.1, 460.5, 500.1, 469.3),
+        Box(QStringLiteral("108"), 579.1, 460.5, 597.2, 469.3),
+        Box(QStringLiteral("966"), 602.2, 460.5, 620.9, 469.3),
+        Box(QStringLiteral("394"), 626.0, 460.5, 645.0, 469.3),
+        Box(QStringLiteral("91"), 649.6, 460.5, 661.5, 469.3),
+        Box(QStringLiteral("89"), 721.0, 460.5, 732.9, 469.3),
+        Box(QStringLiteral("703"), 738.1, 460.5, 756.5, 469.3),
+        Box(QStringLiteral("302"), 761.7, 460.5, 780.3, 469.3),
+        Box(QStringLiteral("73"), 785.5, 460.5, 797.3, 469.3),
+        Box(QStringLiteral("产"), 43.9, 450.7, 55.0, 461.9),
+        Box(QStringLiteral(","), 218.0, 458.6, 219.9, 462.0),
+        Box(QStringLiteral(","), 241.7, 458.6, 243.6, 462.0),
+        Box(QStringLiteral("."), 265.8, 460.5, 267.3, 462.0),
+        Box(QStringLiteral(","), 353.6, 458.6, 355.6, 462.0),
+        Box(QStringLiteral(","), 377.3, 458.6, 379.2, 462.0),
+        Box(QStringLiteral("."), 401.5, 460.5, 402.9, 462.0),
+        Box(QStringLiteral(","), 598.6, 458.6, 600.5, 462.0),
+        Box(QStringLiteral(","), 622.3, 458.6, 624.2, 462.0),
+        Box(QStringLiteral("."), 646.4, 460.5, 647.9, 462.0),
+        Box(QStringLiteral(","), 734.3, 458.6, 736.2, 462.0),
+        Box(QStringLiteral(","), 758.0, 458.6, 759.9, 462.0),
+        Box(QStringLiteral("."), 782.1, 460.5, 783.6, 462.0),
+        Box(QStringLiteral("所有者权"), 424.5, 429.7, 471.9, 440.8),
+        Box(QStringLiteral("无形资产"), 43.9, 412.1, 91.0, 423.7),
+        Parted(Box(QStringLiteral("益（或股"), 424.6, 412.3, 471.8, 423.6), {Box(QStringLiteral("益"), 424.6, 413.0, 435.7, 423.5), Box(QStringLiteral("（"), 443.9, 412.4, 447.3, 423.6), Box(QStringLiteral("或股"), 448.6, 412.3, 471.8, 423.5)}),
+        Box(QStringLiteral("27"), 107.6, 413.5, 119.4, 422.1),
+        Box(QStringLiteral("11"), 205.1, 413.5, 216.4, 422.0),
+        Box(QStringLiteral("000"), 221.7, 413.3, 240.3, 422.1),
+        Box(QStringLiteral("045"), 245.4, 413.3, 264.0, 422.1),
+        Box(QStringLiteral("19"), 269.5, 413.2, 281.0, 422.1),
+        Box(QStringLiteral("9"), 346.8, 413.2, 352.2, 422.1),
+        Box(QStringLiteral("172"), 357.8, 413.5, 376.0, 422.1),
+        Box(QStringLiteral("695"), 381.1, 413.2, 399.6, 422.1),
+        Box(QStringLiteral("14"), 405.2, 413.5, 417.1, 422.0),
+        Box(QStringLiteral(","), 218.0, 411.3, 219.9, 414.7),
+        Box(QStringLiteral(","), 241.7, 411.3, 243.6, 414.7),
+        Box(QStringLiteral("."), 265.8, 413.3, 267.3, 414.8),
+        Box(QStringLiteral(","), 353.6, 411.3, 355.6, 414.7),
+        Box(QStringLiteral(","), 377.3, 411.3, 379.2, 414.7),
+        Box(QStringLiteral("."), 401.5, 413.3, 402.9, 414.8),
+        Parted(Box(QStringLiteral("东权益）："), 424.5, 395.2, 469.6, 406.4), {Box(QStringLiteral("东权益"), 424.5, 395.3, 459.7, 406.3), Box(QStringLiteral("）"), 460.9, 395.2, 464.3, 406.4), Box(QStringLiteral("："), 468.1, 396.6, 469.6, 402.9)}),
+        Box(QStringLiteral("实收资本"), 424.6, 373.8, 471.6, 385.4),
+        Box(QStringLiteral("开发支出"), 44.0, 366.0, 90.5, 377.1),
+        Box(QStringLiteral("28"), 107.6, 366.8, 119.5, 375.6),
+        Box(QStringLiteral("1"), 211.6, 367.0, 216.4, 375.5),
+        Box(QStringLiteral("485"), 221.5, 366.8, 240.3, 375.6),
+        Box(QStringLiteral("280"), 245.4, 366.8, 264.0, 375.6),
+        Box(QStringLiteral("95"), 269.0, 366.7, 281.1, 375.6),
+        Box(QStringLiteral("1"), 347.3, 367.0, 352.1, 375.5),
+        Box(QStringLiteral("204"), 357.4, 366.8, 376.3, 375.6),
+        Box(QStringLiteral("797"), 381.1, 366.7, 399.5, 375.6),
+        Box(QStringLiteral("67"), 404.7, 366.8, 416.6, 375.6),
+        Box(QStringLiteral("61"), 488.1, 366.8, 499.9, 375.6),
+        Box(QStringLiteral("23"), 585.3, 366.8, 597.2, 375.6),
+        Box(QStringLiteral("004"), 602.3, 366.8, 621.3, 375.6),
+        Box(QStringLiteral("473"), 625.8, 366.8, 644.5, 375.6),
+        Box(QStringLiteral("05"), 649.7, 366.8, 661.7, 375.6),
+        Box(QStringLiteral("18"), 721.4, 366.8, 732.9, 375.6),
+        Box(QStringLiteral("886"), 738.1, 366.8, 756.6, 375.6),
+        Box(QStringLiteral("761"), 761.8, 366.8, 780.1, 375.6),
+        Box(QStringLiteral("33"), 785.4, 366.8, 797.3, 375.6),
+        Box(QStringLiteral(","), 218.0, 364.8, 219.9, 368.2),
+        Box(QStringLiteral(","), 241.7, 364.8, 243.6, 368.2),
+        Box(QStringLiteral("."), 265.8, 366.8, 267.3, 368.3),
+        Box(QStringLiteral(","), 353.6, 364.8, 355.6, 368.2),
+        Box(QStringLiteral(","), 377.3, 364.8, 379.2, 368.2),
+        Box(QStringLiteral("."), 401.5, 366.8, 402.9, 368.3),
+        Parted(Box(QStringLiteral("（或股本）"), 431.9, 356.8, 476.3, 368.1), {Box(QStringLiteral("（"), 431.9, 356.9, 435.3, 368.1), Box(QStringLiteral("或股本"), 436.6, 356.8, 471.6, 368.0), Box(QStringLiteral("）"), 472.9, 356.9, 476.3, 368.1)}),
+        Box(QStringLiteral(","), 598.6, 364.8, 600.5, 368.2),
+        Box(QStringLiteral(","), 622.3, 364.8, 624.2, 368.2),
+        Box(QStringLiteral("."), 646.4, 366.8, 647.9, 368.3),
+        Box(QStringLiteral(","), 734.3, 364.8, 736.2, 368.2),
+        Box(QStringLiteral(","), 758.0, 364.8, 759.9, 368.2),
+        Box(QStringLiteral("."), 782.1, 366.8, 783.6, 368.3)
+};
+}
+
+}   // namespace
+
 void StatementNameLinesTest::ARemarkEndsItsName_data()
 {
     QTest::addColumn<bool>("serif");
@@ -893,8 +1033,8 @@ void StatementNameLinesTest::ARemarkEndsItsName_data()
     QTest::newRow("serif 11 pt, no rules") << true;
 }
 
-// A name ends with its remark (（损失以“－”号填列）): the line under it,
-// though it stands as near, begins the next name.
+// A name ends with its remark (（损失以“－”号填列）) or a total's word: the
+// line under it, though it stands as near, begins the next name.
 void StatementNameLinesTest::ARemarkEndsItsName()
 {
     QFETCH(bool, serif);
@@ -920,6 +1060,19 @@ void StatementNameLinesTest::ARemarkEndsItsName()
         QCOMPARE(sheet.CellNumber(row, 1), figures.at(k));
         previous = row;
     }
+}
+
+void StatementNameLinesTest::ATotalEndsItsName()
+{
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), WebTotalOverHeadingPage(), &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int total = RowOf(sheet, QStringLiteral("负债合计"));
+    QVERIFY(total >= 0);
+    QCOMPARE(sheet.CellNumber(total, 6), 108966394.91);
+    const int capital = RowOf(sheet, QStringLiteral("实收资本（或股本）"));
+    QVERIFY(capital > total);
+    QCOMPARE(sheet.CellNumber(capital, 6), 23004473.05);
 }
 
 void StatementNameLinesTest::NilLinesStandWhole_data()
