@@ -760,6 +760,10 @@ QList<TextBox> NamesFillingTheirCells(const QList<TextRow> &rows, int row, const
             text += RemoveWhitespace(boxes.at(j).text);
         if (text.endsWith(QChar(0xFF1A)) || text.endsWith(QLatin1Char(':')))
             continue;
+        // Nor is a total (资产总计) or a name its remark ended: the next
+        // page's first line (流动负 of 流动负债：) begins a name.
+        if (EndsItsName(text))
+            continue;
         // Nor is a name whose lines stand over and under its amounts (a
         // cell setting them at its middle) cut: its cell ends on the page.
         double amountsTop = -std::numeric_limits<double>::infinity();

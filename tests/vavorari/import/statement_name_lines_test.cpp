@@ -416,6 +416,12 @@ void StatementNameLinesTest::RestOfANameOnThePageAfter_data()
                                                                 << "" << "所有者权益（或股东权益）：";
     QTest::newRow("under its English filling its cell") << 153.7 << "Paid-in capital"
                                                         << "" << "Owners' equity:";
+    // A total is whole: the claims' first heading begins atop the page
+    // after, wrapped as in a web print's narrow cell (流动负 over 债：).
+    QTest::newRow("under a total filling its cell") << 153.7 << "流动负"
+                                                   << "" << "资产总计";
+    QTest::newRow("under a remark filling its cell") << 153.7 << "资产处置"
+                                                    << "" << "资产减值损失（损失以“－”号填列）";
 }
 
 // A Word table breaks a row over two pages: the first line atop the page
