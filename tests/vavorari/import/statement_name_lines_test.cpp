@@ -188,6 +188,7 @@ private slots:
     void ARemarkEndsItsName_data();
     void ARemarkEndsItsName();
     void ATotalEndsItsName();
+    void ANumberedLinesAmountsBetweenItsNamesLines();
     void NilLinesStandWhole_data();
     void NilLinesStandWhole();
     void ClosingRestsBesideTheNextName_data();
@@ -1032,6 +1033,65 @@ QList<TextBox> WebTotalOverHeadingPage()
 
 }   // namespace
 
+namespace {
+
+// The last two lines of a one-sided balance sheet printed from a web page
+// by Chromium, its name column 2 cm wide: each name over four or five
+// lines, its line number and amounts centred between the second and the
+// third, the number at its cell's left, short of 行次 centred over it (the
+// worker's boxes of the statement's last page under the heading row of
+// its first).
+QList<TextBox> WebCentredNumberedLinesPage()
+{
+    return {
+        Box(QStringLiteral("行次"), 140.9, 557.5, 164.5, 568.9),
+        Box(QStringLiteral("期末余额"), 329.0, 557.6, 376.5, 569.0),
+        Box(QStringLiteral("上年年末余额"), 616.6, 557.6, 687.9, 569.0),
+        Box(QStringLiteral("项目"), 59.3, 557.6, 81.3, 568.4),
+        Box(QStringLiteral("所有者权"), 43.1, 543.7, 90.4, 554.8),
+        Parted(Box(QStringLiteral("益（或股"), 43.3, 525.6, 90.3, 537.0), {Box(QStringLiteral("益"), 43.3, 526.1, 54.2, 536.8), Box(QStringLiteral("（"), 63.1, 525.6, 66.2, 537.0), Box(QStringLiteral("或股"), 67.5, 525.7, 90.3, 536.8)}),
+        Box(QStringLiteral("71"), 106.0, 517.7, 118.0, 526.3),
+        Box(QStringLiteral("75"), 423.4, 517.6, 435.5, 526.3),
+        Box(QStringLiteral("196"), 440.5, 517.6, 458.9, 526.4),
+        Box(QStringLiteral("493"), 463.0, 517.6, 482.1, 526.4),
+        Box(QStringLiteral("67"), 486.7, 517.6, 498.8, 526.4),
+        Box(QStringLiteral("63"), 722.8, 517.6, 734.8, 526.4),
+        Box(QStringLiteral("212"), 739.3, 517.7, 758.2, 526.4),
+        Box(QStringLiteral("818"), 762.7, 517.6, 781.5, 526.4),
+        Box(QStringLiteral("73"), 786.0, 517.6, 798.1, 526.4),
+        Parted(Box(QStringLiteral("东权益）"), 43.6, 507.6, 82.4, 519.0), {Box(QStringLiteral("东权益"), 43.6, 507.7, 78.2, 518.9), Box(QStringLiteral("）"), 79.3, 507.6, 82.4, 519.0)}),
+        Box(QStringLiteral(","), 436.7, 515.4, 438.7, 519.2),
+        Box(QStringLiteral(","), 460.0, 515.4, 462.1, 519.2),
+        Box(QStringLiteral("."), 483.6, 517.6, 485.2, 519.2),
+        Box(QStringLiteral(","), 736.1, 515.4, 738.1, 519.2),
+        Box(QStringLiteral(","), 759.4, 515.4, 761.4, 519.2),
+        Box(QStringLiteral("."), 783.0, 517.6, 784.5, 519.2),
+        Box(QStringLiteral("合计"), 43.2, 489.7, 66.3, 500.8),
+        Box(QStringLiteral("负债和所"), 43.4, 468.0, 90.2, 479.0),
+        Box(QStringLiteral("有者权益"), 43.2, 449.9, 90.2, 461.0),
+        Parted(Box(QStringLiteral("（或股东"), 51.1, 431.8, 90.0, 443.2), {Box(QStringLiteral("（"), 51.1, 431.8, 54.2, 443.2), Box(QStringLiteral("或股东"), 55.5, 432.0, 90.0, 443.1)}),
+        Box(QStringLiteral("72"), 106.0, 433.0, 118.2, 441.7),
+        Box(QStringLiteral("184"), 417.2, 432.8, 435.7, 441.7),
+        Box(QStringLiteral("162"), 440.5, 432.8, 458.8, 441.7),
+        Box(QStringLiteral("888"), 463.3, 432.8, 482.2, 441.7),
+        Box(QStringLiteral("58"), 486.4, 432.8, 498.8, 441.7),
+        Box(QStringLiteral("152"), 716.5, 432.8, 734.9, 441.7),
+        Box(QStringLiteral("916"), 739.3, 432.8, 758.2, 441.7),
+        Box(QStringLiteral("121"), 763.2, 433.0, 781.3, 441.7),
+        Box(QStringLiteral("46"), 785.7, 432.8, 798.2, 441.7),
+        Box(QStringLiteral(","), 436.7, 430.7, 438.8, 434.5),
+        Box(QStringLiteral(","), 460.1, 430.7, 462.1, 434.5),
+        Box(QStringLiteral("."), 483.6, 432.8, 485.2, 434.5),
+        Box(QStringLiteral(","), 736.1, 430.7, 738.1, 434.5),
+        Box(QStringLiteral(","), 759.4, 430.7, 761.4, 434.5),
+        Box(QStringLiteral("."), 783.0, 432.8, 784.5, 434.5),
+        Parted(Box(QStringLiteral("权益）总"), 43.0, 413.8, 90.2, 425.2), {Box(QStringLiteral("权益"), 43.0, 413.9, 66.2, 425.0), Box(QStringLiteral("）"), 67.3, 413.8, 70.4, 425.2), Box(QStringLiteral("总"), 79.3, 414.1, 90.2, 425.0)}),
+        Box(QStringLiteral("计"), 43.3, 396.0, 54.3, 407.0)
+};
+}
+
+}   // namespace
+
 void StatementNameLinesTest::ARemarkEndsItsName_data()
 {
     QTest::addColumn<bool>("serif");
@@ -1079,6 +1139,23 @@ void StatementNameLinesTest::ATotalEndsItsName()
     const int capital = RowOf(sheet, QStringLiteral("实收资本（或股本）"));
     QVERIFY(capital > total);
     QCOMPARE(sheet.CellNumber(capital, 6), 23004473.05);
+}
+
+// A cell's amounts between its name's lines go with the name, its line
+// number beside them no word of a name.
+void StatementNameLinesTest::ANumberedLinesAmountsBetweenItsNamesLines()
+{
+    QString problem;
+    const WorkbookSheet sheet =
+        RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), WebCentredNumberedLinesPage(), &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int equity = RowOf(sheet, QStringLiteral("所有者权益（或股东权益）合计"));
+    QVERIFY(equity >= 0);
+    QCOMPARE(sheet.CellText(equity, 1), QStringLiteral("71"));
+    QCOMPARE(sheet.CellNumber(equity, 2), 75196493.67);
+    const int total = RowOf(sheet, QStringLiteral("负债和所有者权益（或股东权益）总计"));
+    QVERIFY(total > equity);
+    QCOMPARE(sheet.CellNumber(total, 2), 184162888.58);
 }
 
 void StatementNameLinesTest::NilLinesStandWhole_data()
