@@ -414,13 +414,22 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
     QVector<StatementHeader> headerOf;      // by sheet, its table's header after its latest page
     QList<PageGoingOn> waiting;
     QList<TextBox> titleAbove;   // a title and head the page before ended in
+    bool afterBlank = false;     // a page of no text came after the table's latest
     for (int index = 0; index < pages.size(); ++index) {
         const QJsonObject page = pages.at(index).toObject();
         const int number = page.value(QStringLiteral("number")).toInt(0);
         QString text = page.value(QStringLiteral("text")).toString();
         const QJsonArray segments = page.value(QStringLiteral("segments")).toArray();
+        // A page with no text at all ends the table, unless the page after
+        // goes on with its lines in the form's order (an office suite's
+        // print leaves a blank page where a table's row did not fit).
+        if (segments.isEmpty() && number >= 1 && number <= kMaxPages && table.Found() && tableSheet >= 0) {
+            afterBlank = true;
+            continue;
+        }
         if (number < 1 || number > kMaxPages || segments.isEmpty()) {
             table = StatementHeader();
+            afterBlank = false;
             continue;
         }
         pieces += segments.size();
@@ -469,6 +478,11 @@ bool BuildSheets(const QJsonObject &answer, SpreadsheetWorkbook *workbook, QStri
             boxes = chinese;
         // A watermark stamped at an angle across the page is no text of it.
         boxes = WithoutSlantedText(boxes);
+        if (afterBlank) {
+            afterBlank = false;
+            if (!GoesOnInFormOrder(linesOf.value(tableSheet), LineNamesByRow(boxes), table.statement))
+                table = StatementHeader();
+        }
         if (boxes.isEmpty()) {
             table = StatementHeader();
             titleAbove.clear();

@@ -1177,39 +1177,52 @@ bool FollowFirstPagePlaces(QList<Amount> &amounts, const StatementHeader &header
 // belongs to the next column after all where that column's numbers on two
 // other lines share its left or right edge: 行次 typed as text at its
 // cell's left, as a Word table prints it; or where the name goes on under
-// it, wrapped by its cell: a name holds no figure between its lines.
+// it, wrapped by its cell: a name holds no figure between its lines. The
+// numbers so moved are that column's too: a narrow name column wraps most
+// names, and its short names' line numbers line up with theirs.
 void TakeAlignedNumbers(const QList<Amount> &afterNames, const QList<Amount> &amounts, const StatementHeader &header,
                         QVector<QVector<QList<TextBox>>> &placed)
 {
     constexpr int kAlignedLines = 2;
-    for (const Amount &number : afterNames) {
-        const int label = number.columns.first();
-        const int next = label + 1;
-        if (next >= header.boxes.size() || header.labelColumn.at(next))
-            continue;
-        const int aligned = std::count_if(amounts.begin(), amounts.end(), [&](const Amount &a) {
-            return a.columns.size() == 1 && a.columns.first() == next && a.row != number.row
-                   && (std::fabs(a.box.left - number.box.left) <= kSharedEdge
-                       || std::fabs(a.box.right - number.box.right) <= kSharedEdge);
-        });
-        QList<TextBox> &bucket = placed[number.row][label];
-        const bool wrapsUnder = std::any_of(bucket.begin(), bucket.end(), [&number](const TextBox &box) {
-            return !IsAmountPiece(box) && box.left < number.box.left
-                && box.CentreY() < number.box.CentreY() - kLinePerHeight * std::max(box.Height(), number.box.Height());
-        });
-        // A later page too short for a run of its own (the grand total alone
-        // atop it) sets its line number over the middle of the 行次 figures
-        // the first page set.
-        const bool firstPages = header.figureCentres.size() == header.boxes.size()
-                                && RemoveWhitespace(header.boxes.at(next).text) == QStringLiteral("行次")
-                                && number.box.left <= header.figureCentres.at(next)
-                                && header.figureCentres.at(next) <= number.box.right;
-        if (aligned < kAlignedLines && !wrapsUnder && !firstPages)
-            continue;
-        bucket.erase(std::remove_if(bucket.begin(), bucket.end(),
-                                    [&](const TextBox &box) { return SameTextBox(box, number.box); }),
-                     bucket.end());
-        placed[number.row][next].append(number.box);
+    QList<Amount> columnNumbers = amounts;
+    QVector<bool> moved(afterNames.size());
+    for (bool more = true; more;) {
+        more = false;
+        for (int k = 0; k < afterNames.size(); ++k) {
+            if (moved.at(k))
+                continue;
+            const Amount &number = afterNames.at(k);
+            const int label = number.columns.first();
+            const int next = label + 1;
+            if (next >= header.boxes.size() || header.labelColumn.at(next))
+                continue;
+            const int aligned = std::count_if(columnNumbers.begin(), columnNumbers.end(), [&](const Amount &a) {
+                return a.columns.size() == 1 && a.columns.first() == next && a.row != number.row
+                       && (std::fabs(a.box.left - number.box.left) <= kSharedEdge
+                           || std::fabs(a.box.right - number.box.right) <= kSharedEdge);
+            });
+            QList<TextBox> &bucket = placed[number.row][label];
+            const bool wrapsUnder = std::any_of(bucket.begin(), bucket.end(), [&number](const TextBox &box) {
+                return !IsAmountPiece(box) && box.left < number.box.left
+                    && box.CentreY() < number.box.CentreY() - kLinePerHeight * std::max(box.Height(), number.box.Height());
+            });
+            // A later page too short for a run of its own (the grand total alone
+            // atop it) sets its line number over the middle of the 行次 figures
+            // the first page set.
+            const bool firstPages = header.figureCentres.size() == header.boxes.size()
+                                    && RemoveWhitespace(header.boxes.at(next).text) == QStringLiteral("行次")
+                                    && number.box.left <= header.figureCentres.at(next)
+                                    && header.figureCentres.at(next) <= number.box.right;
+            if (aligned < kAlignedLines && !wrapsUnder && !firstPages)
+                continue;
+            bucket.erase(std::remove_if(bucket.begin(), bucket.end(),
+                                        [&](const TextBox &box) { return SameTextBox(box, number.box); }),
+                         bucket.end());
+            placed[number.row][next].append(number.box);
+            moved[k] = true;
+            columnNumbers.append({number.row, number.box, {next}});
+            more = true;
+        }
     }
 }
 

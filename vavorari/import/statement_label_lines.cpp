@@ -290,11 +290,15 @@ void AttachLabelLines(QList<TextRow> &rows, const StatementHeader &header)
                     continue;
                 const QList<TextBox> &boxes = rows.at(m).boxes;
                 // (An amount ending before a side's label heading begins is
-                // the side before's, printed past its own heading.)
+                // the side before's, printed past its own heading; a line's
+                // number set at its cell's left, short of its centred 行次,
+                // is that column's.)
+                static const QRegularExpression lineNumber(QStringLiteral("^[0-9]{1,3}$"));
                 const bool bare = std::none_of(boxes.begin(), boxes.end(), [&](const TextBox &box) {
                     const int column = LabelColumnOf(box, header);
                     return inLabel(box) && sides.contains(column)
-                           && !(LooksNumeric(box.text) && box.right < header.boxes.at(column).left);
+                           && !(LooksNumeric(box.text) && box.right < header.boxes.at(column).left)
+                           && !(lineNumber.match(box.text.trimmed()).hasMatch() && StandsUnderNumbersHeading(box, header));
                 });
                 // (The other side's name may have gone there already.)
                 const bool taken = std::any_of(lines.at(m).begin(), lines.at(m).end(), [&](int k) {

@@ -433,6 +433,12 @@ bool BeginsWithAKeptMark(const QString &text)
 
 }   // namespace
 
+bool EndsItsName(const QString &name)
+{
+    static const QRegularExpression end(QStringLiteral("(?:号填列[）)]|合计|总计)$"));
+    return end.match(name).hasMatch() && OpenBrackets(name) <= 0;
+}
+
 bool StartsALine(const QString &text)
 {
     static const QRegularExpression numbered(QStringLiteral(
@@ -489,6 +495,7 @@ QVector<int> CellLineRows(const QList<TextRow> &rows, double headerLine, const Q
         int upper = -1;
         ColumnText above;
         QVector<int> back(rows.size(), -1);  // the line each line of the column goes on from
+        QVector<QString> nameSoFar(rows.size());  // each line's name down to it, in the column
         for (int r = 0; r < rows.size(); ++r) {
             if (rows.at(r).centre >= headerLine)
                 continue;
@@ -504,7 +511,12 @@ QVector<int> CellLineRows(const QList<TextRow> &rows, double headerLine, const Q
                                && (in.text.endsWith(QChar(0xFF1A)) || in.text.endsWith(QLatin1Char(':')));
             // A remark whole on its line ((或股本)) ends its name: the line
             // under it begins the next, unless it is a total's last word.
-            const bool closed = IsWholeRemark(upperText) && !GoesOnWithTheName(upperText, in.text);
+            // Nor goes on a name its remark (（损失以“－”号填列）) or a total's
+            // word ended: the forms set them last, the line under it begins
+            // the next name (资产减值 under 信用减值损失… over a narrow
+            // cell's lines; 所有者权 of a heading under 负债合计).
+            const bool ended = upper >= 0 && EndsItsName(nameSoFar.at(upper));
+            const bool closed = (IsWholeRemark(upperText) || ended) && !GoesOnWithTheName(upperText, in.text);
             if (upper >= 0 && !heading && !group && !closed && !(amounts.at(upper) && amounts.at(r)) && (amounts.at(r) ? above.alone : in.alone)
                 && !StartsALine(in.text) && StartsUnder(in.first, above.first)) {
                 // Measured between the names' lines: a row's amounts may
@@ -568,6 +580,7 @@ QVector<int> CellLineRows(const QList<TextRow> &rows, double headerLine, const Q
                     back[r] = upper;
                 }
             }
+            nameSoFar[r] = (back.at(r) >= 0 ? nameSoFar.at(back.at(r)) : QString()) + RemoveWhitespace(in.text);
             upper = r;
             above = in;
         }
@@ -746,6 +759,10 @@ QList<TextBox> NamesFillingTheirCells(const QList<TextRow> &rows, int row, const
         for (const int j : qAsConst(own))
             text += RemoveWhitespace(boxes.at(j).text);
         if (text.endsWith(QChar(0xFF1A)) || text.endsWith(QLatin1Char(':')))
+            continue;
+        // Nor is a total (资产总计) or a name its remark ended: the next
+        // page's first line (流动负 of 流动负债：) begins a name.
+        if (EndsItsName(text))
             continue;
         // Nor is a name whose lines stand over and under its amounts (a
         // cell setting them at its middle) cut: its cell ends on the page.

@@ -43,6 +43,11 @@ void SplitOffClosingRests(QList<TextRow> &rows, double headerLine);
 // hold amounts.
 QVector<int> WrappedNameRows(const QList<TextRow> &rows, double headerLine, const QVector<bool> &amounts);
 
+// Whether a name ends as the forms end a line's name, its brackets
+// closed: in the remark (（损失以“－”号填列）, (亏损总额以"-"号填列)) or a
+// total's word (负债合计, …（或股东权益）总计). No line goes on from it.
+bool EndsItsName(const QString &name);
+
 // Whether a name's line begins a line of its own (一、, （一）, 1., 其中：,
 // 加：, 减：): no rest of the name above it.
 bool StartsALine(const QString &text);

@@ -982,8 +982,10 @@ void JoinWrappedNameCells(QVector<QVector<QList<TextBox>>> &placed, const QList<
             const QString second = LabelText(lower);
             // The signatures under the table (制表人：…) are no rest of a name,
             // nor a title block's company row printed again (编制单位：…).
+            // Nor goes on a name that ended (负债合计, …号填列）): the line
+            // under it, as near in a narrow cell, begins the next.
             if (IsStatementSignature(first) || IsStatementSignature(second) || IssuerLabel().match(first).hasMatch()
-                || IssuerLabel().match(second).hasMatch() || IsFormHeading(second))
+                || IssuerLabel().match(second).hasMatch() || IsFormHeading(second) || EndsItsName(first))
                 continue;
             const TextBox &last = *std::max_element(upper.begin(), upper.end(), [](const TextBox &a, const TextBox &b) {
                 return a.right < b.right;

@@ -12,7 +12,11 @@ line under it, the table from its heading row on.
   or wide name column (long names wrap over lines), exact row heights
   (what does not fit is clipped), a serif or sans font, scaled.
 - print_web_page: a web page of one table a statement, printed to PDF by
-  Chromium, whose text layer maps some ideographs to radicals (⾦ for 金).
+  Chromium, whose text layer maps some ideographs to radicals (⾦ for 金);
+  write_web_page the same page saved for LibreOffice Writer to print. Its
+  look (WebLook): the cells boxed, ruled under the rows or bare, a narrow
+  name column, serif or sans at 9-11 pt, the headings centred or left,
+  zebra rows.
 """
 import html
 import os
@@ -153,26 +157,88 @@ PAGE_STYLE = ("@page{size:A4 landscape;margin:12mm} body{font-family:'Noto Sans 
               "td.amount{text-align:right} h1{text-align:center;font-size:16pt} section{page-break-after:always}")
 
 
-def print_web_page(path, sheets, margins=False):
+class WebLook:
+    """How a web-based accounting program sets its statement page. borders:
+    boxed (every cell), rows (rules under the rows only) or none; name_width:
+    the name column's width in cm (None: the browser's own), long names
+    wrapping over lines; font: sans or serif; size: the table's points;
+    heading: the heading row's cells centre or left; zebra: every other row
+    shaded; title: the title's alignment (centre or left)."""
+
+    def __init__(self, borders="boxed", name_width=None, font="sans", size=9, heading="center", zebra=False,
+                 title="center"):
+        self.borders, self.name_width, self.font, self.size = borders, name_width, font, size
+        self.heading, self.zebra, self.title = heading, zebra, title
+
+    def style(self):
+        family = "'%s',%s" % (FONTS[self.font], "serif" if self.font == "serif" else "sans-serif")
+        cell = {"boxed": "border:1px solid #888", "rows": "border-bottom:0.5px solid #999",
+                "none": "border:none"}[self.borders]
+        out = ("@page{size:A4 landscape;margin:12mm} body{font-family:%s;font-size:%gpt}"
+               "table{border-collapse:collapse;width:100%%} td{%s;padding:2px 4px;vertical-align:middle}"
+               "td.amount{text-align:right} tr.head td{text-align:%s;font-weight:bold}"
+               "h1{text-align:%s;font-size:16pt}"
+               % (family, self.size, cell, self.heading, self.title))
+        if self.zebra:
+            out += "tr:nth-child(even) td{background:#eef2f7}"
+        if self.name_width:
+            out += "td.name{width:%gcm;max-width:%gcm}" % (self.name_width, self.name_width)
+        return out
+
+
+def _name_columns(sheet, columns, rows):
+    """The columns holding the lines' names (text longer than a line number)."""
+    return {column for column in columns
+            if any(len(_text(sheet, row, column)) > 4 and (row, column) not in sheet.numbers for row in rows[1:])}
+
+
+def web_page(sheets, look=None):
+    """The page's HTML: one section a statement, its title and company line
+    above the table."""
+    style = look.style() if look else PAGE_STYLE
+    # A program's page is titled; the browser prints its title in the header.
+    parts = ["<html><head><meta charset='utf-8'>%s<style>%s</style></head><body>"
+             % ("<title>财务报表</title>" if look else "", style)]
+    for index, sheet in enumerate(sheets):
+        # The table's own attributes as such pages keep them too (what an
+        # office suite's import honours where it drops the style sheet).
+        attributes = " border='1' cellspacing='0'" if look and look.borders == "boxed" else ""
+        # Each statement on a page of its own (Writer's import knows no <section>).
+        opening = "<section><h1>" if not look else "<h1 style='page-break-before:always'>" if index else "<h1>"
+        parts.append("%s%s</h1><p>%s</p><table%s>" % (
+            opening, html.escape(_title(sheet)), "&emsp;&emsp;".join(html.escape(text) for text in _info(sheet)), attributes))
+        columns, rows = _table(sheet)
+        names = _name_columns(sheet, columns, rows) if look else set()
+        for row in rows:
+            def kind(column):
+                if (row, column) in sheet.numbers:
+                    return " class='amount' align='right'" if look else " class='amount'"
+                return " class='name'" if column in names else ""
+            parts.append("<tr%s>%s</tr>" % (
+                " class='head'" if look and row == sheet.header_row else "",
+                "".join("<td%s>%s</td>" % (kind(column), html.escape(_text(sheet, row, column)))
+                        for column in columns)))
+        parts.append("</table></section>" if not look else "</table>")
+    parts.append("</body></html>")
+    return "".join(parts)
+
+
+def print_web_page(path, sheets, margins=False, look=None):
     """margins: the browser's own header and footer printed too (the date and
     time, the page's title, its address and the page's number)."""
-    parts = ["<html><head><meta charset='utf-8'><style>%s</style></head><body>" % PAGE_STYLE]
-    for sheet in sheets:
-        parts.append("<section><h1>%s</h1><p>%s</p><table>" % (
-            html.escape(_title(sheet)), "&emsp;&emsp;".join(html.escape(text) for text in _info(sheet))))
-        columns, rows = _table(sheet)
-        for row in rows:
-            parts.append("<tr>%s</tr>" % "".join(
-                "<td%s>%s</td>" % (" class='amount'" if (row, column) in sheet.numbers else "",
-                                   html.escape(_text(sheet, row, column))) for column in columns))
-        parts.append("</table></section>")
-    parts.append("</body></html>")
     with tempfile.TemporaryDirectory() as work:
         page = os.path.join(work, "statements.html")
         with open(page, "w", encoding="utf-8") as out:
-            out.write("".join(parts))
+            out.write(web_page(sheets, look))
         subprocess.run(["chromium", "--headless", "--no-sandbox", "--disable-gpu",
                         "--user-data-dir=" + os.path.join(work, "profile")]
                        + ([] if margins else ["--no-pdf-header-footer"])
                        + ["--print-to-pdf=" + os.path.abspath(path), "file://" + page],
                        check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def write_web_page(path, sheets, look=None):
+    """The page saved as .html, for an office suite to print (LibreOffice
+    Writer's web import)."""
+    with open(path, "w", encoding="utf-8") as out:
+        out.write(web_page(sheets, look))

@@ -110,6 +110,8 @@ private slots:
     void UnprintedAmountsRefuseAStatement_data();
     void UnprintedAmountsRefuseAStatement();
     void TableContinuedOnTheNextPage();
+    void TableGoesOnOverABlankPage_data();
+    void TableGoesOnOverABlankPage();
     void RowBrokenOverTwoPages();
     void NamesWrappedOverCellsOfAPageGoingOn();
     void WrappedLinesGoingOnAboveTheNextTitle();
@@ -344,6 +346,40 @@ void PdfiumFinancialWorkbookReaderTest::TableContinuedOnTheNextPage()
     QVERIFY(!refusing.ReadWorkbook(m_pdf, &workbook, &error));
     QCOMPARE(error, QStringLiteral("PDF第2页的金额印成了“###”（打印时金额列太窄，数字未全部印出），未导入。请导入原始 "
                                    "Excel 报表或财务软件导出的 PDF（打印的 PDF 可加宽金额列后重新打印）。"));
+}
+
+void PdfiumFinancialWorkbookReaderTest::TableGoesOnOverABlankPage_data()
+{
+    QTest::addColumn<QByteArray>("name");    // the first line after the blank page
+    QTest::addColumn<int>("sheets");
+    // An office suite's print leaves a page of no text where a row did not fit.
+    QTest::newRow("the form's next line") << QByteArray("应收账款") << 1;
+    QTest::newRow("a line the form prints before") << QByteArray("货币资金") << 2;
+}
+
+// A page of no text between a table's pages ends it, unless the page after
+// goes on with its lines in the form's order.
+void PdfiumFinancialWorkbookReaderTest::TableGoesOnOverABlankPage()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(int, sheets);
+    const QByteArray first = Segment("项目", 20, 700) + "," + Segment("期末余额", 150, 700) + ","
+                             + Segment("年初余额", 250, 700) + "," + Segment("货币资金", 20, 680) + ","
+                             + Segment("1,000.00", 150, 680) + "," + Segment("800.00", 250, 680) + ","
+                             + Segment("交易性金融资产", 20, 660) + "," + Segment("300.00", 150, 660) + ","
+                             + Segment("200.00", 250, 660);
+    const QByteArray next = Segment(name, 20, 780) + "," + Segment("500.00", 150, 780) + ","
+                            + Segment("400.00", 250, 780);
+    const QByteArray pages = "[" + Page(1, first) + "," + Page(2, "", "") + "," + Page(3, next, "") + "]";
+    PdfiumFinancialWorkbookReader reader(Fake(FakeWorker(OkPages(pages))));
+    SpreadsheetWorkbook workbook;
+    QString error;
+    QVERIFY2(reader.ReadWorkbook(m_pdf, &workbook, &error), qPrintable(error));
+    QCOMPARE(workbook.SheetCount(), sheets);
+    const WorkbookSheet &table = *workbook.SheetAt(0);
+    QCOMPARE(RowOfText(table, QString::fromUtf8(name)) == 3, sheets == 1);
+    if (sheets == 1)
+        QCOMPARE(table.CellNumber(3, 1), 500.0);
 }
 
 // A Word table breaks its last line's row over two pages: the rest of the

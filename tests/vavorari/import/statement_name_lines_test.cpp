@@ -185,6 +185,10 @@ private slots:
     void MarksOfANameOnARowOfTheirOwn();
     void NamesTheFormsTell_data();
     void NamesTheFormsTell();
+    void ARemarkEndsItsName_data();
+    void ARemarkEndsItsName();
+    void ATotalEndsItsName();
+    void ANumberedLinesAmountsBetweenItsNamesLines();
     void NilLinesStandWhole_data();
     void NilLinesStandWhole();
     void ClosingRestsBesideTheNextName_data();
@@ -413,6 +417,12 @@ void StatementNameLinesTest::RestOfANameOnThePageAfter_data()
                                                                 << "" << "所有者权益（或股东权益）：";
     QTest::newRow("under its English filling its cell") << 153.7 << "Paid-in capital"
                                                         << "" << "Owners' equity:";
+    // A total is whole: the claims' first heading begins atop the page
+    // after, wrapped as in a web print's narrow cell (流动负 over 债：).
+    QTest::newRow("under a total filling its cell") << 153.7 << "流动负"
+                                                   << "" << "资产总计";
+    QTest::newRow("under a remark filling its cell") << 153.7 << "资产处置"
+                                                    << "" << "资产减值损失（损失以“－”号填列）";
 }
 
 // A Word table breaks a row over two pages: the first line atop the page
@@ -665,6 +675,111 @@ QList<TextBox> OneSidedPage(const QList<PrintedLine> &lines)
 
 }   // namespace
 
+namespace {
+
+// A piece the worker gave with the runs it split it into.
+TextBox Parted(TextBox box, const QList<TextBox> &parts)
+{
+    box.parts = parts;
+    return box;
+}
+
+// An income statement printed from a web page by Chromium, its name column
+// 2 cm wide: each remark's name over four lines, its amounts centred
+// between the second and the third, the next name's first line as near
+// the remark's last as its own lines stand (the worker's boxes, the
+// heading row of the statement's page set over them).
+QList<TextBox> WebRemarksPage(bool serif)
+{
+    if (!serif)
+        return {
+        Box(QStringLiteral("项目"), 43.7, 306.9, 65.7, 317.7),
+        Box(QStringLiteral("本期金额"), 107.2, 306.8, 154.7, 318.3),
+        Box(QStringLiteral("上期金额"), 456.4, 306.8, 503.6, 318.3)
+,
+        Box(QStringLiteral("公允价值"), 44.1, 282.7, 91.0, 293.9),
+        Box(QStringLiteral("变动收益"), 44.1, 264.7, 91.0, 275.9),
+        Parted(Box(QStringLiteral("（损失以"), 51.8, 246.6, 91.1, 258.0), {Box(QStringLiteral("（"), 51.8, 246.6, 54.9, 258.0), Box(QStringLiteral("损失以"), 55.8, 246.7, 91.1, 257.8)}),
+        Box(QStringLiteral("336"), 389.5, 247.6, 408.6, 256.4),
+        Box(QStringLiteral("614"), 413.1, 247.6, 432.1, 256.4),
+        Box(QStringLiteral("01"), 436.4, 247.6, 448.3, 256.4),
+        Box(QStringLiteral("311"), 738.4, 247.6, 757.2, 256.4),
+        Box(QStringLiteral("508"), 761.7, 247.6, 780.8, 256.4),
+        Box(QStringLiteral("77"), 785.3, 247.7, 797.4, 256.3),
+        Box(QStringLiteral(","), 409.7, 245.4, 411.8, 249.2),
+        Box(QStringLiteral("."), 433.3, 247.6, 434.9, 249.2),
+        Box(QStringLiteral(","), 758.7, 245.4, 760.7, 249.2),
+        Box(QStringLiteral("."), 782.2, 247.6, 783.8, 249.2),
+        Box(QStringLiteral("“"), 51.0, 236.5, 55.1, 239.9),
+        Box(QStringLiteral("”"), 67.9, 236.4, 72.0, 239.8),
+        Box(QStringLiteral("号"), 80.3, 228.8, 90.7, 239.3),
+        Box(QStringLiteral("－"), 57.1, 233.8, 65.9, 234.6),
+        Parted(Box(QStringLiteral("填列）"), 43.9, 210.6, 71.2, 222.0), {Box(QStringLiteral("填列"), 43.9, 210.7, 66.6, 221.8), Box(QStringLiteral("）"), 68.1, 210.6, 71.2, 222.0)}),
+        Box(QStringLiteral("信用减值"), 43.9, 188.9, 91.0, 200.0),
+        Parted(Box(QStringLiteral("损失（损"), 43.8, 170.8, 91.1, 182.2), {Box(QStringLiteral("损失"), 43.8, 171.0, 67.2, 182.0), Box(QStringLiteral("（"), 75.8, 170.8, 78.9, 182.2), Box(QStringLiteral("损"), 79.8, 171.0, 91.1, 182.0)}),
+        Box(QStringLiteral("(478,831.63)"), 382.1, 160.6, 448.0, 172.8),
+        Box(QStringLiteral("(425,879.89)"), 731.0, 160.6, 796.9, 172.8),
+        Box(QStringLiteral("失以"), 44.0, 152.9, 67.1, 164.0),
+        Box(QStringLiteral("“"), 75.0, 160.7, 79.1, 164.1),
+        Box(QStringLiteral("”"), 91.9, 160.7, 96.0, 164.1),
+        Box(QStringLiteral("－"), 81.1, 158.1, 89.9, 158.9),
+        Parted(Box(QStringLiteral("号填列）"), 44.3, 134.8, 83.2, 146.2), {Box(QStringLiteral("号填列"), 44.3, 134.9, 78.6, 146.0), Box(QStringLiteral("）"), 80.1, 134.8, 83.2, 146.2)}),
+        Box(QStringLiteral("资产减值"), 44.1, 113.2, 91.0, 124.3),
+        Parted(Box(QStringLiteral("损失（损"), 43.8, 95.1, 91.1, 106.5), {Box(QStringLiteral("损失"), 43.8, 95.2, 67.2, 106.3), Box(QStringLiteral("（"), 75.8, 95.1, 78.9, 106.5), Box(QStringLiteral("损"), 79.8, 95.2, 91.1, 106.3)}),
+        Box(QStringLiteral("(288,533.29)"), 382.1, 84.9, 448.0, 97.0),
+        Box(QStringLiteral("(260,402.66)"), 731.0, 84.9, 796.9, 97.0),
+        Box(QStringLiteral("失以"), 44.0, 77.2, 67.1, 88.3),
+        Box(QStringLiteral("“"), 75.0, 85.0, 79.1, 88.4),
+        Box(QStringLiteral("”"), 91.9, 84.9, 96.0, 88.3),
+        Box(QStringLiteral("－"), 81.1, 82.3, 89.9, 83.1),
+        Parted(Box(QStringLiteral("号填列）"), 44.3, 59.1, 83.2, 70.5), {Box(QStringLiteral("号填列"), 44.3, 59.2, 78.6, 70.3), Box(QStringLiteral("）"), 80.1, 59.1, 83.2, 70.5)})
+};
+    return {
+        Box(QStringLiteral("项目"), 43.1, 312.6, 65.3, 324.4),
+        Box(QStringLiteral("本期金额"), 105.7, 312.5, 154.0, 324.5),
+        Box(QStringLiteral("上期金额"), 455.4, 312.5, 503.6, 324.5)
+,
+        Box(QStringLiteral("公允价值"), 43.1, 295.8, 90.4, 307.3),
+        Box(QStringLiteral("变动收益"), 43.1, 278.9, 90.3, 290.1),
+        Parted(Box(QStringLiteral("（损失以"), 50.6, 261.2, 91.2, 272.9), {Box(QStringLiteral("（"), 50.6, 261.7, 54.0, 272.9), Box(QStringLiteral("损失以"), 55.2, 261.2, 91.2, 272.7)}),
+        Box(QStringLiteral("336"), 389.1, 262.5, 407.7, 271.3),
+        Box(QStringLiteral("614"), 412.8, 262.5, 431.7, 271.3),
+        Box(QStringLiteral("01"), 436.5, 262.5, 448.3, 271.3),
+        Box(QStringLiteral("311"), 738.8, 262.5, 757.1, 271.3),
+        Box(QStringLiteral("508"), 762.4, 262.5, 781.0, 271.3),
+        Box(QStringLiteral("77"), 786.2, 262.7, 798.0, 271.1),
+        Box(QStringLiteral(","), 409.1, 260.6, 411.0, 264.0),
+        Box(QStringLiteral("."), 433.2, 262.5, 434.7, 264.0),
+        Box(QStringLiteral(","), 758.7, 260.6, 760.6, 264.0),
+        Box(QStringLiteral("."), 782.9, 262.5, 784.3, 264.0),
+        Box(QStringLiteral("“"), 49.6, 252.3, 53.8, 255.7),
+        Box(QStringLiteral("”"), 67.7, 252.3, 71.9, 255.7),
+        Box(QStringLiteral("号"), 79.3, 244.5, 90.2, 255.4),
+        Box(QStringLiteral("－"), 56.2, 249.6, 65.3, 250.1),
+        Parted(Box(QStringLiteral("填列）"), 43.2, 226.7, 70.9, 238.4), {Box(QStringLiteral("填列"), 43.2, 226.7, 66.0, 238.3), Box(QStringLiteral("）"), 67.5, 227.2, 70.9, 238.4)}),
+        Box(QStringLiteral("信用减值"), 43.1, 206.8, 90.4, 218.1),
+        Parted(Box(QStringLiteral("损失（损"), 43.2, 189.5, 90.8, 200.9), {Box(QStringLiteral("损失"), 43.2, 189.5, 66.4, 200.7), Box(QStringLiteral("（"), 74.6, 189.7, 78.0, 200.9), Box(QStringLiteral("损"), 79.2, 189.5, 90.8, 200.7)}),
+        Box(QStringLiteral("(478,831.63)"), 380.9, 179.1, 448.0, 191.5),
+        Box(QStringLiteral("(425,879.89)"), 730.6, 179.1, 797.7, 191.5),
+        Box(QStringLiteral("“"), 73.6, 180.3, 77.8, 183.7),
+        Box(QStringLiteral("”"), 91.7, 180.3, 95.9, 183.7),
+        Box(QStringLiteral("失以"), 43.2, 171.9, 67.2, 183.5),
+        Box(QStringLiteral("－"), 80.2, 177.6, 89.3, 178.1),
+        Parted(Box(QStringLiteral("号填列）"), 43.3, 154.7, 82.9, 166.4), {Box(QStringLiteral("号填列"), 43.3, 154.7, 78.0, 166.3), Box(QStringLiteral("）"), 79.5, 155.2, 82.9, 166.4)}),
+        Box(QStringLiteral("资产减值"), 43.5, 134.6, 90.4, 146.2),
+        Parted(Box(QStringLiteral("损失（损"), 43.2, 117.5, 90.8, 128.9), {Box(QStringLiteral("损失"), 43.2, 117.5, 66.4, 128.7), Box(QStringLiteral("（"), 74.6, 117.7, 78.0, 128.9), Box(QStringLiteral("损"), 79.2, 117.5, 90.8, 128.7)}),
+        Box(QStringLiteral("(288,533.29)"), 380.9, 107.1, 448.0, 119.5),
+        Box(QStringLiteral("(260,402.66)"), 730.6, 107.1, 797.7, 119.5),
+        Box(QStringLiteral("“"), 73.6, 108.3, 77.8, 111.7),
+        Box(QStringLiteral("”"), 91.7, 108.3, 95.9, 111.7),
+        Box(QStringLiteral("失以"), 43.2, 99.9, 67.2, 111.5),
+        Box(QStringLiteral("－"), 80.2, 105.6, 89.3, 106.1),
+        Parted(Box(QStringLiteral("号填列）"), 43.3, 82.7, 82.9, 94.4), {Box(QStringLiteral("号填列"), 43.3, 82.7, 78.0, 94.3), Box(QStringLiteral("）"), 79.5, 83.2, 82.9, 94.4)})
+};
+}
+
+}   // namespace
+
 void StatementNameLinesTest::NamesTheFormsTell_data()
 {
     QTest::addColumn<QList<TextBox>>("page");
@@ -778,6 +893,270 @@ QList<TextBox> ConvertedSheetPage(const QList<ConvertedLine> &lines)
 }
 
 }   // namespace
+
+namespace {
+
+// A two-sided balance sheet printed from a web page by Chromium, its name
+// columns 2 cm wide: 负债合计 beside 使用权资产 (wrapped over two lines),
+// the equity's heading over three lines under it, as near as a cell's lines
+// (the worker's boxes of 油气资产 to 实收资本 under the heading row of the
+// statement's first page).
+QList<TextBox> WebTotalOverHeadingPage()
+{
+    return {
+        Box(QStringLiteral("负债和所"), 424.6, 567.4, 471.8, 579.0),
+        Box(QStringLiteral("有者权益"), 424.4, 550.4, 472.0, 561.7),
+        Box(QStringLiteral("资产"), 44.0, 540.7, 67.1, 552.7),
+        Box(QStringLiteral("行次"), 107.1, 541.4, 130.8, 552.7),
+        Box(QStringLiteral("期末余额"), 153.1, 540.8, 201.4, 552.7),
+        Box(QStringLiteral("上年年末余额"), 288.8, 540.8, 361.0, 552.8),
+        Box(QStringLiteral("行次"), 487.7, 541.4, 511.4, 552.7),
+        Box(QStringLiteral("期末余额"), 533.7, 540.8, 582.0, 552.7),
+        Box(QStringLiteral("上年年末余额"), 669.4, 540.8, 741.6, 552.8),
+        Parted(Box(QStringLiteral("（或股东"), 431.8, 532.9, 472.7, 544.5), {Box(QStringLiteral("（"), 431.8, 533.1, 435.4, 544.4), Box(QStringLiteral("或股东"), 436.5, 532.9, 472.7, 544.5)}),
+        Parted(Box(QStringLiteral("权益）"), 424.4, 515.8, 452.4, 527.2), {Box(QStringLiteral("权益"), 424.4, 515.9, 448.0, 527.2), Box(QStringLiteral("）"), 448.8, 515.8, 452.4, 527.2)}),
+        Box(QStringLiteral("油气资产"), 44.0, 497.6, 91.0, 509.2),
+        Box(QStringLiteral("25"), 107.6, 498.8, 119.5, 507.6),
+        Box(QStringLiteral("351"), 221.7, 498.8, 240.1, 507.6),
+        Box(QStringLiteral("101"), 245.8, 498.8, 263.8, 507.6),
+        Box(QStringLiteral("05"), 269.1, 498.8, 281.1, 507.6),
+        Box(QStringLiteral("296"), 357.4, 498.7, 376.0, 507.6),
+        Box(QStringLiteral("766"), 381.1, 498.8, 399.7, 507.6),
+        Box(QStringLiteral("14"), 405.2, 499.0, 417.1, 507.5),
+        Box(QStringLiteral("59"), 488.0, 498.7, 500.1, 507.6),
+        Box(QStringLiteral("37"), 585.2, 498.8, 597.1, 507.6),
+        Box(QStringLiteral("732"), 602.4, 498.8, 620.9, 507.6),
+        Box(QStringLiteral("929"), 625.9, 498.7, 644.5, 507.6),
+        Box(QStringLiteral("22"), 649.7, 499.0, 661.7, 507.6),
+        Box(QStringLiteral("30"), 720.9, 498.8, 732.9, 507.6),
+        Box(QStringLiteral("607"), 738.0, 498.8, 756.5, 507.6),
+        Box(QStringLiteral("241"), 761.8, 499.0, 780.1, 507.6),
+        Box(QStringLiteral("68"), 785.4, 498.8, 797.4, 507.6),
+        Box(QStringLiteral(","), 241.7, 496.8, 243.6, 500.2),
+        Box(QStringLiteral("."), 265.8, 498.8, 267.3, 500.3),
+        Box(QStringLiteral(","), 377.3, 496.8, 379.2, 500.2),
+        Box(QStringLiteral("."), 401.5, 498.8, 402.9, 500.3),
+        Box(QStringLiteral("债合计"), 424.4, 488.8, 459.7, 500.1),
+        Box(QStringLiteral(","), 598.6, 496.8, 600.5, 500.2),
+        Box(QStringLiteral(","), 622.3, 496.8, 624.2, 500.2),
+        Box(QStringLiteral("."), 646.4, 498.8, 647.9, 500.3),
+        Box(QStringLiteral(","), 734.3, 496.8, 736.2, 500.2),
+        Box(QStringLiteral(","), 758.0, 496.8, 759.9, 500.2),
+        Box(QStringLiteral("."), 782.1, 498.8, 783.6, 500.3),
+        Box(QStringLiteral("使用权资"), 43.9, 467.6, 91.7, 479.1),
+        Box(QStringLiteral("负债合计"), 424.7, 459.5, 471.7, 470.9),
+        Box(QStringLiteral("26"), 107.6, 460.5, 119.5, 469.3),
+        Box(QStringLiteral("3"), 211.2, 460.5, 216.5, 469.3),
+        Box(QStringLiteral("173"), 222.2, 460.5, 240.2, 469.3),
+        Box(QStringLiteral("145"), 245.8, 460.5, 264.0, 469.3),
+        Box(QStringLiteral("10"), 269.5, 460.5, 281.1, 469.3),
+        Box(QStringLiteral("2"), 346.9, 460.7, 352.3, 469.3),
+        Box(QStringLiteral("620"), 357.4, 460.5, 376.0, 469.3),
+        Box(QStringLiteral("867"), 381.1, 460.5, 399.5, 469.3),
+        Box(QStringLiteral("28"), 404.8, 460.5, 416.7, 469.3),
+        Box(QStringLiteral("60"), 488.1, 460.5, 500.1, 469.3),
+        Box(QStringLiteral("108"), 579.1, 460.5, 597.2, 469.3),
+        Box(QStringLiteral("966"), 602.2, 460.5, 620.9, 469.3),
+        Box(QStringLiteral("394"), 626.0, 460.5, 645.0, 469.3),
+        Box(QStringLiteral("91"), 649.6, 460.5, 661.5, 469.3),
+        Box(QStringLiteral("89"), 721.0, 460.5, 732.9, 469.3),
+        Box(QStringLiteral("703"), 738.1, 460.5, 756.5, 469.3),
+        Box(QStringLiteral("302"), 761.7, 460.5, 780.3, 469.3),
+        Box(QStringLiteral("73"), 785.5, 460.5, 797.3, 469.3),
+        Box(QStringLiteral("产"), 43.9, 450.7, 55.0, 461.9),
+        Box(QStringLiteral(","), 218.0, 458.6, 219.9, 462.0),
+        Box(QStringLiteral(","), 241.7, 458.6, 243.6, 462.0),
+        Box(QStringLiteral("."), 265.8, 460.5, 267.3, 462.0),
+        Box(QStringLiteral(","), 353.6, 458.6, 355.6, 462.0),
+        Box(QStringLiteral(","), 377.3, 458.6, 379.2, 462.0),
+        Box(QStringLiteral("."), 401.5, 460.5, 402.9, 462.0),
+        Box(QStringLiteral(","), 598.6, 458.6, 600.5, 462.0),
+        Box(QStringLiteral(","), 622.3, 458.6, 624.2, 462.0),
+        Box(QStringLiteral("."), 646.4, 460.5, 647.9, 462.0),
+        Box(QStringLiteral(","), 734.3, 458.6, 736.2, 462.0),
+        Box(QStringLiteral(","), 758.0, 458.6, 759.9, 462.0),
+        Box(QStringLiteral("."), 782.1, 460.5, 783.6, 462.0),
+        Box(QStringLiteral("所有者权"), 424.5, 429.7, 471.9, 440.8),
+        Box(QStringLiteral("无形资产"), 43.9, 412.1, 91.0, 423.7),
+        Parted(Box(QStringLiteral("益（或股"), 424.6, 412.3, 471.8, 423.6), {Box(QStringLiteral("益"), 424.6, 413.0, 435.7, 423.5), Box(QStringLiteral("（"), 443.9, 412.4, 447.3, 423.6), Box(QStringLiteral("或股"), 448.6, 412.3, 471.8, 423.5)}),
+        Box(QStringLiteral("27"), 107.6, 413.5, 119.4, 422.1),
+        Box(QStringLiteral("11"), 205.1, 413.5, 216.4, 422.0),
+        Box(QStringLiteral("000"), 221.7, 413.3, 240.3, 422.1),
+        Box(QStringLiteral("045"), 245.4, 413.3, 264.0, 422.1),
+        Box(QStringLiteral("19"), 269.5, 413.2, 281.0, 422.1),
+        Box(QStringLiteral("9"), 346.8, 413.2, 352.2, 422.1),
+        Box(QStringLiteral("172"), 357.8, 413.5, 376.0, 422.1),
+        Box(QStringLiteral("695"), 381.1, 413.2, 399.6, 422.1),
+        Box(QStringLiteral("14"), 405.2, 413.5, 417.1, 422.0),
+        Box(QStringLiteral(","), 218.0, 411.3, 219.9, 414.7),
+        Box(QStringLiteral(","), 241.7, 411.3, 243.6, 414.7),
+        Box(QStringLiteral("."), 265.8, 413.3, 267.3, 414.8),
+        Box(QStringLiteral(","), 353.6, 411.3, 355.6, 414.7),
+        Box(QStringLiteral(","), 377.3, 411.3, 379.2, 414.7),
+        Box(QStringLiteral("."), 401.5, 413.3, 402.9, 414.8),
+        Parted(Box(QStringLiteral("东权益）："), 424.5, 395.2, 469.6, 406.4), {Box(QStringLiteral("东权益"), 424.5, 395.3, 459.7, 406.3), Box(QStringLiteral("）"), 460.9, 395.2, 464.3, 406.4), Box(QStringLiteral("："), 468.1, 396.6, 469.6, 402.9)}),
+        Box(QStringLiteral("实收资本"), 424.6, 373.8, 471.6, 385.4),
+        Box(QStringLiteral("开发支出"), 44.0, 366.0, 90.5, 377.1),
+        Box(QStringLiteral("28"), 107.6, 366.8, 119.5, 375.6),
+        Box(QStringLiteral("1"), 211.6, 367.0, 216.4, 375.5),
+        Box(QStringLiteral("485"), 221.5, 366.8, 240.3, 375.6),
+        Box(QStringLiteral("280"), 245.4, 366.8, 264.0, 375.6),
+        Box(QStringLiteral("95"), 269.0, 366.7, 281.1, 375.6),
+        Box(QStringLiteral("1"), 347.3, 367.0, 352.1, 375.5),
+        Box(QStringLiteral("204"), 357.4, 366.8, 376.3, 375.6),
+        Box(QStringLiteral("797"), 381.1, 366.7, 399.5, 375.6),
+        Box(QStringLiteral("67"), 404.7, 366.8, 416.6, 375.6),
+        Box(QStringLiteral("61"), 488.1, 366.8, 499.9, 375.6),
+        Box(QStringLiteral("23"), 585.3, 366.8, 597.2, 375.6),
+        Box(QStringLiteral("004"), 602.3, 366.8, 621.3, 375.6),
+        Box(QStringLiteral("473"), 625.8, 366.8, 644.5, 375.6),
+        Box(QStringLiteral("05"), 649.7, 366.8, 661.7, 375.6),
+        Box(QStringLiteral("18"), 721.4, 366.8, 732.9, 375.6),
+        Box(QStringLiteral("886"), 738.1, 366.8, 756.6, 375.6),
+        Box(QStringLiteral("761"), 761.8, 366.8, 780.1, 375.6),
+        Box(QStringLiteral("33"), 785.4, 366.8, 797.3, 375.6),
+        Box(QStringLiteral(","), 218.0, 364.8, 219.9, 368.2),
+        Box(QStringLiteral(","), 241.7, 364.8, 243.6, 368.2),
+        Box(QStringLiteral("."), 265.8, 366.8, 267.3, 368.3),
+        Box(QStringLiteral(","), 353.6, 364.8, 355.6, 368.2),
+        Box(QStringLiteral(","), 377.3, 364.8, 379.2, 368.2),
+        Box(QStringLiteral("."), 401.5, 366.8, 402.9, 368.3),
+        Parted(Box(QStringLiteral("（或股本）"), 431.9, 356.8, 476.3, 368.1), {Box(QStringLiteral("（"), 431.9, 356.9, 435.3, 368.1), Box(QStringLiteral("或股本"), 436.6, 356.8, 471.6, 368.0), Box(QStringLiteral("）"), 472.9, 356.9, 476.3, 368.1)}),
+        Box(QStringLiteral(","), 598.6, 364.8, 600.5, 368.2),
+        Box(QStringLiteral(","), 622.3, 364.8, 624.2, 368.2),
+        Box(QStringLiteral("."), 646.4, 366.8, 647.9, 368.3),
+        Box(QStringLiteral(","), 734.3, 364.8, 736.2, 368.2),
+        Box(QStringLiteral(","), 758.0, 364.8, 759.9, 368.2),
+        Box(QStringLiteral("."), 782.1, 366.8, 783.6, 368.3)
+};
+}
+
+}   // namespace
+
+namespace {
+
+// The last two lines of a one-sided balance sheet printed from a web page
+// by Chromium, its name column 2 cm wide: each name over four or five
+// lines, its line number and amounts centred between the second and the
+// third, the number at its cell's left, short of 行次 centred over it (the
+// worker's boxes of the statement's last page under the heading row of
+// its first).
+QList<TextBox> WebCentredNumberedLinesPage()
+{
+    return {
+        Box(QStringLiteral("行次"), 140.9, 557.5, 164.5, 568.9),
+        Box(QStringLiteral("期末余额"), 329.0, 557.6, 376.5, 569.0),
+        Box(QStringLiteral("上年年末余额"), 616.6, 557.6, 687.9, 569.0),
+        Box(QStringLiteral("项目"), 59.3, 557.6, 81.3, 568.4),
+        Box(QStringLiteral("所有者权"), 43.1, 543.7, 90.4, 554.8),
+        Parted(Box(QStringLiteral("益（或股"), 43.3, 525.6, 90.3, 537.0), {Box(QStringLiteral("益"), 43.3, 526.1, 54.2, 536.8), Box(QStringLiteral("（"), 63.1, 525.6, 66.2, 537.0), Box(QStringLiteral("或股"), 67.5, 525.7, 90.3, 536.8)}),
+        Box(QStringLiteral("71"), 106.0, 517.7, 118.0, 526.3),
+        Box(QStringLiteral("75"), 423.4, 517.6, 435.5, 526.3),
+        Box(QStringLiteral("196"), 440.5, 517.6, 458.9, 526.4),
+        Box(QStringLiteral("493"), 463.0, 517.6, 482.1, 526.4),
+        Box(QStringLiteral("67"), 486.7, 517.6, 498.8, 526.4),
+        Box(QStringLiteral("63"), 722.8, 517.6, 734.8, 526.4),
+        Box(QStringLiteral("212"), 739.3, 517.7, 758.2, 526.4),
+        Box(QStringLiteral("818"), 762.7, 517.6, 781.5, 526.4),
+        Box(QStringLiteral("73"), 786.0, 517.6, 798.1, 526.4),
+        Parted(Box(QStringLiteral("东权益）"), 43.6, 507.6, 82.4, 519.0), {Box(QStringLiteral("东权益"), 43.6, 507.7, 78.2, 518.9), Box(QStringLiteral("）"), 79.3, 507.6, 82.4, 519.0)}),
+        Box(QStringLiteral(","), 436.7, 515.4, 438.7, 519.2),
+        Box(QStringLiteral(","), 460.0, 515.4, 462.1, 519.2),
+        Box(QStringLiteral("."), 483.6, 517.6, 485.2, 519.2),
+        Box(QStringLiteral(","), 736.1, 515.4, 738.1, 519.2),
+        Box(QStringLiteral(","), 759.4, 515.4, 761.4, 519.2),
+        Box(QStringLiteral("."), 783.0, 517.6, 784.5, 519.2),
+        Box(QStringLiteral("合计"), 43.2, 489.7, 66.3, 500.8),
+        Box(QStringLiteral("负债和所"), 43.4, 468.0, 90.2, 479.0),
+        Box(QStringLiteral("有者权益"), 43.2, 449.9, 90.2, 461.0),
+        Parted(Box(QStringLiteral("（或股东"), 51.1, 431.8, 90.0, 443.2), {Box(QStringLiteral("（"), 51.1, 431.8, 54.2, 443.2), Box(QStringLiteral("或股东"), 55.5, 432.0, 90.0, 443.1)}),
+        Box(QStringLiteral("72"), 106.0, 433.0, 118.2, 441.7),
+        Box(QStringLiteral("184"), 417.2, 432.8, 435.7, 441.7),
+        Box(QStringLiteral("162"), 440.5, 432.8, 458.8, 441.7),
+        Box(QStringLiteral("888"), 463.3, 432.8, 482.2, 441.7),
+        Box(QStringLiteral("58"), 486.4, 432.8, 498.8, 441.7),
+        Box(QStringLiteral("152"), 716.5, 432.8, 734.9, 441.7),
+        Box(QStringLiteral("916"), 739.3, 432.8, 758.2, 441.7),
+        Box(QStringLiteral("121"), 763.2, 433.0, 781.3, 441.7),
+        Box(QStringLiteral("46"), 785.7, 432.8, 798.2, 441.7),
+        Box(QStringLiteral(","), 436.7, 430.7, 438.8, 434.5),
+        Box(QStringLiteral(","), 460.1, 430.7, 462.1, 434.5),
+        Box(QStringLiteral("."), 483.6, 432.8, 485.2, 434.5),
+        Box(QStringLiteral(","), 736.1, 430.7, 738.1, 434.5),
+        Box(QStringLiteral(","), 759.4, 430.7, 761.4, 434.5),
+        Box(QStringLiteral("."), 783.0, 432.8, 784.5, 434.5),
+        Parted(Box(QStringLiteral("权益）总"), 43.0, 413.8, 90.2, 425.2), {Box(QStringLiteral("权益"), 43.0, 413.9, 66.2, 425.0), Box(QStringLiteral("）"), 67.3, 413.8, 70.4, 425.2), Box(QStringLiteral("总"), 79.3, 414.1, 90.2, 425.0)}),
+        Box(QStringLiteral("计"), 43.3, 396.0, 54.3, 407.0)
+};
+}
+
+}   // namespace
+
+void StatementNameLinesTest::ARemarkEndsItsName_data()
+{
+    QTest::addColumn<bool>("serif");
+    QTest::newRow("sans 9 pt") << false;
+    QTest::newRow("serif 11 pt, no rules") << true;
+}
+
+// A name ends with its remark (（损失以“－”号填列）) or a total's word: the
+// line under it, though it stands as near, begins the next name.
+void StatementNameLinesTest::ARemarkEndsItsName()
+{
+    QFETCH(bool, serif);
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("利润表"), WebRemarksPage(serif), &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    // (Its quotes, set above the line, may come in another order.)
+    const auto named = [&sheet](const QString &name) {
+        static const QRegularExpression marks(QStringLiteral("[“”－]"));
+        for (int r = 0; r < sheet.LastRow(); ++r) {
+            if (QString(sheet.CellText(r, 0)).remove(marks) == name)
+                return r;
+        }
+        return -1;
+    };
+    const QStringList names{QStringLiteral("公允价值变动收益（损失以号填列）"), QStringLiteral("信用减值损失（损失以号填列）"),
+                            QStringLiteral("资产减值损失（损失以号填列）")};
+    const QList<double> figures{336614.01, -478831.63, -288533.29};
+    int previous = -1;
+    for (int k = 0; k < names.size(); ++k) {
+        const int row = named(names.at(k));
+        QVERIFY2(row > previous, qPrintable(names.at(k)));
+        QCOMPARE(sheet.CellNumber(row, 1), figures.at(k));
+        previous = row;
+    }
+}
+
+void StatementNameLinesTest::ATotalEndsItsName()
+{
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), WebTotalOverHeadingPage(), &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int total = RowOf(sheet, QStringLiteral("负债合计"));
+    QVERIFY(total >= 0);
+    QCOMPARE(sheet.CellNumber(total, 6), 108966394.91);
+    const int capital = RowOf(sheet, QStringLiteral("实收资本（或股本）"));
+    QVERIFY(capital > total);
+    QCOMPARE(sheet.CellNumber(capital, 6), 23004473.05);
+}
+
+// A cell's amounts between its name's lines go with the name, its line
+// number beside them no word of a name.
+void StatementNameLinesTest::ANumberedLinesAmountsBetweenItsNamesLines()
+{
+    QString problem;
+    const WorkbookSheet sheet =
+        RebuildSheetRowsFromTextBoxes(1, QStringLiteral("资产负债表"), WebCentredNumberedLinesPage(), &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int equity = RowOf(sheet, QStringLiteral("所有者权益（或股东权益）合计"));
+    QVERIFY(equity >= 0);
+    QCOMPARE(sheet.CellText(equity, 1), QStringLiteral("71"));
+    QCOMPARE(sheet.CellNumber(equity, 2), 75196493.67);
+    const int total = RowOf(sheet, QStringLiteral("负债和所有者权益（或股东权益）总计"));
+    QVERIFY(total > equity);
+    QCOMPARE(sheet.CellNumber(total, 2), 184162888.58);
+}
 
 void StatementNameLinesTest::NilLinesStandWhole_data()
 {

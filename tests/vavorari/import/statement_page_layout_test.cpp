@@ -196,6 +196,8 @@ private slots:
     void AnUntitledTwoSidedTableGoesOnBySides();
     void LaterPageAtAScaleOfItsOwn_data();
     void LaterPageAtAScaleOfItsOwn();
+    void ShortNamesLineNumbersUnderTheirColumn_data();
+    void ShortNamesLineNumbersUnderTheirColumn();
     void OneAmountColumnReadsUnlessThePrintCutIt_data();
     void OneAmountColumnReadsUnlessThePrintCutIt();
     void NoteReferencesStayOffTheNames_data();
@@ -8635,6 +8637,189 @@ void StatementPageLayoutTest::LowSeparatorsGoOnWithTheirDigits()
     QFETCH(QString, line);
     QFETCH(QList<double>, amounts);
     GoesOnWithLine(first, next, line, amounts);
+}
+
+namespace {
+
+// The small company's income statement printed from a web page by Chromium,
+// its name column 2 cm wide, 行次 centred over line numbers set at their
+// cell's left: most names wrap, their numbers on a line of their own; a
+// short name (营业税, 资源税) keeps its number on its line (the worker's
+// boxes of 营业税金及附加 to 资源税 under the page's heading row).
+QList<TextBox> WebLineNumbersPage(bool serif)
+{
+    if (!serif)
+        return {
+        Box(QStringLiteral("利润表"), 40.1, 530.5, 87.4, 545.7),
+        Box(QStringLiteral("行次"), 146.3, 472.3, 169.8, 483.7),
+        Box(QStringLiteral("本期金额"), 343.2, 472.3, 390.7, 483.8),
+        Box(QStringLiteral("上期金额"), 637.4, 472.3, 684.7, 483.8),
+        Box(QStringLiteral("项目"), 59.3, 472.4, 81.3, 483.2),
+        Box(QStringLiteral("营业税金"), 43.5, 371.2, 90.4, 382.4),
+        Box(QStringLiteral("3"), 105.8, 363.1, 111.4, 371.9),
+        Box(QStringLiteral("121"), 458.2, 363.2, 476.3, 371.9),
+        Box(QStringLiteral("739"), 481.0, 363.1, 499.8, 371.9),
+        Box(QStringLiteral("72"), 504.4, 363.2, 516.5, 371.9),
+        Box(QStringLiteral("103"), 739.9, 363.1, 758.1, 371.9),
+        Box(QStringLiteral("798"), 762.7, 363.1, 781.5, 371.9),
+        Box(QStringLiteral("32"), 785.8, 363.1, 798.1, 371.9),
+        Box(QStringLiteral(","), 477.8, 360.9, 479.8, 364.7),
+        Box(QStringLiteral("."), 501.3, 363.1, 502.9, 364.7),
+        Box(QStringLiteral(","), 759.4, 360.9, 761.4, 364.7),
+        Box(QStringLiteral("."), 783.0, 363.1, 784.6, 364.7),
+        Box(QStringLiteral("及附加"), 43.2, 353.2, 77.7, 364.3),
+        Box(QStringLiteral("其中：消"), 43.3, 331.5, 90.0, 342.6),
+        Box(QStringLiteral("4"), 105.7, 323.5, 111.7, 332.0),
+        Box(QStringLiteral("9"), 471.0, 323.3, 476.5, 332.2),
+        Box(QStringLiteral("533"), 480.8, 323.3, 499.8, 332.2),
+        Box(QStringLiteral("55"), 504.1, 323.3, 516.4, 332.0),
+        Box(QStringLiteral("7"), 752.7, 323.5, 758.2, 332.0),
+        Box(QStringLiteral("364"), 762.5, 323.3, 781.7, 332.2),
+        Box(QStringLiteral("48"), 785.7, 323.3, 798.2, 332.2),
+        Box(QStringLiteral("费税"), 43.3, 313.5, 66.4, 324.5),
+        Box(QStringLiteral(","), 477.7, 321.2, 479.8, 325.0),
+        Box(QStringLiteral("."), 501.3, 323.3, 502.9, 325.0),
+        Box(QStringLiteral(","), 759.4, 321.2, 761.4, 325.0),
+        Box(QStringLiteral("."), 783.0, 323.3, 784.5, 325.0),
+        Box(QStringLiteral("营业税"), 43.5, 291.7, 78.4, 302.8),
+        Box(QStringLiteral("5"), 105.8, 292.6, 111.5, 301.3),
+        Box(QStringLiteral("5"), 470.8, 292.6, 476.5, 301.3),
+        Box(QStringLiteral("316"), 480.8, 292.6, 499.9, 301.4),
+        Box(QStringLiteral("18"), 504.8, 292.6, 516.5, 301.4),
+        Box(QStringLiteral("5"), 752.4, 292.6, 758.1, 301.3),
+        Box(QStringLiteral("463"), 762.3, 292.6, 781.4, 301.4),
+        Box(QStringLiteral("50"), 785.7, 292.6, 798.2, 301.4),
+        Box(QStringLiteral(","), 477.7, 290.4, 479.8, 294.2),
+        Box(QStringLiteral("."), 501.3, 292.6, 502.9, 294.2),
+        Box(QStringLiteral(","), 759.4, 290.4, 761.4, 294.2),
+        Box(QStringLiteral("."), 783.0, 292.6, 784.5, 294.2),
+        Box(QStringLiteral("城市维护"), 43.2, 270.0, 89.9, 281.1),
+        Box(QStringLiteral("6"), 106.1, 261.8, 111.6, 270.7),
+        Box(QStringLiteral("32"), 464.1, 261.8, 476.5, 270.7),
+        Box(QStringLiteral("338"), 480.8, 261.8, 499.9, 270.7),
+        Box(QStringLiteral("32"), 504.1, 261.8, 516.5, 270.7),
+        Box(QStringLiteral("34"), 745.8, 261.8, 758.4, 270.7),
+        Box(QStringLiteral("393"), 762.5, 261.8, 781.4, 270.7),
+        Box(QStringLiteral("15"), 786.5, 261.8, 798.1, 270.5),
+        Box(QStringLiteral("建设税"), 43.2, 252.0, 78.4, 263.0),
+        Box(QStringLiteral(","), 477.7, 259.7, 479.8, 263.5),
+        Box(QStringLiteral("."), 501.3, 261.8, 502.9, 263.5),
+        Box(QStringLiteral(","), 759.4, 259.7, 761.4, 263.5),
+        Box(QStringLiteral("."), 783.0, 261.8, 784.5, 263.5),
+        Box(QStringLiteral("资源税"), 43.3, 230.2, 78.4, 241.3),
+        Box(QStringLiteral("7"), 106.0, 231.2, 111.5, 239.8),
+        Box(QStringLiteral("2"), 470.9, 231.2, 476.5, 239.9),
+        Box(QStringLiteral("181"), 481.5, 231.1, 499.6, 239.9),
+        Box(QStringLiteral("03"), 504.4, 231.1, 516.4, 239.9),
+        Box(QStringLiteral("2"), 752.6, 231.2, 758.2, 239.9),
+        Box(QStringLiteral("201"), 762.6, 231.1, 781.3, 239.9),
+        Box(QStringLiteral("81"), 786.0, 231.1, 798.0, 239.9),
+        Box(QStringLiteral(","), 477.7, 228.9, 479.8, 232.7),
+        Box(QStringLiteral("."), 501.3, 231.1, 502.9, 232.7),
+        Box(QStringLiteral(","), 759.4, 228.9, 761.4, 232.7),
+        Box(QStringLiteral("."), 783.0, 231.1, 784.5, 232.7)
+};
+    return {
+        Box(QStringLiteral("利润表"), 397.1, 530.3, 444.3, 545.6),
+        Box(QStringLiteral("项目"), 59.5, 477.8, 81.6, 489.6),
+        Box(QStringLiteral("行次"), 145.6, 478.4, 169.3, 489.7),
+        Box(QStringLiteral("本期金额"), 342.1, 477.8, 390.4, 489.7),
+        Box(QStringLiteral("上期金额"), 636.8, 477.8, 685.0, 489.7),
+        Box(QStringLiteral("营业税金"), 43.2, 381.0, 90.4, 392.1),
+        Box(QStringLiteral("3"), 106.0, 373.5, 111.4, 382.3),
+        Box(QStringLiteral("121"), 456.6, 373.7, 474.6, 382.3),
+        Box(QStringLiteral("739"), 479.9, 373.5, 498.4, 382.3),
+        Box(QStringLiteral("72"), 503.6, 373.7, 515.6, 382.3),
+        Box(QStringLiteral("103"), 739.2, 373.5, 757.3, 382.3),
+        Box(QStringLiteral("798"), 762.5, 373.5, 781.0, 382.3),
+        Box(QStringLiteral("32"), 786.1, 373.5, 798.2, 382.3),
+        Box(QStringLiteral("及附加"), 43.1, 363.7, 78.2, 374.7),
+        Box(QStringLiteral(","), 476.2, 371.6, 478.1, 375.0),
+        Box(QStringLiteral("."), 500.3, 373.5, 501.8, 375.0),
+        Box(QStringLiteral(","), 758.7, 371.6, 760.6, 375.0),
+        Box(QStringLiteral("."), 782.9, 373.5, 784.3, 375.0),
+        Box(QStringLiteral("其中：消"), 43.3, 342.2, 89.9, 353.8),
+        Box(QStringLiteral("4"), 105.8, 335.5, 111.8, 344.0),
+        Box(QStringLiteral("9"), 469.3, 335.2, 474.7, 344.1),
+        Box(QStringLiteral("533"), 479.8, 335.3, 498.4, 344.1),
+        Box(QStringLiteral("55"), 503.5, 335.3, 515.6, 343.9),
+        Box(QStringLiteral("7"), 752.0, 335.5, 757.2, 343.9),
+        Box(QStringLiteral("364"), 762.4, 335.3, 781.4, 344.1),
+        Box(QStringLiteral("48"), 786.0, 335.3, 798.1, 344.1),
+        Box(QStringLiteral("费税"), 43.5, 325.0, 66.3, 336.5),
+        Box(QStringLiteral(","), 476.2, 333.3, 478.1, 336.7),
+        Box(QStringLiteral("."), 500.3, 335.3, 501.8, 336.8),
+        Box(QStringLiteral(","), 758.7, 333.3, 760.6, 336.7),
+        Box(QStringLiteral("."), 782.9, 335.3, 784.3, 336.8),
+        Box(QStringLiteral("营业税"), 43.2, 304.5, 78.3, 315.5),
+        Box(QStringLiteral("5"), 105.9, 305.3, 111.4, 313.9),
+        Box(QStringLiteral("5"), 469.3, 305.3, 474.8, 313.9),
+        Box(QStringLiteral("316"), 479.9, 305.3, 498.5, 314.1),
+        Box(QStringLiteral("18"), 504.0, 305.3, 515.5, 314.1),
+        Box(QStringLiteral("5"), 751.9, 305.3, 757.4, 313.9),
+        Box(QStringLiteral("463"), 762.3, 305.3, 781.0, 314.1),
+        Box(QStringLiteral("50"), 786.1, 305.3, 798.1, 314.1),
+        Box(QStringLiteral(","), 476.2, 303.3, 478.1, 306.7),
+        Box(QStringLiteral("."), 500.3, 305.3, 501.8, 306.8),
+        Box(QStringLiteral(","), 758.7, 303.3, 760.6, 306.7),
+        Box(QStringLiteral("."), 782.9, 305.3, 784.3, 306.8),
+        Box(QStringLiteral("城市维护"), 43.1, 283.3, 90.3, 294.6),
+        Box(QStringLiteral("6"), 106.0, 276.0, 111.4, 284.8),
+        Box(QStringLiteral("32"), 462.8, 276.0, 474.8, 284.8),
+        Box(QStringLiteral("338"), 479.9, 276.0, 498.5, 284.8),
+        Box(QStringLiteral("32"), 503.6, 276.0, 515.6, 284.8),
+        Box(QStringLiteral("34"), 745.3, 276.0, 757.7, 284.8),
+        Box(QStringLiteral("393"), 762.4, 276.0, 781.0, 284.8),
+        Box(QStringLiteral("15"), 786.6, 276.0, 798.1, 284.8),
+        Box(QStringLiteral("."), 500.3, 276.0, 501.8, 277.5),
+        Box(QStringLiteral("."), 782.9, 276.0, 784.3, 277.5),
+        Box(QStringLiteral("建设税"), 43.1, 266.3, 78.3, 277.3),
+        Box(QStringLiteral(","), 476.2, 274.1, 478.1, 277.5),
+        Box(QStringLiteral(","), 758.7, 274.1, 760.6, 277.5),
+        Box(QStringLiteral("资源税"), 43.5, 244.8, 78.3, 256.4),
+        Box(QStringLiteral("7"), 106.1, 246.2, 111.3, 254.6),
+        Box(QStringLiteral("2"), 469.4, 246.2, 474.8, 254.8),
+        Box(QStringLiteral("181"), 480.3, 246.0, 498.3, 254.8),
+        Box(QStringLiteral("03"), 503.6, 246.0, 515.5, 254.8),
+        Box(QStringLiteral("2"), 752.0, 246.2, 757.4, 254.8),
+        Box(QStringLiteral("201"), 762.5, 246.0, 780.8, 254.8),
+        Box(QStringLiteral("81"), 786.2, 246.0, 797.9, 254.8),
+        Box(QStringLiteral("."), 500.3, 246.0, 501.8, 247.5),
+        Box(QStringLiteral("."), 782.9, 246.0, 784.3, 247.5),
+        Box(QStringLiteral(","), 476.2, 244.1, 478.1, 247.5),
+        Box(QStringLiteral(","), 758.7, 244.1, 760.6, 247.5)
+};
+}
+
+}   // namespace
+
+void StatementPageLayoutTest::ShortNamesLineNumbersUnderTheirColumn_data()
+{
+    QTest::addColumn<bool>("serif");
+    QTest::newRow("sans 11 pt") << false;
+    QTest::newRow("serif 9 pt, zebra rows") << true;
+}
+
+// A short name's line number lines up with the numbers the wrapped names
+// set under 行次: it is that column's, no word of the name.
+void StatementPageLayoutTest::ShortNamesLineNumbersUnderTheirColumn()
+{
+    QFETCH(bool, serif);
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(4, QStringLiteral("利润表"), WebLineNumbersPage(serif), &problem);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const QList<QPair<QString, QString>> lines{{QStringLiteral("营业税金及附加"), QStringLiteral("3")},
+                                               {QStringLiteral("其中：消费税"), QStringLiteral("4")},
+                                               {QStringLiteral("营业税"), QStringLiteral("5")},
+                                               {QStringLiteral("城市维护建设税"), QStringLiteral("6")},
+                                               {QStringLiteral("资源税"), QStringLiteral("7")}};
+    for (const auto &line : lines) {
+        int row = -1;
+        for (int r = 0; r < sheet.LastRow() && row < 0; ++r)
+            row = sheet.CellText(r, 0) == line.first ? r : -1;
+        QVERIFY2(row >= 0, qPrintable(line.first));
+        QCOMPARE(sheet.CellText(row, 1), line.second);
+    }
 }
 
 QTEST_GUILESS_MAIN(StatementPageLayoutTest)
