@@ -165,11 +165,33 @@ bool ContinuesSpacedGroups(const QString &a, const QString &b, double gap, doubl
 // apart: the first group's digits may stand a digit's width apart
 // (StartsTheFirstGroup), and on a page that spaces its thousands apart the
 // groups (ContinuesSpacedGroups, *spaced set).
+// last: next is the last of its run (no amount's piece a digit's width
+// after it), so may end the cents of the amount before (LastCentsApart).
 struct GroupsApart
 {
     bool first = false;
     bool spacedPage = false;
+    bool last = false;
 };
+
+// An amount one or two digits short of the cents the page prints
+// ("1,901,560.4" then "0", an OCR layer's glyphs each a little off),
+// ended by just those digits, the last of their run, no farther on than
+// its own glyphs' advance (a separator's about half a digit's): one
+// amount. Anything more after them (the next column's amount after one
+// its cell cut) is no end of its cents.
+bool LastCentsApart(const QString &a, const QString &b, double gap, const TextBox &last, int places, bool alone)
+{
+    static const QRegularExpression open(QStringLiteral("^[(（]?[+-]?[0-9]{1,3}(?:,[0-9]{3})*\\.[0-9]+$"));
+    static const QRegularExpression cents(QStringLiteral("^[0-9]{1,2}[)）-]?$"));
+    if (!alone || places <= 0 || !open.match(a).hasMatch() || !cents.match(b).hasMatch())
+        return false;
+    double glyphs = 0.0;
+    for (const QChar c : a)
+        glyphs += c.isDigit() ? 1.0 : 0.5;
+    const int digits = std::count_if(b.begin(), b.end(), [](QChar c) { return c.isDigit(); });
+    return gap <= (last.right - last.left) / glyphs && DecimalPlaces(a) + digits == places;
+}
 
 bool JoinsAmount(const TextBox &last, const TextBox &next, double rowHeight, int places = -1,
                  GroupsApart apart = GroupsApart(), bool *spacedGroups = nullptr)
@@ -200,12 +222,14 @@ bool JoinsAmount(const TextBox &last, const TextBox &next, double rowHeight, int
     if (spacedGroups)
         *spacedGroups = spaced;
     const bool firstGroup = spaced || (apart.first && StartsTheFirstGroup(a, b, gap, DigitWidth(last)));
-    if (gap < -1 || (gap > (across ? std::max(limit, acrossLimit) : limit) && !firstGroup))
+    const bool lastCents = LastCentsApart(a, b, gap, last, places, apart.last);
+    if (gap < -1 || (gap > (across ? std::max(limit, acrossLimit) : limit) && !firstGroup && !lastCents))
         return false;
     static const QString opening = QStringLiteral(",.(（+-");
     static const QString closing = QStringLiteral(",.)）");
     const bool touching = gap <= (fullWidth ? kFullWidthGapPerHeight : kTouchingGapPerHeight) * rowHeight;
-    if (!opening.contains(a.back()) && !closing.contains(b.front()) && !touching && !groupOpen && !firstGroup)
+    if (!opening.contains(a.back()) && !closing.contains(b.front()) && !touching && !groupOpen && !firstGroup
+        && !lastCents)
         return false;
     // A bracket closes an amount the bracket before it opened ((1,234.00)):
     // after any other it is a name's (the ） of a remark its cell wrapped).
@@ -496,6 +520,8 @@ void JoinAmountPieces(QList<TextBox> &boxes, double rowHeight, const QVector<dou
                       && EdgesNear(*numberEdges, joined.last().right, std::max(kSharedEdge, kAlignedEdgePerHeight * rowHeight))
                              <= kRunLines;
         apart.spacedPage = spacedPage;
+        apart.last = k + 1 == boxes.size() || !IsAmountPiece(boxes.at(k + 1))
+                     || boxes.at(k + 1).left - box.right > DigitWidth(box);
         bool spaced = false;
         // A bracket set apart after an amount it opened closes it.
         const bool closing = RemoveWhitespace(box.text) == QStringLiteral(")") || RemoveWhitespace(box.text) == QStringLiteral("）");
