@@ -1394,6 +1394,54 @@ bool StandsUnderNumbersHeading(const TextBox &box, const StatementHeader &header
     return numbers;
 }
 
+// A line number an OCR layer gave glyph by glyph (27 as "2" then "7"
+// under 行次): one number where its digits stand on one baseline, each
+// within a glyph's advance of the one before, and no amount of the line
+// begins within two after them (its last digit may be the amount's first,
+// not the number's). In row's bucket c, joined.
+namespace {
+
+bool JoinLineNumberGlyphs(QVector<QList<TextBox>> &row, int c, const QList<TextBox> &printed,
+                          const StatementHeader &header, double rowHeight)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,2}$"));
+    if (RemoveWhitespace(HeadingText(header, c)) != QStringLiteral("行次") || row.at(c).size() != printed.size())
+        return false;
+    QString text;
+    double advance = 0.0;
+    for (const TextBox &piece : printed) {
+        const QString own = AsciiAmountText(RemoveWhitespace(piece.text));
+        if (!digits.match(own).hasMatch())
+            return false;
+        text += own;
+        advance = std::max(advance, (piece.right - piece.left) / own.size());
+    }
+    if (text.size() > 3 || advance <= 0.0)
+        return false;
+    constexpr double kSameBaselinePerHeight = 0.25;
+    for (int i = 1; i < printed.size(); ++i) {
+        const double gap = printed.at(i).left - printed.at(i - 1).right;
+        if (gap < -1 || gap > advance
+            || std::fabs(printed.at(i).bottom - printed.at(i - 1).bottom) > kSameBaselinePerHeight * rowHeight)
+            return false;
+    }
+    const double end = printed.last().right;
+    for (int other = 0; other < row.size(); ++other) {
+        for (const TextBox &box : row.at(other)) {
+            if (other != c && IsAmountPiece(box) && box.right > end && box.left - end <= 2 * advance)
+                return false;
+        }
+    }
+    TextBox number = printed.first();
+    number.text = text;
+    for (int i = 1; i < printed.size(); ++i)
+        UniteTextBox(number, printed.at(i));
+    row[c] = {number};
+    return true;
+}
+
+} // namespace
+
 QList<TextBox> JoinedAmountPieces(QList<TextBox> boxes, double rowHeight, bool spacedPage)
 {
     const QVector<double> noNumbers;
@@ -1659,6 +1707,8 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
             // whatever words share their column (a scan's misread heading
             // leaves the names there).
             printed = LeftToRight(printed);
+            if (JoinLineNumberGlyphs(placed[r], c, printed, header, rows.at(r).height))
+                continue;
             *problem = QStringLiteral("“%1”一行有两个金额（%2、%3）落在“%4”列下，无法区分各列")
                            .arg(RowLabel(placed.at(r), header, c), printed.at(0).text.trimmed(),
                                 printed.at(1).text.trimmed(), HeadingText(header, c));

@@ -279,6 +279,8 @@ private slots:
     void AmountsInGlyphRunsJoin();
     void TheLastCentApartEndsItsAmount_data();
     void TheLastCentApartEndsItsAmount();
+    void ALineNumberGlyphByGlyphIsOneNumber_data();
+    void ALineNumberGlyphByGlyphIsOneNumber();
     void ThousandsSpacedApart_data();
     void ThousandsSpacedApart();
     void FirstDigitsApartOnEveryLine_data();
@@ -4189,6 +4191,64 @@ void StatementPageLayoutTest::TheLastCentApartEndsItsAmount()
     QCOMPARE(sheet.CellType(data, 2), 2);
     QCOMPARE(sheet.CellNumber(data, 2), closing);
     QCOMPARE(sheet.CellNumber(data, 3), 986210.4);
+}
+
+void StatementPageLayoutTest::ALineNumberGlyphByGlyphIsOneNumber_data()
+{
+    QTest::addColumn<QList<TextBox>>("pieces");  // of 应付账款's line number and closing amount
+    QTest::addColumn<double>("number");          // 0: refused, naming 应付账款
+    QTest::addColumn<double>("closing");
+    const QList<TextBox> amount = {Box("1", 664.70, 451.49, 666.83, 457.92), Box(",", 669.11, 450.00, 670.29, 452.21),
+                                   Box("38", 671.42, 451.06, 680.30, 457.93), Box("6", 681.75, 450.93, 685.43, 457.53),
+                                   Box(",", 686.52, 450.18, 687.69, 452.39), Box("5", 688.86, 451.34, 692.54, 457.85),
+                                   Box("00", 693.92, 451.54, 702.47, 458.19), Box(".", 703.90, 450.99, 704.86, 452.22),
+                                   Box("00", 706.14, 451.05, 714.84, 457.69)};
+    // 27 as the layer sets it: 2, then 7 a glyph's gap on.
+    QTest::newRow("as the layer sets it")
+        << (QList<TextBox>{Box("2", 606.64, 450.92, 610.38, 457.43), Box("7", 611.86, 451.30, 615.62, 457.73)} + amount)
+        << 27.0 << 1386500.0;
+    QTest::newRow("its digits farther than a glyph's advance apart")
+        << (QList<TextBox>{Box("2", 606.64, 450.92, 610.38, 457.43), Box("7", 614.50, 451.30, 618.26, 457.73)} + amount)
+        << 0.0 << 0.0;
+    QTest::newRow("its digits off one baseline")
+        << (QList<TextBox>{Box("2", 606.64, 450.92, 610.38, 457.43), Box("7", 611.86, 453.30, 615.62, 459.73)} + amount)
+        << 0.0 << 0.0;
+    // The amount's first digit after the number, as close as the number's
+    // own: no digit of the number.
+    QTest::newRow("an amount's first digit after it")
+        << QList<TextBox>{Box("2", 606.64, 450.92, 610.38, 457.43), Box("1", 611.86, 451.49, 613.99, 457.92),
+                          Box(",", 616.27, 450.00, 617.45, 452.21), Box("386", 618.58, 451.06, 632.59, 457.93),
+                          Box(",", 633.68, 450.18, 634.85, 452.39), Box("500", 636.02, 451.34, 649.63, 458.19),
+                          Box(".", 651.06, 450.99, 652.02, 452.22), Box("00", 653.30, 451.05, 662.00, 457.69)}
+        << 2.0 << 1386500.0;
+}
+
+// A line number an OCR layer gave glyph by glyph under 行次 is one number;
+// where its glyphs are no number's for sure, the page is refused.
+void StatementPageLayoutTest::ALineNumberGlyphByGlyphIsOneNumber()
+{
+    QFETCH(QList<TextBox>, pieces);
+    QFETCH(double, number);
+    QFETCH(double, closing);
+    const QList<TextBox> line = {Box("交易性金融资产", 32.75, 450.10, 93.96, 458.98), Box("2", 218.55, 451.53, 222.20, 458.04),
+                                 Box("0.00", 307.58, 450.96, 323.56, 458.12), Box("0.00", 400.40, 450.85, 416.39, 458.13),
+                                 Box("应付账款", 423.77, 450.39, 458.02, 458.87), Box("1,254,800.00", 757.45, 450.40, 807.33, 457.91)};
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(
+        1, QStringLiteral("资产负债表"), GlyphLayerHead() + GlyphLayerClosingCash() + GlyphLayerOpeningCash()
+                                        + QList<TextBox>{Box("0", 318.71, 466.87, 322.48, 473.48)} + line + pieces,
+        &problem);
+    const int data = RowOf(sheet, QStringLiteral("应付账款"));
+    if (number == 0.0) {
+        QVERIFY2(problem.contains(QStringLiteral("应付账款")),
+                 qPrintable(QStringLiteral("read %1 | %2").arg(sheet.CellText(data, 5), sheet.CellText(data, 6))));
+        return;
+    }
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QCOMPARE(sheet.CellText(data, 4), QStringLiteral("应付账款"));
+    QCOMPARE(sheet.CellNumber(data, 5), number);
+    QCOMPARE(sheet.CellNumber(data, 6), closing);
+    QCOMPARE(sheet.CellNumber(data, 7), 1254800.0);
 }
 
 void StatementPageLayoutTest::ThousandsSpacedApart_data()
