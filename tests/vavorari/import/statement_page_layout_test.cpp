@@ -4221,6 +4221,10 @@ void StatementPageLayoutTest::ALineNumberGlyphByGlyphIsOneNumber_data()
                           Box(",", 633.68, 450.18, 634.85, 452.39), Box("500", 636.02, 451.34, 649.63, 458.19),
                           Box(".", 651.06, 450.99, 652.02, 452.22), Box("00", 653.30, 451.05, 662.00, 457.69)}
         << 2.0 << 1386500.0;
+    QTest::newRow("an amount ungrouped right after it")
+        << QList<TextBox>{Box("2", 606.64, 450.92, 610.38, 457.43), Box("1", 611.86, 451.49, 613.99, 457.92),
+                          Box("386500.00", 615.80, 451.06, 655.00, 457.93)}
+        << 0.0 << 0.0;
 }
 
 // A line number an OCR layer gave glyph by glyph under 行次 is one number;
