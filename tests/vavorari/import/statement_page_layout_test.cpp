@@ -4169,6 +4169,20 @@ void StatementPageLayoutTest::TheLastCentApartEndsItsAmount_data()
                           Box("210", 336.40, 466.80, 349.49, 474.15), Box(".", 350.89, 467.06, 351.82, 468.28),
                           Box("40", 353.11, 466.88, 362.06, 474.08)}
         << 0.0;
+    // Cut in its cents, the next cell's amount two points after it, its
+    // first glyph apart: that glyph is no cent of the amount before, which
+    // reads as far as its cell shows it, or is refused.
+    QTest::newRow("cut in its cents, the next cell's first glyph two points after")
+        << QList<TextBox>{Box("8", 319.28, 467.31, 322.98, 474.08), Box("00.00", 324.30, 466.88, 345.10, 474.08)}
+        << 0.0;
+    QTest::newRow("cut in its cents, the next cell's first glyph before its first group")
+        << QList<TextBox>{Box("9", 319.28, 467.31, 322.98, 474.08), Box("86", 324.30, 466.93, 332.80, 473.54),
+                          Box(",", 333.56, 466.30, 334.75, 468.51), Box("210", 336.40, 466.80, 349.49, 474.15),
+                          Box(".", 350.89, 467.06, 351.82, 468.28), Box("40", 353.11, 466.88, 362.06, 474.08)}
+        << 1901560.4;
+    QTest::newRow("cut in its cents, the next cell's first digit before its groups")
+        << QList<TextBox>{Box("9", 319.28, 467.31, 322.98, 474.08), Box("86,210.40", 324.30, 466.80, 362.06, 474.15)}
+        << 1901560.4;
 }
 
 // The last cent an OCR layer set a glyph apart is its amount's; an amount
@@ -4182,6 +4196,10 @@ void StatementPageLayoutTest::TheLastCentApartEndsItsAmount()
         1, QStringLiteral("资产负债表"), GlyphLayerHead() + GlyphLayerClosingCash() + pieces, &problem);
     if (closing == 0.0) {
         const int data = RowOf(sheet, QStringLiteral("货币资金"));
+        // Refused naming the pieces as the page has them, no figure made of two.
+        QVERIFY2(!problem.contains(QStringLiteral("1,901,560.4")) || problem.contains(QStringLiteral("1,901,560.4、"))
+                     || problem.contains(QStringLiteral("1,901,560.4）")),
+                 qPrintable(problem));
         QVERIFY2(problem.contains(QStringLiteral("货币资金")),
                  qPrintable(QStringLiteral("read %1 | %2").arg(sheet.CellText(data, 2), sheet.CellText(data, 3))));
         return;
