@@ -186,8 +186,12 @@ bool BeginsFigureWith(const QString &b, const QString &c)
 {
     static const QRegularExpression fragment(QStringLiteral("^(?:[,.]|0[0-9])"));
     static const QRegularExpression leadingZero(QStringLiteral("^[(（\\-－]?0[0-9,]"));
+    // A bracket closing the amount (")") begins none.
+    if (c.isEmpty() || !HasDigit(c))
+        return false;
     const QString joined = b + c;
-    return fragment.match(c).hasMatch() || (WholeAmount(joined) && !leadingZero.match(joined).hasMatch());
+    return fragment.match(c).hasMatch()
+           || (c.front().isDigit() && WholeAmount(joined) && !leadingZero.match(joined).hasMatch());
 }
 
 // Whether a lone separator stands between a and b, about their line

@@ -581,6 +581,9 @@ void TextBoxTest::ScannedAmountPiecesOffTheirRow_data()
         << withThird("丙 85,600.0 8 ,000.00 2,000.00");
     QTest::newRow("the last cent two points apart, nothing after it")
         << true << QStringList{"85,600.0", "0"} << "0,0" << "0,0.44" << read << read;
+    QTest::newRow("the last cent two points apart, its bracket after it")
+        << true << QStringList{"(85,600.0", "0", ")"} << "0,0,0" << "0,0.44,0.1" << QStringList()
+        << withThird("丙 (85,600.00 ) 2,000.00");
     QTest::newRow("the last cent two points apart, a whole amount a glyph after it")
         << true << QStringList{"85,600.0", "0", "3,000.00"} << "0,0,0" << "0,0.44,0.5" << QStringList()
         << withThird("丙 85,600.00 3,000.00 2,000.00");
