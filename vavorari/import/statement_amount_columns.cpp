@@ -165,11 +165,33 @@ bool ContinuesSpacedGroups(const QString &a, const QString &b, double gap, doubl
 // apart: the first group's digits may stand a digit's width apart
 // (StartsTheFirstGroup), and on a page that spaces its thousands apart the
 // groups (ContinuesSpacedGroups, *spaced set).
+// last: next is the last of its run (no amount's piece a digit's width
+// after it), so may end the cents of the amount before (LastCentsApart).
 struct GroupsApart
 {
     bool first = false;
     bool spacedPage = false;
+    bool last = false;
 };
+
+// An amount one or two digits short of the cents the page prints
+// ("1,901,560.4" then "0", an OCR layer's glyphs each a little off),
+// ended by just those digits, the last of their run, no farther on than
+// its own glyphs' advance (a separator's about half a digit's): one
+// amount. Anything more after them (the next column's amount after one
+// its cell cut) is no end of its cents.
+bool LastCentsApart(const QString &a, const QString &b, double gap, const TextBox &last, int places, bool alone)
+{
+    static const QRegularExpression open(QStringLiteral("^[(（]?[+-]?[0-9]{1,3}(?:,[0-9]{3})*\\.[0-9]+$"));
+    static const QRegularExpression cents(QStringLiteral("^[0-9]{1,2}[)）-]?$"));
+    if (!alone || places <= 0 || !open.match(a).hasMatch() || !cents.match(b).hasMatch())
+        return false;
+    double glyphs = 0.0;
+    for (const QChar c : a)
+        glyphs += c.isDigit() ? 1.0 : 0.5;
+    const int digits = std::count_if(b.begin(), b.end(), [](QChar c) { return c.isDigit(); });
+    return gap <= (last.right - last.left) / glyphs && DecimalPlaces(a) + digits == places;
+}
 
 bool JoinsAmount(const TextBox &last, const TextBox &next, double rowHeight, int places = -1,
                  GroupsApart apart = GroupsApart(), bool *spacedGroups = nullptr)
@@ -200,12 +222,14 @@ bool JoinsAmount(const TextBox &last, const TextBox &next, double rowHeight, int
     if (spacedGroups)
         *spacedGroups = spaced;
     const bool firstGroup = spaced || (apart.first && StartsTheFirstGroup(a, b, gap, DigitWidth(last)));
-    if (gap < -1 || (gap > (across ? std::max(limit, acrossLimit) : limit) && !firstGroup))
+    const bool lastCents = LastCentsApart(a, b, gap, last, places, apart.last);
+    if (gap < -1 || (gap > (across ? std::max(limit, acrossLimit) : limit) && !firstGroup && !lastCents))
         return false;
     static const QString opening = QStringLiteral(",.(（+-");
     static const QString closing = QStringLiteral(",.)）");
     const bool touching = gap <= (fullWidth ? kFullWidthGapPerHeight : kTouchingGapPerHeight) * rowHeight;
-    if (!opening.contains(a.back()) && !closing.contains(b.front()) && !touching && !groupOpen && !firstGroup)
+    if (!opening.contains(a.back()) && !closing.contains(b.front()) && !touching && !groupOpen && !firstGroup
+        && !lastCents)
         return false;
     // A bracket closes an amount the bracket before it opened ((1,234.00)):
     // after any other it is a name's (the ） of a remark its cell wrapped).
@@ -496,6 +520,8 @@ void JoinAmountPieces(QList<TextBox> &boxes, double rowHeight, const QVector<dou
                       && EdgesNear(*numberEdges, joined.last().right, std::max(kSharedEdge, kAlignedEdgePerHeight * rowHeight))
                              <= kRunLines;
         apart.spacedPage = spacedPage;
+        apart.last = k + 1 == boxes.size() || !IsAmountPiece(boxes.at(k + 1))
+                     || boxes.at(k + 1).left - box.right > DigitWidth(box);
         bool spaced = false;
         // A bracket set apart after an amount it opened closes it.
         const bool closing = RemoveWhitespace(box.text) == QStringLiteral(")") || RemoveWhitespace(box.text) == QStringLiteral("）");
@@ -1381,6 +1407,54 @@ bool StandsUnderNumbersHeading(const TextBox &box, const StatementHeader &header
     return numbers;
 }
 
+// A line number an OCR layer gave glyph by glyph (27 as "2" then "7"
+// under 行次): one number where its digits stand on one baseline, each
+// within a glyph's advance of the one before, and no amount of the line
+// begins within two after them (its last digit may be the amount's first,
+// not the number's). In row's bucket c, joined.
+namespace {
+
+bool JoinLineNumberGlyphs(QVector<QList<TextBox>> &row, int c, const QList<TextBox> &printed,
+                          const StatementHeader &header, double rowHeight)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,2}$"));
+    if (RemoveWhitespace(HeadingText(header, c)) != QStringLiteral("行次") || row.at(c).size() != printed.size())
+        return false;
+    QString text;
+    double advance = 0.0;
+    for (const TextBox &piece : printed) {
+        const QString own = AsciiAmountText(RemoveWhitespace(piece.text));
+        if (!digits.match(own).hasMatch())
+            return false;
+        text += own;
+        advance = std::max(advance, (piece.right - piece.left) / own.size());
+    }
+    if (text.size() > 3 || advance <= 0.0)
+        return false;
+    constexpr double kSameBaselinePerHeight = 0.25;
+    for (int i = 1; i < printed.size(); ++i) {
+        const double gap = printed.at(i).left - printed.at(i - 1).right;
+        if (gap < -1 || gap > advance
+            || std::fabs(printed.at(i).bottom - printed.at(i - 1).bottom) > kSameBaselinePerHeight * rowHeight)
+            return false;
+    }
+    const double end = printed.last().right;
+    for (int other = 0; other < row.size(); ++other) {
+        for (const TextBox &box : row.at(other)) {
+            if (other != c && IsAmountPiece(box) && box.right > end && box.left - end <= 2 * advance)
+                return false;
+        }
+    }
+    TextBox number = printed.first();
+    number.text = text;
+    for (int i = 1; i < printed.size(); ++i)
+        UniteTextBox(number, printed.at(i));
+    row[c] = {number};
+    return true;
+}
+
+} // namespace
+
 QList<TextBox> JoinedAmountPieces(QList<TextBox> boxes, double rowHeight, bool spacedPage)
 {
     const QVector<double> noNumbers;
@@ -1646,6 +1720,8 @@ QVector<QVector<QList<TextBox>>> PlaceStatementRows(const QList<TextRow> &rows, 
             // whatever words share their column (a scan's misread heading
             // leaves the names there).
             printed = LeftToRight(printed);
+            if (JoinLineNumberGlyphs(placed[r], c, printed, header, rows.at(r).height))
+                continue;
             *problem = QStringLiteral("“%1”一行有两个金额（%2、%3）落在“%4”列下，无法区分各列")
                            .arg(RowLabel(placed.at(r), header, c), printed.at(0).text.trimmed(),
                                 printed.at(1).text.trimmed(), HeadingText(header, c));

@@ -171,6 +171,29 @@ bool WholeAmount(const QString &text)
     return whole.match(text).hasMatch();
 }
 
+// Whether b after a ends the cents a's decimals leave open ("1,000.0" "8").
+bool EndsTheCents(const QString &a, const QString &b)
+{
+    static const QRegularExpression cents(QStringLiteral("\\.[0-9]{2}$"));
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,2}$"));
+    return digits.match(b).hasMatch() && cents.match(a + b).hasMatch();
+}
+
+// Whether c, right after b, begins with b the next figure or is a piece of
+// one as no figure starts: a group's or the cents' digits after a zero
+// ("00.00", "000"), or a separator (",000.00").
+bool BeginsFigureWith(const QString &b, const QString &c)
+{
+    static const QRegularExpression fragment(QStringLiteral("^(?:[,.]|0[0-9])"));
+    static const QRegularExpression leadingZero(QStringLiteral("^[(（\\-－]?0[0-9,]"));
+    // A bracket closing the amount (")") begins none.
+    if (c.isEmpty() || !HasDigit(c))
+        return false;
+    const QString joined = b + c;
+    return fragment.match(c).hasMatch()
+           || (c.front().isDigit() && WholeAmount(joined) && !leadingZero.match(joined).hasMatch());
+}
+
 // Whether a lone separator stands between a and b, about their line
 // (pieces sorted by their left edges, lefts those edges).
 bool SeparatorBetween(const QList<TextBox> &boxes, const QVector<int> &pieces, const QVector<double> &lefts,
@@ -285,6 +308,21 @@ QVector<int> ChainAmountPieces(const QList<TextBox> &printed, double jitter)
         const double d = BaselineApart(boxes.at(a), boxes.at(b));
         return d <= limit ? d : -1.0;
     };
+    // Whether the piece right after b (on its line, a glyph or less on)
+    // begins a figure with it or is a fragment of one.
+    const auto BeginsNextFigure = [&](int b, double width) {
+        const TextBox &piece = boxes.at(b);
+        const int from = int(std::lower_bound(lefts.begin(), lefts.end(), piece.right - kChainOverlapGlyphs * width)
+                             - lefts.begin());
+        for (int k = from; k < pieces.size() && lefts.at(k) <= piece.right + width; ++k) {
+            const int c = pieces.at(k);
+            if (c == b || boxes.at(c).right <= piece.right || offBaseline(b, c) < 0)
+                continue;
+            if (BeginsFigureWith(texts.at(b), texts.at(c)))
+                return true;
+        }
+        return false;
+    };
     // Chains grow pass by pass: a glyph's digits go on in the next glyph's
     // only inside the group or decimals the chain so far leaves open
     // ("1" "," "9" "0", each set apart), which the glyph alone does not show.
@@ -333,6 +371,12 @@ QVector<int> ChainAmountPieces(const QList<TextBox> &printed, double jitter)
                 if (pass > 0 && ContinuesAmount(at, bt, gap, width, letter))
                     continue;
                 if (!ContinuesAmount(sofar.at(a), bt, gap, width, letter))
+                    continue;
+                // A glyph that would end the cents stays the next cell's where
+                // the piece right after it goes on with it ("1,000.0" "8"
+                // "00.00", a cell cut in its cents before "800.00"): taken,
+                // it would leave a fragment read as a figure of its own.
+                if (EndsTheCents(sofar.at(a), bt) && BeginsNextFigure(b, width))
                     continue;
                 // Digits do not go on past a separator set between them.
                 if (HasDigit(at) && bt.front().isDigit() && at.back().isDigit()

@@ -279,6 +279,10 @@ private slots:
     void PiecesJoinAsFarAsTheirPrintSetsThem();
     void AmountsInGlyphRunsJoin_data();
     void AmountsInGlyphRunsJoin();
+    void TheLastCentApartEndsItsAmount_data();
+    void TheLastCentApartEndsItsAmount();
+    void ALineNumberGlyphByGlyphIsOneNumber_data();
+    void ALineNumberGlyphByGlyphIsOneNumber();
     void ThousandsSpacedApart_data();
     void ThousandsSpacedApart();
     void FirstDigitsApartOnEveryLine_data();
@@ -4102,6 +4106,173 @@ void StatementPageLayoutTest::AmountsInGlyphRunsJoin()
     else
         QCOMPARE(sheet.CellType(data, 2), 2);
     QCOMPARE(read, amount);
+}
+
+namespace {
+
+// The head of a balance sheet's scan and its 货币资金 line as the PDF worker
+// gives an OCR layer that places each glyph apart (its boxes the glyphs'
+// ink, a little off): cells whose pieces come glyph by glyph, or in runs.
+QList<TextBox> GlyphLayerHead()
+{
+    return {Box("资产负债表", 382.45, 553.27, 459.00, 568.39), Box("资产", 108.91, 498.64, 124.85, 506.83),
+            Box("行次", 209.93, 498.64, 226.25, 506.83), Box("期末余额", 264.01, 498.05, 298.50, 506.69),
+            Box("年初余额", 356.62, 498.07, 390.66, 506.96), Box("负债和所有者权益（或股东权益）", 439.62, 497.88, 569.91, 506.93),
+            Box("行次", 601.11, 498.15, 616.90, 506.77), Box("期末余额", 656.48, 498.26, 690.37, 506.62),
+            Box("年初余额", 746.48, 498.11, 779.90, 506.50), Box("流动资产：", 34.79, 482.18, 73.05, 490.89),
+            Box("流动负债：", 424.32, 482.10, 462.45, 490.87), Box("货币资金", 31.66, 467.30, 66.44, 474.10),
+            Box("1", 220.19, 467.37, 222.43, 473.79), Box("短期借款", 423.47, 467.20, 457.95, 474.00),
+            Box("25", 608.63, 467.30, 617.34, 474.00), Box("1,500,000.00", 663.85, 467.20, 713.57, 474.10),
+            Box("1,800,000.00", 758.60, 467.20, 808.60, 474.10)};
+}
+
+// 1,901,560.40 up to its last cent.
+QList<TextBox> GlyphLayerClosingCash()
+{
+    return {Box("1", 272.27, 467.53, 274.40, 473.95), Box(",", 276.71, 466.44, 277.87, 468.65),
+            Box("9", 279.02, 467.48, 282.70, 474.08), Box("0", 284.14, 467.41, 287.86, 474.03),
+            Box("1", 289.60, 467.38, 291.79, 473.81), Box(",", 294.00, 466.47, 295.14, 468.68),
+            Box("560", 296.50, 467.21, 309.73, 474.04), Box(".", 311.28, 466.93, 312.21, 468.15),
+            Box("4", 313.05, 466.93, 317.28, 473.39)};
+}
+
+// 986,210.40, its pieces moved right by.
+QList<TextBox> GlyphLayerOpeningCash(double by = 0.0)
+{
+    QList<TextBox> boxes = {Box("98", 374.71, 467.31, 383.03, 474.08), Box("6", 384.59, 466.93, 388.26, 473.54),
+                            Box(",", 388.95, 466.30, 390.14, 468.51), Box("210", 391.79, 466.80, 404.88, 474.15),
+                            Box(".", 406.28, 467.06, 407.21, 468.28), Box("40", 408.50, 466.88, 417.45, 474.08)};
+    for (TextBox &box : boxes) {
+        box.left += by;
+        box.right += by;
+    }
+    return boxes;
+}
+
+} // namespace
+
+void StatementPageLayoutTest::TheLastCentApartEndsItsAmount_data()
+{
+    QTest::addColumn<QList<TextBox>>("pieces");  // of 货币资金's amounts after its closing amount's first pieces
+    QTest::addColumn<double>("closing");         // 0: refused, naming 货币资金
+    // The last cent a glyph's gap after the rest, as the layer gives it,
+    // and a digit's width after it.
+    QTest::newRow("the last cent as the layer sets it")
+        << (QList<TextBox>{Box("0", 318.71, 466.87, 322.48, 473.48)} + GlyphLayerOpeningCash()) << 1901560.4;
+    QTest::newRow("the last cent a digit's width after the rest")
+        << (QList<TextBox>{Box("0", 321.90, 466.87, 325.67, 473.48)} + GlyphLayerOpeningCash()) << 1901560.4;
+    QTest::newRow("the last cent farther than a digit's width")
+        << (QList<TextBox>{Box("0", 323.0, 466.87, 326.77, 473.48)} + GlyphLayerOpeningCash()) << 0.0;
+    // The closing amount cut in its cents, the opening amount's first glyph
+    // where its last cent would stand: no cent of it.
+    QTest::newRow("cut in its cents, the next amount's first digits after it")
+        << QList<TextBox>{Box("9", 318.71, 466.87, 322.48, 473.48), Box("8", 324.00, 467.31, 327.70, 474.08),
+                          Box("6", 329.20, 466.93, 332.87, 473.54), Box(",", 333.56, 466.30, 334.75, 468.51),
+                          Box("210", 336.40, 466.80, 349.49, 474.15), Box(".", 350.89, 467.06, 351.82, 468.28),
+                          Box("40", 353.11, 466.88, 362.06, 474.08)}
+        << 0.0;
+    // Cut in its cents, the next cell's amount two points after it, its
+    // first glyph apart: that glyph is no cent of the amount before, which
+    // reads as far as its cell shows it, or is refused.
+    QTest::newRow("cut in its cents, the next cell's first glyph two points after")
+        << QList<TextBox>{Box("8", 319.28, 467.31, 322.98, 474.08), Box("00.00", 324.30, 466.88, 345.10, 474.08)}
+        << 0.0;
+    QTest::newRow("cut in its cents, the next cell's first glyph before its first group")
+        << QList<TextBox>{Box("9", 319.28, 467.31, 322.98, 474.08), Box("86", 324.30, 466.93, 332.80, 473.54),
+                          Box(",", 333.56, 466.30, 334.75, 468.51), Box("210", 336.40, 466.80, 349.49, 474.15),
+                          Box(".", 350.89, 467.06, 351.82, 468.28), Box("40", 353.11, 466.88, 362.06, 474.08)}
+        << 1901560.4;
+    QTest::newRow("cut in its cents, the next cell's first digit before its groups")
+        << QList<TextBox>{Box("9", 319.28, 467.31, 322.98, 474.08), Box("86,210.40", 324.30, 466.80, 362.06, 474.15)}
+        << 1901560.4;
+}
+
+// The last cent an OCR layer set a glyph apart is its amount's; an amount
+// cut in its cents takes none of the next cell's amount.
+void StatementPageLayoutTest::TheLastCentApartEndsItsAmount()
+{
+    QFETCH(QList<TextBox>, pieces);
+    QFETCH(double, closing);
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(
+        1, QStringLiteral("资产负债表"), GlyphLayerHead() + GlyphLayerClosingCash() + pieces, &problem);
+    if (closing == 0.0) {
+        const int data = RowOf(sheet, QStringLiteral("货币资金"));
+        // Refused naming the pieces as the page has them, no figure made of two.
+        QVERIFY2(!problem.contains(QStringLiteral("1,901,560.4")) || problem.contains(QStringLiteral("1,901,560.4、"))
+                     || problem.contains(QStringLiteral("1,901,560.4）")),
+                 qPrintable(problem));
+        QVERIFY2(problem.contains(QStringLiteral("货币资金")),
+                 qPrintable(QStringLiteral("read %1 | %2").arg(sheet.CellText(data, 2), sheet.CellText(data, 3))));
+        return;
+    }
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const int data = RowOf(sheet, QStringLiteral("货币资金"));
+    QCOMPARE(sheet.CellType(data, 2), 2);
+    QCOMPARE(sheet.CellNumber(data, 2), closing);
+    QCOMPARE(sheet.CellNumber(data, 3), 986210.4);
+}
+
+void StatementPageLayoutTest::ALineNumberGlyphByGlyphIsOneNumber_data()
+{
+    QTest::addColumn<QList<TextBox>>("pieces");  // of 应付账款's line number and closing amount
+    QTest::addColumn<double>("number");          // 0: refused, naming 应付账款
+    QTest::addColumn<double>("closing");
+    const QList<TextBox> amount = {Box("1", 664.70, 451.49, 666.83, 457.92), Box(",", 669.11, 450.00, 670.29, 452.21),
+                                   Box("38", 671.42, 451.06, 680.30, 457.93), Box("6", 681.75, 450.93, 685.43, 457.53),
+                                   Box(",", 686.52, 450.18, 687.69, 452.39), Box("5", 688.86, 451.34, 692.54, 457.85),
+                                   Box("00", 693.92, 451.54, 702.47, 458.19), Box(".", 703.90, 450.99, 704.86, 452.22),
+                                   Box("00", 706.14, 451.05, 714.84, 457.69)};
+    // 27 as the layer sets it: 2, then 7 a glyph's gap on.
+    QTest::newRow("as the layer sets it")
+        << (QList<TextBox>{Box("2", 606.64, 450.92, 610.38, 457.43), Box("7", 611.86, 451.30, 615.62, 457.73)} + amount)
+        << 27.0 << 1386500.0;
+    QTest::newRow("its digits farther than a glyph's advance apart")
+        << (QList<TextBox>{Box("2", 606.64, 450.92, 610.38, 457.43), Box("7", 614.50, 451.30, 618.26, 457.73)} + amount)
+        << 0.0 << 0.0;
+    QTest::newRow("its digits off one baseline")
+        << (QList<TextBox>{Box("2", 606.64, 450.92, 610.38, 457.43), Box("7", 611.86, 453.30, 615.62, 459.73)} + amount)
+        << 0.0 << 0.0;
+    // The amount's first digit after the number, as close as the number's
+    // own: no digit of the number.
+    QTest::newRow("an amount's first digit after it")
+        << QList<TextBox>{Box("2", 606.64, 450.92, 610.38, 457.43), Box("1", 611.86, 451.49, 613.99, 457.92),
+                          Box(",", 616.27, 450.00, 617.45, 452.21), Box("386", 618.58, 451.06, 632.59, 457.93),
+                          Box(",", 633.68, 450.18, 634.85, 452.39), Box("500", 636.02, 451.34, 649.63, 458.19),
+                          Box(".", 651.06, 450.99, 652.02, 452.22), Box("00", 653.30, 451.05, 662.00, 457.69)}
+        << 2.0 << 1386500.0;
+    QTest::newRow("an amount ungrouped right after it")
+        << QList<TextBox>{Box("2", 606.64, 450.92, 610.38, 457.43), Box("1", 611.86, 451.49, 613.99, 457.92),
+                          Box("386500.00", 615.80, 451.06, 655.00, 457.93)}
+        << 0.0 << 0.0;
+}
+
+// A line number an OCR layer gave glyph by glyph under 行次 is one number;
+// where its glyphs are no number's for sure, the page is refused.
+void StatementPageLayoutTest::ALineNumberGlyphByGlyphIsOneNumber()
+{
+    QFETCH(QList<TextBox>, pieces);
+    QFETCH(double, number);
+    QFETCH(double, closing);
+    const QList<TextBox> line = {Box("交易性金融资产", 32.75, 450.10, 93.96, 458.98), Box("2", 218.55, 451.53, 222.20, 458.04),
+                                 Box("0.00", 307.58, 450.96, 323.56, 458.12), Box("0.00", 400.40, 450.85, 416.39, 458.13),
+                                 Box("应付账款", 423.77, 450.39, 458.02, 458.87), Box("1,254,800.00", 757.45, 450.40, 807.33, 457.91)};
+    QString problem;
+    const WorkbookSheet sheet = RebuildSheetRowsFromTextBoxes(
+        1, QStringLiteral("资产负债表"), GlyphLayerHead() + GlyphLayerClosingCash() + GlyphLayerOpeningCash()
+                                        + QList<TextBox>{Box("0", 318.71, 466.87, 322.48, 473.48)} + line + pieces,
+        &problem);
+    const int data = RowOf(sheet, QStringLiteral("应付账款"));
+    if (number == 0.0) {
+        QVERIFY2(problem.contains(QStringLiteral("应付账款")),
+                 qPrintable(QStringLiteral("read %1 | %2").arg(sheet.CellText(data, 5), sheet.CellText(data, 6))));
+        return;
+    }
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QCOMPARE(sheet.CellText(data, 4), QStringLiteral("应付账款"));
+    QCOMPARE(sheet.CellNumber(data, 5), number);
+    QCOMPARE(sheet.CellNumber(data, 6), closing);
+    QCOMPARE(sheet.CellNumber(data, 7), 1254800.0);
 }
 
 void StatementPageLayoutTest::ThousandsSpacedApart_data()

@@ -581,6 +581,27 @@ void TextBoxTest::ScannedAmountPiecesOffTheirRow_data()
         const QStringList rows = withThird(QString::fromUtf8(row.third));
         QTest::newRow(row.name) << true << row.pieces << row.offsets << row.gaps << rows << rows;
     }
+    // An amount its cell cut in its cents, the next cell's amount two points
+    // after it, its first glyph apart: that glyph ends no cents of the
+    // amount before, which would leave the rest a figure of its own. Its
+    // last cent that far after, nothing after it, is its own.
+    QTest::newRow("cut in its cents, the next cell's 8 00.00 after it")
+        << true << QStringList{"85,600.0", "8", "00.00"} << "0,0,0" << "0,0.44,0.1" << QStringList()
+        << withThird("丙 85,600.0 8 00.00 2,000.00");
+    QTest::newRow("cut in its cents, the next cell's 8 6,000.00 after it")
+        << true << QStringList{"85,600.0", "8", "6,000.00"} << "0,0,0" << "0,0.44,0.1" << QStringList()
+        << withThird("丙 85,600.0 8 6,000.00 2,000.00");
+    QTest::newRow("cut in its cents, the next cell's 8 ,000.00 after it")
+        << true << QStringList{"85,600.0", "8", ",000.00"} << "0,0,0" << "0,0.44,0.1" << QStringList()
+        << withThird("丙 85,600.0 8 ,000.00 2,000.00");
+    QTest::newRow("the last cent two points apart, nothing after it")
+        << true << QStringList{"85,600.0", "0"} << "0,0" << "0,0.44" << read << read;
+    QTest::newRow("the last cent two points apart, its bracket after it")
+        << true << QStringList{"(85,600.0", "0", ")"} << "0,0,0" << "0,0.44,0.1" << QStringList()
+        << withThird("丙 (85,600.00 ) 2,000.00");
+    QTest::newRow("the last cent two points apart, a whole amount a glyph after it")
+        << true << QStringList{"85,600.0", "0", "3,000.00"} << "0,0,0" << "0,0.44,0.5" << QStringList()
+        << withThird("丙 85,600.00 3,000.00 2,000.00");
     // Pieces that would read as no amount (a third decimal) are no chain.
     QStringList third = read;
     third.insert(3, "5");
