@@ -2503,8 +2503,9 @@ def write_ocr_scan(path, sheets, right_headings=False):
         c.save()
 
 
-def soffice(kind, sources, folder):
-    """LibreOffice converts every source of one kind into folder.
+def soffice(kind, sources, folder, export_filter=None):
+    """LibreOffice converts every source of one kind into folder, by its
+    export_filter where given (writer_web_pdf_Export: a web page's print).
 
     One run over a long list can stop part-way and still exit 0, so the list
     goes in batches and a file a run left out is converted on its own."""
@@ -2512,7 +2513,7 @@ def soffice(kind, sources, folder):
         with tempfile.TemporaryDirectory() as profile:
             subprocess.run(
                 ["soffice", "-env:UserInstallation=file://" + profile, "--headless", "--norestore",
-                 "--convert-to", kind, "--outdir", folder] + batch,
+                 "--convert-to", kind + (":" + export_filter if export_filter else ""), "--outdir", folder] + batch,
                 check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     def missing(batch):

@@ -18,9 +18,7 @@ import concurrent.futures
 import fnmatch
 import json
 import os
-import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import make_statement_layouts as layouts  # noqa: E402
@@ -64,18 +62,6 @@ def forms():
 PRINTERS = ("chromium", "chromium-margins", "writer")
 
 
-def writer_prints(pages, folder):
-    """LibreOffice Writer's web import prints each page into folder."""
-    with tempfile.TemporaryDirectory() as profile:
-        for start in range(0, len(pages), 40):
-            subprocess.run(["soffice", "-env:UserInstallation=file://" + profile, "--headless", "--norestore",
-                            "--convert-to", "pdf:writer_web_pdf_Export", "--outdir", folder] + pages[start:start + 40],
-                           check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    left = [page for page in pages if not os.path.exists(page[:-len(".html")] + ".pdf")]
-    if left:
-        raise RuntimeError("LibreOffice did not print: " + ", ".join(left))
-
-
 def main():
     folder = os.path.abspath(sys.argv[1])
     pattern = sys.argv[2] if len(sys.argv) > 2 else "*"
@@ -112,7 +98,8 @@ def main():
         jobs = [pool.submit(other_prints.print_web_page, path, sheets, margins, look)
                 for path, sheets, margins, look in printed]
         halves = [pages[0::2], pages[1::2]]
-        jobs += [pool.submit(writer_prints, half, folder) for half in halves if half]
+        # LibreOffice Writer's web import prints each page.
+        jobs += [pool.submit(layouts.soffice, "pdf", half, folder, "writer_web_pdf_Export") for half in halves if half]
         for done in jobs:
             done.result()
     for source in pages:
